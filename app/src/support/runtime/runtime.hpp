@@ -1,0 +1,115 @@
+#pragma once
+// The process-wide task runtime: a fixed set of worker threads for tasks and an
+// elastic pool for blocking work, every thread named "pelmo-worker".
+//
+// A task is a callable taking a std::stop_token. Stopping a task through its
+// handle asks it to end at its next check of the token; whatever it has not
+// posted to the UI by then is never posted (see support/ui/post.hpp).
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+namespace support::runtime {
+
+inline constexpr const char* kThreadName = "pelmo-worker";
+inline constexpr std::size_t kBlockingCeilingExtra = 512;
+
+// Handle of a spawned task. Dropping it leaves the task running (detached).
+class TaskHandle {
+ public:
+  TaskHandle() = default;
+  void stop();                 // request the task to end
+  bool stop_requested() const;
+  bool finished() const;
+  void wait() const;           // never on the UI thread
+
+ private:
+  friend class Runtime;
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+class Runtime {
+ public:
+  using Job = std::function<void()>;
+
+  explicit Runtime(std::size_t workers);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  TaskHandle spawn(std::function<void(std::stop_token)> task);
+
+  // Runs blocking work on the blocking pool; the future carries its result
+  // (or the exception it threw).
+  template <typename F>
+  auto spawn_blocking(F&& work) -> std::future<std::invoke_result_t<std::decay_t<F>>> {
+    using R = std::invoke_result_t<std::decay_t<F>>;
+    auto task = std::make_shared<std::packaged_task<R()>>(std::forward<F>(work));
+    auto future = task->get_future();
+    submit_blocking([task] { (*task)(); });
+    return future;
+  }
+
+  std::size_t worker_count() const { return workers_.size(); }
+  std::size_t blocking_ceiling() const { return kBlockingCeilingExtra + workers_.size(); }
+  std::size_t blocking_threads() const;  // currently alive
+
+  // The keep-alive of idle blocking threads (shortened by tests).
+  void set_blocking_keep_alive(std::chrono::milliseconds keep_alive);
+
+ private:
+  void worker_loop();
+  void blocking_loop();
+  void submit_blocking(Job job);
+
+  std::mutex mutex_;
+  std::condition_variable work_ready_;
+  std::deque<Job> tasks_;
+  std::vector<std::jthread> workers_;
+
+  mutable std::mutex blocking_mutex_;
+  std::condition_variable blocking_ready_;
+  std::deque<Job> blocking_jobs_;
+  std::size_t blocking_alive_ = 0;
+  std::size_t blocking_idle_ = 0;
+  std::chrono::milliseconds keep_alive_{10'000};
+  bool stopping_ = false;
+};
+
+// Builds the runtime on first use (one worker per logical processor, at least
+// one); concurrent first callers wait for the one build. Lives until exit.
+Runtime& runtime();
+
+TaskHandle spawn(std::function<void(std::stop_token)> task);
+
+template <typename F>
+auto spawn_blocking(F&& work) {
+  return runtime().spawn_blocking(std::forward<F>(work));
+}
+
+// True on a thread of the blocking pool.
+bool on_blocking_thread();
+
+// Ends the program unless called on a blocking-pool thread.
+void require_blocking_context();
+
+// Waits for a future inside blocking-pool work. Any other thread (the UI thread,
+// a worker driving tasks) ends the program: such a wait would stall it.
+template <typename T>
+T block_on(std::future<T> future) {
+  require_blocking_context();
+  return future.get();
+}
+
+}  // namespace support::runtime

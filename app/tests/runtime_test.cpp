@@ -1,0 +1,164 @@
+#include "support/runtime/runtime.hpp"
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
+
+#include <barrier>
+#include <set>
+
+#include "support/ui/post.hpp"
+
+using namespace std::chrono_literals;
+namespace rt = support::runtime;
+
+namespace {
+
+std::string thread_name() {
+  char name[32] = {};
+  pthread_getname_np(pthread_self(), name, sizeof name);
+  return name;
+}
+
+// Runs the Qt event loop until `done` or a generous limit.
+void pump_until(const std::function<bool()>& done) {
+  for (int i = 0; i < 500 && !done(); ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::this_thread::sleep_for(2ms);
+  }
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+TEST(Runtime, ConcurrentFirstCallersShareOneRuntime) {
+  constexpr int kCallers = 8;
+  std::barrier start(kCallers);
+  std::vector<rt::Runtime*> seen(kCallers);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kCallers; ++i) {
+    threads.emplace_back([&, i] {
+      start.arrive_and_wait();
+      seen[i] = &rt::runtime();
+    });
+  }
+  for (auto& t : threads) t.join();
+  for (auto* r : seen) EXPECT_EQ(r, seen[0]);
+  EXPECT_EQ(&rt::runtime(), seen[0]);
+  EXPECT_GE(rt::runtime().worker_count(), 1u);
+  EXPECT_EQ(rt::runtime().blocking_ceiling(), 512u + rt::runtime().worker_count());
+}
+
+TEST(Runtime, WorkerAndBlockingThreadsAreNamed) {
+  std::promise<std::string> worker_name;
+  rt::spawn([&](std::stop_token) { worker_name.set_value(thread_name()); });
+  EXPECT_EQ(worker_name.get_future().get(), "pelmo-worker");
+
+  auto blocking = rt::spawn_blocking([] { return std::pair{thread_name(), rt::on_blocking_thread()}; });
+  auto [name, on_pool] = blocking.get();
+  EXPECT_EQ(name, "pelmo-worker");
+  EXPECT_TRUE(on_pool);
+  EXPECT_FALSE(rt::on_blocking_thread());
+}
+
+TEST(Runtime, BlockingPoolGrowsOnDemandAndBlockOnWaitsInside) {
+  rt::Runtime runtime(1);
+  runtime.set_blocking_keep_alive(50ms);
+  std::barrier all(4);
+  std::vector<std::future<int>> results;
+  for (int i = 0; i < 4; ++i) {
+    results.push_back(runtime.spawn_blocking([&, i] {
+      all.arrive_and_wait();  // needs four threads at once
+      return i;
+    }));
+  }
+  int sum = 0;
+  for (auto& f : results) sum += f.get();
+  EXPECT_EQ(sum, 6);
+
+  // A nested wait inside blocking work completes, using timers of its own.
+  auto nested = runtime.spawn_blocking([&runtime] {
+    auto inner = runtime.spawn_blocking([] {
+      std::this_thread::sleep_for(5ms);
+      return 42;
+    });
+    return rt::block_on(std::move(inner));
+  });
+  EXPECT_EQ(nested.get(), 42);
+
+  for (int i = 0; i < 200 && runtime.blocking_threads() > 0; ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(runtime.blocking_threads(), 0u);  // idle threads end after the keep-alive
+}
+
+TEST(Runtime, AFailingTaskEndsAloneAndStopIsSeen) {
+  rt::Runtime runtime(2);
+  auto failing = runtime.spawn([](std::stop_token) { throw std::runtime_error("boom"); });
+  failing.wait();
+  EXPECT_TRUE(failing.finished());
+
+  std::atomic<bool> saw_stop = false;
+  std::promise<void> started;
+  auto long_task = runtime.spawn([&](std::stop_token stop) {
+    started.set_value();
+    while (!stop.stop_requested()) std::this_thread::sleep_for(1ms);
+    saw_stop = true;
+  });
+  started.get_future().wait();
+  long_task.stop();
+  long_task.wait();
+  EXPECT_TRUE(saw_stop);
+
+  std::promise<int> after;
+  runtime.spawn([&](std::stop_token) { after.set_value(1); });
+  EXPECT_EQ(after.get_future().get(), 1);
+}
+
+TEST(UiPost, StoppedTaskAndStaleRequestPostNothing) {
+  int argc = 0;
+  QCoreApplication app(argc, nullptr);
+  auto window = std::make_unique<QObject>();
+  QPointer<QObject> weak(window.get());
+  support::ui::RequestCounter counter;
+  std::vector<std::string> delivered;
+
+  auto old_request = counter.next();
+  auto new_request = counter.next();
+  auto stopped = rt::spawn([&, weak](std::stop_token stop) {
+    while (!stop.stop_requested()) std::this_thread::sleep_for(1ms);
+    support::ui::post_result(weak, counter, new_request, [&] { delivered.push_back("stopped"); }, stop);
+  });
+  stopped.stop();
+  stopped.wait();
+
+  rt::spawn([&, weak](std::stop_token stop) {
+    support::ui::post_result(weak, counter, old_request, [&] { delivered.push_back("stale"); }, stop);
+    support::ui::post_result(weak, counter, new_request, [&] { delivered.push_back("current"); }, stop);
+  }).wait();
+  pump_until([&] { return !delivered.empty(); });
+  EXPECT_EQ(delivered, std::vector<std::string>{"current"});
+}
+
+TEST(UiPost, ResultForAClosedWindowIsDropped) {
+  int argc = 0;
+  QCoreApplication app(argc, nullptr);
+  auto window = std::make_unique<QObject>();
+  QPointer<QObject> weak(window.get());
+  std::atomic<bool> ran = false;
+  std::promise<void> posted;
+  rt::spawn([&, weak](std::stop_token) {
+    support::ui::post(weak, [&] { ran = true; });
+    posted.set_value();
+  });
+  posted.get_future().wait();
+  window.reset();  // the window closes before the loop runs the job
+  pump_until([] { return false; });
+  EXPECT_FALSE(ran);
+
+  auto alive = std::make_unique<QObject>();
+  support::ui::post(QPointer<QObject>(alive.get()), [&] { ran = true; });
+  pump_until([&] { return ran.load(); });
+  EXPECT_TRUE(ran);
+}

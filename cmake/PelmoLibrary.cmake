@@ -1,0 +1,37 @@
+# pelmo_library(<dir-name> [DEPS ...] [PRIVATE_DEPS ...] [TEST_DEPS ...] [QT])
+#
+# One static library per folder under libs/: sources in src/, public headers in
+# include/, GoogleTest cases in tests/ (each test case runs in its own process).
+function(pelmo_library dir_name)
+  cmake_parse_arguments(ARG "QT" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  string(REPLACE "-" "_" target ${dir_name})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  add_library(${target} STATIC ${sources})
+  add_library(pelmo::${target} ALIAS ${target})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+                                       PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  if(NOT ARG_QT)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY PELMO_LIBRARIES ${target})
+  pelmo_tests(${target} ${CMAKE_CURRENT_SOURCE_DIR}/tests DEPS ${target} ${ARG_TEST_DEPS})
+endfunction()
+
+# pelmo_tests(<target> <folder> DEPS ...): one test executable from <folder>/*.cpp.
+function(pelmo_tests target folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  if(NOT PELMO_BUILD_TESTS OR NOT EXISTS ${folder})
+    return()
+  endif()
+  file(GLOB test_sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT test_sources)
+    return()
+  endif()
+  add_executable(${target}_tests ${test_sources})
+  target_link_libraries(${target}_tests PRIVATE ${ARG_DEPS} pelmo::testing GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${target}_tests
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELMO_LOG=info")
+endfunction()

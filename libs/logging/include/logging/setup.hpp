@@ -1,0 +1,106 @@
+#pragma once
+// Logger set-up and the rotating log file sink.
+
+#include "logging/log.hpp"
+
+#include <spdlog/details/log_msg.h>
+#include <spdlog/formatter.h>
+#include <spdlog/sinks/base_sink.h>
+
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace logging {
+
+inline constexpr std::string_view kLogStem = "pelmo-launcher";
+inline constexpr std::uint64_t kRotateAtBytes = 50'000;
+inline constexpr std::size_t kKeepAtStart = 9;
+inline constexpr std::size_t kKeepAfterRotation = 8;
+
+// Environment variables: the level filter and the colour style (the latter is
+// read but changes nothing, since lines never carry terminal codes).
+inline constexpr const char* kFilterVariable = "PELMO_LOG";
+inline constexpr const char* kStyleVariable = "PELMO_LOG_STYLE";
+
+// "[date][time][target][LEVEL] message\n" with local date and time.
+std::string format_line(std::string_view target, Level level, std::string_view message,
+                        std::chrono::system_clock::time_point when);
+std::string_view level_name(Level level);
+
+// The formatter installed on every sink: spdlog's logger name carries the target.
+class LineFormatter final : public spdlog::formatter {
+ public:
+  void format(const spdlog::details::log_msg& msg, spdlog::memory_buf_t& dest) override;
+  std::unique_ptr<spdlog::formatter> clone() const override;
+};
+
+// Level filter: a comma-separated list of "level" (the default for every target)
+// and "target=level" (that target and every target below it, e.g.
+// "download=debug" also covers "download::engine"). The longest matching target wins.
+class Filter {
+ public:
+  struct Directive {
+    std::string target;
+    Level level;
+  };
+  static Filter parse(std::string_view spec, std::vector<std::string>* invalid = nullptr);
+  bool allows(std::string_view target, Level level) const;
+  Level max_level() const;
+
+ private:
+  Level default_level_ = Level::Info;
+  std::vector<Directive> directives_;
+};
+
+using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+// Appends each record to `path`, rotating the file by size. The file is opened
+// and closed for every record, so other programs may move or delete it.
+class RotatingLogFile final : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  explicit RotatingLogFile(std::filesystem::path path, Clock clock = {});
+
+  // Writes one formatted record (rotation included); callers hold the sink lock
+  // or are the only user. Returns the bytes taken (all of them) or the error.
+  std::expected<std::size_t, std::error_code> write(std::string_view record);
+  std::expected<void, std::error_code> flush_file() { return {}; }
+
+  const std::filesystem::path& path() const { return path_; }
+  std::uint64_t size() const { return size_; }
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& msg) override;
+  void flush_() override {}
+
+ private:
+  std::expected<void, std::error_code> rotate();
+
+  std::filesystem::path path_;
+  std::uint64_t size_ = 0;
+  Clock clock_;
+};
+
+// Removes rotated files "<stem>_<key>.log" beyond the newest `keep` (by key order).
+void prune_old_logs(const std::filesystem::path& directory, std::string_view stem,
+                    std::size_t keep);
+
+// The entry point's logging step: the rotating file in `logs_dir`, or standard
+// error when the directory cannot be created. Installs once; later calls do nothing.
+void init(const std::filesystem::path& logs_dir, Clock clock = {});
+
+// Logging to standard error only (developer tools).
+void init_stderr();
+
+// Installs an arbitrary sink with the line format and the given filter (tests).
+void install(std::shared_ptr<spdlog::sinks::sink> sink, Filter filter);
+
+}  // namespace logging

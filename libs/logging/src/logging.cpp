@@ -1,0 +1,300 @@
+#include "logging/setup.hpp"
+
+#include <fcntl.h>
+#include <spdlog/sinks/stdout_sinks.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace logging {
+namespace {
+
+struct Installed {
+  std::shared_ptr<spdlog::sinks::sink> sink;
+  Filter filter;
+};
+
+// Set once, never replaced; records before set-up are dropped.
+std::atomic<Installed*> g_installed{nullptr};
+std::once_flag g_install_once;
+
+spdlog::level::level_enum to_spdlog(Level level) {
+  switch (level) {
+    case Level::Error: return spdlog::level::err;
+    case Level::Warn: return spdlog::level::warn;
+    case Level::Info: return spdlog::level::info;
+    case Level::Debug: return spdlog::level::debug;
+    case Level::Trace: return spdlog::level::trace;
+  }
+  return spdlog::level::info;
+}
+
+Level from_spdlog(spdlog::level::level_enum level) {
+  switch (level) {
+    case spdlog::level::err:
+    case spdlog::level::critical: return Level::Error;
+    case spdlog::level::warn: return Level::Warn;
+    case spdlog::level::debug: return Level::Debug;
+    case spdlog::level::trace: return Level::Trace;
+    default: return Level::Info;
+  }
+}
+
+std::optional<Level> parse_level(std::string_view text) {
+  std::string lower;
+  for (char c : text) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  if (lower == "error") return Level::Error;
+  if (lower == "warn" || lower == "warning") return Level::Warn;
+  if (lower == "info") return Level::Info;
+  if (lower == "debug") return Level::Debug;
+  if (lower == "trace") return Level::Trace;
+  return std::nullopt;
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+std::tm local_time(std::chrono::system_clock::time_point when) {
+  std::time_t t = std::chrono::system_clock::to_time_t(when);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return tm;
+}
+
+Filter filter_from_environment() {
+  const char* spec = std::getenv(kFilterVariable);
+  (void)std::getenv(kStyleVariable);  // no colours in this line format
+  if (spec == nullptr) return Filter::parse("info");
+  std::vector<std::string> invalid;
+  Filter filter = Filter::parse(spec, &invalid);
+  for (const auto& item : invalid) {
+    std::fprintf(stderr, "ignoring invalid log filter directive \"%s\" in %s\n", item.c_str(),
+                 kFilterVariable);
+  }
+  return filter;
+}
+
+std::error_code last_error() { return {errno, std::generic_category()}; }
+
+}  // namespace
+
+std::string_view level_name(Level level) {
+  switch (level) {
+    case Level::Error: return "ERROR";
+    case Level::Warn: return "WARN";
+    case Level::Info: return "INFO";
+    case Level::Debug: return "DEBUG";
+    case Level::Trace: return "TRACE";
+  }
+  return "INFO";
+}
+
+std::string format_line(std::string_view target, Level level, std::string_view message,
+                        std::chrono::system_clock::time_point when) {
+  std::tm tm = local_time(when);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "[%Y-%m-%d][%H:%M:%S]", &tm);
+  return fmt::format("{}[{}][{}] {}\n", stamp, target, level_name(level), message);
+}
+
+void LineFormatter::format(const spdlog::details::log_msg& msg, spdlog::memory_buf_t& dest) {
+  std::string line = format_line(std::string_view(msg.logger_name.data(), msg.logger_name.size()),
+                                 from_spdlog(msg.level),
+                                 std::string_view(msg.payload.data(), msg.payload.size()),
+                                 std::chrono::system_clock::now());
+  dest.append(line.data(), line.data() + line.size());
+}
+
+std::unique_ptr<spdlog::formatter> LineFormatter::clone() const {
+  return std::make_unique<LineFormatter>();
+}
+
+Filter Filter::parse(std::string_view spec, std::vector<std::string>* invalid) {
+  Filter filter;
+  while (!spec.empty()) {
+    auto comma = spec.find(',');
+    std::string_view item = trim(spec.substr(0, comma));
+    spec = comma == std::string_view::npos ? std::string_view{} : spec.substr(comma + 1);
+    if (item.empty()) continue;
+    auto eq = item.find('=');
+    if (eq == std::string_view::npos) {
+      if (auto level = parse_level(item)) {
+        filter.default_level_ = *level;
+      } else if (std::all_of(item.begin(), item.end(), [](char c) {
+                   return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':';
+                 })) {
+        filter.directives_.push_back({std::string(item), Level::Trace});  // bare target: all levels
+      } else if (invalid) {
+        invalid->emplace_back(item);
+      }
+      continue;
+    }
+    auto target = trim(item.substr(0, eq));
+    auto level = parse_level(trim(item.substr(eq + 1)));
+    if (target.empty() || !level) {
+      if (invalid) invalid->emplace_back(item);
+      continue;
+    }
+    filter.directives_.push_back({std::string(target), *level});
+  }
+  return filter;
+}
+
+bool Filter::allows(std::string_view target, Level level) const {
+  const Directive* best = nullptr;
+  for (const auto& d : directives_) {
+    bool matches = target == d.target ||
+                   (target.starts_with(d.target) && target.substr(d.target.size()).starts_with("::"));
+    if (matches && (!best || d.target.size() > best->target.size())) best = &d;
+  }
+  Level limit = best ? best->level : default_level_;
+  return static_cast<int>(level) <= static_cast<int>(limit);
+}
+
+Level Filter::max_level() const {
+  Level max = default_level_;
+  for (const auto& d : directives_) {
+    if (static_cast<int>(d.level) > static_cast<int>(max)) max = d.level;
+  }
+  return max;
+}
+
+bool enabled(std::string_view target, Level level) {
+  Installed* installed = g_installed.load(std::memory_order_acquire);
+  return installed != nullptr && installed->filter.allows(target, level);
+}
+
+void write(std::string_view target, Level level, std::string_view message) {
+  Installed* installed = g_installed.load(std::memory_order_acquire);
+  if (installed == nullptr || !installed->filter.allows(target, level)) return;
+  spdlog::details::log_msg msg(spdlog::string_view_t(target.data(), target.size()),
+                               to_spdlog(level),
+                               spdlog::string_view_t(message.data(), message.size()));
+  try {
+    installed->sink->log(msg);
+  } catch (...) {
+    // A record that cannot be written is lost; logging never fails the caller.
+  }
+}
+
+void install(std::shared_ptr<spdlog::sinks::sink> sink, Filter filter) {
+  std::call_once(g_install_once, [&] {
+    sink->set_formatter(std::make_unique<LineFormatter>());
+    sink->set_level(spdlog::level::trace);
+    // Deliberately leaked: the logger lives for the whole process.
+    g_installed.store(new Installed{std::move(sink), std::move(filter)},
+                      std::memory_order_release);
+  });
+}
+
+void init_stderr() { install(std::make_shared<spdlog::sinks::stderr_sink_mt>(), filter_from_environment()); }
+
+void init(const std::filesystem::path& logs_dir, Clock clock) {
+  std::error_code ec;
+  std::filesystem::create_directories(logs_dir, ec);
+  if (ec) {
+    std::fprintf(stderr, "could not open the log file in %s: %s\n", logs_dir.c_str(),
+                 ec.message().c_str());
+    init_stderr();
+    return;
+  }
+  prune_old_logs(logs_dir, kLogStem, kKeepAtStart);
+  auto path = logs_dir / (std::string(kLogStem) + ".log");
+  install(std::make_shared<RotatingLogFile>(path, std::move(clock)), filter_from_environment());
+}
+
+RotatingLogFile::RotatingLogFile(std::filesystem::path path, Clock clock)
+    : path_(std::move(path)), clock_(std::move(clock)) {
+  if (!clock_) clock_ = [] { return std::chrono::system_clock::now(); };
+  std::error_code ec;
+  auto length = std::filesystem::file_size(path_, ec);
+  size_ = ec ? 0 : length;
+}
+
+std::expected<void, std::error_code> RotatingLogFile::rotate() {
+  namespace fs = std::filesystem;
+  fs::path parent = path_.parent_path();
+  if (parent.empty()) return std::unexpected(std::make_error_code(std::errc::no_such_file_or_directory));
+  std::string stem = path_.has_stem() ? path_.stem().string() : std::string(kLogStem);
+  std::tm tm = local_time(clock_());
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &tm);
+  fs::path target = parent / (stem + "_" + stamp + ".log");
+
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(target, ec))) {
+    fs::path backup = target;
+    backup += ".bak";
+    fs::rename(target, backup, ec);
+    if (ec) return std::unexpected(ec);
+  }
+  fs::rename(path_, target, ec);
+  if (ec) return std::unexpected(ec);
+  size_ = 0;
+  prune_old_logs(parent, stem, kKeepAfterRotation);
+  return {};
+}
+
+std::expected<std::size_t, std::error_code> RotatingLogFile::write(std::string_view record) {
+  if (size_ >= kRotateAtBytes) {
+    if (auto rotated = rotate(); !rotated) return std::unexpected(rotated.error());
+  }
+  int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return std::unexpected(last_error());
+  std::size_t done = 0;
+  while (done < record.size()) {
+    ssize_t n = ::write(fd, record.data() + done, record.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      auto error = n < 0 ? last_error() : std::make_error_code(std::errc::io_error);
+      ::close(fd);
+      return std::unexpected(error);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  size_ += record.size();
+  ::close(fd);
+  return record.size();
+}
+
+void RotatingLogFile::sink_it_(const spdlog::details::log_msg& msg) {
+  spdlog::memory_buf_t formatted;
+  formatter_->format(msg, formatted);
+  (void)write(std::string_view(formatted.data(), formatted.size()));  // errors lose the record only
+}
+
+void prune_old_logs(const std::filesystem::path& directory, std::string_view stem,
+                    std::size_t keep) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::directory_iterator it(directory, ec);
+  if (ec) return;
+  const std::string current = std::string(stem) + ".log";
+  std::vector<std::pair<std::string, fs::path>> rotated;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    std::string name = it->path().filename().string();
+    if (!name.starts_with(stem) || name == current || !name.ends_with(".log")) continue;
+    std::string_view rest = std::string_view(name).substr(stem.size());
+    if (!rest.starts_with("_") || rest.size() < 1 + 4) continue;
+    rotated.emplace_back(std::string(rest.substr(1, rest.size() - 1 - 4)), it->path());
+  }
+  if (rotated.size() <= keep) return;
+  std::sort(rotated.begin(), rotated.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i + keep < rotated.size(); ++i) {
+    std::error_code remove_error;
+    fs::remove(rotated[i].second, remove_error);
+  }
+}
+
+}  // namespace logging

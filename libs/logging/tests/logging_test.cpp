@@ -1,0 +1,180 @@
+#include "logging/setup.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "testing/fixtures.hpp"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::chrono::system_clock::time_point at(int year, int month, int day, int h, int m, int s) {
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = h;
+  tm.tm_min = m;
+  tm.tm_sec = s;
+  tm.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+}
+
+void write_bytes(const fs::path& path, std::size_t n) {
+  std::ofstream(path, std::ios::binary) << std::string(n, 'x');
+}
+
+std::set<std::string> names_in(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+  return names;
+}
+
+std::string read_all(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class LoggingTest : public ::testing::Test {
+ protected:
+  pelmo_testing::TempHome home;
+  fs::path logs = home.root() / "logs";
+  void SetUp() override { fs::create_directories(logs); }
+};
+
+}  // namespace
+
+TEST(LogLine, HasTheFixedFormatWithoutColours) {
+  auto line = logging::format_line("download::engine", logging::Level::Warn, "slow mirror",
+                                   at(2026, 3, 4, 5, 6, 7));
+  EXPECT_EQ(line, "[2026-03-04][05:06:07][download::engine][WARN] slow mirror\n");
+  for (auto [level, name] : {std::pair{logging::Level::Error, "ERROR"},
+                             {logging::Level::Info, "INFO"},
+                             {logging::Level::Debug, "DEBUG"},
+                             {logging::Level::Trace, "TRACE"}}) {
+    EXPECT_EQ(logging::level_name(level), name);
+  }
+}
+
+TEST(LogFilter, DefaultIsInfoAndTargetsNarrowIt) {
+  using logging::Level;
+  auto def = logging::Filter::parse("");
+  EXPECT_TRUE(def.allows("shell", Level::Info));
+  EXPECT_TRUE(def.allows("shell", Level::Error));
+  EXPECT_FALSE(def.allows("shell", Level::Debug));
+
+  std::vector<std::string> invalid;
+  auto f = logging::Filter::parse("warn, download=trace, download::mirror=error, bogus=loud", &invalid);
+  EXPECT_FALSE(f.allows("shell", Level::Info));
+  EXPECT_TRUE(f.allows("download::engine", Level::Trace));
+  EXPECT_FALSE(f.allows("downloader", Level::Info));  // not below "download"
+  EXPECT_FALSE(f.allows("download::mirror", Level::Warn));
+  EXPECT_EQ(invalid, std::vector<std::string>{"bogus=loud"});
+}
+
+TEST_F(LoggingTest, OversizedFileIsRotatedBeforeTheFirstRecord) {
+  write_bytes(logs / "pelmo-launcher.log", 60'000);
+  logging::RotatingLogFile sink(logs / "pelmo-launcher.log", [] { return at(2026, 1, 2, 3, 4, 5); });
+  EXPECT_EQ(sink.size(), 60'000u);
+  ASSERT_TRUE(sink.write("first\n"));
+  EXPECT_EQ(read_all(logs / "pelmo-launcher.log"), "first\n");
+  EXPECT_EQ(fs::file_size(logs / "pelmo-launcher_2026-01-02_03-04-05.log"), 60'000u);
+  EXPECT_EQ(sink.size(), 6u);
+}
+
+TEST_F(LoggingTest, FileJustBelowTheLimitTakesOneMoreRecord) {
+  write_bytes(logs / "pelmo-launcher.log", 49'999);
+  logging::RotatingLogFile sink(logs / "pelmo-launcher.log", [] { return at(2026, 1, 2, 3, 4, 5); });
+  ASSERT_TRUE(sink.write("appended past the limit\n"));
+  EXPECT_GT(fs::file_size(logs / "pelmo-launcher.log"), 50'000u);
+  EXPECT_EQ(names_in(logs).size(), 1u);
+  ASSERT_TRUE(sink.write("rotates\n"));
+  EXPECT_EQ(read_all(logs / "pelmo-launcher.log"), "rotates\n");
+  EXPECT_EQ(names_in(logs).size(), 2u);
+}
+
+TEST_F(LoggingTest, TwoRotationsInOneSecondKeepABackup) {
+  logging::RotatingLogFile sink(logs / "pelmo-launcher.log", [] { return at(2026, 5, 6, 7, 8, 9); });
+  std::string big(50'000, 'a');
+  ASSERT_TRUE(sink.write(big));
+  ASSERT_TRUE(sink.write(std::string(50'000, 'b')));  // first rotation
+  ASSERT_TRUE(sink.write("c\n"));                      // second rotation, same second
+  const std::string rotated = "pelmo-launcher_2026-05-06_07-08-09.log";
+  EXPECT_EQ(names_in(logs), (std::set<std::string>{"pelmo-launcher.log", rotated, rotated + ".bak"}));
+  EXPECT_EQ(read_all(logs / (rotated + ".bak")), big);
+  EXPECT_EQ(read_all(logs / rotated), std::string(50'000, 'b'));
+}
+
+TEST_F(LoggingTest, PrunesToNineAtStartAndEightAfterRotation) {
+  for (int i = 0; i < 10; ++i) {
+    std::ofstream(logs / fmt::format("pelmo-launcher_2025-01-{:02}_00-00-00.log", i + 1)) << i;
+  }
+  std::ofstream(logs / "pelmo-launcher_zzz-arbitrary.log") << "sorted by its middle text";
+  std::ofstream(logs / "pelmo-launcher_2000-01-01_00-00-00.log.bak") << "never pruned";
+  std::ofstream(logs / "other_2000-01-01_00-00-00.log") << "another stem";
+
+  logging::prune_old_logs(logs, "pelmo-launcher", 9);
+  auto names = names_in(logs);
+  EXPECT_FALSE(names.contains("pelmo-launcher_2025-01-01_00-00-00.log"));
+  EXPECT_FALSE(names.contains("pelmo-launcher_2025-01-02_00-00-00.log"));
+  EXPECT_TRUE(names.contains("pelmo-launcher_zzz-arbitrary.log"));
+  EXPECT_TRUE(names.contains("pelmo-launcher_2000-01-01_00-00-00.log.bak"));
+  EXPECT_TRUE(names.contains("other_2000-01-01_00-00-00.log"));
+  EXPECT_EQ(names.size(), 9u + 2u);
+
+  write_bytes(logs / "pelmo-launcher.log", 50'000);
+  logging::RotatingLogFile sink(logs / "pelmo-launcher.log", [] { return at(2026, 12, 1, 0, 0, 0); });
+  ASSERT_TRUE(sink.write("after rotation\n"));
+  int rotated = 0;
+  for (const auto& name : names_in(logs)) {
+    if (name.starts_with("pelmo-launcher_") && name.ends_with(".log")) ++rotated;
+  }
+  EXPECT_EQ(rotated, 8);
+  EXPECT_TRUE(fs::exists(logs / "pelmo-launcher_2026-12-01_00-00-00.log"));
+}
+
+TEST_F(LoggingTest, DeletedFileIsCreatedAgainAndSizeContinues) {
+  logging::RotatingLogFile sink(logs / "pelmo-launcher.log");
+  ASSERT_TRUE(sink.write("one\n"));
+  fs::remove(logs / "pelmo-launcher.log");
+  ASSERT_TRUE(sink.write("two\n"));
+  EXPECT_EQ(read_all(logs / "pelmo-launcher.log"), "two\n");
+  EXPECT_EQ(sink.size(), 8u);
+}
+
+TEST_F(LoggingTest, InitWritesFilteredLinesToTheLogFile) {
+  unsetenv(logging::kFilterVariable);
+  logging::init(logs);
+  logging::info("shell", "started {}", 42);
+  logging::debug("shell", "hidden");
+  logging::error("download::engine", "failed: {}", "boom");
+  auto text = read_all(logs / "pelmo-launcher.log");
+  EXPECT_NE(text.find("][shell][INFO] started 42\n"), std::string::npos);
+  EXPECT_EQ(text.find("hidden"), std::string::npos);
+  EXPECT_NE(text.find("][download::engine][ERROR] failed: boom\n"), std::string::npos);
+}
+
+TEST_F(LoggingTest, UnwritableLogFileLosesRecordsSilently) {
+  // A directory where the log file should be: every open fails (even for root).
+  fs::create_directories(logs / "pelmo-launcher.log");
+  logging::RotatingLogFile sink(logs / "pelmo-launcher.log");
+  EXPECT_FALSE(sink.write("lost\n"));
+  EXPECT_EQ(sink.size(), 0u);
+  logging::install(std::make_shared<logging::RotatingLogFile>(logs / "pelmo-launcher.log"),
+                   logging::Filter::parse("info"));
+  logging::error("shell", "also lost, and nothing is thrown");
+}
+
+TEST_F(LoggingTest, UncreatableLogDirectoryFallsBackToStandardError) {
+  std::ofstream(home.root() / "file") << "not a directory";
+  testing::internal::CaptureStderr();
+  logging::init(home.root() / "file" / "logs");
+  logging::warn("shell", "to stderr");
+  auto err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("could not open the log file in "), std::string::npos);
+  EXPECT_NE(err.find("[shell][WARN] to stderr"), std::string::npos);
+}

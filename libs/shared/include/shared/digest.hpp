@@ -1,0 +1,40 @@
+#pragma once
+// Message digests (OpenSSL) as lower-case hexadecimal text.
+
+#include <cstddef>
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace shared::digest {
+
+enum class Algorithm { Md5, Sha1, Sha256, Sha512 };
+
+std::size_t hex_length(Algorithm algorithm);
+
+// Incremental hashing of a byte stream.
+class Hasher {
+ public:
+  explicit Hasher(Algorithm algorithm);
+  ~Hasher();
+  Hasher(Hasher&&) noexcept;
+  Hasher& operator=(Hasher&&) noexcept;
+
+  void update(std::string_view bytes);
+  std::string finish_hex();  // the hasher is spent afterwards
+
+ private:
+  struct Ctx;
+  std::unique_ptr<Ctx> ctx_;
+};
+
+std::string hex(Algorithm algorithm, std::string_view bytes);
+
+// Streams the file in blocks; an unreadable file returns the error.
+std::expected<std::string, std::error_code> file_hex(Algorithm algorithm,
+                                                     const std::filesystem::path& path);
+
+}  // namespace shared::digest

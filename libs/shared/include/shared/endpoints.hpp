@@ -1,0 +1,39 @@
+#pragma once
+// Base addresses of every remote service the launcher talks to. Code receives
+// this record; nothing else names a host. Tests point it at fakes on loopback.
+
+#include <expected>
+#include <filesystem>
+#include <string>
+
+namespace shared {
+
+struct Endpoints {
+  std::string version_meta = "https://piston-meta.mojang.com";  // manifest, version docs, Java index
+  std::string libraries = "https://libraries.minecraft.net";
+  std::string assets = "https://resources.download.minecraft.net";
+  std::string fabric_meta = "https://meta.fabricmc.net";
+  std::string quilt_meta = "https://meta.quiltmc.org";
+  std::string forge_maven = "https://maven.minecraftforge.net";
+  std::string neoforge_maven = "https://maven.neoforged.net";
+  std::string authlib_injector = "https://authlib-injector.yushi.moe";
+  std::string microsoft_login = "https://login.microsoftonline.com";
+  std::string xbox_user_auth = "https://user.auth.xboxlive.com";
+  std::string xbox_xsts = "https://xsts.auth.xboxlive.com";
+  std::string minecraft_services = "https://api.minecraftservices.com";
+  std::string modrinth_api = "https://api.modrinth.com";
+  std::string modrinth_cdn = "https://cdn.modrinth.com";
+  std::string curseforge_api = "https://api.curseforge.com";
+
+  bool operator==(const Endpoints&) const = default;
+};
+
+// Reads a TOML table of service name to base address over the defaults. Unknown
+// names, values that are not strings and addresses that are not http(s) fail.
+std::expected<Endpoints, std::string> load_endpoints(const std::filesystem::path& file);
+std::expected<Endpoints, std::string> parse_endpoints(std::string_view toml_text);
+
+// The same record as "name = value" lines, for tools that write one for a child.
+std::string format_endpoints(const Endpoints& endpoints);
+
+}  // namespace shared

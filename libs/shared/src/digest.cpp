@@ -1,0 +1,88 @@
+#include "shared/digest.hpp"
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+namespace shared::digest {
+namespace {
+
+const EVP_MD* md_of(Algorithm algorithm) {
+  switch (algorithm) {
+    case Algorithm::Md5: return EVP_md5();
+    case Algorithm::Sha1: return EVP_sha1();
+    case Algorithm::Sha256: return EVP_sha256();
+    case Algorithm::Sha512: return EVP_sha512();
+  }
+  return EVP_sha1();
+}
+
+std::string to_hex(const unsigned char* data, unsigned len) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out(len * 2, '0');
+  for (unsigned i = 0; i < len; ++i) {
+    out[2 * i] = kHex[data[i] >> 4];
+    out[2 * i + 1] = kHex[data[i] & 15];
+  }
+  return out;
+}
+
+}  // namespace
+
+struct Hasher::Ctx {
+  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+  ~Ctx() { EVP_MD_CTX_free(ctx); }
+};
+
+std::size_t hex_length(Algorithm algorithm) {
+  return static_cast<std::size_t>(EVP_MD_get_size(md_of(algorithm))) * 2;
+}
+
+Hasher::Hasher(Algorithm algorithm) : ctx_(std::make_unique<Ctx>()) {
+  EVP_DigestInit_ex(ctx_->ctx, md_of(algorithm), nullptr);
+}
+Hasher::~Hasher() = default;
+Hasher::Hasher(Hasher&&) noexcept = default;
+Hasher& Hasher::operator=(Hasher&&) noexcept = default;
+
+void Hasher::update(std::string_view bytes) { EVP_DigestUpdate(ctx_->ctx, bytes.data(), bytes.size()); }
+
+std::string Hasher::finish_hex() {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned len = 0;
+  EVP_DigestFinal_ex(ctx_->ctx, md, &len);
+  return to_hex(md, len);
+}
+
+std::string hex(Algorithm algorithm, std::string_view bytes) {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned len = 0;
+  EVP_Digest(bytes.data(), bytes.size(), md, &len, md_of(algorithm), nullptr);
+  return to_hex(md, len);
+}
+
+std::expected<std::string, std::error_code> file_hex(Algorithm algorithm,
+                                                     const std::filesystem::path& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::unexpected(std::error_code(errno, std::generic_category()));
+  Hasher hasher(algorithm);
+  std::array<char, 64 * 1024> buffer;
+  for (;;) {
+    ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      std::error_code ec(errno, std::generic_category());
+      ::close(fd);
+      return std::unexpected(ec);
+    }
+    if (n == 0) break;
+    hasher.update(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+  }
+  ::close(fd);
+  return hasher.finish_hex();
+}
+
+}  // namespace shared::digest

@@ -1,0 +1,75 @@
+#include "shared/endpoints.hpp"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace shared {
+namespace {
+
+using Field = std::string Endpoints::*;
+
+constexpr std::array<std::pair<std::string_view, Field>, 15> kFields{{
+    {"version_meta", &Endpoints::version_meta},
+    {"libraries", &Endpoints::libraries},
+    {"assets", &Endpoints::assets},
+    {"fabric_meta", &Endpoints::fabric_meta},
+    {"quilt_meta", &Endpoints::quilt_meta},
+    {"forge_maven", &Endpoints::forge_maven},
+    {"neoforge_maven", &Endpoints::neoforge_maven},
+    {"authlib_injector", &Endpoints::authlib_injector},
+    {"microsoft_login", &Endpoints::microsoft_login},
+    {"xbox_user_auth", &Endpoints::xbox_user_auth},
+    {"xbox_xsts", &Endpoints::xbox_xsts},
+    {"minecraft_services", &Endpoints::minecraft_services},
+    {"modrinth_api", &Endpoints::modrinth_api},
+    {"modrinth_cdn", &Endpoints::modrinth_cdn},
+    {"curseforge_api", &Endpoints::curseforge_api},
+}};
+
+}  // namespace
+
+std::expected<Endpoints, std::string> parse_endpoints(std::string_view toml_text) {
+  toml::table table;
+  try {
+    table = toml::parse(toml_text);
+  } catch (const toml::parse_error& e) {
+    return std::unexpected(std::string("invalid endpoints file: ") + std::string(e.description()));
+  }
+  Endpoints endpoints;
+  for (const auto& [key, node] : table) {
+    auto it = std::find_if(kFields.begin(), kFields.end(),
+                           [&](const auto& f) { return f.first == key.str(); });
+    if (it == kFields.end()) return std::unexpected("unknown service in endpoints file: " + std::string(key.str()));
+    auto value = node.value<std::string>();
+    if (!value) return std::unexpected("endpoint is not a string: " + std::string(key.str()));
+    if (!value->starts_with("http://") && !value->starts_with("https://")) {
+      return std::unexpected("endpoint is not an http(s) address: " + std::string(key.str()));
+    }
+    while (value->ends_with('/')) value->pop_back();
+    endpoints.*(it->second) = *value;
+  }
+  return endpoints;
+}
+
+std::expected<Endpoints, std::string> load_endpoints(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::unexpected("cannot read endpoints file " + file.string());
+  std::stringstream text;
+  text << in.rdbuf();
+  return parse_endpoints(text.str());
+}
+
+std::string format_endpoints(const Endpoints& endpoints) {
+  std::string out;
+  for (const auto& [name, field] : kFields) {
+    out += std::string(name) + " = \"" + endpoints.*field + "\"\n";
+  }
+  return out;
+}
+
+}  // namespace shared

@@ -1,0 +1,75 @@
+#pragma once
+// A fake remote service: an HTTP server on 127.0.0.1 with an ephemeral port
+// that serves fixed routes, records every request and injects failures.
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pelmo_testing {
+
+struct RecordedRequest {
+  std::string method;
+  std::string path;
+  std::map<std::string, std::string> query;
+  std::multimap<std::string, std::string> headers;  // names in lower case
+  std::string body;
+
+  std::string header(const std::string& lower_name) const;
+};
+
+struct Response {
+  int status = 200;
+  std::string body;
+  std::string content_type = "application/octet-stream";
+  std::multimap<std::string, std::string> headers;
+};
+
+// Injected failures, applied to the next `times` requests of a route (-1: always).
+struct Fault {
+  std::optional<int> status;                       // answer with this status instead
+  std::optional<std::size_t> truncate_after;       // announce the full length, send this many bytes, drop
+  std::chrono::milliseconds delay{0};              // wait before answering
+  bool corrupt = false;                            // flip the last byte of the body
+  int times = -1;
+};
+
+class FakeService {
+ public:
+  using Handler = std::function<Response(const RecordedRequest&)>;
+
+  FakeService();
+  ~FakeService();
+  FakeService(const FakeService&) = delete;
+  FakeService& operator=(const FakeService&) = delete;
+
+  // "http://127.0.0.1:<port>", no trailing slash.
+  std::string base_url() const;
+  std::string url(const std::string& path) const { return base_url() + path; }
+  int port() const;
+
+  void serve(const std::string& path, std::string body,
+             std::string content_type = "application/octet-stream");
+  void serve_json(const std::string& path, const nlohmann::json& body, int status = 200);
+  // Any method ("GET", "POST", "PUT", "DELETE", or "*" for all) on an exact path.
+  void handle(const std::string& method, const std::string& path, Handler handler);
+  void inject(const std::string& path, Fault fault);
+  void clear_faults();
+
+  std::vector<RecordedRequest> requests() const;
+  std::size_t count(const std::string& path) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pelmo_testing

@@ -1,0 +1,70 @@
+#pragma once
+// Fixture builders shared by the tests of every library.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pelmo_testing {
+
+// A fresh folder that stands in for the user's home for one test: HOME,
+// XDG_DATA_HOME, XDG_CACHE_HOME, XDG_CONFIG_HOME and TMPDIR point into it, and the
+// variables are restored (and the folder removed) when the fixture ends.
+class TempHome {
+ public:
+  TempHome();
+  ~TempHome();
+  TempHome(const TempHome&) = delete;
+  TempHome& operator=(const TempHome&) = delete;
+
+  const std::filesystem::path& root() const { return root_; }
+  std::filesystem::path home() const { return root_ / "home"; }
+  std::filesystem::path data_home() const { return root_ / "xdg-data"; }
+  std::filesystem::path tmp() const { return root_ / "tmp"; }
+
+ private:
+  std::filesystem::path root_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Sets an environment variable for the lifetime of the object (unset when `value` is empty optional).
+class ScopedEnv {
+ public:
+  ScopedEnv(std::string name, std::optional<std::string> value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+// Writes a zip/jar archive entry by entry (libzip).
+class JarWriter {
+ public:
+  JarWriter& add(std::string name, std::string bytes);
+  // A META-INF/MANIFEST.MF with the given main attributes.
+  JarWriter& manifest(const std::map<std::string, std::string>& attributes);
+  // Writes the archive; throws std::runtime_error when libzip fails.
+  void write(const std::filesystem::path& path) const;
+  std::string bytes() const;  // the archive as bytes
+
+ private:
+  std::vector<std::pair<std::string, std::string>> entries_;
+};
+
+// The tiny game jar compiled from testing/game with javac at build time.
+std::filesystem::path tiny_game_jar();
+
+std::string read_file(const std::filesystem::path& path);
+void write_file(const std::filesystem::path& path, std::string_view bytes);
+
+// Hex SHA-1/SHA-256 of bytes, computed independently of the code under test.
+std::string sha1_hex(std::string_view bytes);
+
+}  // namespace pelmo_testing

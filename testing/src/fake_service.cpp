@@ -1,0 +1,144 @@
+#include "testing/fake_service.hpp"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <thread>
+
+namespace pelmo_testing {
+
+std::string RecordedRequest::header(const std::string& lower_name) const {
+  auto it = headers.find(lower_name);
+  return it == headers.end() ? std::string{} : it->second;
+}
+
+struct FakeService::Impl {
+  httplib::Server server;
+  std::thread thread;
+  int port = 0;
+
+  mutable std::mutex mutex;
+  std::map<std::pair<std::string, std::string>, Handler> routes;  // (method, path)
+  std::map<std::string, Fault> faults;
+  std::vector<RecordedRequest> recorded;
+
+  void dispatch(const httplib::Request& req, httplib::Response& res) {
+    RecordedRequest rec;
+    rec.method = req.method;
+    rec.path = req.path;
+    rec.body = req.body;
+    for (const auto& [k, v] : req.params) rec.query[k] = v;
+    for (const auto& [k, v] : req.headers) {
+      std::string lower = k;
+      std::transform(lower.begin(), lower.end(), lower.begin(),
+                     [](unsigned char c) { return std::tolower(c); });
+      rec.headers.emplace(lower, v);
+    }
+
+    Handler handler;
+    std::optional<Fault> fault;
+    {
+      std::lock_guard lock(mutex);
+      recorded.push_back(rec);
+      auto it = routes.find({req.method, req.path});
+      if (it == routes.end()) it = routes.find({"*", req.path});
+      if (it != routes.end()) handler = it->second;
+      if (auto f = faults.find(req.path); f != faults.end()) {
+        fault = f->second;
+        if (f->second.times > 0 && --f->second.times == 0) faults.erase(f);
+      }
+    }
+
+    if (fault && fault->delay.count() > 0) std::this_thread::sleep_for(fault->delay);
+    if (fault && fault->status) {
+      res.status = *fault->status;
+      res.set_content("injected failure", "text/plain");
+      return;
+    }
+    if (!handler) {
+      res.status = 404;
+      res.set_content("not found", "text/plain");
+      return;
+    }
+    Response out = handler(rec);
+    if (fault && fault->corrupt && !out.body.empty()) out.body.back() ^= 0x01;
+    res.status = out.status;
+    for (const auto& [k, v] : out.headers) res.set_header(k, v);
+    if (fault && fault->truncate_after) {
+      auto body = std::make_shared<std::string>(std::move(out.body));
+      std::size_t cut = std::min(*fault->truncate_after, body->size());
+      res.set_content_provider(body->size(), out.content_type,
+                               [body, cut](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                 if (offset < cut) sink.write(body->data() + offset, cut - offset);
+                                 return false;  // drop the connection mid-body
+                               });
+      return;
+    }
+    res.set_content(out.body, out.content_type);
+  }
+};
+
+FakeService::FakeService() : impl_(std::make_unique<Impl>()) {
+  auto dispatch = [this](const httplib::Request& req, httplib::Response& res) {
+    impl_->dispatch(req, res);
+  };
+  impl_->server.Get(".*", dispatch);
+  impl_->server.Post(".*", dispatch);
+  impl_->server.Put(".*", dispatch);
+  impl_->server.Delete(".*", dispatch);
+  impl_->server.Patch(".*", dispatch);
+  impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
+  if (impl_->port <= 0) throw std::runtime_error("fake service: cannot bind a loopback port");
+  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+  while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+FakeService::~FakeService() {
+  impl_->server.stop();
+  if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+std::string FakeService::base_url() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
+int FakeService::port() const { return impl_->port; }
+
+void FakeService::serve(const std::string& path, std::string body, std::string content_type) {
+  handle("GET", path, [body = std::move(body), content_type = std::move(content_type)](
+                          const RecordedRequest&) { return Response{200, body, content_type, {}}; });
+}
+
+void FakeService::serve_json(const std::string& path, const nlohmann::json& body, int status) {
+  std::string text = body.dump();
+  handle("*", path, [text, status](const RecordedRequest&) {
+    return Response{status, text, "application/json", {}};
+  });
+}
+
+void FakeService::handle(const std::string& method, const std::string& path, Handler handler) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->routes[{method, path}] = std::move(handler);
+}
+
+void FakeService::inject(const std::string& path, Fault fault) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->faults[path] = fault;
+}
+
+void FakeService::clear_faults() {
+  std::lock_guard lock(impl_->mutex);
+  impl_->faults.clear();
+}
+
+std::vector<RecordedRequest> FakeService::requests() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->recorded;
+}
+
+std::size_t FakeService::count(const std::string& path) const {
+  std::lock_guard lock(impl_->mutex);
+  return static_cast<std::size_t>(std::count_if(impl_->recorded.begin(), impl_->recorded.end(),
+                                                [&](const auto& r) { return r.path == path; }));
+}
+
+}  // namespace pelmo_testing

@@ -1,0 +1,94 @@
+#include "testing/fixtures.hpp"
+
+#include <openssl/evp.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace pelmo_testing {
+namespace {
+
+std::optional<std::string> get_env(const std::string& name) {
+  const char* v = std::getenv(name.c_str());
+  return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
+void set_env(const std::string& name, const std::optional<std::string>& value) {
+  if (value) {
+    setenv(name.c_str(), value->c_str(), 1);
+  } else {
+    unsetenv(name.c_str());
+  }
+}
+
+}  // namespace
+
+TempHome::TempHome() {
+  std::random_device rd;
+  const char* base = std::getenv("PELMO_TEST_TMP");
+  fs::path parent = base ? fs::path(base) : fs::temp_directory_path();
+  root_ = parent / ("pelmo-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+  for (auto dir : {home(), data_home(), tmp(), root_ / "xdg-cache", root_ / "xdg-config"}) {
+    fs::create_directories(dir);
+  }
+  const std::vector<std::pair<std::string, std::string>> vars = {
+      {"HOME", home().string()},
+      {"XDG_DATA_HOME", data_home().string()},
+      {"XDG_CACHE_HOME", (root_ / "xdg-cache").string()},
+      {"XDG_CONFIG_HOME", (root_ / "xdg-config").string()},
+      {"TMPDIR", tmp().string()},
+  };
+  for (const auto& [name, value] : vars) {
+    saved_.emplace_back(name, get_env(name));
+    set_env(name, value);
+  }
+}
+
+TempHome::~TempHome() {
+  for (const auto& [name, value] : saved_) set_env(name, value);
+  std::error_code ec;
+  fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(root_, ec);
+}
+
+ScopedEnv::ScopedEnv(std::string name, std::optional<std::string> value)
+    : name_(std::move(name)), old_(get_env(name_)) {
+  set_env(name_, value);
+}
+
+ScopedEnv::~ScopedEnv() { set_env(name_, old_); }
+
+fs::path tiny_game_jar() { return PELMO_TINY_GAME_JAR; }
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void write_file(const fs::path& path, std::string_view bytes) {
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string sha1_hex(std::string_view bytes) {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  EVP_Digest(bytes.data(), bytes.size(), md, &len, EVP_sha1(), nullptr);
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  for (unsigned i = 0; i < len; ++i) {
+    out.push_back(hex[md[i] >> 4]);
+    out.push_back(hex[md[i] & 15]);
+  }
+  return out;
+}
+
+}  // namespace pelmo_testing

@@ -1,0 +1,41 @@
+#pragma once
+// The command registry of pelmo-dev. A command file defines
+//   static pelmo_dev::Registration reg{"name", "usage", [](pelmo_dev::Context& ctx) { ... }};
+// and prints JSON: one document, or JSON lines for event streams.
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared/endpoints.hpp"
+
+namespace pelmo_dev {
+
+struct Context {
+  shared::Endpoints endpoints;    // from --endpoints FILE, else the real services
+  std::vector<std::string> args;  // the command's own arguments
+};
+
+using CommandFn = std::function<int(Context&)>;
+
+struct Registration {
+  Registration(std::string name, std::string usage, CommandFn run);
+};
+
+// One JSON document on standard output.
+void print_json(const nlohmann::json& value);
+// One line of a JSON-lines stream on standard output, flushed at once.
+void print_json_line(const nlohmann::json& value);
+// Prints the message to standard error and returns the exit status 1.
+int fail(std::string_view message);
+
+// Removes "--name VALUE" from args and returns VALUE (or nothing).
+std::optional<std::string> take_option(std::vector<std::string>& args, std::string_view name);
+// Removes "--name" from args and returns whether it was there.
+bool take_flag(std::vector<std::string>& args, std::string_view name);
+
+}  // namespace pelmo_dev

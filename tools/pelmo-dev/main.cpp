@@ -1,0 +1,88 @@
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <map>
+
+#include "command.hpp"
+#include "logging/setup.hpp"
+
+namespace pelmo_dev {
+namespace {
+
+struct Entry {
+  std::string usage;
+  CommandFn run;
+};
+
+std::map<std::string, Entry>& registry() {
+  static std::map<std::string, Entry> commands;
+  return commands;
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: pelmo-dev [--endpoints FILE] COMMAND [ARGS...]\ncommands:\n");
+  for (const auto& [name, entry] : registry()) {
+    std::fprintf(stderr, "  %s %s\n", name.c_str(), entry.usage.c_str());
+  }
+  return 2;
+}
+
+}  // namespace
+
+Registration::Registration(std::string name, std::string usage, CommandFn run) {
+  registry()[std::move(name)] = Entry{std::move(usage), std::move(run)};
+}
+
+void print_json(const nlohmann::json& value) {
+  std::cout << value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+}
+
+void print_json_line(const nlohmann::json& value) {
+  std::cout << value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+}
+
+int fail(std::string_view message) {
+  std::cerr << message << std::endl;
+  return 1;
+}
+
+std::optional<std::string> take_option(std::vector<std::string>& args, std::string_view name) {
+  auto it = std::find(args.begin(), args.end(), name);
+  if (it == args.end() || std::next(it) == args.end()) return std::nullopt;
+  std::string value = *std::next(it);
+  args.erase(it, std::next(it, 2));
+  return value;
+}
+
+bool take_flag(std::vector<std::string>& args, std::string_view name) {
+  auto it = std::find(args.begin(), args.end(), name);
+  if (it == args.end()) return false;
+  args.erase(it);
+  return true;
+}
+
+}  // namespace pelmo_dev
+
+int main(int argc, char* argv[]) {
+  using namespace pelmo_dev;
+  logging::init_stderr();
+  std::vector<std::string> args(argv + 1, argv + argc);
+  Context ctx;
+  if (auto file = take_option(args, "--endpoints")) {
+    auto endpoints = shared::load_endpoints(*file);
+    if (!endpoints) return fail(endpoints.error());
+    ctx.endpoints = *endpoints;
+  }
+  if (args.empty()) return usage();
+  auto it = registry().find(args.front());
+  if (it == registry().end()) {
+    std::fprintf(stderr, "unknown command: %s\n", args.front().c_str());
+    return usage();
+  }
+  ctx.args.assign(args.begin() + 1, args.end());
+  try {
+    return it->second.run(ctx);
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
+}
