@@ -72,8 +72,8 @@ void derive_major(JavaProperties& props) {
 
 std::string_view to_string(JavaVendor vendor) {
   static constexpr std::array<std::string_view, 11> kNames = {
-      "Oracle", "OpenJdk", "Adoptium", "Microsoft", "Amazon", "Azul",
-      "BellSoft", "Ibm", "Sap", "Alibaba", "Unknown"};
+      "Oracle",   "OpenJdk", "Adoptium", "Microsoft", "Amazon", "Azul",
+      "BellSoft", "Ibm",     "Sap",      "Alibaba",   "Unknown"};
   return kNames[static_cast<std::size_t>(vendor)];
 }
 
@@ -178,12 +178,12 @@ JavaVendor classify_vendor(std::optional<std::string_view> text) {
 JavaArch classify_arch(std::optional<std::string_view> text) {
   const std::string arch = ascii_lower(shared::utf8::trim(text.value_or("")));
   static const std::vector<std::pair<std::string_view, JavaArch>> kNames = {
-      {"amd64", JavaArch::X64},     {"x86_64", JavaArch::X64},     {"x64", JavaArch::X64},
-      {"ia64", JavaArch::X64},      {"x86-64", JavaArch::X64},     {"x86", JavaArch::X86},
-      {"i386", JavaArch::X86},      {"i486", JavaArch::X86},       {"i586", JavaArch::X86},
-      {"i686", JavaArch::X86},      {"x86_32", JavaArch::X86},     {"x86-32", JavaArch::X86},
-      {"aarch64", JavaArch::Arm64}, {"arm64", JavaArch::Arm64},    {"aarch64le", JavaArch::Arm64},
-      {"arm", JavaArch::Arm},       {"arm32", JavaArch::Arm},      {"armv7", JavaArch::Arm},
+      {"amd64", JavaArch::X64},     {"x86_64", JavaArch::X64},  {"x64", JavaArch::X64},
+      {"ia64", JavaArch::X64},      {"x86-64", JavaArch::X64},  {"x86", JavaArch::X86},
+      {"i386", JavaArch::X86},      {"i486", JavaArch::X86},    {"i586", JavaArch::X86},
+      {"i686", JavaArch::X86},      {"x86_32", JavaArch::X86},  {"x86-32", JavaArch::X86},
+      {"aarch64", JavaArch::Arm64}, {"arm64", JavaArch::Arm64}, {"aarch64le", JavaArch::Arm64},
+      {"arm", JavaArch::Arm},       {"arm32", JavaArch::Arm},   {"armv7", JavaArch::Arm},
       {"armv7l", JavaArch::Arm},    {"armv8l", JavaArch::Arm},
   };
   for (const auto& [name, value] : kNames) {

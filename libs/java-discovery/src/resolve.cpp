@@ -18,9 +18,9 @@ std::optional<std::string_view> platform_directory_name(const Platform& platform
     std::string_view family, arch, name;
   };
   static constexpr Row kRows[] = {
-      {"windows", "x64", "windows_x64"},   {"windows", "x86", "windows_x86"},
+      {"windows", "x64", "windows_x64"},       {"windows", "x86", "windows_x86"},
       {"windows", "aarch64", "windows_arm64"}, {"linux", "x64", "linux_amd64"},
-      {"linux", "x86", "linux_i386"},      {"osx", "x64", "macos_x64"},
+      {"linux", "x86", "linux_i386"},          {"osx", "x64", "macos_x64"},
       {"osx", "aarch64", "macos_arm64"},
   };
   for (const auto& row : kRows) {
@@ -36,8 +36,8 @@ bool is_file(const fs::path& path) {
 
 std::optional<ResolvedJava> vendor_runtime(const JavaRequest& request,
                                            const ResolveContext& context) {
-  auto directory = mojang_runtime_directory(context.runtime_dir, context.platform,
-                                            request.component);
+  auto directory =
+      mojang_runtime_directory(context.runtime_dir, context.platform, request.component);
   if (!directory) return std::nullopt;
   auto java = mojang_java_executable(*directory, context.platform, request.component);
   if (is_file(java)) {

@@ -194,8 +194,9 @@ std::optional<JavaInstallation> make_installation(const fs::path& executable,
   installation.java_home = facts.java_home ? std::optional<fs::path>(*facts.java_home) : guess;
   if (const auto& home = installation.java_home) {
     installation.is_jdk = is_file(*home / "bin" / "javac") || is_file(*home / "bin" / "jar");
-    installation.is_managed = std::ranges::any_of(
-        options.runtime_roots, [&](const fs::path& root) { return starts_with_components(*home, root); });
+    installation.is_managed = std::ranges::any_of(options.runtime_roots, [&](const fs::path& root) {
+      return starts_with_components(*home, root);
+    });
   }
   installation.probed = was_probed;
   installation.vendor = classify_vendor(facts.vendor);

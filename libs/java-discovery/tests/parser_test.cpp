@@ -60,8 +60,9 @@ TEST(ProbeOutput, Table) {
        props("21.0.1", std::nullopt, std::nullopt, std::nullopt, 21)},
       {"banner of an old version, any case", "java VERSION \"1.8.0_292\"\n",
        props("1.8.0_292", std::nullopt, std::nullopt, std::nullopt, 8)},
-      {"error message only", "\nError: could not find libjava.so\nError: Could not find Java SE "
-                             "Runtime Environment.\n",
+      {"error message only",
+       "\nError: could not find libjava.so\nError: Could not find Java SE "
+       "Runtime Environment.\n",
        std::nullopt},
       {"version without quotes", "openjdk version 17.0.2\n", std::nullopt},
       {"only the opening quote", "openjdk version \"17.0.2\n", std::nullopt},
@@ -77,11 +78,22 @@ TEST(ProbeOutput, Table) {
 
 TEST(MajorVersion, Table) {
   const std::pair<std::string, std::optional<std::uint32_t>> cases[] = {
-      {"1.8.0_292", 8},     {"1.8.0_292-b10", 8}, {"17.0.2+8-86", 17}, {"17.0.2", 17},
-      {"21", 21},           {"21-ea", 21},        {"11.0.20.1", 11},   {" 25.0.3+9-LTS ", 25},
-      {"", std::nullopt},   {"abc", std::nullopt}, {"-17", std::nullopt},
-      {"1.", std::nullopt}, {"4294967295", 4294967295u}, {"4294967296", std::nullopt},
-      {"+17", std::nullopt}, {"17a.0", std::nullopt},
+      {"1.8.0_292", 8},
+      {"1.8.0_292-b10", 8},
+      {"17.0.2+8-86", 17},
+      {"17.0.2", 17},
+      {"21", 21},
+      {"21-ea", 21},
+      {"11.0.20.1", 11},
+      {" 25.0.3+9-LTS ", 25},
+      {"", std::nullopt},
+      {"abc", std::nullopt},
+      {"-17", std::nullopt},
+      {"1.", std::nullopt},
+      {"4294967295", 4294967295u},
+      {"4294967296", std::nullopt},
+      {"+17", std::nullopt},
+      {"17a.0", std::nullopt},
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(jd::parse_major_version(text), expected) << text;
@@ -129,11 +141,11 @@ TEST(Classify, VendorTable) {
 TEST(Classify, ArchTable) {
   using A = jd::JavaArch;
   const std::pair<std::optional<std::string>, A> cases[] = {
-      {"AMD64", A::X64},      {"x86_64", A::X64},      {"ia64", A::X64},   {"x86-64", A::X64},
-      {"i686", A::X86},       {"x86_32", A::X86},      {" aarch64 ", A::Arm64},
-      {"aarch64le", A::Arm64}, {"armv8l", A::Arm},     {"armv7l", A::Arm},
-      {"ppc64le", A::Unknown}, {"", A::Unknown},       {std::nullopt, A::Unknown},
-      {"x86_64 ", A::X64},    {"x86 64", A::Unknown},
+      {"AMD64", A::X64},          {"x86_64", A::X64},      {"ia64", A::X64},
+      {"x86-64", A::X64},         {"i686", A::X86},        {"x86_32", A::X86},
+      {" aarch64 ", A::Arm64},    {"aarch64le", A::Arm64}, {"armv8l", A::Arm},
+      {"armv7l", A::Arm},         {"ppc64le", A::Unknown}, {"", A::Unknown},
+      {std::nullopt, A::Unknown}, {"x86_64 ", A::X64},     {"x86 64", A::Unknown},
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(jd::classify_arch(text), expected) << text.value_or("<none>");

@@ -44,8 +44,9 @@ TEST(Resolve, InstanceJavaWinsOverEverything) {
   auto resolved = jd::resolve_java(request, {runtime, kLinuxX64, no_scan});
   ASSERT_TRUE(resolved);
   EXPECT_EQ(*resolved, (jd::ResolvedJava{"/does/not/exist/java", jd::JavaArch::Unknown}));
-  EXPECT_TRUE(logs.contains("[java_discovery::resolve][INFO] Using instance-specific Java: "
-                            "/does/not/exist/java\n"));
+  EXPECT_TRUE(
+      logs.contains("[java_discovery::resolve][INFO] Using instance-specific Java: "
+                    "/does/not/exist/java\n"));
 }
 
 TEST(Resolve, VendorRuntimeWhenPreferredAndPresent) {
@@ -91,13 +92,14 @@ TEST(Resolve, PlatformWithoutVendorLayoutGoesStraightToTheScan) {
 
 TEST(Resolve, ScanOutcomes) {
   jd::JavaRequest request{{}, "jre-legacy", std::nullopt, 8, false};
-  auto none = jd::resolve_java(request, {"/r", kLinuxX64, [] { return std::vector{installation("/a", 17)}; }});
+  auto none = jd::resolve_java(
+      request, {"/r", kLinuxX64, [] { return std::vector{installation("/a", 17)}; }});
   ASSERT_FALSE(none);
   EXPECT_EQ(none.error(), jd::Error::not_found());
-  auto broken = jd::resolve_java(
-      request, {"/r", kLinuxX64, []() -> std::vector<jd::JavaInstallation> {
-                  throw std::runtime_error("no threads left");
-                }});
+  auto broken =
+      jd::resolve_java(request, {"/r", kLinuxX64, []() -> std::vector<jd::JavaInstallation> {
+                                   throw std::runtime_error("no threads left");
+                                 }});
   ASSERT_FALSE(broken);
   EXPECT_EQ(broken.error().kind(), jd::Error::Kind::TaskFailed);
   EXPECT_EQ(broken.error().message(), "The Java scan failed: no threads left");
@@ -140,17 +142,27 @@ TEST(Resolve, VendorRuntimeLayoutTable) {
     jd::JavaArch arch;
   };
   const Case cases[] = {
-      {{"linux", "x64"}, "java-runtime-gamma", "linux_amd64/java-runtime-gamma/bin/java",
+      {{"linux", "x64"},
+       "java-runtime-gamma",
+       "linux_amd64/java-runtime-gamma/bin/java",
        jd::JavaArch::X64},
       {{"linux", "x86"}, "jre-legacy", "linux_i386/jre-legacy/bin/java", jd::JavaArch::X86},
-      {{"windows", "x64"}, "minecraft-java-exe", "windows_x64/minecraft-java-exe/MinecraftJava.exe",
+      {{"windows", "x64"},
+       "minecraft-java-exe",
+       "windows_x64/minecraft-java-exe/MinecraftJava.exe",
        jd::JavaArch::X64},
-      {{"windows", "aarch64"}, "jre-legacy", "windows_arm64/jre-legacy/bin/javaw.exe",
+      {{"windows", "aarch64"},
+       "jre-legacy",
+       "windows_arm64/jre-legacy/bin/javaw.exe",
        jd::JavaArch::Arm64},
       {{"windows", "x86"}, "jre-legacy", "windows_x86/jre-legacy/bin/javaw.exe", jd::JavaArch::X86},
-      {{"osx", "aarch64"}, "delta", "macos_arm64/delta/jre.bundle/Contents/Home/bin/java",
+      {{"osx", "aarch64"},
+       "delta",
+       "macos_arm64/delta/jre.bundle/Contents/Home/bin/java",
        jd::JavaArch::Arm64},
-      {{"osx", "x64"}, "delta", "macos_x64/delta/jre.bundle/Contents/Home/bin/java",
+      {{"osx", "x64"},
+       "delta",
+       "macos_x64/delta/jre.bundle/Contents/Home/bin/java",
        jd::JavaArch::X64},
       {{"linux", "aarch64"}, "delta", std::nullopt, jd::JavaArch::Arm64},
       {{"linux", "arm"}, "delta", std::nullopt, jd::JavaArch::Arm},

@@ -88,14 +88,13 @@ TEST(Scan, FindsRuntimesInUserFoldersAndSortsThem) {
   const auto sdk17 = fake_runtime(h / ".sdkman" / "candidates" / "java" / "17.0.10", "17.0.10");
   const auto sdk17b = fake_runtime(h / ".sdkman" / "candidates" / "java" / "17.0.2", "17.0.2");
   // The game vendor's layout: component, platform, component, then bin/java.
-  const fs::path vendor = h / ".minecraft" / "runtime" / "java-runtime-gamma" / "linux" /
-                          "java-runtime-gamma";
+  const fs::path vendor =
+      h / ".minecraft" / "runtime" / "java-runtime-gamma" / "linux" / "java-runtime-gamma";
   const auto gamma = fake_runtime(vendor, "17.0.8");
   const auto too_deep = fake_runtime(h / ".minecraft" / "runtime" / "a" / "b" / "c" / "d", "8");
   const auto extra = fake_runtime(home.root() / "extra-home", "11.0.20.1");
   const fs::path roots = home.root() / "managed";
-  const auto bundle =
-      fake_runtime(roots / "jre-x" / "jre.bundle" / "Contents" / "Home", "16.0.1");
+  const auto bundle = fake_runtime(roots / "jre-x" / "jre.bundle" / "Contents" / "Home", "16.0.1");
   // Silent output: a record only when the home's release file names a version.
   write_script(h / ".jdks" / "silent" / "bin" / "java", "exit 1\n");
   write_file(h / ".jdks" / "silent" / "release", "JAVA_VERSION=\"1.8.0_292\"\nOS_ARCH=\"x86\"\n");
@@ -142,7 +141,8 @@ TEST(Scan, HangingRuntimeIsKilledAtTheLimit) {
   pelmo_testing::TempHome home;
   const fs::path dir = home.home() / ".jdks" / "hang";
   const fs::path pid_file = home.root() / "pid";
-  write_script(dir / "bin" / "java", "echo $$ > '" + pid_file.string() + "'\nexec /bin/sleep 600\n");
+  write_script(dir / "bin" / "java",
+               "echo $$ > '" + pid_file.string() + "'\nexec /bin/sleep 600\n");
   write_file(dir / "release", "JAVA_VERSION=\"11.0.2\"\n");
   LogCapture logs;
 

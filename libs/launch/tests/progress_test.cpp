@@ -80,7 +80,8 @@ TEST(ProgressReporter, ListenerCallsNeverOverlap) {
   std::vector<std::jthread> threads;
   for (int t = 0; t < 8; ++t) {
     threads.emplace_back([&, t] {
-      for (std::uint64_t i = 0; i < 2000; ++i) reporter->report(LaunchStep::game_files({i, 0, t % 2 == 0}));
+      for (std::uint64_t i = 0; i < 2000; ++i)
+        reporter->report(LaunchStep::game_files({i, 0, t % 2 == 0}));
     });
   }
   threads.clear();

@@ -95,8 +95,8 @@ std::expected<AccountRef, std::string> read_profile(const json& value) {
   const auto& [name, uuid] = *value.items().begin();
   auto kind = std::ranges::find(kKindNames, name);
   if (kind == kKindNames.end()) return std::unexpected("unknown account kind `" + name + "`");
-  auto normalized = uuid.is_string() ? normalize_uuid(uuid.get_ref<const std::string&>())
-                                     : std::nullopt;
+  auto normalized =
+      uuid.is_string() ? normalize_uuid(uuid.get_ref<const std::string&>()) : std::nullopt;
   if (!normalized) return std::unexpected("invalid UUID in `profile`");
   return AccountRef{static_cast<AccountRef::Kind>(kind - kKindNames.begin()), *normalized};
 }
@@ -119,7 +119,8 @@ std::expected<StatisticsEntry, std::string> read_entry(const json& value) {
   }
   if (!value.is_object()) return std::unexpected("an entry must be an object or an array");
   for (auto member : kMembers) {
-    if (!value.contains(member)) return std::unexpected("missing field `" + std::string(member) + "`");
+    if (!value.contains(member))
+      return std::unexpected("missing field `" + std::string(member) + "`");
   }
   return read_entry(value["profile"], value["instance_id"], value["launch_at_unix_secs"]);
 }

@@ -44,8 +44,7 @@ std::expected<std::string, ReadFailure> read_text(const fs::path& file) {
   }
   ::close(fd);
   if (!shared::utf8::is_valid(text)) {
-    return std::unexpected(
-        ReadFailure{Error::io("stream did not contain valid UTF-8"), false});
+    return std::unexpected(ReadFailure{Error::io("stream did not contain valid UTF-8"), false});
   }
   return text;
 }
@@ -110,7 +109,9 @@ std::string Error::message() const {
   return cause_.empty() ? text : std::string(text) + ": " + cause_;
 }
 
-fs::path statistics_file(const fs::path& launcher_root) { return launcher_root / kFileName; }
+fs::path statistics_file(const fs::path& launcher_root) {
+  return launcher_root / kFileName;
+}
 
 std::expected<std::vector<StatisticsEntry>, Error> read_entries(const fs::path& launcher_root) {
   auto text = read_text(statistics_file(launcher_root));

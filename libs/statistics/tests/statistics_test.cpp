@@ -98,7 +98,7 @@ TEST(StatisticsFile, ReaderRejectsBrokenLists) {
       "[{" + profile + R"(,"instance_id":"a","launch_at_unix_secs":18446744073709551616}])",
       "[{" + profile + R"(,"instance_id":7,"launch_at_unix_secs":5}])",
       "[{" + profile + "," + rest + R"(,"instance_id":"b"}])",  // a member twice
-      "[{" + rest + "}]",                                        // a member missing
+      "[{" + rest + "}]",                                       // a member missing
       R"([{"profile":{"Offline":"7f000001-0000-4000-8000-00000000beef","Offline":"7f000001-0000-4000-8000-00000000beef"},)" +
           rest + "}]",
       R"([{"profile":{"Mojang":"7f000001-0000-4000-8000-00000000beef"},)" + rest + "}]",
@@ -123,7 +123,8 @@ TEST(StatisticsFile, ReadEntriesReportsFileFailuresAsIo) {
   auto missing = statistics::read_entries(home.root());
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().kind(), statistics::Error::Kind::Io);
-  EXPECT_EQ(missing.error().message(), "Cannot read or write statistics.json: No such file or directory");
+  EXPECT_EQ(missing.error().message(),
+            "Cannot read or write statistics.json: No such file or directory");
 
   write_file(home.root() / "statistics.json", "[\"\xC3\x28\"]");
   auto not_utf8 = statistics::read_entries(home.root());

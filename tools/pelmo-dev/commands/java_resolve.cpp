@@ -29,8 +29,8 @@ pelmo_dev::Registration reg{
       java_discovery::JavaRequest request;
       auto major = pelmo_dev::take_option(ctx.args, "--major");
       if (!major) return pelmo_dev::fail("--major N is required");
-      auto [end, ec] = std::from_chars(major->data(), major->data() + major->size(),
-                                       request.major_version);
+      auto [end, ec] =
+          std::from_chars(major->data(), major->data() + major->size(), request.major_version);
       if (ec != std::errc{} || end != major->data() + major->size()) {
         return pelmo_dev::fail("--major needs a whole number, not " + *major);
       }
@@ -52,8 +52,8 @@ pelmo_dev::Registration reg{
 
       auto resolved = java_discovery::resolve_java(request, context);
       if (!resolved) return pelmo_dev::fail(resolved.error().message());
-      pelmo_dev::print_json({{"path", resolved->path.string()},
-                             {"arch", java_discovery::to_string(resolved->arch)}});
+      pelmo_dev::print_json(
+          {{"path", resolved->path.string()}, {"arch", java_discovery::to_string(resolved->arch)}});
       return 0;
     }};
 

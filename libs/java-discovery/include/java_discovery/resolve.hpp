@@ -53,13 +53,11 @@ struct ResolveContext {
 
 // <runtime dir>/<platform name>/<component>, e.g. .../linux_amd64/java-runtime-gamma.
 std::expected<std::filesystem::path, Error> mojang_runtime_directory(
-    const std::filesystem::path& runtime_dir, const Platform& platform,
-    std::string_view component);
+    const std::filesystem::path& runtime_dir, const Platform& platform, std::string_view component);
 
 // The java executable inside a vendor runtime directory.
 std::filesystem::path mojang_java_executable(const std::filesystem::path& directory,
-                                             const Platform& platform,
-                                             std::string_view component);
+                                             const Platform& platform, std::string_view component);
 
 JavaArch machine_arch(const Platform& platform);
 
