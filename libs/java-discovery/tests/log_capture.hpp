@@ -1,5 +1,6 @@
 #pragma once
-// Captures every log record of this test process, debug level included.
+// Captures every log record of this test process, debug level included. The
+// logger is installed once per process, so all captures share one stream.
 
 #include <spdlog/sinks/ostream_sink.h>
 
@@ -12,12 +13,15 @@
 class LogCapture {
  public:
   LogCapture() {
-    logging::install(std::make_shared<spdlog::sinks::ostream_sink_mt>(stream_, true),
+    logging::install(std::make_shared<spdlog::sinks::ostream_sink_mt>(stream(), true),
                      logging::Filter::parse("debug"));
   }
-  std::string text() const { return stream_.str(); }
+  std::string text() const { return stream().str(); }
   bool contains(const std::string& line) const { return text().find(line) != std::string::npos; }
 
  private:
-  std::ostringstream stream_;
+  static std::ostringstream& stream() {
+    static std::ostringstream captured;
+    return captured;
+  }
 };

@@ -137,6 +137,44 @@ TEST(Scan, ManagedDependsOnTheHomeNotOnHowItWasFound) {
   EXPECT_EQ(std::ranges::count(all, java, &jd::JavaInstallation::path), 1);
 }
 
+// The candidate count of one scan, from its debug line.
+std::string candidate_line(const jd::JavaScanOptions& options = {}) {
+  LogCapture logs;
+  jd::scan_java_installations(options);
+  auto text = logs.text();
+  auto at = text.rfind("Found ");
+  return at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
+}
+
+TEST(Scan, JavaHomeCountsOnlyWhenItHoldsJava) {
+  pelmo_testing::TempHome home;
+  pelmo_testing::ScopedEnv path("PATH", "");
+  const fs::path empty = home.root() / "empty-home";
+  fs::create_directories(empty);
+  fake_runtime(home.root() / "jdk", "21");
+  std::string unset, blank, without_java, with_java;
+  {
+    pelmo_testing::ScopedEnv java_home("JAVA_HOME", std::nullopt);
+    unset = candidate_line();
+  }
+  {
+    pelmo_testing::ScopedEnv java_home("JAVA_HOME", "");
+    blank = candidate_line();
+  }
+  {
+    pelmo_testing::ScopedEnv java_home("JAVA_HOME", empty.string());
+    without_java = candidate_line();
+  }
+  {
+    pelmo_testing::ScopedEnv java_home("JAVA_HOME", (home.root() / "jdk").string());
+    with_java = candidate_line();
+  }
+  ASSERT_FALSE(unset.empty());
+  EXPECT_EQ(blank, unset);
+  EXPECT_EQ(without_java, unset);
+  EXPECT_NE(with_java, unset);
+}
+
 TEST(Scan, HangingRuntimeIsKilledAtTheLimit) {
   pelmo_testing::TempHome home;
   const fs::path dir = home.home() / ".jdks" / "hang";
