@@ -1,0 +1,87 @@
+#pragma once
+// The one error of the game launch. Variants that wrap another error show that
+// error's text alone; the others show a fixed text.
+
+#include <string>
+#include <system_error>
+
+#include "java_discovery/error.hpp"
+
+namespace launch {
+
+class Error {
+ public:
+  enum class Kind {
+    AnotherInstanceLaunching,
+    Io,
+    Json,
+    BadVersionJson,
+    InvalidMinecraftVersion,
+    InvalidProfile,
+    InstanceBroken,
+    Zip,
+    Http,
+    ChunkLengthMismatch,
+    NoStdout,
+    NoSuitableJava,
+    Account,
+    TaskFailed,
+    Message,
+    Unhandled,
+  };
+
+  static Error another_instance_launching() { return {Kind::AnotherInstanceLaunching}; }
+  static Error io(const std::error_code& ec) { return {Kind::Io, ec.message()}; }
+  static Error io(std::string cause) { return {Kind::Io, std::move(cause)}; }
+  static Error json(std::string cause) { return {Kind::Json, std::move(cause)}; }
+  static Error bad_version_json(std::string missing) {
+    return {Kind::BadVersionJson, std::move(missing)};
+  }
+  static Error invalid_minecraft_version() { return {Kind::InvalidMinecraftVersion}; }
+  static Error invalid_profile() { return {Kind::InvalidProfile}; }
+  static Error instance_broken(std::string detail) {
+    return {Kind::InstanceBroken, std::move(detail)};
+  }
+  static Error zip(std::string cause) { return {Kind::Zip, std::move(cause)}; }
+  static Error http(std::string cause) { return {Kind::Http, std::move(cause)}; }
+  static Error chunk_length_mismatch() { return {Kind::ChunkLengthMismatch}; }
+  static Error no_stdout() { return {Kind::NoStdout}; }
+  static Error no_suitable_java() { return {Kind::NoSuitableJava}; }
+  static Error account(std::string cause) { return {Kind::Account, std::move(cause)}; }
+  static Error task_failed(std::string cause) { return {Kind::TaskFailed, std::move(cause)}; }
+  static Error message(std::string text) { return {Kind::Message, std::move(text)}; }
+  static Error unhandled() { return {Kind::Unhandled}; }
+
+  Kind kind() const { return kind_; }
+  // The wrapped error's text, the missing member or the broken part; may be empty.
+  const std::string& detail() const { return detail_; }
+  std::string message() const;
+
+  bool operator==(const Error&) const = default;
+
+ private:
+  Error(Kind kind, std::string detail = {}) : kind_(kind), detail_(std::move(detail)) {}
+
+  Kind kind_;
+  std::string detail_;
+};
+
+// Conversions from the errors of the libraries the launch calls. Each takes the
+// variant of the other error and its text, which is all the launch keeps.
+
+enum class InstanceErrorKind { Io, TomlWrite, TomlRead, InvalidConfig };
+Error from_instance_error(InstanceErrorKind kind, std::string text);
+
+enum class VersionErrorKind { Io, Json, BadVersionJson, InvalidMinecraftVersion };
+Error from_version_error(VersionErrorKind kind, std::string text);
+
+// Other: every installation error the launch does not tell apart.
+enum class InstallErrorKind { Io, Http, Json, BadInstanceToml, VersionJsonMissing, Other };
+Error from_install_error(InstallErrorKind kind, std::string text);
+
+enum class DownloadErrorKind { Io, Message, Http, UrlParse, ChunkLengthMismatch, TaskFailed };
+Error from_download_error(DownloadErrorKind kind, std::string text);
+
+Error from_java_error(const java_discovery::Error& error);
+
+}  // namespace launch

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "launch/error.hpp"
+
+using launch::Error;
+
+namespace {
+
+TEST(LaunchError, Texts) {
+  const std::pair<Error, std::string> cases[] = {
+      {Error::another_instance_launching(), "Another instance is launching"},
+      {Error::io(std::make_error_code(std::errc::no_such_file_or_directory)),
+       "No such file or directory"},
+      {Error::json("[json.exception.parse_error.101] parse error at line 1, column 1"),
+       "[json.exception.parse_error.101] parse error at line 1, column 1"},
+      {Error::bad_version_json("mainClass"), "Bad Version JSON, missing: mainClass"},
+      {Error::bad_version_json(""), "Bad Version JSON, missing: "},
+      {Error::invalid_minecraft_version(), "Invalid Minecraft version"},
+      {Error::invalid_profile(), "Invalid Profile"},
+      {Error::instance_broken(""), "Instance broken: "},
+      {Error::zip("Not a zip archive"), "Not a zip archive"},
+      {Error::http("Couldn't connect to server"), "Couldn't connect to server"},
+      {Error::chunk_length_mismatch(), "Chunk length mismatch"},
+      {Error::no_stdout(), "Unabled to take Minecraft stdout"},
+      {Error::no_suitable_java(), "No suitable Java runtime found"},
+      {Error::account("Account not found: 00000000-0000-0000-0000-000000000000"),
+       "Account not found: 00000000-0000-0000-0000-000000000000"},
+      {Error::task_failed("task was cancelled"), "task was cancelled"},
+      {Error::message("currentInstance is null"), "currentInstance is null"},
+      {Error::unhandled(), "Unhandled Error"},
+  };
+  for (const auto& [error, text] : cases) EXPECT_EQ(error.message(), text);
+}
+
+TEST(LaunchError, ConversionsFromTheOtherLibraries) {
+  using IK = launch::InstanceErrorKind;
+  using VK = launch::VersionErrorKind;
+  using NK = launch::InstallErrorKind;
+  using DK = launch::DownloadErrorKind;
+  const std::pair<Error, std::string> cases[] = {
+      {launch::from_instance_error(IK::Io, "Permission denied"), "Permission denied"},
+      {launch::from_instance_error(IK::TomlRead, "expected a table"),
+       "Instance broken: expected a table"},
+      {launch::from_instance_error(IK::TomlWrite, "bad key"), "Instance broken: bad key"},
+      {launch::from_instance_error(IK::InvalidConfig, "invalid instance config"),
+       "Instance broken: Invalid instance config"},
+      {launch::from_version_error(VK::Io, "Is a directory"), "Is a directory"},
+      {launch::from_version_error(VK::Json, "missing field `id`"), "missing field `id`"},
+      {launch::from_version_error(VK::BadVersionJson, "Bad Version JSON"),
+       "Bad Version JSON, missing: "},
+      {launch::from_version_error(VK::InvalidMinecraftVersion, "x"), "Invalid Minecraft version"},
+      {launch::from_install_error(NK::Io, "No space left on device"), "No space left on device"},
+      {launch::from_install_error(NK::Http, "timeout"), "timeout"},
+      {launch::from_install_error(NK::Json, "EOF"), "EOF"},
+      {launch::from_install_error(NK::BadInstanceToml, "Bad instance.toml file"),
+       "Instance broken: "},
+      {launch::from_install_error(NK::VersionJsonMissing, "mainClass"),
+       "Bad Version JSON, missing: mainClass"},
+      {launch::from_install_error(NK::Other, "No supported java runtime"), "Unhandled Error"},
+      {launch::from_download_error(DK::Io, "Broken pipe"), "Broken pipe"},
+      {launch::from_download_error(DK::Message, "checksum mismatch"), "checksum mismatch"},
+      {launch::from_download_error(DK::Http, "reset"), "reset"},
+      {launch::from_download_error(DK::UrlParse, "relative URL"), "Unhandled Error"},
+      {launch::from_download_error(DK::ChunkLengthMismatch, ""), "Chunk length mismatch"},
+      {launch::from_download_error(DK::TaskFailed, "task panicked"), "task panicked"},
+      {launch::from_java_error(java_discovery::Error::not_found()),
+       "No suitable Java runtime found"},
+      {launch::from_java_error(java_discovery::Error::task_failed("boom")), "Unhandled Error"},
+      {launch::from_java_error(java_discovery::Error::unsupported_platform()), "Unhandled Error"},
+  };
+  for (const auto& [error, text] : cases) EXPECT_EQ(error.message(), text);
+  EXPECT_EQ(launch::from_install_error(NK::Other, "payload").detail(), "");
+  EXPECT_EQ(launch::from_java_error(java_discovery::Error::not_found()).kind(),
+            Error::Kind::NoSuitableJava);
+}
+
+}  // namespace

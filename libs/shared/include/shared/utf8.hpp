@@ -1,0 +1,20 @@
+#pragma once
+// UTF-8 helpers for text that comes from files and other programs.
+
+#include <string>
+#include <string_view>
+
+namespace shared::utf8 {
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or
+// code points past U+10FFFF).
+bool is_valid(std::string_view bytes);
+
+// The bytes read as UTF-8, each maximal invalid subsequence replaced by U+FFFD.
+std::string lossy(std::string_view bytes);
+
+// The text without leading and trailing Unicode white space. Bytes that are not
+// UTF-8 are kept as they are.
+std::string_view trim(std::string_view text);
+
+}  // namespace shared::utf8

@@ -1,0 +1,118 @@
+#include "shared/utf8.hpp"
+
+#include <cstddef>
+#include <utility>
+
+namespace shared::utf8 {
+namespace {
+
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+
+// Decodes one code point at `pos`. Returns the code point and its length; an
+// invalid sequence gives kInvalid with the length of its maximal subpart (at
+// least 1), so a caller can replace exactly that much.
+std::pair<char32_t, std::size_t> decode(std::string_view s, std::size_t pos) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = byte(pos);
+  if (lead < 0x80) return {lead, 1};
+  std::size_t length;
+  char32_t cp;
+  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    cp = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    cp = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {kInvalid, 1};
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (pos + i >= s.size()) return {kInvalid, i};
+    const unsigned char c = byte(pos + i);
+    const unsigned char lo = i == 1 ? low : 0x80;
+    const unsigned char hi = i == 1 ? high : 0xBF;
+    if (c < lo || c > hi) return {kInvalid, i};
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  return {cp, length};
+}
+
+bool is_space(char32_t cp) {
+  switch (cp) {
+    case 0x09:
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x20:
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+      return true;
+    default:
+      return cp >= 0x2000 && cp <= 0x200A;
+  }
+}
+
+}  // namespace
+
+bool is_valid(std::string_view bytes) {
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    auto [cp, length] = decode(bytes, pos);
+    if (cp == kInvalid) return false;
+    pos += length;
+  }
+  return true;
+}
+
+std::string lossy(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    auto [cp, length] = decode(bytes, pos);
+    if (cp == kInvalid) {
+      out += "\xEF\xBF\xBD";
+    } else {
+      out.append(bytes.substr(pos, length));
+    }
+    pos += length;
+  }
+  return out;
+}
+
+std::string_view trim(std::string_view text) {
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    auto [cp, length] = decode(text, begin);
+    if (cp == kInvalid || !is_space(cp)) break;
+    begin += length;
+  }
+  std::size_t end = text.size();
+  while (end > begin) {
+    // Step back to the start of the last code point (at most 4 bytes).
+    std::size_t start = end - 1;
+    while (start > begin && end - start < 4 &&
+           (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+      --start;
+    }
+    auto [cp, length] = decode(text, start);
+    if (cp == kInvalid || start + length != end || !is_space(cp)) break;
+    end = start;
+  }
+  return text.substr(begin, end - begin);
+}
+
+}  // namespace shared::utf8

@@ -1,0 +1,78 @@
+#pragma once
+// statistics.json in the launcher root: one entry per game launch (who played
+// which instance, and when), oldest first. The file is the whole state.
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace statistics {
+
+inline constexpr std::string_view kFileName = "statistics.json";
+
+struct AccountRef {
+  enum class Kind { Microsoft, Offline, Yggdrasil };
+  Kind kind = Kind::Offline;
+  // Microsoft: the profile UUID; offline: its uuid; Yggdrasil: its identifier.
+  // Lower-case hyphenated.
+  std::string uuid;
+
+  bool operator==(const AccountRef&) const = default;
+};
+
+struct StatisticsEntry {
+  AccountRef profile;
+  std::string instance_id;
+  std::uint64_t launch_at_unix_secs = 0;
+
+  bool operator==(const StatisticsEntry&) const = default;
+};
+
+class Error {
+ public:
+  enum class Kind { Io, Json };
+
+  static Error io(std::string cause) { return {Kind::Io, std::move(cause)}; }
+  static Error json(std::string cause) { return {Kind::Json, std::move(cause)}; }
+
+  Kind kind() const { return kind_; }
+  const std::string& cause() const { return cause_; }
+  std::string message() const;
+
+ private:
+  Error(Kind kind, std::string cause) : kind_(kind), cause_(std::move(cause)) {}
+
+  Kind kind_;
+  std::string cause_;
+};
+
+std::string_view kind_name(AccountRef::Kind kind);
+
+// A UUID in any of its text forms (hyphenated, 32 digits, braced, urn:uuid:)
+// as lower-case hyphenated text; nothing when the text is no UUID.
+std::optional<std::string> normalize_uuid(std::string_view text);
+
+// The file's JSON text: two-space indentation, no final line feed, "[]" when empty.
+std::expected<std::string, Error> format_entries(const std::vector<StatisticsEntry>& entries);
+std::expected<std::vector<StatisticsEntry>, Error> parse_entries(std::string_view text);
+
+std::filesystem::path statistics_file(const std::filesystem::path& launcher_root);
+
+// A missing file is an error like any other here; the caller decides.
+std::expected<std::vector<StatisticsEntry>, Error> read_entries(
+    const std::filesystem::path& launcher_root);
+
+// Replaces the file atomically.
+std::expected<void, Error> write_entries(const std::filesystem::path& launcher_root,
+                                         const std::vector<StatisticsEntry>& entries);
+
+// Appends one entry stamped with the current time. A missing file starts a new
+// list; a file that cannot be read as a list is moved aside first, never lost.
+std::expected<void, Error> record_launch(const std::filesystem::path& launcher_root,
+                                         const AccountRef& profile, std::string_view instance_id);
+
+}  // namespace statistics

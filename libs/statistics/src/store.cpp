@@ -1,0 +1,160 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <mutex>
+
+#include "logging/log.hpp"
+#include "shared/utf8.hpp"
+#include "statistics/statistics.hpp"
+
+namespace fs = std::filesystem;
+
+namespace statistics {
+namespace {
+
+constexpr std::string_view kTarget = "statistics";
+
+struct ReadFailure {
+  Error error;
+  bool missing;  // the file does not exist
+};
+
+std::expected<std::string, ReadFailure> read_text(const fs::path& file) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    return std::unexpected(ReadFailure{Error::io(std::strerror(err)), err == ENOENT});
+  }
+  std::string text;
+  char buf[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n > 0) {
+      text.append(buf, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      const int err = errno;
+      ::close(fd);
+      return std::unexpected(ReadFailure{Error::io(std::strerror(err)), false});
+    }
+  }
+  ::close(fd);
+  if (!shared::utf8::is_valid(text)) {
+    return std::unexpected(ReadFailure{Error::io("stream did not contain valid UTF-8"), false});
+  }
+  return text;
+}
+
+// Writes through a temporary file in the same folder, so a crash leaves either
+// the old list or the new one.
+std::expected<void, Error> write_atomically(const fs::path& file, std::string_view text) {
+  std::string temp = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return std::unexpected(Error::io(std::strerror(errno)));
+  auto fail = [&](int err) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return std::unexpected(Error::io(std::strerror(err)));
+  };
+  for (std::size_t done = 0; done < text.size();) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(errno);
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) return fail(errno);
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    return std::unexpected(Error::io(std::strerror(err)));
+  }
+  if (::rename(temp.c_str(), file.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    return std::unexpected(Error::io(std::strerror(err)));
+  }
+  return {};
+}
+
+std::uint64_t now_unix_secs() {
+  auto secs = std::chrono::duration_cast<std::chrono::seconds>(
+                  std::chrono::system_clock::now().time_since_epoch())
+                  .count();
+  return secs < 0 ? 0 : static_cast<std::uint64_t>(secs);  // a clock before 1970 records 0
+}
+
+// Renames an unreadable list to "statistics.json.broken-<secs>[-n]" so that the
+// launches recorded in it can still be recovered by hand.
+std::expected<fs::path, Error> move_aside(const fs::path& file, std::uint64_t secs) {
+  const std::string base = file.string() + ".broken-" + std::to_string(secs);
+  fs::path target = base;
+  for (int n = 1; fs::symlink_status(target).type() != fs::file_type::not_found; ++n) {
+    target = base + "-" + std::to_string(n);
+  }
+  if (::rename(file.c_str(), target.c_str()) != 0) {
+    return std::unexpected(Error::io(std::strerror(errno)));
+  }
+  return target;
+}
+
+}  // namespace
+
+std::string Error::message() const {
+  const char* text =
+      kind_ == Kind::Io ? "Cannot read or write statistics.json" : "Invalid statistics.json";
+  return cause_.empty() ? text : std::string(text) + ": " + cause_;
+}
+
+fs::path statistics_file(const fs::path& launcher_root) {
+  return launcher_root / kFileName;
+}
+
+std::expected<std::vector<StatisticsEntry>, Error> read_entries(const fs::path& launcher_root) {
+  auto text = read_text(statistics_file(launcher_root));
+  if (!text) return std::unexpected(text.error().error);
+  return parse_entries(*text);
+}
+
+std::expected<void, Error> write_entries(const fs::path& launcher_root,
+                                         const std::vector<StatisticsEntry>& entries) {
+  auto text = format_entries(entries);
+  if (!text) return std::unexpected(text.error());
+  return write_atomically(statistics_file(launcher_root), *text);
+}
+
+std::expected<void, Error> record_launch(const fs::path& launcher_root, const AccountRef& profile,
+                                         std::string_view instance_id) {
+  // Appends of this process never interleave, so none is lost.
+  static std::mutex mutex;
+  std::lock_guard lock(mutex);
+
+  const auto secs = now_unix_secs();
+  const fs::path file = statistics_file(launcher_root);
+  std::vector<StatisticsEntry> entries;
+  auto text = read_text(file);
+  std::optional<Error> unreadable;
+  if (text) {
+    auto parsed = parse_entries(*text);
+    if (parsed) {
+      entries = std::move(*parsed);
+    } else {
+      unreadable = parsed.error();
+    }
+  } else if (!text.error().missing) {
+    unreadable = text.error().error;
+  }
+  if (unreadable) {
+    auto moved = move_aside(file, secs);
+    if (!moved) return std::unexpected(moved.error());
+    logging::warn(kTarget, "{}; moved it to {} and started a new list", unreadable->message(),
+                  moved->string());
+  }
+  entries.push_back({profile, std::string(instance_id), secs});
+  return write_entries(launcher_root, entries);
+}
+
+}  // namespace statistics
