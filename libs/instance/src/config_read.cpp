@@ -87,10 +87,11 @@ ModLoaderType read_loader(const toml::node& node, const std::string& name) {
     type = mod_loader_from_text(s->get());
   } else if (auto* table = node.as_table(); table && table->size() == 1) {
     // The one-key form {Name = {}} or {Name = []} of older writers.
-    const auto& [key, value] = *table->begin();
-    const bool empty_value = (value.is_table() && value.as_table()->empty()) ||
-                             (value.is_array() && value.as_array()->empty());
-    if (empty_value) type = mod_loader_from_text(key.str());
+    for (auto&& [key, value] : *table) {
+      const bool empty_value = (value.is_table() && value.as_table()->empty()) ||
+                               (value.is_array() && value.as_array()->empty());
+      if (empty_value) type = mod_loader_from_text(key.str());
+    }
   }
   if (!type) fail(quoted(name) + " must be one of Fabric, Quilt, Forge, Neoforge");
   return *type;
