@@ -17,13 +17,17 @@ struct ReadError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void fail(std::string message) { throw ReadError(std::move(message)); }
+[[noreturn]] void fail(std::string message) {
+  throw ReadError(std::move(message));
+}
 
 std::string join(std::string_view where, std::string_view key) {
   return where.empty() ? std::string(key) : std::string(where) + "." + std::string(key);
 }
 
-std::string quoted(std::string_view name) { return "`" + std::string(name) + "`"; }
+std::string quoted(std::string_view name) {
+  return "`" + std::string(name) + "`";
+}
 
 // The members of one record, given as a table or (where allowed) by position as an array.
 class Fields {
@@ -114,7 +118,8 @@ std::vector<std::string> read_texts(const toml::node& node, const std::string& n
 Server read_server(const toml::node& node, const std::string& where) {
   Fields f(node, where, 2, false);
   Server server{read_text(f.required(0, "ip"), f.path("ip")), std::nullopt};
-  if (auto* port = f.get(1, "port")) server.port = read_unsigned<std::uint16_t>(*port, f.path("port"));
+  if (auto* port = f.get(1, "port"))
+    server.port = read_unsigned<std::uint16_t>(*port, f.path("port"));
   return server;
 }
 
@@ -189,8 +194,8 @@ std::expected<InstanceConfig, std::string> parse_config(std::string_view text) {
     return read_config(root);
   } catch (const toml::parse_error& e) {
     const auto& where = e.source().begin;
-    return std::unexpected(std::string(e.description()) + " at line " +
-                           std::to_string(where.line) + ", column " + std::to_string(where.column));
+    return std::unexpected(std::string(e.description()) + " at line " + std::to_string(where.line) +
+                           ", column " + std::to_string(where.column));
   } catch (const ReadError& e) {
     return std::unexpected(std::string(e.what()));
   }

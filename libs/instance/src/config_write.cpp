@@ -19,7 +19,8 @@ constexpr std::array<std::string_view, 4> kLoaderNames{"Fabric", "Quilt", "Forge
 constexpr std::array<std::string_view, 4> kGcNames{"Serial", "Parallel", "G1", "Z"};
 
 template <typename Enum, std::size_t N>
-std::optional<Enum> from_names(const std::array<std::string_view, N>& names, std::string_view text) {
+std::optional<Enum> from_names(const std::array<std::string_view, N>& names,
+                               std::string_view text) {
   auto it = std::find(names.begin(), names.end(), text);
   if (it == names.end()) return std::nullopt;
   return static_cast<Enum>(it - names.begin());
@@ -35,13 +36,27 @@ std::string quote(std::string_view key, std::string_view value) {
   std::string out = "\"";
   for (char c : value) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
           char escape[8];
@@ -128,15 +143,21 @@ void write_launch_config(Writer& w, const InstanceLaunchConfig& c) {
 
 }  // namespace
 
-std::string_view to_string(ModLoaderType type) { return kLoaderNames.at(static_cast<std::size_t>(type)); }
+std::string_view to_string(ModLoaderType type) {
+  return kLoaderNames.at(static_cast<std::size_t>(type));
+}
 
 std::optional<ModLoaderType> mod_loader_from_text(std::string_view text) {
   return from_names<ModLoaderType>(kLoaderNames, text);
 }
 
-std::string_view to_string(GcType type) { return kGcNames.at(static_cast<std::size_t>(type)); }
+std::string_view to_string(GcType type) {
+  return kGcNames.at(static_cast<std::size_t>(type));
+}
 
-std::optional<GcType> gc_from_text(std::string_view text) { return from_names<GcType>(kGcNames, text); }
+std::optional<GcType> gc_from_text(std::string_view text) {
+  return from_names<GcType>(kGcNames, text);
+}
 
 bool InstanceConfig::is_starred() const {
   return group && std::find(group->begin(), group->end(), "starred") != group->end();
@@ -154,7 +175,8 @@ std::expected<std::string, std::string> format_config(const InstanceConfig& conf
 
     w.header("runtime");
     w.text("minecraft", config.runtime.minecraft);
-    if (config.runtime.mod_loader_type) w.text("mod_loader_type", to_string(*config.runtime.mod_loader_type));
+    if (config.runtime.mod_loader_type)
+      w.text("mod_loader_type", to_string(*config.runtime.mod_loader_type));
     w.optional_text("mod_loader_version", config.runtime.mod_loader_version);
 
     write_launch_config(w, config.launch_config);

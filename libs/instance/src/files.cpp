@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 namespace instance::files {
 namespace {
 
-std::error_code last_error() { return {errno, std::generic_category()}; }
+std::error_code last_error() {
+  return {errno, std::generic_category()};
+}
 
 std::array<unsigned char, 16> random_bytes() {
   std::array<unsigned char, 16> bytes{};
@@ -79,7 +81,8 @@ std::expected<void, std::error_code> commit(TempFile temp, const fs::path& targe
                                             std::expected<void, std::error_code> written) {
   if (written && ::fsync(temp.fd) != 0) written = std::unexpected(last_error());
   if (::close(temp.fd) != 0 && written) written = std::unexpected(last_error());
-  if (written && ::rename(temp.path.c_str(), target.c_str()) != 0) written = std::unexpected(last_error());
+  if (written && ::rename(temp.path.c_str(), target.c_str()) != 0)
+    written = std::unexpected(last_error());
   if (!written) ::unlink(temp.path.c_str());
   return written;
 }
@@ -109,14 +112,16 @@ std::optional<std::string> read_text(const fs::path& path) {
   return content;
 }
 
-std::expected<void, std::error_code> write_atomically(const fs::path& target, std::string_view bytes) {
+std::expected<void, std::error_code> write_atomically(const fs::path& target,
+                                                      std::string_view bytes) {
   auto temp = create_temp_beside(target);
   if (!temp) return std::unexpected(temp.error());
   auto written = write_all(temp->fd, bytes);
   return commit(*temp, target, written);
 }
 
-std::expected<void, std::error_code> copy_atomically(const fs::path& source, const fs::path& target) {
+std::expected<void, std::error_code> copy_atomically(const fs::path& source,
+                                                     const fs::path& target) {
   const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return std::unexpected(last_error());
   auto temp = create_temp_beside(target);
@@ -137,7 +142,8 @@ std::expected<void, std::error_code> copy_atomically(const fs::path& source, con
   return commit(*temp, target, written);
 }
 
-std::expected<void, std::error_code> write_config_file(const fs::path& instance_dir, std::string_view text) {
+std::expected<void, std::error_code> write_config_file(const fs::path& instance_dir,
+                                                       std::string_view text) {
   const fs::path target = instance_dir / "instance.toml";
   auto slot = slot_for(target);
   const std::uint64_t ticket = ++slot->issued;
@@ -153,8 +159,8 @@ std::string random_uuid() {
   b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);  // version 4
   b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);  // RFC 4122 variant
   const std::string h = hex(b.data(), b.size());
-  return h.substr(0, 8) + "-" + h.substr(8, 4) + "-" + h.substr(12, 4) + "-" + h.substr(16, 4) + "-" +
-         h.substr(20);
+  return h.substr(0, 8) + "-" + h.substr(8, 4) + "-" + h.substr(12, 4) + "-" + h.substr(16, 4) +
+         "-" + h.substr(20);
 }
 
 }  // namespace instance::files

@@ -57,11 +57,13 @@ bool is_valid_id(std::string_view id) {
 }
 
 std::expected<fs::path, Error> instance_dir(const fs::path& instances_root, std::string_view id) {
-  if (!is_valid_id(id)) return std::unexpected(Error::io("invalid instance id '" + std::string(id) + "'"));
+  if (!is_valid_id(id))
+    return std::unexpected(Error::io("invalid instance id '" + std::string(id) + "'"));
   return instances_root / fs::path(std::string(id));
 }
 
-std::expected<std::string, Error> create_instance(const fs::path& instances_root, const InstanceConfig& config,
+std::expected<std::string, Error> create_instance(const fs::path& instances_root,
+                                                  const InstanceConfig& config,
                                                   std::optional<std::string_view> id) {
   // Format first, so a record that cannot be written leaves no directory behind.
   auto text = format_config(config);
@@ -87,7 +89,8 @@ std::expected<std::string, Error> create_instance(const fs::path& instances_root
     } else if (counter == 0 && given_valid && detail::is_real_directory(dir) &&
                detail::read_listed_config(dir)) {
       // The id of a listed instance: the caller chose to replace its configuration.
-      if (auto written = write_config(dir, *text); !written) return std::unexpected(written.error());
+      if (auto written = write_config(dir, *text); !written)
+        return std::unexpected(written.error());
     } else {
       continue;  // taken by something that is not a listed instance: never write into it
     }
@@ -108,7 +111,8 @@ std::expected<void, Error> save_config(const fs::path& instances_root, const Ins
   return {};
 }
 
-std::expected<fs::path, Error> background_path(const fs::path& instances_root, std::string_view id) {
+std::expected<fs::path, Error> background_path(const fs::path& instances_root,
+                                               std::string_view id) {
   auto dir = instance_dir(instances_root, id);
   if (!dir) return std::unexpected(dir.error());
   return *dir / "background";

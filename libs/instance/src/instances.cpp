@@ -55,26 +55,32 @@ Instance describe(const fs::path& dir, std::string id, InstanceConfig config) {
   return instance;
 }
 
-std::string_view name_of(const Instance& instance) { return instance.config.name; }
+std::string_view name_of(const Instance& instance) {
+  return instance.config.name;
+}
 
 // Sorts by a key computed once per instance, largest or smallest first.
 template <typename Key, typename Before>
 void sort_by_key(std::vector<Instance>& list, std::vector<Key> keys, Before before) {
   std::vector<std::size_t> order(list.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  detail::stable_sort(order, [&](std::size_t a, std::size_t b) { return before(keys[a], keys[b]); });
+  detail::stable_sort(order,
+                      [&](std::size_t a, std::size_t b) { return before(keys[a], keys[b]); });
   std::vector<Instance> sorted;
   sorted.reserve(list.size());
   for (std::size_t i : order) sorted.push_back(std::move(list[i]));
   list = std::move(sorted);
 }
 
-void sort_instances(std::vector<Instance>& list, const std::vector<fs::path>& dirs, InstanceSort sort) {
+void sort_instances(std::vector<Instance>& list, const std::vector<fs::path>& dirs,
+                    InstanceSort sort) {
   switch (sort) {
     case InstanceSort::GameVersion: {
       std::vector<VersionKey> keys;
-      for (const auto& instance : list) keys.push_back(version_key(instance.config.runtime.minecraft));
-      sort_by_key(list, std::move(keys), [](const auto& a, const auto& b) { return compare_keys(a, b) > 0; });
+      for (const auto& instance : list)
+        keys.push_back(version_key(instance.config.runtime.minecraft));
+      sort_by_key(list, std::move(keys),
+                  [](const auto& a, const auto& b) { return compare_keys(a, b) > 0; });
       return;
     }
     case InstanceSort::PlayTime: {
@@ -131,7 +137,8 @@ InstanceSort sort_from_key(std::string_view key) {
   return InstanceSort::PlayTime;
 }
 
-std::expected<std::vector<Instance>, Error> list_instances(const fs::path& instances_root, InstanceSort sort) {
+std::expected<std::vector<Instance>, Error> list_instances(const fs::path& instances_root,
+                                                           InstanceSort sort) {
   std::error_code ec;
   fs::create_directories(instances_root, ec);
   if (ec) return std::unexpected(Error::io(ec));
@@ -139,7 +146,8 @@ std::expected<std::vector<Instance>, Error> list_instances(const fs::path& insta
   if (ec) return std::unexpected(Error::io(ec));
 
   std::vector<Instance> list;
-  std::vector<fs::path> dirs;  // the real directories: an id may have lost bytes that were not UTF-8
+  std::vector<fs::path>
+      dirs;  // the real directories: an id may have lost bytes that were not UTF-8
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) break;
     std::error_code type_ec;
@@ -181,10 +189,14 @@ std::expected<std::string, Error> launch_version_id(const InstanceConfig& config
   const std::string& mc = runtime.minecraft;
   const std::string& v = *runtime.mod_loader_version;
   switch (*runtime.mod_loader_type) {
-    case ModLoaderType::Fabric: return "fabric-loader-" + v + "-" + mc;
-    case ModLoaderType::Quilt: return "quilt-loader-" + v + "-" + mc;
-    case ModLoaderType::Forge: return mc + "-forge-" + v;
-    case ModLoaderType::Neoforge: return "neoforge-" + v;
+    case ModLoaderType::Fabric:
+      return "fabric-loader-" + v + "-" + mc;
+    case ModLoaderType::Quilt:
+      return "quilt-loader-" + v + "-" + mc;
+    case ModLoaderType::Forge:
+      return mc + "-forge-" + v;
+    case ModLoaderType::Neoforge:
+      return "neoforge-" + v;
   }
   return std::unexpected(Error::invalid());
 }

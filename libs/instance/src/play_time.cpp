@@ -165,7 +165,8 @@ std::uint64_t log_span(const fs::path& file) {
   File in(file);
   if (!in.ok()) return 0;
   SpanScanner scanner;
-  const bool ok = file.filename() == "latest.log" ? scan_plain(in, scanner) : scan_gzip(in, scanner);
+  const bool ok =
+      file.filename() == "latest.log" ? scan_plain(in, scanner) : scan_gzip(in, scanner);
   if (!ok || !scanner.finish()) return 0;
   return scanner.span();
 }

@@ -62,7 +62,9 @@ Utf8Check check_utf8(std::string_view bytes) {
   return {i, false};
 }
 
-bool is_utf8(std::string_view bytes) { return check_utf8(bytes).valid == bytes.size(); }
+bool is_utf8(std::string_view bytes) {
+  return check_utf8(bytes).valid == bytes.size();
+}
 
 bool Utf8Stream::feed(std::string_view data) {
   // Finish the sequence that the previous piece cut off, byte by byte.

@@ -19,7 +19,7 @@ Utf8Check check_utf8(std::string_view bytes);
 // UTF-8 validation of a stream that arrives in pieces split anywhere.
 class Utf8Stream {
  public:
-  bool feed(std::string_view data);      // false once the stream is invalid
+  bool feed(std::string_view data);  // false once the stream is invalid
   bool finish() const { return pending_.empty(); }
 
  private:

@@ -8,7 +8,9 @@
 namespace instance {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::optional<std::uint8_t> read_u8(std::string_view digits) {
   auto value = text::parse_unsigned(digits, 255);
@@ -74,7 +76,8 @@ std::strong_ordering compare_bytes(std::string_view a, std::string_view b) {
 }
 
 std::strong_ordering compare_releases(const ReleaseKey& a, const ReleaseKey& b) {
-  if (auto c = std::tie(a.major, a.minor, a.patch) <=> std::tie(b.major, b.minor, b.patch); c != 0) {
+  if (auto c = std::tie(a.major, a.minor, a.patch) <=> std::tie(b.major, b.minor, b.patch);
+      c != 0) {
     return c;
   }
   if (!a.pre || !b.pre) return b.pre.has_value() <=> a.pre.has_value();  // no tag is newer
@@ -89,14 +92,21 @@ std::strong_ordering compare_snapshots(const SnapshotKey& a, const SnapshotKey& 
 
 unsigned estimated_year(std::uint8_t minor) {
   switch (minor) {
-    case 16: return 2020;
+    case 16:
+      return 2020;
     case 17:
-    case 18: return 2021;
-    case 19: return 2022;
-    case 20: return 2023;
-    case 21: return 2024;
-    case 22: return 2025;
-    default: return minor + 2003u;
+    case 18:
+      return 2021;
+    case 19:
+      return 2022;
+    case 20:
+      return 2023;
+    case 21:
+      return 2024;
+    case 22:
+      return 2025;
+    default:
+      return minor + 2003u;
   }
 }
 
@@ -108,7 +118,8 @@ VersionKey version_key(std::string_view id) {
   return OtherKey{std::string(id)};
 }
 
-std::strong_ordering compare_snapshot_to_release(const SnapshotKey& snapshot, const ReleaseKey& release) {
+std::strong_ordering compare_snapshot_to_release(const SnapshotKey& snapshot,
+                                                 const ReleaseKey& release) {
   const unsigned snapshot_year = 2000u + snapshot.year;
   const unsigned release_year = estimated_year(release.minor);
   if (snapshot_year != release_year) return snapshot_year <=> release_year;

@@ -70,12 +70,25 @@ TEST(InstanceConfig, FullRecordRoundTripsInDeclarationOrder) {
   EXPECT_EQ(*back, config);
 
   // Plain keys before tables, each table in declaration order, `server` last.
-  const std::vector<std::string_view> order = {
-      "name =", "icon =", "group =", "use_as_launcher_background =", "background_darkness =",
-      "[runtime]", "minecraft =", "mod_loader_type = \"Neoforge\"", "mod_loader_version =",
-      "[launch_config]", "enable_instance_specific_settings =", "java_path =", "max_memory = 4096",
-      "fullscreen = false", "gc = \"Z\"", "quit_app_after_launch = true", "[launch_config.server]",
-      "ip =", "port = 25565"};
+  const std::vector<std::string_view> order = {"name =",
+                                               "icon =",
+                                               "group =",
+                                               "use_as_launcher_background =",
+                                               "background_darkness =",
+                                               "[runtime]",
+                                               "minecraft =",
+                                               "mod_loader_type = \"Neoforge\"",
+                                               "mod_loader_version =",
+                                               "[launch_config]",
+                                               "enable_instance_specific_settings =",
+                                               "java_path =",
+                                               "max_memory = 4096",
+                                               "fullscreen = false",
+                                               "gc = \"Z\"",
+                                               "quit_app_after_launch = true",
+                                               "[launch_config.server]",
+                                               "ip =",
+                                               "port = 25565"};
   std::size_t at = 0;
   for (auto needle : order) {
     const std::size_t found = text->find(needle, at);
@@ -110,7 +123,8 @@ TEST(InstanceConfig, AcceptsEveryTomlFormAndSkipsUnknownKeys) {
     InstanceRuntime runtime;
   };
   const Case cases[] = {
-      {"name = 'a'\nruntime = { minecraft = '1.21', mod_loader_type = 'Neoforge', mod_loader_version = '21.0.1' }",
+      {"name = 'a'\nruntime = { minecraft = '1.21', mod_loader_type = 'Neoforge', "
+       "mod_loader_version = '21.0.1' }",
        {"1.21", ModLoaderType::Neoforge, "21.0.1"}},
       {"name = 'a'\nruntime.minecraft = '1.21'\nruntime.mod_loader_type = 'Quilt'",
        {"1.21", ModLoaderType::Quilt, std::nullopt}},
@@ -118,7 +132,8 @@ TEST(InstanceConfig, AcceptsEveryTomlFormAndSkipsUnknownKeys) {
        {"1.20.1", ModLoaderType::Forge, std::nullopt}},
       {"name = 'a'\n[runtime]\nminecraft = '1.20.1'\nmod_loader_type = { Fabric = [] }",
        {"1.20.1", ModLoaderType::Fabric, std::nullopt}},
-      {"name = 'a'\nruntime = ['1.20.1', 'Fabric', '0.15.0']", {"1.20.1", ModLoaderType::Fabric, "0.15.0"}},
+      {"name = 'a'\nruntime = ['1.20.1', 'Fabric', '0.15.0']",
+       {"1.20.1", ModLoaderType::Fabric, "0.15.0"}},
       {"name = 'a'\nfuture_key = { x = 1 }\n[runtime]\nminecraft = '1.8.9'\nextra = 2\n"
        "[launch_config]\nenable_instance_specific_settings = true\nskip_refresh_account = true",
        {"1.8.9", std::nullopt, std::nullopt}},
@@ -141,7 +156,8 @@ TEST(InstanceConfig, AcceptsEveryTomlFormAndSkipsUnknownKeys) {
 TEST(InstanceConfig, LaunchConfigByPositionNeedsEveryElement) {
   // 21 elements in declaration order, `server` as a table.
   const std::string elements =
-      "launch_config = [true, '/java', false, 1024, { ip = 'h' }, 800, 600, true, '-a', '-b', false, true, "
+      "launch_config = [true, '/java', false, 1024, { ip = 'h' }, 800, 600, true, '-a', '-b', "
+      "false, true, "
       "false, '/cp', 'G1', 'L', 'w', 'pre', 'post', true, false]";
   auto config = parse_config("name = 'a'\nruntime = { minecraft = '1.21' }\n" + elements);
   ASSERT_TRUE(config) << config.error();
@@ -150,7 +166,8 @@ TEST(InstanceConfig, LaunchConfigByPositionNeedsEveryElement) {
   EXPECT_EQ(config->launch_config.gc, GcType::G1);
   EXPECT_EQ(config->launch_config.quit_app_after_launch, false);
 
-  auto short_list = parse_config("name = 'a'\nruntime = { minecraft = '1.21' }\nlaunch_config = [true]");
+  auto short_list =
+      parse_config("name = 'a'\nruntime = { minecraft = '1.21' }\nlaunch_config = [true]");
   EXPECT_FALSE(short_list);
   auto short_runtime = parse_config("name = 'a'\nruntime = ['1.21']");
   EXPECT_FALSE(short_runtime);
@@ -171,8 +188,10 @@ TEST(InstanceConfig, RejectsWrongTypesRangesAndNames) {
       {head + "[runtime]\nminecraft = '1.21'\nmod_loader_type = 'NeoForge'\n", "mod_loader_type"},
       {head + "[runtime]\nminecraft = '1.21'\nmod_loader_type = 'fabric'\n", "mod_loader_type"},
       {head + "[runtime]\nminecraft = '1.21'\nmod_loader_type = {}\n", "mod_loader_type"},
-      {head + "[runtime]\nminecraft = '1.21'\nmod_loader_type = { Forge = {}, Quilt = {} }\n", "mod_loader_type"},
-      {head + "[runtime]\nminecraft = '1.21'\nmod_loader_type = { Forge = 1 }\n", "mod_loader_type"},
+      {head + "[runtime]\nminecraft = '1.21'\nmod_loader_type = { Forge = {}, Quilt = {} }\n",
+       "mod_loader_type"},
+      {head + "[runtime]\nminecraft = '1.21'\nmod_loader_type = { Forge = 1 }\n",
+       "mod_loader_type"},
       {head + "[runtime]\nminecraft = 1.21\n", "`runtime.minecraft`"},
       {head + "background_darkness = 256\n" + runtime, "background_darkness"},
       {head + "background_darkness = -1\n" + runtime, "background_darkness"},
@@ -194,7 +213,8 @@ TEST(InstanceConfig, RejectsWrongTypesRangesAndNames) {
   for (const auto& c : cases) {
     auto config = parse_config(c.text);
     ASSERT_FALSE(config) << c.text;
-    EXPECT_NE(config.error().find(c.message_part), std::string::npos) << c.text << " gave " << config.error();
+    EXPECT_NE(config.error().find(c.message_part), std::string::npos)
+        << c.text << " gave " << config.error();
   }
 }
 

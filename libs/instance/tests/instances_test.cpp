@@ -29,7 +29,8 @@ void write_instance(const fs::path& dir, const InstanceConfig& config) {
 
 void write_launch_script(const fs::path& dir, std::uint64_t ms) {
   write_file(dir / ".cache" / "pelmo-launch.sh",
-             "#!/usr/bin/env bash\n# Pelmo Launcher has created this file at " + std::to_string(ms) + ".\n");
+             "#!/usr/bin/env bash\n# Pelmo Launcher has created this file at " +
+                 std::to_string(ms) + ".\n");
 }
 
 std::vector<std::string> ids_of(const std::vector<Instance>& list) {
@@ -40,7 +41,8 @@ std::vector<std::string> ids_of(const std::vector<Instance>& list) {
 
 std::vector<std::string> entries_of(const fs::path& dir) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -57,7 +59,8 @@ struct Fixture {
     write_file(root / "z" / ".install.lock", "ok");
 
     write_instance(root / "Zd", config_of("Zed", "24w14a"));
-    write_file(root / "Zd" / "logs" / "old.log.gz", gzip("[10:00:00] a\n[11:00:00] b\n"));  // 3600 s
+    write_file(root / "Zd" / "logs" / "old.log.gz",
+               gzip("[10:00:00] a\n[11:00:00] b\n"));  // 3600 s
     write_file(root / "Zd" / "background", "png");
 
     write_instance(root / "al", config_of("alpha", "1.21"));
@@ -66,16 +69,17 @@ struct Fixture {
     write_instance(root / "b", config_of("beta", "b1.7.3"));
     write_launch_script(root / "b", 50);
     write_file(root / "b" / "logs" / "latest.log", "[10:00:00] a\n[10:00:10] b\n");  // 10 s
-    fs::create_directories(root / "b" / ".install.lock");                           // any kind of file
+    fs::create_directories(root / "b" / ".install.lock");  // any kind of file
 
     fs::create_directories(root / "empty");
     write_file(root / "foo", "not a directory");
     fs::create_directory_symlink(root / "z", root / "link-to-z");
     fs::create_directories(root / "tomldir" / "instance.toml");
     write_file(root / "broken" / "instance.toml", "name = ");
-    write_file(root / "big" / "instance.toml",
-               *format_config(config_of("big", "1.21")) + "# " + std::string(2'000'001, 'x') + "\n");
-    fs::create_directory_symlink(root / "nowhere", root / "z" / "background");  // not a regular file
+    write_file(root / "big" / "instance.toml", *format_config(config_of("big", "1.21")) + "# " +
+                                                   std::string(2'000'001, 'x') + "\n");
+    fs::create_directory_symlink(root / "nowhere",
+                                 root / "z" / "background");  // not a regular file
   }
 };
 
@@ -151,7 +155,8 @@ TEST(Instances, CreateWithoutIdUsesARandomUuid) {
   const fs::path root = home.root() / "instances";
   auto id = create_instance(root, config_of("New", "1.21"));
   ASSERT_TRUE(id) << id.error().message();
-  EXPECT_TRUE(std::regex_match(*id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+  EXPECT_TRUE(std::regex_match(
+      *id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
       << *id;
   auto loaded = load_instance(root, *id);
   ASSERT_TRUE(loaded);
@@ -168,8 +173,13 @@ TEST(Instances, CreateKeepsEveryNameInsideTheRoot) {
     std::string id;
   };
   const Case cases[] = {
-      {"../evil", ".._evil"}, {"a/b", "a_b"},   {"/tmp/x", "_tmp_x"}, {".", "_"},
-      {"..", "__"},           {"a/b", "a_b 1"}, {std::string("nul\0x", 5), "nul_x"},
+      {"../evil", ".._evil"},
+      {"a/b", "a_b"},
+      {"/tmp/x", "_tmp_x"},
+      {".", "_"},
+      {"..", "__"},
+      {"a/b", "a_b 1"},
+      {std::string("nul\0x", 5), "nul_x"},
       {"Plain name", "Plain name"},
   };
   for (const auto& c : cases) {
@@ -188,8 +198,9 @@ TEST(Instances, CreateKeepsEveryNameInsideTheRoot) {
   ASSERT_TRUE(long_name) << long_name.error().message();
   EXPECT_EQ(long_name->size(), 255u);
 
-  EXPECT_EQ(entries_of(home.root()), (std::vector<std::string>{"home", "instances", "tmp", "xdg-cache",
-                                                               "xdg-config", "xdg-data"}));
+  EXPECT_EQ(entries_of(home.root()),
+            (std::vector<std::string>{"home", "instances", "tmp", "xdg-cache", "xdg-config",
+                                      "xdg-data"}));
   EXPECT_FALSE(fs::exists(fs::path("/tmp/x/instance.toml")));
   EXPECT_EQ(list_instances(root, InstanceSort::Name)->size(), std::size(cases) + 2);
 }
@@ -224,7 +235,8 @@ TEST(Instances, SaveNeedsTheDirectoryAndAValidId) {
   changed.group = std::vector<std::string>{"starred"};
   ASSERT_TRUE(save_config(root, changed, "one"));
   EXPECT_TRUE(load_instance(root, "one")->config.is_starred());
-  EXPECT_EQ(entries_of(root / "one"), std::vector<std::string>{"instance.toml"});  // no temporary left
+  EXPECT_EQ(entries_of(root / "one"),
+            std::vector<std::string>{"instance.toml"});  // no temporary left
 
   fs::remove_all(root / "one");
   auto gone = save_config(root, changed, "one");
@@ -258,7 +270,8 @@ TEST(Instances, ConcurrentSavesLeaveOneWholeFile) {
   auto loaded = load_instance(root, "busy");
   ASSERT_TRUE(loaded);
   const int i = std::stoi(loaded->config.name.substr(5));
-  EXPECT_EQ(*loaded->config.launch_config.extra_jvm_args, std::string(20'000 + i * 100, 'a' + i % 26));
+  EXPECT_EQ(*loaded->config.launch_config.extra_jvm_args,
+            std::string(20'000 + i * 100, 'a' + i % 26));
   EXPECT_EQ(entries_of(root / "busy"), std::vector<std::string>{"instance.toml"});
 }
 

@@ -46,15 +46,17 @@ TEST(PlayTime, SpanOfOneLog) {
       {"[10:00:00] a\r\n[10:00:05]\r\n", 5},
       {"no stamp\n[10:00:00] a\n[10:01:00] last line without newline", 60},
       {"[10:00:00] ünïcode ✓\n[10:00:10] 日本\n", 10},
-      {"[10:00:00] a\n[10:00:10] b\xFF\n[10:00:20] c\n", 0},   // one line of invalid UTF-8 spoils it all
-      {"[10:00:00] a\n[10:00:10] cut \xE2\x9C", 0},             // a sequence cut off at the end
+      {"[10:00:00] a\n[10:00:10] b\xFF\n[10:00:20] c\n",
+       0},                                           // one line of invalid UTF-8 spoils it all
+      {"[10:00:00] a\n[10:00:10] cut \xE2\x9C", 0},  // a sequence cut off at the end
       {"", 0},
   };
   for (const auto& c : cases) {
     write_file(home.root() / "logs" / "latest.log", c.content);
     EXPECT_EQ(log_span(home.root() / "logs" / "latest.log"), c.span) << c.content;
     write_file(home.root() / "logs" / "2024-01-01-1.log.gz", gzip(c.content));
-    EXPECT_EQ(log_span(home.root() / "logs" / "2024-01-01-1.log.gz"), c.span) << "gzip: " << c.content;
+    EXPECT_EQ(log_span(home.root() / "logs" / "2024-01-01-1.log.gz"), c.span)
+        << "gzip: " << c.content;
   }
 }
 
@@ -86,13 +88,14 @@ TEST(PlayTime, SumsTheLogsOfAnInstance) {
   fs::create_directories(logs);
   EXPECT_EQ(play_time_from_logs(root, "pack"), 0u);
 
-  write_file(logs / "latest.log", "[10:00:00] a\n[10:30:00] b\n");                      // 1800
-  write_file(logs / "2024-05-01-1.log.gz", gzip("[12:00:00] a\n[12:01:00] b\n"));       // 60
+  write_file(logs / "latest.log", "[10:00:00] a\n[10:30:00] b\n");                 // 1800
+  write_file(logs / "2024-05-01-1.log.gz", gzip("[12:00:00] a\n[12:01:00] b\n"));  // 60
   const std::string whole = gzip("[12:00:00] a\n[13:00:00] b\n" + std::string(5000, 'z') + "\n");
-  write_file(logs / "2024-05-01-2.log.gz", whole.substr(0, whole.size() / 2));           // truncated: 0
-  write_file(logs / "debug.log", "[01:00:00] a\n[02:00:00] b\n");                       // not gzip: 0
-  write_file(logs / "sub" / "latest.log", "[01:00:00] a\n[02:00:00] b\n");              // a directory: skipped
-  write_file(home.root() / "elsewhere.log.gz", gzip("[05:00:00] a\n[05:00:07] b\n"));   // 7 through a link
+  write_file(logs / "2024-05-01-2.log.gz", whole.substr(0, whole.size() / 2));  // truncated: 0
+  write_file(logs / "debug.log", "[01:00:00] a\n[02:00:00] b\n");               // not gzip: 0
+  write_file(logs / "sub" / "latest.log", "[01:00:00] a\n[02:00:00] b\n");  // a directory: skipped
+  write_file(home.root() / "elsewhere.log.gz",
+             gzip("[05:00:00] a\n[05:00:07] b\n"));  // 7 through a link
   fs::create_symlink(home.root() / "elsewhere.log.gz", logs / "linked.log.gz");
   fs::create_symlink(home.root() / "missing.gz", logs / "dangling.log.gz");
 

@@ -48,6 +48,7 @@ std::strong_ordering compare_keys(const VersionKey& a, const VersionKey& b);
 std::strong_ordering compare_versions(std::string_view a, std::string_view b);
 
 // A snapshot against a release by the release's estimated year and week.
-std::strong_ordering compare_snapshot_to_release(const SnapshotKey& snapshot, const ReleaseKey& release);
+std::strong_ordering compare_snapshot_to_release(const SnapshotKey& snapshot,
+                                                 const ReleaseKey& release);
 
 }  // namespace instance
