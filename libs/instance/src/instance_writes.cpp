@@ -78,7 +78,9 @@ std::expected<std::string, Error> create_instance(const fs::path& instances_root
   for (int counter = 0; counter <= kMaxCounter; ++counter) {
     const std::string candidate =
         random ? files::random_uuid() : (counter == 0 ? base : with_counter(base, counter));
-    const fs::path dir = instances_root / candidate;
+    auto checked = instance_dir(instances_root, candidate);
+    if (!checked) return std::unexpected(checked.error());
+    const fs::path& dir = *checked;
     if (::mkdir(dir.c_str(), 0777) == 0) {
       if (auto written = write_config(dir, *text); !written) {
         ::rmdir(dir.c_str());
