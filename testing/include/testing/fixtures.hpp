@@ -64,6 +64,9 @@ std::filesystem::path tiny_game_jar();
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, std::string_view bytes);
 
+// The bytes as one gzip member (zlib), as the game compresses its old logs.
+std::string gzip(std::string_view bytes);
+
 // Hex SHA-1/SHA-256 of bytes, computed independently of the code under test.
 std::string sha1_hex(std::string_view bytes);
 

@@ -1,0 +1,79 @@
+#pragma once
+// Instance directories under the instances root: listing, creating, saving,
+// loading and the small questions other parts ask about one instance.
+//
+// An instance id is the name of its directory: one plain path component. Every
+// function here that turns an id into a path checks it through instance_dir.
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "instance/config.hpp"
+#include "instance/error.hpp"
+
+namespace instance {
+
+struct Instance {
+  InstanceConfig config;
+  std::optional<std::uint64_t> last_launched;  // ms since the epoch, from the launch script
+  std::string id;
+  bool installed = false;       // `.install.lock` exists
+  bool has_background = false;  // `background` is a regular file
+  bool operator==(const Instance&) const = default;
+};
+
+enum class InstanceSort { Name = 0, GameVersion = 1, PlayTime = 2, LastPlay = 3 };
+
+// The user interface's sort keys: "name", "version", "lastplay", anything else play time.
+InstanceSort sort_from_key(std::string_view key);
+
+// Whether `id` can name a directory under the root: not "", "." or "..", no
+// "/" or NUL, at most 255 bytes.
+bool is_valid_id(std::string_view id);
+
+// The instance's directory, or Io for an id that is not one path component.
+std::expected<std::filesystem::path, Error> instance_dir(
+    const std::filesystem::path& instances_root, std::string_view id);
+
+// Every readable instance, sorted; Io only when the root itself fails. A sort
+// value outside the four orders sorts by name.
+std::expected<std::vector<Instance>, Error> list_instances(
+    const std::filesystem::path& instances_root, InstanceSort sort);
+
+// Writes a new instance and gives the id used. Without an id a random UUID is
+// used. An id that is not a valid one is turned into one; the config's name is
+// kept as typed. A directory that exists but holds no listable instance is
+// never written into: a free id "<id> 1", "<id> 2", ... is taken instead.
+std::expected<std::string, Error> create_instance(
+    const std::filesystem::path& instances_root, const InstanceConfig& config,
+    std::optional<std::string_view> id = std::nullopt);
+
+// Replaces the instance's `instance.toml` atomically; the directory must exist.
+std::expected<void, Error> save_config(const std::filesystem::path& instances_root,
+                                       const InstanceConfig& config, std::string_view id);
+
+// The instance, or nothing when its `instance.toml` is missing or unreadable.
+std::optional<Instance> load_instance(const std::filesystem::path& instances_root,
+                                      std::string_view id);
+
+// Copies the image to the instance's `background`.
+std::expected<void, Error> set_background(const std::filesystem::path& instances_root,
+                                          const std::filesystem::path& image, std::string_view id);
+
+std::expected<std::filesystem::path, Error> background_path(
+    const std::filesystem::path& instances_root, std::string_view id);
+
+// The version id the game launches under, mod loader included; Invalid when a
+// loader is named without its version.
+std::expected<std::string, Error> launch_version_id(const InstanceConfig& config);
+
+// When the launch script was last written, from its header; nothing on any problem.
+std::optional<std::uint64_t> last_launch_time(const std::filesystem::path& instances_root,
+                                              std::string_view id);
+
+}  // namespace instance

@@ -1,0 +1,166 @@
+#include "files.hpp"
+
+#include <fcntl.h>
+#include <openssl/rand.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <random>
+
+#include "text.hpp"
+
+namespace fs = std::filesystem;
+
+namespace instance::files {
+namespace {
+
+std::error_code last_error() {
+  return {errno, std::generic_category()};
+}
+
+std::array<unsigned char, 16> random_bytes() {
+  std::array<unsigned char, 16> bytes{};
+  if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+    // The system generator stands in when OpenSSL has no entropy source.
+    std::random_device rd;
+    for (auto& b : bytes) b = static_cast<unsigned char>(rd());
+  }
+  return bytes;
+}
+
+std::string hex(const unsigned char* bytes, std::size_t n) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) {
+    out += kDigits[bytes[i] >> 4];
+    out += kDigits[bytes[i] & 15];
+  }
+  return out;
+}
+
+// A new, exclusively created temporary file beside `target`.
+struct TempFile {
+  fs::path path;
+  int fd = -1;
+};
+
+std::expected<TempFile, std::error_code> create_temp_beside(const fs::path& target) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    auto bytes = random_bytes();
+    fs::path path = target;
+    path.replace_filename("." + target.filename().string() + ".tmp-" + hex(bytes.data(), 8));
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return TempFile{path, fd};
+    if (errno != EEXIST) return std::unexpected(last_error());
+  }
+  return std::unexpected(std::make_error_code(std::errc::file_exists));
+}
+
+std::expected<void, std::error_code> write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(last_error());
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return {};
+}
+
+// Flushes and closes the temporary file and renames it over the target; the
+// temporary file is removed on any failure.
+std::expected<void, std::error_code> commit(TempFile temp, const fs::path& target,
+                                            std::expected<void, std::error_code> written) {
+  if (written && ::fsync(temp.fd) != 0) written = std::unexpected(last_error());
+  if (::close(temp.fd) != 0 && written) written = std::unexpected(last_error());
+  if (written && ::rename(temp.path.c_str(), target.c_str()) != 0)
+    written = std::unexpected(last_error());
+  if (!written) ::unlink(temp.path.c_str());
+  return written;
+}
+
+struct WriteSlot {
+  std::mutex mutex;
+  std::atomic<std::uint64_t> issued{0};
+  std::uint64_t written = 0;  // guarded by mutex
+};
+
+std::shared_ptr<WriteSlot> slot_for(const fs::path& file) {
+  static std::mutex slots_mutex;
+  static std::map<fs::path, std::shared_ptr<WriteSlot>> slots;
+  std::lock_guard lock(slots_mutex);
+  auto& slot = slots[file.lexically_normal()];
+  if (!slot) slot = std::make_shared<WriteSlot>();
+  return slot;
+}
+
+}  // namespace
+
+std::optional<std::string> read_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string content{std::istreambuf_iterator<char>(in), {}};
+  if (in.bad() || !text::is_utf8(content)) return std::nullopt;
+  return content;
+}
+
+std::expected<void, std::error_code> write_atomically(const fs::path& target,
+                                                      std::string_view bytes) {
+  auto temp = create_temp_beside(target);
+  if (!temp) return std::unexpected(temp.error());
+  auto written = write_all(temp->fd, bytes);
+  return commit(*temp, target, written);
+}
+
+std::expected<void, std::error_code> copy_atomically(const fs::path& source,
+                                                     const fs::path& target) {
+  const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return std::unexpected(last_error());
+  auto temp = create_temp_beside(target);
+  if (!temp) {
+    ::close(in);
+    return std::unexpected(temp.error());
+  }
+  std::expected<void, std::error_code> written;
+  std::array<char, 64 * 1024> buffer;
+  while (written) {
+    const ssize_t n = ::read(in, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) written = std::unexpected(last_error());
+    if (n <= 0) break;
+    written = write_all(temp->fd, {buffer.data(), static_cast<std::size_t>(n)});
+  }
+  ::close(in);
+  return commit(*temp, target, written);
+}
+
+std::expected<void, std::error_code> write_config_file(const fs::path& instance_dir,
+                                                       std::string_view text) {
+  const fs::path target = instance_dir / "instance.toml";
+  auto slot = slot_for(target);
+  const std::uint64_t ticket = ++slot->issued;
+  std::lock_guard lock(slot->mutex);
+  if (ticket < slot->written) return {};  // a later save is already on disk
+  auto written = write_atomically(target, text);
+  if (written) slot->written = ticket;
+  return written;
+}
+
+std::string random_uuid() {
+  auto b = random_bytes();
+  b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);  // version 4
+  b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);  // RFC 4122 variant
+  const std::string h = hex(b.data(), b.size());
+  return h.substr(0, 8) + "-" + h.substr(8, 4) + "-" + h.substr(12, 4) + "-" + h.substr(16, 4) +
+         "-" + h.substr(20);
+}
+
+}  // namespace instance::files

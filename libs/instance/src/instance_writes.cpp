@@ -1,0 +1,137 @@
+// Writing instance directories: ids, creating, saving and the background image.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "files.hpp"
+#include "instance/instances.hpp"
+#include "instances_internal.hpp"
+#include "logging/log.hpp"
+
+namespace fs = std::filesystem;
+
+namespace instance {
+namespace {
+
+constexpr std::size_t kMaxIdBytes = 255;  // NAME_MAX of the usual Linux file systems
+constexpr int kMaxCounter = 10'000;
+
+// Cuts `text` to at most `limit` bytes without splitting a UTF-8 sequence.
+std::string cut_to(std::string text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text;
+}
+
+// A valid id made from a typed name; empty when nothing of the name is usable.
+std::string id_from_name(std::string_view name) {
+  std::string id(name);
+  for (char& c : id) {
+    if (c == '/' || c == '\0') c = '_';
+  }
+  if (id == "." || id == "..") id.assign(id.size(), '_');
+  return cut_to(std::move(id), kMaxIdBytes);
+}
+
+std::string with_counter(const std::string& base, int counter) {
+  const std::string suffix = " " + std::to_string(counter);
+  return cut_to(base, kMaxIdBytes - suffix.size()) + suffix;
+}
+
+std::expected<void, Error> write_config(const fs::path& dir, const std::string& text) {
+  if (auto written = files::write_config_file(dir, text); !written) {
+    return std::unexpected(Error::io(written.error()));
+  }
+  return {};
+}
+
+}  // namespace
+
+bool is_valid_id(std::string_view id) {
+  return !id.empty() && id != "." && id != ".." && id.size() <= kMaxIdBytes &&
+         id.find('/') == std::string_view::npos && id.find('\0') == std::string_view::npos;
+}
+
+std::expected<fs::path, Error> instance_dir(const fs::path& instances_root, std::string_view id) {
+  if (!is_valid_id(id))
+    return std::unexpected(Error::io("invalid instance id '" + std::string(id) + "'"));
+  return instances_root / fs::path(std::string(id));
+}
+
+std::expected<std::string, Error> create_instance(const fs::path& instances_root,
+                                                  const InstanceConfig& config,
+                                                  std::optional<std::string_view> id) {
+  // Format first, so a record that cannot be written leaves no directory behind.
+  auto text = format_config(config);
+  if (!text) return std::unexpected(Error::serialize(text.error()));
+  std::error_code ec;
+  fs::create_directories(instances_root, ec);
+  if (ec) return std::unexpected(Error::io(ec));
+
+  const bool given_valid = id && is_valid_id(*id);
+  std::string base = given_valid ? std::string(*id) : (id ? id_from_name(*id) : std::string());
+  const bool random = base.empty();
+  for (int counter = 0; counter <= kMaxCounter; ++counter) {
+    const std::string candidate =
+        random ? files::random_uuid() : (counter == 0 ? base : with_counter(base, counter));
+    auto checked = instance_dir(instances_root, candidate);
+    if (!checked) return std::unexpected(checked.error());
+    const fs::path& dir = *checked;
+    if (::mkdir(dir.c_str(), 0777) == 0) {
+      if (auto written = write_config(dir, *text); !written) {
+        ::rmdir(dir.c_str());
+        return std::unexpected(written.error());
+      }
+    } else if (errno != EEXIST) {
+      return std::unexpected(Error::io(std::error_code(errno, std::generic_category())));
+    } else if (counter == 0 && given_valid && detail::is_real_directory(dir) &&
+               detail::read_listed_config(dir)) {
+      // The id of a listed instance: the caller chose to replace its configuration.
+      if (auto written = write_config(dir, *text); !written)
+        return std::unexpected(written.error());
+    } else {
+      continue;  // taken by something that is not a listed instance: never write into it
+    }
+    logging::info("instance", "Created instance: {}", config.name);
+    return candidate;
+  }
+  return std::unexpected(Error::io("no free instance id for '" + base + "'"));
+}
+
+std::expected<void, Error> save_config(const fs::path& instances_root, const InstanceConfig& config,
+                                       std::string_view id) {
+  auto text = format_config(config);
+  if (!text) return std::unexpected(Error::serialize(text.error()));
+  auto dir = instance_dir(instances_root, id);
+  if (!dir) return std::unexpected(dir.error());
+  if (auto written = write_config(*dir, *text); !written) return written;
+  logging::info("instance", "Updated instance: {}", config.name);
+  return {};
+}
+
+std::expected<fs::path, Error> background_path(const fs::path& instances_root,
+                                               std::string_view id) {
+  auto dir = instance_dir(instances_root, id);
+  if (!dir) return std::unexpected(dir.error());
+  return *dir / "background";
+}
+
+std::expected<void, Error> set_background(const fs::path& instances_root, const fs::path& image,
+                                          std::string_view id) {
+  auto target = background_path(instances_root, id);
+  if (!target) return std::unexpected(target.error());
+  if (auto copied = files::copy_atomically(image, *target); !copied) {
+    return std::unexpected(Error::io(copied.error()));
+  }
+  // A fresh time stamp tells whoever caches the old image that it changed.
+  std::error_code ec;
+  fs::last_write_time(*target, fs::file_time_type::clock::now(), ec);
+  if (ec) logging::debug("instance", "could not stamp '{}': {}", target->string(), ec.message());
+  return {};
+}
+
+}  // namespace instance

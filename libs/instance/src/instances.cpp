@@ -1,0 +1,204 @@
+// Reading instance directories: listing, loading and what an instance's files tell.
+
+#include "instance/instances.hpp"
+
+#include <fstream>
+#include <limits>
+
+#include "files.hpp"
+#include "instance/play_time.hpp"
+#include "instance/version_order.hpp"
+#include "instances_internal.hpp"
+#include "logging/log.hpp"
+#include "stable_sort.hpp"
+#include "text.hpp"
+
+namespace fs = std::filesystem;
+
+namespace instance {
+namespace {
+
+constexpr std::uintmax_t kMaxListedConfigSize = 2'000'000;
+constexpr std::string_view kLaunchMarker = "created this file at ";
+
+std::optional<std::uint64_t> launch_time_in(const fs::path& dir) {
+  std::ifstream in(dir / ".cache" / "pelmo-launch.sh", std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string line;
+  for (int n = 0; n < 10 && std::getline(in, line); ++n) {
+    if (line.ends_with('\r')) line.pop_back();
+    if (!text::is_utf8(line)) return std::nullopt;
+    const std::size_t at = line.find(kLaunchMarker);
+    if (at == std::string::npos) continue;
+    std::string_view value(line);
+    value.remove_prefix(at + kLaunchMarker.size());
+    value = value.substr(0, value.find(kLaunchMarker));
+    while (value.ends_with('.')) value.remove_suffix(1);
+    if (auto ms = text::parse_unsigned(value, std::numeric_limits<std::uint64_t>::max())) return ms;
+  }
+  return std::nullopt;
+}
+
+bool exists_following_links(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::status(path, ec));
+}
+
+Instance describe(const fs::path& dir, std::string id, InstanceConfig config) {
+  std::error_code ec;
+  Instance instance;
+  instance.config = std::move(config);
+  instance.id = std::move(id);
+  instance.installed = exists_following_links(dir / ".install.lock");
+  instance.last_launched = launch_time_in(dir);
+  instance.has_background = fs::is_regular_file(dir / "background", ec);
+  return instance;
+}
+
+std::string_view name_of(const Instance& instance) {
+  return instance.config.name;
+}
+
+// Sorts by a key computed once per instance, largest or smallest first.
+template <typename Key, typename Before>
+void sort_by_key(std::vector<Instance>& list, std::vector<Key> keys, Before before) {
+  std::vector<std::size_t> order(list.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  detail::stable_sort(order,
+                      [&](std::size_t a, std::size_t b) { return before(keys[a], keys[b]); });
+  std::vector<Instance> sorted;
+  sorted.reserve(list.size());
+  for (std::size_t i : order) sorted.push_back(std::move(list[i]));
+  list = std::move(sorted);
+}
+
+void sort_instances(std::vector<Instance>& list, const std::vector<fs::path>& dirs,
+                    InstanceSort sort) {
+  switch (sort) {
+    case InstanceSort::GameVersion: {
+      std::vector<VersionKey> keys;
+      for (const auto& instance : list)
+        keys.push_back(version_key(instance.config.runtime.minecraft));
+      sort_by_key(list, std::move(keys),
+                  [](const auto& a, const auto& b) { return compare_keys(a, b) > 0; });
+      return;
+    }
+    case InstanceSort::PlayTime: {
+      std::vector<std::uint64_t> keys;
+      for (const auto& dir : dirs) keys.push_back(play_time_in(dir).value_or(0));
+      sort_by_key(list, std::move(keys), [](auto a, auto b) { return a > b; });
+      return;
+    }
+    case InstanceSort::LastPlay: {
+      std::vector<std::uint64_t> keys;
+      for (const auto& instance : list) keys.push_back(instance.last_launched.value_or(0));
+      sort_by_key(list, std::move(keys), [](auto a, auto b) { return a > b; });
+      return;
+    }
+    case InstanceSort::Name:
+    default: {
+      std::vector<std::string_view> keys;
+      for (const auto& instance : list) keys.push_back(name_of(instance));
+      sort_by_key(list, std::move(keys), [](auto a, auto b) { return a < b; });
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+namespace detail {
+
+std::optional<InstanceConfig> read_listed_config(const fs::path& dir) {
+  const fs::path file = dir / "instance.toml";
+  std::error_code ec;
+  const auto status = fs::status(file, ec);
+  if (ec || !fs::is_regular_file(status)) return std::nullopt;
+  const auto size = fs::file_size(file, ec);
+  if (ec || size > kMaxListedConfigSize) return std::nullopt;
+  auto content = files::read_text(file);
+  if (!content) return std::nullopt;
+  auto config = parse_config(*content);
+  if (!config) return std::nullopt;
+  return std::move(*config);
+}
+
+bool is_real_directory(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_directory(fs::symlink_status(path, ec));
+}
+
+}  // namespace detail
+
+InstanceSort sort_from_key(std::string_view key) {
+  if (key == "name") return InstanceSort::Name;
+  if (key == "version") return InstanceSort::GameVersion;
+  if (key == "lastplay") return InstanceSort::LastPlay;
+  return InstanceSort::PlayTime;
+}
+
+std::expected<std::vector<Instance>, Error> list_instances(const fs::path& instances_root,
+                                                           InstanceSort sort) {
+  std::error_code ec;
+  fs::create_directories(instances_root, ec);
+  if (ec) return std::unexpected(Error::io(ec));
+  fs::directory_iterator it(instances_root, ec);
+  if (ec) return std::unexpected(Error::io(ec));
+
+  std::vector<Instance> list;
+  std::vector<fs::path>
+      dirs;  // the real directories: an id may have lost bytes that were not UTF-8
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    std::error_code type_ec;
+    const auto type = it->symlink_status(type_ec);  // a link to a directory is not an instance
+    if (type_ec || !fs::is_directory(type)) continue;
+    const fs::path& dir = it->path();
+    auto config = detail::read_listed_config(dir);
+    if (!config) continue;
+    list.push_back(describe(dir, text::lossy_utf8(dir.filename().native()), std::move(*config)));
+    dirs.push_back(dir);
+  }
+  if (ec) return std::unexpected(Error::io(ec));
+
+  sort_instances(list, dirs, sort);
+  logging::info("instance", "Loaded {} instances", list.size());
+  return list;
+}
+
+std::optional<Instance> load_instance(const fs::path& instances_root, std::string_view id) {
+  auto dir = instance_dir(instances_root, id);
+  if (!dir) return std::nullopt;
+  auto content = files::read_text(*dir / "instance.toml");
+  if (!content) return std::nullopt;
+  auto config = parse_config(*content);
+  if (!config) return std::nullopt;
+  return describe(*dir, std::string(id), std::move(*config));
+}
+
+std::optional<std::uint64_t> last_launch_time(const fs::path& instances_root, std::string_view id) {
+  auto dir = instance_dir(instances_root, id);
+  if (!dir) return std::nullopt;
+  return launch_time_in(*dir);
+}
+
+std::expected<std::string, Error> launch_version_id(const InstanceConfig& config) {
+  const auto& runtime = config.runtime;
+  if (!runtime.mod_loader_type) return runtime.minecraft;
+  if (!runtime.mod_loader_version) return std::unexpected(Error::invalid());
+  const std::string& mc = runtime.minecraft;
+  const std::string& v = *runtime.mod_loader_version;
+  switch (*runtime.mod_loader_type) {
+    case ModLoaderType::Fabric:
+      return "fabric-loader-" + v + "-" + mc;
+    case ModLoaderType::Quilt:
+      return "quilt-loader-" + v + "-" + mc;
+    case ModLoaderType::Forge:
+      return mc + "-forge-" + v;
+    case ModLoaderType::Neoforge:
+      return "neoforge-" + v;
+  }
+  return std::unexpected(Error::invalid());
+}
+
+}  // namespace instance

@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <thread>
+
+#include "instance/instances.hpp"
+#include "testing/fixtures.hpp"
+
+using namespace instance;
+namespace fs = std::filesystem;
+using pelmo_testing::gzip;
+using pelmo_testing::read_file;
+using pelmo_testing::write_file;
+
+namespace {
+
+InstanceConfig config_of(std::string name, std::string version) {
+  InstanceConfig config;
+  config.name = std::move(name);
+  config.runtime.minecraft = std::move(version);
+  return config;
+}
+
+void write_instance(const fs::path& dir, const InstanceConfig& config) {
+  write_file(dir / "instance.toml", *format_config(config));
+}
+
+void write_launch_script(const fs::path& dir, std::uint64_t ms) {
+  write_file(dir / ".cache" / "pelmo-launch.sh",
+             "#!/usr/bin/env bash\n# Pelmo Launcher has created this file at " +
+                 std::to_string(ms) + ".\n");
+}
+
+std::vector<std::string> ids_of(const std::vector<Instance>& list) {
+  std::vector<std::string> ids;
+  for (const auto& instance : list) ids.push_back(instance.id);
+  return ids;
+}
+
+std::vector<std::string> entries_of(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Four instances whose sort keys all differ, and everything that is not an instance.
+struct Fixture {
+  pelmo_testing::TempHome home;
+  fs::path root = home.data_home() / "pelmo" / "instances";
+
+  Fixture() {
+    write_instance(root / "z", config_of("zeta", "1.20.1"));
+    write_launch_script(root / "z", 100);
+    write_file(root / "z" / "logs" / "latest.log", "[10:00:00] a\n[10:01:00] b\n");  // 60 s
+    write_file(root / "z" / ".install.lock", "ok");
+
+    write_instance(root / "Zd", config_of("Zed", "24w14a"));
+    write_file(root / "Zd" / "logs" / "old.log.gz",
+               gzip("[10:00:00] a\n[11:00:00] b\n"));  // 3600 s
+    write_file(root / "Zd" / "background", "png");
+
+    write_instance(root / "al", config_of("alpha", "1.21"));
+    write_launch_script(root / "al", 200);
+
+    write_instance(root / "b", config_of("beta", "b1.7.3"));
+    write_launch_script(root / "b", 50);
+    write_file(root / "b" / "logs" / "latest.log", "[10:00:00] a\n[10:00:10] b\n");  // 10 s
+    fs::create_directories(root / "b" / ".install.lock");  // any kind of file
+
+    fs::create_directories(root / "empty");
+    write_file(root / "foo", "not a directory");
+    fs::create_directory_symlink(root / "z", root / "link-to-z");
+    fs::create_directories(root / "tomldir" / "instance.toml");
+    write_file(root / "broken" / "instance.toml", "name = ");
+    write_file(root / "big" / "instance.toml", *format_config(config_of("big", "1.21")) + "# " +
+                                                   std::string(2'000'001, 'x') + "\n");
+    fs::create_directory_symlink(root / "nowhere",
+                                 root / "z" / "background");  // not a regular file
+  }
+};
+
+}  // namespace
+
+TEST(Instances, ListsOnlyReadableInstancesInEachOrder) {
+  Fixture f;
+  struct Case {
+    InstanceSort sort;
+    std::vector<std::string> ids;
+  };
+  const Case cases[] = {
+      {InstanceSort::Name, {"Zd", "al", "b", "z"}},  // bytes: "Zed" < "alpha" < "beta" < "zeta"
+      {InstanceSort::GameVersion, {"al", "Zd", "z", "b"}},
+      {InstanceSort::PlayTime, {"Zd", "z", "b", "al"}},
+      {InstanceSort::LastPlay, {"al", "z", "b", "Zd"}},
+      {static_cast<InstanceSort>(7), {"Zd", "al", "b", "z"}},
+  };
+  for (const auto& c : cases) {
+    auto list = list_instances(f.root, c.sort);
+    ASSERT_TRUE(list) << list.error().message();
+    EXPECT_EQ(ids_of(*list), c.ids) << static_cast<int>(c.sort);
+  }
+
+  auto list = *list_instances(f.root, InstanceSort::Name);
+  const auto& zd = list[0];
+  EXPECT_EQ(zd.config.name, "Zed");
+  EXPECT_FALSE(zd.installed);
+  EXPECT_TRUE(zd.has_background);
+  EXPECT_FALSE(zd.last_launched);
+  const auto& z = list[3];
+  EXPECT_TRUE(z.installed);
+  EXPECT_FALSE(z.has_background);
+  EXPECT_EQ(z.last_launched, 100u);
+  EXPECT_TRUE(list[2].installed);
+
+  // Too big to list, but still loads by its id.
+  auto big = load_instance(f.root, "big");
+  ASSERT_TRUE(big);
+  EXPECT_EQ(big->config.name, "big");
+  EXPECT_EQ(big->id, "big");
+}
+
+TEST(Instances, ListingCreatesTheRootAndReportsOnlyRootFailures) {
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "a" / "b" / "instances";
+  auto empty = list_instances(root, InstanceSort::Name);
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->empty());
+  EXPECT_TRUE(fs::is_directory(root));
+
+  write_file(home.root() / "file", "x");
+  auto blocked = list_instances(home.root() / "file" / "instances", InstanceSort::Name);
+  ASSERT_FALSE(blocked);
+  EXPECT_EQ(blocked.error().kind, Error::Kind::Io);
+}
+
+TEST(Instances, NamesThatAreNotUtf8AreListedWithReplacementCharacters) {
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "instances";
+  const fs::path dir = root / std::string("caf\xE9");
+  write_instance(dir, config_of("cafe", "1.21"));
+  write_launch_script(dir, 7);
+  auto list = list_instances(root, InstanceSort::PlayTime);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->size(), 1u);
+  EXPECT_EQ((*list)[0].id, "caf\xEF\xBF\xBD");
+  EXPECT_EQ((*list)[0].last_launched, 7u);  // read from the real directory
+}
+
+TEST(Instances, CreateWithoutIdUsesARandomUuid) {
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "instances";
+  auto id = create_instance(root, config_of("New", "1.21"));
+  ASSERT_TRUE(id) << id.error().message();
+  EXPECT_TRUE(std::regex_match(
+      *id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+      << *id;
+  auto loaded = load_instance(root, *id);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->config, config_of("New", "1.21"));
+  EXPECT_FALSE(loaded->installed);
+}
+
+TEST(Instances, CreateKeepsEveryNameInsideTheRoot) {
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "instances";
+  fs::create_directories(root);
+  struct Case {
+    std::string name;
+    std::string id;
+  };
+  const Case cases[] = {
+      {"../evil", ".._evil"},
+      {"a/b", "a_b"},
+      {"/tmp/x", "_tmp_x"},
+      {".", "_"},
+      {"..", "__"},
+      {"a/b", "a_b 1"},
+      {std::string("nul\0x", 5), "nul_x"},
+      {"Plain name", "Plain name"},
+  };
+  for (const auto& c : cases) {
+    auto id = create_instance(root, config_of(c.name, "1.21"), c.name);
+    ASSERT_TRUE(id) << c.name << ": " << id.error().message();
+    EXPECT_EQ(*id, c.id);
+    auto loaded = load_instance(root, *id);
+    ASSERT_TRUE(loaded) << *id;
+    EXPECT_EQ(loaded->config.name, c.name);  // the display name stays as typed
+  }
+  auto empty = create_instance(root, config_of("", "1.21"), "");
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->size(), 36u);
+
+  auto long_name = create_instance(root, config_of("x", "1.21"), std::string(300, 'n'));
+  ASSERT_TRUE(long_name) << long_name.error().message();
+  EXPECT_EQ(long_name->size(), 255u);
+
+  EXPECT_EQ(entries_of(home.root()),
+            (std::vector<std::string>{"home", "instances", "tmp", "xdg-cache", "xdg-config",
+                                      "xdg-data"}));
+  EXPECT_FALSE(fs::exists(fs::path("/tmp/x/instance.toml")));
+  EXPECT_EQ(list_instances(root, InstanceSort::Name)->size(), std::size(cases) + 2);
+}
+
+TEST(Instances, CreateNeverWritesIntoADirectoryThatIsNotAnInstance) {
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "instances";
+  write_file(root / "mods" / "keep.jar", "jar");
+  fs::create_directories(home.root() / "outside");
+  fs::create_directories(root);
+  fs::create_directory_symlink(home.root() / "outside", root / "linked");
+  write_file(root / "plain-file", "x");
+  write_instance(root / "existing", config_of("old", "1.8.9"));
+
+  EXPECT_EQ(create_instance(root, config_of("m", "1.21"), "mods"), "mods 1");
+  EXPECT_EQ(entries_of(root / "mods"), std::vector<std::string>{"keep.jar"});
+  EXPECT_EQ(create_instance(root, config_of("l", "1.21"), "linked"), "linked 1");
+  EXPECT_TRUE(fs::is_empty(home.root() / "outside"));
+  EXPECT_EQ(create_instance(root, config_of("p", "1.21"), "plain-file"), "plain-file 1");
+
+  // A listed instance with that id is replaced, as the create dialog expects.
+  EXPECT_EQ(create_instance(root, config_of("new", "1.21"), "existing"), "existing");
+  EXPECT_EQ(load_instance(root, "existing")->config.name, "new");
+}
+
+TEST(Instances, SaveNeedsTheDirectoryAndAValidId) {
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "instances";
+  auto id = create_instance(root, config_of("One", "1.21"), "one");
+  ASSERT_TRUE(id);
+  InstanceConfig changed = config_of("One", "1.21");
+  changed.group = std::vector<std::string>{"starred"};
+  ASSERT_TRUE(save_config(root, changed, "one"));
+  EXPECT_TRUE(load_instance(root, "one")->config.is_starred());
+  EXPECT_EQ(entries_of(root / "one"),
+            std::vector<std::string>{"instance.toml"});  // no temporary left
+
+  fs::remove_all(root / "one");
+  auto gone = save_config(root, changed, "one");
+  ASSERT_FALSE(gone);
+  EXPECT_EQ(gone.error().kind, Error::Kind::Io);
+  EXPECT_FALSE(fs::exists(root / "one"));
+
+  for (const char* bad : {"", ".", "..", "../one", "a/b"}) {
+    auto refused = save_config(root, changed, bad);
+    ASSERT_FALSE(refused) << bad;
+    EXPECT_EQ(refused.error().kind, Error::Kind::Io);
+    EXPECT_FALSE(load_instance(root, bad));
+    EXPECT_FALSE(background_path(root, bad));
+  }
+  EXPECT_TRUE(fs::is_empty(root));
+}
+
+TEST(Instances, ConcurrentSavesLeaveOneWholeFile) {
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "instances";
+  ASSERT_TRUE(create_instance(root, config_of("start", "1.21"), "busy"));
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 50; ++i) {
+    threads.emplace_back([&, i] {
+      InstanceConfig config = config_of("save " + std::to_string(i), "1.21");
+      config.launch_config.extra_jvm_args = std::string(20'000 + i * 100, 'a' + i % 26);
+      EXPECT_TRUE(save_config(root, config, "busy"));
+    });
+  }
+  for (auto& t : threads) t.join();
+  auto loaded = load_instance(root, "busy");
+  ASSERT_TRUE(loaded);
+  const int i = std::stoi(loaded->config.name.substr(5));
+  EXPECT_EQ(*loaded->config.launch_config.extra_jvm_args,
+            std::string(20'000 + i * 100, 'a' + i % 26));
+  EXPECT_EQ(entries_of(root / "busy"), std::vector<std::string>{"instance.toml"});
+}
+
+TEST(Instances, LastLaunchTimeFromTheScriptHeader) {
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "instances";
+  const fs::path script = root / "i" / ".cache" / "pelmo-launch.sh";
+  auto lines = [](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "# line\n";
+    return text;
+  };
+  struct Case {
+    std::string content;
+    std::optional<std::uint64_t> ms;
+  };
+  const Case cases[] = {
+      {lines(3) + "# Pelmo has created this file at 42.\n", 42},
+      {lines(10) + "# created this file at 42.\n", std::nullopt},
+      {"# created this file at soon.\n# created this file at 1700000000000.\n", 1700000000000},
+      {"# created this file at +7...\r\n", 7},
+      {"# created this file at 9 and created this file at 10.\n", std::nullopt},
+      {"# created this file at 5created this file at 6\n", 5},
+      {"# created this file at 18446744073709551616.\n", std::nullopt},
+      {"# \xFF\n# created this file at 42.\n", std::nullopt},
+      {"# created this file at .\n", std::nullopt},
+  };
+  EXPECT_FALSE(last_launch_time(root, "i"));
+  for (const auto& c : cases) {
+    write_file(script, c.content);
+    EXPECT_EQ(last_launch_time(root, "i"), c.ms) << c.content;
+  }
+}
+
+TEST(Instances, LaunchVersionIdAndStar) {
+  struct Case {
+    std::optional<ModLoaderType> loader;
+    std::optional<std::string> version;
+    std::optional<std::string> id;
+  };
+  const Case cases[] = {
+      {std::nullopt, "ignored", "1.20.1"},
+      {ModLoaderType::Fabric, "0.15.11", "fabric-loader-0.15.11-1.20.1"},
+      {ModLoaderType::Quilt, "0.26.0", "quilt-loader-0.26.0-1.20.1"},
+      {ModLoaderType::Forge, "47.3.0", "1.20.1-forge-47.3.0"},
+      {ModLoaderType::Neoforge, "20.1.5", "neoforge-20.1.5"},
+      {ModLoaderType::Forge, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    InstanceConfig config = config_of("x", "1.20.1");
+    config.runtime.mod_loader_type = c.loader;
+    config.runtime.mod_loader_version = c.version;
+    auto id = launch_version_id(config);
+    if (c.id) {
+      EXPECT_EQ(id, *c.id);
+    } else {
+      ASSERT_FALSE(id);
+      EXPECT_EQ(id.error().message(), "invalid instance config");
+    }
+  }
+
+  InstanceConfig config = config_of("x", "1.21");
+  EXPECT_FALSE(config.is_starred());
+  config.group = std::vector<std::string>{"Starred", "fav"};
+  EXPECT_FALSE(config.is_starred());
+  config.group->push_back("starred");
+  EXPECT_TRUE(config.is_starred());
+
+  EXPECT_EQ(sort_from_key("name"), InstanceSort::Name);
+  EXPECT_EQ(sort_from_key("version"), InstanceSort::GameVersion);
+  EXPECT_EQ(sort_from_key("lastplay"), InstanceSort::LastPlay);
+  EXPECT_EQ(sort_from_key("playtime"), InstanceSort::PlayTime);
+  EXPECT_EQ(sort_from_key("anything"), InstanceSort::PlayTime);
+}
+
+TEST(Instances, SetBackgroundCopiesTheImage) {
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "instances";
+  ASSERT_TRUE(create_instance(root, config_of("Pic", "1.21"), "pic"));
+  write_file(home.root() / "image.png", "first");
+  ASSERT_TRUE(set_background(root, home.root() / "image.png", "pic"));
+  write_file(home.root() / "image.png", "second, longer");
+  ASSERT_TRUE(set_background(root, home.root() / "image.png", "pic"));
+  EXPECT_EQ(read_file(*background_path(root, "pic")), "second, longer");
+  EXPECT_EQ(*background_path(root, "pic"), root / "pic" / "background");
+  EXPECT_TRUE(load_instance(root, "pic")->has_background);
+
+  auto missing = set_background(root, home.root() / "missing.png", "pic");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().kind, Error::Kind::Io);
+  EXPECT_EQ(read_file(root / "pic" / "background"), "second, longer");
+  EXPECT_FALSE(set_background(root, home.root() / "image.png", "nope"));
+  EXPECT_EQ(entries_of(root / "pic"), (std::vector<std::string>{"background", "instance.toml"}));
+}
