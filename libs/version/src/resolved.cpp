@@ -9,9 +9,8 @@
 #include "version/arguments.hpp"
 
 namespace version {
-namespace {
 
-std::expected<std::string, Error> read_text(const std::filesystem::path& path) {
+std::expected<std::string, Error> read_text_file(const std::filesystem::path& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     return std::unexpected(Error(Error::Kind::Io, "Is a directory: " + path.string()));
@@ -28,20 +27,22 @@ std::expected<std::string, Error> read_text(const std::filesystem::path& path) {
   return text.str();
 }
 
-std::expected<Version, Error> read_document(const std::filesystem::path& path) {
-  auto text = read_text(path);
+std::expected<Version, Error> read_version_file(const std::filesystem::path& path) {
+  auto text = read_text_file(path);
   if (!text) return std::unexpected(text.error());
   auto document = Version::deserialize(*text);
   if (!document) return std::unexpected(Error(Error::Kind::Json, document.error().to_string()));
   return std::move(*document);
 }
 
+namespace {
+
 // A stand-alone version without an asset index may name, in `assets`, a
 // version whose document has one.
 void complete_asset_index(ResolvedVersion& resolved, const std::filesystem::path& versions_dir) {
   if (!resolved.ancestors.empty() || resolved.asset_index || !resolved.assets) return;
   if (!is_valid_version_id(*resolved.assets)) return;
-  auto document = read_document(version_json_path(versions_dir, *resolved.assets));
+  auto document = read_version_file(version_json_path(versions_dir, *resolved.assets));
   if (document && document->asset_index) resolved.asset_index = document->asset_index;
 }
 
@@ -111,7 +112,7 @@ std::expected<ResolvedVersion, Error> load_version(const Version& version,
     auto path = version_json_path(versions_dir, parent);
     resolved.ancestors.push_back(parent);
     resolved.ancestor_paths.push_back(path);
-    auto document = read_document(path);
+    auto document = read_version_file(path);
     if (!document) return std::unexpected(document.error());
     next = document->inherits_from;
     chain.push_back(std::move(*document));

@@ -33,6 +33,12 @@ struct ResolvedVersion {
   std::int32_t minimum_launcher_version = 0;
 };
 
+// The whole file as text; failures are the Io kind with the path.
+std::expected<std::string, Error> read_text_file(const std::filesystem::path& path);
+
+// Reads and parses a version document file (Io or Json kind on failure).
+std::expected<Version, Error> read_version_file(const std::filesystem::path& path);
+
 // Applies one document to the version under construction (root ancestor
 // first, the requested version last). Fails only when the document's
 // libraries do not resolve.
