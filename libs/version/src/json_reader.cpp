@@ -318,6 +318,18 @@ Result<std::string> TextSource::string() {
           error_next("control character (\\u0000-\\u001F) found while parsing a string"));
     }
     if (c != '\\') {
+      // Plain ASCII runs are copied in one go.
+      std::size_t run = pos_;
+      while (run < text_.size()) {
+        auto b = static_cast<unsigned char>(text_[run]);
+        if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') break;
+        ++run;
+      }
+      if (run > pos_) {
+        out.append(text_.substr(pos_, run - pos_));
+        pos_ = run;
+        continue;
+      }
       std::size_t n = utf8_length(text_, pos_);
       if (n == 0) return std::unexpected(error_next("invalid unicode code point"));
       out.append(text_.substr(pos_, n));

@@ -372,7 +372,7 @@ Result<T> read_record(Source& s) {
   constexpr auto& members = R::members;
   constexpr std::size_t count = std::tuple_size_v<std::remove_cvref_t<decltype(members)>>;
   using Indices = std::make_index_sequence<count>;
-  const std::string expected = "struct " + std::string(R::name);
+  auto expected = [] { return "struct " + std::string(R::name); };
 
   auto kind = s.peek();
   if (!kind) return std::unexpected(kind.error());
@@ -407,7 +407,8 @@ Result<T> read_record(Source& s) {
       if (!more) return std::unexpected(more.error());
       if (!*more) {
         return std::unexpected(s.error("invalid length " + std::to_string(i) + ", expected " +
-                                       expected + " with " + std::to_string(count) + " elements"));
+                                       expected() + " with " + std::to_string(count) +
+                                       " elements"));
       }
       if (auto r = detail::read_member(s, out, i, members, Indices{}); !r) {
         return std::unexpected(r.error());
@@ -416,7 +417,7 @@ Result<T> read_record(Source& s) {
     if (auto r = s.end_positional(); !r) return std::unexpected(r.error());
     return out;
   }
-  return std::unexpected(s.invalid_type(expected));
+  return std::unexpected(s.invalid_type(expected()));
 }
 
 // Reads one complete JSON text as T; only white space may follow it.
