@@ -26,70 +26,29 @@ Ordered ordered(const Value& value) {
   return nullptr;
 }
 
-template <class T, class F>
-Ordered optional(const std::optional<T>& value, F&& write) {
-  return value ? write(*value) : Ordered(nullptr);
-}
-
-Ordered plain(const std::string& text) {
-  return text;
-}
-
-Ordered values(const std::vector<Value>& list) {
-  Ordered out = Ordered::array();
-  for (const auto& v : list) out.push_back(ordered(v));
-  return out;
-}
-
-Ordered write(const Arguments& a) {
-  Ordered out = Ordered::object();
-  out["game"] = optional(a.game, values);
-  out["jvm"] = optional(a.jvm, values);
-  return out;
-}
-
-Ordered write(const AssetIndex& a) {
-  Ordered out = Ordered::object();
-  out["size"] = a.size;
-  out["url"] = a.url;
-  out["id"] = a.id;
-  out["totalSize"] = a.total_size;
-  return out;
-}
-
-Ordered write(const Download& d) {
-  Ordered out = Ordered::object();
-  out["sha1"] = d.sha1;
-  out["size"] = d.size;
-  out["url"] = d.url;
-  return out;
-}
-
-Ordered write(const Logging& l) {
-  Ordered file = Ordered::object();
-  file["id"] = l.file.id;
-  file["sha1"] = l.file.sha1;
-  file["size"] = l.file.size;
-  file["url"] = l.file.url;
-  Ordered out = Ordered::object();
-  out["file"] = std::move(file);
-  out["argument"] = l.argument;
-  out["type"] = l.type;
-  return out;
-}
-
-Ordered write(const JavaVersion& j) {
-  Ordered out = Ordered::object();
-  out["component"] = j.component;
-  out["majorVersion"] = j.major_version;
-  return out;
-}
-
+// Writes any record from its member table, so the key order is the table's.
 template <class T>
-Ordered write_map(const std::map<std::string, T>& map) {
-  Ordered out = Ordered::object();
-  for (const auto& [name, entry] : map) out[name] = write(entry);
-  return out;
+Ordered write(const T& value) {
+  if constexpr (json::detail::IsOptional<T>::value) {
+    return value ? write(*value) : Ordered(nullptr);
+  } else if constexpr (std::is_same_v<T, Value>) {
+    return ordered(value);
+  } else if constexpr (json::detail::IsVector<T>::value) {
+    Ordered out = Ordered::array();
+    for (const auto& element : value) out.push_back(write(element));
+    return out;
+  } else if constexpr (json::detail::IsMap<T>::value) {
+    Ordered out = Ordered::object();
+    for (const auto& [name, element] : value) out[name] = write(element);
+    return out;
+  } else if constexpr (json::Described<T>) {
+    Ordered out = Ordered::object();
+    std::apply([&](const auto&... m) { ((out[std::string(m.name)] = write(value.*(m.ptr))), ...); },
+               json::Record<T>::members);
+    return out;
+  } else {
+    return Ordered(value);
+  }
 }
 
 }  // namespace
@@ -107,30 +66,9 @@ json::Result<Version> Version::deserialize(std::string_view text) {
 }
 
 std::string Version::to_pretty_json() const {
-  Ordered out = Ordered::object();
-  out["id"] = id;
-  out["time"] = optional(time, plain);
-  out["type"] = optional(type, plain);
-  out["releaseTime"] = optional(release_time, plain);
-  out["inheritsFrom"] = optional(inherits_from, plain);
-  out["minimumLauncherVersion"] =
-      optional(minimum_launcher_version, [](std::int32_t v) { return Ordered(v); });
-  out["minecraftArguments"] = optional(minecraft_arguments, plain);
-  out["arguments"] = optional(arguments, [](const Arguments& a) { return write(a); });
-  out["mainClass"] = optional(main_class, plain);
-  out["libraries"] = optional(libraries, values);
-  out["jar"] = optional(jar, plain);
-  out["assetIndex"] = optional(asset_index, [](const AssetIndex& a) { return write(a); });
-  out["assets"] = optional(assets, plain);
-  out["downloads"] = optional(downloads, write_map<Download>);
-  out["client"] = optional(client, plain);
-  out["server"] = optional(server, plain);
-  out["logging"] = optional(logging, write_map<Logging>);
-  out["javaVersion"] = optional(java_version, [](const JavaVersion& j) { return write(j); });
-  out["clientVersion"] = optional(client_version, plain);
   // Strings were checked as UTF-8 when read; a record built in code with
   // broken text still writes rather than throws.
-  return out.dump(2, ' ', false, Ordered::error_handler_t::replace);
+  return write(*this).dump(2, ' ', false, Ordered::error_handler_t::replace);
 }
 
 bool is_valid_version_id(std::string_view id) {

@@ -63,14 +63,6 @@ struct Record<QuiltVersionHashed> {
 };
 
 template <>
-struct Record<QuiltVersionIntermediary> {
-  using R = QuiltVersionIntermediary;
-  static constexpr std::string_view name = "QuiltVersionIntermediary";
-  static constexpr auto members =
-      std::make_tuple(member("maven", &R::maven), member("version", &R::version));
-};
-
-template <>
 struct Record<QuiltLibrary> {
   using R = QuiltLibrary;
   static constexpr std::string_view name = "QuiltLibrary";

@@ -1,26 +1,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
-
 #include "testing/fixtures.hpp"
 
 namespace {
 
-struct Run {
-  int status;
-  std::string out;
-};
-
-Run run(const std::string& args) {
-  std::string command = std::string(PELMO_DEV_BINARY) + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-  int status = pclose(pipe);
-  return {WEXITSTATUS(status), out};
+pelmo_testing::CommandOutput run(const std::string& args) {
+  return pelmo_testing::run_command(std::string(PELMO_DEV_BINARY) + " " + args + " 2>/dev/null");
 }
 
 }  // namespace

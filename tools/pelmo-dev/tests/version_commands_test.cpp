@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 
 #include "testing/fixtures.hpp"
@@ -13,25 +11,14 @@ namespace {
 
 const fs::path kFixtures = fs::path(__FILE__).parent_path() / "fixtures";
 
-struct Run {
-  int status;
-  std::string out;
-};
-
 // Runs pelmo-dev with endpoints pointing at example hosts.
-Run run(const pelmo_testing::TempHome& home, const std::string& args) {
+pelmo_testing::CommandOutput run(const pelmo_testing::TempHome& home, const std::string& args) {
   const fs::path endpoints = home.root() / "endpoints.toml";
   pelmo_testing::write_file(endpoints,
                             "libraries = \"https://libraries.example\"\n"
                             "assets = \"https://assets.example\"\n");
-  std::string command = std::string(PELMO_DEV_BINARY) + " --endpoints '" + endpoints.string() +
-                        "' " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-  int status = pclose(pipe);
-  return {WEXITSTATUS(status), out};
+  return pelmo_testing::run_command(std::string(PELMO_DEV_BINARY) + " --endpoints '" +
+                                    endpoints.string() + "' " + args + " 2>/dev/null");
 }
 
 std::string resolve_args(const std::string& id) {

@@ -60,17 +60,13 @@ struct QuiltArtifactVersion {
   bool operator==(const QuiltArtifactVersion&) const = default;
 };
 
+// The hashed and the intermediary mappings carry the same two fields.
 struct QuiltVersionHashed {
   std::string maven;
   std::string version;
   bool operator==(const QuiltVersionHashed&) const = default;
 };
-
-struct QuiltVersionIntermediary {
-  std::string maven;
-  std::string version;
-  bool operator==(const QuiltVersionIntermediary&) const = default;
-};
+using QuiltVersionIntermediary = QuiltVersionHashed;
 
 struct QuiltLibrary {
   std::string name;
