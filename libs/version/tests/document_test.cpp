@@ -185,3 +185,15 @@ TEST(VersionId, OnlyOneNormalPathComponent) {
   }
   EXPECT_EQ(version::version_json_path("/g/versions", "1.20.1"), "/g/versions/1.20.1/1.20.1.json");
 }
+
+TEST(VersionReader, EveryTruncationFailsCleanly) {
+  const std::string text =
+      R"({"id":"1.0","minimumLauncherVersion":-2,"libraries":[{"a":[1,2.5e3,true,null,"\u00e9\ud83d\ude00"]}],
+          "downloads":{"client":["abc",12,"u"]},"arguments":{"game":["x",{"rules":[]}]}})";
+  ASSERT_TRUE(Version::deserialize(text));
+  for (std::size_t n = 0; n < text.size(); ++n) {
+    auto v = Version::deserialize(text.substr(0, n));
+    ASSERT_FALSE(v) << n;
+    EXPECT_FALSE(v.error().message.empty());
+  }
+}
