@@ -67,6 +67,13 @@ void write_file(const std::filesystem::path& path, std::string_view bytes);
 // The bytes as one gzip member (zlib), as the game compresses its old logs.
 std::string gzip(std::string_view bytes);
 
+// Runs a command line with `sh -c` and captures its standard output.
+struct CommandOutput {
+  int status;  // the exit status
+  std::string out;
+};
+CommandOutput run_command(const std::string& command_line);
+
 // Hex SHA-1/SHA-256 of bytes, computed independently of the code under test.
 std::string sha1_hex(std::string_view bytes);
 

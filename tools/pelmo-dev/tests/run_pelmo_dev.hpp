@@ -1,23 +1,11 @@
 #pragma once
-// Runs the pelmo-dev binary with a command line and collects its standard output.
+// Runs the pelmo-dev binary with a (shell-quoted) argument line and collects its
+// standard output; standard error is dropped.
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 
-struct Run {
-  int status;
-  std::string out;
-};
+#include "testing/fixtures.hpp"
 
-inline Run run(const std::string& args) {
-  std::string command = std::string(PELMO_DEV_BINARY) + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-  int status = pclose(pipe);
-  return {WEXITSTATUS(status), out};
+inline pelmo_testing::CommandOutput run(const std::string& args) {
+  return pelmo_testing::run_command(std::string(PELMO_DEV_BINARY) + " " + args + " 2>/dev/null");
 }
