@@ -1,0 +1,61 @@
+#pragma once
+// Captures the process's log records for one test. Logging is installed once
+// per process and every test case runs in its own process, so a test creates
+// one LogCapture before the code under test logs anything. Header-only: the
+// test links the logging library through the library it tests.
+
+#include <spdlog/sinks/base_sink.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "logging/setup.hpp"
+
+namespace pelmo_testing {
+
+class LogCapture {
+ public:
+  explicit LogCapture(std::string_view filter = "trace") : sink_(std::make_shared<Sink>()) {
+    logging::install(sink_, logging::Filter::parse(filter));
+  }
+
+  // Each record as "[target][LEVEL] message".
+  std::vector<std::string> lines() const {
+    std::lock_guard lock(sink_->lines_mutex);
+    return sink_->lines;
+  }
+
+  bool contains(std::string_view needle) const {
+    for (const auto& line : lines()) {
+      if (line.find(needle) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Sink : spdlog::sinks::base_sink<std::mutex> {
+    std::mutex lines_mutex;
+    std::vector<std::string> lines;
+
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+      auto level =
+          logging::level_name(static_cast<logging::Level>(msg.level == spdlog::level::err     ? 1
+                                                          : msg.level == spdlog::level::warn  ? 2
+                                                          : msg.level == spdlog::level::info  ? 3
+                                                          : msg.level == spdlog::level::debug ? 4
+                                                                                              : 5));
+      std::lock_guard lock(lines_mutex);
+      lines.push_back("[" + std::string(msg.logger_name.data(), msg.logger_name.size()) + "][" +
+                      std::string(level) + "] " +
+                      std::string(msg.payload.data(), msg.payload.size()));
+    }
+    void flush_() override {}
+  };
+
+  std::shared_ptr<Sink> sink_;
+};
+
+}  // namespace pelmo_testing
