@@ -37,7 +37,6 @@ const char* const kYggdrasil = R"({
   "added_at": 1700000000123
 })";
 
-
 template <class T>
 std::string error_of(std::string_view text) {
   auto parsed = json_form::parse<T>(text);
@@ -83,7 +82,8 @@ TEST(AccountJson, WritesMembersInOrderWithNullForNoValue) {
 }
 
 TEST(AccountJson, ArrayFormNeedsEveryPosition) {
-  auto offline = json_form::parse<OfflineAccount>(std::string(R"(["Player", ")") + kUuid + R"(", null])");
+  auto offline =
+      json_form::parse<OfflineAccount>(std::string(R"(["Player", ")") + kUuid + R"(", null])");
   ASSERT_TRUE(offline) << offline.error();
   EXPECT_EQ(offline->name, "Player");
   EXPECT_FALSE(offline->skin);
@@ -165,7 +165,8 @@ TEST(AccountJson, TaggedAccountAcceptsOnlyTheThreeNames) {
     auto error = error_of<Account>(std::string(R"({"type": ")") + name + R"(", )" + data + "}");
     EXPECT_NE(error.find("unknown variant"), std::string::npos) << error;
   }
-  EXPECT_NE(error_of<Account>(R"({"type": "Offline"})").find("missing field `data`"), std::string::npos);
+  EXPECT_NE(error_of<Account>(R"({"type": "Offline"})").find("missing field `data`"),
+            std::string::npos);
   EXPECT_NE(error_of<Account>("{" + data + "}").find("missing field `type`"), std::string::npos);
 }
 

@@ -48,8 +48,9 @@ std::string format_raw(std::string_view key, const toml::node& node) {
   holder.insert(key, node);
   if (auto* table = holder.get(key)->as_table()) table->is_inline(false);
   std::ostringstream out;
-  out << toml::toml_formatter(
-      holder, toml::toml_formatter::default_flags & ~toml::format_flags::indentation);
+  out << toml::toml_formatter(holder, toml::toml_formatter::default_flags &
+                                          ~toml::format_flags::indentation &
+                                          ~toml::format_flags::allow_literal_strings);
   std::string text = out.str();
   if (!text.ends_with('\n')) text.push_back('\n');
   return text;
