@@ -68,8 +68,7 @@ TEST(LogFilter, DefaultIsInfoAndTargetsNarrowIt) {
   EXPECT_FALSE(def.allows("shell", Level::Debug));
 
   std::vector<std::string> invalid;
-  auto f =
-      logging::Filter::parse("warn, download=trace, download::mirror=error, bogus=loud", &invalid);
+  auto f = logging::Filter::parse("warn, download=trace, download::mirror=error, bogus=loud", &invalid);
   EXPECT_FALSE(f.allows("shell", Level::Info));
   EXPECT_TRUE(f.allows("download::engine", Level::Trace));
   EXPECT_FALSE(f.allows("downloader", Level::Info));  // not below "download"
@@ -79,8 +78,7 @@ TEST(LogFilter, DefaultIsInfoAndTargetsNarrowIt) {
 
 TEST_F(LoggingTest, OversizedFileIsRotatedBeforeTheFirstRecord) {
   write_bytes(logs / "pelmo-launcher.log", 60'000);
-  logging::RotatingLogFile sink(logs / "pelmo-launcher.log",
-                                [] { return at(2026, 1, 2, 3, 4, 5); });
+  logging::RotatingLogFile sink(logs / "pelmo-launcher.log", [] { return at(2026, 1, 2, 3, 4, 5); });
   EXPECT_EQ(sink.size(), 60'000u);
   ASSERT_TRUE(sink.write("first\n"));
   EXPECT_EQ(read_all(logs / "pelmo-launcher.log"), "first\n");
@@ -90,8 +88,7 @@ TEST_F(LoggingTest, OversizedFileIsRotatedBeforeTheFirstRecord) {
 
 TEST_F(LoggingTest, FileJustBelowTheLimitTakesOneMoreRecord) {
   write_bytes(logs / "pelmo-launcher.log", 49'999);
-  logging::RotatingLogFile sink(logs / "pelmo-launcher.log",
-                                [] { return at(2026, 1, 2, 3, 4, 5); });
+  logging::RotatingLogFile sink(logs / "pelmo-launcher.log", [] { return at(2026, 1, 2, 3, 4, 5); });
   ASSERT_TRUE(sink.write("appended past the limit\n"));
   EXPECT_GT(fs::file_size(logs / "pelmo-launcher.log"), 50'000u);
   EXPECT_EQ(names_in(logs).size(), 1u);
@@ -101,15 +98,13 @@ TEST_F(LoggingTest, FileJustBelowTheLimitTakesOneMoreRecord) {
 }
 
 TEST_F(LoggingTest, TwoRotationsInOneSecondKeepABackup) {
-  logging::RotatingLogFile sink(logs / "pelmo-launcher.log",
-                                [] { return at(2026, 5, 6, 7, 8, 9); });
+  logging::RotatingLogFile sink(logs / "pelmo-launcher.log", [] { return at(2026, 5, 6, 7, 8, 9); });
   std::string big(50'000, 'a');
   ASSERT_TRUE(sink.write(big));
   ASSERT_TRUE(sink.write(std::string(50'000, 'b')));  // first rotation
-  ASSERT_TRUE(sink.write("c\n"));                     // second rotation, same second
+  ASSERT_TRUE(sink.write("c\n"));                      // second rotation, same second
   const std::string rotated = "pelmo-launcher_2026-05-06_07-08-09.log";
-  EXPECT_EQ(names_in(logs),
-            (std::set<std::string>{"pelmo-launcher.log", rotated, rotated + ".bak"}));
+  EXPECT_EQ(names_in(logs), (std::set<std::string>{"pelmo-launcher.log", rotated, rotated + ".bak"}));
   EXPECT_EQ(read_all(logs / (rotated + ".bak")), big);
   EXPECT_EQ(read_all(logs / rotated), std::string(50'000, 'b'));
 }
@@ -132,8 +127,7 @@ TEST_F(LoggingTest, PrunesToNineAtStartAndEightAfterRotation) {
   EXPECT_EQ(names.size(), 9u + 2u);
 
   write_bytes(logs / "pelmo-launcher.log", 50'000);
-  logging::RotatingLogFile sink(logs / "pelmo-launcher.log",
-                                [] { return at(2026, 12, 1, 0, 0, 0); });
+  logging::RotatingLogFile sink(logs / "pelmo-launcher.log", [] { return at(2026, 12, 1, 0, 0, 0); });
   ASSERT_TRUE(sink.write("after rotation\n"));
   int rotated = 0;
   for (const auto& name : names_in(logs)) {
