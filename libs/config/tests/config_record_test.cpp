@@ -245,7 +245,12 @@ TEST(CurrentAccount, OptionalListsAndMapsSurviveAsTheyWere) {
   EXPECT_EQ(read(text), c);
 
   ygg.profile.properties.reset();
+  ygg.textures["odd key.with dot"] = {"u", std::map<std::string, std::string>{{"a b", "c"}}};
   text = write(c);
+  EXPECT_NE(
+      text.find("[current_account.data.textures.\"odd key.with dot\".metadata]\n\"a b\" = \"c\""),
+      std::string::npos)
+      << text;
   EXPECT_EQ(text.find("properties"), std::string::npos);
   EXPECT_EQ(read(text), c);
 

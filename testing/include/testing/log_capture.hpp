@@ -36,21 +36,32 @@ class LogCapture {
   }
 
  private:
+  static std::string_view level_text(spdlog::level::level_enum level) {
+    switch (level) {
+      case spdlog::level::err:
+        return "ERROR";
+      case spdlog::level::warn:
+        return "WARN";
+      case spdlog::level::info:
+        return "INFO";
+      case spdlog::level::debug:
+        return "DEBUG";
+      default:
+        return "TRACE";
+    }
+  }
+
   struct Sink : spdlog::sinks::base_sink<std::mutex> {
     std::mutex lines_mutex;
     std::vector<std::string> lines;
 
     void sink_it_(const spdlog::details::log_msg& msg) override {
-      auto level =
-          logging::level_name(static_cast<logging::Level>(msg.level == spdlog::level::err     ? 1
-                                                          : msg.level == spdlog::level::warn  ? 2
-                                                          : msg.level == spdlog::level::info  ? 3
-                                                          : msg.level == spdlog::level::debug ? 4
-                                                                                              : 5));
+      std::string line = "[";
+      line.append(msg.logger_name.data(), msg.logger_name.size());
+      line += "][" + std::string(level_text(msg.level)) + "] ";
+      line.append(msg.payload.data(), msg.payload.size());
       std::lock_guard lock(lines_mutex);
-      lines.push_back("[" + std::string(msg.logger_name.data(), msg.logger_name.size()) + "][" +
-                      std::string(level) + "] " +
-                      std::string(msg.payload.data(), msg.payload.size()));
+      lines.push_back(std::move(line));
     }
     void flush_() override {}
   };
