@@ -75,11 +75,6 @@ std::string describe(const nlohmann::json& value);
 std::string invalid_type(const Node& node, std::string_view expected);
 
 template <class T>
-struct is_optional : std::false_type {};
-template <class T>
-struct is_optional<std::optional<T>> : std::true_type {};
-
-template <class T>
 std::expected<void, std::string> read(const Node& node, T& out);
 
 namespace detail {

@@ -42,11 +42,6 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e, std::string_view text) {
 };
 
 template <class T>
-struct is_optional : std::false_type {};
-template <class T>
-struct is_optional<std::optional<T>> : std::true_type {};
-
-template <class T>
 constexpr bool keys_defaulted() {
   if constexpr (requires { T::kKeysDefaulted; }) {
     return T::kKeysDefaulted;
@@ -79,7 +74,7 @@ struct FieldReader {
     if (failure) return;
     const toml::node* node = table.get(name);
     if (node == nullptr) {
-      if (!is_optional<M>::value && !keys_defaulted<T>()) {
+      if (!account::is_optional<M>::value && !keys_defaulted<T>()) {
         failure = "missing key `" + join_path(path, name) + "`";
       }
       return;
@@ -129,7 +124,7 @@ Result read(const toml::node& node, std::string_view path, T& out) {
     return {};
   } else if constexpr (std::is_same_v<T, account::Account>) {
     return read_account(node, path, out);
-  } else if constexpr (is_optional<T>::value) {
+  } else if constexpr (account::is_optional<T>::value) {
     typename T::value_type inner{};
     if (auto r = read(node, path, inner); !r) return r;
     out = std::move(inner);
@@ -249,7 +244,7 @@ Result add(Tree& tree, std::string_view key, const T& value) {
     return plain(value.to_string());
   } else if constexpr (std::is_same_v<T, account::Account>) {
     return add_account(tree, key, value);
-  } else if constexpr (is_optional<T>::value) {
+  } else if constexpr (account::is_optional<T>::value) {
     if (!value) return {};
     return add(tree, key, *value);
   } else if constexpr (account::Record<T>) {
