@@ -65,7 +65,7 @@ namespace launcher {
 const LauncherPaths& paths();
 
 // Builds a layout from the environment and `locations.toml`, creating the
-// temporary directory. Only `paths()` and developer tools call it.
+// temporary directory. Only `paths()` and tests call it.
 std::expected<LauncherPaths, Error> build_paths();
 
 // A copy of the game directories of `paths()`.
