@@ -28,6 +28,8 @@ struct Registration {
 
 // One JSON document on standard output.
 void print_json(const nlohmann::json& value);
+// The same for a document whose member order matters.
+void print_ordered_json(const nlohmann::ordered_json& value);
 // One line of a JSON-lines stream on standard output, flushed at once.
 void print_json_line(const nlohmann::json& value);
 // Prints the message to standard error and returns the exit status 1.

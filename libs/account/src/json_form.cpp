@@ -1,0 +1,270 @@
+#include "account/json_form.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace account::json_form {
+namespace {
+
+// Separates the steps of a value path; it cannot occur in valid JSON text unescaped.
+constexpr char kStep = '\x1f';
+
+std::string child_path(std::string_view parent, std::string_view step) {
+  std::string path(parent);
+  path.push_back(kStep);
+  path.append(step);
+  return path;
+}
+
+// An input iterator that remembers the last character the parser took, so the
+// builder knows where in the text each value ends.
+struct TrackingIterator {
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  const char* at = nullptr;
+  const char** last = nullptr;
+
+  reference operator*() const {
+    *last = at;
+    return *at;
+  }
+  TrackingIterator& operator++() {
+    ++at;
+    return *this;
+  }
+  TrackingIterator operator++(int) {
+    auto copy = *this;
+    ++at;
+    return copy;
+  }
+  bool operator==(const TrackingIterator& other) const { return at == other.at; }
+};
+
+}  // namespace
+
+// Builds the value tree from parser events, noting value ends and repeated members.
+class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  DocumentBuilder(Document& document, const char* begin, const char** last)
+      : document_(document), begin_(begin), last_(last) {}
+
+  bool null() override { return add(nullptr); }
+  bool boolean(bool v) override { return add(v); }
+  bool number_integer(number_integer_t v) override { return add(v); }
+  bool number_unsigned(number_unsigned_t v) override { return add(v); }
+  bool number_float(number_float_t v, const string_t&) override { return add(v); }
+  bool string(string_t& v) override { return add(std::move(v)); }
+  bool binary(binary_t& v) override { return add(nlohmann::json::binary(std::move(v))); }
+  bool key(string_t& k) override {
+    key_ = std::move(k);
+    return true;
+  }
+  bool start_object(std::size_t) override { return open(nlohmann::json::object()); }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(nlohmann::json::array()); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&,
+                   const nlohmann::detail::exception& ex) override {
+    std::string_view what = ex.what();
+    if (what.starts_with('[')) {  // drop the library's "[json.exception...] " tag
+      if (auto end = what.find("] "); end != std::string_view::npos) what.remove_prefix(end + 2);
+    }
+    error_ = std::string(what);
+    return false;
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  struct Open {
+    nlohmann::json* value;
+    std::string path;
+  };
+
+  std::size_t offset() const {
+    return *last_ == nullptr ? 0 : static_cast<std::size_t>(*last_ - begin_) + 1;
+  }
+
+  // Places `value` in the current container; returns the slot and its path.
+  std::pair<nlohmann::json*, std::string> place(nlohmann::json&& value) {
+    if (stack_.empty()) {
+      document_.root_ = std::move(value);
+      return {&document_.root_, {}};
+    }
+    Open& top = stack_.back();
+    if (top.value->is_array()) {
+      std::string path = child_path(top.path, std::to_string(top.value->size()));
+      top.value->push_back(std::move(value));
+      return {&top.value->back(), std::move(path)};
+    }
+    std::string path = child_path(top.path, key_);
+    if (top.value->contains(key_)) document_.repeats_.try_emplace(path, offset());
+    nlohmann::json& slot = (*top.value)[key_];
+    slot = std::move(value);
+    return {&slot, std::move(path)};
+  }
+
+  bool add(nlohmann::json&& value) {
+    auto [slot, path] = place(std::move(value));
+    document_.ends_[path] = offset();
+    return true;
+  }
+  bool open(nlohmann::json&& container) {
+    auto [slot, path] = place(std::move(container));
+    stack_.push_back({slot, std::move(path)});
+    return true;
+  }
+  bool close() {
+    document_.ends_[stack_.back().path] = offset();
+    stack_.pop_back();
+    return true;
+  }
+
+  Document& document_;
+  const char* begin_;
+  const char** last_;
+  std::vector<Open> stack_;
+  std::string key_;
+  std::string error_;
+};
+
+std::expected<Document, std::string> Document::parse(std::string_view text) {
+  Document document;
+  document.text_ = std::string(text);
+  const char* begin = document.text_.data();
+  const char* last = nullptr;
+  DocumentBuilder builder(document, begin, &last);
+  TrackingIterator first{begin, &last};
+  TrackingIterator end{begin + document.text_.size(), &last};
+  bool ok = false;
+  try {
+    ok = nlohmann::json::sax_parse(first, end, &builder);
+  } catch (const std::exception& e) {
+    return std::unexpected(std::string(e.what()));
+  }
+  if (!ok) return std::unexpected(builder.error());
+  return document;
+}
+
+std::string Document::position(std::size_t offset) const {
+  offset = std::min(offset, text_.size());
+  auto before = std::string_view(text_).substr(0, offset);
+  std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+  auto line_start = before.rfind('\n');
+  std::size_t column = line_start == std::string_view::npos ? offset : offset - line_start - 1;
+  return fmt::format("line {} column {}", line, column);
+}
+
+Node Node::member(std::string_view key) const {
+  return Node(*document_, value_->at(std::string(key)), child_path(path_, key));
+}
+
+Node Node::element(std::size_t index) const {
+  return Node(*document_, value_->at(index), child_path(path_, std::to_string(index)));
+}
+
+bool Node::repeated(std::string_view key) const {
+  return document_->repeats_.contains(child_path(path_, key));
+}
+
+std::string Node::error(std::string_view message) const {
+  auto it = document_->ends_.find(path_);
+  std::size_t offset = it == document_->ends_.end() ? 0 : it->second;
+  return fmt::format("{} at {}", message, document_->position(offset));
+}
+
+std::string Node::repeated_error(std::string_view key) const {
+  auto it = document_->repeats_.find(child_path(path_, key));
+  std::size_t offset = it == document_->repeats_.end() ? 0 : it->second;
+  return fmt::format("duplicate field `{}` at {}", key, document_->position(offset));
+}
+
+std::string describe(const nlohmann::json& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::boolean:
+      return fmt::format("boolean `{}`", value.get<bool>());
+    case nlohmann::json::value_t::number_integer:
+      return fmt::format("integer `{}`", value.get<std::int64_t>());
+    case nlohmann::json::value_t::number_unsigned:
+      return fmt::format("integer `{}`", value.get<std::uint64_t>());
+    case nlohmann::json::value_t::number_float:
+      return fmt::format("floating point `{}`", value.get<double>());
+    case nlohmann::json::value_t::string: {
+      const auto& text = value.get_ref<const std::string&>();
+      if (text.size() > 40) return "string " + nlohmann::json(text.substr(0, 40)).dump() + "...";
+      return "string " + value.dump();
+    }
+    case nlohmann::json::value_t::array:
+      return "sequence";
+    case nlohmann::json::value_t::object:
+      return "map";
+    default:
+      return "binary data";
+  }
+}
+
+std::string invalid_type(const Node& node, std::string_view expected) {
+  return node.error(fmt::format("invalid type: {}, expected {}", describe(node.value()), expected));
+}
+
+namespace detail {
+
+std::expected<void, std::string> read_text(const Node& node, std::string& out) {
+  if (!node.value().is_string()) return std::unexpected(invalid_type(node, "a string"));
+  out = node.value().get<std::string>();
+  return {};
+}
+
+std::expected<void, std::string> read_count(const Node& node, std::uint64_t& out) {
+  const auto& value = node.value();
+  if (value.is_number_unsigned()) {
+    out = value.get<std::uint64_t>();
+    return {};
+  }
+  if (value.is_number_integer()) {  // only negative integers are stored signed
+    return std::unexpected(node.error(
+        fmt::format("invalid value: integer `{}`, expected u64", value.get<std::int64_t>())));
+  }
+  return std::unexpected(invalid_type(node, "u64"));
+}
+
+std::expected<void, std::string> read_uuid(const Node& node, uuid::Uuid& out) {
+  if (!node.value().is_string()) return std::unexpected(invalid_type(node, "a UUID string"));
+  auto parsed = uuid::Uuid::parse(node.value().get_ref<const std::string&>());
+  if (!parsed) return std::unexpected(node.error("UUID parsing failed: " + parsed.error()));
+  out = *parsed;
+  return {};
+}
+
+std::expected<void, std::string> read_account(const Node& node, Account& out) {
+  if (!node.value().is_object()) return std::unexpected(invalid_type(node, "an account"));
+  for (std::string_view key : {"type", "data"}) {
+    if (node.repeated(key)) {
+      return std::unexpected(node.repeated_error(key));
+    }
+    if (!node.value().contains(std::string(key))) {
+      return std::unexpected(node.error("missing field `" + std::string(key) + "`"));
+    }
+  }
+  Node type = node.member("type");
+  if (!type.value().is_string()) return std::unexpected(invalid_type(type, "a variant name"));
+  const auto& name = type.value().get_ref<const std::string&>();
+  Node data = node.member("data");
+  if (name == "Microsoft") return read(data, out.emplace<MicrosoftAccount>());
+  if (name == "Offline") return read(data, out.emplace<OfflineAccount>());
+  if (name == "Yggdrasil") return read(data, out.emplace<YggdrasilAccount>());
+  return std::unexpected(type.error(fmt::format(
+      "unknown variant `{}`, expected one of `Microsoft`, `Offline`, `Yggdrasil`", name)));
+}
+
+}  // namespace detail
+
+}  // namespace account::json_form

@@ -1,0 +1,29 @@
+#pragma once
+// Loading and saving config.toml. All log lines use the target "config".
+
+#include <expected>
+#include <filesystem>
+
+#include "config/config.hpp"
+#include "config/error.hpp"
+
+namespace config {
+
+// Reads `config_file` of the layout. A missing, unreadable or invalid file is
+// replaced by the saved defaults; a file that reads is written straight back in
+// normal form. An error means the settings could not be written.
+std::expected<Config, Error> load();
+
+// The same for an explicit file.
+std::expected<Config, Error> load_from(const std::filesystem::path& path);
+
+// Saves and returns the default record.
+std::expected<Config, Error> reset();
+
+// Writes the whole record to `config_file` of the layout (owner-only, atomically).
+std::expected<void, Error> save(const Config& config);
+
+// Writes the whole record to `path`, creating its parent directories.
+std::expected<void, Error> save_to(const std::filesystem::path& path, const Config& config);
+
+}  // namespace config

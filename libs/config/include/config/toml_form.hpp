@@ -1,0 +1,280 @@
+#pragma once
+// Reading and writing records (types with `fields(self, visit)`, see
+// account/records.hpp) as TOML tables of the program's own files.
+//
+// Reading: a record is a table; keys are matched exactly and unknown keys are
+// skipped; a missing key is an error unless the member is std::optional or the
+// record declares `kKeysDefaulted` (then it keeps its default). A value of the
+// wrong type or out of its integer range fails the whole read.
+//
+// Writing keeps the record's key order (toml++ would sort it): inside every
+// table the plain values come first, then the sub-tables and arrays of tables,
+// each with a header line of its dotted path. Members without a value are left out.
+
+#include <toml++/toml.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <expected>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "account/records.hpp"
+#include "uuid/uuid.hpp"
+
+namespace config::toml_form {
+
+// Enumerations are stored as their names: an enum type E needs, found by
+// argument-dependent lookup, `std::string_view to_name(E)` and
+// `bool from_name(E&, std::string_view)`.
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires(E e, std::string_view text) {
+  { to_name(e) } -> std::convertible_to<std::string_view>;
+  { from_name(e, text) } -> std::same_as<bool>;
+};
+
+template <class T>
+constexpr bool keys_defaulted() {
+  if constexpr (requires { T::kKeysDefaulted; }) {
+    return T::kKeysDefaulted;
+  } else {
+    return false;
+  }
+}
+
+using Result = std::expected<void, std::string>;
+
+// "invalid type for `path` at line N: expected WHAT"
+std::string invalid(const toml::node& node, std::string_view path, std::string_view what);
+std::string join_path(std::string_view parent, std::string_view key);
+
+Result read_account(const toml::node& node, std::string_view path, account::Account& out);
+
+template <class T>
+Result read(const toml::node& node, std::string_view path, T& out);
+
+namespace detail {
+
+template <class T>
+struct FieldReader {
+  const toml::table& table;
+  std::string_view path;
+  std::optional<std::string> failure;
+
+  template <class M>
+  void operator()(std::string_view name, M& member) {
+    if (failure) return;
+    const toml::node* node = table.get(name);
+    if (node == nullptr) {
+      if (!account::is_optional<M>::value && !keys_defaulted<T>()) {
+        failure = "missing key `" + join_path(path, name) + "`";
+      }
+      return;
+    }
+    if (auto r = read(*node, join_path(path, name), member); !r) failure = r.error();
+  }
+};
+
+}  // namespace detail
+
+template <class T>
+Result read(const toml::node& node, std::string_view path, T& out) {
+  if constexpr (std::is_same_v<T, bool>) {
+    const auto* v = node.as_boolean();
+    if (v == nullptr) return std::unexpected(invalid(node, path, "a boolean"));
+    out = v->get();
+    return {};
+  } else if constexpr (std::is_integral_v<T>) {
+    static_assert(std::is_unsigned_v<T>);
+    const auto* v = node.as_integer();
+    if (v == nullptr) return std::unexpected(invalid(node, path, "an unsigned integer"));
+    const std::int64_t value = v->get();
+    constexpr auto max = std::min<std::uint64_t>(std::numeric_limits<T>::max(),
+                                                 std::numeric_limits<std::int64_t>::max());
+    if (value < 0 || static_cast<std::uint64_t>(value) > max) {
+      return std::unexpected(invalid(node, path, "an integer from 0 to " + std::to_string(max)));
+    }
+    out = static_cast<T>(value);
+    return {};
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    const auto* v = node.as_string();
+    if (v == nullptr) return std::unexpected(invalid(node, path, "a string"));
+    out = v->get();
+    return {};
+  } else if constexpr (NamedEnum<T>) {
+    const auto* v = node.as_string();
+    if (v == nullptr || !from_name(out, v->get())) {
+      return std::unexpected(invalid(node, path, "one of the accepted names"));
+    }
+    return {};
+  } else if constexpr (std::is_same_v<T, uuid::Uuid>) {
+    const auto* v = node.as_string();
+    if (v == nullptr) return std::unexpected(invalid(node, path, "a UUID string"));
+    auto parsed = uuid::Uuid::parse(v->get());
+    if (!parsed) return std::unexpected(invalid(node, path, "a UUID (" + parsed.error() + ")"));
+    out = *parsed;
+    return {};
+  } else if constexpr (std::is_same_v<T, account::Account>) {
+    return read_account(node, path, out);
+  } else if constexpr (account::is_optional<T>::value) {
+    typename T::value_type inner{};
+    if (auto r = read(node, path, inner); !r) return r;
+    out = std::move(inner);
+    return {};
+  } else if constexpr (account::Record<T>) {
+    const auto* table = node.as_table();
+    if (table == nullptr) return std::unexpected(invalid(node, path, "a table"));
+    detail::FieldReader<T> reader{*table, path, {}};
+    T::fields(out, reader);
+    if (reader.failure) return std::unexpected(*reader.failure);
+    return {};
+  } else if constexpr (requires { typename T::key_type; }) {
+    const auto* table = node.as_table();
+    if (table == nullptr) return std::unexpected(invalid(node, path, "a table"));
+    out.clear();
+    for (const auto& [key, item_node] : *table) {
+      typename T::mapped_type item{};
+      if (auto r = read(item_node, join_path(path, key.str()), item); !r) return r;
+      out.emplace(std::string(key.str()), std::move(item));
+    }
+    return {};
+  } else {
+    const auto* array = node.as_array();
+    if (array == nullptr) return std::unexpected(invalid(node, path, "an array"));
+    out.clear();
+    for (std::size_t i = 0; i < array->size(); ++i) {
+      typename T::value_type item{};
+      if (auto r = read(*array->get(i), join_path(path, std::to_string(i)), item); !r) return r;
+      out.push_back(std::move(item));
+    }
+    return {};
+  }
+}
+
+// An ordered document being written: plain values and nested tables in the
+// order they were added.
+struct Tree {
+  using Value = std::variant<bool, std::int64_t, std::string, std::vector<std::string>>;
+  enum class Kind {
+    Value,       // key = value
+    Table,       // [path.key]
+    TableArray,  // [[path.key]] per element
+    Raw,         // a value kept as read (any TOML node)
+  };
+  struct Entry {
+    std::string key;
+    Kind kind = Kind::Value;
+    Value value;
+    std::vector<Tree> children;       // one for Table, one per element for TableArray
+    const toml::node* raw = nullptr;  // Raw: owned by the record being written
+  };
+  std::vector<Entry> entries;
+
+  // The document text.
+  std::string to_toml() const;
+  // The same content as JSON (tables as objects, in the same order).
+  nlohmann::ordered_json to_json() const;
+};
+
+template <class T>
+Result add(Tree& tree, std::string_view key, const T& value);
+
+Result check_text(std::string_view text, std::string_view key);
+Result add_account(Tree& tree, std::string_view key, const account::Account& value);
+
+template <class T>
+Result add_record(Tree& tree, const T& record);
+
+namespace detail {
+
+struct FieldWriter {
+  Tree& tree;
+  std::optional<std::string> failure;
+  template <class M>
+  void operator()(std::string_view name, const M& member) {
+    if (failure) return;
+    if (auto r = add(tree, name, member); !r) failure = r.error();
+  }
+};
+
+}  // namespace detail
+
+// Adds every member of `record` to `tree`, in the record's order.
+template <class T>
+Result add_record(Tree& tree, const T& record) {
+  detail::FieldWriter writer{tree, {}};
+  T::fields(record, writer);
+  if (writer.failure) return std::unexpected(*writer.failure);
+  return {};
+}
+
+template <class T>
+Result add(Tree& tree, std::string_view key, const T& value) {
+  using Kind = Tree::Kind;
+  auto plain = [&](Tree::Value v) -> Result {
+    tree.entries.push_back({std::string(key), Kind::Value, std::move(v), {}, nullptr});
+    return {};
+  };
+  auto nested = [&](Kind kind) -> Tree::Entry& {
+    tree.entries.push_back({std::string(key), kind, {}, {}, nullptr});
+    return tree.entries.back();
+  };
+  if constexpr (std::is_same_v<T, bool>) {
+    return plain(value);
+  } else if constexpr (std::is_integral_v<T>) {
+    if (static_cast<std::uint64_t>(value) >
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      return std::unexpected("the value of `" + std::string(key) + "` is too large for TOML");
+    }
+    return plain(static_cast<std::int64_t>(value));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (auto r = check_text(value, key); !r) return r;
+    return plain(value);
+  } else if constexpr (NamedEnum<T>) {
+    return plain(std::string(to_name(value)));
+  } else if constexpr (std::is_same_v<T, uuid::Uuid>) {
+    return plain(value.to_string());
+  } else if constexpr (std::is_same_v<T, account::Account>) {
+    return add_account(tree, key, value);
+  } else if constexpr (account::is_optional<T>::value) {
+    if (!value) return {};
+    return add(tree, key, *value);
+  } else if constexpr (account::Record<T>) {
+    Tree child;
+    if (auto r = add_record(child, value); !r) return r;
+    nested(Kind::Table).children.push_back(std::move(child));
+    return {};
+  } else if constexpr (requires { typename T::key_type; }) {
+    Tree child;
+    for (const auto& [item_key, item] : value) {
+      if (auto r = add(child, item_key, item); !r) return r;
+    }
+    nested(Kind::Table).children.push_back(std::move(child));
+    return {};
+  } else if constexpr (std::is_same_v<typename T::value_type, std::string>) {
+    for (const auto& item : value) {
+      if (auto r = check_text(item, key); !r) return r;
+    }
+    return plain(std::vector<std::string>(value.begin(), value.end()));
+  } else {
+    if (value.empty()) return plain(std::vector<std::string>{});  // written as []
+    std::vector<Tree> children;
+    for (const auto& item : value) {
+      Tree child;
+      if (auto r = add_record(child, item); !r) return r;
+      children.push_back(std::move(child));
+    }
+    nested(Kind::TableArray).children = std::move(children);
+    return {};
+  }
+}
+
+}  // namespace config::toml_form

@@ -1,0 +1,87 @@
+#include "config/file.hpp"
+
+#include <sys/stat.h>
+
+#include <system_error>
+
+#include "logging/log.hpp"
+#include "storage/files.hpp"
+#include "storage/paths.hpp"
+#include "storage/text.hpp"
+
+namespace fs = std::filesystem;
+
+namespace config {
+namespace {
+
+constexpr std::string_view kTarget = "config";
+
+Error io_error(const std::error_code& ec) {
+  return Error(Error::Kind::Io, ec.message());
+}
+
+// Writes the text of `config` over `path`, owner-only (it may hold tokens).
+std::expected<void, Error> write(const fs::path& path, const Config& config) {
+  auto text = Config::to_toml(config);
+  if (!text) return std::unexpected(text.error());
+  if (auto written = storage::write_file_atomically(path, *text, storage::FileMode::OwnerOnly);
+      !written) {
+    return std::unexpected(io_error(written.error()));
+  }
+  return {};
+}
+
+std::expected<Config, Error> reset_at(const fs::path& path) {
+  Config defaults;
+  if (auto saved = save_to(path, defaults); !saved) return std::unexpected(saved.error());
+  return defaults;
+}
+
+}  // namespace
+
+std::expected<Config, Error> load() {
+  return load_from(storage::launcher::paths().config_file);
+}
+
+std::expected<Config, Error> load_from(const fs::path& path) {
+  struct stat metadata {};
+  if (::stat(path.c_str(), &metadata) != 0) {
+    logging::info(kTarget, "No config file, using default config");
+    return reset_at(path);
+  }
+  auto text = storage::read_whole_file(path);
+  if (!text || !storage::is_utf8(*text)) {
+    logging::error(kTarget, "Could not read config file, reset it");
+    return reset_at(path);
+  }
+  auto config = Config::from_toml(*text);
+  if (!config) {
+    logging::error(kTarget, "Config file is not a toml file, reset it");
+    return reset_at(path);
+  }
+  // Write it back in normal form; no directory is created for this.
+  if (auto written = write(path, *config); !written) return std::unexpected(written.error());
+  logging::info(kTarget, "Loaded config from file");
+  return config;
+}
+
+std::expected<Config, Error> reset() {
+  return reset_at(storage::launcher::paths().config_file);
+}
+
+std::expected<void, Error> save(const Config& config) {
+  return save_to(storage::launcher::paths().config_file, config);
+}
+
+std::expected<void, Error> save_to(const fs::path& path, const Config& config) {
+  if (path.has_parent_path()) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) return std::unexpected(io_error(ec));
+  }
+  if (auto written = write(path, config); !written) return written;
+  logging::debug(kTarget, "Saved config to file");
+  return {};
+}
+
+}  // namespace config

@@ -1,0 +1,204 @@
+#include "config/file.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "storage/paths.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/log_capture.hpp"
+
+namespace fs = std::filesystem;
+using config::Config;
+using pelmo_testing::read_file;
+using pelmo_testing::write_file;
+
+namespace {
+
+std::string default_text() {
+  return *Config::to_toml(Config{});
+}
+
+mode_t mode_of(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0);
+  return st.st_mode & 07777;
+}
+
+std::vector<std::string> names_in(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  return names;
+}
+
+class ConfigFile : public ::testing::Test {
+ protected:
+  pelmo_testing::TempHome home;
+  pelmo_testing::LogCapture logs{"debug"};
+  fs::path file = home.data_home() / "pelmo" / "config.toml";
+};
+
+TEST_F(ConfigFile, MissingFileIsReplacedByTheDefaults) {
+  ASSERT_EQ(storage::launcher::paths().config_file, file);
+  auto loaded = config::load();
+  ASSERT_TRUE(loaded) << loaded.error().message();
+  EXPECT_EQ(*loaded, Config{});
+  EXPECT_EQ(read_file(file), default_text());
+  EXPECT_EQ(mode_of(file), 0600u);
+  EXPECT_TRUE(logs.contains("[config][INFO] No config file, using default config"));
+  EXPECT_TRUE(logs.contains("[config][DEBUG] Saved config to file"));
+}
+
+TEST_F(ConfigFile, FileThatReadsIsWrittenBackInFullForm) {
+  struct Case {
+    const char* text;
+    Config expected;
+  };
+  Config no_update;
+  no_update.auto_update = false;
+  for (const auto& [text, expected] :
+       {Case{"", Config{}}, Case{"auto_update = false\n", no_update}}) {
+    write_file(file, text);
+    ::chmod(file.c_str(), 0644);
+    auto loaded = config::load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(*loaded, expected);
+    EXPECT_EQ(read_file(file), *Config::to_toml(expected));
+    EXPECT_EQ(mode_of(file), 0600u);
+  }
+  EXPECT_TRUE(logs.contains("[config][INFO] Loaded config from file"));
+  EXPECT_FALSE(logs.contains("reset"));
+}
+
+TEST_F(ConfigFile, UnknownTopLevelTablesSurviveLoadAndSave) {
+  write_file(file, "[plugin]\nkey = 1\n[plugin.sub]\nlist = [\"a\"]\n");
+  auto loaded = config::load();
+  ASSERT_TRUE(loaded);
+  EXPECT_NE(read_file(file).find("[plugin]\nkey = 1\n"), std::string::npos);
+  loaded->music.enabled = true;
+  ASSERT_TRUE(config::save(*loaded));
+  const std::string saved = read_file(file);
+  EXPECT_NE(saved.find("[plugin.sub]\nlist = [ \"a\" ]"), std::string::npos) << saved;
+  ASSERT_TRUE(config::save(*loaded));
+  EXPECT_EQ(read_file(file), saved);  // saving again changes nothing
+}
+
+TEST_F(ConfigFile, AnInvalidValueResetsEverySetting) {
+  const std::vector<std::string> cases = {
+      "auto_update = false\n[launch]\nwidth = \"wide\"\n",
+      "setup_completed = true\n[current_account]\ntype = \"offline\"\n[current_account.data]\n"
+      "name = \"P\"\nuuid = \"0f1e2d3c4b5a69788796a5b4c3d2e1f0\"\n",
+      "[music]\nmain_volumn = 300\n",
+      "update_channel = \"Stable\"\n",
+      "<html>not toml</html>",
+  };
+  for (const auto& text : cases) {
+    write_file(file, text);
+    auto loaded = config::load_from(file);
+    ASSERT_TRUE(loaded) << text;
+    EXPECT_EQ(*loaded, Config{}) << text;
+    EXPECT_EQ(read_file(file), default_text()) << text;
+  }
+  int resets = 0;
+  for (const auto& line : logs.lines()) {
+    resets += line == "[config][ERROR] Config file is not a toml file, reset it";
+  }
+  EXPECT_EQ(resets, static_cast<int>(cases.size()));
+}
+
+TEST_F(ConfigFile, UnreadableFileIsReset) {
+  write_file(file, "language = \"\xff\"\n");
+  auto loaded = config::load_from(file);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(read_file(file), default_text());
+  EXPECT_TRUE(logs.contains("[config][ERROR] Could not read config file, reset it"));
+
+  // A directory in its place can be neither read nor replaced.
+  const fs::path dir = home.root() / "config-dir";
+  fs::create_directories(dir / "inside");
+  auto blocked = config::load_from(dir);
+  ASSERT_FALSE(blocked);
+  EXPECT_EQ(blocked.error().kind(), config::Error::Kind::Io);
+  EXPECT_TRUE(blocked.error().message().starts_with("failed to read or write the configuration: "))
+      << blocked.error().message();
+  EXPECT_TRUE(fs::is_directory(dir / "inside"));
+}
+
+TEST_F(ConfigFile, FailedWriteBackLeavesTheFileAsItWas) {
+  const std::string original = "auto_update = false\n";
+  write_file(file, original);
+  // A full disk, as far as this process is concerned: writes beyond 64 bytes fail.
+  ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit {
+    64, 64
+  };
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  auto loaded = config::load();
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error().message(), "failed to read or write the configuration: File too large");
+  EXPECT_EQ(read_file(file), original);
+  EXPECT_EQ(names_in(file.parent_path()), std::vector<std::string>{"config.toml"});
+}
+
+TEST_F(ConfigFile, ResetAndSaveToCreateDirectories) {
+  auto reset = config::reset();
+  ASSERT_TRUE(reset);
+  EXPECT_EQ(read_file(file), default_text());
+
+  const fs::path moved = home.root() / "new" / "root" / "config.toml";
+  Config c;
+  c.language = "";
+  ASSERT_TRUE(config::save_to(moved, c));
+  EXPECT_NE(read_file(moved).find("\nlanguage = \"\"\n"), std::string::npos);
+  EXPECT_EQ(mode_of(moved), 0600u);
+
+  write_file(home.root() / "plain-file", "x");
+  auto failed = config::save_to(home.root() / "plain-file" / "config.toml", c);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error().kind(), config::Error::Kind::Io);
+}
+
+// Writers killed at arbitrary moments leave the old or the new settings, never a
+// broken file that the next start would reset.
+TEST(ConfigSave, KilledWritersNeverLeaveABrokenFile) {
+  pelmo_testing::TempHome home;
+  const fs::path file = home.root() / "launcher" / "config.toml";
+  Config small;
+  Config large;
+  large.launch.extra_jvm_args = std::string(256 * 1024, 'x');
+  ASSERT_TRUE(config::save_to(file, small));
+
+  for (int round = 0; round < 40; ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(ready[0]);
+      for (long i = 0;; ++i) {
+        (void)config::save_to(file, i % 2 == 0 ? large : small);
+        if (i == 0) (void)!::write(ready[1], "x", 1);
+      }
+    }
+    ::close(ready[1]);
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);  // the child is saving
+    ::close(ready[0]);
+    // Only spreads the moment of the kill; the check below holds whenever it lands.
+    std::this_thread::sleep_for(std::chrono::microseconds(round * 397 % 5000));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+
+    auto read = Config::from_toml(read_file(file));
+    ASSERT_TRUE(read) << "round " << round << ": " << read.error().message();
+    EXPECT_TRUE(*read == small || *read == large);
+  }
+}
+
+}  // namespace

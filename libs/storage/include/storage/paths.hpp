@@ -1,0 +1,105 @@
+#pragma once
+// The directory layout: where the launcher keeps its own files, the shared game
+// files and the instances. Other libraries take their paths from here.
+
+#include <expected>
+#include <filesystem>
+#include <string_view>
+
+#include "storage/error.hpp"
+
+namespace storage {
+
+// Built once per process; the order is the order of building.
+struct LauncherPaths {
+  std::filesystem::path launcher_dir;
+  std::filesystem::path accounts_dir;
+  std::filesystem::path authlib_injector_jar;
+  std::filesystem::path cache_dir;
+  std::filesystem::path logs_dir;
+  std::filesystem::path music_dir;
+  std::filesystem::path native_dir;
+  std::filesystem::path temp_dir;
+  std::filesystem::path config_file;
+  std::filesystem::path minecraft_dir;
+  std::filesystem::path libraries_dir;
+  std::filesystem::path assets_dir;
+  std::filesystem::path versions_dir;
+  std::filesystem::path runtime_dir;
+  std::filesystem::path instances_dir;
+
+  bool operator==(const LauncherPaths&) const = default;
+};
+
+// The five shared game directories, handed to installation and launch.
+struct GameDirs {
+  std::filesystem::path minecraft_dir;
+  std::filesystem::path libraries_dir;
+  std::filesystem::path assets_dir;
+  std::filesystem::path versions_dir;
+  std::filesystem::path runtime_dir;
+
+  static GameDirs from(const LauncherPaths& paths);
+  bool operator==(const GameDirs&) const = default;
+};
+
+// Prints the error and ends the process with status 1: for start-up failures
+// after which the launcher cannot run.
+[[noreturn]] void fatal(const Error& error);
+
+namespace platform {
+
+// `XDG_DATA_HOME`/pelmo when that is set, UTF-8 and not empty, else
+// `HOME`/.local/share/pelmo. Read from the environment at each call.
+std::expected<std::filesystem::path, Error> data_dir();
+
+// data_dir()/locations.toml.
+std::expected<std::filesystem::path, Error> locations_file();
+
+}  // namespace platform
+
+namespace launcher {
+
+// The process-wide layout, built on the first call (concurrent first callers
+// wait). A failure to build it ends the process (see `fatal`).
+const LauncherPaths& paths();
+
+// Builds a layout from the environment and `locations.toml`, creating the
+// temporary directory. Only `paths()` and tests call it.
+std::expected<LauncherPaths, Error> build_paths();
+
+// A copy of the game directories of `paths()`.
+GameDirs game_dirs();
+
+// Start-up: creates the music directory (its failure is the error: the
+// launcher root is unusable), then the logs, native and Minecraft directories,
+// whose failures are left to their users.
+std::expected<void, Error> ensure_dirs();
+
+}  // namespace launcher
+
+namespace minecraft {
+
+// The fixed profile document that the Forge installer expects to find.
+inline constexpr std::string_view kLauncherProfiles =
+    "{\n"
+    "    \"selectedProfile\": \"(Default)\",\n"
+    "    \"profiles\": {\n"
+    "        \"(Default)\": {\n"
+    "            \"name\": \"(Default)\"\n"
+    "        }\n"
+    "    }\n"
+    "}\n";
+
+// assets_dir/indexes/<id>.json. The id comes from downloaded version documents,
+// so one that is not a plain file name ("", ".", "..", a separator, NUL) is refused.
+std::expected<std::filesystem::path, Error> asset_index_path(
+    const std::filesystem::path& assets_dir, std::string_view id);
+
+// Rewrites launcher_profiles.json in the Minecraft root of `paths()`; a failure
+// is logged and otherwise ignored.
+void write_launcher_profiles();
+
+}  // namespace minecraft
+
+}  // namespace storage

@@ -1,0 +1,226 @@
+#include "storage/paths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <thread>
+
+#include "storage/locations.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/log_capture.hpp"
+
+namespace fs = std::filesystem;
+using pelmo_testing::ScopedEnv;
+using pelmo_testing::TempHome;
+
+namespace {
+
+// The fourteen paths that follow from the launcher, Minecraft and instances
+// roots and the cache directory (temp_dir is checked on its own).
+storage::LauncherPaths expected_layout(const fs::path& launcher, const fs::path& minecraft,
+                                       const fs::path& instances, const fs::path& cache,
+                                       const fs::path& temp) {
+  return {launcher,
+          launcher / "accounts",
+          launcher / "authlib-injector.jar",
+          cache,
+          launcher / "logs",
+          launcher / "music",
+          launcher / "native",
+          temp,
+          launcher / "config.toml",
+          minecraft,
+          minecraft / "libraries",
+          minecraft / "assets",
+          minecraft / "versions",
+          minecraft / "runtime",
+          instances};
+}
+
+void remove_temp(const storage::LauncherPaths& p) {
+  std::error_code ec;
+  fs::remove_all(p.temp_dir, ec);
+}
+
+TEST(Layout, EnvironmentCasesGiveTheFifteenPaths) {
+  TempHome home;
+  const std::string h = home.home().string();
+  const std::string xdg = home.data_home().string();
+  struct Case {
+    const char* name;
+    std::optional<std::string> xdg_data_home;
+    std::optional<std::string> home;
+    fs::path data;
+    fs::path cache;
+  };
+  const std::vector<Case> cases = {
+      {"xdg set", xdg, h, xdg + "/pelmo", h + "/.cache/pelmo-launcher"},
+      {"xdg empty", "", h, h + "/.local/share/pelmo", h + "/.cache/pelmo-launcher"},
+      {"xdg unset", std::nullopt, h, h + "/.local/share/pelmo", h + "/.cache/pelmo-launcher"},
+      {"xdg relative", "rel/data", h, "rel/data/pelmo", h + "/.cache/pelmo-launcher"},
+      {"xdg not utf-8", "/x\xff", h, h + "/.local/share/pelmo", h + "/.cache/pelmo-launcher"},
+      {"home unset", xdg, std::nullopt, xdg + "/pelmo", xdg + "/pelmo/cache"},
+      {"home not utf-8", xdg, "/h\xff", xdg + "/pelmo", xdg + "/pelmo/cache"},
+      {"home empty", std::nullopt, "", ".local/share/pelmo", ".cache/pelmo-launcher"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedEnv xdg_env("XDG_DATA_HOME", c.xdg_data_home);
+    ScopedEnv home_env("HOME", c.home);
+    auto built = storage::launcher::build_paths();
+    ASSERT_TRUE(built) << built.error().message();
+    EXPECT_EQ(*built, expected_layout(c.data, c.data / "minecraft", c.data / "instances", c.cache,
+                                      built->temp_dir));
+    EXPECT_EQ(built->temp_dir.parent_path(), home.tmp());
+    EXPECT_EQ(storage::platform::locations_file(), c.data / "locations.toml");
+    remove_temp(*built);
+  }
+}
+
+TEST(Layout, MissingHomeIsFatal) {
+  TempHome home;
+  ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
+  ScopedEnv unset_home("HOME", std::nullopt);
+  auto built = storage::launcher::build_paths();
+  ASSERT_FALSE(built);
+  EXPECT_EQ(built.error().message(), "Could not find home");
+  EXPECT_FALSE(storage::platform::locations_file());
+  EXPECT_EXIT(storage::launcher::paths(), ::testing::ExitedWithCode(1), "Could not find home");
+}
+
+TEST(Layout, LocationsFileMovesTheThreeRoots) {
+  TempHome home;
+  const fs::path data = home.data_home() / "pelmo";
+  pelmo_testing::write_file(data / "locations.toml",
+                            "initialized = true\nlauncher = \"/srv/launcher\"\n"
+                            "minecraft = \"games/mc\"\ninstances = \"/srv/inst\"\n");
+  auto built = storage::launcher::build_paths();
+  ASSERT_TRUE(built);
+  EXPECT_EQ(*built, expected_layout("/srv/launcher", "games/mc", "/srv/inst",
+                                    home.home() / ".cache/pelmo-launcher", built->temp_dir));
+  remove_temp(*built);
+
+  // An empty launcher root makes every launcher path relative to the working directory.
+  pelmo_testing::write_file(data / "locations.toml", "launcher = \"\"\n");
+  built = storage::launcher::build_paths();
+  ASSERT_TRUE(built);
+  EXPECT_EQ(built->config_file, fs::path("config.toml"));
+  EXPECT_EQ(built->accounts_dir, fs::path("accounts"));
+  EXPECT_EQ(built->minecraft_dir, data / "minecraft");
+  remove_temp(*built);
+}
+
+TEST(Layout, TemporaryDirectoryIsFreshForEachBuild) {
+  TempHome home;
+  const std::regex name(
+      "pelmo-launcher-[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[0-9a-f]{4}-[0-9a-f]{12}");
+  auto first = storage::launcher::build_paths();
+  auto second = storage::launcher::build_paths();
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first->temp_dir, second->temp_dir);
+  for (const auto* p : {&*first, &*second}) {
+    EXPECT_TRUE(fs::is_directory(p->temp_dir));
+    EXPECT_TRUE(std::regex_match(p->temp_dir.filename().string(), name)) << p->temp_dir;
+  }
+  // Building creates no other directory.
+  EXPECT_FALSE(fs::exists(first->launcher_dir));
+}
+
+TEST(Layout, TemporaryDirectoryBaseFollowsTmpdir) {
+  TempHome home;
+  for (std::optional<std::string> tmpdir :
+       {std::optional<std::string>(), std::optional<std::string>("")}) {
+    ScopedEnv env("TMPDIR", tmpdir);
+    auto built = storage::launcher::build_paths();
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->temp_dir.parent_path(), fs::path("/tmp"));
+    remove_temp(*built);
+  }
+  // A file where the temporary directory's parent should be.
+  pelmo_testing::write_file(home.root() / "not-a-dir", "x");
+  ScopedEnv env("TMPDIR", (home.root() / "not-a-dir").string());
+  auto built = storage::launcher::build_paths();
+  ASSERT_FALSE(built);
+  EXPECT_EQ(built.error().kind(), storage::Error::Kind::TempDir);
+  EXPECT_TRUE(built.error().message().starts_with("Could not create temp dir: "))
+      << built.error().message();
+}
+
+TEST(Layout, IsBuiltOnceForConcurrentCallers) {
+  TempHome home;
+  std::vector<const storage::LauncherPaths*> seen(8);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    threads.emplace_back([&seen, i] { seen[i] = &storage::launcher::paths(); });
+  }
+  for (auto& t : threads) t.join();
+  for (const auto* p : seen) EXPECT_EQ(p, seen.front());
+  EXPECT_EQ(std::distance(fs::directory_iterator(home.tmp()), fs::directory_iterator()), 1);
+  EXPECT_EQ(storage::launcher::game_dirs(),
+            (storage::GameDirs{seen[0]->minecraft_dir, seen[0]->libraries_dir, seen[0]->assets_dir,
+                               seen[0]->versions_dir, seen[0]->runtime_dir}));
+}
+
+TEST(StartupDirs, CreatesTheMainDirectories) {
+  TempHome home;
+  ASSERT_TRUE(storage::launcher::ensure_dirs());
+  const auto& p = storage::launcher::paths();
+  for (const auto* dir :
+       {&p.launcher_dir, &p.music_dir, &p.logs_dir, &p.native_dir, &p.minecraft_dir}) {
+    EXPECT_TRUE(fs::is_directory(*dir)) << *dir;
+  }
+  EXPECT_FALSE(fs::exists(p.instances_dir));  // left to the start-up sequence
+}
+
+TEST(StartupDirs, OnlyTheLauncherRootIsRequired) {
+  TempHome home;
+  pelmo_testing::write_file(home.root() / "file", "x");
+  pelmo_testing::write_file(home.data_home() / "pelmo/locations.toml",
+                            "minecraft = \"" + (home.root() / "file").string() + "\"\n");
+  EXPECT_TRUE(storage::launcher::ensure_dirs());
+}
+
+TEST(StartupDirs, UnusableLauncherRootIsTheError) {
+  TempHome home;
+  pelmo_testing::write_file(home.data_home() / "pelmo", "a file, not a directory");
+  auto result = storage::launcher::ensure_dirs();
+  ASSERT_FALSE(result);
+  EXPECT_TRUE(result.error().message().starts_with("Unable to create application data directory: "))
+      << result.error().message();
+}
+
+TEST(LauncherProfiles, RewritesTheFixedDocument) {
+  TempHome home;
+  const fs::path file = storage::launcher::paths().minecraft_dir / "launcher_profiles.json";
+  pelmo_testing::write_file(file, R"({"profiles": {"mine": {"name": "kept?"}}, "extra": 1})");
+  storage::minecraft::write_launcher_profiles();
+  const std::string written = pelmo_testing::read_file(file);
+  EXPECT_EQ(written, storage::minecraft::kLauncherProfiles);
+  EXPECT_EQ(written.size(), 129u);
+}
+
+TEST(LauncherProfiles, FailureIsLoggedAndIgnored) {
+  TempHome home;
+  pelmo_testing::LogCapture logs;
+  pelmo_testing::write_file(storage::launcher::paths().minecraft_dir, "a file");
+  storage::minecraft::write_launcher_profiles();
+  ASSERT_EQ(logs.lines().size(), 1u);
+  EXPECT_TRUE(logs.lines()[0].starts_with(
+      "[storage::minecraft][ERROR] Unable to override launcher_profile.json, forge may not "
+      "install properly: "))
+      << logs.lines()[0];
+}
+
+TEST(AssetIndex, PathOfAnIdAndRefusedIds) {
+  EXPECT_EQ(storage::minecraft::asset_index_path("/mc/assets", "17"),
+            fs::path("/mc/assets/indexes/17.json"));
+  EXPECT_EQ(storage::minecraft::asset_index_path("a", "1.20"), fs::path("a/indexes/1.20.json"));
+  for (const std::string& bad :
+       std::vector<std::string>{"", ".", "..", "../../x", "a/b", std::string("a\0b", 3)}) {
+    auto path = storage::minecraft::asset_index_path("/mc/assets", bad);
+    ASSERT_FALSE(path) << bad;
+    EXPECT_EQ(path.error().kind(), storage::Error::Kind::InvalidAssetIndexId);
+  }
+}
+
+}  // namespace
