@@ -79,7 +79,7 @@ std::string prepare_metadata_text(std::string_view text) {
 }
 
 bool is_disabled_file_name(const std::filesystem::path& path) {
-  const std::string& name = path.filename().native();
+  const std::string name = path.filename().native();
   if (!detail::is_valid_utf8(name)) return false;
   return name.ends_with(".jar.disabled") || name.ends_with(".jar.disable");
 }
