@@ -77,54 +77,19 @@ TEST(InspectModFile, GeneratedJarsOfEveryFormat) {
       "fabric.mod.json",
       fabric_json("fab", R"(,"authors":["Ann"],"icon":"a.png","depends":{"minecraft":"~1.20"})"));
   fabric.add("a.png", "A");
+  JarWriter lite = jar_with("litemod.json", R"({"name":"lite","version":"9","author":"L"})");
+  JarWriter info = jar_with("mcmod.info", R"({"modid":"old","mcversion":"1.7.10"})");
+  // clang-format off
   Case cases[] = {
-      {"neo.jar",
-       neo,
-       ModKind::NeoForge,
-       "neo,lib*",
-       "21.0.1",
-       {"N"},
-       json("[1.21,)"),
-       true,
-       false},
-      {"both.jar.disabled", both, ModKind::Quilt, "q", "3", {}, std::nullopt, false, true},
-      {"fab.jar.disable",
-       fabric,
-       ModKind::Fabric,
-       "fab",
-       "1.0",
-       {"Ann"},
-       json("~1.20"),
-       true,
-       true},
-      {"fab.JAR.DISABLED",
-       fabric,
-       ModKind::Fabric,
-       "fab",
-       "1.0",
-       {"Ann"},
-       json("~1.20"),
-       true,
-       false},
-      {"lite.jar",
-       jar_with("litemod.json", R"({"name":"lite","version":"9","author":"L"})"),
-       ModKind::LiteLoader,
-       "lite",
-       "9",
-       {"L"},
-       std::nullopt,
-       false,
-       false},
-      {"info.jar",
-       jar_with("mcmod.info", R"({"modid":"old","mcversion":"1.7.10"})"),
-       ModKind::Forge,
-       "old",
-       "",
-       {},
-       json("1.7.10"),
-       false,
-       false},
+      // file                 jar     loader              names       version   authors  minecraft            icon   disabled
+      {"neo.jar",             neo,    ModKind::NeoForge,  "neo,lib*", "21.0.1", {"N"},   json("[1.21,)"),     true,  false},
+      {"both.jar.disabled",   both,   ModKind::Quilt,     "q",        "3",      {},      std::nullopt,        false, true},
+      {"fab.jar.disable",     fabric, ModKind::Fabric,    "fab",      "1.0",    {"Ann"}, json("~1.20"),       true,  true},
+      {"fab.JAR.DISABLED",    fabric, ModKind::Fabric,    "fab",      "1.0",    {"Ann"}, json("~1.20"),       true,  false},
+      {"lite.jar",            lite,   ModKind::LiteLoader, "lite",    "9",      {"L"},   std::nullopt,        false, false},
+      {"info.jar",            info,   ModKind::Forge,     "old",      "",       {},      json("1.7.10"),      false, false},
   };
+  // clang-format on
   for (auto& c : cases) {
     const fs::path path = dir / c.file;
     c.jar.write(path);

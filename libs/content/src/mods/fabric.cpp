@@ -83,26 +83,22 @@ std::string select_icon_path(const ModIcon& icon) {
 }
 
 InspectResult read_fabric_mod(const ModArchive& archive) {
-  constexpr std::string_view kFile = "fabric.mod.json";
-  auto text = detail::read_utf8_entry(archive, kFile);
-  if (!text) return std::unexpected(Error::not_a_mod_file());
-  auto doc = content::detail::JsonDoc::parse(prepare_metadata_text(*text));
-  if (!doc) return std::unexpected(detail::metadata_error(kFile, doc.error()));
-  auto record = content::detail::read_record(*doc, doc->root(), kFabricModMetadata);
-  if (!record) return std::unexpected(detail::metadata_error(kFile, record.error()));
+  auto file = detail::read_metadata_file(archive, "fabric.mod.json", kFabricModMetadata);
+  if (!file) return std::unexpected(file.error());
+  const content::detail::Record& record = file->root;
 
   ResolvedMod mod;
-  mod.name = record->string("name").value_or(*record->string("id"));
-  mod.description = record->string("description");
-  mod.version = record->string("version");
-  if (const json* authors = record->get("authors")) {
+  mod.name = record.string("name").value_or(*record.string("id"));
+  mod.description = record.string("description");
+  mod.version = record.string("version");
+  if (const json* authors = record.get("authors")) {
     for (const auto& element : *authors) mod.authors.push_back(author_from(element));
   }
-  mod.license = detail::license_from_json(record->get("license"), false);
-  if (const json* icon = record->get("icon")) {
+  mod.license = detail::license_from_json(record.get("license"), false);
+  if (const json* icon = record.get("icon")) {
     mod.icon = read_icon(archive, select_icon_path(detail::icon_from_json(*icon)));
   }
-  if (const json* depends = record->get("depends")) {
+  if (const json* depends = record.get("depends")) {
     for (const auto& [key, value] : depends->items()) {
       if (key == "minecraft") mod.depends.minecraft = value;
       if (key == "fabricloader") mod.depends.mod_loader = value;
@@ -112,9 +108,10 @@ InspectResult read_fabric_mod(const ModArchive& archive) {
   mod.loader = ModKind::Fabric;
 
   std::vector<std::string> jar_paths;
-  if (const json* jars = record->get("jars")) {
+  if (const json* jars = record.get("jars")) {
     for (const auto& entry : *jars) {
-      jar_paths.push_back(*content::detail::read_record(*doc, entry, kJarsEntry)->string("file"));
+      jar_paths.push_back(
+          *content::detail::read_record(file->doc, entry, kJarsEntry)->string("file"));
     }
   }
   std::vector<ResolvedMod> mods{std::move(mod)};

@@ -42,24 +42,20 @@ std::uint64_t revision_number(const json* revision) {
 }  // namespace
 
 InspectResult read_liteloader_mod(const ModArchive& archive) {
-  constexpr std::string_view kFile = "litemod.json";
-  auto text = detail::read_utf8_entry(archive, kFile);
-  if (!text) return std::unexpected(Error::not_a_mod_file());
-  auto doc = content::detail::JsonDoc::parse(prepare_metadata_text(*text));
-  if (!doc) return std::unexpected(detail::metadata_error(kFile, doc.error()));
-  auto record = content::detail::read_record(*doc, doc->root(), kLiteLoaderModMetadata);
-  if (!record) return std::unexpected(detail::metadata_error(kFile, record.error()));
+  auto file = detail::read_metadata_file(archive, "litemod.json", kLiteLoaderModMetadata);
+  if (!file) return std::unexpected(file.error());
+  const content::detail::Record& record = file->root;
 
   ResolvedMod mod;
-  mod.name = *record->string("name");
-  mod.description = record->string("description");
-  auto mcversion = record->string("mcversion");
-  mod.version = record->string("version");
+  mod.name = *record.string("name");
+  mod.description = record.string("description");
+  auto mcversion = record.string("mcversion");
+  mod.version = record.string("version");
   if (!mod.version) {
     mod.version =
-        mcversion.value_or("") + ":" + std::to_string(revision_number(record->get("revision")));
+        mcversion.value_or("") + ":" + std::to_string(revision_number(record.get("revision")));
   }
-  if (auto author = record->string("author")) mod.authors.push_back({*author, std::nullopt});
+  if (auto author = record.string("author")) mod.authors.push_back({*author, std::nullopt});
   if (mcversion) mod.depends.minecraft = *mcversion;
   mod.loader = ModKind::LiteLoader;
   return std::vector<ResolvedMod>{std::move(mod)};

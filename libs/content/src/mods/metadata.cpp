@@ -1,6 +1,7 @@
 #include "metadata.hpp"
 
 #include "../text.hpp"
+#include "content/mods/inspect.hpp"
 
 namespace content::mods::detail {
 
@@ -15,6 +16,21 @@ Error metadata_error(std::string_view file, std::string_view message) {
   text += ": ";
   text += message;
   return Error::parse_metadata(std::move(text));
+}
+
+std::expected<MetadataFile, Error> read_metadata_file(const ModArchive& archive,
+                                                      std::string_view file,
+                                                      const content::detail::Schema& schema) {
+  auto text = read_utf8_entry(archive, file);
+  if (!text) return std::unexpected(Error::not_a_mod_file());
+  auto doc = content::detail::JsonDoc::parse(prepare_metadata_text(*text));
+  if (!doc) return std::unexpected(metadata_error(file, doc.error()));
+  // The record points into the document's heap storage, which the move keeps.
+  MetadataFile parsed{std::move(*doc), {}};
+  auto root = content::detail::read_record(parsed.doc, parsed.doc.root(), schema);
+  if (!root) return std::unexpected(metadata_error(file, root.error()));
+  parsed.root = std::move(*root);
+  return parsed;
 }
 
 ModIcon icon_from_json(const nlohmann::json& value) {

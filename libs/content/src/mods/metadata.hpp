@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../json_record.hpp"
 #include "content/error.hpp"
 #include "content/mods/archive.hpp"
 #include "content/mods/fabric.hpp"
@@ -19,6 +20,18 @@ std::optional<std::string> read_utf8_entry(const ModArchive& archive, std::strin
 
 // ParseMetadata with "<file>: <message>".
 Error metadata_error(std::string_view file, std::string_view message);
+
+// A JSON metadata file, parsed and checked against its record.
+struct MetadataFile {
+  content::detail::JsonDoc doc;
+  content::detail::Record root;  // points into `doc`
+};
+
+// `NotAModFile` when the entry is absent, unreadable or not UTF-8; the metadata
+// error "<file>: <reason>" when it does not parse. The text is prepared first.
+std::expected<MetadataFile, Error> read_metadata_file(const ModArchive& archive,
+                                                      std::string_view file,
+                                                      const content::detail::Schema& schema);
 
 // An icon value that the record reader has already checked.
 ModIcon icon_from_json(const nlohmann::json& value);

@@ -70,18 +70,14 @@ void apply_depends(const json& list, ResolvedDepends& depends) {
 }  // namespace
 
 InspectResult read_quilt_mod(const ModArchive& archive) {
-  constexpr std::string_view kFile = "quilt.mod.json";
-  auto text = detail::read_utf8_entry(archive, kFile);
-  if (!text) return std::unexpected(Error::not_a_mod_file());
-  auto doc = content::detail::JsonDoc::parse(prepare_metadata_text(*text));
-  if (!doc) return std::unexpected(detail::metadata_error(kFile, doc.error()));
-  auto root = content::detail::read_record(*doc, doc->root(), kQuiltModMetadata);
-  if (!root) return std::unexpected(detail::metadata_error(kFile, root.error()));
+  auto file = detail::read_metadata_file(archive, "quilt.mod.json", kQuiltModMetadata);
+  if (!file) return std::unexpected(file.error());
   // Both nested records were checked with the root.
-  Record loader = *content::detail::read_record(*doc, *root->get("quilt_loader"), kQuiltLoaderData);
+  Record loader =
+      *content::detail::read_record(file->doc, *file->root.get("quilt_loader"), kQuiltLoaderData);
   std::optional<Record> metadata;
   if (const json* m = loader.get("metadata")) {
-    metadata = *content::detail::read_record(*doc, *m, kQuiltMetadata);
+    metadata = *content::detail::read_record(file->doc, *m, kQuiltMetadata);
   }
 
   ResolvedMod mod;
