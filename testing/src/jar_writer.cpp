@@ -67,6 +67,11 @@ JarWriter& JarWriter::add(std::string name, std::string bytes) {
   return *this;
 }
 
+JarWriter& JarWriter::add_stored(std::string name, std::string bytes) {
+  stored_.push_back(name);
+  return add(std::move(name), std::move(bytes));
+}
+
 JarWriter& JarWriter::manifest(const std::map<std::string, std::string>& attributes) {
   std::string text = "Manifest-Version: 1.0\r\n";
   for (const auto& [k, v] : attributes) text += k + ": " + v + "\r\n";
@@ -85,10 +90,15 @@ void JarWriter::write(const fs::path& path) const {
       continue;
     }
     zip_source_t* src = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-    if (!src || zip_file_add(archive, name.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+    zip_int64_t index =
+        src ? zip_file_add(archive, name.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+    if (index < 0) {
       if (src) zip_source_free(src);
       zip_discard(archive);
       throw std::runtime_error("zip_file_add failed for " + name);
+    }
+    if (std::find(stored_.begin(), stored_.end(), name) != stored_.end()) {
+      zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     }
   }
   for (const auto& entry : repeated_) {

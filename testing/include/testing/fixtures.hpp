@@ -50,6 +50,8 @@ class ScopedEnv {
 class JarWriter {
  public:
   JarWriter& add(std::string name, std::string bytes);
+  // An entry stored without compression (large incompressible fixtures).
+  JarWriter& add_stored(std::string name, std::string bytes);
   // An entry of `count` copies of `byte`, produced while the archive is written so
   // that a huge (compressible) entry never sits in memory.
   JarWriter& add_repeated(std::string name, char byte, std::uint64_t count);
@@ -67,6 +69,7 @@ class JarWriter {
   };
   std::vector<std::pair<std::string, std::string>> entries_;
   std::vector<Repeated> repeated_;
+  std::vector<std::string> stored_;  // names of entries written without compression
 };
 
 // A ZIP archive that contains itself: its stored entry `other_name` holds
