@@ -246,9 +246,7 @@ std::expected<Record, std::string> read_record(const JsonDoc& doc, const json& v
       continue;
     }
     if (v->is_null()) {
-      if (field.required && field.type != FieldType::Any) {
-        return std::unexpected(type_error(field, *v));
-      }
+      if (field.required) return std::unexpected(type_error(field, *v));
       record.values_[i] = nullptr;
       continue;
     }

@@ -85,6 +85,7 @@ TEST_F(ModCache, BrokenDocumentsLoadEmptyAndAreRewrittenByTheNextMerge) {
       R"({"d":{"ts":1,"platform":"modrinth","project_id":"9","name":"n","authors":[],"game_versions":[]}})",
       R"({"d":{"ts":1,"ts":2,"platform":"modrinth","project_id":"9","name":"n","authors":[],"loaders":[],"game_versions":[]}})",
       R"({"d":{"ts":1,"platform":"Modrinth","project_id":"9","name":"n","authors":[],"loaders":[],"game_versions":[]}})",
+      R"({"d":{"ts":1,"platform":null,"project_id":"9","name":"n","authors":[],"loaders":[],"game_versions":[]}})",
   };
   for (const auto& text : broken) {
     write(kCurseForgeCacheFile, text);
