@@ -32,8 +32,7 @@ class TempHome {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-// Sets an environment variable for the lifetime of the object (unset when `value` is empty
-// optional).
+// Sets an environment variable for the lifetime of the object (unset when `value` is empty optional).
 class ScopedEnv {
  public:
   ScopedEnv(std::string name, std::optional<std::string> value);

@@ -14,8 +14,7 @@ TEST(PelmoDev, VersionPrintsJsonAndBadInputFails) {
   EXPECT_EQ(doc["name"], "pelmo-launcher");
   EXPECT_FALSE(doc["version"].get<std::string>().empty());
 
-  pelmo_testing::write_file(home.root() / "endpoints.toml",
-                            "version_meta = \"http://127.0.0.1:1\"\n");
+  pelmo_testing::write_file(home.root() / "endpoints.toml", "version_meta = \"http://127.0.0.1:1\"\n");
   EXPECT_EQ(run("--endpoints " + (home.root() / "endpoints.toml").string() + " version").status, 0);
   pelmo_testing::write_file(home.root() / "bad.toml", "unknown_service = \"http://x\"\n");
   EXPECT_EQ(run("--endpoints " + (home.root() / "bad.toml").string() + " version").status, 1);
