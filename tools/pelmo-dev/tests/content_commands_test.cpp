@@ -4,7 +4,6 @@
 #include "run_pelmo_dev.hpp"
 #include "testing/fixtures.hpp"
 
-using pelmo_dev_test::run;
 
 namespace {
 
