@@ -102,4 +102,34 @@ Error from_java_error(const java_discovery::Error& error) {
   return Error::unhandled();
 }
 
+Error from_instance_error(const instance::Error& error) {
+  switch (error.kind) {
+    case instance::Error::Kind::Io:
+      return from_instance_error(InstanceErrorKind::Io, error.cause);
+    case instance::Error::Kind::Serialize:
+      return from_instance_error(InstanceErrorKind::TomlWrite, error.cause);
+    case instance::Error::Kind::Deserialize:
+      return from_instance_error(InstanceErrorKind::TomlRead, error.cause);
+    case instance::Error::Kind::Invalid:
+      return from_instance_error(InstanceErrorKind::InvalidConfig, error.cause);
+  }
+  return Error::unhandled();
+}
+
+Error from_version_error(const version::Error& error) {
+  switch (error.kind()) {
+    case version::Error::Kind::Io:
+      return from_version_error(VersionErrorKind::Io, error.message());
+    case version::Error::Kind::Json:
+      return from_version_error(VersionErrorKind::Json, error.message());
+    case version::Error::Kind::BadVersionJson:
+      return from_version_error(VersionErrorKind::BadVersionJson, error.message());
+    case version::Error::Kind::InvalidMinecraftVersion:
+      return from_version_error(VersionErrorKind::InvalidMinecraftVersion, error.message());
+    case version::Error::Kind::Http:
+      return Error::http(error.message());
+  }
+  return Error::unhandled();
+}
+
 }  // namespace launch

@@ -1,0 +1,33 @@
+#pragma once
+// Completeness checks before a launch: every asset object and library the
+// version needs is present and intact, and the vendor Java runtime is
+// installed when preferred. A step that succeeded leaves a marker file in the
+// instance directory and is skipped while the marker is younger than ten days.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace launch::complete {
+
+inline constexpr std::string_view kAssetsMarker = ".pelmo-assets-ok";
+inline constexpr std::string_view kLibrariesMarker = ".pelmo-libraries-ok";
+inline constexpr std::string_view kJavaMarker = ".java-runtime-ok";
+
+// A marker counts this many seconds after it was written, and no longer.
+inline constexpr std::uint64_t kMarkerLifetime = 864000;
+
+// Whole seconds since the epoch; nothing when the clock reads before it.
+std::optional<std::uint64_t> unix_now();
+
+// The marker holds a time stamp (decimal digits, an optional leading "+",
+// nothing else) at most kMarkerLifetime seconds old and not in the future.
+// Anything else is not fresh; it is never an error.
+bool marker_is_fresh(const std::filesystem::path& path);
+bool marker_is_fresh(const std::filesystem::path& path, std::uint64_t now);
+
+// Writes the current time; a failed write is ignored (the next launch checks again).
+void write_marker(const std::filesystem::path& path);
+
+}  // namespace launch::complete

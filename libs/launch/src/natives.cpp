@@ -1,0 +1,122 @@
+// Unpacking the natives archives of a launch.
+
+#include <zip.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "launch/arguments.hpp"
+#include "logging/log.hpp"
+#include "storage/files.hpp"
+
+namespace fs = std::filesystem;
+
+namespace launch::arguments {
+namespace {
+
+constexpr std::string_view kTarget = "launch::arguments";
+
+struct ZipCloser {
+  void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct FileCloser {
+  void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+// A text in double quotes with its quotes, backslashes and control characters escaped.
+std::string debug_quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out + "\"";
+}
+
+// Names from the archive become paths under the target: only plain relative
+// names may, so an entry can never write outside the natives directory.
+bool is_safe_entry_name(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+  if (name.size() >= 2 && name[1] == ':') return false;  // a drive letter
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = name.size();
+    if (name.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+enum class Outcome { Next, Stop };
+
+Outcome extract_file(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat,
+                     const fs::path& destination) {
+  if (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE) return Outcome::Stop;
+  std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive, index, 0));
+  if (!file) return Outcome::Stop;
+  std::string data;
+  char buffer[64 * 1024];
+  for (;;) {
+    // Reading to the end checks the entry's CRC; a mismatch is a read error.
+    zip_int64_t n = zip_fread(file.get(), buffer, sizeof buffer);
+    if (n < 0) return Outcome::Stop;
+    if (n == 0) break;
+    data.append(buffer, static_cast<std::size_t>(n));
+  }
+  if ((stat.valid & ZIP_STAT_SIZE) && data.size() != stat.size) return Outcome::Stop;
+  std::error_code ec;
+  fs::create_directories(destination.parent_path(), ec);
+  if (ec) return Outcome::Stop;
+  return storage::write_file_atomically(destination, data) ? Outcome::Next : Outcome::Stop;
+}
+
+}  // namespace
+
+void extract_natives(const fs::path& archive_path, const fs::path& target) {
+  logging::info(kTarget, "Unzip native library {} to {}", debug_quoted(path_text(archive_path)),
+                debug_quoted(path_text(target)));
+  int error = 0;
+  std::unique_ptr<zip_t, ZipCloser> archive(zip_open(archive_path.c_str(), ZIP_RDONLY, &error));
+  if (!archive) return;
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
+      return;
+    }
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) return;
+    const std::string_view name = stat.name;
+    if (!is_safe_entry_name(name)) continue;
+    const fs::path destination = target / name;
+    if (name.back() == '/' || name.back() == '\\') {
+      std::error_code ec;
+      fs::create_directories(destination, ec);
+      if (ec) return;
+      continue;
+    }
+    if (extract_file(archive.get(), index, stat, destination) == Outcome::Stop) return;
+  }
+}
+
+}  // namespace launch::arguments
