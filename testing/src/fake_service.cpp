@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -23,12 +24,27 @@ struct FakeService::Impl {
   std::map<std::pair<std::string, std::string>, Handler> routes;  // (method, path)
   std::map<std::string, Fault> faults;
   std::vector<RecordedRequest> recorded;
+  std::size_t in_flight = 0;
+  std::size_t peak_in_flight = 0;
+
+  struct InFlight {
+    Impl& impl;
+    explicit InFlight(Impl& i) : impl(i) {
+      std::lock_guard lock(impl.mutex);
+      impl.peak_in_flight = std::max(impl.peak_in_flight, ++impl.in_flight);
+    }
+    ~InFlight() {
+      std::lock_guard lock(impl.mutex);
+      --impl.in_flight;
+    }
+  };
 
   void dispatch(const httplib::Request& req, httplib::Response& res) {
     RecordedRequest rec;
     rec.method = req.method;
     rec.path = req.path;
     rec.body = req.body;
+    rec.remote_port = req.remote_port;
     for (const auto& [k, v] : req.params) rec.query[k] = v;
     for (const auto& [k, v] : req.headers) {
       std::string lower = k;
@@ -37,6 +53,7 @@ struct FakeService::Impl {
       rec.headers.emplace(lower, v);
     }
 
+    InFlight counted(*this);
     Handler handler;
     std::optional<Fault> fault;
     {
@@ -89,6 +106,13 @@ FakeService::FakeService() : impl_(std::make_unique<Impl>()) {
   impl_->server.Put(".*", dispatch);
   impl_->server.Delete(".*", dispatch);
   impl_->server.Patch(".*", dispatch);
+  // Like a real file host: connections stay open for many requests, and several
+  // clients (or a client's idle pool) do not starve each other of threads.
+  impl_->server.set_keep_alive_max_count(1'000'000);
+  // An idle kept-alive connection holds a server thread, and stopping waits for
+  // it: one second keeps a test's teardown short.
+  impl_->server.set_keep_alive_timeout(1);
+  impl_->server.new_task_queue = [] { return new httplib::ThreadPool(64); };
   impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
   if (impl_->port <= 0) throw std::runtime_error("fake service: cannot bind a loopback port");
   impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
@@ -139,6 +163,18 @@ std::size_t FakeService::count(const std::string& path) const {
   std::lock_guard lock(impl_->mutex);
   return static_cast<std::size_t>(std::count_if(impl_->recorded.begin(), impl_->recorded.end(),
                                                 [&](const auto& r) { return r.path == path; }));
+}
+
+std::size_t FakeService::connections() const {
+  std::lock_guard lock(impl_->mutex);
+  std::set<int> ports;
+  for (const auto& r : impl_->recorded) ports.insert(r.remote_port);
+  return ports.size();
+}
+
+std::size_t FakeService::max_in_flight() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->peak_in_flight;
 }
 
 }  // namespace pelmo_testing
