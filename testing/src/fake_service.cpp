@@ -86,11 +86,12 @@ struct FakeService::Impl {
     if (fault && fault->truncate_after) {
       auto body = std::make_shared<std::string>(std::move(out.body));
       std::size_t cut = std::min(*fault->truncate_after, body->size());
-      res.set_content_provider(body->size(), out.content_type,
-                               [body, cut](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                 if (offset < cut) sink.write(body->data() + offset, cut - offset);
-                                 return false;  // drop the connection mid-body
-                               });
+      res.set_content_provider(
+          body->size(), out.content_type,
+          [body, cut](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            if (offset < cut) sink.write(body->data() + offset, cut - offset);
+            return false;  // drop the connection mid-body
+          });
       return;
     }
     res.set_content(out.body, out.content_type);
@@ -112,6 +113,9 @@ FakeService::FakeService() : impl_(std::make_unique<Impl>()) {
   // An idle kept-alive connection holds a server thread, and stopping waits for
   // it: one second keeps a test's teardown short.
   impl_->server.set_keep_alive_timeout(1);
+  // Headers and body go out in separate writes; without this, small replies
+  // wait for the client's delayed acknowledgement.
+  impl_->server.set_tcp_nodelay(true);
   impl_->server.new_task_queue = [] { return new httplib::ThreadPool(64); };
   impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
   if (impl_->port <= 0) throw std::runtime_error("fake service: cannot bind a loopback port");
@@ -124,12 +128,18 @@ FakeService::~FakeService() {
   if (impl_->thread.joinable()) impl_->thread.join();
 }
 
-std::string FakeService::base_url() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
-int FakeService::port() const { return impl_->port; }
+std::string FakeService::base_url() const {
+  return "http://127.0.0.1:" + std::to_string(impl_->port);
+}
+int FakeService::port() const {
+  return impl_->port;
+}
 
 void FakeService::serve(const std::string& path, std::string body, std::string content_type) {
-  handle("GET", path, [body = std::move(body), content_type = std::move(content_type)](
-                          const RecordedRequest&) { return Response{200, body, content_type, {}}; });
+  handle("GET", path,
+         [body = std::move(body), content_type = std::move(content_type)](const RecordedRequest&) {
+           return Response{200, body, content_type, {}};
+         });
 }
 
 void FakeService::serve_json(const std::string& path, const nlohmann::json& body, int status) {

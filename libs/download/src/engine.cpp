@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "download/mirror.hpp"
@@ -78,10 +79,17 @@ struct Hooks {
   std::function<void(std::size_t)> on_bytes;             // after each chunk is written
 };
 
+// How a finished file reaches storage before it is moved into place.
+enum class Durability {
+  Now,       // synced on its own
+  Deferred,  // writeback started; the caller syncs the file system later
+};
+
 // Fetches `url` into a temporary file beside the item's target, checks the
 // digest, and only then moves the file into place.
 std::expected<void, Error> fetch_into(const std::string& url, const DownloadItem& item,
-                                      const Hooks& hooks, std::stop_token stop) {
+                                      const Hooks& hooks, Durability durability,
+                                      std::stop_token stop) {
   if (auto parent = item.path.parent_path(); !parent.empty()) {
     std::error_code ec;
     fs::create_directories(parent, ec);
@@ -136,7 +144,8 @@ std::expected<void, Error> fetch_into(const std::string& url, const DownloadItem
     return std::unexpected(Error::checksum_mismatch(url));
   }
   logging::debug(kTarget, "Checksum verified for {}", url);
-  if (auto committed = file->commit(/*sync=*/true); !committed) {
+  if (durability == Durability::Deferred) file->start_writeback();
+  if (auto committed = file->commit(durability == Durability::Now); !committed) {
     return std::unexpected(Error::io_error(item.path, committed.error()));
   }
   return {};
@@ -155,6 +164,7 @@ struct Run {
   std::mutex mutex;
   std::size_t next = 0;
   std::optional<Error> failure;
+  std::set<fs::path> deferred_dirs;
 
   Hooks hooks() {
     return Hooks{nullptr,
@@ -186,9 +196,17 @@ struct Run {
       }
       logging::debug(kTarget, "Download attempt {}: {}", attempt, url);
       logging::debug(kTarget, "Using sequential download for {}", url);
-      auto result = fetch_into(url, item, hooks(), stop.get_token());
+      // A digest proves a file on the next run's check, so its sync can wait
+      // for the end of the run; a file without one must be whole when it appears.
+      auto durability =
+          item.checksum.kind == Checksum::Kind::None ? Durability::Now : Durability::Deferred;
+      auto result = fetch_into(url, item, hooks(), durability, stop.get_token());
       if (chosen) chosen->active->fetch_sub(1);
       if (result) {
+        if (durability == Durability::Deferred) {
+          std::lock_guard lock(mutex);
+          deferred_dirs.insert(item.path.parent_path());
+        }
         progress.completed_files->fetch_add(1);
         logging::info(kTarget, "Download succeeded: {}", item.url);
         return {};
@@ -226,6 +244,23 @@ struct Run {
     }
     if (failure) return std::unexpected(*failure);
     if (stop.stop_requested()) return std::unexpected(Error::cancelled());
+    return sync_file_systems();
+  }
+
+  // One sync per file system holding deferred files, instead of one per file.
+  std::expected<void, Error> sync_file_systems() {
+    std::set<dev_t> done;
+    for (const auto& dir : deferred_dirs) {
+      Fd fd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      struct stat st {};
+      if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
+        return std::unexpected(Error::io_error(dir, {errno, std::generic_category()}));
+      }
+      if (!done.insert(st.st_dev).second) continue;
+      if (::syncfs(fd.get()) != 0) {
+        return std::unexpected(Error::io_error(dir, {errno, std::generic_category()}));
+      }
+    }
     return {};
   }
 };
@@ -316,7 +351,9 @@ std::expected<void, Error> download_file(const DownloadItem& item, const Progres
         progress.downloaded_bytes->fetch_add(n);
         bytes->fetch_add(n);
       }};
-  if (auto fetched = fetch_into(item.url, item, hooks, stop); !fetched) return fetched;
+  if (auto fetched = fetch_into(item.url, item, hooks, Durability::Now, stop); !fetched) {
+    return fetched;
+  }
   progress.downloaded_bytes->store(progress.total_bytes->load());
   progress.completed_files->store(1);
   logging::info(kTarget, "Download finished: {}", item.url);

@@ -72,6 +72,10 @@ std::expected<void, std::error_code> AtomicFile::write(std::string_view bytes) {
   return {};
 }
 
+void AtomicFile::start_writeback() {
+  if (fd_ >= 0) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 std::expected<void, std::error_code> AtomicFile::commit(bool sync) {
   if (sync && ::fsync(fd_) != 0) return std::unexpected(last_error());
   int fd = std::exchange(fd_, -1);

@@ -1,29 +1,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
-
+#include "run_dev.hpp"
 #include "testing/fixtures.hpp"
 
-namespace {
-
-struct Run {
-  int status;
-  std::string out;
-};
-
-Run run(const std::string& args) {
-  std::string command = std::string(PELMO_DEV_BINARY) + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-  int status = pclose(pipe);
-  return {WEXITSTATUS(status), out};
-}
-
-}  // namespace
+using pelmo_dev_test::run;
 
 TEST(PelmoDev, VersionPrintsJsonAndBadInputFails) {
   pelmo_testing::TempHome home;
@@ -33,7 +14,8 @@ TEST(PelmoDev, VersionPrintsJsonAndBadInputFails) {
   EXPECT_EQ(doc["name"], "pelmo-launcher");
   EXPECT_FALSE(doc["version"].get<std::string>().empty());
 
-  pelmo_testing::write_file(home.root() / "endpoints.toml", "version_meta = \"http://127.0.0.1:1\"\n");
+  pelmo_testing::write_file(home.root() / "endpoints.toml",
+                            "version_meta = \"http://127.0.0.1:1\"\n");
   EXPECT_EQ(run("--endpoints " + (home.root() / "endpoints.toml").string() + " version").status, 0);
   pelmo_testing::write_file(home.root() / "bad.toml", "unknown_service = \"http://x\"\n");
   EXPECT_EQ(run("--endpoints " + (home.root() / "bad.toml").string() + " version").status, 1);

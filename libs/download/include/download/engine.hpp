@@ -9,7 +9,11 @@
 //
 // A file is written beside its target and renamed over it only after its digest
 // matched (or, without a digest, after the whole body arrived): a failed
-// download never truncates or replaces the file that was there.
+// download never truncates or replaces the file that was there. When either
+// operation succeeds, every file it wrote is on storage: files without a digest
+// are synced one by one, the others with one sync of their file system at the
+// end of the run (a file cut short by a crash before that fails its digest at
+// the next run's check and is fetched again).
 
 #include <expected>
 #include <stop_token>

@@ -22,6 +22,9 @@ class AtomicFile {
   ~AtomicFile();  // removes the temporary file unless it was committed
 
   std::expected<void, std::error_code> write(std::string_view bytes);
+  // Asks the system to start writing the content to storage without waiting,
+  // for callers that make many files durable together later (syncfs).
+  void start_writeback();
   // Closes the file (after writing it to storage when `sync`) and renames it over the target.
   std::expected<void, std::error_code> commit(bool sync);
   // Closes and removes the temporary file; the target stays as it was.
