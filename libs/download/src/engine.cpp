@@ -28,7 +28,6 @@ namespace {
 constexpr std::string_view kTarget = "download";
 constexpr int kMaxAttempts = 5;
 constexpr std::size_t kReadBuffer = 64 * 1024;
-constexpr std::uint64_t kNoLimitAtOrBelow = 1024;
 
 // ---------------------------------------------------------------- existing files
 
@@ -169,8 +168,7 @@ struct Run {
   Hooks hooks() {
     return Hooks{nullptr,
                  [this] {
-                   std::uint64_t limit = settings.max_download_speed;
-                   while (limit > kNoLimitAtOrBelow && progress.speed->load() > limit &&
+                   while (settings.over_speed_limit(progress.speed->load()) &&
                           !stop.stop_requested()) {
                      std::this_thread::sleep_for(std::chrono::milliseconds(100));
                    }

@@ -199,3 +199,15 @@ TEST(Mirrors, PicksTheLeastBusyMirrorNotYetFailed) {
       "download::mirror",
       "Selected libraries mirror https://a.example (2 active connection(s), 1 disabled)"));
 }
+
+TEST(Settings, SpeedLimitsAbove1024Only) {
+  download::DownloadSettings settings;
+  const std::tuple<std::uint64_t, std::uint64_t, bool> cases[] = {
+      {0, 1'000'000, false}, {1'024, 1'000'000, false}, {1'025, 1'000'000, true},
+      {1'025, 1'025, false}, {1'025, 1'026, true},      {50'000, 10, false},
+  };
+  for (const auto& [limit, speed, limited] : cases) {
+    settings.max_download_speed = limit;
+    EXPECT_EQ(settings.over_speed_limit(speed), limited) << limit << " " << speed;
+  }
+}

@@ -191,6 +191,32 @@ TEST(HttpCache, ChecksEveryRedirectHop) {
   EXPECT_TRUE(fs::exists(lc.file_for(fake.url("/hop"))));
 }
 
+TEST(HttpCache, ResolvesHostNamesBeforeFetching) {
+  FakeService fake;
+  fake.serve("/icon", "icon bytes");
+  pelmo_testing::LogCapture logs;
+  std::uint64_t now = 0;
+  std::string port = std::to_string(fake.port());
+
+  cache::Options private_name;
+  private_name.now = [&] { return now; };
+  private_name.resolve =
+      [](const std::string& host) -> std::expected<std::vector<cache::IpAddress>, std::string> {
+    if (host == "files.test") return std::vector{*cache::IpAddress::parse("192.168.1.5")};
+    return std::unexpected("Name or service not known");
+  };
+  cache::Cache guarded(std::nullopt, private_name);
+  EXPECT_FALSE(guarded.get("http://files.test/icon", false));
+  EXPECT_TRUE(
+      logs.contains(kTarget, "Refusing http://files.test/icon: files.test resolves to 192.168.1.5"));
+
+  // A name the resolver does not know is still requested (a proxy may know it).
+  cache::Cache unresolved(std::nullopt, LoopbackCache::with_loopback(private_name, &now));
+  EXPECT_EQ(unresolved.get("http://localhost:" + port + "/icon", false), "icon bytes");
+  EXPECT_TRUE(logs.contains(kTarget, "Failed to resolve localhost: Name or service not known"));
+  EXPECT_EQ(fake.count("/icon"), 1u);
+}
+
 TEST(HttpCache, ServesFreshCopiesAndRevalidatesStaleOnes) {
   FakeService fake;
   int version = 1;

@@ -20,6 +20,11 @@ struct DownloadSettings {
   shared::Endpoints endpoints;
   // Downloads in flight at once. The launcher keeps 8; the developer harness may change it.
   std::size_t concurrency_limit = 8;
+
+  // Whether received chunks must wait before being written.
+  bool over_speed_limit(std::uint64_t speed) const {
+    return max_download_speed > 1024 && speed > max_download_speed;
+  }
 };
 
 }  // namespace download
