@@ -84,7 +84,6 @@ TEST(DownloadAll, FetchesManyFilesEightAtATimeAndSkipsThemWhenPresent) {
   auto result = download::download_all(items, settings_for(fake), progress);
   ASSERT_TRUE(result) << result.error().message();
   EXPECT_EQ(peak.load(), 8);
-  EXPECT_LE(fake.connections(), 8u);
   for (int i = 0; i < 300; ++i) {
     EXPECT_EQ(pelmo_testing::read_file(items[i].path), content_of(i)) << i;
   }

@@ -207,8 +207,8 @@ TEST(HttpCache, ResolvesHostNamesBeforeFetching) {
   };
   cache::Cache guarded(std::nullopt, private_name);
   EXPECT_FALSE(guarded.get("http://files.test/icon", false));
-  EXPECT_TRUE(
-      logs.contains(kTarget, "Refusing http://files.test/icon: files.test resolves to 192.168.1.5"));
+  EXPECT_TRUE(logs.contains(kTarget,
+                            "Refusing http://files.test/icon: files.test resolves to 192.168.1.5"));
 
   // A name the resolver does not know is still requested (a proxy may know it).
   cache::Cache unresolved(std::nullopt, LoopbackCache::with_loopback(private_name, &now));
@@ -263,9 +263,7 @@ TEST(HttpCache, FallsBackToTheStoredCopyWhenFetchingFails) {
     stall.hold();
     return Response{200, "too late"};
   });
-  cache::Options quick;
-  quick.request_timeout = std::chrono::milliseconds(200);
-  LoopbackCache lc(quick);
+  LoopbackCache lc;
   std::string url = fake.url("/icon");
   ASSERT_EQ(lc.cache.get(url, false), "stored");
 
@@ -276,7 +274,9 @@ TEST(HttpCache, FallsBackToTheStoredCopyWhenFetchingFails) {
   // A stall past the time-out; the stored copy of another URL stands in for it.
   std::string stalled = fake.url("/stall");
   lc.plant(stalled, {std::nullopt, std::nullopt, std::nullopt, 1}, "old stall");
-  EXPECT_EQ(lc.cache.get(stalled, false), "old stall");
+  cache::Options impatient = LoopbackCache::with_loopback({}, &lc.now);
+  impatient.request_timeout = std::chrono::milliseconds(200);
+  EXPECT_EQ(cache::Cache(lc.dir, impatient).get(stalled, false), "old stall");
   stall.release();
 
   // Nothing listens any more: connection refused.
