@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -55,21 +54,14 @@ TEST(DownloadAll, FetchesManyFilesEightAtATimeAndSkipsThemWhenPresent) {
   FakeService fake;
   pelmo_testing::TempHome home;
   pelmo_testing::LogCapture logs;
-  std::atomic<int> current{0}, peak{0};
   std::vector<DownloadItem> items;
   for (int i = 0; i < 300; ++i) {
     std::string body = content_of(i);
     std::string path = "/objects/" + std::to_string(i);
     fake.handle("GET", path, [&, body](const RecordedRequest&) {
-      int now = ++current;
-      for (int p = peak; now > p && !peak.compare_exchange_weak(p, now);) {
-      }
       // The first requests wait until eight are in the server together, so a
       // ninth in flight would be seen.
-      if (first_wave.arrived() < 8) {
-        first_wave.hold();
-      }
-      --current;
+      if (first_wave.arrived() < 8) first_wave.hold();
       return Response{200, body};
     });
     items.push_back(sha1_item(fake, path, body,
@@ -83,7 +75,7 @@ TEST(DownloadAll, FetchesManyFilesEightAtATimeAndSkipsThemWhenPresent) {
   download::Progress progress;
   auto result = download::download_all(items, settings_for(fake), progress);
   ASSERT_TRUE(result) << result.error().message();
-  EXPECT_EQ(peak.load(), 8);
+  EXPECT_EQ(fake.max_in_flight(), 8u);
   for (int i = 0; i < 300; ++i) {
     EXPECT_EQ(pelmo_testing::read_file(items[i].path), content_of(i)) << i;
   }
