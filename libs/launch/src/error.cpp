@@ -132,4 +132,20 @@ Error from_version_error(const version::Error& error) {
   return Error::unhandled();
 }
 
+Error from_download_error(const download::Error& error) {
+  switch (error.kind) {
+    case download::Error::Kind::Io:
+      return from_download_error(DownloadErrorKind::Io, error.message());
+    case download::Error::Kind::ChecksumMismatch:
+      return from_download_error(DownloadErrorKind::Message, error.message());
+    case download::Error::Kind::Request:
+      return from_download_error(DownloadErrorKind::Http, error.message());
+    case download::Error::Kind::InvalidUrl:
+      return from_download_error(DownloadErrorKind::UrlParse, error.message());
+    case download::Error::Kind::Cancelled:
+      return from_download_error(DownloadErrorKind::TaskFailed, error.message());
+  }
+  return Error::unhandled();
+}
+
 }  // namespace launch

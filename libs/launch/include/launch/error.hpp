@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "download/item.hpp"
 #include "instance/error.hpp"
 #include "java_discovery/error.hpp"
 #include "version/error.hpp"
@@ -89,5 +90,6 @@ Error from_java_error(const java_discovery::Error& error);
 // The same conversions from the libraries' own error values.
 Error from_instance_error(const instance::Error& error);
 Error from_version_error(const version::Error& error);
+Error from_download_error(const download::Error& error);
 
 }  // namespace launch

@@ -32,7 +32,7 @@ class ProgressReporter {
   bool broken_ = false;
 };
 
-using SnapshotListener = std::function<void(DownloadSnapshot)>;
+using SnapshotListener = download::DownloadProgressListener;
 
 // Reports each snapshot of the game files check as a GameFiles step.
 SnapshotListener files_progress_listener(std::shared_ptr<ProgressReporter> reporter);

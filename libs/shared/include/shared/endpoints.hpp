@@ -9,7 +9,8 @@
 namespace shared {
 
 struct Endpoints {
-  std::string version_meta = "https://piston-meta.mojang.com";  // manifest, version docs, Java index
+  std::string version_meta =
+      "https://piston-meta.mojang.com";  // manifest, version docs, Java index
   std::string libraries = "https://libraries.minecraft.net";
   std::string assets = "https://resources.download.minecraft.net";
   std::string fabric_meta = "https://meta.fabricmc.net";
@@ -24,6 +25,7 @@ struct Endpoints {
   std::string modrinth_api = "https://api.modrinth.com";
   std::string modrinth_cdn = "https://cdn.modrinth.com";
   std::string curseforge_api = "https://api.curseforge.com";
+  std::string version_objects = "https://piston-data.mojang.com";  // client jars by digest
 
   bool operator==(const Endpoints&) const = default;
 };
