@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "run_pelmo_dev.hpp"
+#include "testing/fixtures.hpp"
+
+namespace {
+
+TEST(PelmoDevAccounts, OfflineUuidPrintsTheDerivedUuid) {
+  auto out = run("offline-uuid Player");
+  ASSERT_EQ(out.status, 0);
+  EXPECT_EQ(nlohmann::json::parse(out.out)["uuid"], "a01e3843-e521-3998-958a-f459800e4d11");
+  EXPECT_EQ(nlohmann::json::parse(run("offline-uuid ''").out)["uuid"],
+            "fc5bc365-aedf-30a8-8b89-04e462e29bde");
+  EXPECT_NE(run("offline-uuid").status, 0);
+}
+
+TEST(PelmoDevAccounts, AccountsListsTheStoresWithoutTokens) {
+  pelmo_testing::TempHome home;
+  const auto dir = home.data_home() / "pelmo" / "accounts";
+  pelmo_testing::write_file(
+      dir / "offline.json",
+      R"([{"name":"Player","uuid":"A01E3843E5213998958AF459800E4D11","skin":null}])");
+  pelmo_testing::write_file(dir / "yggdrasil-accounts.json", R"([{
+    "api_root": "https://auth.example/api", "username": "me@example.org",
+    "access_token": "secret-access", "client_token": "secret-client",
+    "identifier": "00000000-0000-4000-8000-000000000001",
+    "profile": {"id": "0f1e2d3c4b5a69788796a5b4c3d2e1f0", "name": "Alex", "properties": null},
+    "textures": {}, "added_at": 5}])");
+  pelmo_testing::write_file(dir / "microsoft.json", "{broken");
+  auto out = run("accounts");
+  ASSERT_EQ(out.status, 0);
+  EXPECT_EQ(out.out.find("secret"), std::string::npos) << out.out;
+  auto doc = nlohmann::json::parse(out.out);
+  EXPECT_TRUE(doc["microsoft"].empty());
+  EXPECT_EQ(doc["offline"][0]["key"], "offline-a01e3843-e521-3998-958a-f459800e4d11");
+  EXPECT_EQ(doc["offline"][0]["has_skin"], false);
+  EXPECT_EQ(doc["yggdrasil"][0]["player_name"], "Alex");
+  EXPECT_EQ(doc["yggdrasil"][0]["api_root"], "https://auth.example/api");
+  EXPECT_EQ(doc["yggdrasil"][0]["user_type"], "mojang");
+}
+
+}  // namespace
