@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <chrono>
+#include <ctime>
 #include <mutex>
 #include <string_view>
 
@@ -70,6 +70,21 @@ bool present(const fs::path& path) {
   return ::stat(path.c_str(), &metadata) == 0;
 }
 
+// A reader's error about a store file without the file's own text: a quoted
+// value or the parser's last read characters may be part of a token.
+std::string without_file_text(std::string message) {
+  if (auto at = message.find("; last read: "); at != std::string::npos) message.erase(at);
+  for (std::size_t at = 0; (at = message.find("string \"", at)) != std::string::npos;) {
+    const std::size_t open = at + 8;  // after the opening quote of a JSON string
+    std::size_t end = open;
+    while (end < message.size() && message[end] != '"') end += message[end] == '\\' ? 2 : 1;
+    if (end >= message.size()) break;
+    message.replace(open, end - open, "...");
+    at = open + 3;
+  }
+  return message;
+}
+
 // Missing: an empty list; unreadable: Io; not a list of T: Json.
 template <class T>
 std::expected<std::vector<T>, Error> read_list(const fs::path& path) {
@@ -97,8 +112,10 @@ std::expected<void, Error> set_aside_if_broken(const fs::path& path) {
   if (!present(path)) return {};
   auto current = read_list<T>(path);
   if (current) return {};
-  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-  const std::string stamp = fmt::format("{:%Y%m%dT%H%M%SZ}", now);
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  const std::string stamp = fmt::format("{:%Y%m%dT%H%M%SZ}", utc);
   fs::path aside = path;
   aside += ".broken-" + stamp;
   for (int n = 2; present(aside); ++n) {
@@ -108,11 +125,12 @@ std::expected<void, Error> set_aside_if_broken(const fs::path& path) {
   if (::rename(path.c_str(), aside.c_str()) != 0) {
     const Error error = Error::io({errno, std::generic_category()});
     logging::error(kTarget, "{} cannot be read ({}) and cannot be moved aside: {}",
-                   shared::utf8::lossy(path.string()), current.error().message(), error.message());
+                   shared::utf8::lossy(path.string()), without_file_text(current.error().message()),
+                   error.message());
     return std::unexpected(error);
   }
   logging::warn(kTarget, "{} cannot be read ({}); moved it to {}",
-                shared::utf8::lossy(path.string()), current.error().message(),
+                shared::utf8::lossy(path.string()), without_file_text(current.error().message()),
                 shared::utf8::lossy(aside.string()));
   return {};
 }
@@ -174,7 +192,7 @@ std::vector<T> read_for_view(const fs::path& dir) {
   auto list = json_form::parse<std::vector<T>>(*text);
   if (!list) {
     logging::warn(kTarget, "failed to parse {}: {}", shared::utf8::lossy(path.string()),
-                  list.error());
+                  without_file_text(list.error()));
     return {};
   }
   return std::move(*list);

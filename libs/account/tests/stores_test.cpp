@@ -214,6 +214,21 @@ TEST_F(AccountStores, ABrokenStoreIsMovedAsideBeforeItIsReplaced) {
   EXPECT_EQ(read_file(file("offline.json")), "[{\"name\": ");
 }
 
+TEST_F(AccountStores, WarningsAboutBrokenStoresCarryNoTextOfTheFile) {
+  // A token where a number belongs, and a token with a raw line break in it.
+  put("microsoft.json", R"([{"refresh_token": "r", "minecraft_access_token": "t",
+      "expires_at": "ey.secret-token", "profile": {}}])");
+  put("yggdrasil-accounts.json", "[{\"access_token\": \"secret-\n-token\"}]");
+  account::load_accounts();
+  ASSERT_TRUE(account::microsoft::save_accounts({}));
+  ASSERT_TRUE(account::yggdrasil::save_accounts({}));
+  auto warnings = lines_with(logs, "[account][WARN]");
+  ASSERT_EQ(warnings.size(), 4u);
+  for (const auto& line : warnings) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+  EXPECT_NE(warnings[0].find(R"(invalid type: string "...", expected u64)"), std::string::npos)
+      << warnings[0];
+}
+
 TEST_F(AccountStores, AFileWhereTheDirectoryBelongsIsAnIoError) {
   fs::create_directories(dir.parent_path());
   write_file(dir, "not a directory");
