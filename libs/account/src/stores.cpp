@@ -34,6 +34,7 @@ struct Store<MicrosoftAccount> {
   static constexpr bool kPretty = true;
   static constexpr bool kForgivingLoad = true;  // creates the directory, drops read faults
   static constexpr bool kSerializeFirst = true;
+  static const uuid::Uuid& identity(const MicrosoftAccount& a) { return a.profile.uuid; }
 };
 
 template <>
@@ -42,6 +43,7 @@ struct Store<OfflineAccount> {
   static constexpr bool kPretty = false;
   static constexpr bool kForgivingLoad = false;
   static constexpr bool kSerializeFirst = false;
+  static const uuid::Uuid& identity(const OfflineAccount& a) { return a.uuid; }
 };
 
 template <>
@@ -50,6 +52,7 @@ struct Store<YggdrasilAccount> {
   static constexpr bool kPretty = true;
   static constexpr bool kForgivingLoad = true;
   static constexpr bool kSerializeFirst = false;
+  static const uuid::Uuid& identity(const YggdrasilAccount& a) { return a.identifier; }
 };
 
 // One lock per store file.
@@ -183,6 +186,25 @@ std::expected<void, Error> modify(const std::function<void(std::vector<T>&)>& ch
   return save_locked(*accounts);
 }
 
+// Puts `account` in the place of every stored account whose identity is `id`.
+template <class T>
+std::expected<void, Error> replace_where(const uuid::Uuid& id, const T& account) {
+  return modify<T>([&](std::vector<T>& accounts) {
+    for (auto& stored : accounts) {
+      if (Store<T>::identity(stored) == id) stored = account;
+    }
+  });
+}
+
+// Drops every stored account whose identity is `id`, and appends `added` if given.
+template <class T>
+std::expected<void, Error> remove_where(const uuid::Uuid& id, const T* added = nullptr) {
+  return modify<T>([&](std::vector<T>& accounts) {
+    std::erase_if(accounts, [&](const T& stored) { return Store<T>::identity(stored) == id; });
+    if (added) accounts.push_back(*added);
+  });
+}
+
 // For the views: silent for unreadable files, a warning for unparsable ones.
 template <class T>
 std::vector<T> read_for_view(const fs::path& dir) {
@@ -245,11 +267,7 @@ std::expected<void, Error> update_account(const MicrosoftAccount& account, const
 }
 
 std::expected<void, Error> remove_account(const MicrosoftAccount& account) {
-  return modify_accounts([&](std::vector<MicrosoftAccount>& accounts) {
-    std::erase_if(accounts, [&](const MicrosoftAccount& stored) {
-      return stored.profile.uuid == account.profile.uuid;
-    });
-  });
+  return remove_where<MicrosoftAccount>(account.profile.uuid);
 }
 
 }  // namespace microsoft
@@ -270,26 +288,15 @@ std::expected<void, Error> modify_accounts(
 }
 
 std::expected<void, Error> add_account(const OfflineAccount& account) {
-  return modify_accounts([&](std::vector<OfflineAccount>& accounts) {
-    std::erase_if(accounts,
-                  [&](const OfflineAccount& stored) { return stored.uuid == account.uuid; });
-    accounts.push_back(account);
-  });
+  return remove_where(account.uuid, &account);
 }
 
 std::expected<void, Error> update_account(const OfflineAccount& account) {
-  return modify_accounts([&](std::vector<OfflineAccount>& accounts) {
-    for (auto& stored : accounts) {
-      if (stored.uuid == account.uuid) stored = account;
-    }
-  });
+  return replace_where(account.uuid, account);
 }
 
 std::expected<void, Error> remove_account(const OfflineAccount& account) {
-  return modify_accounts([&](std::vector<OfflineAccount>& accounts) {
-    std::erase_if(accounts,
-                  [&](const OfflineAccount& stored) { return stored.uuid == account.uuid; });
-  });
+  return remove_where<OfflineAccount>(account.uuid);
 }
 
 }  // namespace offline
@@ -310,5 +317,17 @@ std::expected<void, Error> modify_accounts(
 }
 
 }  // namespace yggdrasil
+
+namespace stores {
+
+std::expected<void, Error> replace_yggdrasil_account(const YggdrasilAccount& account) {
+  return replace_where(account.identifier, account);
+}
+
+std::expected<void, Error> remove_yggdrasil_account(const uuid::Uuid& identifier) {
+  return remove_where<YggdrasilAccount>(identifier);
+}
+
+}  // namespace stores
 
 }  // namespace account

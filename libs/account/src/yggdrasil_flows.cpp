@@ -82,11 +82,7 @@ std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
   refreshed.client_token = std::move(reply->client_token);
   refreshed.profile = std::move(*profile);
   refreshed.textures = fetch_textures(std::move(*textures));
-  auto stored = modify_accounts([&](std::vector<YggdrasilAccount>& accounts) {
-    for (auto& a : accounts) {
-      if (a.identifier == refreshed.identifier) a = refreshed;
-    }
-  });
+  auto stored = stores::replace_yggdrasil_account(refreshed);
   if (!stored) return std::unexpected(stored.error());
   return refreshed;
 }
@@ -94,11 +90,7 @@ std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
 std::expected<void, Error> remove_account(const YggdrasilAccount& account) {
   // Reading the store can only fail here; after that the server is told in any case.
   if (auto dir = stores::ensure_accounts_dir(); !dir) return dir;
-  auto removed = modify_accounts([&](std::vector<YggdrasilAccount>& accounts) {
-    std::erase_if(accounts, [&](const YggdrasilAccount& stored) {
-      return stored.identifier == account.identifier;
-    });
-  });
+  auto removed = stores::remove_yggdrasil_account(account.identifier);
   // Outside the store's lock: a slow server holds up no other account change.
   if (auto told = yggdrasil_user_api::invalidate(account.api_root, account.access_token,
                                                  account.client_token);

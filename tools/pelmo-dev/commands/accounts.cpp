@@ -1,8 +1,11 @@
 // pelmo-dev accounts: the three account stores as the views read them, without
 // their tokens.
 
+#include <filesystem>
+
 #include "account/stores.hpp"
 #include "command.hpp"
+#include "storage/paths.hpp"
 
 namespace {
 
