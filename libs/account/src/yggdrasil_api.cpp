@@ -1,7 +1,6 @@
 // The requests to a Yggdrasil server and the reading of its replies.
 
 #include <atomic>
-#include <limits>
 
 #include "account/json_form.hpp"
 #include "account/yggdrasil.hpp"
