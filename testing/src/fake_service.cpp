@@ -28,6 +28,7 @@ struct FakeService::Impl {
     RecordedRequest rec;
     rec.method = req.method;
     rec.path = req.path;
+    rec.target = req.target;
     rec.body = req.body;
     for (const auto& [k, v] : req.params) rec.query[k] = v;
     for (const auto& [k, v] : req.headers) {
