@@ -1,6 +1,7 @@
 #pragma once
 // Fixture builders shared by the tests of every library.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -48,6 +49,11 @@ class ScopedEnv {
 class JarWriter {
  public:
   JarWriter& add(std::string name, std::string bytes);
+  // An entry stored without compression (large incompressible fixtures).
+  JarWriter& add_stored(std::string name, std::string bytes);
+  // An entry of `count` copies of `byte`, produced while the archive is written so
+  // that a huge (compressible) entry never sits in memory.
+  JarWriter& add_repeated(std::string name, char byte, std::uint64_t count);
   // A META-INF/MANIFEST.MF with the given main attributes.
   JarWriter& manifest(const std::map<std::string, std::string>& attributes);
   // Writes the archive; throws std::runtime_error when libzip fails.
@@ -55,8 +61,21 @@ class JarWriter {
   std::string bytes() const;  // the archive as bytes
 
  private:
+  struct Repeated {
+    std::string name;
+    char byte;
+    std::uint64_t count;
+  };
   std::vector<std::pair<std::string, std::string>> entries_;
+  std::vector<Repeated> repeated_;
+  std::vector<std::string> stored_;  // names of entries written without compression
 };
+
+// A ZIP archive that contains itself: its stored entry `other_name` holds
+// `other_bytes`, and its deflated entry `self_name` decompresses to the whole
+// archive, so a reader that follows nested archives never reaches the bottom.
+std::string zip_quine(std::string_view self_name, std::string_view other_name,
+                      std::string_view other_bytes);
 
 // The tiny game jar compiled from testing/game with javac at build time.
 std::filesystem::path tiny_game_jar();

@@ -1,0 +1,57 @@
+#pragma once
+// The mods of one instance, from the files of its `mods` directory, with the local
+// caches, cached icons and the online identification merged in.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "content/mods/remote/cache.hpp"
+#include "content/resolved_mod.hpp"
+
+namespace content::mods::remote {
+
+// What one platform lookup found: descriptions of the files it identified, and a
+// project id for every digest it was asked about (absent when not identified).
+struct LookupResult {
+  RemoteCache found;
+  ProjectIds ids;
+};
+
+// Identifies files by digest; adds every description it fetches to `cache`.
+using ModrinthLookup =
+    std::function<LookupResult(const std::vector<std::string>& digests, RemoteCache& cache)>;
+// Identifies files by fingerprint, reading each file from `paths` (digest to path).
+using CurseForgeLookup = std::function<LookupResult(
+    const std::vector<std::string>& digests,
+    const std::unordered_map<std::string, std::filesystem::path>& paths, RemoteCache& cache)>;
+
+struct ListModsOptions {
+  ModrinthLookup lookup_modrinth;      // unset: finds nothing
+  CurseForgeLookup lookup_curseforge;  // unset: finds nothing
+  std::function<std::uint64_t()> now;  // Unix seconds; unset: the system clock
+};
+
+// A cached description is fresh for one day.
+inline constexpr std::uint64_t kRemoteFreshSeconds = 86400;
+
+// Lists `mods` of the instance directory in directory order, each file's mods in
+// inspection order (its own, then embedded ones). The cache lives in
+// `mod_cache_dir(launcher_cache_dir)`. Never fails: problems are logged as warnings
+// and the file concerned is skipped or shown with what is known.
+std::vector<ResolvedMod> list_mods(const std::filesystem::path& instance_dir,
+                                   const std::filesystem::path& launcher_cache_dir,
+                                   const ListModsOptions& options = {});
+
+// Copies a platform's description into a mod record (name, description, icon,
+// version, authors, a loader still unknown, and the source fields).
+void apply_remote(ResolvedMod& mod, const RemoteCacheEntry& entry);
+
+// The current Unix time in whole seconds (0 before 1970).
+std::uint64_t unix_now();
+
+}  // namespace content::mods::remote

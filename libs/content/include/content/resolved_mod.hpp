@@ -1,0 +1,72 @@
+#pragma once
+// One mod as the launcher shows it: what the mod's own metadata says, completed by
+// what the online platforms know about its file. Also the element of `local.json`.
+
+#include <nlohmann/json.hpp>
+
+#include <expected>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace content {
+
+// Loader family of one mod (not the mod loader of an instance).
+enum class ModKind { Forge, NeoForge, Fabric, Quilt, LiteLoader, Unknown };
+
+enum class ModPlatform { Modrinth, CurseForge };
+
+std::string_view to_string(ModKind kind);
+std::optional<ModKind> mod_kind_from_string(std::string_view text);  // exact lower-case names
+std::string_view to_string(ModPlatform platform);
+std::optional<ModPlatform> mod_platform_from_string(std::string_view text);
+// A platform name, or an object with that name as its one key and a null value.
+std::optional<ModPlatform> platform_from_json(const nlohmann::json& value);
+
+// What the mod requires, each kept as the metadata states it (any JSON value).
+struct ResolvedDepends {
+  std::optional<nlohmann::json> minecraft;
+  std::optional<nlohmann::json> java;
+  std::optional<nlohmann::json> mod_loader;
+
+  bool operator==(const ResolvedDepends&) const = default;
+};
+
+struct ResolvedAuthorInfo {
+  std::string name;
+  std::optional<std::map<std::string, std::string>> contact;
+
+  bool operator==(const ResolvedAuthorInfo&) const = default;
+};
+
+struct ResolvedMod {
+  std::filesystem::path path;  // the file on disk; for an embedded mod, the outer file
+  std::string name;
+  std::optional<std::string> description;
+  std::optional<std::string> version;
+  ResolvedDepends depends;
+  std::vector<ResolvedAuthorInfo> authors;
+  std::optional<std::vector<std::string>> license;
+  std::optional<std::string> icon;  // a data URL or a platform image URL; never stored
+  ModKind loader = ModKind::Unknown;
+  bool disabled = false;
+  bool embedded = false;
+  std::optional<ModPlatform> source;
+  std::optional<std::string> source_id;
+  std::optional<std::string> version_id;
+
+  bool operator==(const ResolvedMod&) const = default;
+};
+
+// The stored form: every field but `icon`, keys in declaration order. Fails with
+// "path contains invalid UTF-8 characters" for a path that is not UTF-8.
+std::expected<nlohmann::ordered_json, std::string> resolved_mod_to_json(const ResolvedMod& mod);
+
+// Reads the stored form; a missing required key or a wrong type is an error that
+// names the key. An "icon" member is accepted when present.
+std::expected<ResolvedMod, std::string> resolved_mod_from_json(const nlohmann::json& value);
+
+}  // namespace content

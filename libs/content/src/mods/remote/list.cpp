@@ -1,0 +1,361 @@
+#include "content/mods/remote/list.hpp"
+
+#include <tbb/parallel_for.h>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "../../files.hpp"
+#include "../../text.hpp"
+#include "content/mods/inspect.hpp"
+#include "content/mods/remote/hash.hpp"
+#include "content/png_data_url.hpp"
+#include "logging/log.hpp"
+
+namespace content::mods::remote {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTarget = "content::mods::remote";
+
+using Paths = std::unordered_map<std::string, fs::path>;
+
+// One file of the mods directory after hashing (and inspecting, when the local
+// cache does not know it).
+struct Probe {
+  std::expected<std::string, std::error_code> digest;
+  std::optional<InspectResult> inspected;
+};
+
+struct ListedFile {
+  std::string digest;
+  fs::path path;
+  std::vector<ResolvedMod> records;
+};
+
+// Regular files (after following links) in directory order; nothing when the
+// directory cannot be read.
+std::vector<fs::path> mod_files(const fs::path& mods_dir) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  fs::directory_iterator it(mods_dir, ec);
+  if (ec) return files;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    std::error_code status_ec;
+    if (it->is_regular_file(status_ec) && !status_ec) files.push_back(it->path());
+  }
+  return files;
+}
+
+// Hashing is the bulk of a warm listing and inspection of a cold one; both run in
+// parallel, while the results are handled below in directory order.
+std::vector<Probe> probe_files(const std::vector<fs::path>& files, const LocalCache& local) {
+  std::vector<Probe> probes(files.size());
+  tbb::parallel_for(std::size_t{0}, files.size(), [&](std::size_t i) {
+    Probe& probe = probes[i];
+    probe.digest = sha512_file(files[i]);
+    if (!probe.digest || local.contains(*probe.digest)) return;
+    try {
+      probe.inspected = inspect_mod_file(files[i]);
+    } catch (const std::exception& e) {
+      probe.inspected = std::unexpected(Error::message(e.what()));
+    }
+  });
+  return probes;
+}
+
+ResolvedMod placeholder(const fs::path& path) {
+  ResolvedMod mod;
+  mod.path = path;
+  mod.name = content::detail::utf8_lossy(path.filename().native());
+  return mod;
+}
+
+const ResolvedMod* first_own(const std::vector<ResolvedMod>& records) {
+  for (const auto& mod : records) {
+    if (!mod.embedded) return &mod;
+  }
+  return nullptr;
+}
+
+void save_icons(const fs::path& cache_dir, const LocalCache& entries) {
+  const fs::path dir = cache_dir / kIconCacheDir;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) {
+    logging::warn(kTarget, "Failed to create the mod icon cache directory: {}", ec.message());
+    return;
+  }
+  for (const auto& [digest, entry] : entries) {
+    const ResolvedMod* mod = first_own(entry.mods);
+    if (!mod || !mod->icon) continue;
+    auto comma = mod->icon->find(',');
+    if (comma == std::string::npos) continue;
+    if (std::string_view(*mod->icon).substr(0, comma).find("base64") == std::string_view::npos)
+      continue;
+    auto bytes =
+        content::detail::decode_base64_unpadded(std::string_view(*mod->icon).substr(comma + 1));
+    if (!bytes) continue;
+    if (auto written = content::detail::write_file_atomically(dir / (digest + ".png"), *bytes);
+        !written) {
+      logging::warn(kTarget, "Failed to save the cached icon of {}: {}", digest,
+                    written.error().message());
+    }
+  }
+}
+
+std::optional<std::string> cached_icon(const fs::path& cache_dir, const std::string& digest) {
+  auto bytes = content::detail::read_whole_file(cache_dir / kIconCacheDir / (digest + ".png"));
+  if (!bytes) return std::nullopt;
+  return png_data_url(*bytes);
+}
+
+bool is_fresh(const RemoteCacheEntry& entry, std::uint64_t now) {
+  std::uint64_t age = now > entry.ts ? now - entry.ts : 0;
+  return age < kRemoteFreshSeconds;
+}
+
+const RemoteCacheEntry* fresh_entry(const RemoteCache& cache, const std::string& digest,
+                                    std::uint64_t now) {
+  auto it = cache.find(digest);
+  if (it == cache.end() || !is_fresh(it->second, now)) return nullptr;
+  return &it->second;
+}
+
+// The injected lookups; an unset one finds nothing. A lookup reports its own
+// failures, so anything escaping it only loses its answers.
+LookupResult run_modrinth(const ListModsOptions& options, const std::vector<std::string>& digests,
+                          RemoteCache& cache) {
+  if (!options.lookup_modrinth) return {};
+  try {
+    return options.lookup_modrinth(digests, cache);
+  } catch (const std::exception& e) {
+    logging::warn(kTarget, "Failed to look up mods on Modrinth: {}", e.what());
+    return {};
+  }
+}
+
+LookupResult run_curseforge(const ListModsOptions& options, const std::vector<std::string>& digests,
+                            const Paths& paths, RemoteCache& cache) {
+  if (!options.lookup_curseforge) return {};
+  try {
+    return options.lookup_curseforge(digests, paths, cache);
+  } catch (const std::exception& e) {
+    logging::warn(kTarget, "Failed to look up mods on CurseForge: {}", e.what());
+    return {};
+  }
+}
+
+void add_missing(RemoteCache& result, RemoteCache found) {
+  for (auto& [digest, entry] : found) result.try_emplace(digest, std::move(entry));
+}
+
+}  // namespace
+
+std::uint64_t unix_now() {
+  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                     std::chrono::system_clock::now().time_since_epoch())
+                     .count();
+  return seconds < 0 ? 0 : static_cast<std::uint64_t>(seconds);
+}
+
+void apply_remote(ResolvedMod& mod, const RemoteCacheEntry& entry) {
+  auto given = [](const std::optional<std::string>& text) { return text && !text->empty(); };
+  if (!entry.name.empty()) mod.name = entry.name;
+  if (given(entry.description)) mod.description = entry.description;
+  if (given(entry.icon_url)) mod.icon = entry.icon_url;
+  if (given(entry.version_number)) mod.version = entry.version_number;
+  if (!entry.authors.empty()) {
+    mod.authors.clear();
+    for (const auto& name : entry.authors) mod.authors.push_back({name, std::nullopt});
+  }
+  if (mod.loader == ModKind::Unknown) {
+    auto any = [&](std::initializer_list<std::string_view> names) {
+      for (const auto& loader : entry.loaders) {
+        for (auto name : names) {
+          if (loader == name) return true;
+        }
+      }
+      return false;
+    };
+    if (any({"quilt"})) {
+      mod.loader = ModKind::Quilt;
+    } else if (any({"fabric"})) {
+      mod.loader = ModKind::Fabric;
+    } else if (any({"forge", "neoforge"})) {
+      mod.loader = ModKind::Forge;
+    }
+  }
+  mod.source = entry.platform;
+  mod.source_id = entry.project_id;
+  mod.version_id = entry.version_id;
+}
+
+std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path& launcher_cache_dir,
+                                   const ListModsOptions& options) {
+  const std::vector<fs::path> files = mod_files(instance_dir / "mods");
+  const fs::path cache_dir = mod_cache_dir(launcher_cache_dir);
+  std::error_code ec;
+  fs::create_directories(cache_dir, ec);
+  if (ec) {
+    logging::warn(kTarget, "Failed to create mod cache directory: {}", ec.message());
+    return {};
+  }
+
+  const LocalCache local = load_cache<LocalCacheEntry>(cache_dir, kLocalCacheFile);
+  const std::uint64_t now = options.now ? options.now() : unix_now();
+
+  // Files, in directory order.
+  std::vector<Probe> probes = probe_files(files, local);
+  LocalCache new_entries;
+  std::vector<ListedFile> listed;
+  Paths paths;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const fs::path& path = files[i];
+    Probe& probe = probes[i];
+    if (!probe.digest) {
+      logging::warn(kTarget, "Failed to hash {}: {}", path.string(),
+                    probe.digest.error().message());
+      continue;
+    }
+    const std::string& digest = *probe.digest;
+    std::vector<ResolvedMod> records;
+    auto cached = local.find(digest);
+    if (cached != local.end()) {
+      records = cached->second.mods;
+    } else if (probe.inspected && *probe.inspected) {
+      records = std::move(**probe.inspected);
+    } else if (probe.inspected && probe.inspected->error().kind() == Error::Kind::NotAModFile) {
+      continue;  // not cached: such a file is read again next time
+    } else {
+      logging::warn(kTarget, "Failed to parse mod {}: {}", path.string(),
+                    probe.inspected ? probe.inspected->error().message() : "");
+      records.push_back(placeholder(path));
+    }
+    if (records.empty()) continue;
+    const ResolvedMod* own = first_own(records);
+    if (cached == local.end() || (own && own->icon)) {
+      new_entries.insert_or_assign(digest, LocalCacheEntry{records});
+    }
+    // The same contents may sit under a new name: show the file's current state.
+    const bool disabled = is_disabled_file_name(path);
+    for (auto& mod : records) {
+      mod.disabled = disabled;
+      mod.path = path;
+    }
+    paths.insert_or_assign(digest, path);
+    listed.push_back({digest, path, std::move(records)});
+  }
+
+  if (!new_entries.empty()) {
+    save_icons(cache_dir, new_entries);
+    save_cache(cache_dir, kLocalCacheFile, new_entries);
+  }
+
+  RemoteCache modrinth_cache = load_cache<RemoteCacheEntry>(cache_dir, kModrinthCacheFile);
+  RemoteCache curseforge_cache = load_cache<RemoteCacheEntry>(cache_dir, kCurseForgeCacheFile);
+  const Identities identities = load_identities(cache_dir);
+
+  std::vector<std::string> known_on_both, rest;
+  for (const auto& file : listed) {
+    auto it = identities.find(file.digest);
+    bool both = it != identities.end() && it->second.modrinth && it->second.curseforge;
+    (both ? known_on_both : rest).push_back(file.digest);
+  }
+
+  RemoteCache result;
+  bool save_modrinth = false, save_curseforge = false;
+
+  // Known on both platforms: one fresh description is enough; the lookups run one
+  // after the other for the rest, and their project ids are not needed.
+  {
+    std::vector<std::string> stale;
+    for (const auto& digest : known_on_both) {
+      if (auto* entry = fresh_entry(modrinth_cache, digest, now)) {
+        result.try_emplace(digest, *entry);
+      } else if (auto* cf = fresh_entry(curseforge_cache, digest, now)) {
+        result.try_emplace(digest, *cf);
+      } else {
+        stale.push_back(digest);
+      }
+    }
+    if (!stale.empty()) {
+      add_missing(result, run_modrinth(options, stale, modrinth_cache).found);
+      save_modrinth = true;
+    }
+    std::vector<std::string> unresolved;
+    for (const auto& digest : known_on_both) {
+      if (!result.contains(digest)) unresolved.push_back(digest);
+    }
+    if (!unresolved.empty()) {
+      add_missing(result, run_curseforge(options, unresolved, paths, curseforge_cache).found);
+      save_curseforge = true;
+    }
+  }
+
+  // The rest: each platform is asked for what it has no fresh description of, both
+  // at once; a cached entry wins, then the lookup that completes first.
+  ProjectIds modrinth_ids, curseforge_ids;
+  if (!rest.empty()) {
+    std::vector<std::string> modrinth_list, curseforge_list;
+    for (const auto& digest : rest) {
+      if (auto* entry = fresh_entry(modrinth_cache, digest, now)) {
+        result.insert_or_assign(digest, *entry);
+        modrinth_ids.insert_or_assign(digest, entry->project_id);
+      } else {
+        modrinth_list.push_back(digest);
+      }
+      if (auto* entry = fresh_entry(curseforge_cache, digest, now)) {
+        result.try_emplace(digest, *entry);
+        curseforge_ids.insert_or_assign(digest, entry->project_id);
+      } else {
+        curseforge_list.push_back(digest);
+      }
+    }
+    std::mutex merge_mutex;
+    auto merge = [&](LookupResult found, ProjectIds& ids) {
+      std::lock_guard guard(merge_mutex);
+      add_missing(result, std::move(found.found));
+      for (auto& [digest, id] : found.ids) ids.insert_or_assign(digest, std::move(id));
+    };
+    std::thread curseforge_task;
+    if (!curseforge_list.empty()) {
+      curseforge_task = std::thread([&] {
+        merge(run_curseforge(options, curseforge_list, paths, curseforge_cache), curseforge_ids);
+      });
+    }
+    if (!modrinth_list.empty()) {
+      merge(run_modrinth(options, modrinth_list, modrinth_cache), modrinth_ids);
+    }
+    if (curseforge_task.joinable()) curseforge_task.join();
+    save_modrinth = save_curseforge = true;
+  }
+
+  if (save_modrinth) save_cache(cache_dir, kModrinthCacheFile, modrinth_cache);
+  if (save_curseforge) save_cache(cache_dir, kCurseForgeCacheFile, curseforge_cache);
+  save_identities(cache_dir, modrinth_ids, curseforge_ids);
+
+  std::vector<ResolvedMod> out;
+  for (auto& file : listed) {
+    auto found = result.find(file.digest);
+    const RemoteCacheEntry* remote = found == result.end() ? nullptr : &found->second;
+    std::optional<std::string> local_icon;
+    if (!remote || !remote->icon_url || remote->icon_url->empty()) {
+      local_icon = cached_icon(cache_dir, file.digest);
+    }
+    for (auto& mod : file.records) {
+      if (!mod.embedded) {
+        if (!mod.icon) mod.icon = local_icon;
+        if (remote) apply_remote(mod, *remote);
+      }
+      out.push_back(std::move(mod));
+    }
+  }
+  return out;
+}
+
+}  // namespace content::mods::remote
