@@ -124,22 +124,20 @@ std::expected<void, Error> apply_links_and_modes(const fs::path& runtime_dir,
   return {};
 }
 
-std::expected<void, Error> install_java_runtime(const instance::InstanceRuntime& runtime,
-                                                const Context& context,
-                                                const download::DownloadSettings& settings,
-                                                const download::Progress& progress,
-                                                std::stop_token stop) {
+std::expected<fs::path, Error> install_java_runtime(const instance::InstanceRuntime& runtime,
+                                                    const Context& context,
+                                                    const download::DownloadSettings& settings,
+                                                    const download::Progress& progress,
+                                                    std::stop_token stop) {
   const auto& host = version::host_platform();
   return install_java_runtime(runtime, context, settings, progress, {host.os_name, host.arch},
                               std::move(stop));
 }
 
-std::expected<void, Error> install_java_runtime(const instance::InstanceRuntime& runtime,
-                                                const Context& context,
-                                                const download::DownloadSettings& settings,
-                                                const download::Progress& progress,
-                                                const java_discovery::resolve::Platform& platform,
-                                                std::stop_token stop) {
+std::expected<fs::path, Error> install_java_runtime(
+    const instance::InstanceRuntime& runtime, const Context& context,
+    const download::DownloadSettings& settings, const download::Progress& progress,
+    const java_discovery::resolve::Platform& platform, std::stop_token stop) {
   auto resolved = resolve_version(runtime.minecraft, context);
   if (!resolved) return std::unexpected(resolved.error());
   const std::string& component = resolved->java_version.component;
@@ -162,12 +160,15 @@ std::expected<void, Error> install_java_runtime(const instance::InstanceRuntime&
   auto manifest =
       detail::get_parsed(builds->second.front().manifest.url, jr::parse_runtime_manifest);
   if (!manifest) return std::unexpected(manifest.error());
-  if (auto checked = check_manifest(*manifest); !checked) return checked;
+  if (auto checked = check_manifest(*manifest); !checked) return std::unexpected(checked.error());
 
   auto downloaded = download::download_all(manifest_download_items(*directory, *manifest), settings,
                                            progress, std::move(stop));
   if (!downloaded) return std::unexpected(Error::from(downloaded.error()));
-  return apply_links_and_modes(*directory, *manifest);
+  if (auto applied = apply_links_and_modes(*directory, *manifest); !applied) {
+    return std::unexpected(applied.error());
+  }
+  return *directory;
 }
 
 }  // namespace install::java

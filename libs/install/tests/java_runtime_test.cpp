@@ -76,7 +76,7 @@ struct RuntimeSetup {
     service.serve_json(kIndexPath, index);
     service.serve_json("/manifest.json", {{"files", files}});
   }
-  std::expected<void, Error> install(
+  std::expected<fs::path, Error> install(
       const std::string& minecraft = "1.20.1",
       const java_discovery::resolve::Platform& platform = kLinuxX64) {
     publish();
@@ -101,8 +101,8 @@ TEST(JavaRuntimeInstall, InstallsFilesLinksAndModesAndTheRuntimeRuns) {
   pelmo_testing::write_file(s.runtime_dir() / "lib" / "jli-link", "stale");
   auto result = s.install();
   ASSERT_TRUE(result) << result.error().message();
-
   const fs::path dir = s.runtime_dir();
+  EXPECT_EQ(*result, dir);
   struct stat st {};
   ASSERT_EQ(::stat((dir / "bin" / "java").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0755u);

@@ -28,19 +28,17 @@ std::optional<std::string_view> platform_key(std::string_view arch);
 
 // Every file already in place with the right digest is kept, so a second run
 // over a complete runtime downloads nothing; links and modes are set again.
-std::expected<void, Error> install_java_runtime(const instance::InstanceRuntime& runtime,
-                                                const Context& context,
-                                                const download::DownloadSettings& settings,
-                                                const download::Progress& progress,
-                                                std::stop_token stop = {});
+// Gives the runtime's directory.
+std::expected<std::filesystem::path, Error> install_java_runtime(
+    const instance::InstanceRuntime& runtime, const Context& context,
+    const download::DownloadSettings& settings, const download::Progress& progress,
+    std::stop_token stop = {});
 
 // The same for a given platform (the running one above).
-std::expected<void, Error> install_java_runtime(const instance::InstanceRuntime& runtime,
-                                                const Context& context,
-                                                const download::DownloadSettings& settings,
-                                                const download::Progress& progress,
-                                                const java_discovery::resolve::Platform& platform,
-                                                std::stop_token stop = {});
+std::expected<std::filesystem::path, Error> install_java_runtime(
+    const instance::InstanceRuntime& runtime, const Context& context,
+    const download::DownloadSettings& settings, const download::Progress& progress,
+    const java_discovery::resolve::Platform& platform, std::stop_token stop = {});
 
 // Refuses a manifest with an entry that would reach outside the runtime
 // directory: an absolute path, a ".." step, or a link whose target leaves it.
