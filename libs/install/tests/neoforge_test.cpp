@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -98,4 +99,17 @@ TEST(NeoforgeInstall, EveryInstallationRunsItsOwnInstallerFile) {
     installers.insert(line);
   }
   EXPECT_EQ(installers.size(), 2u);
+}
+
+TEST(NeoforgeInstall, AThrowingProgressListenerDoesNotStopTheInstallation) {
+  NeoforgeSetup s;
+  s.serve_installer("lines=Extracting|Successfully installed client into launcher\n");
+  int calls = 0;
+  auto reporter = install::ProgressReporter::create([&](install::InstallStage) {
+    ++calls;
+    throw std::runtime_error("the view is gone");
+  });
+  EXPECT_TRUE(install::neoforge::install("21.1.77", "1.21.1", install_testing::machine_java(),
+                                         s.context, reporter));
+  EXPECT_EQ(calls, 1);
 }
