@@ -6,15 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "best_of.hpp"
 #include "install/loader_versions.hpp"
 #include "version/json_reader.hpp"
-
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -35,17 +33,6 @@ std::string metadata(int games, int builds) {
     text += "]";
   }
   return text + "}";
-}
-
-template <class F>
-double best_of(int rounds, int repeats, F&& f) {
-  double best = 1e9;
-  for (int r = 0; r < rounds; ++r) {
-    auto start = Clock::now();
-    for (int i = 0; i < repeats; ++i) f();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  return best;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "download/engine.hpp"
 #include "embedded.hpp"
 #include "install/installer.hpp"
+#include "installer_output.hpp"
 #include "logging/log.hpp"
 #include "shared/utf8.hpp"
 #include "storage/files.hpp"
@@ -183,22 +184,11 @@ std::expected<void, Error> run_helper(const Bootstrapper& bootstrapper,
 
 std::expected<void, Error> run_installer(ChildProcess& child, const SharedReporter& reporter) {
   if (!child.has_stdout()) return std::unexpected(Error(Error::Kind::ForgeInstallerFailed));
-  bool succeeded = false;
-  const auto pid = child.pid();
-  auto read = child.read_lines([&](std::string_view raw) {
-    std::string_view line = shared::utf8::trim(raw);
-    if (line == "true") {
-      succeeded = true;
-      logging::info(kTarget, "Successfully ran the forge installer");
-      return;
-    }
-    logging::debug(kTarget, "[{}] {}", pid, line);
-    report_installer_output(reporter, line);
-  });
-  if (!read) return std::unexpected(Error::io(read.error()));
-  auto status = child.wait();
-  if (!status) return std::unexpected(Error::io(status.error()));
-  if (succeeded && status->success()) return {};
+  auto outcome = detail::follow_installer(
+      child, kTarget, [](std::string_view line) { return line == "true"; },
+      "Successfully ran the forge installer", reporter);
+  if (!outcome) return std::unexpected(outcome.error());
+  if (outcome->succeeded()) return {};
   logging::error(kTarget, "Failed to run forge installer");
   return std::unexpected(Error(Error::Kind::ForgeInstallerFailed));
 }

@@ -4,6 +4,7 @@
 
 #include "install/child_process.hpp"
 #include "install/installer.hpp"
+#include "installer_output.hpp"
 #include "logging/log.hpp"
 #include "shared/utf8.hpp"
 #include "uuid/uuid.hpp"
@@ -37,25 +38,15 @@ std::expected<void, Error> run_installer(const fs::path& installer, const fs::pa
   if (!child) return std::unexpected(Error::io(child.error()));
   if (!child->has_stdout()) return std::unexpected(Error(Error::Kind::NeoforgeInstallerFailed));
 
-  bool succeeded = false;
-  const auto pid = child->pid();
-  auto read = child->read_lines([&](std::string_view raw) {
-    std::string_view line = shared::utf8::trim(raw);
-    if (line.find(kSuccessMarker) != std::string_view::npos) {
-      succeeded = true;
-      logging::info(kTarget, "Successfully ran the neoforge installer");
-      return;
-    }
-    logging::debug(kTarget, "[{}] {}", pid, line);
-    report_installer_output(reporter, line);
-  });
-  if (!read) return std::unexpected(Error::io(read.error()));
-  auto status = child->wait();
-  if (!status) return std::unexpected(Error::io(status.error()));
+  auto outcome = detail::follow_installer(
+      *child, kTarget,
+      [](std::string_view line) { return line.find(kSuccessMarker) != std::string_view::npos; },
+      "Successfully ran the neoforge installer", reporter);
+  if (!outcome) return std::unexpected(outcome.error());
 
   std::error_code ec;
   if (!fs::remove(installer, ec) && ec) return std::unexpected(Error::io(ec));
-  if (succeeded && status->success()) return {};
+  if (outcome->succeeded()) return {};
   logging::error(kTarget, "Failed to ran neoforge installer");
   return std::unexpected(Error(Error::Kind::NeoforgeInstallerFailed));
 }

@@ -14,21 +14,6 @@ std::optional<std::string_view> InstallStage::text() const {
   return std::nullopt;
 }
 
-std::shared_ptr<ProgressReporter> ProgressReporter::create(Listener listener) {
-  return std::shared_ptr<ProgressReporter>(new ProgressReporter(std::move(listener)));
-}
-
-void ProgressReporter::report(InstallStage stage) {
-  std::lock_guard lock(mutex_);
-  if (broken_ || last_ == stage) return;
-  last_ = stage;
-  try {
-    listener_(std::move(stage));
-  } catch (...) {
-    broken_ = true;
-  }
-}
-
 namespace {
 
 // The first `max` code points; the text is whole UTF-8 (shorter when it is not).

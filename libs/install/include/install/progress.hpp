@@ -3,15 +3,14 @@
 // shared reporter that passes each change on to one listener.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "download/progress.hpp"
+#include "shared/change_reporter.hpp"
 
 namespace install {
 
@@ -66,26 +65,7 @@ class InstallStage {
 
 // Shared by the installation steps and their download listeners; passes a
 // stage on only when it differs from the one passed on last.
-class ProgressReporter {
- public:
-  using Listener = std::function<void(InstallStage)>;
-
-  static std::shared_ptr<ProgressReporter> create(Listener listener);
-
-  // Callable from any thread. The listener runs under the reporter's lock, so
-  // it must return promptly and must not report to this reporter. A listener
-  // that throws silences the reporter for good; nothing reaches the caller.
-  void report(InstallStage stage);
-
- private:
-  explicit ProgressReporter(Listener listener) : listener_(std::move(listener)) {}
-
-  Listener listener_;
-  std::mutex mutex_;
-  std::optional<InstallStage> last_;
-  bool broken_ = false;
-};
-
+using ProgressReporter = shared::ChangeReporter<InstallStage>;
 using SharedReporter = std::shared_ptr<ProgressReporter>;
 
 // Installer lines are shown at most this many characters long.
