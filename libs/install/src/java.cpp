@@ -1,5 +1,7 @@
 #include "install/java.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <system_error>
 #include <variant>
 
