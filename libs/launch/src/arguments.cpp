@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "install/download_list.hpp"
 #include "shared/utf8.hpp"
 #include "storage/files.hpp"
 
@@ -12,35 +13,6 @@ namespace launch::arguments {
 namespace {
 
 constexpr std::string_view kDefaultMainClass = "net.minecraft.client.main.Main";
-
-constexpr std::string_view kLog4j2Xml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<Configuration status="WARN">
-    <Appenders>
-        <Console name="SysOut" target="SYSTEM_OUT">
-            <PatternLayout pattern="[%d{HH:mm:ss}] [%t/%level]: %msg{nolookups}%n" />
-        </Console>
-        <Queue name="ServerGuiConsole">
-            <PatternLayout pattern="[%d{HH:mm:ss} %level]: %msg{nolookups}%n" />
-        </Queue>
-        <RollingRandomAccessFile name="File" fileName="logs/latest.log" filePattern="logs/%d{yyyy-MM-dd}-%i.log.gz">
-            <PatternLayout pattern="[%d{HH:mm:ss}] [%t/%level]: %msg{nolookups}%n" />
-            <Policies>
-                <TimeBasedTriggeringPolicy />
-                <OnStartupTriggeringPolicy />
-            </Policies>
-        </RollingRandomAccessFile>
-    </Appenders>
-    <Loggers>
-        <Root level="info">
-            <filters>
-                <MarkerFilter marker="NETWORK_PACKETS" onMatch="DENY" onMismatch="NEUTRAL" />
-            </filters>
-            <AppenderRef ref="SysOut"/>
-            <AppenderRef ref="File"/>
-        </Root>
-    </Loggers>
-</Configuration>
-)";
 
 std::string replace_all(std::string text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos;
@@ -113,7 +85,7 @@ std::optional<std::string> ClasspathEntries::next() {
 }
 
 std::string_view log4j2_xml() {
-  return kLog4j2Xml;
+  return install::vanilla::log4j2_xml();
 }
 
 std::expected<void, Error> ensure_log4j2_xml(const fs::path& path) {
@@ -122,7 +94,7 @@ std::expected<void, Error> ensure_log4j2_xml(const fs::path& path) {
   if (!ec) return {};  // something is there: the user's own configuration wins
   fs::create_directories(path.parent_path(), ec);
   if (ec) return std::unexpected(Error::io(ec));
-  if (auto written = storage::write_file_atomically(path, kLog4j2Xml); !written) {
+  if (auto written = storage::write_file_atomically(path, log4j2_xml()); !written) {
     return std::unexpected(Error::io(written.error()));
   }
   return {};

@@ -148,4 +148,21 @@ Error from_download_error(const download::Error& error) {
   return Error::unhandled();
 }
 
+Error from_install_error(const install::Error& error) {
+  switch (error.kind()) {
+    case install::Error::Kind::Io:
+      return from_install_error(InstallErrorKind::Io, error.message());
+    case install::Error::Kind::Http:
+      return from_install_error(InstallErrorKind::Http, error.message());
+    case install::Error::Kind::Json:
+      return from_install_error(InstallErrorKind::Json, error.message());
+    case install::Error::Kind::BadInstanceToml:
+      return from_install_error(InstallErrorKind::BadInstanceToml, error.message());
+    case install::Error::Kind::VersionJsonMissing:
+      return from_install_error(InstallErrorKind::VersionJsonMissing, error.detail());
+    default:
+      return from_install_error(InstallErrorKind::Other, error.message());
+  }
+}
+
 }  // namespace launch

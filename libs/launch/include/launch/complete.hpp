@@ -5,9 +5,17 @@
 // instance directory and is skipped while the marker is younger than ten days.
 
 #include <cstdint>
+#include <expected>
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string_view>
+
+#include "download/progress.hpp"
+#include "download/settings.hpp"
+#include "instance/instances.hpp"
+#include "launch/error.hpp"
+#include "storage/paths.hpp"
 
 namespace launch::complete {
 
@@ -29,5 +37,32 @@ bool marker_is_fresh(const std::filesystem::path& path, std::uint64_t now);
 
 // Writes the current time; a failed write is ignored (the next launch checks again).
 void write_marker(const std::filesystem::path& path);
+
+// What the checks read and where they fetch from.
+struct CompleteInputs {
+  storage::GameDirs dirs;
+  std::filesystem::path instance_dir;   // where the markers lie
+  download::DownloadSettings download;  // each download run gets a copy
+  bool prefer_mojang_java = false;
+  std::filesystem::path temp_dir;  // for the Java runtime installer
+  std::stop_token stop;
+};
+
+// Assets, then libraries, then (when preferred and the instance names no Java
+// of its own) the vendor Java runtime, whose failure is only logged. Every
+// download reports into `progress`.
+std::expected<void, Error> complete_game_files(const download::Progress& progress,
+                                               const instance::Instance& instance,
+                                               const CompleteInputs& inputs);
+
+std::expected<void, Error> complete_assets(const download::Progress& progress,
+                                           const instance::Instance& instance,
+                                           const CompleteInputs& inputs);
+std::expected<void, Error> complete_libraries(const download::Progress& progress,
+                                              const instance::Instance& instance,
+                                              const CompleteInputs& inputs);
+std::expected<void, Error> ensure_mojang_java(const download::Progress& progress,
+                                              const instance::Instance& instance,
+                                              const CompleteInputs& inputs);
 
 }  // namespace launch::complete

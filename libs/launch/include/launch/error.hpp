@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "download/item.hpp"
+#include "install/error.hpp"
 #include "instance/error.hpp"
 #include "java_discovery/error.hpp"
 #include "version/error.hpp"
@@ -91,5 +92,6 @@ Error from_java_error(const java_discovery::Error& error);
 Error from_instance_error(const instance::Error& error);
 Error from_version_error(const version::Error& error);
 Error from_download_error(const download::Error& error);
+Error from_install_error(const install::Error& error);
 
 }  // namespace launch

@@ -5,16 +5,23 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "account/records.hpp"
+#include "config/config.hpp"
+#include "instance/instances.hpp"
+#include "java_discovery/resolve.hpp"
 #include "launch/error.hpp"
 #include "launch/options.hpp"
 #include "launch/progress.hpp"
 #include "launch/watcher.hpp"
+#include "shared/endpoints.hpp"
 #include "statistics/statistics.hpp"
+#include "storage/paths.hpp"
 
 namespace launch {
 
@@ -41,5 +48,40 @@ struct GameRun {
 // waits for the start, runs the post-launch command and records the launch.
 // A game that ends with a failure before it started is an error.
 std::expected<std::uint32_t, Error> run_game(const GameRun& run, const LaunchOptions& options);
+
+// Where a launch reads from, writes to and fetches from.
+struct LaunchContext {
+  shared::Endpoints endpoints;
+  storage::LauncherPaths paths;
+  java_discovery::resolve::ResolveContext java;
+  std::function<std::uint64_t()> available_memory = options::available_memory_bytes;
+  // The watcher's view of the game; pass one to follow the game after the launch.
+  std::shared_ptr<GameStart> start = std::make_shared<GameStart>();
+  std::chrono::steady_clock::duration start_limit = kStartLimit;
+  std::stop_token stop;
+
+  // The process-wide layout and this machine, with these services.
+  static LaunchContext current(shared::Endpoints endpoints);
+};
+
+// A command line ready to run.
+struct PreparedLaunch {
+  std::filesystem::path instance_dir;
+  std::filesystem::path java;
+  std::vector<std::string> arguments;
+  LaunchOptions options;  // with the heap sized
+};
+
+// Loads the launch version, resolves Java, sizes the heap, prepares
+// authlib-injector for a Yggdrasil account and builds the command line.
+std::expected<PreparedLaunch, Error> prepare_launch(
+    const instance::Instance& instance, const config::Config& settings,
+    const std::shared_ptr<ProgressReporter>& reporter, const LaunchContext& context);
+
+// The whole launch of an installed instance; the game process's id.
+std::expected<std::uint32_t, Error> launch_game(const instance::Instance& instance,
+                                                const config::Config& settings,
+                                                ProgressReporter::Listener listener,
+                                                const LaunchContext& context);
 
 }  // namespace launch
