@@ -1,7 +1,9 @@
-// The launch of an installed instance through `pelmo-dev play --wait` against
-// starting the same Java command line directly; both run the tiny game to its
-// end. Measured with fresh completeness markers (the usual Play) and with stale
-// ones (every asset and library checked again). Prints the times and ratios.
+// The launch of an installed instance against starting the same Java command
+// line directly; each runs the tiny game to its end. The launch is measured
+// from the call of launch_game (in this process) and as a whole `pelmo-dev
+// play --wait` run, with fresh completeness markers (the usual Play) and with
+// stale ones (every asset, library and runtime file checked again). Prints the
+// times and the ratios to the direct start.
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +14,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "instance/instances.hpp"
+#include "launch/game.hpp"
+#include "shared/http_client.hpp"
 #include "testing/fake_game_server.hpp"
 #include "testing/fixtures.hpp"
 
@@ -21,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kRounds = 7;
+constexpr int kRounds = 15;
 
 std::string shell_quoted(const std::string& text) {
   std::string out = "'";
@@ -29,18 +35,32 @@ std::string shell_quoted(const std::string& text) {
   return out + "'";
 }
 
-double best_of(const std::string& command, int rounds, const std::function<void()>& before = {}) {
+struct Series {
+  std::function<void()> before;  // not timed
+  std::function<void()> run;
   double best = 1e9;
+};
+
+// Runs the series in turn, round after round, so a busy machine slows them
+// alike; keeps the best time of each.
+void measure(std::vector<Series*> series, int rounds) {
   for (int i = 0; i < rounds; ++i) {
-    if (before) before();
-    const auto start = Clock::now();
-    if (std::system(command.c_str()) != 0) {
-      std::fprintf(stderr, "failed: %s\n", command.c_str());
+    for (Series* one : series) {
+      if (one->before) one->before();
+      const auto start = Clock::now();
+      one->run();
+      one->best = std::min(one->best, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+  }
+}
+
+std::function<void()> command(const std::string& line) {
+  return [line] {
+    if (std::system(line.c_str()) != 0) {
+      std::fprintf(stderr, "failed: %s\n", line.c_str());
       std::exit(1);
     }
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  return best;
+  };
 }
 
 }  // namespace
@@ -80,17 +100,41 @@ int main() {
   }
   direct += " > /dev/null 2>&1";
 
-  const double reference = best_of(direct, kRounds);
-  const double fresh = best_of(play, kRounds);
+  // The same launch in this process, from the call of launch_game to the game's end.
+  shared::register_app_version("bench");
+  auto context = launch::LaunchContext::current(shared::Endpoints{});
+  context.endpoints = *shared::load_endpoints(endpoints);
+  auto instance = instance::load_instance(context.paths.instances_dir, "bench");
+  config::Config settings;
+  settings.current_account = account::OfflineAccount{"Steve", uuid::Uuid::random_v4(), {}};
+  settings.launch.auto_memory = false;
+  settings.launch.max_memory = 256;
+  const auto launch_once = [&] {
+    context.start = std::make_shared<launch::GameStart>();
+    auto pid = launch::launch_game(
+        *instance, settings, [](launch::LaunchStep) {}, context);
+    if (!pid) {
+      std::fprintf(stderr, "launch failed: %s\n", pid.error().message().c_str());
+      std::exit(1);
+    }
+    context.start->wait_for_exit();
+  };
   const auto stale_markers = [&] {
     for (const char* marker : {".pelmo-assets-ok", ".pelmo-libraries-ok", ".java-runtime-ok"}) {
       pelmo_testing::write_file(instance_dir / marker, "0");
     }
   };
-  const double stale = best_of(play, kRounds, stale_markers);
-  std::printf("launch to game end, fresh markers: play %.3f s, direct java %.3f s, ratio %.2f\n",
-              fresh, reference, fresh / reference);
-  std::printf("launch to game end, stale markers: play %.3f s, direct java %.3f s, ratio %.2f\n",
-              stale, reference, stale / reference);
+
+  Series reference{{}, command(direct)}, fresh{{}, launch_once}, stale{stale_markers, launch_once},
+      fresh_dev{{}, command(play)}, stale_dev{stale_markers, command(play)};
+  measure({&reference, &fresh, &stale, &fresh_dev, &stale_dev}, kRounds);
+  const double base = reference.best;
+  std::printf("direct java start to game end: %.3f s\n", base);
+  std::printf("launch_game, fresh markers: %.3f s, ratio %.2f\n", fresh.best, fresh.best / base);
+  std::printf("launch_game, stale markers: %.3f s, ratio %.2f\n", stale.best, stale.best / base);
+  std::printf("pelmo-dev play, fresh markers: %.3f s, ratio %.2f\n", fresh_dev.best,
+              fresh_dev.best / base);
+  std::printf("pelmo-dev play, stale markers: %.3f s, ratio %.2f\n", stale_dev.best,
+              stale_dev.best / base);
   return 0;
 }

@@ -84,6 +84,13 @@ Outcome extract_file(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat,
   }
   if ((stat.valid & ZIP_STAT_SIZE) && data.size() != stat.size) return Outcome::Stop;
   std::error_code ec;
+  // Every launch unpacks again; a file that already holds these bytes is left
+  // alone, which spares a sync per file on the way to the game.
+  if (fs::is_regular_file(destination, ec) && fs::file_size(destination, ec) == data.size()) {
+    if (auto present = storage::read_whole_file(destination); present && *present == data) {
+      return Outcome::Next;
+    }
+  }
   fs::create_directories(destination.parent_path(), ec);
   if (ec) return Outcome::Stop;
   return storage::write_file_atomically(destination, data) ? Outcome::Next : Outcome::Stop;

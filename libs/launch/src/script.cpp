@@ -27,7 +27,8 @@ std::error_code last_error() {
 }
 
 // Like the program's other atomic writes, but the file is created owner-only
-// and executable, so the token inside is never readable by anyone else.
+// and executable, so the token inside is never readable by anyone else. It is
+// not synced: every launch writes it anew, so a crash can cost nothing.
 std::expected<void, std::error_code> write_private_script(const fs::path& path,
                                                           std::string_view text) {
   std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
@@ -44,7 +45,7 @@ std::expected<void, std::error_code> write_private_script(const fs::path& path,
     if (n < 0) return fail(last_error());
     done += static_cast<std::size_t>(n);
   }
-  if (::fchmod(fd, 0700) != 0 || ::fsync(fd) != 0) return fail(last_error());
+  if (::fchmod(fd, 0700) != 0) return fail(last_error());
   if (::close(fd) != 0) {
     auto ec = last_error();
     ::unlink(temp.c_str());
@@ -127,12 +128,7 @@ std::expected<fs::path, Error> write_launch_script(const fs::path& instance_dir,
 }
 
 std::expected<GameProcess, Error> spawn_game(const fs::path& script) {
-  // u+x rather than +x: the script is private, group and others get no bit.
-  logging::info(kTarget, "Running chmod u+x {}", arguments::path_text(script));
-  auto chmod = process::spawn({"chmod", "u+x", script.string()}, false);
-  if (!chmod) return std::unexpected(Error::io(chmod.error()));
-  (void)process::wait(chmod->pid);  // its status is not looked at
-
+  // The script was created executable for its owner alone: no chmod to run.
   auto game = process::spawn({"bash", script.string()}, true);
   if (!game) return std::unexpected(Error::io(game.error()));
   return GameProcess{game->pid, game->stdout_fd};

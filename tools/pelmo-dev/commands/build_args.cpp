@@ -3,8 +3,8 @@
 // saved settings; natives and the logging configuration are written on the way.
 
 #include "command.hpp"
-#include "config/file.hpp"
 #include "launch/game.hpp"
+#include "launch_events.hpp"
 #include "shared/http_client.hpp"
 #include "storage/paths.hpp"
 
@@ -13,8 +13,8 @@ namespace {
 pelmo_dev::Registration reg{
     "build-args", "INSTANCE", [](pelmo_dev::Context& ctx) {
       if (ctx.args.size() != 1) return pelmo_dev::fail("usage: build-args INSTANCE");
-      auto settings = config::load();
-      if (!settings) return pelmo_dev::fail(settings.error().message());
+      auto settings = pelmo_dev::saved_settings();
+      if (!settings) return pelmo_dev::fail(settings.error());
       shared::register_app_version(PELMO_VERSION);
       auto context = launch::LaunchContext::current(ctx.endpoints);
       auto instance = instance::load_instance(context.paths.instances_dir, ctx.args[0]);

@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "storage/files.hpp"
+#include "storage/paths.hpp"
+
 namespace pelmo_dev {
 namespace {
 
@@ -78,6 +81,17 @@ json stage_json(const install::InstallStage& stage) {
 
 json event_json(const Event& event) {
   return std::visit(ToJson{}, event.value);
+}
+
+std::expected<config::Config, std::string> saved_settings() {
+  auto text = storage::read_whole_file(storage::launcher::paths().config_file);
+  if (!text) {
+    if (text.error() == std::errc::no_such_file_or_directory) return config::Config{};
+    return std::unexpected(text.error().message());
+  }
+  auto settings = config::Config::from_toml(*text);
+  if (!settings) return std::unexpected(settings.error().message());
+  return std::move(*settings);
 }
 
 }  // namespace pelmo_dev

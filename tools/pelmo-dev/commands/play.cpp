@@ -7,7 +7,6 @@
 #include <mutex>
 
 #include "command.hpp"
-#include "config/file.hpp"
 #include "launch/watcher.hpp"
 #include "launch_events.hpp"
 #include "shared/http_client.hpp"
@@ -19,8 +18,8 @@ pelmo_dev::Registration reg{
     "play", "INSTANCE [--wait]", [](pelmo_dev::Context& ctx) {
       const bool wait = pelmo_dev::take_flag(ctx.args, "--wait");
       if (ctx.args.size() != 1) return pelmo_dev::fail("usage: play INSTANCE [--wait]");
-      auto settings = config::load();
-      if (!settings) return pelmo_dev::fail(settings.error().message());
+      auto settings = pelmo_dev::saved_settings();
+      if (!settings) return pelmo_dev::fail(settings.error());
       shared::register_use_system_proxy(settings->download.use_system_proxy);
       shared::register_app_version(PELMO_VERSION);
       auto instance =

@@ -46,8 +46,8 @@ struct GameProcess {
   int stdout_fd = -1;  // owned by whoever reads it (the output watcher)
 };
 
-// Marks the script executable, then starts `bash` with it; standard input and
-// error, the environment and the working directory are inherited.
+// Starts `bash` with the script; standard input and error, the environment and
+// the working directory are inherited.
 std::expected<GameProcess, Error> spawn_game(const std::filesystem::path& script);
 
 // Starts `sh -c command` without waiting for it (its exit is collected in the
