@@ -17,10 +17,6 @@ namespace {
 
 constexpr std::string_view kTarget = "install";
 
-std::string_view loader_name(const std::optional<instance::ModLoaderType>& type) {
-  return type ? instance::to_string(*type) : std::string_view("none");
-}
-
 // The Java that runs a loader's installer: the one the game would launch with.
 std::expected<fs::path, Error> installer_java(const instance::Instance& instance,
                                               const config::Config& settings,
@@ -36,19 +32,34 @@ std::expected<fs::path, Error> installer_java(const instance::Instance& instance
   auto resolved = version::load_version(*document, install.context.dirs.versions_dir, {},
                                         version::Context::from(install.context.endpoints));
   if (!resolved) return std::unexpected(Error::from(resolved.error()));
-  java_discovery::JavaRequest request;
-  request.disabled_runtimes.assign(settings.disabled_java_runtime.begin(),
-                                   settings.disabled_java_runtime.end());
-  request.component = resolved->java_version.component;
-  request.major_version = resolved->java_version.major_version;
-  request.java_path = instance.config.launch_config.java_path;
-  request.prefer_mojang_java = settings.prefer_mojang_java;
-  auto java = java_discovery::resolve_java(request, install.java);
+  auto java = java_discovery::resolve_java(java_request(instance, settings, resolved->java_version),
+                                           install.java);
   if (!java) return std::unexpected(Error(Error::Kind::NoJavaRuntime));
   return java->path;
 }
 
 }  // namespace
+
+void log_runtime_config(std::string_view target, const instance::InstanceRuntime& runtime) {
+  logging::info(target, "------------- Instance runtime config -------------");
+  logging::info(target, "-> Minecraft: {}", runtime.minecraft);
+  logging::info(target, "-> Mod loader: {}",
+                runtime.mod_loader_type ? instance::to_string(*runtime.mod_loader_type) : "none");
+  logging::info(target, "-> Mod loader version: {}", runtime.mod_loader_version.value_or("none"));
+}
+
+java_discovery::JavaRequest java_request(const instance::Instance& instance,
+                                         const config::Config& settings,
+                                         const version::JavaVersion& java) {
+  java_discovery::JavaRequest request;
+  request.disabled_runtimes.assign(settings.disabled_java_runtime.begin(),
+                                   settings.disabled_java_runtime.end());
+  request.component = java.component;
+  request.major_version = java.major_version;
+  request.java_path = instance.config.launch_config.java_path;
+  request.prefer_mojang_java = settings.prefer_mojang_java;
+  return request;
+}
 
 download::DownloadSettings download_settings(const config::DownloadConfig& config,
                                              const shared::Endpoints& endpoints) {
@@ -77,10 +88,7 @@ std::expected<void, Error> install_game(const instance::Instance& instance,
   reporter->report(InstallStage::preparing());
   const auto& runtime = instance.config.runtime;
   logging::info(kTarget, "Start installing the game for instance {}", instance.config.name);
-  logging::info(kTarget, "------------- Instance runtime config -------------");
-  logging::info(kTarget, "-> Minecraft: {}", runtime.minecraft);
-  logging::info(kTarget, "-> Mod loader: {}", loader_name(runtime.mod_loader_type));
-  logging::info(kTarget, "-> Mod loader version: {}", runtime.mod_loader_version.value_or("none"));
+  log_runtime_config(kTarget, runtime);
   logging::info(kTarget, "Generating download task...");
 
   auto instance_dir = instance::instance_dir(install.instances_dir, instance.id);

@@ -13,21 +13,6 @@ namespace {
 
 constexpr std::string_view kTarget = "launch::complete";
 
-// The launch version of the instance, read and folded with its ancestors.
-std::expected<version::ResolvedVersion, Error> load_launch_version(
-    const instance::Instance& instance, const CompleteInputs& inputs) {
-  auto id = instance::launch_version_id(instance.config);
-  if (!id) return std::unexpected(from_instance_error(id.error()));
-  auto text = version::read_text_file(version::version_json_path(inputs.dirs.versions_dir, *id));
-  if (!text) return std::unexpected(from_version_error(text.error()));
-  auto document = version::Version::deserialize(*text);
-  if (!document) return std::unexpected(Error::json(document.error().to_string()));
-  auto resolved = version::load_version(*document, inputs.dirs.versions_dir, {},
-                                        version::Context::from(inputs.download.endpoints));
-  if (!resolved) return std::unexpected(from_version_error(resolved.error()));
-  return std::move(*resolved);
-}
-
 std::expected<void, Error> download(std::vector<download::DownloadItem> items,
                                     const download::Progress& progress,
                                     const CompleteInputs& inputs) {
@@ -55,10 +40,25 @@ std::expected<void, Error> marked_step(const fs::path& marker, std::string_view 
 
 }  // namespace
 
+std::expected<version::ResolvedVersion, Error> load_launch_version(
+    const instance::Instance& instance, const storage::GameDirs& dirs,
+    const shared::Endpoints& endpoints) {
+  auto id = instance::launch_version_id(instance.config);
+  if (!id) return std::unexpected(from_instance_error(id.error()));
+  auto text = version::read_text_file(version::version_json_path(dirs.versions_dir, *id));
+  if (!text) return std::unexpected(from_version_error(text.error()));
+  auto document = version::Version::deserialize(*text);
+  if (!document) return std::unexpected(Error::json(document.error().to_string()));
+  auto resolved =
+      version::load_version(*document, dirs.versions_dir, {}, version::Context::from(endpoints));
+  if (!resolved) return std::unexpected(from_version_error(resolved.error()));
+  return std::move(*resolved);
+}
+
 std::expected<void, Error> complete_assets(const download::Progress& progress,
                                            const instance::Instance& instance,
                                            const CompleteInputs& inputs) {
-  auto resolved = load_launch_version(instance, inputs);
+  auto resolved = load_launch_version(instance, inputs.dirs, inputs.download.endpoints);
   if (!resolved) return std::unexpected(resolved.error());
   if (!resolved->asset_index) return {};
   auto items = install::vanilla::asset_download_items(*resolved->asset_index, inputs.dirs,
@@ -70,7 +70,7 @@ std::expected<void, Error> complete_assets(const download::Progress& progress,
 std::expected<void, Error> complete_libraries(const download::Progress& progress,
                                               const instance::Instance& instance,
                                               const CompleteInputs& inputs) {
-  auto resolved = load_launch_version(instance, inputs);
+  auto resolved = load_launch_version(instance, inputs.dirs, inputs.download.endpoints);
   if (!resolved) return std::unexpected(resolved.error());
   std::vector<download::DownloadItem> items;
   items.reserve(resolved->libraries.size());

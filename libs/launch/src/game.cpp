@@ -19,28 +19,9 @@ namespace {
 
 constexpr std::string_view kTarget = "launch";
 
-std::string_view loader_name(const std::optional<instance::ModLoaderType>& type) {
-  return type ? instance::to_string(*type) : std::string_view("none");
-}
-
 arguments::AccountIdentity identity_of(const account::Account& account) {
   return {account.player_name(), account.uuid_string(), account.access_token(),
           account.user_type()};
-}
-
-std::expected<version::ResolvedVersion, Error> load_launch_version(
-    const instance::Instance& instance, const storage::GameDirs& dirs,
-    const shared::Endpoints& endpoints) {
-  auto id = instance::launch_version_id(instance.config);
-  if (!id) return std::unexpected(from_instance_error(id.error()));
-  auto text = version::read_text_file(version::version_json_path(dirs.versions_dir, *id));
-  if (!text) return std::unexpected(Error::io(text.error().message()));
-  auto document = version::Version::deserialize(*text);
-  if (!document) return std::unexpected(Error::json(document.error().to_string()));
-  auto resolved =
-      version::load_version(*document, dirs.versions_dir, {}, version::Context::from(endpoints));
-  if (!resolved) return std::unexpected(from_version_error(resolved.error()));
-  return std::move(*resolved);
 }
 
 std::expected<void, Error> check_game_files(const instance::Instance& instance,
@@ -112,17 +93,11 @@ std::expected<PreparedLaunch, Error> prepare_launch(
     const std::shared_ptr<ProgressReporter>& reporter, const LaunchContext& context) {
   logging::info(kTarget, "Generating startup parameters");
   const storage::GameDirs dirs = storage::GameDirs::from(context.paths);
-  auto resolved = load_launch_version(instance, dirs, context.endpoints);
+  auto resolved = complete::load_launch_version(instance, dirs, context.endpoints);
   if (!resolved) return std::unexpected(resolved.error());
 
-  java_discovery::JavaRequest request;
-  request.disabled_runtimes.assign(settings.disabled_java_runtime.begin(),
-                                   settings.disabled_java_runtime.end());
-  request.component = resolved->java_version.component;
-  request.major_version = resolved->java_version.major_version;
-  request.java_path = instance.config.launch_config.java_path;
-  request.prefer_mojang_java = settings.prefer_mojang_java;
-  auto java = java_discovery::resolve_java(request, context.java);
+  auto java = java_discovery::resolve_java(
+      install::java_request(instance, settings, resolved->java_version), context.java);
   if (!java) return std::unexpected(from_java_error(java.error()));
   reporter->report(LaunchStep::generating_script());
 
@@ -172,10 +147,7 @@ std::expected<std::uint32_t, Error> launch_game(const instance::Instance& instan
   reporter->report(LaunchStep::preparing());
   const auto& runtime = instance.config.runtime;
   logging::info(kTarget, "Starting Minecraft client, instance: {}", instance.config.name);
-  logging::info(kTarget, "------------- Instance runtime config -------------");
-  logging::info(kTarget, "-> Minecraft: {}", runtime.minecraft);
-  logging::info(kTarget, "-> Mod loader: {}", loader_name(runtime.mod_loader_type));
-  logging::info(kTarget, "-> Mod loader version: {}", runtime.mod_loader_version.value_or("none"));
+  install::log_runtime_config(kTarget, runtime);
   auto pid = run_launch(instance, settings, reporter, context);
   if (!pid) logging::error(kTarget, "Failed to spawn Minecraft process: {}", pid.error().message());
   return pid;

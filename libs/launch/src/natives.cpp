@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "launch/arguments.hpp"
 #include "logging/log.hpp"
 #include "storage/files.hpp"
+#include "storage/text.hpp"
+#include "version/libraries.hpp"
 
 namespace fs = std::filesystem;
 
@@ -24,46 +27,21 @@ struct FileCloser {
   void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
-// A text in double quotes with its quotes, backslashes and control characters escaped.
-std::string debug_quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out + "\"";
+// A path in double quotes with its quotes, backslashes and control characters
+// escaped, as the log shows paths.
+std::string quoted_path(const fs::path& path) {
+  const std::string text = path_text(path);
+  return storage::toml_string(text).value_or("\"" + text + "\"");
 }
 
 // Names from the archive become paths under the target: only plain relative
 // names may, so an entry can never write outside the natives directory.
+// Backslashes count as separators too: the archives come from any system.
 bool is_safe_entry_name(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
-  if (name.size() >= 2 && name[1] == ':') return false;  // a drive letter
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find_first_of("/\\", start);
-    if (end == std::string_view::npos) end = name.size();
-    if (name.substr(start, end - start) == "..") return false;
-    start = end + 1;
-  }
-  return true;
+  std::string portable(name);
+  std::ranges::replace(portable, '\\', '/');
+  const bool drive = portable.size() >= 2 && portable[1] == ':';
+  return !drive && version::is_contained_path(portable);
 }
 
 enum class Outcome { Next, Stop };
@@ -99,8 +77,8 @@ Outcome extract_file(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat,
 }  // namespace
 
 void extract_natives(const fs::path& archive_path, const fs::path& target) {
-  logging::info(kTarget, "Unzip native library {} to {}", debug_quoted(path_text(archive_path)),
-                debug_quoted(path_text(target)));
+  logging::info(kTarget, "Unzip native library {} to {}", quoted_path(archive_path),
+                quoted_path(target));
   int error = 0;
   std::unique_ptr<zip_t, ZipCloser> archive(zip_open(archive_path.c_str(), ZIP_RDONLY, &error));
   if (!archive) return;

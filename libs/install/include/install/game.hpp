@@ -17,10 +17,20 @@
 #include "install/progress.hpp"
 #include "instance/instances.hpp"
 #include "java_discovery/resolve.hpp"
+#include "version/document.hpp"
 
 namespace install {
 
 inline constexpr std::string_view kInstallLock = ".install.lock";
+
+// The block of log lines about the instance's game version and mod loader
+// with which both the installation and the launch begin.
+void log_runtime_config(std::string_view target, const instance::InstanceRuntime& runtime);
+
+// The Java runtime an instance needs for a version, as the settings allow it.
+java_discovery::JavaRequest java_request(const instance::Instance& instance,
+                                         const config::Config& settings,
+                                         const version::JavaVersion& java);
 
 // A download run's settings from the user's download section.
 download::DownloadSettings download_settings(const config::DownloadConfig& config,

@@ -16,6 +16,7 @@
 #include "instance/instances.hpp"
 #include "launch/error.hpp"
 #include "storage/paths.hpp"
+#include "version/resolved.hpp"
 
 namespace launch::complete {
 
@@ -37,6 +38,11 @@ bool marker_is_fresh(const std::filesystem::path& path, std::uint64_t now);
 
 // Writes the current time; a failed write is ignored (the next launch checks again).
 void write_marker(const std::filesystem::path& path);
+
+// The version the instance launches under, read and folded with its ancestors.
+std::expected<version::ResolvedVersion, Error> load_launch_version(
+    const instance::Instance& instance, const storage::GameDirs& dirs,
+    const shared::Endpoints& endpoints);
 
 // What the checks read and where they fetch from.
 struct CompleteInputs {
