@@ -41,8 +41,8 @@ std::expected<std::vector<Favorite>, Error> parse(std::string_view text) {
   for (const auto& element : root) {
     auto record = detail::read_record(*doc, element, kSchema);
     if (!record) return std::unexpected(Error::json(record.error()));
-    list.push_back(
-        {*record->string("platform"), *record->string("content_type"), *record->string("project_id")});
+    list.push_back({*record->string("platform"), *record->string("content_type"),
+                    *record->string("project_id")});
   }
   return list;
 }

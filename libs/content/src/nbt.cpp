@@ -3,8 +3,8 @@
 #include <zlib.h>
 
 #include <bit>
-#include <limits>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "text.hpp"
@@ -121,10 +121,9 @@ class Reader {
   template <typename T>
   std::optional<T> number() {
     if (left() < sizeof(T)) return std::nullopt;
-    std::make_unsigned_t<std::conditional_t<std::is_floating_point_v<T>,
-                                            std::conditional_t<sizeof(T) == 4, std::int32_t,
-                                                               std::int64_t>,
-                                            T>>
+    std::make_unsigned_t<
+        std::conditional_t<std::is_floating_point_v<T>,
+                           std::conditional_t<sizeof(T) == 4, std::int32_t, std::int64_t>, T>>
         raw = 0;
     for (std::size_t k = 0; k < sizeof(T); ++k) {
       raw = static_cast<decltype(raw)>((raw << 8) | static_cast<unsigned char>(in_[pos_ + k]));
@@ -144,7 +143,8 @@ class Reader {
 
   // A declared element count, checked against what remains before anything is
   // allocated for it.
-  std::optional<std::size_t> count(std::size_t element_size, std::int32_t max = std::numeric_limits<std::int32_t>::max()) {
+  std::optional<std::size_t> count(std::size_t element_size,
+                                   std::int32_t max = std::numeric_limits<std::int32_t>::max()) {
     auto n = number<std::int32_t>();
     if (!n) return std::nullopt;
     if (*n < 0) return refuse("negative NBT length"), std::nullopt;

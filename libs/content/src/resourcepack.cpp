@@ -58,8 +58,8 @@ std::optional<ResourcePack> read_pack(const fs::path& path) {
 
 }  // namespace
 
-std::expected<std::vector<ResourcePack>, Error> list_resource_packs(
-    const fs::path& instances_root, std::string_view instance_id) {
+std::expected<std::vector<ResourcePack>, Error> list_resource_packs(const fs::path& instances_root,
+                                                                    std::string_view instance_id) {
   auto dir = detail::instance_subdir(instances_root, instance_id, "resourcepacks");
   if (!dir) return std::unexpected(dir.error());
   std::error_code ec;

@@ -71,8 +71,7 @@ std::expected<std::string, Error> read_save(const fs::path& instances_root,
   return "data:image/png;base64," + encoded;
 }
 
-std::expected<void, Error> delete_save(const fs::path& instances_root,
-                                       std::string_view instance_id,
+std::expected<void, Error> delete_save(const fs::path& instances_root, std::string_view instance_id,
                                        std::string_view world_name) {
   auto dir = world_dir(instances_root, instance_id, world_name);
   if (!dir) return std::unexpected(dir.error());

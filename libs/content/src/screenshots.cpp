@@ -26,8 +26,8 @@ bool is_picture_name(std::string_view name) {
 
 }  // namespace
 
-std::expected<std::vector<std::string>, Error> list_screenshots(
-    const fs::path& instances_root, std::string_view instance_id) {
+std::expected<std::vector<std::string>, Error> list_screenshots(const fs::path& instances_root,
+                                                                std::string_view instance_id) {
   auto dir = detail::instance_subdir(instances_root, instance_id, "screenshots");
   if (!dir) return std::unexpected(dir.error());
   std::error_code ec;

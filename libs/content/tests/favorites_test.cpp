@@ -48,10 +48,9 @@ TEST_F(Favorites, RemoveDropsEveryCopyAndAlwaysRewrites) {
   ASSERT_TRUE(remove(dir, kSodium));
   EXPECT_EQ(text(), "[]");
   pelmo_testing::write_file(
-      file,
-      R"([{"platform":"modrinth","content_type":"mods","project_id":"AANobbMI","extra":1},)"
-      R"(["curseforge","mods","238222"],)"
-      R"({"project_id":"AANobbMI","content_type":"mods","platform":"modrinth"}])");
+      file, R"([{"platform":"modrinth","content_type":"mods","project_id":"AANobbMI","extra":1},)"
+            R"(["curseforge","mods","238222"],)"
+            R"({"project_id":"AANobbMI","content_type":"mods","platform":"modrinth"}])");
   EXPECT_EQ(load(dir), (std::vector<Favorite>{kSodium, kJei, kSodium}));
   ASSERT_TRUE(remove(dir, {"modrinth", "packs", "other"}));
   EXPECT_EQ(text().find("extra"), std::string::npos);

@@ -40,7 +40,9 @@ const std::string kMeta = R"({"pack":{"pack_format":15,"description":"Nice"}})";
 TEST_F(InstanceFiles, ResourcePacksFromFoldersAndArchives) {
   pelmo_testing::write_file(packs / "Folder" / "pack.mcmeta", kMeta);
   pelmo_testing::write_file(packs / "Folder" / "pack.png", "PNG");
-  pelmo_testing::JarWriter().add("pack.mcmeta", kMeta + "\r\n\n\0\0 \t"s).add("pack.png", "P")
+  pelmo_testing::JarWriter()
+      .add("pack.mcmeta", kMeta + "\r\n\n\0\0 \t"s)
+      .add("pack.png", "P")
       .write(packs / "Zipped.zip");
   pelmo_testing::JarWriter().add("pack.mcmeta", "\xEF\xBB\xBF[1,2]").write(packs / "Bom.zip");
   pelmo_testing::write_file(packs / "Number" / "pack.mcmeta", "\xEF\xBB\xBF 42 ");
@@ -61,7 +63,8 @@ TEST_F(InstanceFiles, ResourcePacksFromFoldersAndArchives) {
   std::vector<std::string> names;
   for (const auto& pack : all) names.push_back(pack.name);
   std::ranges::sort(names);
-  EXPECT_EQ(names, (std::vector<std::string>{"Bom.zip", "Folder", "Linked", "Number", "Zipped.zip"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Bom.zip", "Folder", "Linked", "Number", "Zipped.zip"}));
 
   const auto* folder = find(all, "Folder");
   ASSERT_NE(folder, nullptr);
@@ -79,7 +82,8 @@ TEST_F(InstanceFiles, ResourcePacksKeepDirectoryOrder) {
   for (std::string name : {"b", "a", "c", "B"})
     pelmo_testing::write_file(packs / name / "pack.mcmeta", "{}");
   std::vector<std::string> expected;
-  for (const auto& entry : fs::directory_iterator(packs)) expected.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(packs))
+    expected.push_back(entry.path().filename());
   std::vector<std::string> names;
   for (const auto& pack : list()) names.push_back(pack.name);
   EXPECT_EQ(names, expected);
@@ -102,9 +106,9 @@ TEST_F(InstanceFiles, MissingDirectoriesAreErrors) {
 TEST_F(InstanceFiles, ScreenshotsArePictureFilesSortedByteWise) {
   fs::create_directories(shots);
   EXPECT_EQ(content::list_screenshots(root, "demo"), std::vector<std::string>{});
-  for (std::string name : {"A.PNG", "b.Jpeg", "c.webp", "d.txt", "e.png.txt", "f.", ".png",
-                           "2024-05-01_10.00.00.png", "2023-12-31_23.59.59.gif", "Zed.bmp",
-                           "alpha.jpg", "bad\xff.png", "x.p\xffng"}) {
+  for (std::string name :
+       {"A.PNG", "b.Jpeg", "c.webp", "d.txt", "e.png.txt", "f.", ".png", "2024-05-01_10.00.00.png",
+        "2023-12-31_23.59.59.gif", "Zed.bmp", "alpha.jpg", "bad\xff.png", "x.p\xffng"}) {
     pelmo_testing::write_file(shots / name, "img");
   }
   fs::create_directories(shots / "folder.png");
@@ -112,9 +116,9 @@ TEST_F(InstanceFiles, ScreenshotsArePictureFilesSortedByteWise) {
   fs::create_symlink(shots / "gone", shots / "dangling.png");
 
   const std::string dir = shots.string() + "/";
-  EXPECT_EQ(content::list_screenshots(root, "demo"),
-            (std::vector<std::string>{dir + "2023-12-31_23.59.59.gif", dir + "2024-05-01_10.00.00.png",
-                                      dir + "A.PNG", dir + "Zed.bmp", dir + "alpha.jpg",
-                                      dir + "b.Jpeg", dir + "bad\xEF\xBF\xBD.png", dir + "c.webp",
-                                      dir + "link.png"}));
+  EXPECT_EQ(
+      content::list_screenshots(root, "demo"),
+      (std::vector<std::string>{dir + "2023-12-31_23.59.59.gif", dir + "2024-05-01_10.00.00.png",
+                                dir + "A.PNG", dir + "Zed.bmp", dir + "alpha.jpg", dir + "b.Jpeg",
+                                dir + "bad\xEF\xBF\xBD.png", dir + "c.webp", dir + "link.png"}));
 }

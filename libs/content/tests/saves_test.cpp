@@ -17,14 +17,16 @@ using content::nbt::Value;
 namespace {
 
 std::string level_dat(const std::string& name) {
-  return nbt::document({nbt::compound(
-      "Data", {nbt::string("LevelName", name), nbt::int_("GameType", 1),
-               nbt::byte("allowCommands", -1), nbt::long_("LastPlayed", 1700000000123),
-               nbt::float_("Ratio", 0.5f), nbt::compound("spawn", {nbt::list("pos", nbt::kInt, {
-                                                                        nbt::be<std::int32_t>(1),
-                                                                        nbt::be<std::int32_t>(64),
-                                                                        nbt::be<std::int32_t>(-3),
-                                                                    })})})});
+  return nbt::document(
+      {nbt::compound("Data", {nbt::string("LevelName", name), nbt::int_("GameType", 1),
+                              nbt::byte("allowCommands", -1),
+                              nbt::long_("LastPlayed", 1700000000123), nbt::float_("Ratio", 0.5f),
+                              nbt::compound("spawn", {nbt::list("pos", nbt::kInt,
+                                                                {
+                                                                    nbt::be<std::int32_t>(1),
+                                                                    nbt::be<std::int32_t>(64),
+                                                                    nbt::be<std::int32_t>(-3),
+                                                                })})})});
 }
 
 class Saves : public ::testing::Test {
@@ -119,8 +121,8 @@ TEST_F(Saves, DeleteRefusesNamesThatLeadOutOfTheSavesFolder) {
   world("Beta", pelmo_testing::gzip(level_dat("Second")));
   pelmo_testing::write_file(root / "demo" / "options.txt", "keep");
   pelmo_testing::write_file(home.root() / "elsewhere" / "keep.txt", "keep");
-  for (const std::string& name : std::vector<std::string>{"", ".", "..", "../saves", "Beta/..", "/tmp",
-                                                          std::string("a\0b", 3)}) {
+  for (const std::string& name : std::vector<std::string>{"", ".", "..", "../saves", "Beta/..",
+                                                          "/tmp", std::string("a\0b", 3)}) {
     auto refused = delete_save(root, "demo", name);
     ASSERT_FALSE(refused) << name;
     EXPECT_EQ(refused.error().kind(), content::Error::Kind::Io);
@@ -149,8 +151,7 @@ TEST(Nbt, ReadsEveryKindAndJavaStrings) {
        nbt::string("emoji", "\xED\xA0\xBD\xED\xB8\x80"), nbt::string("lone", "\xED\xA0\xBD!"),
        nbt::array<std::int8_t>(nbt::kByteArray, "ba", {1, -1}),
        nbt::array<std::int32_t>(nbt::kIntArray, "ia", {7}),
-       nbt::array<std::int64_t>(nbt::kLongArray, "la", {-1, 2}),
-       nbt::list("empty", nbt::kEnd, {}),
+       nbt::array<std::int64_t>(nbt::kLongArray, "la", {-1, 2}), nbt::list("empty", nbt::kEnd, {}),
        nbt::list("nested", nbt::kList, {nbt::elements(nbt::kShort, {nbt::be<std::int16_t>(5)})}),
        nbt::byte("dup", 1), nbt::byte("dup", 2)},
       "root name");
@@ -179,7 +180,8 @@ TEST(Nbt, HostileDocumentsFailWithoutHugeAllocations) {
   // Built flat: each level is a header around the next, closed at the end.
   auto nested_lists = [](int depth) {
     std::string payload;
-    for (int i = 0; i < depth; ++i) payload += static_cast<char>(nbt::kList) + nbt::be<std::int32_t>(1);
+    for (int i = 0; i < depth; ++i)
+      payload += static_cast<char>(nbt::kList) + nbt::be<std::int32_t>(1);
     payload += nbt::elements(nbt::kEnd, {});
     return nbt::document({nbt::named(nbt::kList, "deep", payload)});
   };

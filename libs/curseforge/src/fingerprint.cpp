@@ -11,7 +11,9 @@ namespace {
 std::uint32_t murmur2(std::string_view data, std::uint32_t seed) {
   constexpr std::uint32_t m = 0x5BD1E995;
   constexpr int r = 24;
-  auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(data[i])); };
+  auto byte = [&](std::size_t i) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(data[i]));
+  };
   std::uint32_t h = seed ^ static_cast<std::uint32_t>(data.size());
   std::size_t i = 0;
   for (; i + 4 <= data.size(); i += 4) {

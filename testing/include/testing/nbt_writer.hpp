@@ -32,11 +32,10 @@ enum Tag : std::uint8_t {
 
 template <typename T>
 std::string be(T value) {
-  using U = std::make_unsigned_t<
-      std::conditional_t<sizeof(T) == 1, std::int8_t,
-                         std::conditional_t<sizeof(T) == 2, std::int16_t,
-                                            std::conditional_t<sizeof(T) == 4, std::int32_t,
-                                                               std::int64_t>>>>;
+  using U = std::make_unsigned_t<std::conditional_t<
+      sizeof(T) == 1, std::int8_t,
+      std::conditional_t<sizeof(T) == 2, std::int16_t,
+                         std::conditional_t<sizeof(T) == 4, std::int32_t, std::int64_t>>>>;
   U raw = std::bit_cast<U>(value);
   std::string out(sizeof(T), '\0');
   for (std::size_t i = 0; i < sizeof(T); ++i) {
@@ -65,15 +64,21 @@ inline std::string elements(Tag element, const std::vector<std::string>& payload
 inline std::string named(Tag tag, std::string_view name, std::string payload) {
   return static_cast<char>(tag) + text(name) + payload;
 }
-inline std::string byte(std::string_view name, std::int8_t v) { return named(kByte, name, be(v)); }
+inline std::string byte(std::string_view name, std::int8_t v) {
+  return named(kByte, name, be(v));
+}
 inline std::string short_(std::string_view name, std::int16_t v) {
   return named(kShort, name, be(v));
 }
-inline std::string int_(std::string_view name, std::int32_t v) { return named(kInt, name, be(v)); }
+inline std::string int_(std::string_view name, std::int32_t v) {
+  return named(kInt, name, be(v));
+}
 inline std::string long_(std::string_view name, std::int64_t v) {
   return named(kLong, name, be(v));
 }
-inline std::string float_(std::string_view name, float v) { return named(kFloat, name, be(v)); }
+inline std::string float_(std::string_view name, float v) {
+  return named(kFloat, name, be(v));
+}
 inline std::string double_(std::string_view name, double v) {
   return named(kDouble, name, be(v));
 }

@@ -38,8 +38,9 @@ struct Value {
 
   Value() = default;
   template <typename T>
-    requires std::is_constructible_v<Data, T&&> && (!std::is_same_v<std::decay_t<T>, Value>)
-  Value(T&& value) : data(std::forward<T>(value)) {}  // NOLINT: a value converts freely
+  requires std::is_constructible_v<Data, T&&> &&
+      (!std::is_same_v<std::decay_t<T>, Value>)Value(T&& value)
+      : data(std::forward<T>(value)) {}  // NOLINT: a value converts freely
 
   template <typename T>
   const T* get_if() const {

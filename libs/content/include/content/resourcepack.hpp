@@ -16,10 +16,10 @@
 namespace content {
 
 struct ResourcePack {
-  std::string name;             // the entry's file name, invalid UTF-8 replaced
-  std::filesystem::path path;   // the full path of the entry
+  std::string name;                 // the entry's file name, invalid UTF-8 replaced
+  std::filesystem::path path;       // the full path of the entry
   std::optional<std::string> icon;  // `png_data_url` of `pack.png`
-  nlohmann::json metadata;      // the whole `pack.mcmeta`, any JSON value
+  nlohmann::json metadata;          // the whole `pack.mcmeta`, any JSON value
 
   bool operator==(const ResourcePack&) const = default;
 };
