@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "curseforge/client.hpp"
 #include "curseforge/url.hpp"
 #include "testing/fake_service.hpp"
@@ -14,6 +12,8 @@ using pelmo_testing::FakeService;
 
 namespace {
 
+// Nothing listens on port 1 of the loopback.
+constexpr const char* kNobody = "http://127.0.0.1:1";
 constexpr const char* kKey = "$2a$10$abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0";
 
 class CurseForgeClient : public ::testing::Test {
@@ -66,9 +66,7 @@ TEST_F(CurseForgeClient, AnUnusableMirrorReplyGoesToTheOfficialApiWithTheKey) {
 }
 
 TEST_F(CurseForgeClient, OfficialOutcomesAreReturnedUnchanged) {
-  auto down = std::make_unique<FakeService>();
-  settings.mirror_base = down->base_url() + "/curseforge";
-  down.reset();  // nothing listens there any more
+  settings.mirror_base = std::string(kNobody) + "/curseforge";
   official.serve_json("/v1/mods/7", {{"error", "bad key"}}, 403);
   auto rejected = curseforge::get_mod(settings, 7);
   ASSERT_TRUE(rejected);

@@ -98,9 +98,7 @@ TEST_F(ModrinthClient, FailuresAreHttpOrUrlErrors) {
   ASSERT_FALSE(garbled);
   EXPECT_EQ(garbled.error().kind(), modrinth::Error::Kind::Http);
 
-  auto down = std::make_unique<FakeService>();
-  settings.mirror_base = down->base_url() + "/modrinth";
-  down.reset();
+  settings.mirror_base = "http://127.0.0.1:1/modrinth";  // nothing listens there
   auto unreachable = modrinth::version_files(settings, {"a"}, "sha512");
   ASSERT_FALSE(unreachable);
   EXPECT_EQ(unreachable.error().kind(), modrinth::Error::Kind::Http);
