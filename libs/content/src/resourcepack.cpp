@@ -60,15 +60,11 @@ std::optional<ResourcePack> read_pack(const fs::path& path) {
 
 std::expected<std::vector<ResourcePack>, Error> list_resource_packs(const fs::path& instances_root,
                                                                     std::string_view instance_id) {
-  auto dir = detail::instance_subdir(instances_root, instance_id, "resourcepacks");
-  if (!dir) return std::unexpected(dir.error());
-  std::error_code ec;
-  fs::directory_iterator it(*dir, ec);
-  if (ec) return std::unexpected(Error::io(ec));
+  auto entries = detail::instance_entries(instances_root, instance_id, "resourcepacks");
+  if (!entries) return std::unexpected(entries.error());
   std::vector<ResourcePack> packs;
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    if (auto pack = read_pack(it->path())) packs.push_back(std::move(*pack));
+  for (const auto& entry : *entries) {
+    if (auto pack = read_pack(entry)) packs.push_back(std::move(*pack));
   }
   return packs;
 }

@@ -37,19 +37,15 @@ std::expected<fs::path, Error> world_dir(const fs::path& instances_root,
 
 std::expected<Worlds, Error> list_saves(const fs::path& instances_root,
                                         std::string_view instance_id) {
-  auto dir = detail::instance_subdir(instances_root, instance_id, "saves");
-  if (!dir) return std::unexpected(dir.error());
-  std::error_code ec;
-  fs::directory_iterator it(*dir, ec);
-  if (ec) return std::unexpected(Error::io(ec));
+  auto entries = detail::instance_entries(instances_root, instance_id, "saves");
+  if (!entries) return std::unexpected(entries.error());
   Worlds worlds;
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    std::error_code status_ec;
-    if (!fs::is_directory(it->path(), status_ec)) continue;
-    auto root = read_world(it->path());
+  for (const auto& entry : *entries) {
+    std::error_code ec;
+    if (!fs::is_directory(entry, ec)) continue;
+    auto root = read_world(entry);
     if (!root) continue;
-    worlds.insert_or_assign(detail::utf8_lossy(it->path().filename().native()), std::move(*root));
+    worlds.insert_or_assign(detail::utf8_lossy(entry.filename().native()), std::move(*root));
   }
   return worlds;
 }

@@ -28,18 +28,13 @@ bool is_picture_name(std::string_view name) {
 
 std::expected<std::vector<std::string>, Error> list_screenshots(const fs::path& instances_root,
                                                                 std::string_view instance_id) {
-  auto dir = detail::instance_subdir(instances_root, instance_id, "screenshots");
-  if (!dir) return std::unexpected(dir.error());
-  std::error_code ec;
-  fs::directory_iterator it(*dir, ec);
-  if (ec) return std::unexpected(Error::io(ec));
+  auto entries = detail::instance_entries(instances_root, instance_id, "screenshots");
+  if (!entries) return std::unexpected(entries.error());
   std::vector<std::string> files;
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    std::error_code status_ec;
-    if (!fs::is_regular_file(it->path(), status_ec)) continue;
-    if (!is_picture_name(it->path().filename().native())) continue;
-    files.push_back(detail::utf8_lossy(it->path().native()));
+  for (const auto& entry : *entries) {
+    std::error_code ec;
+    if (!fs::is_regular_file(entry, ec) || !is_picture_name(entry.filename().native())) continue;
+    files.push_back(detail::utf8_lossy(entry.native()));
   }
   std::ranges::stable_sort(files);
   return files;

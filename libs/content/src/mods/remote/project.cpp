@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "../../instance_dirs.hpp"
 #include "content/mods/inspect.hpp"
 #include "content/mods/remote/hash.hpp"
 #include "logging/log.hpp"
@@ -13,20 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTarget = "content::mods::remote";
-
-// Regular files (links followed) in directory order; none when it cannot be read.
-std::vector<fs::path> files_in(const fs::path& dir) {
-  std::vector<fs::path> files;
-  std::error_code ec;
-  fs::directory_iterator it(dir, ec);
-  if (ec) return files;
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    std::error_code status_ec;
-    if (fs::is_regular_file(it->path(), status_ec)) files.push_back(it->path());
-  }
-  return files;
-}
 
 LookupResult ask(const ListModsOptions& options, ModPlatform platform, const std::string& digest,
                  const std::unordered_map<std::string, fs::path>& paths, RemoteCache& cache) {
@@ -60,7 +47,7 @@ ProjectMods project_mods(const fs::path& instance_dir, const fs::path& launcher_
   // Digest to file; a later copy of the same contents replaces an earlier one.
   std::unordered_map<std::string, fs::path> paths;
   std::vector<std::string> order;
-  for (const auto& file : files_in(instance_dir / "mods")) {
+  for (const auto& file : detail::regular_files(instance_dir / "mods")) {
     auto digest = sha512_file(file);
     if (!digest || !wanted.contains(*digest)) continue;
     if (!paths.contains(*digest)) order.push_back(*digest);
