@@ -24,7 +24,6 @@ struct RecordedRequest {
   std::multimap<std::string, std::string> headers;  // names in lower case
   std::string body;
   int remote_port = 0;  // tells the client's connections apart
-  std::string target;   // the request line's target as sent: path and query, undecoded
 
   std::string header(const std::string& lower_name) const;
 };
