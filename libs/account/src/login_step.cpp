@@ -1,0 +1,79 @@
+#include "account/login_step.hpp"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "logging/log.hpp"
+
+namespace account {
+namespace {
+
+constexpr std::array<std::string_view, 9> kStepNames{
+    "Prepare",          "RequestDeviceCode", "WaitingForAuthorization", "RedeemAccessToken",
+    "XboxAuthenticate", "XstsAuthenticate",  "MinecraftAuthenticate",   "GetProfile",
+    "SaveAccount",
+};
+
+// A text as a debug listing quotes it: in double quotes, with quotes,
+// backslashes and control characters escaped.
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20 || c == 0x7f) {
+          out += fmt::format("\\u{{{:x}}}", c);
+        } else {
+          out.push_back(static_cast<char>(c));
+        }
+    }
+  }
+  out.push_back('"');
+  return out;
+}
+
+}  // namespace
+
+std::string_view MicrosoftLoginStep::name() const {
+  return kStepNames[static_cast<std::size_t>(kind)];
+}
+
+std::string MicrosoftLoginStep::debug_text() const {
+  if (kind != Kind::WaitingForAuthorization || !authorization) return std::string(name());
+  const auto& a = *authorization;
+  return fmt::format("{} {{ user_code: {}, verification_uri: {}, expires_in: {}, interval: {} }}",
+                     name(), quoted(a.user_code), quoted(a.verification_uri), a.expires_in,
+                     a.interval);
+}
+
+namespace microsoft::login_task {
+
+void report_step(const LoginStepListener& listener, MicrosoftLoginStep step) {
+  logging::info("account::microsoft::login_task", "Microsoft login progress: {}",
+                step.debug_text());
+  if (listener) listener(std::move(step));
+}
+
+void report_step_if_listening(const LoginStepListener& listener, MicrosoftLoginStep step) {
+  if (listener) report_step(listener, std::move(step));
+}
+
+}  // namespace microsoft::login_task
+
+}  // namespace account
