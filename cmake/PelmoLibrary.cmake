@@ -29,6 +29,8 @@ function(pelmo_tests target folder)
     return()
   endif()
   add_executable(${target}_tests ${test_sources})
+  # No test declares Qt meta-objects of its own.
+  set_target_properties(${target}_tests PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   target_link_libraries(${target}_tests PRIVATE ${ARG_DEPS} pelmo::testing GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${target}_tests
     DISCOVERY_MODE PRE_TEST

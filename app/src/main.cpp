@@ -6,6 +6,8 @@
 
 #include "config/file.hpp"
 #include "logging/setup.hpp"
+#include "shared/http_cache.hpp"
+#include "shared/http_client.hpp"
 #include "storage/paths.hpp"
 #include "ui/main_window.hpp"
 
@@ -40,9 +42,11 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "failed to construct the app UI: %s\n", window.error().c_str());
     return 1;
   }
-  if (auto settings = config::load(); !settings) {
-    logging::error("pelmo_launcher", "{}", settings.error().message());
-  }
+  auto settings = config::load();
+  if (!settings) logging::error("pelmo_launcher", "{}", settings.error().message());
+  shared::register_use_system_proxy(settings ? settings->download.use_system_proxy : true);
+  shared::register_app_version(PELMO_VERSION);
+  shared::http_cache::init(paths.cache_dir);
 
   int status = app.exec();
   remove_temp_dir(paths.temp_dir);

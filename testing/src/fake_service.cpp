@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -23,12 +24,27 @@ struct FakeService::Impl {
   std::map<std::pair<std::string, std::string>, Handler> routes;  // (method, path)
   std::map<std::string, Fault> faults;
   std::vector<RecordedRequest> recorded;
+  std::size_t in_flight = 0;
+  std::size_t peak_in_flight = 0;
+
+  struct InFlight {
+    Impl& impl;
+    explicit InFlight(Impl& i) : impl(i) {
+      std::lock_guard lock(impl.mutex);
+      impl.peak_in_flight = std::max(impl.peak_in_flight, ++impl.in_flight);
+    }
+    ~InFlight() {
+      std::lock_guard lock(impl.mutex);
+      --impl.in_flight;
+    }
+  };
 
   void dispatch(const httplib::Request& req, httplib::Response& res) {
     RecordedRequest rec;
     rec.method = req.method;
     rec.path = req.path;
     rec.body = req.body;
+    rec.remote_port = req.remote_port;
     for (const auto& [k, v] : req.params) rec.query[k] = v;
     for (const auto& [k, v] : req.headers) {
       std::string lower = k;
@@ -37,6 +53,7 @@ struct FakeService::Impl {
       rec.headers.emplace(lower, v);
     }
 
+    InFlight counted(*this);
     Handler handler;
     std::optional<Fault> fault;
     {
@@ -69,11 +86,12 @@ struct FakeService::Impl {
     if (fault && fault->truncate_after) {
       auto body = std::make_shared<std::string>(std::move(out.body));
       std::size_t cut = std::min(*fault->truncate_after, body->size());
-      res.set_content_provider(body->size(), out.content_type,
-                               [body, cut](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                 if (offset < cut) sink.write(body->data() + offset, cut - offset);
-                                 return false;  // drop the connection mid-body
-                               });
+      res.set_content_provider(
+          body->size(), out.content_type,
+          [body, cut](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            if (offset < cut) sink.write(body->data() + offset, cut - offset);
+            return false;  // drop the connection mid-body
+          });
       return;
     }
     res.set_content(out.body, out.content_type);
@@ -89,6 +107,16 @@ FakeService::FakeService() : impl_(std::make_unique<Impl>()) {
   impl_->server.Put(".*", dispatch);
   impl_->server.Delete(".*", dispatch);
   impl_->server.Patch(".*", dispatch);
+  // Like a real file host: connections stay open for many requests, and several
+  // clients (or a client's idle pool) do not starve each other of threads.
+  impl_->server.set_keep_alive_max_count(1'000'000);
+  // An idle kept-alive connection holds a server thread, and stopping waits for
+  // it: one second keeps a test's teardown short.
+  impl_->server.set_keep_alive_timeout(1);
+  // Headers and body go out in separate writes; without this, small replies
+  // wait for the client's delayed acknowledgement.
+  impl_->server.set_tcp_nodelay(true);
+  impl_->server.new_task_queue = [] { return new httplib::ThreadPool(64); };
   impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
   if (impl_->port <= 0) throw std::runtime_error("fake service: cannot bind a loopback port");
   impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
@@ -100,12 +128,18 @@ FakeService::~FakeService() {
   if (impl_->thread.joinable()) impl_->thread.join();
 }
 
-std::string FakeService::base_url() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
-int FakeService::port() const { return impl_->port; }
+std::string FakeService::base_url() const {
+  return "http://127.0.0.1:" + std::to_string(impl_->port);
+}
+int FakeService::port() const {
+  return impl_->port;
+}
 
 void FakeService::serve(const std::string& path, std::string body, std::string content_type) {
-  handle("GET", path, [body = std::move(body), content_type = std::move(content_type)](
-                          const RecordedRequest&) { return Response{200, body, content_type, {}}; });
+  handle("GET", path,
+         [body = std::move(body), content_type = std::move(content_type)](const RecordedRequest&) {
+           return Response{200, body, content_type, {}};
+         });
 }
 
 void FakeService::serve_json(const std::string& path, const nlohmann::json& body, int status) {
@@ -139,6 +173,18 @@ std::size_t FakeService::count(const std::string& path) const {
   std::lock_guard lock(impl_->mutex);
   return static_cast<std::size_t>(std::count_if(impl_->recorded.begin(), impl_->recorded.end(),
                                                 [&](const auto& r) { return r.path == path; }));
+}
+
+std::size_t FakeService::connections() const {
+  std::lock_guard lock(impl_->mutex);
+  std::set<int> ports;
+  for (const auto& r : impl_->recorded) ports.insert(r.remote_port);
+  return ports.size();
+}
+
+std::size_t FakeService::max_in_flight() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->peak_in_flight;
 }
 
 }  // namespace pelmo_testing

@@ -12,10 +12,14 @@ namespace {
 
 const EVP_MD* md_of(Algorithm algorithm) {
   switch (algorithm) {
-    case Algorithm::Md5: return EVP_md5();
-    case Algorithm::Sha1: return EVP_sha1();
-    case Algorithm::Sha256: return EVP_sha256();
-    case Algorithm::Sha512: return EVP_sha512();
+    case Algorithm::Md5:
+      return EVP_md5();
+    case Algorithm::Sha1:
+      return EVP_sha1();
+    case Algorithm::Sha256:
+      return EVP_sha256();
+    case Algorithm::Sha512:
+      return EVP_sha512();
   }
   return EVP_sha1();
 }
@@ -48,7 +52,9 @@ Hasher::~Hasher() = default;
 Hasher::Hasher(Hasher&&) noexcept = default;
 Hasher& Hasher::operator=(Hasher&&) noexcept = default;
 
-void Hasher::update(std::string_view bytes) { EVP_DigestUpdate(ctx_->ctx, bytes.data(), bytes.size()); }
+void Hasher::update(std::string_view bytes) {
+  EVP_DigestUpdate(ctx_->ctx, bytes.data(), bytes.size());
+}
 
 std::string Hasher::finish_hex() {
   unsigned char md[EVP_MAX_MD_SIZE];

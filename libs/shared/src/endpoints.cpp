@@ -44,7 +44,8 @@ std::expected<Endpoints, std::string> parse_endpoints(std::string_view toml_text
   for (const auto& [key, node] : table) {
     auto it = std::find_if(kFields.begin(), kFields.end(),
                            [&](const auto& f) { return f.first == key.str(); });
-    if (it == kFields.end()) return std::unexpected("unknown service in endpoints file: " + std::string(key.str()));
+    if (it == kFields.end())
+      return std::unexpected("unknown service in endpoints file: " + std::string(key.str()));
     auto value = node.value<std::string>();
     if (!value) return std::unexpected("endpoint is not a string: " + std::string(key.str()));
     if (!value->starts_with("http://") && !value->starts_with("https://")) {

@@ -7,7 +7,8 @@
 using shared::digest::Algorithm;
 
 TEST(Digest, KnownVectorsAndStreamingAgree) {
-  EXPECT_EQ(shared::digest::hex(Algorithm::Sha1, "abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+  EXPECT_EQ(shared::digest::hex(Algorithm::Sha1, "abc"),
+            "a9993e364706816aba3e25717850c26c9cd0d89d");
   EXPECT_EQ(shared::digest::hex(Algorithm::Md5, ""), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(shared::digest::hex(Algorithm::Sha256, "abc"),
             "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");

@@ -22,6 +22,7 @@ struct RecordedRequest {
   std::map<std::string, std::string> query;
   std::multimap<std::string, std::string> headers;  // names in lower case
   std::string body;
+  int remote_port = 0;  // tells the client's connections apart
 
   std::string header(const std::string& lower_name) const;
 };
@@ -66,6 +67,10 @@ class FakeService {
 
   std::vector<RecordedRequest> requests() const;
   std::size_t count(const std::string& path) const;
+  // Distinct client connections that sent at least one request.
+  std::size_t connections() const;
+  // The most requests that were being answered at the same moment.
+  std::size_t max_in_flight() const;
 
  private:
   struct Impl;

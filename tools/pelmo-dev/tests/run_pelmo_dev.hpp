@@ -9,3 +9,10 @@
 inline pelmo_testing::CommandOutput run(const std::string& args) {
   return pelmo_testing::run_command(std::string(PELMO_DEV_BINARY) + " " + args + " 2>/dev/null");
 }
+
+// Older spellings, kept so every test file can use either.
+using Run = pelmo_testing::CommandOutput;
+namespace pelmo_dev_test {
+using ::run;
+using Run = pelmo_testing::CommandOutput;
+}  // namespace pelmo_dev_test

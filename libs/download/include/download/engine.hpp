@@ -1,0 +1,42 @@
+#pragma once
+// Downloads files into their target paths and proves each by its digest.
+//
+// `download_all` checks the existing files in parallel, leaves out those that
+// already match, and fetches the rest concurrently (8 at a time) through the
+// configured mirrors, with up to five attempts per file; the first file that
+// cannot be fetched ends the run. `download_file` fetches one item once, from
+// its own address. Both count into the caller's progress record.
+//
+// A file is written beside its target and renamed over it only after its digest
+// matched (or, without a digest, after the whole body arrived): a failed
+// download never truncates or replaces the file that was there. When either
+// operation succeeds, every file it wrote is on storage: files without a digest
+// are synced one by one, the others with one sync of their file system at the
+// end of the run (a file cut short by a crash before that fails its digest at
+// the next run's check and is fetched again).
+
+#include <expected>
+#include <stop_token>
+#include <vector>
+
+#include "download/item.hpp"
+#include "download/progress.hpp"
+#include "download/settings.hpp"
+
+namespace download {
+
+// The items still to download, in their given order: missing targets, targets
+// that cannot be read or are not regular files, and digest mismatches. A target
+// without an expected digest counts as present.
+std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
+                                                const Progress& progress);
+
+std::expected<void, Error> download_all(std::vector<DownloadItem> items,
+                                        const DownloadSettings& settings, const Progress& progress,
+                                        std::stop_token stop = {});
+
+// No existing-file check, no mirrors, no retries and no speed limit.
+std::expected<void, Error> download_file(const DownloadItem& item, const Progress& progress,
+                                         std::stop_token stop = {});
+
+}  // namespace download

@@ -1,0 +1,30 @@
+#pragma once
+// What a download run takes from the user's download settings.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shared/endpoints.hpp"
+
+namespace download {
+
+struct DownloadSettings {
+  // 1,024 or less means no limit. Compared with the bytes received during the
+  // last 40 s, as the speed sampler publishes them.
+  std::uint64_t max_download_speed = 0;
+  std::vector<std::string> library_mirrors;  // base addresses, used as written
+  std::vector<std::string> asset_mirrors;
+  // The hosts that classify items and the official bases a mirror replaces.
+  shared::Endpoints endpoints;
+  // Downloads in flight at once. The launcher keeps 8; the developer harness may change it.
+  std::size_t concurrency_limit = 8;
+
+  // Whether received chunks must wait before being written.
+  bool over_speed_limit(std::uint64_t speed) const {
+    return max_download_speed > 1024 && speed > max_download_speed;
+  }
+};
+
+}  // namespace download

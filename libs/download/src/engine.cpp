@@ -1,0 +1,361 @@
+#include "download/engine.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "download/mirror.hpp"
+#include "logging/log.hpp"
+#include "shared/atomic_file.hpp"
+#include "shared/http_client.hpp"
+
+namespace download {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTarget = "download";
+constexpr int kMaxAttempts = 5;
+constexpr std::size_t kReadBuffer = 64 * 1024;
+
+// ---------------------------------------------------------------- existing files
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Whether the target is already in place. Anything that cannot be read as a
+// regular file (a directory, a read error) is fetched again rather than trusted.
+bool already_present(const DownloadItem& item, const Progress& progress) {
+  Fd fd(::open(item.path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return false;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  progress.completed_files->fetch_add(1);
+  if (item.checksum.kind == Checksum::Kind::None) return true;
+
+  checksum::Hasher hasher(item.checksum.kind);
+  std::array<char, kReadBuffer> buffer;
+  for (;;) {
+    ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    hasher.update(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+  }
+  bool valid = hasher.verify(item.checksum);
+  logging::trace(kTarget, "Verified existing file checksum: valid={}, expected={}", valid,
+                 item.checksum.debug());
+  return valid;
+}
+
+// ---------------------------------------------------------------- one transfer
+
+struct Hooks {
+  std::function<void(const shared::HttpHead&)> on_head;  // after a good status
+  std::function<void()> before_chunk;                    // may wait (speed limit)
+  std::function<void(std::size_t)> on_bytes;             // after each chunk is written
+};
+
+// How a finished file reaches storage before it is moved into place.
+enum class Durability {
+  Now,       // synced on its own
+  Deferred,  // writeback started; the caller syncs the file system later
+};
+
+// Fetches `url` into a temporary file beside the item's target, checks the
+// digest, and only then moves the file into place.
+std::expected<void, Error> fetch_into(const std::string& url, const DownloadItem& item,
+                                      const Hooks& hooks, Durability durability,
+                                      std::stop_token stop) {
+  if (auto parent = item.path.parent_path(); !parent.empty()) {
+    std::error_code ec;
+    fs::create_directories(parent, ec);
+    if (ec) return std::unexpected(Error::io_error(parent, ec));
+  }
+
+  std::optional<shared::AtomicFile> file;
+  std::optional<Error> failure;
+  checksum::Hasher hasher(item.checksum.kind);
+  auto open_file = [&] {
+    auto created = shared::AtomicFile::create(item.path);
+    if (!created) {
+      failure = Error::io_error(item.path, created.error());
+      return false;
+    }
+    file.emplace(std::move(*created));
+    return true;
+  };
+
+  shared::StreamHandler handler{
+      [&](const shared::HttpHead& head) {
+        if (head.status >= 400 && head.status <= 599) {
+          failure = Error::request(shared::HttpError::from_status(head.status, url));
+          return false;
+        }
+        if (!open_file()) return false;
+        if (hooks.on_head) hooks.on_head(head);
+        return true;
+      },
+      [&](std::string_view chunk) {
+        if (hooks.before_chunk) hooks.before_chunk();
+        if (auto written = file->write(chunk); !written) {
+          failure = Error::io_error(file->temp_path(), written.error());
+          return false;
+        }
+        hasher.update(chunk);
+        if (hooks.on_bytes) hooks.on_bytes(chunk.size());
+        return true;
+      }};
+  auto head = shared::http_client()->stream(shared::HttpRequest::get(url), handler, stop);
+  if (failure) return std::unexpected(*failure);
+  if (!head) {
+    if (head.error().kind == shared::HttpError::Kind::Cancelled)
+      return std::unexpected(Error::cancelled());
+    return std::unexpected(Error::request(head.error()));
+  }
+  if (!file && !open_file()) return std::unexpected(*failure);
+
+  if (!hasher.verify(item.checksum)) {
+    logging::error(kTarget, "Checksum verification failed for {}: expected {}", url,
+                   item.checksum.debug());
+    return std::unexpected(Error::checksum_mismatch(url));
+  }
+  logging::debug(kTarget, "Checksum verified for {}", url);
+  if (durability == Durability::Deferred) file->start_writeback();
+  if (auto committed = file->commit(durability == Durability::Now); !committed) {
+    return std::unexpected(Error::io_error(item.path, committed.error()));
+  }
+  return {};
+}
+
+// ---------------------------------------------------------------- a concurrent run
+
+struct Run {
+  const DownloadSettings& settings;
+  Progress progress;
+  mirror::MirrorSet mirrors;
+  Counter bytes_counter;
+  std::vector<DownloadItem> items;
+
+  std::stop_source stop;
+  std::mutex mutex;
+  std::size_t next = 0;
+  std::optional<Error> failure;
+  std::set<fs::path> deferred_dirs;
+
+  Hooks hooks() {
+    return Hooks{nullptr,
+                 [this] {
+                   while (settings.over_speed_limit(progress.speed->load()) &&
+                          !stop.stop_requested()) {
+                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                   }
+                 },
+                 [this](std::size_t n) {
+                   bytes_counter->fetch_add(n);
+                   progress.downloaded_bytes->fetch_add(n);
+                 }};
+  }
+
+  // Mirrors of the item's class first, least busy first and each at most once;
+  // then the item's own address for the remaining attempts.
+  std::expected<void, Error> download_item(const DownloadItem& item) {
+    std::vector<std::string> excluded;
+    auto official = mirror::official_base(item.mirror_class, settings.endpoints);
+    for (int attempt = 1;; ++attempt) {
+      std::string url = item.url;
+      std::optional<mirror::MirrorSet::Selection> chosen;
+      if (official) chosen = mirrors.select(item.mirror_class, excluded);
+      if (chosen) {
+        url = mirror::rewrite_address(item.url, *official, chosen->base);
+        logging::trace(kTarget, "Assigned mirror {} for {}", chosen->base, url);
+      }
+      logging::debug(kTarget, "Download attempt {}: {}", attempt, url);
+      logging::debug(kTarget, "Using sequential download for {}", url);
+      // A digest proves a file on the next run's check, so its sync can wait
+      // for the end of the run; a file without one must be whole when it appears.
+      auto durability =
+          item.checksum.kind == Checksum::Kind::None ? Durability::Now : Durability::Deferred;
+      auto result = fetch_into(url, item, hooks(), durability, stop.get_token());
+      if (chosen) chosen->active->fetch_sub(1);
+      if (result) {
+        if (durability == Durability::Deferred) {
+          std::lock_guard lock(mutex);
+          deferred_dirs.insert(item.path.parent_path());
+        }
+        progress.completed_files->fetch_add(1);
+        logging::info(kTarget, "Download succeeded: {}", item.url);
+        return {};
+      }
+      if (stop.stop_requested()) return std::unexpected(Error::cancelled());
+      logging::warn(kTarget, "Download failed: {}, retried: {}", url, attempt);
+      if (chosen) excluded.push_back(chosen->base);
+      if (attempt >= kMaxAttempts) return result;
+    }
+  }
+
+  void slot() {
+    for (;;) {
+      const DownloadItem* item = nullptr;
+      {
+        std::lock_guard lock(mutex);
+        if (failure || stop.stop_requested() || next == items.size()) return;
+        item = &items[next++];
+      }
+      if (auto result = download_item(*item); !result) {
+        std::lock_guard lock(mutex);
+        if (!failure) failure = result.error();
+        stop.request_stop();  // the items still in flight are cancelled where they stand
+        return;
+      }
+    }
+  }
+
+  std::expected<void, Error> drive() {
+    std::size_t slots =
+        std::min(std::max<std::size_t>(settings.concurrency_limit, 1), items.size());
+    {
+      std::vector<std::jthread> workers;
+      for (std::size_t i = 0; i < slots; ++i) workers.emplace_back([this] { slot(); });
+    }
+    if (failure) return std::unexpected(*failure);
+    if (stop.stop_requested()) return std::unexpected(Error::cancelled());
+    return sync_file_systems();
+  }
+
+  // One sync per file system holding deferred files, instead of one per file.
+  std::expected<void, Error> sync_file_systems() {
+    std::set<dev_t> done;
+    for (const auto& dir : deferred_dirs) {
+      Fd fd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      struct stat st {};
+      if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
+        return std::unexpected(Error::io_error(dir, {errno, std::generic_category()}));
+      }
+      if (!done.insert(st.st_dev).second) continue;
+      if (::syncfs(fd.get()) != 0) {
+        return std::unexpected(Error::io_error(dir, {errno, std::generic_category()}));
+      }
+    }
+    return {};
+  }
+};
+
+}  // namespace
+
+std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
+                                                const Progress& progress) {
+  progress.set_downloading(false);
+  progress.total_files->store(0);
+  std::vector<char> present(items.size(), 0);
+  tbb::parallel_for(tbb::blocked_range<std::size_t>(0, items.size()), [&](const auto& range) {
+    for (std::size_t i = range.begin(); i != range.end(); ++i)
+      present[i] = already_present(items[i], progress);
+  });
+
+  std::vector<DownloadItem> remaining;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!present[i]) remaining.push_back(std::move(items[i]));
+  }
+  std::size_t skipped = items.size() - remaining.size();
+  logging::debug(kTarget, "Checked {} existing file(s): {} already verified, {} to download",
+                 items.size(), skipped, remaining.size());
+  if (skipped > 0)
+    logging::trace(kTarget, "Skipped files: {}, remaining tasks: {}", skipped, remaining.size());
+  return remaining;
+}
+
+std::expected<void, Error> download_all(std::vector<DownloadItem> items,
+                                        const DownloadSettings& settings, const Progress& progress,
+                                        std::stop_token stop) {
+  auto remaining = verify_existing_files(std::move(items), progress);
+  auto classified = mirror::classify_items(std::move(remaining), settings.endpoints);
+  if (!classified) return std::unexpected(classified.error());
+  std::uint64_t total = declared_total_size(*classified);
+  logging::info(kTarget, "Starting concurrent download of {} task(s), total {} byte(s)",
+                classified->size(), total);
+
+  Run run{settings, progress, mirror::MirrorSet::from_settings(settings), make_counter(),
+          std::move(*classified)};
+  auto sampler = spawn_speed_sampler(run.bytes_counter, progress.speed);
+  progress.completed_files->store(0);
+  progress.total_files->store(run.items.size());
+  progress.downloaded_bytes->store(0);
+  progress.total_bytes->store(total);
+  progress.set_downloading(true);
+
+  std::stop_callback forward(stop, [&run] { run.stop.request_stop(); });
+  auto result = run.drive();
+  if (result) logging::info(kTarget, "Concurrent download finished");
+  return result;
+}
+
+std::expected<void, Error> download_file(const DownloadItem& item, const Progress& progress,
+                                         std::stop_token stop) {
+  logging::info(kTarget, "Downloading: {} -> {}", item.url, item.path.string());
+  progress.reset();
+  progress.total_files->store(1);
+  progress.completed_files->store(0);
+  Counter bytes = make_counter();
+  auto sampler = spawn_speed_sampler(bytes, progress.speed);
+
+  Hooks hooks{
+      [&](const shared::HttpHead& head) {
+        auto length = head.content_length();
+        std::uint64_t total = 0;
+        if (item.size && !length) {
+          logging::debug(kTarget, "No Content-Length header, using declared size: {} bytes for {}",
+                         *item.size, item.url);
+          total = *item.size;
+        } else if (!item.size && length) {
+          logging::debug(kTarget, "No declared size, using Content-Length header: {} bytes for {}",
+                         *length, item.url);
+          total = *length;
+        } else if (item.size && length) {
+          if (*item.size != *length) {
+            logging::debug(kTarget,
+                           "Content-Length header ({} bytes) does not match declared size ({} "
+                           "bytes) for {}",
+                           *length, *item.size, item.url);
+          }
+          total = *item.size;
+        }
+        progress.total_bytes->store(total);
+      },
+      nullptr,
+      [&](std::size_t n) {
+        progress.downloaded_bytes->fetch_add(n);
+        bytes->fetch_add(n);
+      }};
+  if (auto fetched = fetch_into(item.url, item, hooks, Durability::Now, stop); !fetched) {
+    return fetched;
+  }
+  progress.downloaded_bytes->store(progress.total_bytes->load());
+  progress.completed_files->store(1);
+  logging::info(kTarget, "Download finished: {}", item.url);
+  return {};
+}
+
+}  // namespace download

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "download/download.hpp"
+#include "testing/fake_service.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
+#include "testing/log_capture.hpp"
+
+namespace fs = std::filesystem;
+using download::Checksum;
+using download::DownloadItem;
+using download::Error;
+using pelmo_testing::FakeService;
+using pelmo_testing::Fault;
+using pelmo_testing::RecordedRequest;
+using pelmo_testing::Response;
+
+namespace {
+
+constexpr std::string_view kTarget = "download";
+
+std::string content_of(int i) {
+  return "file number " + std::to_string(i) + std::string(i % 97, '#');
+}
+
+DownloadItem sha1_item(const FakeService& fake, const std::string& path, const std::string& body,
+                       const fs::path& target) {
+  return DownloadItem{body.size(), Checksum::sha1(pelmo_testing::sha1_hex(body)), fake.url(path),
+                      target};
+}
+
+// Files beside a target that are neither the target nor expected: leftovers.
+std::vector<fs::path> strays(const fs::path& dir, const fs::path& keep) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path() != keep) found.push_back(entry.path());
+  }
+  return found;
+}
+
+download::DownloadSettings settings_for(const FakeService& fake) {
+  download::DownloadSettings settings;
+  settings.endpoints.libraries = fake.base_url();
+  return settings;
+}
+
+}  // namespace
+
+TEST(DownloadAll, FetchesManyFilesEightAtATimeAndSkipsThemWhenPresent) {
+  pelmo_testing::Gate first_wave;
+  FakeService fake;
+  pelmo_testing::TempHome home;
+  pelmo_testing::LogCapture logs;
+  std::vector<DownloadItem> items;
+  for (int i = 0; i < 300; ++i) {
+    std::string body = content_of(i);
+    std::string path = "/objects/" + std::to_string(i);
+    fake.handle("GET", path, [&, body](const RecordedRequest&) {
+      // The first requests wait until eight are in the server together, so a
+      // ninth in flight would be seen.
+      if (first_wave.arrived() < 8) first_wave.hold();
+      return Response{200, body};
+    });
+    items.push_back(sha1_item(fake, path, body,
+                              home.root() / "game" / std::to_string(i % 7) / std::to_string(i)));
+  }
+  std::jthread opener([&] {
+    first_wave.wait_arrivals(8);
+    first_wave.release();
+  });
+
+  download::Progress progress;
+  auto result = download::download_all(items, settings_for(fake), progress);
+  ASSERT_TRUE(result) << result.error().message();
+  EXPECT_EQ(fake.max_in_flight(), 8u);
+  for (int i = 0; i < 300; ++i) {
+    EXPECT_EQ(pelmo_testing::read_file(items[i].path), content_of(i)) << i;
+  }
+  EXPECT_EQ(progress.completed_files->load(), 300u);
+  EXPECT_EQ(progress.total_files->load(), 300u);
+  EXPECT_EQ(progress.downloaded_bytes->load(), download::declared_total_size(items));
+  EXPECT_EQ(progress.snapshot().total_bytes, download::declared_total_size(items));
+  EXPECT_TRUE(progress.downloading());
+  EXPECT_TRUE(logs.contains(kTarget, "Concurrent download finished"));
+
+  std::size_t requests = fake.requests().size();
+  download::Progress again;
+  ASSERT_TRUE(download::download_all(items, settings_for(fake), again));
+  EXPECT_EQ(fake.requests().size(), requests);
+  EXPECT_TRUE(
+      logs.contains(kTarget, "Checked 300 existing file(s): 300 already verified, 0 to download"));
+  EXPECT_TRUE(logs.contains(kTarget, "Starting concurrent download of 0 task(s), total 0 byte(s)"));
+}
+
+TEST(DownloadAll, RetriesAFailingFileUpToFiveTimes) {
+  FakeService fake;
+  pelmo_testing::TempHome home;
+  pelmo_testing::LogCapture logs;
+  const std::string body = "eventually fine";
+  int calls = 0;
+  fake.handle("GET", "/flaky", [&](const RecordedRequest&) {
+    ++calls;
+    if (calls == 1) return Response{503, "busy"};
+    if (calls == 2) return Response{200, "eventually fin!"};  // wrong digest
+    return Response{200, body};
+  });
+  fake.inject("/always", Fault{.status = 500});
+
+  download::Progress progress;
+  auto flaky = sha1_item(fake, "/flaky", body, home.root() / "flaky.txt");
+  ASSERT_TRUE(download::download_all({flaky}, settings_for(fake), progress));
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(pelmo_testing::read_file(flaky.path), body);
+  EXPECT_EQ(progress.downloaded_bytes->load(),
+            2 * body.size());  // bytes of the failed attempt stay counted
+  EXPECT_TRUE(logs.contains(
+      kTarget, "Checksum verification failed for " + fake.url("/flaky") + ": expected Sha1(\""));
+
+  auto always = sha1_item(fake, "/always", "never", home.root() / "always.txt");
+  auto failed = download::download_all({always}, settings_for(fake), progress);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error().kind, Error::Kind::Request);
+  EXPECT_EQ(failed.error().message(), "Request failed: HTTP status 500 for " + fake.url("/always"));
+  EXPECT_EQ(fake.count("/always"), 5u);
+  for (int attempt = 1; attempt <= 5; ++attempt) {
+    EXPECT_EQ(logs.count(kTarget, "Download failed: " + fake.url("/always") +
+                                      ", retried: " + std::to_string(attempt)),
+              1u);
+  }
+  EXPECT_FALSE(logs.contains(kTarget, "retried: 6"));
+  EXPECT_FALSE(fs::exists(always.path));
+}
+
+TEST(DownloadAll, TriesEachMirrorOnceThenTheOfficialAddress) {
+  FakeService official;
+  FakeService mirror_a;  // neither mirror has the file
+  FakeService mirror_b;
+  pelmo_testing::TempHome home;
+  pelmo_testing::LogCapture logs;
+  const std::string body = "library bytes";
+  official.serve("/org/lib/1.0/lib-1.0.jar", body);
+
+  auto settings = settings_for(official);
+  settings.library_mirrors = {mirror_a.base_url() + "/maven", mirror_b.base_url()};
+  auto item =
+      sha1_item(official, "/org/lib/1.0/lib-1.0.jar", body, home.root() / "libraries" / "lib.jar");
+  download::Progress progress;
+  ASSERT_TRUE(download::download_all({item}, settings, progress));
+
+  EXPECT_EQ(mirror_a.count("/maven/org/lib/1.0/lib-1.0.jar"), 1u);
+  EXPECT_EQ(mirror_b.count("/org/lib/1.0/lib-1.0.jar"), 1u);
+  EXPECT_EQ(official.count("/org/lib/1.0/lib-1.0.jar"), 1u);
+  EXPECT_TRUE(logs.contains("download::mirror", "Selected libraries mirror " + mirror_a.base_url() +
+                                                    "/maven (0 active connection(s), 0 disabled)"));
+  EXPECT_TRUE(logs.contains("download::mirror", "Selected libraries mirror " + mirror_b.base_url() +
+                                                    " (0 active connection(s), 1 disabled)"));
+  EXPECT_TRUE(logs.contains(kTarget, "Download attempt 3: " + item.url));
+  EXPECT_TRUE(logs.contains(kTarget, "Download succeeded: " + item.url));
+  EXPECT_EQ(pelmo_testing::read_file(item.path), body);
+}
+
+TEST(DownloadAll, NeverDamagesTheFileAlreadyInPlace) {
+  const std::string good = "the good file that was there";
+  const std::string fresh = "the new version of the file, longer than before";
+  struct Case {
+    const char* name;
+    Fault fault;
+  };
+  const Case cases[] = {
+      {"truncated body", Fault{.truncate_after = 10}},
+      {"wrong digest", Fault{.corrupt = true}},
+      {"missing", Fault{.status = 404}},
+  };
+  for (const auto& c : cases) {
+    for (bool single : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (single ? " (download_file)" : " (download_all)"));
+      FakeService fake;
+      pelmo_testing::TempHome home;
+      fake.serve("/file", fresh);
+      fake.inject("/file", c.fault);
+      fs::path target = home.root() / "dir" / "file.bin";
+      pelmo_testing::write_file(target, good);
+      auto item = sha1_item(fake, "/file", fresh, target);
+
+      download::Progress progress;
+      auto result = single ? download::download_file(item, progress)
+                           : download::download_all({item}, settings_for(fake), progress);
+      ASSERT_FALSE(result);
+      EXPECT_EQ(pelmo_testing::read_file(target), good);
+      EXPECT_TRUE(strays(target.parent_path(), target).empty());
+    }
+  }
+}
+
+TEST(DownloadAll, JudgesExistingFiles) {
+  FakeService fake;
+  pelmo_testing::TempHome home;
+  fake.serve("/a", "fresh a");
+  fake.serve("/b", "fresh b");
+  fake.serve("/c", "fresh c");
+
+  // Present without a digest: kept whatever it holds.
+  pelmo_testing::write_file(home.root() / "a", "anything");
+  DownloadItem no_digest{std::nullopt, Checksum::none(), fake.url("/a"), home.root() / "a"};
+  // A directory where the file should be: not trusted, and not replaced either.
+  fs::create_directories(home.root() / "b" / "inside");
+  DownloadItem directory{std::nullopt, Checksum::none(), fake.url("/b"), home.root() / "b"};
+  // An upper-case digest never matches, however often the file is fetched.
+  std::string upper = pelmo_testing::sha1_hex("fresh c");
+  for (auto& ch : upper) ch = static_cast<char>(std::toupper(ch));
+  DownloadItem shouting{std::nullopt, Checksum::sha1(upper), fake.url("/c"), home.root() / "c"};
+
+  download::Progress progress;
+  auto remaining = download::verify_existing_files({no_digest, directory, shouting}, progress);
+  ASSERT_EQ(remaining.size(), 2u);
+  EXPECT_EQ(remaining[0].url, directory.url);
+  EXPECT_EQ(progress.completed_files->load(), 1u);
+  EXPECT_FALSE(progress.downloading());
+
+  auto dir_result = download::download_all({no_digest, directory}, settings_for(fake), progress);
+  ASSERT_FALSE(dir_result);
+  EXPECT_EQ(dir_result.error().kind, Error::Kind::Io);
+  EXPECT_TRUE(fs::is_directory(home.root() / "b" / "inside"));
+  EXPECT_EQ(fake.count("/a"), 0u);
+
+  auto mismatch = download::download_all({shouting}, settings_for(fake), progress);
+  ASSERT_FALSE(mismatch);
+  EXPECT_EQ(mismatch.error().kind, Error::Kind::ChecksumMismatch);
+  EXPECT_EQ(mismatch.error().message(), "Checksum verification failed for " + fake.url("/c"));
+  EXPECT_EQ(fake.count("/c"), 5u);
+  EXPECT_FALSE(fs::exists(home.root() / "c"));
+}
+
+TEST(DownloadAll, RefusesUnparsableAddressesBeforeDownloading) {
+  FakeService fake;
+  pelmo_testing::TempHome home;
+  pelmo_testing::LogCapture logs;
+  fake.serve("/ok", "ok");
+  DownloadItem ok{std::nullopt, Checksum::none(), fake.url("/ok"), home.root() / "ok"};
+  DownloadItem broken{std::nullopt, Checksum::none(), "::not a url::", home.root() / "broken"};
+
+  auto invalid = download::download_all({ok, broken}, settings_for(fake), download::Progress{});
+  ASSERT_FALSE(invalid);
+  EXPECT_EQ(invalid.error().kind, Error::Kind::InvalidUrl);
+  EXPECT_EQ(fake.requests().size(), 0u);
+  EXPECT_FALSE(logs.contains(kTarget, "Starting concurrent download"));
+
+  broken.mirror_class =
+      download::MirrorClass::Libraries;  // not parsed up front: each attempt fails
+  auto request = download::download_all({broken}, settings_for(fake), download::Progress{});
+  ASSERT_FALSE(request);
+  EXPECT_EQ(request.error().kind, Error::Kind::Request);
+  EXPECT_EQ(logs.count(kTarget, "Download failed: ::not a url::"), 5u);
+}
+
+TEST(DownloadAll, OneFailureCancelsTheDownloadsInFlight) {
+  pelmo_testing::Gate stalled;
+  FakeService fake;
+  pelmo_testing::TempHome home;
+  std::vector<DownloadItem> items;
+  for (int i = 0; i < 7; ++i) {
+    std::string path = "/slow/" + std::to_string(i);
+    fake.handle("GET", path, [&](const RecordedRequest&) {
+      stalled.hold();
+      return Response{200, "slow"};
+    });
+    items.push_back(
+        {std::nullopt, Checksum::none(), fake.url(path), home.root() / std::to_string(i)});
+  }
+  fake.handle("GET", "/broken", [&](const RecordedRequest&) {
+    stalled.wait_arrivals(7);  // fail only once the other seven are in flight
+    return Response{404, "gone"};
+  });
+  items.push_back({std::nullopt, Checksum::none(), fake.url("/broken"), home.root() / "broken"});
+  for (int i = 0; i < 3; ++i) {
+    items.push_back({std::nullopt, Checksum::none(), fake.url("/later"),
+                     home.root() / ("later" + std::to_string(i))});
+  }
+
+  auto result = download::download_all(items, settings_for(fake), download::Progress{});
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().kind, Error::Kind::Request);
+  EXPECT_EQ(fake.count("/later"), 0u);
+  for (const auto& item : items) EXPECT_FALSE(fs::exists(item.path)) << item.path;
+  stalled.release();
+}
+
+TEST(DownloadAll, StopsWhenTheCallerCancels) {
+  pelmo_testing::Gate stalled;
+  FakeService fake;
+  pelmo_testing::TempHome home;
+  fake.handle("GET", "/slow", [&](const RecordedRequest&) {
+    stalled.hold();
+    return Response{200, "slow"};
+  });
+  std::stop_source stop;
+  std::jthread canceller([&] {
+    stalled.wait_arrivals(1);
+    stop.request_stop();
+  });
+  DownloadItem item{std::nullopt, Checksum::none(), fake.url("/slow"), home.root() / "slow"};
+  auto result =
+      download::download_all({item}, settings_for(fake), download::Progress{}, stop.get_token());
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().kind, Error::Kind::Cancelled);
+  EXPECT_EQ(fake.count("/slow"), 1u);
+  stalled.release();
+}
+
+TEST(DownloadAll, LogsAnEmptyRun) {
+  pelmo_testing::LogCapture logs;
+  ASSERT_TRUE(download::download_all({}, download::DownloadSettings{}, download::Progress{}));
+  EXPECT_TRUE(
+      logs.contains(kTarget, "Checked 0 existing file(s): 0 already verified, 0 to download"));
+  EXPECT_TRUE(logs.contains(kTarget, "Starting concurrent download of 0 task(s), total 0 byte(s)"));
+  EXPECT_TRUE(logs.contains(kTarget, "Concurrent download finished"));
+}
+
+TEST(DownloadFile, TakesTheDeclaredSizeAsTotalAndReplacesTheFile) {
+  FakeService fake;
+  pelmo_testing::TempHome home;
+  pelmo_testing::LogCapture logs;
+  const std::string body(100, 'z');
+  fake.serve("/plugin.so", body);
+  fs::path target = home.root() / "native" / "plugin.so";
+  pelmo_testing::write_file(target, "old plugin");
+
+  download::Progress progress;
+  progress.speed->store(5);
+  DownloadItem item{120,
+                    Checksum::sha256(shared::digest::hex(shared::digest::Algorithm::Sha256, body)),
+                    fake.url("/plugin.so"), target};
+  ASSERT_TRUE(download::download_file(item, progress));
+  EXPECT_EQ(pelmo_testing::read_file(target), body);
+  EXPECT_EQ(progress.snapshot(), (download::ProgressSnapshot{120, 120, true}));
+  EXPECT_EQ(progress.completed_files->load(), 1u);
+  EXPECT_EQ(progress.total_files->load(), 1u);
+  EXPECT_TRUE(logs.contains(kTarget, "Downloading: " + item.url + " -> " + target.string()));
+  EXPECT_TRUE(logs.contains(
+      kTarget, "Content-Length header (100 bytes) does not match declared size (120 bytes) for " +
+                   item.url));
+  EXPECT_TRUE(logs.contains(kTarget, "Download finished: " + item.url));
+
+  item.size.reset();
+  ASSERT_TRUE(download::download_file(item, progress));
+  EXPECT_EQ(progress.snapshot().total_bytes, 100u);
+  EXPECT_TRUE(logs.contains(
+      kTarget, "No declared size, using Content-Length header: 100 bytes for " + item.url));
+  EXPECT_TRUE(strays(target.parent_path(), target).empty());
+}

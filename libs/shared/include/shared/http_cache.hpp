@@ -1,0 +1,117 @@
+#pragma once
+// A small on-disk cache of GET responses (remote icons and the like). A body is
+// served from disk while the server's max-age says it is fresh, revalidated with
+// a conditional request afterwards, and served from disk again when the network
+// or the server fails. Only http and https addresses of public hosts are fetched,
+// every redirect hop included.
+//
+// The program registers the directory once (`init`) and calls `get`; a `Cache`
+// object with its own options serves tests and tools.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shared::http_cache {
+
+inline constexpr std::uint64_t kPerItemLimit = 16'777'216;   // larger bodies are not stored
+inline constexpr std::uint64_t kPruneTrigger = 134'217'728;  // pruning starts above this
+inline constexpr std::uint64_t kPruneTarget = kPruneTrigger / 5 * 4;  // and stops at this
+inline constexpr std::chrono::milliseconds kRequestTimeout{15'000};
+
+// The header of a cache file: `[u32 little-endian N][N bytes compact JSON][body]`.
+struct Entry {
+  std::optional<std::uint64_t> max_age;  // seconds, from Cache-Control
+  std::optional<std::string> etag;
+  std::optional<std::string> last_modified;
+  std::uint64_t stored_at = 0;  // seconds since the Unix epoch
+
+  bool operator==(const Entry&) const = default;
+};
+
+std::string encode_entry(const Entry& entry);
+// Accepts the object in any key order (unknown keys skipped, repeated keys
+// refused) or an array of the four values; anything else is no entry.
+std::optional<Entry> decode_entry(std::string_view json);
+
+// The first valid max-age directive of a Cache-Control value.
+std::optional<std::uint64_t> max_age_of(std::optional<std::string_view> cache_control);
+
+// The cache file's name: lower-case hex SHA-512 of the URL exactly as given.
+std::string file_name_for(std::string_view url);
+
+struct IpAddress {
+  bool v6 = false;
+  std::array<std::uint8_t, 16> bytes{};  // IPv4 uses the first four
+
+  static std::optional<IpAddress> parse(std::string_view text);
+  std::string to_string() const;
+  bool operator==(const IpAddress&) const = default;
+};
+
+// False for loopback, private, link-local, shared, multicast, unspecified and
+// broadcast addresses. IPv4-mapped IPv6 addresses are judged as their IPv4 form.
+bool is_public_address(const IpAddress& address);
+
+using Resolver =
+    std::function<std::expected<std::vector<IpAddress>, std::string>(const std::string&)>;
+std::expected<std::vector<IpAddress>, std::string> resolve_system(const std::string& host);
+
+std::uint64_t now_unix_secs();
+
+struct Limits {
+  std::uint64_t per_item = kPerItemLimit;
+  std::uint64_t prune_trigger = kPruneTrigger;
+  std::uint64_t prune_target = kPruneTarget;
+};
+
+struct Options {
+  std::function<bool(const IpAddress&)> address_allowed = is_public_address;
+  Resolver resolve = resolve_system;
+  std::function<std::uint64_t()> now = now_unix_secs;
+  std::chrono::milliseconds request_timeout = kRequestTimeout;
+  Limits limits;
+};
+
+class Cache {
+ public:
+  // Without a directory nothing is read or stored; bodies are still fetched.
+  explicit Cache(std::optional<std::filesystem::path> directory, Options options = {});
+
+  // The body, or nothing when refused or when neither a response nor a stored
+  // copy is usable. Never fails otherwise; reasons are logged.
+  std::optional<std::string> get(std::string_view url, bool force_refresh);
+
+  std::optional<std::filesystem::path> directory() const;
+
+ private:
+  struct Fetched;
+  friend void init(const std::filesystem::path& cache_dir);
+
+  Fetched fetch(const std::string& url, const std::optional<Entry>& conditional);
+  bool host_allowed(const std::string& url);
+  void store(const std::optional<std::filesystem::path>& path, std::string_view url,
+             const Entry& entry, std::string_view body);
+  void prune(const std::filesystem::path& directory);
+
+  Options options_;
+  mutable std::mutex directory_mutex_;
+  std::optional<std::filesystem::path> directory_;
+  std::mutex estimate_mutex_;
+  std::optional<std::uint64_t> estimate_;
+};
+
+// Creates `cache_dir`/http and registers it for the run (the first one stays).
+void init(const std::filesystem::path& cache_dir);
+// `Cache::get` on the process-wide cache.
+std::optional<std::string> get(std::string_view url, bool force_refresh);
+
+}  // namespace shared::http_cache

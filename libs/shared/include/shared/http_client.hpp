@@ -1,0 +1,140 @@
+#pragma once
+// The one process-wide HTTP client. Every request of the launcher goes through
+// it, so all of them share one connection pool, one proxy choice and one
+// User-Agent. Requests are blocking calls that may be made from any thread;
+// one background thread drives every transfer.
+//
+//   auto client = shared::http_client();
+//   auto reply = client->send(shared::HttpRequest::get(url));
+//   if (reply && reply->status == 200) use(reply->json());
+//
+// The client never turns an HTTP status into an error by itself.
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace shared {
+
+struct HttpError {
+  enum class Kind {
+    InvalidUrl,        // the address does not parse or names another scheme
+    Connect,           // name resolution or the connection failed
+    Tls,               // handshake or certificate verification failed
+    Proxy,             // the proxy could not be used
+    Timeout,           // the request's own time-out ran out
+    TooManyRedirects,  // more than 10 redirects in a row
+    Transfer,          // sending, or receiving the reply, failed
+    Status,            // set by callers that treat a status as a failure
+    Decode,            // the body is not the expected JSON
+    Aborted,           // the caller's body handler stopped the transfer
+    Cancelled,         // the caller's stop token was triggered
+  };
+
+  Kind kind = Kind::Transfer;
+  std::string detail;  // the library's own explanation, or the address for Status
+  long status = 0;     // Status only
+
+  static HttpError from_status(long status, std::string url);
+  std::string message() const;
+};
+
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;
+  HeaderList headers;
+  std::optional<std::string> body;
+  std::optional<std::chrono::milliseconds> timeout;  // whole request; none by default
+  bool follow_redirects = true;                      // at most 10 in a row
+
+  static HttpRequest get(std::string url);
+  static HttpRequest post(std::string url);
+  static HttpRequest put(std::string url);
+  static HttpRequest del(std::string url);
+
+  HttpRequest& header(std::string name, std::string value);
+  // Compact JSON body; Content-Type: application/json unless one is set already.
+  HttpRequest& json(const nlohmann::json& value);
+  // A form body (already encoded), with the form Content-Type unless one is set.
+  HttpRequest& form(std::string encoded);
+  bool has_header(std::string_view name) const;
+};
+
+struct HttpHead {
+  long status = 0;
+  HeaderList headers;        // of the final response, names as the server sent them
+  std::string url;           // the address that answered, after redirects
+  std::string redirect_url;  // the resolved Location of a redirect that was not followed
+
+  // The first header of that name, compared without regard to ASCII case.
+  std::optional<std::string> header(std::string_view name) const;
+  std::optional<std::uint64_t> content_length() const;
+};
+
+struct HttpResponse : HttpHead {
+  std::string body;  // bytes exactly as received (never decompressed)
+
+  std::string text() const;  // invalid UTF-8 replaced by U+FFFD
+  std::expected<nlohmann::json, HttpError> json() const;
+};
+
+// Callbacks of a streamed request. Both run on the calling thread.
+struct StreamHandler {
+  // Sees the final response's status and headers before any body byte; false
+  // ends the transfer there and `stream` returns the head.
+  std::function<bool(const HttpHead&)> on_head;
+  // Each piece of the body as it arrives; false aborts the transfer.
+  std::function<bool(std::string_view)> on_chunk;
+};
+
+class HttpClient {
+ public:
+  struct Options {
+    bool use_proxy = true;  // false: direct connections, proxy variables ignored
+    std::string user_agent;
+  };
+
+  explicit HttpClient(Options options);
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // Sends the request and reads the whole reply.
+  std::expected<HttpResponse, HttpError> send(const HttpRequest& request,
+                                              std::stop_token stop = {});
+  // Sends the request and hands the body over piece by piece.
+  std::expected<HttpHead, HttpError> stream(const HttpRequest& request,
+                                            const StreamHandler& handler,
+                                            std::stop_token stop = {});
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+using HttpClientHandle = std::shared_ptr<HttpClient>;
+
+// The shared client, built by the first call; every call returns the same one.
+HttpClientHandle http_client();
+
+// The launcher's own version ("0.0.0" until registered). First registration wins.
+std::string app_version();
+void register_app_version(std::string version);
+
+// Whether the system's proxy settings may be used. First registration wins; it
+// must happen before the first request to take effect.
+void register_use_system_proxy(bool allowed);
+
+}  // namespace shared

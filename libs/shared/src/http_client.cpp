@@ -1,0 +1,567 @@
+#include "shared/http_client.hpp"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <charconv>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "logging/log.hpp"
+#include "text.hpp"
+
+namespace shared {
+
+// ---------------------------------------------------------------- values
+
+HttpError HttpError::from_status(long status, std::string url) {
+  return HttpError{Kind::Status, std::move(url), status};
+}
+
+std::string HttpError::message() const {
+  auto with = [this](std::string_view what) {
+    return detail.empty() ? std::string(what) : fmt::format("{}: {}", what, detail);
+  };
+  switch (kind) {
+    case Kind::InvalidUrl:
+      return with("Invalid URL");
+    case Kind::Connect:
+      return with("Connection failed");
+    case Kind::Tls:
+      return with("TLS failure");
+    case Kind::Proxy:
+      return with("Proxy failure");
+    case Kind::Timeout:
+      return with("Request timed out");
+    case Kind::TooManyRedirects:
+      return with("Too many redirects");
+    case Kind::Transfer:
+      return with("Transfer failed");
+    case Kind::Status:
+      return fmt::format("HTTP status {} for {}", status, detail);
+    case Kind::Decode:
+      return with("Invalid JSON body");
+    case Kind::Aborted:
+      return with("Transfer aborted");
+    case Kind::Cancelled:
+      return with("Request cancelled");
+  }
+  return with("HTTP error");
+}
+
+HttpRequest HttpRequest::get(std::string url) {
+  return HttpRequest{"GET", std::move(url)};
+}
+HttpRequest HttpRequest::post(std::string url) {
+  return HttpRequest{"POST", std::move(url)};
+}
+HttpRequest HttpRequest::put(std::string url) {
+  return HttpRequest{"PUT", std::move(url)};
+}
+HttpRequest HttpRequest::del(std::string url) {
+  return HttpRequest{"DELETE", std::move(url)};
+}
+
+HttpRequest& HttpRequest::header(std::string name, std::string value) {
+  headers.emplace_back(std::move(name), std::move(value));
+  return *this;
+}
+
+HttpRequest& HttpRequest::json(const nlohmann::json& value) {
+  body = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!has_header("Content-Type")) header("Content-Type", "application/json");
+  return *this;
+}
+
+HttpRequest& HttpRequest::form(std::string encoded) {
+  body = std::move(encoded);
+  if (!has_header("Content-Type")) header("Content-Type", "application/x-www-form-urlencoded");
+  return *this;
+}
+
+bool HttpRequest::has_header(std::string_view name) const {
+  return std::any_of(headers.begin(), headers.end(),
+                     [&](const auto& h) { return text::iequals(h.first, name); });
+}
+
+std::optional<std::string> HttpHead::header(std::string_view name) const {
+  for (const auto& [key, value] : headers) {
+    if (text::iequals(key, name)) return value;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::uint64_t> HttpHead::content_length() const {
+  auto value = header("Content-Length");
+  if (!value) return std::nullopt;
+  std::uint64_t length = 0;
+  auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), length);
+  if (ec != std::errc() || end != value->data() + value->size()) return std::nullopt;
+  return length;
+}
+
+std::string HttpResponse::text() const {
+  return text::repair_utf8(body);
+}
+
+std::expected<nlohmann::json, HttpError> HttpResponse::json() const {
+  try {
+    return nlohmann::json::parse(body);
+  } catch (const nlohmann::json::exception& e) {
+    return std::unexpected(HttpError{HttpError::Kind::Decode, e.what()});
+  }
+}
+
+// ---------------------------------------------------------------- transfers
+
+namespace {
+
+// Reading stops (the transfer is paused) while this much body waits for the caller.
+constexpr std::size_t kPauseAtBytes = 4 * 1024 * 1024;
+constexpr long kMaxRedirects = 10;
+
+// One request in flight. The caller's thread and the client's thread share it;
+// `mutex` guards everything below it.
+struct Transfer {
+  CURL* easy = nullptr;
+  curl_slist* header_list = nullptr;
+  std::string request_body;
+  char error_buffer[CURL_ERROR_SIZE] = {};
+  HeaderList incoming_headers;  // client thread only
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  HttpHead head;
+  bool head_ready = false;
+  std::deque<std::string> chunks;
+  std::size_t buffered = 0;
+  bool paused = false;
+  bool cancel_requested = false;
+  bool done = false;
+  CURLcode result = CURLE_OK;
+
+  ~Transfer() {
+    if (easy != nullptr) curl_easy_cleanup(easy);
+    curl_slist_free_all(header_list);
+  }
+};
+
+void trim_line_end(std::string_view& line) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+}
+
+// Called with the transfer's mutex held, on the client's thread.
+void fill_head(Transfer& t) {
+  if (t.head_ready) return;
+  long status = 0;
+  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  const char* effective = nullptr;
+  curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective);
+  const char* redirect = nullptr;
+  curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &redirect);
+  t.head.status = status;
+  t.head.url = effective != nullptr ? effective : "";
+  t.head.redirect_url = redirect != nullptr ? redirect : "";
+  t.head.headers = std::move(t.incoming_headers);
+  t.head_ready = true;
+}
+
+size_t on_header(char* data, size_t size, size_t count, void* user) {
+  auto& t = *static_cast<Transfer*>(user);
+  std::string_view line(data, size * count);
+  trim_line_end(line);
+  if (line.starts_with("HTTP/")) {
+    t.incoming_headers.clear();  // a new response (redirect or interim) begins
+  } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+    t.incoming_headers.emplace_back(std::string(text::trim(line.substr(0, colon))),
+                                    std::string(text::trim(line.substr(colon + 1))));
+  }
+  return size * count;
+}
+
+size_t on_body(char* data, size_t size, size_t count, void* user) {
+  auto& t = *static_cast<Transfer*>(user);
+  std::lock_guard lock(t.mutex);
+  if (t.cancel_requested) return 0;
+  fill_head(t);
+  if (t.buffered >= kPauseAtBytes) {
+    // Not consumed: the library hands the same bytes over again after resuming.
+    t.paused = true;
+    return CURL_WRITEFUNC_PAUSE;
+  }
+  t.chunks.emplace_back(data, size * count);
+  t.buffered += size * count;
+  t.changed.notify_all();
+  return size * count;
+}
+
+int on_socket_options(void*, curl_socket_t fd, curlsocktype purpose) {
+  if (purpose != CURLSOCKTYPE_IPCXN) return CURL_SOCKOPT_OK;
+  // Dead peers are noticed: three unanswered keep-alive probes, or data left
+  // unacknowledged for 30 s, drop the connection.
+  int probes = 3;
+  unsigned int user_timeout_ms = 30'000;
+  setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+  setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &user_timeout_ms, sizeof user_timeout_ms);
+  return CURL_SOCKOPT_OK;
+}
+
+HttpError error_of(CURLcode code, const char* buffer) {
+  std::string detail = buffer != nullptr && buffer[0] != '\0' ? buffer : curl_easy_strerror(code);
+  using K = HttpError::Kind;
+  K kind = K::Transfer;
+  switch (code) {
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      kind = K::InvalidUrl;
+      break;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+      kind = K::Connect;
+      break;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      kind = K::Proxy;
+      break;
+    case CURLE_OPERATION_TIMEDOUT:
+      kind = K::Timeout;
+      break;
+    case CURLE_TOO_MANY_REDIRECTS:
+      kind = K::TooManyRedirects;
+      break;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+      kind = K::Tls;
+      break;
+    default:
+      break;
+  }
+  if (kind == K::Transfer && (code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR) &&
+      detail.find("proxy") != std::string::npos) {
+    kind = K::Proxy;
+  }
+  return HttpError{kind, std::move(detail)};
+}
+
+void set_method(CURL* easy, const HttpRequest& request, Transfer& t) {
+  if (request.method == "GET") {
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  } else if (request.method == "HEAD") {
+    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+  } else if (request.method == "POST") {
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+  } else {
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  }
+  if (request.body || request.method == "POST") {
+    t.request_body = request.body.value_or("");
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.request_body.data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(t.request_body.size()));
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the client
+
+struct HttpClient::Impl {
+  Options options;
+  CURLM* multi = nullptr;
+  std::thread thread;
+
+  std::mutex mutex;  // guards the command queues and `stopping`
+  std::vector<std::shared_ptr<Transfer>> to_add;
+  std::vector<std::shared_ptr<Transfer>> to_resume;
+  std::vector<std::shared_ptr<Transfer>> to_cancel;
+  bool stopping = false;
+
+  std::map<CURL*, std::shared_ptr<Transfer>> active;  // client thread only
+
+  void post(std::vector<std::shared_ptr<Transfer>>& queue, std::shared_ptr<Transfer> t) {
+    {
+      std::lock_guard lock(mutex);
+      queue.push_back(std::move(t));
+    }
+    curl_multi_wakeup(multi);
+  }
+
+  void finish(const std::shared_ptr<Transfer>& t, CURLcode result) {
+    curl_multi_remove_handle(multi, t->easy);
+    active.erase(t->easy);
+    std::lock_guard lock(t->mutex);
+    fill_head(*t);
+    t->result = result;
+    t->done = true;
+    t->changed.notify_all();
+  }
+
+  void run_commands() {
+    std::vector<std::shared_ptr<Transfer>> add, resume, cancel;
+    {
+      std::lock_guard lock(mutex);
+      add.swap(to_add);
+      resume.swap(to_resume);
+      cancel.swap(to_cancel);
+    }
+    for (auto& t : add) {
+      active.emplace(t->easy, t);
+      curl_multi_add_handle(multi, t->easy);
+    }
+    for (auto& t : cancel) {
+      if (active.contains(t->easy)) finish(t, CURLE_ABORTED_BY_CALLBACK);
+    }
+    for (auto& t : resume) {
+      if (active.contains(t->easy)) curl_easy_pause(t->easy, CURLPAUSE_CONT);
+    }
+  }
+
+  void loop() {
+    for (;;) {
+      {
+        std::lock_guard lock(mutex);
+        if (stopping) break;
+      }
+      run_commands();
+      int running = 0;
+      curl_multi_perform(multi, &running);
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        auto it = active.find(msg->easy_handle);
+        if (it != active.end()) finish(std::shared_ptr<Transfer>(it->second), msg->data.result);
+      }
+      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    for (auto& [easy, t] : std::map(active)) finish(t, CURLE_ABORTED_BY_CALLBACK);
+  }
+
+  std::shared_ptr<Transfer> prepare(const HttpRequest& request) {
+    auto t = std::make_shared<Transfer>();
+    CURL* easy = curl_easy_init();
+    t->easy = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error_buffer);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.follow_redirects ? 1L : 0L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, options.user_agent.c_str());
+    curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(easy, CURLOPT_TCP_KEEPIDLE, 15L);
+    curl_easy_setopt(easy, CURLOPT_TCP_KEEPINTVL, 15L);
+    curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, &on_socket_options);
+    curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, 60L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.use_proxy)
+      curl_easy_setopt(easy, CURLOPT_PROXY, "");  // also ignores the environment
+    if (request.timeout) {
+      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout->count()));
+    }
+    set_method(easy, request, *t);
+
+    if (!request.has_header("Accept"))
+      t->header_list = curl_slist_append(t->header_list, "Accept: */*");
+    // Bodies go out at once instead of waiting for a "100 Continue".
+    t->header_list = curl_slist_append(t->header_list, "Expect:");
+    for (const auto& [name, value] : request.headers) {
+      std::string line = value.empty() ? name + ";" : name + ": " + value;
+      t->header_list = curl_slist_append(t->header_list, line.c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->header_list);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &on_header);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+    return t;
+  }
+
+  void cancel(const std::shared_ptr<Transfer>& t) {
+    {
+      std::lock_guard lock(t->mutex);
+      if (t->done || t->cancel_requested) return;
+      t->cancel_requested = true;
+    }
+    post(to_cancel, t);
+  }
+
+  void wait_done(Transfer& t) {
+    std::unique_lock lock(t.mutex);
+    t.changed.wait(lock, [&] { return t.done; });
+  }
+};
+
+namespace {
+std::once_flag g_curl_global_once;
+}
+
+HttpClient::HttpClient(Options options) : impl_(std::make_unique<Impl>()) {
+  std::call_once(g_curl_global_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  impl_->options = std::move(options);
+  impl_->multi = curl_multi_init();
+  if (impl_->multi == nullptr) {
+    std::fprintf(stderr, "Failed to build HTTP client: cannot create a transfer handle\n");
+    std::abort();
+  }
+  curl_multi_setopt(impl_->multi, CURLMOPT_MAXCONNECTS, 200L);
+  impl_->thread = std::thread([impl = impl_.get()] { impl->loop(); });
+}
+
+HttpClient::~HttpClient() {
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->stopping = true;
+  }
+  curl_multi_wakeup(impl_->multi);
+  impl_->thread.join();
+  curl_multi_cleanup(impl_->multi);
+}
+
+std::expected<HttpHead, HttpError> HttpClient::stream(const HttpRequest& request,
+                                                      const StreamHandler& handler,
+                                                      std::stop_token stop) {
+  if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
+  auto t = impl_->prepare(request);
+  impl_->post(impl_->to_add, t);
+  std::stop_callback on_stop(stop, [&] { impl_->cancel(t); });
+
+  bool head_delivered = false;
+  // A transfer that failed before its body has no head worth showing.
+  auto head_pending = [&] {
+    return t->head_ready && !head_delivered && !(t->done && t->result != CURLE_OK);
+  };
+  for (;;) {
+    std::unique_lock lock(t->mutex);
+    t->changed.wait(lock, [&] { return t->done || !t->chunks.empty() || head_pending(); });
+    if (head_pending()) {
+      head_delivered = true;
+      HttpHead head = t->head;
+      lock.unlock();
+      if (handler.on_head && !handler.on_head(head)) {
+        impl_->cancel(t);
+        impl_->wait_done(*t);
+        return head;
+      }
+      continue;
+    }
+    std::deque<std::string> chunks;
+    chunks.swap(t->chunks);
+    t->buffered = 0;
+    bool resume = std::exchange(t->paused, false);
+    bool done = t->done;
+    lock.unlock();
+    if (resume) impl_->post(impl_->to_resume, t);
+    for (const auto& chunk : chunks) {
+      if (handler.on_chunk && !handler.on_chunk(chunk)) {
+        impl_->cancel(t);
+        impl_->wait_done(*t);
+        return std::unexpected(HttpError{HttpError::Kind::Aborted});
+      }
+    }
+    if (!done) continue;
+
+    std::lock_guard final_lock(t->mutex);
+    if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
+    if (t->result != CURLE_OK) return std::unexpected(error_of(t->result, t->error_buffer));
+    return t->head;
+  }
+}
+
+std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& request,
+                                                        std::stop_token stop) {
+  HttpResponse response;
+  auto head = stream(request,
+                     StreamHandler{nullptr,
+                                   [&](std::string_view chunk) {
+                                     response.body.append(chunk);
+                                     return true;
+                                   }},
+                     stop);
+  if (!head) return std::unexpected(head.error());
+  static_cast<HttpHead&>(response) = std::move(*head);
+  return response;
+}
+
+// ---------------------------------------------------------------- process-wide cells
+
+namespace {
+
+template <typename T>
+class OnceCell {
+ public:
+  void set(T value) {
+    std::lock_guard lock(mutex_);
+    if (!value_) value_ = std::move(value);
+  }
+  std::optional<T> get() const {
+    std::lock_guard lock(mutex_);
+    return value_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::optional<T> value_;
+};
+
+OnceCell<std::string>& version_cell() {
+  static OnceCell<std::string> cell;
+  return cell;
+}
+
+OnceCell<bool>& proxy_cell() {
+  static OnceCell<bool> cell;
+  return cell;
+}
+
+HttpClientHandle build_http_client() {
+  constexpr std::string_view kTarget = "shared";
+  auto choice = proxy_cell().get();
+  bool use_proxy = true;
+  if (!choice) {
+    logging::warn(
+        kTarget,
+        "Unable to determine whether to use the system proxy; using the default settings.");
+    logging::info(kTarget, "Using system proxy");
+  } else if (*choice) {
+    logging::info(kTarget, "Using system proxy");
+  } else {
+    logging::info(kTarget, "Shouldn't use system proxy");
+    use_proxy = false;
+  }
+  return std::make_shared<HttpClient>(HttpClient::Options{use_proxy, "PelmoApps/" + app_version()});
+}
+
+}  // namespace
+
+std::string app_version() {
+  return version_cell().get().value_or("0.0.0");
+}
+void register_app_version(std::string version) {
+  version_cell().set(std::move(version));
+}
+void register_use_system_proxy(bool allowed) {
+  proxy_cell().set(allowed);
+}
+
+HttpClientHandle http_client() {
+  // Built once, on first use, and kept for the life of the process: it is never
+  // destroyed, so requests still running at exit do not race its teardown.
+  static const auto* client = new HttpClientHandle(build_http_client());
+  return *client;
+}
+
+}  // namespace shared

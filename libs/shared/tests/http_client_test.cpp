@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "shared/http_client.hpp"
+#include "testing/fake_service.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
+#include "testing/log_capture.hpp"
+
+using pelmo_testing::FakeService;
+using pelmo_testing::Gate;
+using pelmo_testing::RecordedRequest;
+using pelmo_testing::Response;
+using shared::HttpError;
+using shared::HttpRequest;
+
+TEST(HttpClient, IdentifiesItselfAndNeverTurnsStatusIntoError) {
+  pelmo_testing::TempHome home;
+  EXPECT_EQ(shared::app_version(), "0.0.0");
+  shared::register_app_version("0.1.0-alpha.3");
+  shared::register_app_version("9.9.9");
+  EXPECT_EQ(shared::app_version(), "0.1.0-alpha.3");
+
+  FakeService fake;
+  fake.handle("GET", "/thing", [](const RecordedRequest&) {
+    return Response{404, "missing", "text/plain", {{"X-Extra", "yes"}}};
+  });
+  auto reply = shared::http_client()->send(HttpRequest::get(fake.url("/thing")));
+  ASSERT_TRUE(reply) << reply.error().message();
+  EXPECT_EQ(reply->status, 404);
+  EXPECT_EQ(reply->body, "missing");
+  EXPECT_EQ(reply->header("x-extra"), "yes");
+  EXPECT_EQ(reply->content_length(), 7u);
+
+  auto request = fake.requests().at(0);
+  EXPECT_EQ(request.header("user-agent"), "PelmoApps/0.1.0-alpha.3");
+  EXPECT_EQ(request.header("accept"), "*/*");
+  EXPECT_EQ(request.headers.count("accept-encoding"), 0u);
+  EXPECT_EQ(request.headers.count("cookie"), 0u);
+  EXPECT_EQ(shared::http_client(), shared::http_client());
+}
+
+TEST(HttpClient, BuildsOnceAcrossThreadsWithTheDefaultProxyChoice) {
+  pelmo_testing::LogCapture logs;
+  std::vector<std::jthread> threads;
+  std::vector<shared::HttpClientHandle> handles(16);
+  for (int i = 0; i < 16; ++i) threads.emplace_back([&, i] { handles[i] = shared::http_client(); });
+  threads.clear();
+  for (const auto& handle : handles) EXPECT_EQ(handle, handles[0]);
+  EXPECT_EQ(logs.count("shared",
+                       "Unable to determine whether to use the system proxy; using the "
+                       "default settings."),
+            1u);
+  EXPECT_EQ(logs.count("shared", "Using system proxy"), 1u);
+}
+
+TEST(HttpClient, ProxyIsUsedOnlyWhenAllowed) {
+  FakeService proxy;
+  FakeService origin;
+  origin.serve("/direct", "from origin");
+  pelmo_testing::ScopedEnv env("http_proxy", proxy.base_url());
+
+  // A client that may use the proxy sends the request to it in absolute form.
+  shared::HttpClient proxied({true, "test"});
+  auto via_proxy = proxied.send(HttpRequest::get(origin.url("/direct")));
+  ASSERT_TRUE(via_proxy) << via_proxy.error().message();
+  EXPECT_EQ(proxy.count(origin.url("/direct")), 1u);
+  EXPECT_EQ(origin.count("/direct"), 0u);
+
+  // The process-wide client keeps the first registered choice: no proxy.
+  pelmo_testing::LogCapture logs;
+  shared::register_use_system_proxy(false);
+  shared::register_use_system_proxy(true);
+  auto direct = shared::http_client()->send(HttpRequest::get(origin.url("/direct")));
+  ASSERT_TRUE(direct);
+  EXPECT_EQ(direct->body, "from origin");
+  EXPECT_EQ(origin.count("/direct"), 1u);
+  EXPECT_EQ(proxy.requests().size(), 1u);
+  EXPECT_TRUE(logs.contains("shared", "Shouldn't use system proxy"));
+}
+
+TEST(HttpClient, FollowsTenRedirectsButNotElevenNorOtherSchemes) {
+  FakeService fake;
+  for (int i = 0; i < 11; ++i) {
+    fake.handle("GET", "/hop" + std::to_string(i), [i](const RecordedRequest&) {
+      return Response{302, "", "text/plain", {{"Location", "/hop" + std::to_string(i + 1)}}};
+    });
+  }
+  fake.serve("/hop11", "arrived");
+  fake.handle("GET", "/to-file", [](const RecordedRequest&) {
+    return Response{302, "", "text/plain", {{"Location", "file:///etc/hostname"}}};
+  });
+
+  auto client = shared::http_client();
+  auto ten = client->send(HttpRequest::get(fake.url("/hop1")));
+  ASSERT_TRUE(ten) << ten.error().message();
+  EXPECT_EQ(ten->body, "arrived");
+  EXPECT_EQ(ten->url, fake.url("/hop11"));
+
+  auto eleven = client->send(HttpRequest::get(fake.url("/hop0")));
+  ASSERT_FALSE(eleven);
+  EXPECT_EQ(eleven.error().kind, HttpError::Kind::TooManyRedirects);
+
+  EXPECT_FALSE(client->send(HttpRequest::get(fake.url("/to-file"))));
+  auto ftp = client->send(HttpRequest::get("ftp://127.0.0.1/"));
+  ASSERT_FALSE(ftp);
+  EXPECT_EQ(ftp.error().kind, HttpError::Kind::InvalidUrl);
+
+  auto manual = HttpRequest::get(fake.url("/hop3"));
+  manual.follow_redirects = false;
+  auto one = client->send(manual);
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->status, 302);
+  EXPECT_EQ(one->redirect_url, fake.url("/hop4"));
+}
+
+TEST(HttpClient, SendsMethodsBodiesAndDecodesReplies) {
+  FakeService fake;
+  fake.handle("*", "/echo", [](const RecordedRequest& r) {
+    return Response{200, r.method + " " + r.header("content-type") + " " + r.body};
+  });
+  fake.serve("/json", R"({"id":7})");
+  fake.serve("/latin1", std::string("caf\xe9 ok"));
+  auto client = shared::http_client();
+
+  auto posted = client->send(HttpRequest::post(fake.url("/echo")).json({{"a", 1}}));
+  ASSERT_TRUE(posted);
+  EXPECT_EQ(posted->body, R"(POST application/json {"a":1})");
+  auto form = client->send(HttpRequest::put(fake.url("/echo")).form("x=1&y=2"));
+  EXPECT_EQ(form->body, "PUT application/x-www-form-urlencoded x=1&y=2");
+  EXPECT_EQ(client->send(HttpRequest::del(fake.url("/echo")))->body, "DELETE  ");
+
+  EXPECT_EQ(client->send(HttpRequest::get(fake.url("/json")))->json().value()["id"], 7);
+  auto not_json = client->send(HttpRequest::get(fake.url("/latin1")));
+  EXPECT_EQ(not_json->text(), "caf\xef\xbf\xbd ok");
+  ASSERT_FALSE(not_json->json());
+  EXPECT_EQ(not_json->json().error().kind, HttpError::Kind::Decode);
+}
+
+TEST(HttpClient, ReusesItsConnectionAndStreamsLargeBodiesIntact) {
+  FakeService fake;
+  std::string big(20 * 1024 * 1024, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
+  fake.serve("/big", big);
+  fake.serve("/small", "s");
+
+  // Requests one after another share one kept-alive connection.
+  for (int i = 0; i < 30; ++i) {
+    ASSERT_TRUE(shared::http_client()->send(HttpRequest::get(fake.url("/small"))));
+  }
+  EXPECT_EQ(fake.connections(), 1u);
+
+  std::string received;
+  bool slow_start = true;
+  auto head = shared::http_client()->stream(
+      HttpRequest::get(fake.url("/big")),
+      {[](const shared::HttpHead& h) { return h.status == 200; },
+       [&](std::string_view chunk) {
+         // A slow reader lets the body pile up, so reading pauses and resumes.
+         if (std::exchange(slow_start, false))
+           std::this_thread::sleep_for(std::chrono::milliseconds(200));
+         received.append(chunk);
+         return true;
+       }});
+  ASSERT_TRUE(head) << head.error().message();
+  EXPECT_EQ(pelmo_testing::sha1_hex(received), pelmo_testing::sha1_hex(big));
+}
+
+TEST(HttpClient, StopsOnCancellationTimeoutAndHandlerRefusal) {
+  Gate gate;  // outlives the fake, whose threads may still hold it
+  FakeService fake;
+  fake.handle("GET", "/held", [&](const RecordedRequest&) {
+    gate.hold();
+    return Response{200, "late"};
+  });
+  fake.serve("/refused", "never read");
+  auto client = shared::http_client();
+
+  std::stop_source stop;
+  std::jthread canceller([&] {
+    gate.wait_arrivals(1);
+    stop.request_stop();
+  });
+  auto cancelled = client->send(HttpRequest::get(fake.url("/held")), stop.get_token());
+  ASSERT_FALSE(cancelled);
+  EXPECT_EQ(cancelled.error().kind, HttpError::Kind::Cancelled);
+
+  auto timed = HttpRequest::get(fake.url("/held"));
+  timed.timeout = std::chrono::milliseconds(100);
+  auto timeout = client->send(timed);
+  ASSERT_FALSE(timeout);
+  EXPECT_EQ(timeout.error().kind, HttpError::Kind::Timeout);
+  gate.release();
+
+  auto declined = client->stream(HttpRequest::get(fake.url("/refused")),
+                                 {[](const shared::HttpHead&) { return false; },
+                                  [](std::string_view) {
+                                    ADD_FAILURE() << "body delivered after refusal";
+                                    return true;
+                                  }});
+  ASSERT_TRUE(declined);
+  EXPECT_EQ(declined->status, 200);
+  auto aborted = client->stream(HttpRequest::get(fake.url("/refused")),
+                                {nullptr, [](std::string_view) { return false; }});
+  ASSERT_FALSE(aborted);
+  EXPECT_EQ(aborted.error().kind, HttpError::Kind::Aborted);
+
+  // A closed port is a connection failure.
+  std::string closed;
+  {
+    FakeService gone;
+    closed = gone.url("/x");
+  }
+  auto refused = client->send(HttpRequest::get(closed));
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().kind, HttpError::Kind::Connect);
+  EXPECT_FALSE(refused.error().message().empty());
+}

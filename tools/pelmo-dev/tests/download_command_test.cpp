@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+#include "run_pelmo_dev.hpp"
+#include "testing/fake_service.hpp"
+#include "testing/fixtures.hpp"
+
+namespace {
+
+std::vector<nlohmann::json> json_lines(const std::string& out) {
+  std::vector<nlohmann::json> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+}  // namespace
+
+TEST(PelmoDevDownload, PrintsChangedSnapshotsAndTheOutcome) {
+  pelmo_testing::TempHome home;
+  pelmo_testing::FakeService fake;
+  fake.serve("/a", "alpha");
+  fake.serve("/b", "bravo bravo");
+  auto dir = home.root() / "out";
+  nlohmann::json items = {
+      {{"url", fake.url("/a")},
+       {"path", (dir / "a").string()},
+       {"sha1", pelmo_testing::sha1_hex("alpha")}},
+      {{"url", fake.url("/b")}, {"path", (dir / "b").string()}, {"size", 11}},
+  };
+  pelmo_testing::write_file(home.root() / "items.json", items.dump());
+
+  auto ok = pelmo_dev_test::run("download --items " + (home.root() / "items.json").string() +
+                                " --max-connections 2");
+  ASSERT_EQ(ok.status, 0) << ok.out;
+  auto lines = json_lines(ok.out);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.back()["outcome"], "succeeded");
+  EXPECT_EQ(lines.back()["files_downloaded"], 2);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    EXPECT_TRUE(lines[i].contains("downloaded_bytes") && lines[i].contains("downloading"));
+    if (i > 0) EXPECT_NE(lines[i], lines[i - 1]);
+  }
+  EXPECT_EQ(lines[lines.size() - 2]["downloaded_bytes"], 16);
+  EXPECT_EQ(pelmo_testing::read_file(dir / "b"), "bravo bravo");
+
+  items[0]["sha1"] = std::string(40, '0');
+  items[0]["path"] = (dir / "c").string();
+  pelmo_testing::write_file(home.root() / "bad.json", items.dump());
+  auto mismatch = pelmo_dev_test::run("download --items " + (home.root() / "bad.json").string());
+  EXPECT_EQ(mismatch.status, 1);
+  EXPECT_EQ(json_lines(mismatch.out).back()["error"],
+            "Checksum verification failed for " + fake.url("/a"));
+
+  pelmo_testing::write_file(home.root() / "object.json", R"({"url": "x"})");
+  EXPECT_EQ(
+      pelmo_dev_test::run("download --items " + (home.root() / "object.json").string()).status, 1);
+  EXPECT_EQ(pelmo_dev_test::run("download").status, 1);
+}

@@ -1,0 +1,2 @@
+#pragma once
+#include "run_pelmo_dev.hpp"
