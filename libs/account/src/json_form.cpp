@@ -71,11 +71,7 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
   bool end_array() override { return close(); }
   bool parse_error(std::size_t, const std::string&,
                    const nlohmann::detail::exception& ex) override {
-    std::string_view what = ex.what();
-    if (what.starts_with('[')) {  // drop the library's "[json.exception...] " tag
-      if (auto end = what.find("] "); end != std::string_view::npos) what.remove_prefix(end + 2);
-    }
-    error_ = std::string(what);
+    error_ = exception_text(ex);
     return false;
   }
 
@@ -146,7 +142,7 @@ std::expected<Document, std::string> Document::parse(std::string_view text) {
   try {
     ok = nlohmann::json::sax_parse(first, end, &builder);
   } catch (const std::exception& e) {
-    return std::unexpected(std::string(e.what()));
+    return std::unexpected(exception_text(e));
   }
   if (!ok) return std::unexpected(builder.error());
   return document;
@@ -183,6 +179,14 @@ std::string Node::repeated_error(std::string_view key) const {
   auto it = document_->repeats_.find(child_path(path_, key));
   std::size_t offset = it == document_->repeats_.end() ? 0 : it->second;
   return fmt::format("duplicate field `{}` at {}", key, document_->position(offset));
+}
+
+std::string exception_text(const std::exception& error) {
+  std::string_view what = error.what();
+  if (what.starts_with('[')) {
+    if (auto end = what.find("] "); end != std::string_view::npos) what.remove_prefix(end + 2);
+  }
+  return std::string(what);
 }
 
 std::string describe(const nlohmann::json& value) {

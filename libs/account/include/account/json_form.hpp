@@ -7,7 +7,8 @@
 //   every position present; writers always produce objects, writing null for a
 //   member without a value;
 // - counts are unsigned 64-bit JSON numbers; UUIDs are text in any standard form
-//   and are written lower-case and hyphenated.
+//   and are written lower-case and hyphenated;
+// - a member of type nlohmann::json takes any value as it stands.
 // A failed read gives the reader's message followed by the line and column.
 
 #include <nlohmann/json.hpp>
@@ -69,6 +70,9 @@ class Document {
   std::unordered_map<std::string, std::size_t> ends_;     // value path -> end offset
   std::unordered_map<std::string, std::size_t> repeats_;  // member path -> offset of the repeat
 };
+
+// The text of an exception of the JSON library without its "[json.exception...] " tag.
+std::string exception_text(const std::exception& error);
 
 // "invalid type: string \"x\", expected u64" style descriptions of a value.
 std::string describe(const nlohmann::json& value);
@@ -159,7 +163,10 @@ std::expected<void, std::string> read_record(const Node& node, T& out) {
 template <class T>
 std::expected<void, std::string> read(const Node& node, T& out) {
   const auto& value = node.value();
-  if constexpr (std::is_same_v<T, std::string>) {
+  if constexpr (std::is_same_v<T, nlohmann::json>) {  // any value, kept whole
+    out = value;
+    return {};
+  } else if constexpr (std::is_same_v<T, std::string>) {
     return detail::read_text(node, out);
   } else if constexpr (std::is_same_v<T, std::uint64_t>) {
     return detail::read_count(node, out);
@@ -227,7 +234,9 @@ struct ObjectWriter {
 
 template <class T>
 nlohmann::ordered_json to_json(const T& value) {
-  if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::uint64_t>) {
+  if constexpr (std::is_same_v<T, nlohmann::json>) {
+    return nlohmann::ordered_json::parse(value.dump());
+  } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::uint64_t>) {
     return value;
   } else if constexpr (std::is_same_v<T, uuid::Uuid>) {
     return value.to_string();

@@ -187,6 +187,19 @@ struct Account : std::variant<MicrosoftAccount, OfflineAccount, YggdrasilAccount
   const variant& as_variant() const { return *this; }
   variant& as_variant() { return *this; }
 
+  // How the rest of the launcher names, shows and launches an account. None of
+  // these fails or touches a file.
+  // "microsoft-", "offline-" or "yggdrasil-" and the player UUID.
+  std::string key() const;
+  // The player UUID, 36 characters, lower case, hyphenated.
+  std::string uuid_string() const;
+  // The profile's player name (for Yggdrasil not the sign-in name).
+  std::string player_name() const;
+  // The token handed to the game; the same placeholder for every offline account.
+  std::string access_token() const;
+  // "msa" for Microsoft, "mojang" for offline and Yggdrasil.
+  std::string user_type() const;
+
   bool operator==(const Account&) const = default;
 };
 

@@ -1,0 +1,59 @@
+#pragma once
+// The one error type of the account library. Its text is what the user sees:
+// fixed English texts, or the wrapped lower error's own text unchanged.
+
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+#include "uuid/uuid.hpp"
+
+namespace account {
+
+class Error {
+ public:
+  // In this order; the comments give the text shown.
+  enum class Kind {
+    AnotherTaskRunning,     // "Another login task is already running"
+    Io,                     // the system's error text with its number
+    UrlParse,               // the URL parser's text
+    CannotBeABase,          // "URL cannot be used as a base URL"
+    Json,                   // the JSON reader's or writer's text
+    HeaderToStr,            // "failed to convert header to a str"
+    Http,                   // the HTTP client's text
+    AccountNotFound,        // "Account not found: " and the UUID
+    ProfileUnavailable,     // "This profile is no longer available"
+    Other,                  // the text itself
+    InvalidApiLocation,     // "Unable to parse yggdrasil server api location, ..."
+    InvalidTexture,         // "Unable to parse texture"
+    Base64,                 // the decoder's text
+    DeviceCodeExpired,      // "The device code has expired, please try again"
+    AuthorizationDeclined,  // "The authorization was declined"
+    BadVerificationCode,    // "Invalid device code, please try again"
+    HttpStatus,             // "HTTP request failed with status N: " and the body
+    TaskJoin,               // the task runtime's text
+  };
+
+  // `detail` is the wrapped error's text (or the text of `Other`); the fixed
+  // kinds ignore it.
+  explicit Error(Kind kind, std::string detail = {}) : kind_(kind), detail_(std::move(detail)) {}
+
+  // "No such file or directory (os error 2)".
+  static Error io(const std::error_code& code);
+  static Error account_not_found(const uuid::Uuid& uuid);
+  static Error http_status(std::uint16_t status, std::string body);
+
+  Kind kind() const { return kind_; }
+  const std::string& detail() const { return detail_; }
+  std::uint16_t status() const { return status_; }  // HttpStatus only
+  std::string message() const;
+
+  bool operator==(const Error&) const = default;
+
+ private:
+  Kind kind_;
+  std::string detail_;
+  std::uint16_t status_ = 0;
+};
+
+}  // namespace account

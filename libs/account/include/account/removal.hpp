@@ -1,0 +1,17 @@
+#pragma once
+// Removing an account the user has confirmed to delete.
+
+#include <expected>
+
+#include "account/error.hpp"
+#include "account/records.hpp"
+
+namespace account {
+
+// Removes the account from the store of its kind by that kind's identity
+// (Microsoft: profile UUID; offline: UUID; Yggdrasil: identifier), every copy
+// of it, and rewrites the store also when it was not there. A Yggdrasil server
+// is asked to invalidate the token; its answer, or its absence, changes nothing.
+std::expected<void, Error> remove_account(const Account& account);
+
+}  // namespace account

@@ -1,0 +1,133 @@
+#pragma once
+// Accounts on Yggdrasil authentication servers: the operation URLs under a
+// server's API root, the server operations, the sign-in, the token refresh
+// before a launch, texture embedding and removal. Every request goes through
+// the shared HTTP client; every operation blocks.
+
+#include <cstddef>
+#include <expected>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "account/error.hpp"
+#include "account/records.hpp"
+#include "account/wire.hpp"
+#include "uuid/uuid.hpp"
+
+namespace account {
+
+// The "url" of the "SKIN" texture in the profile's first "textures" property
+// (Base64 with or without padding, line breaks allowed), or nothing for any
+// malformed input. No I/O.
+std::optional<std::string> parse_textures_property(const YggdrasilProfile& profile);
+
+}  // namespace account
+
+namespace account::yggdrasil {
+
+using TextureMap = std::map<std::string, Texture>;  // texture kind ("SKIN", ...) -> texture
+
+// Texture images are fetched over http or https only, and no larger than this.
+inline constexpr std::size_t kMaxTextureBytes = 2 * 1024 * 1024;
+
+// `api_root` parsed as an absolute URL with `segments` appended to its path,
+// each percent-encoded after a "/" (none after a path that is exactly "/"); the
+// query and fragment stay behind the path. Fails with UrlParse, or with
+// CannotBeABase for a root without a hierarchical path (data:, mailto:).
+std::expected<std::string, Error> api_url(std::string_view api_root,
+                                          std::initializer_list<std::string_view> segments);
+
+// The session server's profile URL of `id` (32 hexadecimal digits).
+std::expected<std::string, Error> profile_url(std::string_view api_root, const uuid::Uuid& id);
+
+// The texture map of the profile's first "textures" property; an empty map when
+// there is none. A value that is not padded Base64 fails with Base64, a payload
+// that is not JSON or has no such map with Json.
+std::expected<TextureMap, Error> read_textures(const YggdrasilProfile& profile);
+
+// The textures with each image that could be fetched in place of its URL, as a
+// PNG data URL; a texture that could not be fetched keeps its URL. At most four
+// downloads at a time. Never fails.
+TextureMap fetch_textures(TextureMap textures);
+
+// The properties with every "textures" property rewritten so that its images
+// travel inside it as data URLs (see fetch_textures); an unreadable one becomes
+// one whose "textures" member is empty. Signatures are kept as they were. Input
+// order is kept. Never fails.
+std::vector<ProfileProperty> inline_textures(std::vector<ProfileProperty> properties);
+
+namespace yggdrasil_server {
+
+// GET of the API root as given.
+std::expected<YggdrasilServerInfo, Error> fetch_server_info(std::string_view api_root);
+
+}  // namespace yggdrasil_server
+
+namespace yggdrasil_user_api {
+
+// POST authserver/authenticate with the password. Only `validate` looks at the
+// status: an error reply of the server fails as a body that does not decode.
+std::expected<AuthResponse, Error> authenticate(std::string_view api_root,
+                                                std::string_view username,
+                                                std::string_view password);
+
+// GET of the session server's profile of `id`.
+std::expected<YggdrasilProfile, Error> fetch_profile(std::string_view api_root,
+                                                     const uuid::Uuid& id);
+
+// One fetch_profile per id, at most ten at a time, in the order of `ids`. Every
+// request runs to its end; the first failure is the result.
+std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
+    std::string_view api_root, const std::vector<uuid::Uuid>& ids);
+
+// POST authserver/validate: true exactly when the server answers 204.
+std::expected<bool, Error> validate(std::string_view api_root, std::string_view access_token,
+                                    std::string_view client_token);
+
+// POST authserver/refresh, read as a RefreshResponse whatever the status.
+std::expected<RefreshResponse, Error> refresh(std::string_view api_root,
+                                              std::string_view access_token,
+                                              std::string_view client_token,
+                                              const std::optional<YggdrasilProfile>& selected);
+
+// POST authserver/invalidate; any answer counts as success.
+std::expected<void, Error> invalidate(std::string_view api_root, std::string_view access_token,
+                                      std::string_view client_token);
+
+}  // namespace yggdrasil_user_api
+
+struct ProfileWithTextures {
+  YggdrasilProfile profile;  // its "textures" property carries the images
+  TextureMap textures;
+
+  bool operator==(const ProfileWithTextures&) const = default;
+};
+
+// What the add-account dialog offers after a password sign-in; nothing is stored.
+struct SignInResult {
+  std::string access_token;
+  std::string client_token;
+  std::vector<ProfileWithTextures> profiles;  // by name, byte order
+  std::optional<ProfileWithTextures> selected;
+};
+
+// Authenticates, fetches every available profile (and the selected one) with
+// their images embedded, and sorts the profiles by name.
+std::expected<SignInResult, Error> sign_in(std::string_view api_root, std::string_view username,
+                                           std::string_view password);
+
+// Before a launch: none when the server still accepts the token; otherwise the
+// refreshed account with its new tokens, fetched profile and textures, which is
+// also put in place of every stored account with the same identifier.
+std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
+    const YggdrasilAccount& account);
+
+// Drops every stored account with the identifier of `account` and asks the
+// server to invalidate its token; the account is removed whatever the server says.
+std::expected<void, Error> remove_account(const YggdrasilAccount& account);
+
+}  // namespace account::yggdrasil

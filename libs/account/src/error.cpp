@@ -1,0 +1,57 @@
+#include "account/error.hpp"
+
+#include <fmt/format.h>
+
+namespace account {
+
+Error Error::io(const std::error_code& code) {
+  return Error(Kind::Io, fmt::format("{} (os error {})", code.message(), code.value()));
+}
+
+Error Error::account_not_found(const uuid::Uuid& uuid) {
+  return Error(Kind::AccountNotFound, uuid.to_string());
+}
+
+Error Error::http_status(std::uint16_t status, std::string body) {
+  Error error(Kind::HttpStatus, std::move(body));
+  error.status_ = status;
+  return error;
+}
+
+std::string Error::message() const {
+  switch (kind_) {
+    case Kind::AnotherTaskRunning:
+      return "Another login task is already running";
+    case Kind::CannotBeABase:
+      return "URL cannot be used as a base URL";
+    case Kind::HeaderToStr:
+      return "failed to convert header to a str";
+    case Kind::AccountNotFound:
+      return "Account not found: " + detail_;
+    case Kind::ProfileUnavailable:
+      return "This profile is no longer available";
+    case Kind::InvalidApiLocation:
+      return "Unable to parse yggdrasil server api location, please ask your server for help";
+    case Kind::InvalidTexture:
+      return "Unable to parse texture";
+    case Kind::DeviceCodeExpired:
+      return "The device code has expired, please try again";
+    case Kind::AuthorizationDeclined:
+      return "The authorization was declined";
+    case Kind::BadVerificationCode:
+      return "Invalid device code, please try again";
+    case Kind::HttpStatus:
+      return fmt::format("HTTP request failed with status {}: {}", status_, detail_);
+    case Kind::Io:
+    case Kind::UrlParse:
+    case Kind::Json:
+    case Kind::Http:
+    case Kind::Other:
+    case Kind::Base64:
+    case Kind::TaskJoin:
+      return detail_;
+  }
+  return detail_;
+}
+
+}  // namespace account

@@ -1,0 +1,211 @@
+// The requests to a Yggdrasil server and the reading of its replies.
+
+#include <atomic>
+
+#include "account/json_form.hpp"
+#include "account/yggdrasil.hpp"
+#include "base64.hpp"
+#include "bounded.hpp"
+#include "logging/log.hpp"
+#include "shared/http_client.hpp"
+#include "textures.hpp"
+
+namespace account::yggdrasil {
+namespace {
+
+constexpr std::string_view kTarget = "account::yggdrasil";
+constexpr std::size_t kProfileRequests = 10;
+constexpr std::size_t kTextureRequests = 4;
+constexpr std::size_t kPropertyTasks = 4;
+
+Error http_error(const shared::HttpError& error) {
+  return Error(Error::Kind::Http, error.message());
+}
+
+std::expected<shared::HttpResponse, Error> send(const shared::HttpRequest& request) {
+  auto reply = shared::http_client()->send(request);
+  if (!reply) return std::unexpected(http_error(reply.error()));
+  return std::move(*reply);
+}
+
+// A reply body that is not the record fails as the client's decode error.
+template <class T>
+std::expected<T, Error> decode(const shared::HttpResponse& reply) {
+  auto record = json_form::parse<T>(reply.body);
+  if (!record)
+    return std::unexpected(http_error({shared::HttpError::Kind::Decode, record.error()}));
+  return std::move(*record);
+}
+
+// POST of a compact JSON body whose members keep their order.
+std::expected<shared::HttpResponse, Error> post(std::string_view api_root,
+                                                std::initializer_list<std::string_view> segments,
+                                                const nlohmann::ordered_json& body) {
+  auto url = api_url(api_root, segments);
+  if (!url) return std::unexpected(url.error());
+  auto request = shared::HttpRequest::post(std::move(*url));
+  request.body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  request.header("Content-Type", "application/json");
+  return send(request);
+}
+
+nlohmann::ordered_json token_body(std::string_view access_token, std::string_view client_token) {
+  return {{"accessToken", access_token}, {"clientToken", client_token}};
+}
+
+bool is_web_url(std::string_view url) {
+  auto starts = [&](std::string_view prefix) {
+    return url.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) {
+             return a == std::tolower(static_cast<unsigned char>(b));
+           });
+  };
+  return starts("http://") || starts("https://");
+}
+
+// The image at `url`, whatever the status; nothing for other schemes, failed
+// transfers and images past the size limit.
+std::optional<std::string> fetch_image(const std::string& url) {
+  if (!is_web_url(url)) return std::nullopt;
+  std::string body;
+  bool too_large = false;
+  shared::StreamHandler handler;
+  handler.on_head = [&](const shared::HttpHead& head) {
+    auto length = head.content_length();
+    too_large = length && *length > kMaxTextureBytes;
+    return !too_large;
+  };
+  handler.on_chunk = [&](std::string_view chunk) {
+    too_large = body.size() + chunk.size() > kMaxTextureBytes;
+    if (!too_large) body.append(chunk);
+    return !too_large;
+  };
+  auto head = shared::http_client()->stream(shared::HttpRequest::get(url), handler);
+  if (too_large) {
+    logging::info(kTarget, "the texture at {} is larger than {} bytes; keeping its address", url,
+                  kMaxTextureBytes);
+    return std::nullopt;
+  }
+  if (!head) {
+    logging::info(kTarget, "could not fetch the texture at {}: {}", url, head.error().message());
+    return std::nullopt;
+  }
+  return body;
+}
+
+}  // namespace
+
+TextureMap fetch_textures(TextureMap textures) {
+  std::vector<Texture*> entries;
+  for (auto& [kind, texture] : textures) entries.push_back(&texture);
+  account::detail::run_bounded(entries.size(), kTextureRequests, [&](std::size_t i) {
+    if (auto image = fetch_image(entries[i]->url)) entries[i]->url = base64::png_data_url(*image);
+  });
+  return textures;
+}
+
+std::vector<ProfileProperty> inline_textures(std::vector<ProfileProperty> properties) {
+  account::detail::run_bounded(properties.size(), kPropertyTasks, [&](std::size_t i) {
+    if (properties[i].name == "textures") {
+      properties[i] = detail::rewrite_textures(properties[i], fetch_textures);
+    }
+  });
+  return properties;
+}
+
+namespace yggdrasil_server {
+
+std::expected<YggdrasilServerInfo, Error> fetch_server_info(std::string_view api_root) {
+  auto reply = send(shared::HttpRequest::get(std::string(api_root)));
+  if (!reply) return std::unexpected(reply.error());
+  return decode<YggdrasilServerInfo>(*reply);
+}
+
+}  // namespace yggdrasil_server
+
+namespace yggdrasil_user_api {
+
+std::expected<AuthResponse, Error> authenticate(std::string_view api_root,
+                                                std::string_view username,
+                                                std::string_view password) {
+  const nlohmann::ordered_json body = {
+      {"username", username},
+      {"password", password},
+      {"agent", {{"name", "Minecraft"}, {"version", 1}}},
+  };
+  auto reply = post(api_root, {"authserver", "authenticate"}, body);
+  if (!reply) return std::unexpected(reply.error());
+  return decode<AuthResponse>(*reply);
+}
+
+std::expected<YggdrasilProfile, Error> fetch_profile(std::string_view api_root,
+                                                     const uuid::Uuid& id) {
+  auto url = profile_url(api_root, id);
+  if (!url) return std::unexpected(url.error());
+  auto reply = send(shared::HttpRequest::get(std::move(*url)));
+  if (!reply) return std::unexpected(reply.error());
+  return decode<YggdrasilProfile>(*reply);
+}
+
+std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
+    std::string_view api_root, const std::vector<uuid::Uuid>& ids) {
+  std::vector<std::string> urls;
+  for (const auto& id : ids) {
+    auto url = profile_url(api_root, id);
+    if (!url) return std::unexpected(url.error());
+    urls.push_back(std::move(*url));
+  }
+  struct Outcome {
+    std::expected<YggdrasilProfile, Error> profile = std::unexpected(Error(Error::Kind::Other));
+    std::size_t finished = 0;  // place in the order of completion
+  };
+  std::vector<Outcome> outcomes(urls.size());
+  std::atomic<std::size_t> finished{0};
+  account::detail::run_bounded(urls.size(), kProfileRequests, [&](std::size_t i) {
+    auto reply = send(shared::HttpRequest::get(urls[i]));
+    outcomes[i].profile =
+        reply ? decode<YggdrasilProfile>(*reply)
+              : std::expected<YggdrasilProfile, Error>(std::unexpected(reply.error()));
+    outcomes[i].finished = finished++;
+  });
+  // The failure that happened first wins; the profiles keep the order of the ids.
+  const Outcome* first_failure = nullptr;
+  for (const auto& outcome : outcomes) {
+    if (!outcome.profile && (!first_failure || outcome.finished < first_failure->finished)) {
+      first_failure = &outcome;
+    }
+  }
+  if (first_failure) return std::unexpected(first_failure->profile.error());
+  std::vector<YggdrasilProfile> profiles;
+  for (auto& outcome : outcomes) profiles.push_back(std::move(*outcome.profile));
+  return profiles;
+}
+
+std::expected<bool, Error> validate(std::string_view api_root, std::string_view access_token,
+                                    std::string_view client_token) {
+  auto reply = post(api_root, {"authserver", "validate"}, token_body(access_token, client_token));
+  if (!reply) return std::unexpected(reply.error());
+  return reply->status == 204;
+}
+
+std::expected<RefreshResponse, Error> refresh(std::string_view api_root,
+                                              std::string_view access_token,
+                                              std::string_view client_token,
+                                              const std::optional<YggdrasilProfile>& selected) {
+  auto body = token_body(access_token, client_token);
+  body["selectedProfile"] = json_form::to_json(selected);
+  auto reply = post(api_root, {"authserver", "refresh"}, body);
+  if (!reply) return std::unexpected(reply.error());
+  return decode<RefreshResponse>(*reply);
+}
+
+std::expected<void, Error> invalidate(std::string_view api_root, std::string_view access_token,
+                                      std::string_view client_token) {
+  auto reply = post(api_root, {"authserver", "invalidate"}, token_body(access_token, client_token));
+  if (!reply) return std::unexpected(reply.error());
+  return {};
+}
+
+}  // namespace yggdrasil_user_api
+
+}  // namespace account::yggdrasil

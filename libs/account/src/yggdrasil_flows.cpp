@@ -1,0 +1,119 @@
+// The Yggdrasil sign-in, the token refresh before a launch and the removal.
+
+#include <algorithm>
+
+#include "account/removal.hpp"
+#include "account/stores.hpp"
+#include "account/yggdrasil.hpp"
+#include "bounded.hpp"
+#include "logging/log.hpp"
+#include "store_files.hpp"
+
+namespace account::yggdrasil {
+namespace {
+
+constexpr std::string_view kTarget = "account::yggdrasil";
+constexpr std::size_t kProfileTasks = 4;
+
+// The profile with its images inside its "textures" property, and its textures.
+std::expected<ProfileWithTextures, Error> with_textures(YggdrasilProfile profile) {
+  if (profile.properties) profile.properties = inline_textures(std::move(*profile.properties));
+  auto textures = read_textures(profile);
+  if (!textures) return std::unexpected(textures.error());
+  // The images were fetched while inlining: the map holds their data URLs already.
+  return ProfileWithTextures{std::move(profile), std::move(*textures)};
+}
+
+}  // namespace
+
+std::expected<SignInResult, Error> sign_in(std::string_view api_root, std::string_view username,
+                                           std::string_view password) {
+  auto auth = yggdrasil_user_api::authenticate(api_root, username, password);
+  if (!auth) return std::unexpected(auth.error());
+  std::vector<uuid::Uuid> ids;
+  for (const auto& profile : auth->available_profiles) ids.push_back(profile.id);
+  auto profiles = yggdrasil_user_api::fetch_profiles(api_root, ids);
+  if (!profiles) return std::unexpected(profiles.error());
+  std::optional<YggdrasilProfile> selected;
+  if (auth->selected_profile) {
+    auto fetched = yggdrasil_user_api::fetch_profile(api_root, auth->selected_profile->id);
+    if (!fetched) return std::unexpected(fetched.error());
+    selected = std::move(*fetched);
+  }
+
+  std::vector<std::expected<ProfileWithTextures, Error>> completed(
+      profiles->size(), std::unexpected(Error(Error::Kind::Other)));
+  account::detail::run_bounded(profiles->size(), kProfileTasks, [&](std::size_t i) {
+    completed[i] = with_textures((*profiles)[i]);
+  });
+  SignInResult result{std::move(auth->access_token), std::move(auth->client_token), {}, {}};
+  for (auto& profile : completed) {
+    if (!profile) return std::unexpected(profile.error());
+    result.profiles.push_back(std::move(*profile));
+  }
+  if (selected) {
+    auto profile = with_textures(std::move(*selected));
+    if (!profile) return std::unexpected(profile.error());
+    result.selected = std::move(*profile);
+  }
+  std::stable_sort(result.profiles.begin(), result.profiles.end(),
+                   [](const auto& a, const auto& b) { return a.profile.name < b.profile.name; });
+  return result;
+}
+
+std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
+    const YggdrasilAccount& account) {
+  auto valid =
+      yggdrasil_user_api::validate(account.api_root, account.access_token, account.client_token);
+  if (!valid) return std::unexpected(valid.error());
+  if (*valid) return std::nullopt;
+
+  auto reply = yggdrasil_user_api::refresh(account.api_root, account.access_token,
+                                           account.client_token, account.profile);
+  if (!reply) return std::unexpected(reply.error());
+  const uuid::Uuid id = reply->selected_profile ? reply->selected_profile->id : account.profile.id;
+  auto profile = yggdrasil_user_api::fetch_profile(account.api_root, id);
+  if (!profile) return std::unexpected(profile.error());
+  auto textures = read_textures(*profile);
+  if (!textures) return std::unexpected(textures.error());
+
+  YggdrasilAccount refreshed = account;
+  refreshed.access_token = std::move(reply->access_token);
+  refreshed.client_token = std::move(reply->client_token);
+  refreshed.profile = std::move(*profile);
+  refreshed.textures = fetch_textures(std::move(*textures));
+  auto stored = stores::replace_yggdrasil_account(refreshed);
+  if (!stored) return std::unexpected(stored.error());
+  return refreshed;
+}
+
+std::expected<void, Error> remove_account(const YggdrasilAccount& account) {
+  // Reading the store can only fail here; after that the server is told in any case.
+  if (auto dir = stores::ensure_accounts_dir(); !dir) return dir;
+  auto removed = stores::remove_yggdrasil_account(account.identifier);
+  // Outside the store's lock: a slow server holds up no other account change.
+  if (auto told = yggdrasil_user_api::invalidate(account.api_root, account.access_token,
+                                                 account.client_token);
+      !told) {
+    logging::info(kTarget, "the server was not asked to forget the removed account's token: {}",
+                  told.error().message());
+  }
+  return removed;
+}
+
+}  // namespace account::yggdrasil
+
+namespace account {
+
+std::expected<void, Error> remove_account(const Account& account) {
+  return std::visit(
+      [](const auto& record) -> std::expected<void, Error> {
+        using T = std::decay_t<decltype(record)>;
+        if constexpr (std::is_same_v<T, MicrosoftAccount>) return microsoft::remove_account(record);
+        if constexpr (std::is_same_v<T, OfflineAccount>) return offline::remove_account(record);
+        if constexpr (std::is_same_v<T, YggdrasilAccount>) return yggdrasil::remove_account(record);
+      },
+      account.as_variant());
+}
+
+}  // namespace account
