@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -295,6 +296,12 @@ PageLook PageLook::defaults() {
                   "Pelmo Launcher did not receive a valid sign-in. Close this tab and try again."};
   look.lang = "en-US";
   return look;
+}
+
+std::string page_language(std::string_view stored_language, std::string_view system_locale) {
+  std::string lang(stored_language.empty() ? system_locale : stored_language);
+  std::replace(lang.begin(), lang.end(), '_', '-');
+  return lang;
 }
 
 bool CallbackSession::deliver(CallbackOutcome outcome) {

@@ -1,6 +1,7 @@
 #include "account/login_step.hpp"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 
@@ -15,37 +16,9 @@ constexpr std::array<std::string_view, 9> kStepNames{
     "SaveAccount",
 };
 
-// A text as a debug listing quotes it: in double quotes, with quotes,
-// backslashes and control characters escaped.
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20 || c == 0x7f) {
-          out += fmt::format("\\u{{{:x}}}", c);
-        } else {
-          out.push_back(static_cast<char>(c));
-        }
-    }
-  }
-  out.push_back('"');
-  return out;
+// A text as a debug listing shows it: quoted, with escapes.
+std::string debug_quoted(std::string_view text) {
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -58,7 +31,7 @@ std::string MicrosoftLoginStep::debug_text() const {
   if (kind != Kind::WaitingForAuthorization || !authorization) return std::string(name());
   const auto& a = *authorization;
   return fmt::format("{} {{ user_code: {}, verification_uri: {}, expires_in: {}, interval: {} }}",
-                     name(), quoted(a.user_code), quoted(a.verification_uri), a.expires_in,
+                     name(), debug_quoted(a.user_code), debug_quoted(a.verification_uri), a.expires_in,
                      a.interval);
 }
 

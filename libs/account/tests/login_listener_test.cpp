@@ -332,6 +332,8 @@ TEST(LoginListener, ServesTheIpv6LoopbackOnTheSamePort) {
 }
 
 TEST(LoginListener, AnIdleConnectionIsClosedAfterTheReadLimit) {
+  EXPECT_EQ(authcode::ServeLimits{}.read_timeout, 10s);
+  EXPECT_EQ(authcode::ServeLimits{}.wait, 600s);
   pelmo_testing::LogCapture log;
   authcode::ServeLimits limits;
   limits.read_timeout = 100ms;

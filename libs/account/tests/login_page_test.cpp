@@ -42,6 +42,11 @@ TEST(LoginPage, ColoursUseTheOpaqueOrTheTransparentForm) {
   EXPECT_EQ(authcode::PageColor::from_rgba8(1, 2, 3, 128).alpha, 128.0F / 255.0F);
 }
 
+TEST(LoginPage, LanguageTagComesFromTheStoredLanguageElseTheSystem) {
+  EXPECT_EQ(authcode::page_language("zh_CN", "en_US"), "zh-CN");
+  EXPECT_EQ(authcode::page_language("", "pt_BR"), "pt-BR");
+}
+
 TEST(LoginPage, TextsAreEscapedWhereverTheyStand) {
   EXPECT_EQ(page::escape_html("a&b\"c'd<e>f é"), "a&amp;b&quot;c&#39;d&lt;e&gt;f é");
   pelmo_testing::LogCapture log;

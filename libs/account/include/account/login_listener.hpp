@@ -72,6 +72,10 @@ struct PageLook {
   static PageLook defaults();
 };
 
+// The page's language tag: the UI language the launcher stored, else the
+// system's UI locale, with "_" written as "-" ("zh_CN" gives "zh-CN").
+std::string page_language(std::string_view stored_language, std::string_view system_locale);
+
 // What a callback with our state brought back.
 struct CallbackOutcome {
   struct Code {
