@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "account/login_page.hpp"
+#include "base64.hpp"
 #include "logging/log.hpp"
 
 namespace account::authcode {
@@ -37,19 +38,13 @@ void close_fd(int& fd) {
   fd = -1;
 }
 
+// The URL-safe alphabet without padding (RFC 4648, section 5).
 std::string base64url(const unsigned char* bytes, std::size_t size) {
-  static constexpr char kAlphabet[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-  std::string out;
-  out.reserve((size * 4 + 2) / 3);
-  for (std::size_t i = 0; i < size; i += 3) {
-    std::uint32_t chunk = static_cast<std::uint32_t>(bytes[i]) << 16;
-    if (i + 1 < size) chunk |= static_cast<std::uint32_t>(bytes[i + 1]) << 8;
-    if (i + 2 < size) chunk |= bytes[i + 2];
-    const std::size_t chars = std::min<std::size_t>(4, (size - i) * 4 / 3 + 1);
-    for (std::size_t c = 0; c < chars; ++c) out.push_back(kAlphabet[(chunk >> (18 - 6 * c)) & 63]);
-  }
-  return out;
+  std::string text = base64::encode(
+      std::string_view(reinterpret_cast<const char*>(bytes), size), base64::Padding::None);
+  std::replace(text.begin(), text.end(), '+', '-');
+  std::replace(text.begin(), text.end(), '/', '_');
+  return text;
 }
 
 std::string random_token() {

@@ -4,6 +4,7 @@
 
 #include <openssl/evp.h>
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
