@@ -5,13 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "best_of.hpp"
 #include "version/document.hpp"
-
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -35,17 +33,6 @@ std::string large_document(int libraries) {
       "rules": [{"action": "allow", "os": {"name": "linux"}}]})";
   }
   return text + "]}";
-}
-
-template <class F>
-double best_of(int rounds, int repeats, F&& f) {
-  double best = 1e9;
-  for (int r = 0; r < rounds; ++r) {
-    auto start = Clock::now();
-    for (int i = 0; i < repeats; ++i) f();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  return best;
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
-# pelmo_library(<dir-name> [DEPS ...] [PRIVATE_DEPS ...] [TEST_DEPS ...] [QT])
+# pelmo_library(<dir-name> [TARGET <name>] [DEPS ...] [PRIVATE_DEPS ...] [TEST_DEPS ...] [QT])
 #
 # One static library per folder under libs/: sources in src/, public headers in
 # include/, GoogleTest cases in tests/ (each test case runs in its own process).
+# TARGET names the target where the folder's name is one CMake reserves
+# ("install"); the alias stays pelmo::<folder>.
 function(pelmo_library dir_name)
-  cmake_parse_arguments(ARG "QT" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
-  string(REPLACE "-" "_" target ${dir_name})
+  cmake_parse_arguments(ARG "QT" "TARGET" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  string(REPLACE "-" "_" alias ${dir_name})
+  set(target ${alias})
+  if(ARG_TARGET)
+    set(target ${ARG_TARGET})
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   add_library(${target} STATIC ${sources})
-  add_library(pelmo::${target} ALIAS ${target})
+  add_library(pelmo::${alias} ALIAS ${target})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
                                        PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})

@@ -43,6 +43,7 @@ struct FakeService::Impl {
     RecordedRequest rec;
     rec.method = req.method;
     rec.path = req.path;
+    rec.target = req.target;
     rec.body = req.body;
     rec.remote_port = req.remote_port;
     for (const auto& [k, v] : req.params) rec.query[k] = v;

@@ -2,21 +2,6 @@
 
 namespace launch {
 
-std::shared_ptr<ProgressReporter> ProgressReporter::create(Listener listener) {
-  return std::shared_ptr<ProgressReporter>(new ProgressReporter(std::move(listener)));
-}
-
-void ProgressReporter::report(LaunchStep step) {
-  std::lock_guard lock(mutex_);
-  if (broken_ || last_ == step) return;
-  last_ = step;
-  try {
-    listener_(std::move(step));
-  } catch (...) {
-    broken_ = true;
-  }
-}
-
 SnapshotListener files_progress_listener(std::shared_ptr<ProgressReporter> reporter) {
   return [reporter = std::move(reporter)](DownloadSnapshot snapshot) {
     reporter->report(LaunchStep::game_files(snapshot));

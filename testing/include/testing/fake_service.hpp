@@ -18,7 +18,8 @@ namespace pelmo_testing {
 
 struct RecordedRequest {
   std::string method;
-  std::string path;
+  std::string path;    // percent-decoded
+  std::string target;  // the path and query as sent, before decoding
   std::map<std::string, std::string> query;
   std::multimap<std::string, std::string> headers;  // names in lower case
   std::string body;

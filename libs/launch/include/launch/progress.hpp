@@ -4,33 +4,14 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
 
 #include "launch/step.hpp"
+#include "shared/change_reporter.hpp"
 
 namespace launch {
 
-class ProgressReporter {
- public:
-  using Listener = std::function<void(LaunchStep)>;
-
-  // Shared: the launch task, the download listeners and the watcher hold it.
-  static std::shared_ptr<ProgressReporter> create(Listener listener);
-
-  // Callable from any thread. The listener runs under the reporter's lock, so
-  // it must return promptly and must not report to this reporter. A listener
-  // that throws silences the reporter for good; nothing reaches the caller.
-  void report(LaunchStep step);
-
- private:
-  explicit ProgressReporter(Listener listener) : listener_(std::move(listener)) {}
-
-  Listener listener_;
-  std::mutex mutex_;
-  std::optional<LaunchStep> last_;
-  bool broken_ = false;
-};
+// Shared: the launch task, the download listeners and the watcher hold it.
+using ProgressReporter = shared::ChangeReporter<LaunchStep>;
 
 using SnapshotListener = std::function<void(DownloadSnapshot)>;
 

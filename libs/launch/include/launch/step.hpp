@@ -4,17 +4,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "download/progress.hpp"
+
 namespace launch {
 
 // Where a download stands: done and total work, and whether the engine has
 // moved from checking existing files to downloading.
-struct DownloadSnapshot {
-  std::uint64_t done = 0;
-  std::uint64_t total = 0;
-  bool downloading = false;
-
-  bool operator==(const DownloadSnapshot&) const = default;
-};
+using DownloadSnapshot = download::ProgressSnapshot;
 
 class LaunchStep {
  public:

@@ -1,0 +1,68 @@
+#pragma once
+// The error of installing game files, mod loaders and Java runtimes. A kind
+// that wraps a cause shows that cause's own text and nothing else; the others
+// show a fixed English text.
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace download {
+struct Error;
+}
+namespace shared {
+struct HttpError;
+}
+namespace version {
+class Error;
+}
+
+namespace install {
+
+class Error {
+ public:
+  enum class Kind {
+    AlreadyInstalling,         // "Another instance is installing"
+    Io,                        // the operating system's error text
+    InvalidInstanceConfig,     // "Invalid instance config"
+    Http,                      // the HTTP client's text, body decoding failures included
+    BadInstanceToml,           // "Bad instance.toml file"
+    Zip,                       // the archive reader's text
+    NoForgeVersion,            // "No available forge version"
+    UnrecognisedForgeVersion,  // "Could not understand forge version"
+    ForgeInstallerFailed,      // "Failed to run forge installer"
+    NeoforgeInstallerFailed,   // "Failed to run neoforge installer"
+    VersionJsonMissing,        // "Invalid version.json, missing " + detail
+    VersionNotInManifest,      // "Version metadata not found in version manifest"
+    Json,                      // the JSON reader's or writer's text
+    Version,                   // the version library's text
+    Message,                   // the detail itself
+    Url,                       // the address parser's text
+    NoJavaRuntime,             // "No supported java runtime"
+    InvalidAuthlibResponse,    // "Invalid authlib version response"
+    ChunkLengthMismatch,       // "Chunk length mismatch"
+    TaskFailed,                // the background task's failure
+  };
+
+  Error(Kind kind, std::string detail = {}) : kind_(kind), detail_(std::move(detail)) {}
+
+  // The system's text for the code; the path is left to log lines.
+  static Error io(std::error_code code);
+  static Error http(const shared::HttpError& error);
+  // A body that did not read as the expected document.
+  static Error decode(const std::string& reader_message);
+  static Error from(const version::Error& error);
+  static Error from(const download::Error& error);
+
+  Kind kind() const { return kind_; }
+  const std::string& detail() const { return detail_; }
+  std::string message() const;
+
+  bool operator==(const Error&) const = default;
+
+ private:
+  Kind kind_;
+  std::string detail_;
+};
+
+}  // namespace install

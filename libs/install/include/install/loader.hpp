@@ -1,0 +1,44 @@
+#pragma once
+// Installing an instance's mod loader into the shared game directories.
+// Fabric and Quilt serve a ready loader profile (a version document that
+// inherits from the vanilla version); Forge and NeoForge run their installers.
+
+#include <expected>
+#include <filesystem>
+#include <string>
+
+#include "install/context.hpp"
+#include "install/error.hpp"
+#include "install/progress.hpp"
+#include "instance/config.hpp"
+
+namespace install {
+
+// Installs the loader the runtime names (fetching and writing again even when
+// it is there). A runtime without a loader kind or version is "Bad
+// instance.toml file". `java` runs the Forge and NeoForge installers.
+std::expected<void, Error> install_mod_loader(const instance::InstanceRuntime& runtime,
+                                              const std::filesystem::path& java,
+                                              const SharedReporter& reporter,
+                                              const Context& context);
+
+// The same with the process-wide layout.
+std::expected<void, Error> install_mod_loader(const instance::InstanceRuntime& runtime,
+                                              const std::filesystem::path& java,
+                                              const SharedReporter& reporter,
+                                              const shared::Endpoints& endpoints);
+
+namespace fabric {
+// Stores the loader profile as `<versions_dir>/<id>/<id>.json`, `id` being the profile's own.
+std::expected<void, Error> install(const std::string& minecraft, const std::string& loader_version,
+                                   const storage::GameDirs& dirs,
+                                   const shared::Endpoints& endpoints);
+}  // namespace fabric
+
+namespace quilt {
+std::expected<void, Error> install(const std::string& minecraft, const std::string& loader_version,
+                                   const storage::GameDirs& dirs,
+                                   const shared::Endpoints& endpoints);
+}  // namespace quilt
+
+}  // namespace install

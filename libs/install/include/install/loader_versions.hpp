@@ -1,0 +1,76 @@
+#pragma once
+// The loader versions offered for a game version, for the create-instance
+// dialog: Fabric and Quilt are asked on every choice; the Forge and NeoForge
+// lists cover every game version and are kept for 1800 seconds.
+
+#include <cstdint>
+#include <expected>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "install/error.hpp"
+#include "shared/endpoints.hpp"
+#include "version/loader_meta.hpp"
+
+namespace install {
+
+// In the order received.
+std::expected<std::vector<version::FabricLoaderArtifact>, Error> fabric_loader_versions(
+    const std::string& game_version, const shared::Endpoints& endpoints);
+
+// Sorted by loader version text, largest first, byte by byte (not as numbers).
+std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
+    const std::string& game_version, const shared::Endpoints& endpoints);
+
+// Game version to its Forge versions ("1.20.1-47.2.0"), newest first.
+using ForgeVersionMap = std::map<std::string, std::vector<std::string>>;
+
+// A copy of the cached map, fetched again when older than 1800 seconds.
+std::expected<ForgeVersionMap, Error> forge_version_map(const shared::Endpoints& endpoints);
+
+// The neoforge artifact's versions followed by the older forge artifact's,
+// cached the same way.
+std::expected<std::vector<std::string>, Error> neoforge_versions(
+    const shared::Endpoints& endpoints);
+
+// One piece of a Forge version's sort key: any number sorts below any text.
+using VersionPart = std::variant<std::uint64_t, std::string>;
+
+// The text cut at every '-' and '.', empty pieces dropped; digit-only pieces
+// become numbers (saturating at the largest 64-bit value).
+std::vector<VersionPart> forge_sort_key(std::string_view version);
+
+// Largest key first; equal keys keep their order.
+void sort_forge_versions(std::vector<std::string>& versions);
+
+// The game version a NeoForge version belongs to ("21.1.77" gives "1.21.1",
+// "21.0.167" gives "1.21", "26.1.0.5" gives "26.1"), or none.
+std::optional<std::string> neoforge_game_version(std::string_view version);
+
+// The version texts the dialog lists for one loader: `loader_name` "Fabric",
+// "Quilt" or "Forge" (exactly), anything else meaning NeoForge.
+std::expected<std::vector<std::string>, Error> loader_versions(std::string_view loader_name,
+                                                               const std::string& game_version,
+                                                               const shared::Endpoints& endpoints);
+
+// A list handed back to the dialog, with the game version it was asked for:
+// several choices may be in flight and answers arrive in any order.
+struct LoaderVersionsResult {
+  std::string loader_name;
+  std::string game_version;
+  std::expected<std::vector<std::string>, Error> versions;
+
+  // Only an answer for the game version chosen now may replace the shown list.
+  bool is_current(std::string_view chosen_game_version) const {
+    return game_version == chosen_game_version;
+  }
+};
+
+LoaderVersionsResult load_loader_versions(std::string loader_name, std::string game_version,
+                                          const shared::Endpoints& endpoints);
+
+}  // namespace install

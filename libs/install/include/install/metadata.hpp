@@ -1,0 +1,29 @@
+#pragma once
+// The game vendor's version manifest and version documents as the
+// installation reads them: through the shared HTTP client, failing with
+// install::Error.
+
+#include <expected>
+#include <string>
+
+#include "install/error.hpp"
+#include "shared/endpoints.hpp"
+#include "version/document.hpp"
+#include "version/manifest.hpp"
+
+namespace install {
+
+using version::version_json_path;
+
+// GETs `url` with the shared HTTP client: the whole body whatever the status,
+// or the client's error text.
+std::expected<std::string, std::string> fetch_text(const std::string& url);
+
+// Always asks the service.
+std::expected<version::VersionManifest, Error> fetch_version_manifest(
+    const shared::Endpoints& endpoints);
+
+// The process-wide copy while it is younger than 1800 seconds.
+std::expected<version::VersionManifest, Error> version_manifest(const shared::Endpoints& endpoints);
+
+}  // namespace install

@@ -1,0 +1,22 @@
+#pragma once
+// Download items of the vanilla game files.
+
+#include <expected>
+#include <string_view>
+
+#include "download/item.hpp"
+#include "install/error.hpp"
+#include "shared/endpoints.hpp"
+#include "storage/paths.hpp"
+#include "version/asset_index.hpp"
+
+namespace install::vanilla {
+
+// The item that fetches one asset object from the asset-objects host into
+// `assets_dir/objects/<first two digits>/<hash>`, checked by its SHA-1. The
+// hash becomes part of a path, so anything but 40 hexadecimal digits is refused.
+std::expected<download::DownloadItem, Error> asset_object_item(
+    std::string_view name, const version::AssetIndexObjectInfo& object,
+    const storage::GameDirs& dirs, const shared::Endpoints& endpoints);
+
+}  // namespace install::vanilla

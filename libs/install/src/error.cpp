@@ -1,0 +1,81 @@
+#include "install/error.hpp"
+
+#include "download/item.hpp"
+#include "shared/http_client.hpp"
+#include "version/error.hpp"
+
+namespace install {
+
+Error Error::io(std::error_code code) {
+  return Error(Kind::Io, code.message());
+}
+
+Error Error::http(const shared::HttpError& error) {
+  return Error(Kind::Http, error.message());
+}
+
+Error Error::decode(const std::string& reader_message) {
+  return http(shared::HttpError{shared::HttpError::Kind::Decode, reader_message});
+}
+
+Error Error::from(const version::Error& error) {
+  return Error(Kind::Version, error.message());
+}
+
+Error Error::from(const download::Error& error) {
+  using K = download::Error::Kind;
+  switch (error.kind) {
+    case K::Io:
+      return io(error.io);
+    case K::Request:
+      return error.http ? http(*error.http) : Error(Kind::Http, error.message());
+    case K::InvalidUrl:
+      return Error(Kind::Url, error.cause.empty() ? error.message() : error.cause);
+    case K::Cancelled:
+      return Error(Kind::TaskFailed, error.message());
+    case K::ChecksumMismatch:
+      break;
+  }
+  return Error(Kind::Message, error.message());
+}
+
+std::string Error::message() const {
+  switch (kind_) {
+    case Kind::AlreadyInstalling:
+      return "Another instance is installing";
+    case Kind::InvalidInstanceConfig:
+      return "Invalid instance config";
+    case Kind::BadInstanceToml:
+      return "Bad instance.toml file";
+    case Kind::NoForgeVersion:
+      return "No available forge version";
+    case Kind::UnrecognisedForgeVersion:
+      return "Could not understand forge version";
+    case Kind::ForgeInstallerFailed:
+      return "Failed to run forge installer";
+    case Kind::NeoforgeInstallerFailed:
+      return "Failed to run neoforge installer";
+    case Kind::VersionJsonMissing:
+      return "Invalid version.json, missing " + detail_;
+    case Kind::VersionNotInManifest:
+      return "Version metadata not found in version manifest";
+    case Kind::NoJavaRuntime:
+      return "No supported java runtime";
+    case Kind::InvalidAuthlibResponse:
+      return "Invalid authlib version response";
+    case Kind::ChunkLengthMismatch:
+      return "Chunk length mismatch";
+    case Kind::Io:
+    case Kind::Http:
+    case Kind::Zip:
+    case Kind::Json:
+    case Kind::Version:
+    case Kind::Message:
+    case Kind::Url:
+    case Kind::TaskFailed:
+      break;
+  }
+  return detail_;
+}
+
+}  // namespace install

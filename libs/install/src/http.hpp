@@ -1,0 +1,38 @@
+#pragma once
+// GET requests of the installation through the shared HTTP client: the whole
+// body is read whatever the status, and a body that is not the expected JSON
+// is the client's decoding error.
+
+#include <expected>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "install/error.hpp"
+#include "version/json_reader.hpp"
+
+namespace install::detail {
+
+std::expected<std::string, Error> get_body(const std::string& url);
+
+// The body read by `parse` (text to a json::Result).
+template <class Parse>
+auto get_parsed(const std::string& url, Parse parse)
+    -> std::expected<typename std::invoke_result_t<Parse, std::string_view>::value_type, Error> {
+  auto body = get_body(url);
+  if (!body) return std::unexpected(body.error());
+  auto parsed = parse(std::string_view(*body));
+  if (!parsed) return std::unexpected(Error::decode(parsed.error().to_string()));
+  return std::move(*parsed);
+}
+
+template <class T>
+std::expected<T, Error> get_json(const std::string& url) {
+  return get_parsed(url, [](std::string_view text) { return version::json::parse_text<T>(text); });
+}
+
+// One path segment with every byte outside the unreserved set percent-encoded,
+// so a version text can never add a segment or a query to an address.
+std::string encode_segment(std::string_view text);
+
+}  // namespace install::detail

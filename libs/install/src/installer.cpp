@@ -1,0 +1,70 @@
+#include "install/installer.hpp"
+
+#include <system_error>
+
+#include "download/engine.hpp"
+#include "download/progress.hpp"
+#include "http.hpp"
+#include "logging/log.hpp"
+#include "shared/http_client.hpp"
+#include "shared/utf8.hpp"
+
+namespace install {
+
+std::optional<download::Checksum> fetch_sha1(const std::string& url) {
+  auto response = shared::http_client()->send(shared::HttpRequest::get(url + ".sha1"));
+  if (!response || (response->status >= 400 && response->status <= 599)) return std::nullopt;
+  return download::Checksum::sha1(std::string(shared::utf8::trim(response->text())));
+}
+
+std::string forge_installer_url(const shared::Endpoints& endpoints, std::string_view minecraft,
+                                std::string_view forge_version) {
+  const std::string full =
+      detail::encode_segment(minecraft) + "-" + detail::encode_segment(forge_version);
+  return endpoints.forge_maven + "/net/minecraftforge/forge/" + full + "/forge-" + full +
+         "-installer.jar";
+}
+
+std::string neoforge_installer_url(const shared::Endpoints& endpoints,
+                                   std::string_view neoforge_version) {
+  const std::string version = detail::encode_segment(neoforge_version);
+  return endpoints.neoforge_maven + "/releases/net/neoforged/neoforge/" + version + "/neoforge-" +
+         version + "-installer.jar";
+}
+
+std::expected<void, Error> download_installer(const InstallerDownload& installer,
+                                              const Context& context,
+                                              const SharedReporter& reporter) {
+  const std::string target = "install::" + std::string(installer.loader);
+  logging::info(target, "Start downloading the {} installer", installer.loader);
+  logging::info(target, "The installer url is: {}", installer.url);
+
+  std::error_code ec;
+  if (installer.target.has_parent_path()) {
+    std::filesystem::create_directories(installer.target.parent_path(), ec);
+    if (ec) return std::unexpected(Error::io(ec));
+  }
+
+  auto checksum = fetch_sha1(installer.url);
+  if (!checksum || checksum->hex.empty()) {
+    logging::error(target, "No checksum published for {}", installer.url);
+    return std::unexpected(
+        Error(Error::Kind::Message,
+              "Could not get the checksum of the " + std::string(installer.loader) + " installer"));
+  }
+
+  download::Progress progress;
+  reporter->report(InstallStage::download_installer(progress.snapshot()));
+  download::DownloadItem item{std::nullopt, *checksum, installer.url, installer.target,
+                              download::MirrorClass::Other};
+  download::DownloadSettings settings;
+  settings.endpoints = context.endpoints;
+  auto result =
+      download::track_progress([&] { return download::download_all({item}, settings, progress); },
+                               progress, installer_progress_listener(reporter));
+  if (!result) return std::unexpected(Error::from(result.error()));
+  if (installer.loader == "forge") logging::info(target, "Downloaded forge installer");
+  return {};
+}
+
+}  // namespace install

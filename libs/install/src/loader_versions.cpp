@@ -1,0 +1,211 @@
+#include "install/loader_versions.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "http.hpp"
+#include "version/timed_cache.hpp"
+
+namespace install {
+namespace detail {
+
+// The part of a NeoForge maven answer that is read.
+struct NeoforgeVersionList {
+  std::vector<std::string> versions;
+};
+
+}  // namespace detail
+}  // namespace install
+
+namespace version::json {
+
+template <>
+struct Record<::install::detail::NeoforgeVersionList> {
+  static constexpr std::string_view name = "NeoforgeVersionList";
+  static constexpr auto members =
+      std::make_tuple(member("versions", &::install::detail::NeoforgeVersionList::versions));
+};
+
+}  // namespace version::json
+
+namespace install {
+namespace {
+
+bool all_digits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  while (true) {
+    auto at = text.find(separator);
+    pieces.push_back(text.substr(0, at));
+    if (at == std::string_view::npos) return pieces;
+    text.remove_prefix(at + 1);
+  }
+}
+
+std::expected<std::vector<std::string>, Error> fetch_neoforge_artifact(
+    const shared::Endpoints& endpoints, std::string_view artifact) {
+  auto value = detail::get_json<version::json::Value>(
+      endpoints.neoforge_maven + "/api/maven/versions/releases/net/neoforged/" +
+      std::string(artifact));
+  if (!value) return std::unexpected(value.error());
+  auto list = version::json::parse_value<detail::NeoforgeVersionList>(*value);
+  if (!list) return std::unexpected(Error(Error::Kind::Json, list.error().to_string()));
+  return std::move(list->versions);
+}
+
+std::expected<ForgeVersionMap, Error> fetch_forge_version_map(const shared::Endpoints& endpoints) {
+  auto map = detail::get_json<ForgeVersionMap>(endpoints.forge_maven +
+                                               "/net/minecraftforge/forge/maven-metadata.json");
+  if (!map) return map;
+  for (auto& [game_version, versions] : *map) sort_forge_versions(versions);
+  return map;
+}
+
+std::vector<std::string> forge_list(const ForgeVersionMap& map, const std::string& game_version) {
+  std::vector<std::string> out;
+  auto it = map.find(game_version);
+  if (it == map.end()) return out;
+  out.reserve(it->second.size());
+  for (const auto& entry : it->second) {
+    auto dash = entry.find('-');
+    out.push_back(dash == std::string::npos ? std::string() : entry.substr(dash + 1));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::expected<std::vector<version::FabricLoaderArtifact>, Error> fabric_loader_versions(
+    const std::string& game_version, const shared::Endpoints& endpoints) {
+  return detail::get_parsed(endpoints.fabric_meta + std::string(version::kFabricLoaderPath) +
+                                detail::encode_segment(game_version),
+                            version::parse_fabric_loader_list);
+}
+
+std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
+    const std::string& game_version, const shared::Endpoints& endpoints) {
+  auto list = detail::get_parsed(endpoints.quilt_meta + std::string(version::kQuiltLoaderPath) +
+                                     detail::encode_segment(game_version),
+                                 version::parse_quilt_loader_list);
+  if (!list) return list;
+  std::stable_sort(list->begin(), list->end(), [](const auto& a, const auto& b) {
+    return a.loader.version > b.loader.version;
+  });
+  return list;
+}
+
+std::expected<ForgeVersionMap, Error> forge_version_map(const shared::Endpoints& endpoints) {
+  static version::TimedCache<ForgeVersionMap> cache;
+  return cache.get([&] { return fetch_forge_version_map(endpoints); });
+}
+
+std::expected<std::vector<std::string>, Error> neoforge_versions(
+    const shared::Endpoints& endpoints) {
+  static version::TimedCache<std::vector<std::string>> cache;
+  return cache.get([&]() -> std::expected<std::vector<std::string>, Error> {
+    auto forge = fetch_neoforge_artifact(endpoints, "forge");
+    if (!forge) return forge;
+    auto neoforge = fetch_neoforge_artifact(endpoints, "neoforge");
+    if (!neoforge) return neoforge;
+    neoforge->insert(neoforge->end(), std::make_move_iterator(forge->begin()),
+                     std::make_move_iterator(forge->end()));
+    return neoforge;
+  });
+}
+
+std::vector<VersionPart> forge_sort_key(std::string_view version) {
+  std::vector<VersionPart> key;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= version.size(); ++i) {
+    if (i < version.size() && version[i] != '-' && version[i] != '.') continue;
+    std::string_view piece = version.substr(start, i - start);
+    start = i + 1;
+    if (piece.empty()) continue;
+    if (all_digits(piece)) {
+      std::uint64_t number = 0;
+      auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
+      if (ec == std::errc::result_out_of_range) number = std::numeric_limits<std::uint64_t>::max();
+      key.emplace_back(number);
+    } else {
+      key.emplace_back(std::string(piece));
+    }
+  }
+  return key;
+}
+
+void sort_forge_versions(std::vector<std::string>& versions) {
+  if (versions.size() < 2) return;
+  std::vector<std::pair<std::vector<VersionPart>, std::string>> keyed;
+  keyed.reserve(versions.size());
+  for (auto& v : versions) {
+    auto key = forge_sort_key(v);
+    keyed.emplace_back(std::move(key), std::move(v));
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (std::size_t i = 0; i < keyed.size(); ++i) versions[i] = std::move(keyed[i].second);
+}
+
+std::optional<std::string> neoforge_game_version(std::string_view version) {
+  std::string_view main = version;
+  if (auto dash = version.find('-'); dash != std::string_view::npos) {
+    std::string_view suffix = version.substr(dash + 1);
+    bool word = !suffix.empty() && std::all_of(suffix.begin(), suffix.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    if (!word) return std::nullopt;
+    main = version.substr(0, dash);
+  }
+  auto pieces = split(main, '.');
+  if (!std::all_of(pieces.begin(), pieces.end(), all_digits)) return std::nullopt;
+  auto text = [](std::string_view piece) { return std::string(piece); };
+  if (pieces.size() == 4) {
+    if (pieces[2] != "0") return text(pieces[0]) + "." + text(pieces[1]) + "." + text(pieces[2]);
+    if (pieces[1] != "0") return text(pieces[0]) + "." + text(pieces[1]);
+    return text(pieces[0]);
+  }
+  if (pieces.size() == 3) {
+    if (pieces[1] == "0") return "1." + text(pieces[0]);
+    return "1." + text(pieces[0]) + "." + text(pieces[1]);
+  }
+  return std::nullopt;
+}
+
+std::expected<std::vector<std::string>, Error> loader_versions(std::string_view loader_name,
+                                                               const std::string& game_version,
+                                                               const shared::Endpoints& endpoints) {
+  std::vector<std::string> out;
+  if (loader_name == "Fabric") {
+    auto list = fabric_loader_versions(game_version, endpoints);
+    if (!list) return std::unexpected(list.error());
+    for (auto& entry : *list) out.push_back(std::move(entry.loader.version));
+  } else if (loader_name == "Quilt") {
+    auto list = quilt_loader_versions(game_version, endpoints);
+    if (!list) return std::unexpected(list.error());
+    for (auto& entry : *list) out.push_back(std::move(entry.loader.version));
+  } else if (loader_name == "Forge") {
+    auto map = forge_version_map(endpoints);
+    if (!map) return std::unexpected(map.error());
+    out = forge_list(*map, game_version);
+  } else {
+    auto list = neoforge_versions(endpoints);
+    if (!list) return std::unexpected(list.error());
+    for (auto& entry : *list) {
+      if (neoforge_game_version(entry) == game_version) out.push_back(std::move(entry));
+    }
+  }
+  return out;
+}
+
+LoaderVersionsResult load_loader_versions(std::string loader_name, std::string game_version,
+                                          const shared::Endpoints& endpoints) {
+  auto versions = loader_versions(loader_name, game_version, endpoints);
+  return {std::move(loader_name), std::move(game_version), std::move(versions)};
+}
+
+}  // namespace install

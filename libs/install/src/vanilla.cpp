@@ -1,0 +1,21 @@
+#include "install/vanilla.hpp"
+
+#include "shared/utf8.hpp"
+
+namespace install::vanilla {
+
+std::expected<download::DownloadItem, Error> asset_object_item(
+    std::string_view name, const version::AssetIndexObjectInfo& object,
+    const storage::GameDirs& dirs, const shared::Endpoints& endpoints) {
+  if (!version::is_asset_hash(object.hash)) {
+    return std::unexpected(Error(Error::Kind::Message, "Invalid asset hash for " +
+                                                           shared::utf8::lossy(name) + ": " +
+                                                           shared::utf8::lossy(object.hash)));
+  }
+  const std::string place = version::asset_object_path(object.hash);
+  return download::DownloadItem{object.size, download::Checksum::sha1(object.hash),
+                                endpoints.assets + "/" + place, dirs.assets_dir / "objects" / place,
+                                download::MirrorClass::Other};
+}
+
+}  // namespace install::vanilla

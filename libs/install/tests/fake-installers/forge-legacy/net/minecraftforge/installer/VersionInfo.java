@@ -1,0 +1,3 @@
+package net.minecraftforge.installer;
+
+public class VersionInfo {}

@@ -1,0 +1,43 @@
+// pelmo-dev install-loader MINECRAFT LOADER LOADER_VERSION [--java PATH]
+// Installs a mod loader into the layout's game directories from the services
+// of --endpoints. Prints each changed stage as a JSON line, then the outcome.
+
+#include "command.hpp"
+#include "install/loader.hpp"
+#include "instance/config.hpp"
+
+namespace {
+
+nlohmann::json stage_json(const install::InstallStage& stage) {
+  nlohmann::json out = {{"stage", stage.number()}};
+  if (auto s = stage.snapshot()) {
+    out["downloaded"] = s->downloaded_bytes;
+    out["total"] = s->total_bytes;
+    out["downloading"] = s->downloading;
+  }
+  if (auto text = stage.text()) out["line"] = std::string(*text);
+  return out;
+}
+
+int run(pelmo_dev::Context& ctx) {
+  auto java = pelmo_dev::take_option(ctx.args, "--java").value_or("java");
+  if (ctx.args.size() != 3) {
+    return pelmo_dev::fail("usage: install-loader MINECRAFT LOADER LOADER_VERSION [--java PATH]");
+  }
+  instance::InstanceRuntime runtime{ctx.args[0], instance::mod_loader_from_text(ctx.args[1]),
+                                    ctx.args[2]};
+  if (!runtime.mod_loader_type) {
+    return pelmo_dev::fail("unknown mod loader: " + ctx.args[1] +
+                           " (Fabric, Quilt, Forge or Neoforge)");
+  }
+  auto reporter = install::ProgressReporter::create(
+      [](install::InstallStage stage) { pelmo_dev::print_json_line(stage_json(stage)); });
+  auto result = install::install_mod_loader(runtime, java, reporter, ctx.endpoints);
+  if (!result) return pelmo_dev::fail(result.error().message());
+  pelmo_dev::print_json_line({{"installed", ctx.args[1]}, {"version", ctx.args[2]}});
+  return 0;
+}
+
+pelmo_dev::Registration reg{"install-loader", "MINECRAFT LOADER LOADER_VERSION [--java PATH]", run};
+
+}  // namespace
