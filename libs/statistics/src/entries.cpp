@@ -92,7 +92,9 @@ std::expected<AccountRef, std::string> read_profile(const json& value) {
   if (!value.is_object() || value.size() != 1) {
     return std::unexpected("`profile` must be an object with one member");
   }
-  const auto& [name, uuid] = *value.items().begin();
+  auto member = value.begin();
+  const std::string& name = member.key();
+  const json& uuid = member.value();
   auto kind = std::ranges::find(kKindNames, name);
   if (kind == kKindNames.end()) return std::unexpected("unknown account kind `" + name + "`");
   auto normalized =

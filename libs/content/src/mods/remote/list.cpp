@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "../../files.hpp"
+#include "../../instance_dirs.hpp"
 #include "../../text.hpp"
 #include "content/mods/inspect.hpp"
 #include "content/mods/remote/hash.hpp"
@@ -35,21 +36,6 @@ struct ListedFile {
   fs::path path;
   std::vector<ResolvedMod> records;
 };
-
-// Regular files (after following links) in directory order; nothing when the
-// directory cannot be read.
-std::vector<fs::path> mod_files(const fs::path& mods_dir) {
-  std::vector<fs::path> files;
-  std::error_code ec;
-  fs::directory_iterator it(mods_dir, ec);
-  if (ec) return files;
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    std::error_code status_ec;
-    if (it->is_regular_file(status_ec) && !status_ec) files.push_back(it->path());
-  }
-  return files;
-}
 
 // Hashing is the bulk of a warm listing and inspection of a cold one; both run in
 // parallel, while the results are handled below in directory order.
@@ -197,7 +183,7 @@ void apply_remote(ResolvedMod& mod, const RemoteCacheEntry& entry) {
 
 std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path& launcher_cache_dir,
                                    const ListModsOptions& options) {
-  const std::vector<fs::path> files = mod_files(instance_dir / "mods");
+  const std::vector<fs::path> files = content::detail::regular_files(instance_dir / "mods");
   const fs::path cache_dir = mod_cache_dir(launcher_cache_dir);
   std::error_code ec;
   fs::create_directories(cache_dir, ec);

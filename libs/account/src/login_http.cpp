@@ -1,0 +1,175 @@
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "account/login_listener.hpp"
+#include "shared/utf8.hpp"
+
+namespace account::authcode::http {
+namespace {
+
+constexpr std::size_t kReadSize = 1024;
+constexpr std::size_t kHeadLimit = 8192;
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+}
+
+ReadError fail(ReadError::Kind kind, std::string message) {
+  return {kind, std::move(message)};
+}
+
+// Waits until the socket can be read, the wake descriptor fires or the time passes.
+std::expected<void, ReadError> wait_readable(int fd, int wake_fd,
+                                             std::chrono::milliseconds timeout) {
+  pollfd fds[2] = {{fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
+  const nfds_t count = wake_fd >= 0 ? 2 : 1;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (true) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() < 0) left = std::chrono::milliseconds(0);
+    int ready = ::poll(fds, count, static_cast<int>(left.count()));
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(fail(ReadError::Kind::Io, std::strerror(errno)));
+    }
+    if (ready == 0) {
+      return std::unexpected(
+          fail(ReadError::Kind::TimedOut, "the client sent no request within the deadline"));
+    }
+    if (count == 2 && fds[1].revents != 0) {
+      return std::unexpected(fail(ReadError::Kind::Stopped, "the sign-in listener has stopped"));
+    }
+    return {};
+  }
+}
+
+}  // namespace
+
+std::string percent_decode(std::string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      int high = hex_value(text[i + 1]);
+      int low = hex_value(text[i + 2]);
+      if (high >= 0 && low >= 0) {
+        bytes.push_back(static_cast<char>(high * 16 + low));
+        i += 2;
+        continue;
+      }
+    }
+    bytes.push_back(text[i]);
+  }
+  return shared::utf8::lossy(bytes);
+}
+
+std::string percent_encode(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+        c == '.' || c == '_' || c == '~') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 0xF]);
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> query_param(std::string_view query, std::string_view name,
+                                       bool plus_is_space) {
+  std::size_t start = 0;
+  while (start <= query.size()) {
+    std::size_t end = query.find('&', start);
+    if (end == std::string_view::npos) end = query.size();
+    std::string_view piece = query.substr(start, end - start);
+    start = end + 1;
+    std::size_t eq = piece.find('=');
+    if (eq == std::string_view::npos) continue;
+    if (percent_decode(piece.substr(0, eq)) != name) continue;
+    std::string value(piece.substr(eq + 1));
+    if (plus_is_space) {
+      for (char& c : value) {
+        if (c == '+') c = ' ';
+      }
+    }
+    return percent_decode(value);
+  }
+  return std::nullopt;
+}
+
+std::expected<Request, ReadError> read_request(int fd, std::chrono::milliseconds read_timeout,
+                                               int wake_fd) {
+  std::string head;
+  head.reserve(kHeadLimit);
+  char buffer[kReadSize];
+  while (true) {
+    if (auto ready = wait_readable(fd, wake_fd, read_timeout); !ready) {
+      return std::unexpected(ready.error());
+    }
+    std::size_t room = std::min(kReadSize, kHeadLimit - head.size());
+    ssize_t got = ::recv(fd, buffer, room, 0);
+    if (got < 0) {
+      if (errno == EINTR || errno == EAGAIN) continue;
+      return std::unexpected(fail(ReadError::Kind::Io, std::strerror(errno)));
+    }
+    if (got == 0) {
+      return std::unexpected(fail(ReadError::Kind::UnexpectedEof,
+                                  "the connection closed before the request was complete"));
+    }
+    head.append(buffer, static_cast<std::size_t>(got));
+    if (head.find("\r\n\r\n") != std::string::npos) break;
+    if (head.size() >= kHeadLimit) {
+      return std::unexpected(fail(ReadError::Kind::InvalidData,
+                                  "the request headers did not end within the read limit"));
+    }
+  }
+
+  std::string line = shared::utf8::lossy(std::string_view(head).substr(0, head.find('\n')));
+  std::string_view rest = line;
+  auto next_word = [&rest]() -> std::optional<std::string_view> {
+    std::size_t begin = 0;
+    while (begin < rest.size() && is_space(rest[begin])) ++begin;
+    if (begin == rest.size()) return std::nullopt;
+    std::size_t end = begin;
+    while (end < rest.size() && !is_space(rest[end])) ++end;
+    auto word = rest.substr(begin, end - begin);
+    rest.remove_prefix(end);
+    return word;
+  };
+  auto method = next_word();
+  auto target = method ? next_word() : std::nullopt;
+  if (!target) {
+    return std::unexpected(
+        fail(ReadError::Kind::InvalidData, "the request line is not `METHOD TARGET VERSION`"));
+  }
+
+  std::string_view t = *target;
+  if (t.starts_with("http://")) {
+    std::size_t slash = t.find('/', 7);
+    t = slash == std::string_view::npos ? std::string_view("/") : t.substr(slash);
+  }
+  Request request;
+  request.method = std::string(*method);
+  std::size_t question = t.find('?');
+  request.path = percent_decode(t.substr(0, question));
+  if (question != std::string_view::npos) request.query = std::string(t.substr(question + 1));
+  return request;
+}
+
+}  // namespace account::authcode::http

@@ -1,0 +1,153 @@
+// The Minecraft profile of a Microsoft account with its skin and cape images,
+// and the active cape.
+
+#include <mutex>
+
+#include "account/json_form.hpp"
+#include "account/microsoft.hpp"
+#include "account/stores.hpp"
+#include "base64.hpp"
+#include "bounded.hpp"
+#include "microsoft_http.hpp"
+
+namespace account::microsoft {
+namespace {
+
+constexpr std::size_t kCapeDownloads = 4;
+constexpr std::string_view kProfilePath = "/minecraft/profile";
+constexpr std::string_view kActiveCapePath = "/minecraft/profile/capes/active";
+
+Error json_error(std::string message) {
+  return Error(Error::Kind::Json, std::move(message));
+}
+
+template <class T>
+std::expected<T, Error> read_member(const json_form::Node& root, std::string_view key) {
+  if (!root.value().contains(key)) {
+    return std::unexpected(json_error(root.error("missing field `" + std::string(key) + "`")));
+  }
+  T out{};
+  if (auto read = json_form::read(root.member(key), out); !read) {
+    return std::unexpected(json_error(read.error()));
+  }
+  return out;
+}
+
+// The image bytes whatever the status; nothing when the request fails.
+std::optional<std::string> fetch_image(const std::string& url, std::stop_token stop) {
+  auto reply = shared::http_client()->send(shared::HttpRequest::get(url), stop);
+  if (!reply) return std::nullopt;
+  return std::move(reply->body);
+}
+
+void embed_image(std::string& url, std::stop_token stop) {
+  if (auto image = fetch_image(url, stop)) url = base64::png_data_url(*image);
+}
+
+}  // namespace
+
+namespace minecraft_profile_step {
+
+std::expected<nlohmann::json, Error> fetch_profile(const Services& services,
+                                                   std::string_view minecraft_token,
+                                                   std::stop_token stop) {
+  auto request =
+      shared::HttpRequest::get(services.endpoints.minecraft_services + std::string(kProfilePath));
+  request.header("Content-Type", "application/json")
+      .header("Authorization", "Bearer " + std::string(minecraft_token));
+  auto reply = detail::send(request, stop);
+  if (!reply) return std::unexpected(reply.error());
+  return detail::reply_json(*reply);
+}
+
+std::expected<void, Error> check_reply(const shared::HttpResponse& reply) {
+  if (reply.status < 200 || reply.status > 299) {
+    return std::unexpected(
+        Error::http_status(static_cast<std::uint16_t>(reply.status), reply.text()));
+  }
+  return {};
+}
+
+}  // namespace minecraft_profile_step
+
+namespace account_profile_step {
+
+std::expected<MinecraftProfile, Error> read_profile(const nlohmann::json& reply,
+                                                    std::stop_token stop) {
+  auto document = json_form::Document::parse(reply.dump());
+  if (!document) return std::unexpected(json_error(document.error()));
+  const auto root = document->root();
+  if (!root.value().is_object()) {
+    return std::unexpected(json_error(json_form::invalid_type(root, "struct Profile")));
+  }
+  MinecraftProfile profile;
+  auto name = read_member<std::string>(root, "name");
+  if (!name) return std::unexpected(name.error());
+  auto id = read_member<uuid::Uuid>(root, "id");
+  if (!id) return std::unexpected(id.error());
+  auto skins = read_member<std::vector<Skin>>(root, "skins");
+  if (!skins) return std::unexpected(skins.error());
+  for (auto& skin : *skins) embed_image(skin.url, stop);
+  if (stop.stop_requested()) return std::unexpected(detail::cancelled());
+
+  auto capes = read_member<std::vector<Cape>>(root, "capes");
+  if (!capes) return std::unexpected(capes.error());
+  std::mutex arrived;
+  account::detail::run_bounded(capes->size(), kCapeDownloads, [&](std::size_t i) {
+    Cape cape = (*capes)[i];
+    embed_image(cape.url, stop);
+    std::lock_guard lock(arrived);
+    profile.capes.push_back(std::move(cape));
+  });
+  if (stop.stop_requested()) return std::unexpected(detail::cancelled());
+
+  profile.profile_name = std::move(*name);
+  profile.uuid = *id;
+  profile.skins = std::move(*skins);
+  return profile;
+}
+
+}  // namespace account_profile_step
+
+std::expected<MicrosoftAccount, Error> refresh_profile(const Services& services,
+                                                       const MicrosoftAccount& account,
+                                                       std::stop_token stop) {
+  auto reply =
+      minecraft_profile_step::fetch_profile(services, account.minecraft_access_token, stop);
+  if (!reply) return std::unexpected(reply.error());
+  auto profile = account_profile_step::read_profile(*reply, stop);
+  if (!profile) return std::unexpected(profile.error());
+  MicrosoftAccount updated = account;
+  updated.profile = std::move(*profile);
+  if (auto stored = update_account(updated, updated.profile.uuid); !stored) {
+    return std::unexpected(stored.error());
+  }
+  return updated;
+}
+
+std::expected<MicrosoftAccount, Error> set_active_cape(const Services& services,
+                                                       const uuid::Uuid& uuid,
+                                                       std::optional<std::string> cape_id,
+                                                       std::stop_token stop) {
+  auto account = refresh_account(services, uuid, stop);
+  if (!account) return std::unexpected(account.error());
+  const std::string url = services.endpoints.minecraft_services + std::string(kActiveCapePath);
+  const std::string bearer = "Bearer " + account->minecraft_access_token;
+  shared::HttpRequest request;
+  if (cape_id) {
+    request = shared::HttpRequest::put(url);
+    request.header("Content-Type", "application/json").header("Authorization", bearer);
+    request.body = nlohmann::json{{"capeId", *cape_id}}.dump();
+  } else {
+    request = shared::HttpRequest::del(url);
+    request.header("Authorization", bearer);
+  }
+  auto reply = detail::send(request, stop);
+  if (!reply) return std::unexpected(reply.error());
+  if (auto checked = minecraft_profile_step::check_reply(*reply); !checked) {
+    return std::unexpected(checked.error());
+  }
+  return refresh_profile(services, *account, stop);
+}
+
+}  // namespace account::microsoft

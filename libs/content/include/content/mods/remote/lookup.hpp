@@ -1,0 +1,41 @@
+#pragma once
+// Identifying local mod files online: on Modrinth by their SHA-512 digests, on
+// CurseForge by their fingerprints. A lookup never fails as a whole; it logs what
+// went wrong and returns what it found.
+//
+// `ids` holds only the answers that came back: a project id for each identified
+// digest, an absent id for each digest the platform said it does not know. A digest
+// the platform could not be asked about (unreachable, a failed follow-up request,
+// an unreadable file) is left out, so that saving the ids keeps what was known.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "content/mods/remote/list.hpp"
+#include "curseforge/client.hpp"
+#include "modrinth/client.hpp"
+
+namespace content::mods::remote {
+
+using Clock = std::function<std::uint64_t()>;  // Unix seconds
+
+// New descriptions are added to `cache`, stamped with one time per call.
+LookupResult lookup_modrinth(const modrinth::Settings& settings,
+                             const std::vector<std::string>& digests, RemoteCache& cache,
+                             const Clock& now = unix_now);
+
+// Each file is read from `paths` (digest to path) for its fingerprint.
+LookupResult lookup_curseforge(const curseforge::Settings& settings,
+                               const std::vector<std::string>& digests,
+                               const std::unordered_map<std::string, std::filesystem::path>& paths,
+                               RemoteCache& cache, const Clock& now = unix_now);
+
+// Options whose lookups ask the two platforms.
+ListModsOptions online_lookups(modrinth::Settings modrinth, curseforge::Settings curseforge,
+                               Clock now = unix_now);
+
+}  // namespace content::mods::remote

@@ -1,0 +1,108 @@
+#include "content/saves.hpp"
+
+#include "files.hpp"
+#include "instance_dirs.hpp"
+#include "text.hpp"
+
+namespace content::saves {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<nbt::Value> read_world(const fs::path& world) {
+  auto compressed = detail::read_whole_file(world / "level.dat");
+  if (!compressed) return std::nullopt;
+  auto data = nbt::gunzip(*compressed);
+  // A file compressed twice is not what the game writes.
+  if (!data || data->starts_with("\x1f\x8b")) return std::nullopt;
+  auto root = nbt::read(*data);
+  if (!root) return std::nullopt;
+  return std::move(*root);
+}
+
+// The world's directory, refusing names that would lead out of the saves folder.
+std::expected<fs::path, Error> world_dir(const fs::path& instances_root,
+                                         std::string_view instance_id,
+                                         std::string_view world_name) {
+  auto saves = detail::instance_subdir(instances_root, instance_id, "saves");
+  if (!saves) return std::unexpected(saves.error());
+  if (auto checked = detail::check_plain_name(world_name); !checked) {
+    return std::unexpected(checked.error());
+  }
+  return *saves / std::string(world_name);
+}
+
+}  // namespace
+
+std::expected<Worlds, Error> list_saves(const fs::path& instances_root,
+                                        std::string_view instance_id) {
+  auto entries = detail::instance_entries(instances_root, instance_id, "saves");
+  if (!entries) return std::unexpected(entries.error());
+  Worlds worlds;
+  for (const auto& entry : *entries) {
+    std::error_code ec;
+    if (!fs::is_directory(entry, ec)) continue;
+    auto root = read_world(entry);
+    if (!root) continue;
+    worlds.insert_or_assign(detail::utf8_lossy(entry.filename().native()), std::move(*root));
+  }
+  return worlds;
+}
+
+fs::path save_path(const fs::path& instances_root, std::string_view instance_id,
+                   std::string_view world_name) {
+  return instances_root / std::string(instance_id) / "saves" / std::string(world_name);
+}
+
+std::expected<std::string, Error> read_save(const fs::path& instances_root,
+                                            std::string_view instance_id,
+                                            std::string_view world_name) {
+  auto dir = world_dir(instances_root, instance_id, world_name);
+  if (!dir) return std::unexpected(dir.error());
+  auto bytes = detail::read_whole_file(*dir / "icon.png");
+  if (!bytes) return std::unexpected(Error::io(bytes.error()));
+  std::string encoded = detail::base64_unpadded(*bytes);
+  encoded.append((4 - encoded.size() % 4) % 4, '=');
+  return "data:image/png;base64," + encoded;
+}
+
+std::expected<void, Error> delete_save(const fs::path& instances_root, std::string_view instance_id,
+                                       std::string_view world_name) {
+  auto dir = world_dir(instances_root, instance_id, world_name);
+  if (!dir) return std::unexpected(dir.error());
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(*dir, ec);
+  if (ec) return std::unexpected(Error::io(ec));
+  // A link is removed itself (remove_all does not follow it); a plain file is no world.
+  if (!fs::is_directory(status) && !fs::is_symlink(status)) {
+    return std::unexpected(Error::io(std::make_error_code(std::errc::not_a_directory)));
+  }
+  fs::remove_all(*dir, ec);
+  if (ec) return std::unexpected(Error::io(ec));
+  return {};
+}
+
+const nbt::Value* nbt_get(const nbt::Value& value, std::string_view name) {
+  const auto* compound = value.get_if<nbt::Compound>();
+  if (!compound) return nullptr;
+  auto it = compound->find(name);
+  return it == compound->end() ? nullptr : &it->second;
+}
+
+std::optional<std::int64_t> nbt_get_i64(const nbt::Value& value, std::string_view name) {
+  const nbt::Value* member = nbt_get(value, name);
+  if (!member) return std::nullopt;
+  return std::visit(
+      [](const auto& v) -> std::optional<std::int64_t> {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_integral_v<T>) {
+          return static_cast<std::int64_t>(v);
+        } else {
+          return std::nullopt;
+        }
+      },
+      member->data);
+}
+
+}  // namespace content::saves

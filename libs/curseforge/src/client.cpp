@@ -1,0 +1,74 @@
+#include "curseforge/client.hpp"
+
+#include "curseforge/url.hpp"
+#include "shared/http_client.hpp"
+
+namespace curseforge {
+
+Settings Settings::from(const shared::Endpoints& endpoints, std::optional<std::string> api_key) {
+  return {endpoints.mcim_mirror + "/curseforge", endpoints.curseforge_api + "/",
+          std::move(api_key)};
+}
+
+std::expected<nlohmann::json, Error> send_json(std::string_view base, std::string_view method,
+                                               const std::vector<std::string>& segments,
+                                               const std::optional<nlohmann::json>& params,
+                                               const std::optional<std::string>& api_key) {
+  auto url = build_url(base, segments);
+  if (!url) return std::unexpected(url.error());
+  shared::HttpRequest request{std::string(method), std::move(*url)};
+  if (params) {
+    if (method == "POST") {
+      request.json(*params);
+    } else {
+      append_query(request.url, *params);
+    }
+  }
+  if (api_key) {
+    request.header("x-api-key", *api_key);
+    // The client would carry the header along a redirect to another host.
+    request.follow_redirects = false;
+  }
+  try {
+    auto reply = shared::http_client()->send(request);
+    if (!reply) return std::unexpected(Error::http(reply.error().message()));
+    auto body = reply->json();
+    if (!body) return std::unexpected(Error::http(body.error().message()));
+    return std::move(*body);
+  } catch (const std::exception& e) {
+    return std::unexpected(Error::http(e.what()));
+  }
+}
+
+bool has_data(const nlohmann::json& reply) {
+  if (!reply.is_object()) return false;
+  auto it = reply.find("data");
+  if (it == reply.end() || it->is_null()) return false;
+  if (it->is_boolean() || it->is_number()) return true;
+  if (it->is_string()) return !it->get_ref<const std::string&>().empty();
+  return !it->empty();
+}
+
+std::expected<nlohmann::json, Error> request(const Settings& settings, std::string_view method,
+                                             const std::vector<std::string>& segments,
+                                             const std::optional<nlohmann::json>& params) {
+  auto mirrored = send_json(settings.mirror_base, method, segments, params, std::nullopt);
+  if (mirrored && has_data(*mirrored)) return mirrored;
+  return send_json(settings.official_base, method, segments, params, settings.api_key);
+}
+
+std::expected<nlohmann::json, Error> get_v1(const Settings& settings, const nlohmann::json& query) {
+  return request(settings, "GET", {"v1", "mods", "search"}, query);
+}
+
+std::expected<nlohmann::json, Error> get_mod(const Settings& settings, std::int64_t id) {
+  return request(settings, "GET", {"v1", "mods", std::to_string(id)});
+}
+
+std::expected<nlohmann::json, Error> fingerprint_matches(
+    const Settings& settings, const std::vector<std::uint32_t>& fingerprints) {
+  return request(settings, "POST", {"v1", "fingerprints", std::to_string(kMinecraftGameId)},
+                 nlohmann::json{{"fingerprints", fingerprints}});
+}
+
+}  // namespace curseforge

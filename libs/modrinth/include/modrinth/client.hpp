@@ -1,0 +1,53 @@
+#pragma once
+// The Modrinth API (v2): search, versions by file digest and projects from the
+// mirror, team members from the official API. No credentials, no fallback. Calls
+// block and may run on any number of threads at once.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <expected>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "modrinth/error.hpp"
+#include "shared/endpoints.hpp"
+
+namespace modrinth {
+
+struct Settings {
+  std::string mirror_base;    // the mirror's Modrinth API, path "/modrinth"
+  std::string official_base;  // the official API's root
+
+  static Settings from(const shared::Endpoints& endpoints);
+};
+
+// Present fields become query parameters in this order.
+struct SearchParams {
+  std::optional<std::string> query;
+  std::optional<std::string> facets;  // the API's JSON text, written by the caller
+  std::optional<std::string> index;
+  std::optional<std::uint64_t> offset;
+  std::optional<std::uint64_t> limit;
+};
+
+// GET v2/search; the reply whole, whatever its status.
+std::expected<nlohmann::json, Error> search(const Settings& settings, const SearchParams& params);
+
+// POST v2/version_files: digest to version record, for the digests the platform
+// knows. A 4xx reply gives an empty map. A 5xx reply, or a body that is not a
+// JSON object, gives `Http`: the platform did not answer the question.
+std::expected<std::map<std::string, nlohmann::json>, Error> version_files(
+    const Settings& settings, const std::vector<std::string>& hashes, const std::string& algorithm);
+
+// GET v2/projects?ids=[...]; the reply whole (an array of projects when it worked).
+std::expected<nlohmann::json, Error> projects(const Settings& settings,
+                                              const std::vector<std::string>& ids);
+
+// GET v2/team/<id>/members on the official API; the reply whole.
+std::expected<nlohmann::json, Error> team_members(const Settings& settings,
+                                                  const std::string& team_id);
+
+}  // namespace modrinth

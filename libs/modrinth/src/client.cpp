@@ -1,0 +1,96 @@
+#include "modrinth/client.hpp"
+
+#include "curseforge/url.hpp"
+#include "shared/http_client.hpp"
+
+namespace modrinth {
+
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+std::expected<std::string, Error> url_of(const std::string& base,
+                                         const std::vector<std::string>& segments,
+                                         const Pairs& query = {}) {
+  auto url = curseforge::build_url(base, segments);
+  if (!url) return std::unexpected(Error::url(url.error().message()));
+  curseforge::append_query_pairs(*url, query);
+  return std::move(*url);
+}
+
+std::expected<shared::HttpResponse, Error> send(const shared::HttpRequest& request) {
+  try {
+    auto reply = shared::http_client()->send(request);
+    if (!reply) return std::unexpected(Error::http(reply.error().message()));
+    return std::move(*reply);
+  } catch (const std::exception& e) {
+    return std::unexpected(Error::http(e.what()));
+  }
+}
+
+std::expected<nlohmann::json, Error> get_json(std::expected<std::string, Error> url) {
+  if (!url) return std::unexpected(url.error());
+  auto reply = send(shared::HttpRequest::get(std::move(*url)));
+  if (!reply) return std::unexpected(reply.error());
+  auto body = reply->json();
+  if (!body) return std::unexpected(Error::http(body.error().message()));
+  return std::move(*body);
+}
+
+}  // namespace
+
+Settings Settings::from(const shared::Endpoints& endpoints) {
+  return {endpoints.mcim_mirror + "/modrinth", endpoints.modrinth_api + "/"};
+}
+
+std::expected<nlohmann::json, Error> search(const Settings& settings, const SearchParams& params) {
+  Pairs query;
+  if (params.query) query.emplace_back("query", *params.query);
+  if (params.facets) query.emplace_back("facets", *params.facets);
+  if (params.index) query.emplace_back("index", *params.index);
+  if (params.offset) query.emplace_back("offset", std::to_string(*params.offset));
+  if (params.limit) query.emplace_back("limit", std::to_string(*params.limit));
+  return get_json(url_of(settings.mirror_base, {"v2", "search"}, query));
+}
+
+std::expected<std::map<std::string, nlohmann::json>, Error> version_files(
+    const Settings& settings, const std::vector<std::string>& hashes,
+    const std::string& algorithm) {
+  auto url = url_of(settings.mirror_base, {"v2", "version_files"});
+  if (!url) return std::unexpected(url.error());
+  auto request = shared::HttpRequest::post(std::move(*url));
+  request.json({{"hashes", hashes}, {"algorithm", algorithm}});
+  auto reply = send(request);
+  if (!reply) return std::unexpected(reply.error());
+  if (reply->status >= 400 && reply->status <= 499) return std::map<std::string, nlohmann::json>{};
+  // A server error body is no answer; read as one it would say "none of these".
+  if (reply->status >= 500) {
+    return std::unexpected(
+        Error::http(shared::HttpError::from_status(reply->status, reply->url).message()));
+  }
+  auto body = reply->json();
+  if (!body) return std::unexpected(Error::http(body.error().message()));
+  if (!body->is_object()) {
+    return std::unexpected(Error::http(
+        shared::HttpError{shared::HttpError::Kind::Decode,
+                          std::string("expected a JSON object, found ") + body->type_name()}
+            .message()));
+  }
+  std::map<std::string, nlohmann::json> versions;
+  for (auto& [digest, version] : body->items()) versions.emplace(digest, std::move(version));
+  return versions;
+}
+
+std::expected<nlohmann::json, Error> projects(const Settings& settings,
+                                              const std::vector<std::string>& ids) {
+  const std::string list =
+      nlohmann::json(ids).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return get_json(url_of(settings.mirror_base, {"v2", "projects"}, {{"ids", list}}));
+}
+
+std::expected<nlohmann::json, Error> team_members(const Settings& settings,
+                                                  const std::string& team_id) {
+  return get_json(url_of(settings.official_base, {"v2", "team", team_id, "members"}));
+}
+
+}  // namespace modrinth
