@@ -4,6 +4,7 @@
 #include <utility>
 #include <variant>
 
+#include "account/microsoft.hpp"
 #include "account/yggdrasil.hpp"
 #include "install/game.hpp"
 #include "launch/game.hpp"
@@ -53,6 +54,9 @@ InstallListener install_stage_adapter(LaunchEventListener listener) {
 Services Services::current(const shared::Endpoints& endpoints, std::stop_token stop,
                            std::shared_ptr<::launch::GameStart> game) {
   Services services;
+  services.refresh_microsoft = [endpoints, stop](const account::MicrosoftAccount& account) {
+    return account::microsoft::refresh_account({endpoints, {}}, account.profile.uuid, stop);
+  };
   services.refresh_yggdrasil = [](const account::YggdrasilAccount& account) {
     return account::yggdrasil::refresh_account(account);
   };

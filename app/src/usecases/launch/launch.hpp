@@ -34,8 +34,8 @@ InstallListener install_stage_adapter(LaunchEventListener listener);
 
 // The operations the flow calls. `current` gives the real ones; tests replace them.
 struct Services {
-  // Refreshes the tokens of a Microsoft account when they are about to expire;
-  // gives the account, refreshed or not.
+  // Renews the tokens of a stored Microsoft account when they are about to
+  // expire; gives the account, renewed or not.
   std::function<std::expected<account::MicrosoftAccount, account::Error>(
       const account::MicrosoftAccount&)>
       refresh_microsoft;
@@ -50,7 +50,8 @@ struct Services {
       const instance::Instance&, const config::Config&, ::launch::ProgressReporter::Listener)>
       launch_game;
 
-  // The real operations against these services and the process-wide layout;
+  // The real operations against these services and the process-wide layout
+  // (the Microsoft services with the default client settings);
   // `stop` cancels downloads in flight. Pass `game` to follow the game after
   // the launch (its start and its exit).
   static Services current(const shared::Endpoints& endpoints, std::stop_token stop = {},
