@@ -68,6 +68,7 @@ ScopedEnv::ScopedEnv(std::string name, std::optional<std::string> value)
 ScopedEnv::~ScopedEnv() { set_env(name_, old_); }
 
 fs::path tiny_game_jar() { return PELMO_TINY_GAME_JAR; }
+fs::path tiny_agent_jar() { return PELMO_TINY_AGENT_JAR; }
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -92,10 +93,12 @@ CommandOutput run_command(const std::string& command_line) {
   return {WEXITSTATUS(status), out};
 }
 
-std::string sha1_hex(std::string_view bytes) {
+namespace {
+
+std::string digest_hex(std::string_view bytes, const EVP_MD* algorithm) {
   unsigned char md[EVP_MAX_MD_SIZE];
   unsigned int len = 0;
-  EVP_Digest(bytes.data(), bytes.size(), md, &len, EVP_sha1(), nullptr);
+  EVP_Digest(bytes.data(), bytes.size(), md, &len, algorithm, nullptr);
   static const char* hex = "0123456789abcdef";
   std::string out;
   for (unsigned i = 0; i < len; ++i) {
@@ -104,6 +107,11 @@ std::string sha1_hex(std::string_view bytes) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string sha1_hex(std::string_view bytes) { return digest_hex(bytes, EVP_sha1()); }
+std::string sha256_hex(std::string_view bytes) { return digest_hex(bytes, EVP_sha256()); }
 
 std::string gzip(std::string_view bytes) {
   z_stream stream{};

@@ -102,4 +102,67 @@ Error from_java_error(const java_discovery::Error& error) {
   return Error::unhandled();
 }
 
+Error from_instance_error(const instance::Error& error) {
+  switch (error.kind) {
+    case instance::Error::Kind::Io:
+      return from_instance_error(InstanceErrorKind::Io, error.cause);
+    case instance::Error::Kind::Serialize:
+      return from_instance_error(InstanceErrorKind::TomlWrite, error.cause);
+    case instance::Error::Kind::Deserialize:
+      return from_instance_error(InstanceErrorKind::TomlRead, error.cause);
+    case instance::Error::Kind::Invalid:
+      return from_instance_error(InstanceErrorKind::InvalidConfig, error.cause);
+  }
+  return Error::unhandled();
+}
+
+Error from_version_error(const version::Error& error) {
+  switch (error.kind()) {
+    case version::Error::Kind::Io:
+      return from_version_error(VersionErrorKind::Io, error.message());
+    case version::Error::Kind::Json:
+      return from_version_error(VersionErrorKind::Json, error.message());
+    case version::Error::Kind::BadVersionJson:
+      return from_version_error(VersionErrorKind::BadVersionJson, error.message());
+    case version::Error::Kind::InvalidMinecraftVersion:
+      return from_version_error(VersionErrorKind::InvalidMinecraftVersion, error.message());
+    case version::Error::Kind::Http:
+      return Error::http(error.message());
+  }
+  return Error::unhandled();
+}
+
+Error from_download_error(const download::Error& error) {
+  switch (error.kind) {
+    case download::Error::Kind::Io:
+      return from_download_error(DownloadErrorKind::Io, error.message());
+    case download::Error::Kind::ChecksumMismatch:
+      return from_download_error(DownloadErrorKind::Message, error.message());
+    case download::Error::Kind::Request:
+      return from_download_error(DownloadErrorKind::Http, error.message());
+    case download::Error::Kind::InvalidUrl:
+      return from_download_error(DownloadErrorKind::UrlParse, error.message());
+    case download::Error::Kind::Cancelled:
+      return from_download_error(DownloadErrorKind::TaskFailed, error.message());
+  }
+  return Error::unhandled();
+}
+
+Error from_install_error(const install::Error& error) {
+  switch (error.kind()) {
+    case install::Error::Kind::Io:
+      return from_install_error(InstallErrorKind::Io, error.message());
+    case install::Error::Kind::Http:
+      return from_install_error(InstallErrorKind::Http, error.message());
+    case install::Error::Kind::Json:
+      return from_install_error(InstallErrorKind::Json, error.message());
+    case install::Error::Kind::BadInstanceToml:
+      return from_install_error(InstallErrorKind::BadInstanceToml, error.message());
+    case install::Error::Kind::VersionJsonMissing:
+      return from_install_error(InstallErrorKind::VersionJsonMissing, error.detail());
+    default:
+      return from_install_error(InstallErrorKind::Other, error.message());
+  }
+}
+
 }  // namespace launch

@@ -76,4 +76,27 @@ TEST(LaunchError, ConversionsFromTheOtherLibraries) {
             Error::Kind::NoSuitableJava);
 }
 
+TEST(LaunchError, FromTheErrorValuesThemselves) {
+  using K = Error::Kind;
+  const std::pair<Error, K> cases[] = {
+      {launch::from_instance_error(instance::Error::invalid()), K::InstanceBroken},
+      {launch::from_instance_error(instance::Error::deserialize("bad toml")), K::InstanceBroken},
+      {launch::from_instance_error(instance::Error::io("gone")), K::Io},
+      {launch::from_version_error(version::Error(version::Error::Kind::BadVersionJson, "x")),
+       K::BadVersionJson},
+      {launch::from_version_error(version::Error(version::Error::Kind::Json, "eof")), K::Json},
+      {launch::from_download_error(download::Error::checksum_mismatch("http://x/a")), K::Message},
+      {launch::from_download_error(download::Error::cancelled()), K::TaskFailed},
+      {launch::from_download_error(download::Error::invalid_url("::", "bad")), K::Unhandled},
+  };
+  for (const auto& [error, kind] : cases) EXPECT_EQ(error.kind(), kind) << error.message();
+  EXPECT_EQ(launch::from_instance_error(instance::Error::invalid()).message(),
+            "Instance broken: Invalid instance config");
+  EXPECT_EQ(launch::from_instance_error(instance::Error::deserialize("bad toml")).message(),
+            "Instance broken: bad toml");
+  EXPECT_EQ(launch::from_version_error(version::Error(version::Error::Kind::BadVersionJson, "x"))
+                .message(),
+            "Bad Version JSON, missing: ");
+}
+
 }  // namespace

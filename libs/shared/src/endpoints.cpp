@@ -13,7 +13,7 @@ namespace {
 
 using Field = std::string Endpoints::*;
 
-constexpr std::array<std::pair<std::string_view, Field>, 16> kFields{{
+constexpr std::array<std::pair<std::string_view, Field>, 17> kFields{{
     {"version_meta", &Endpoints::version_meta},
     {"libraries", &Endpoints::libraries},
     {"assets", &Endpoints::assets},
@@ -30,6 +30,7 @@ constexpr std::array<std::pair<std::string_view, Field>, 16> kFields{{
     {"modrinth_cdn", &Endpoints::modrinth_cdn},
     {"curseforge_api", &Endpoints::curseforge_api},
     {"mcim_mirror", &Endpoints::mcim_mirror},
+    {"version_objects", &Endpoints::version_objects},
 }};
 
 }  // namespace

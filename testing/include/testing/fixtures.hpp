@@ -79,6 +79,8 @@ std::string zip_quine(std::string_view self_name, std::string_view other_name,
 
 // The tiny game jar compiled from testing/game with javac at build time.
 std::filesystem::path tiny_game_jar();
+// A Java agent jar (testing/agent) that stores its argument in the property "pelmo.agent".
+std::filesystem::path tiny_agent_jar();
 
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, std::string_view bytes);
@@ -95,5 +97,6 @@ CommandOutput run_command(const std::string& command_line);
 
 // Hex SHA-1/SHA-256 of bytes, computed independently of the code under test.
 std::string sha1_hex(std::string_view bytes);
+std::string sha256_hex(std::string_view bytes);
 
 }  // namespace pelmo_testing

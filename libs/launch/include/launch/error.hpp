@@ -5,7 +5,11 @@
 #include <string>
 #include <system_error>
 
+#include "download/item.hpp"
+#include "install/error.hpp"
+#include "instance/error.hpp"
 #include "java_discovery/error.hpp"
+#include "version/error.hpp"
 
 namespace launch {
 
@@ -83,5 +87,11 @@ enum class DownloadErrorKind { Io, Message, Http, UrlParse, ChunkLengthMismatch,
 Error from_download_error(DownloadErrorKind kind, std::string text);
 
 Error from_java_error(const java_discovery::Error& error);
+
+// The same conversions from the libraries' own error values.
+Error from_instance_error(const instance::Error& error);
+Error from_version_error(const version::Error& error);
+Error from_download_error(const download::Error& error);
+Error from_install_error(const install::Error& error);
 
 }  // namespace launch

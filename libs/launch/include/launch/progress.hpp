@@ -13,7 +13,7 @@ namespace launch {
 // Shared: the launch task, the download listeners and the watcher hold it.
 using ProgressReporter = shared::ChangeReporter<LaunchStep>;
 
-using SnapshotListener = std::function<void(DownloadSnapshot)>;
+using SnapshotListener = download::DownloadProgressListener;
 
 // Reports each snapshot of the game files check as a GameFiles step.
 SnapshotListener files_progress_listener(std::shared_ptr<ProgressReporter> reporter);

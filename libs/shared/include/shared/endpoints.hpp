@@ -25,6 +25,7 @@ struct Endpoints {
   std::string modrinth_cdn = "https://cdn.modrinth.com";
   std::string curseforge_api = "https://api.curseforge.com";
   std::string mcim_mirror = "https://mod.mcimirror.top";  // Modrinth and CurseForge API mirror
+  std::string version_objects = "https://piston-data.mojang.com";  // client jars by digest
 
   bool operator==(const Endpoints&) const = default;
 };

@@ -12,16 +12,20 @@ import java.io.IOException;
  *   --exit-code N     exit with N
  *   --sleep-ms N      wait N milliseconds before exiting
  *   --args-file PATH  also write every argument, one per line, to PATH
+ *   --props-file PATH write java.library.path, java.class.path and what the
+ *                     test agent saw (pelmo.agent), one "key=value" per line
  */
 public final class Main {
   public static void main(String[] args) throws Exception {
     int exitCode = 0;
     long sleepMs = 0;
     String argsFile = null;
+    String propsFile = null;
     for (int i = 0; i + 1 < args.length; i++) {
       if (args[i].equals("--exit-code")) exitCode = Integer.parseInt(args[i + 1]);
       if (args[i].equals("--sleep-ms")) sleepMs = Long.parseLong(args[i + 1]);
       if (args[i].equals("--args-file")) argsFile = args[i + 1];
+      if (args[i].equals("--props-file")) propsFile = args[i + 1];
     }
     System.out.println("[main/INFO]: tiny game starting");
     for (int i = 0; i < args.length; i++) {
@@ -39,6 +43,15 @@ public final class Main {
         for (String a : args) w.write(a + "\n");
       } catch (IOException e) {
         System.err.println("cannot write " + argsFile + ": " + e);
+      }
+    }
+    if (propsFile != null) {
+      try (FileWriter w = new FileWriter(propsFile)) {
+        for (String key : new String[] {"java.library.path", "java.class.path", "pelmo.agent"}) {
+          w.write(key + "=" + System.getProperty(key, "") + "\n");
+        }
+      } catch (IOException e) {
+        System.err.println("cannot write " + propsFile + ": " + e);
       }
     }
     if (sleepMs > 0) Thread.sleep(sleepMs);

@@ -1,0 +1,148 @@
+#include "usecases/launch/launch.hpp"
+
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "account/microsoft.hpp"
+#include "account/yggdrasil.hpp"
+#include "install/game.hpp"
+#include "launch/game.hpp"
+#include "logging/log.hpp"
+
+namespace usecases::launch {
+namespace {
+
+constexpr std::string_view kTarget = "launch";
+
+using Event = LaunchEvent;
+
+// The account step's outcome: a new account, none, or the failure's text.
+using Refreshed = std::expected<std::optional<account::Account>, std::string>;
+
+Refreshed refresh(const account::Account& account, const Services& services) {
+  if (const auto* microsoft = std::get_if<account::MicrosoftAccount>(&account.as_variant())) {
+    if (!services.refresh_microsoft) {
+      logging::warn(kTarget,
+                    "no Microsoft token refresh is available; launching with the "
+                    "stored tokens");
+      return std::nullopt;
+    }
+    auto refreshed = services.refresh_microsoft(*microsoft);
+    if (!refreshed) return std::unexpected(refreshed.error().message());
+    return account::Account(std::move(*refreshed));
+  }
+  if (const auto* yggdrasil = std::get_if<account::YggdrasilAccount>(&account.as_variant())) {
+    auto refreshed = services.refresh_yggdrasil(*yggdrasil);
+    if (!refreshed) return std::unexpected(refreshed.error().message());
+    if (!*refreshed) return std::nullopt;
+    return account::Account(std::move(**refreshed));
+  }
+  return std::nullopt;  // offline accounts have no tokens to refresh
+}
+
+}  // namespace
+
+InstallListener install_stage_adapter(LaunchEventListener listener) {
+  return ::launch::install_stage_adapter<Event>(std::move(listener));
+}
+
+::launch::ProgressReporter::Listener launch_step_adapter(LaunchEventListener listener) {
+  return ::launch::launch_step_adapter<Event>(std::move(listener));
+}
+
+Services Services::current(const shared::Endpoints& endpoints, std::stop_token stop,
+                           std::shared_ptr<::launch::GameStart> game) {
+  Services services;
+  services.refresh_microsoft = [endpoints, stop](const account::MicrosoftAccount& account) {
+    return account::microsoft::refresh_account({endpoints, {}}, account.profile.uuid, stop);
+  };
+  services.refresh_yggdrasil = [](const account::YggdrasilAccount& account) {
+    return account::yggdrasil::refresh_account(account);
+  };
+  auto install = std::make_shared<install::GameInstall>(install::GameInstall::current(endpoints));
+  install->stop = stop;
+  services.install_game = [install](const instance::Instance& instance,
+                                    const config::Config& settings,
+                                    const InstallListener& listener) {
+    return install::install_game(instance, settings, listener, *install);
+  };
+  auto context =
+      std::make_shared<::launch::LaunchContext>(::launch::LaunchContext::current(endpoints));
+  context->stop = stop;
+  if (game) context->start = std::move(game);
+  services.launch_game = [context](const instance::Instance& instance,
+                                   const config::Config& settings,
+                                   ::launch::ProgressReporter::Listener listener) {
+    return ::launch::launch_game(instance, settings, std::move(listener), *context);
+  };
+  return services;
+}
+
+void launch_instance(std::optional<instance::Instance> instance, config::Config settings,
+                     LaunchEventListener listener, const Services& services, std::stop_token stop) {
+  // After a stop the flow says and does nothing more; neither do its stages.
+  LaunchEventListener guarded = [listener = std::move(listener), stop](Event event) {
+    if (!stop.stop_requested()) listener(std::move(event));
+  };
+  const auto emit = [&](Event::Value value) { guarded(Event{std::move(value)}); };
+  logging::info(kTarget, "launch flow started");
+  if (!settings.current_account) {
+    logging::info(kTarget, "refused: no current account");
+    emit(Event::Prompt{::launch::LaunchPrompt::NoAccount});
+    return;
+  }
+  if (!instance) {
+    logging::info(kTarget, "refused: no current instance");
+    emit(Event::Failed{"currentInstance is null"});
+    return;
+  }
+
+  if (!settings.launch.skip_refresh_account) {
+    logging::info(kTarget, "refreshing the {} account", settings.current_account->variant_name());
+    emit(Event::RefreshingAccount{});
+    auto refreshed = refresh(*settings.current_account, services);
+    if (stop.stop_requested()) return;
+    if (!refreshed) {
+      logging::error(kTarget, "failed to refresh the account: {}", refreshed.error());
+      emit(Event::Prompt{::launch::LaunchPrompt::AccountRefreshFailed});
+      return;
+    }
+    if (*refreshed) {
+      settings.current_account = **refreshed;
+      emit(Event::AccountRefreshed{std::move(**refreshed)});
+    }
+  }
+
+  if (!instance->installed) {
+    logging::info(kTarget, "instance '{}' is not installed, starting the install",
+                  instance->config.name);
+    auto installed = services.install_game(*instance, settings, install_stage_adapter(guarded));
+    if (stop.stop_requested()) return;
+    if (!installed) {
+      logging::error(kTarget, "install failed: {}", installed.error().message());
+      emit(Event::Failed{installed.error().message()});
+      return;
+    }
+  }
+
+  logging::info(kTarget, "launching instance '{}'", instance->config.name);
+  auto launched = services.launch_game(*instance, settings, launch_step_adapter(guarded));
+  if (stop.stop_requested()) return;
+  if (!launched) {
+    const auto& error = launched.error();
+    logging::error(kTarget, "launch failed: {}", error.message());
+    if (error.kind() == ::launch::Error::Kind::NoSuitableJava) {
+      emit(Event::Prompt{::launch::LaunchPrompt::NoJavaRuntime});
+    } else {
+      emit(Event::Failed{error.message()});
+    }
+    return;
+  }
+  logging::info(kTarget, "launch task finished");
+  emit(Event::Finished{instance->config.launch_config.quit_app_after_launch.value_or(
+                           settings.launch.quit_app_after_launch),
+                       settings.music.pause_on_launch});
+}
+
+}  // namespace usecases::launch

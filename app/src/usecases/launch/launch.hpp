@@ -1,0 +1,67 @@
+#pragma once
+// The Play flow: what runs when the user presses Play on an instance. It checks
+// the account and the instance, refreshes the account's tokens, installs the
+// game on the first Play and launches it, reporting everything as events.
+
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
+
+#include "account/error.hpp"
+#include "account/records.hpp"
+#include "config/config.hpp"
+#include "download/progress.hpp"
+#include "install/error.hpp"
+#include "install/progress.hpp"
+#include "instance/instances.hpp"
+#include "launch/error.hpp"
+#include "launch/events.hpp"
+#include "launch/progress.hpp"
+#include "launch/watcher.hpp"
+#include "shared/endpoints.hpp"
+
+namespace usecases::launch {
+
+using LaunchEvent = ::launch::BasicLaunchEvent<install::InstallStage, account::Account>;
+using LaunchEventListener = ::launch::LaunchEventListener<LaunchEvent>;
+using InstallListener = std::function<void(install::InstallStage)>;
+
+InstallListener install_stage_adapter(LaunchEventListener listener);
+::launch::ProgressReporter::Listener launch_step_adapter(LaunchEventListener listener);
+
+// The operations the flow calls. `current` gives the real ones; tests replace them.
+struct Services {
+  // Renews the tokens of a stored Microsoft account when they are about to
+  // expire; gives the account, renewed or not.
+  std::function<std::expected<account::MicrosoftAccount, account::Error>(
+      const account::MicrosoftAccount&)>
+      refresh_microsoft;
+  // Nothing when the server still accepts the token.
+  std::function<std::expected<std::optional<account::YggdrasilAccount>, account::Error>(
+      const account::YggdrasilAccount&)>
+      refresh_yggdrasil;
+  std::function<std::expected<void, install::Error>(const instance::Instance&,
+                                                    const config::Config&, const InstallListener&)>
+      install_game;
+  std::function<std::expected<std::uint32_t, ::launch::Error>(
+      const instance::Instance&, const config::Config&, ::launch::ProgressReporter::Listener)>
+      launch_game;
+
+  // The real operations against these services and the process-wide layout
+  // (the Microsoft services with the default client settings);
+  // `stop` cancels downloads in flight. Pass `game` to follow the game after
+  // the launch (its start and its exit).
+  static Services current(const shared::Endpoints& endpoints, std::stop_token stop = {},
+                          std::shared_ptr<::launch::GameStart> game = nullptr);
+};
+
+// Runs to its end; its outcome is its last event. Once `stop` is requested it
+// emits nothing more and stops at its next step.
+void launch_instance(std::optional<instance::Instance> instance, config::Config settings,
+                     LaunchEventListener listener, const Services& services,
+                     std::stop_token stop = {});
+
+}  // namespace usecases::launch

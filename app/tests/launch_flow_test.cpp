@@ -1,0 +1,231 @@
+// The Play flow's decisions, with the account, installation and launch steps
+// replaced by recorders.
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "testing/log_capture.hpp"
+#include "usecases/launch/launch.hpp"
+
+using usecases::launch::LaunchEvent;
+using usecases::launch::Services;
+using Prompt = launch::LaunchPrompt;
+
+namespace {
+
+struct Flow {
+  std::vector<LaunchEvent> events;
+  std::vector<std::string> calls;
+  config::Config settings;
+  std::optional<instance::Instance> instance = instance::Instance{};
+  Services services;
+  std::optional<account::Account> installed_with;  // the account the installation saw
+  std::optional<account::Account> launched_with;
+
+  Flow() {
+    settings.current_account = account::OfflineAccount{"Steve", {}, std::nullopt};
+    instance->id = "inst";
+    instance->config.name = "My Instance";
+    instance->installed = true;
+    services.refresh_microsoft = [this](const account::MicrosoftAccount& a) {
+      calls.push_back("refresh_microsoft");
+      return std::expected<account::MicrosoftAccount, account::Error>(a);
+    };
+    services.refresh_yggdrasil = [this](const account::YggdrasilAccount&) {
+      calls.push_back("refresh_yggdrasil");
+      return std::expected<std::optional<account::YggdrasilAccount>, account::Error>(std::nullopt);
+    };
+    services.install_game = [this](const instance::Instance&, const config::Config& s,
+                                   const usecases::launch::InstallListener& stage) {
+      calls.push_back("install");
+      installed_with = s.current_account;
+      stage(install::InstallStage::preparing());
+      return std::expected<void, install::Error>();
+    };
+    services.launch_game = [this](const instance::Instance&, const config::Config& s,
+                                  launch::ProgressReporter::Listener step) {
+      calls.push_back("launch");
+      launched_with = s.current_account;
+      step(launch::LaunchStep::preparing());
+      return std::expected<std::uint32_t, launch::Error>(4242);
+    };
+  }
+
+  void run(std::stop_token stop = {}) {
+    usecases::launch::launch_instance(
+        instance, settings, [this](LaunchEvent e) { events.push_back(std::move(e)); }, services,
+        stop);
+  }
+  template <class T>
+  bool has() const {
+    for (const auto& e : events) {
+      if (std::holds_alternative<T>(e.value)) return true;
+    }
+    return false;
+  }
+  const LaunchEvent::Value& last() const { return events.back().value; }
+};
+
+TEST(PlayFlow, RefusalsEndWithOneEvent) {
+  pelmo_testing::LogCapture log;
+  Flow none;
+  none.settings.current_account.reset();
+  none.instance.reset();
+  none.run();
+  ASSERT_EQ(none.events.size(), 1u);
+  EXPECT_EQ(none.last(), LaunchEvent::Value(LaunchEvent::Prompt{Prompt::NoAccount}));
+  EXPECT_TRUE(log.contains("[launch][INFO] refused: no current account"));
+
+  Flow no_instance;
+  no_instance.instance.reset();
+  no_instance.run();
+  ASSERT_EQ(no_instance.events.size(), 1u);
+  EXPECT_EQ(no_instance.last(), LaunchEvent::Value(LaunchEvent::Failed{"currentInstance is null"}));
+  EXPECT_TRUE(no_instance.calls.empty());
+}
+
+TEST(PlayFlow, OfflineAccountInstalledInstance) {
+  pelmo_testing::LogCapture log;
+  Flow f;
+  f.run();
+  ASSERT_EQ(f.events.size(), 3u);
+  EXPECT_EQ(f.events[0].value, LaunchEvent::Value(LaunchEvent::RefreshingAccount{}));
+  EXPECT_EQ(f.events[1].value,
+            LaunchEvent::Value(LaunchEvent::Launch{launch::LaunchStep::preparing()}));
+  EXPECT_EQ(f.last(), LaunchEvent::Value(LaunchEvent::Finished{false, false}));
+  EXPECT_EQ(f.calls, std::vector<std::string>{"launch"});
+  EXPECT_TRUE(log.contains("refreshing the Offline account"));
+  EXPECT_TRUE(log.contains("launching instance 'My Instance'"));
+  EXPECT_TRUE(log.contains("launch task finished"));
+}
+
+TEST(PlayFlow, SkippedRefreshAndFirstInstall) {
+  Flow f;
+  f.settings.launch.skip_refresh_account = true;
+  f.instance->installed = false;
+  f.run();
+  EXPECT_FALSE(f.has<LaunchEvent::RefreshingAccount>());
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"install", "launch"}));
+  EXPECT_EQ(f.events.front().value,
+            LaunchEvent::Value(LaunchEvent::Install{install::InstallStage::preparing()}));
+}
+
+TEST(PlayFlow, RefreshedAccountReachesInstallAndLaunch) {
+  Flow f;
+  account::YggdrasilAccount stored;
+  stored.access_token = "old";
+  f.settings.current_account = stored;
+  f.instance->installed = false;
+  f.services.refresh_yggdrasil = [](const account::YggdrasilAccount& a) {
+    auto refreshed = a;
+    refreshed.access_token = "new";
+    return std::expected<std::optional<account::YggdrasilAccount>, account::Error>(refreshed);
+  };
+  f.run();
+  ASSERT_TRUE(f.launched_with);
+  EXPECT_EQ(f.launched_with->access_token(), "new");
+  EXPECT_EQ(f.installed_with->access_token(), "new");
+  ASSERT_GE(f.events.size(), 2u);
+  ASSERT_TRUE(std::holds_alternative<LaunchEvent::AccountRefreshed>(f.events[1].value));
+  EXPECT_EQ(std::get<LaunchEvent::AccountRefreshed>(f.events[1].value).account.access_token(),
+            "new");
+}
+
+TEST(PlayFlow, AccountKinds) {
+  {  // a Yggdrasil token that is still valid: no refreshed account
+    Flow f;
+    f.settings.current_account = account::YggdrasilAccount{};
+    f.run();
+    EXPECT_EQ(f.calls, (std::vector<std::string>{"refresh_yggdrasil", "launch"}));
+    EXPECT_FALSE(f.has<LaunchEvent::AccountRefreshed>());
+  }
+  {  // Microsoft: the account comes back, refreshed or not, and is announced
+    Flow f;
+    f.settings.current_account = account::MicrosoftAccount{};
+    f.run();
+    EXPECT_EQ(f.calls, (std::vector<std::string>{"refresh_microsoft", "launch"}));
+    EXPECT_TRUE(f.has<LaunchEvent::AccountRefreshed>());
+  }
+  {  // a failed refresh stops before anything is installed
+    pelmo_testing::LogCapture log;
+    Flow f;
+    f.settings.current_account = account::YggdrasilAccount{};
+    f.instance->installed = false;
+    f.services.refresh_yggdrasil = [](const account::YggdrasilAccount&) {
+      return std::expected<std::optional<account::YggdrasilAccount>, account::Error>(
+          std::unexpected(account::Error(account::Error::Kind::Other, "Invalid token.")));
+    };
+    f.run();
+    EXPECT_EQ(f.last(), LaunchEvent::Value(LaunchEvent::Prompt{Prompt::AccountRefreshFailed}));
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_TRUE(log.contains("[launch][ERROR] failed to refresh the account: Invalid token."));
+  }
+}
+
+TEST(PlayFlow, FailuresOfInstallAndLaunch) {
+  {
+    Flow f;
+    f.instance->installed = false;
+    f.services.install_game = [](auto&&...) {
+      return std::expected<void, install::Error>(
+          std::unexpected(install::Error(install::Error::Kind::NoJavaRuntime)));
+    };
+    f.run();
+    EXPECT_EQ(f.last(), LaunchEvent::Value(LaunchEvent::Failed{"No supported java runtime"}));
+  }
+  {
+    Flow f;
+    f.services.launch_game = [](auto&&...) {
+      return std::expected<std::uint32_t, launch::Error>(
+          std::unexpected(launch::Error::no_suitable_java()));
+    };
+    f.run();
+    EXPECT_EQ(f.last(), LaunchEvent::Value(LaunchEvent::Prompt{Prompt::NoJavaRuntime}));
+  }
+  {
+    Flow f;
+    f.services.launch_game = [](auto&&...) {
+      return std::expected<std::uint32_t, launch::Error>(
+          std::unexpected(launch::Error::invalid_profile()));
+    };
+    f.run();
+    EXPECT_EQ(f.last(), LaunchEvent::Value(LaunchEvent::Failed{"Invalid Profile"}));
+  }
+}
+
+TEST(PlayFlow, QuitAndMusicFlags) {
+  Flow f;
+  f.settings.launch.quit_app_after_launch = true;
+  f.settings.music.pause_on_launch = true;
+  f.instance->config.launch_config.quit_app_after_launch = false;
+  f.run();
+  EXPECT_EQ(f.last(), LaunchEvent::Value(LaunchEvent::Finished{false, true}));
+  Flow g;
+  g.settings.launch.quit_app_after_launch = true;
+  g.run();
+  EXPECT_EQ(g.last(), LaunchEvent::Value(LaunchEvent::Finished{true, false}));
+}
+
+TEST(PlayFlow, StoppedFlowSaysNothingMore) {
+  Flow f;
+  std::stop_source source;
+  f.instance->installed = false;
+  f.services.install_game = [&](const instance::Instance&, const config::Config&,
+                                const usecases::launch::InstallListener& stage) {
+    stage(install::InstallStage::preparing());
+    source.request_stop();
+    stage(install::InstallStage::install_mod_loader());
+    return std::expected<void, install::Error>(
+        std::unexpected(install::Error(install::Error::Kind::TaskFailed, "cancelled")));
+  };
+  f.run(source.get_token());
+  ASSERT_EQ(f.events.size(), 2u);  // the refresh and the first stage
+  EXPECT_EQ(f.events.back().value,
+            LaunchEvent::Value(LaunchEvent::Install{install::InstallStage::preparing()}));
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// Pressing Play for real: the installation from nothing against a fake game
+// vendor, then the tiny game started on the real JVM, twice.
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "instance/instances.hpp"
+#include "launch/complete.hpp"
+#include "statistics/statistics.hpp"
+#include "storage/paths.hpp"
+#include "testing/fake_game_server.hpp"
+#include "testing/fixtures.hpp"
+#include "usecases/launch/launch.hpp"
+
+namespace fs = std::filesystem;
+using pelmo_testing::FakeGameServer;
+using usecases::launch::LaunchEvent;
+
+namespace {
+
+struct Play {
+  pelmo_testing::TempHome home;
+  FakeGameServer server;
+  shared::Endpoints endpoints;
+  const storage::LauncherPaths& paths = storage::launcher::paths();
+  fs::path instance_dir;
+  config::Config settings;
+  std::mutex mutex;
+  std::vector<LaunchEvent> events;
+
+  Play() {
+    endpoints.version_meta = endpoints.libraries = endpoints.assets = endpoints.authlib_injector =
+        endpoints.version_objects = server.base_url();
+    instance::InstanceConfig config;
+    config.name = "Tiny";
+    config.runtime.minecraft = FakeGameServer::kVersionId;
+    EXPECT_TRUE(instance::create_instance(paths.instances_dir, config, "tiny"));
+    instance_dir = paths.instances_dir / "tiny";
+    settings.launch.auto_memory = false;
+    settings.launch.max_memory = 256;
+    settings.language = "zh_cn";
+  }
+
+  // Runs one Play and waits for the game to end; the last event.
+  LaunchEvent play(std::stop_token stop = {}) {
+    events.clear();
+    auto game = std::make_shared<launch::GameStart>();
+    auto services = usecases::launch::Services::current(endpoints, stop, game);
+    usecases::launch::launch_instance(
+        instance::load_instance(paths.instances_dir, "tiny"), settings,
+        [this](LaunchEvent e) {
+          std::lock_guard lock(mutex);
+          events.push_back(std::move(e));
+        },
+        services, stop);
+    const LaunchEvent last = final_event();
+    if (std::holds_alternative<LaunchEvent::Finished>(last.value)) game->wait_for_exit();
+    return last;
+  }
+
+  // The outcome: the watcher may still report steps after it.
+  LaunchEvent final_event() {
+    std::lock_guard lock(mutex);
+    for (auto it = events.rbegin(); it != events.rend(); ++it) {
+      if (std::holds_alternative<LaunchEvent::Prompt>(it->value) ||
+          std::holds_alternative<LaunchEvent::Failed>(it->value) ||
+          std::holds_alternative<LaunchEvent::Finished>(it->value)) {
+        return *it;
+      }
+    }
+    return LaunchEvent{LaunchEvent::Failed{"no final event"}};
+  }
+
+  template <class T>
+  std::size_t count() {
+    std::lock_guard lock(mutex);
+    return std::ranges::count_if(events,
+                                 [](const auto& e) { return std::holds_alternative<T>(e.value); });
+  }
+  std::vector<launch::LaunchStep::Kind> launch_steps() {
+    std::lock_guard lock(mutex);
+    std::vector<launch::LaunchStep::Kind> out;
+    for (const auto& e : events) {
+      if (const auto* step = std::get_if<LaunchEvent::Launch>(&e.value)) {
+        if (out.empty() || out.back() != step->step.kind()) out.push_back(step->step.kind());
+      }
+    }
+    return out;
+  }
+  std::map<std::string, std::string> props() {
+    std::map<std::string, std::string> out;
+    std::istringstream lines(pelmo_testing::read_file(instance_dir / "props.txt"));
+    for (std::string line; std::getline(lines, line);) {
+      out[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+    }
+    return out;
+  }
+};
+
+account::YggdrasilAccount yggdrasil_account(const std::string& api_root) {
+  account::YggdrasilAccount account;
+  account.api_root = api_root;
+  account.username = "alex@example.com";
+  account.access_token = "access-token";
+  account.client_token = "client-token";
+  account.identifier = *uuid::Uuid::parse("0b8e5f3e-5d4b-4a6e-9a1c-2f1e3d4c5b6a");
+  account.profile.id = *uuid::Uuid::parse("d2f7a1b0-3c4d-4e5f-8a9b-0c1d2e3f4a5b");
+  account.profile.name = "Alex";
+  return account;
+}
+
+TEST(PlayEndToEnd, InstallsFromNothingThenPlaysAgainWithoutTheNetwork) {
+  Play p;
+  const std::string api_root = p.server.base_url() + FakeGameServer::kYggdrasilPath;
+  p.settings.current_account = yggdrasil_account(api_root);
+
+  const LaunchEvent last = p.play();
+  ASSERT_EQ(last.value, LaunchEvent::Value(LaunchEvent::Finished{false, false}))
+      << (std::holds_alternative<LaunchEvent::Failed>(last.value)
+              ? std::get<LaunchEvent::Failed>(last.value).message
+              : "");
+  EXPECT_GT(p.count<LaunchEvent::Install>(), 0u);
+  using K = launch::LaunchStep::Kind;
+  EXPECT_EQ(p.launch_steps(), (std::vector<K>{K::Preparing, K::GameFiles, K::GeneratingScript,
+                                              K::AuthlibDownload, K::Spawned, K::UserSet,
+                                              K::LwjglFound, K::OpenAlReady, K::GameStarted}));
+
+  // What the installation left.
+  EXPECT_EQ(pelmo_testing::read_file(p.instance_dir / ".install.lock"), "ok");
+  EXPECT_EQ(pelmo_testing::read_file(p.instance_dir / "options.txt"),
+            "lang:zh_cn\nforceUnicodeFont:true\n");
+  for (auto marker : {launch::complete::kAssetsMarker, launch::complete::kLibrariesMarker,
+                      launch::complete::kJavaMarker}) {
+    EXPECT_TRUE(launch::complete::marker_is_fresh(p.instance_dir / marker)) << marker;
+  }
+  const fs::path version_dir = p.paths.versions_dir / FakeGameServer::kVersionId;
+  EXPECT_EQ(pelmo_testing::read_file(version_dir / "log4j2.xml").size(), 1081u);
+  EXPECT_EQ(
+      pelmo_testing::read_file(version_dir / (std::string(FakeGameServer::kVersionId) + ".json")),
+      p.server.version_document());
+  for (const auto& [name, bytes] : p.server.assets()) {
+    const std::string hash = pelmo_testing::sha1_hex(bytes);
+    EXPECT_EQ(pelmo_testing::read_file(p.paths.assets_dir / "objects" / hash.substr(0, 2) / hash),
+              bytes);
+  }
+  EXPECT_EQ(pelmo_testing::read_file(p.paths.authlib_injector_jar),
+            pelmo_testing::read_file(pelmo_testing::tiny_agent_jar()));
+
+  // What the game saw: its arguments, its natives and class path, the agent.
+  const std::string args = pelmo_testing::read_file(p.instance_dir / "args.txt");
+  EXPECT_NE(args.find("--username\nAlex\n"), std::string::npos);
+  EXPECT_NE(args.find("--accessToken\naccess-token\n"), std::string::npos);
+  EXPECT_NE(args.find("--userType\nmojang\n"), std::string::npos);
+  EXPECT_NE(args.find("--gameDir\n" + p.instance_dir.string() + "\n"), std::string::npos);
+  auto props = p.props();
+  const fs::path natives = version_dir / "pelmo-natives";
+  EXPECT_EQ(props["java.library.path"], natives.string());
+  EXPECT_EQ(props["java.class.path"],
+            (p.paths.libraries_dir / p.server.library_path()).string() + ":" +
+                (version_dir / (std::string(FakeGameServer::kVersionId) + ".jar")).string());
+  EXPECT_EQ(props["pelmo.agent"], api_root);
+  EXPECT_EQ(pelmo_testing::read_file(natives / "libtiny.so"), "ELF tiny native");
+  EXPECT_FALSE(fs::exists(version_dir / "escape.txt"));
+  // The vendor runtime ran the game.
+  const std::string script =
+      pelmo_testing::read_file(p.instance_dir / ".cache" / "pelmo-launch.sh");
+  EXPECT_NE(script.find("/runtime/linux_amd64/java-runtime-tiny/bin/java'"), std::string::npos);
+  auto entries = statistics::read_entries(p.paths.launcher_dir);
+  ASSERT_TRUE(entries);
+  EXPECT_EQ(entries->size(), 1u);
+
+  // Again, with an offline account: installed and checked, so nothing is fetched.
+  fs::remove(p.instance_dir / "args.txt");
+  p.settings.current_account = account::OfflineAccount{"Steve", uuid::Uuid::random_v4(), {}};
+  const std::size_t requests = p.server.request_count();
+  EXPECT_EQ(p.play().value, LaunchEvent::Value(LaunchEvent::Finished{false, false}));
+  EXPECT_EQ(p.count<LaunchEvent::Install>(), 0u);
+  EXPECT_EQ(p.server.request_count(), requests);
+  EXPECT_NE(pelmo_testing::read_file(p.instance_dir / "args.txt").find("--username\nSteve\n"),
+            std::string::npos);
+  EXPECT_EQ(statistics::read_entries(p.paths.launcher_dir)->size(), 2u);
+}
+
+TEST(PlayEndToEnd, UnknownVersionFailsAndWritesNothing) {
+  Play p;
+  p.settings.current_account = account::OfflineAccount{"Steve", uuid::Uuid::random_v4(), {}};
+  instance::InstanceConfig config;
+  config.name = "Tiny";
+  config.runtime.minecraft = "0.0-missing";
+  ASSERT_TRUE(instance::save_config(p.paths.instances_dir, config, "tiny"));
+  EXPECT_EQ(
+      p.play().value,
+      LaunchEvent::Value(LaunchEvent::Failed{"Version metadata not found in version manifest"}));
+  EXPECT_FALSE(fs::exists(p.instance_dir / ".install.lock"));
+  EXPECT_FALSE(fs::exists(p.paths.versions_dir / "0.0-missing"));
+}
+
+TEST(PlayEndToEnd, NoSuitableJavaIsAPrompt) {
+  Play p;
+  p.settings.current_account = account::OfflineAccount{"Steve", uuid::Uuid::random_v4(), {}};
+  p.settings.prefer_mojang_java = false;
+  // Nothing on this machine is a Java 99.
+  auto document = nlohmann::json::parse(p.server.version_document());
+  document["javaVersion"]["majorVersion"] = 99;
+  p.server.set_version_document(document.dump());
+  pelmo_testing::ScopedEnv path("PATH", "/usr/bin:/bin");
+  pelmo_testing::ScopedEnv java_home("JAVA_HOME", std::nullopt);
+  EXPECT_EQ(p.play().value,
+            LaunchEvent::Value(LaunchEvent::Prompt{launch::LaunchPrompt::NoJavaRuntime}));
+  EXPECT_TRUE(fs::exists(p.instance_dir / ".install.lock"));  // the installation itself succeeded
+}
+
+TEST(PlayEndToEnd, CancelledDownloadLeavesNoLock) {
+  Play p;
+  p.settings.current_account = account::OfflineAccount{"Steve", uuid::Uuid::random_v4(), {}};
+  std::promise<void> arrived;
+  std::promise<void> release;
+  auto released = release.get_future().share();
+  const std::string library = "/maven/" + p.server.library_path();
+  std::once_flag once;
+  p.server.service().handle("GET", library, [&](const pelmo_testing::RecordedRequest&) {
+    std::call_once(once, [&] { arrived.set_value(); });
+    released.wait();
+    return pelmo_testing::Response{500, "stopped", "text/plain", {}};
+  });
+  std::stop_source stop;
+  std::jthread flow([&] { p.play(stop.get_token()); });
+  arrived.get_future().wait();  // a download is in flight
+  stop.request_stop();
+  release.set_value();
+  flow.join();
+  EXPECT_FALSE(fs::exists(p.instance_dir / ".install.lock"));
+  EXPECT_EQ(p.count<LaunchEvent::Failed>(), 0u);
+  EXPECT_EQ(p.count<LaunchEvent::Finished>(), 0u);
+}
+
+}  // namespace

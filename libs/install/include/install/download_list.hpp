@@ -1,0 +1,38 @@
+#pragma once
+// The vanilla game's files as download items, and the version document and
+// logging configuration written on the way.
+
+#include <expected>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "download/item.hpp"
+#include "install/error.hpp"
+#include "shared/endpoints.hpp"
+#include "storage/paths.hpp"
+#include "version/resolved.hpp"
+
+namespace install::vanilla {
+
+// The game's logging configuration: every message is printed without lookups.
+std::string_view log4j2_xml();
+
+// Fetches the asset index and gives one item per object (in the index's order),
+// then the item of the index file itself (no digest: the version names none).
+std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
+    const version::AssetIndex& index, const storage::GameDirs& dirs,
+    const shared::Endpoints& endpoints);
+
+struct DownloadList {
+  version::ResolvedVersion version;
+  std::vector<download::DownloadItem> items;  // client jar, libraries, objects, asset index
+};
+
+// Looks `minecraft` up in a freshly fetched manifest, stores its document as it
+// came and writes log4j2.xml beside it.
+std::expected<DownloadList, Error> build_download_list(const storage::GameDirs& dirs,
+                                                       const std::string& minecraft,
+                                                       const shared::Endpoints& endpoints);
+
+}  // namespace install::vanilla

@@ -1,0 +1,54 @@
+#pragma once
+// The first installation of an instance: the version document, the client jar,
+// libraries and assets, the logging configuration, the vendor Java runtime when
+// preferred, the mod loader, the game language, and `.install.lock` last, so an
+// installation cut short runs again in full at the next Play.
+
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <stop_token>
+#include <string_view>
+
+#include "config/config.hpp"
+#include "download/settings.hpp"
+#include "install/context.hpp"
+#include "install/error.hpp"
+#include "install/progress.hpp"
+#include "instance/instances.hpp"
+#include "java_discovery/resolve.hpp"
+#include "version/document.hpp"
+
+namespace install {
+
+inline constexpr std::string_view kInstallLock = ".install.lock";
+
+// The block of log lines about the instance's game version and mod loader
+// with which both the installation and the launch begin.
+void log_runtime_config(std::string_view target, const instance::InstanceRuntime& runtime);
+
+// The Java runtime an instance needs for a version, as the settings allow it.
+java_discovery::JavaRequest java_request(const instance::Instance& instance,
+                                         const config::Config& settings,
+                                         const version::JavaVersion& java);
+
+// A download run's settings from the user's download section.
+download::DownloadSettings download_settings(const config::DownloadConfig& config,
+                                             const shared::Endpoints& endpoints);
+
+struct GameInstall {
+  Context context;                               // services, game directories, temporary directory
+  std::filesystem::path instances_dir;           // the instance's directory is below it
+  java_discovery::resolve::ResolveContext java;  // finds the Java that runs loader installers
+  std::stop_token stop;
+
+  // The process-wide layout with these services.
+  static GameInstall current(shared::Endpoints endpoints);
+};
+
+std::expected<void, Error> install_game(const instance::Instance& instance,
+                                        const config::Config& settings,
+                                        const std::function<void(InstallStage)>& listener,
+                                        const GameInstall& install);
+
+}  // namespace install

@@ -1,0 +1,165 @@
+#include "install/download_list.hpp"
+
+#include "http.hpp"
+#include "install/vanilla.hpp"
+#include "logging/log.hpp"
+#include "shared/utf8.hpp"
+#include "storage/files.hpp"
+#include "version/asset_index.hpp"
+#include "version/manifest.hpp"
+
+namespace fs = std::filesystem;
+
+namespace install::vanilla {
+namespace {
+
+constexpr std::string_view kLog4j2Xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Configuration status="WARN">
+    <Appenders>
+        <Console name="SysOut" target="SYSTEM_OUT">
+            <PatternLayout pattern="[%d{HH:mm:ss}] [%t/%level]: %msg{nolookups}%n" />
+        </Console>
+        <Queue name="ServerGuiConsole">
+            <PatternLayout pattern="[%d{HH:mm:ss} %level]: %msg{nolookups}%n" />
+        </Queue>
+        <RollingRandomAccessFile name="File" fileName="logs/latest.log" filePattern="logs/%d{yyyy-MM-dd}-%i.log.gz">
+            <PatternLayout pattern="[%d{HH:mm:ss}] [%t/%level]: %msg{nolookups}%n" />
+            <Policies>
+                <TimeBasedTriggeringPolicy />
+                <OnStartupTriggeringPolicy />
+            </Policies>
+        </RollingRandomAccessFile>
+    </Appenders>
+    <Loggers>
+        <Root level="info">
+            <filters>
+                <MarkerFilter marker="NETWORK_PACKETS" onMatch="DENY" onMismatch="NEUTRAL" />
+            </filters>
+            <AppenderRef ref="SysOut"/>
+            <AppenderRef ref="File"/>
+        </Root>
+    </Loggers>
+</Configuration>
+)";
+
+std::expected<version::VersionManifest, Error> fetch_manifest(const shared::Endpoints& endpoints) {
+  auto manifest = version::fetch_version_manifest(
+      [](const std::string& url) -> std::expected<std::string, std::string> {
+        auto body = detail::get_body(url);
+        if (!body) return std::unexpected(body.error().message());
+        return std::move(*body);
+      },
+      endpoints.version_meta);
+  if (!manifest) {
+    const auto& e = manifest.error();
+    if (e.kind() == version::Error::Kind::Http)
+      return std::unexpected(Error(Error::Kind::Http, e.message()));
+    return std::unexpected(Error::from(e));
+  }
+  return std::move(*manifest);
+}
+
+std::expected<void, Error> write_text(const fs::path& path, std::string_view text) {
+  if (auto written = storage::write_file_atomically(path, text); !written) {
+    return std::unexpected(Error::io(written.error()));
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string_view log4j2_xml() {
+  return kLog4j2Xml;
+}
+
+std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
+    const version::AssetIndex& index, const storage::GameDirs& dirs,
+    const shared::Endpoints& endpoints) {
+  auto body = detail::get_body(index.url);
+  if (!body) return std::unexpected(body.error());
+  auto objects = version::parse_asset_index(*body);
+  if (!objects) return std::unexpected(Error(Error::Kind::Json, objects.error().to_string()));
+  auto index_path = storage::minecraft::asset_index_path(dirs.assets_dir, index.id);
+  if (!index_path)
+    return std::unexpected(Error(Error::Kind::Message, index_path.error().message()));
+
+  std::vector<download::DownloadItem> items;
+  items.reserve(objects->size() + 1);
+  for (const auto& [name, object] : *objects) {
+    auto item = asset_object_item(name, object, dirs, endpoints);
+    if (!item) return std::unexpected(item.error());
+    items.push_back(std::move(*item));
+  }
+  items.push_back({index.size, download::Checksum::none(), index.url, *index_path,
+                   download::MirrorClass::Other});
+  return items;
+}
+
+std::expected<DownloadList, Error> build_download_list(const storage::GameDirs& dirs,
+                                                       const std::string& minecraft,
+                                                       const shared::Endpoints& endpoints) {
+  auto manifest = fetch_manifest(endpoints);
+  if (!manifest) return std::unexpected(manifest.error());
+  auto info = std::ranges::find(manifest->versions, minecraft, &version::VersionInfo::id);
+  if (info == manifest->versions.end()) {
+    return std::unexpected(Error(Error::Kind::VersionNotInManifest));
+  }
+  auto text = detail::get_body(info->url);
+  if (!text) return std::unexpected(text.error());
+  auto document = version::Version::deserialize(*text);
+  if (!document) return std::unexpected(Error(Error::Kind::Version, document.error().to_string()));
+  auto resolved =
+      version::load_version(*document, dirs.versions_dir, {}, version::Context::from(endpoints));
+  if (!resolved) return std::unexpected(Error::from(resolved.error()));
+  const std::string id = resolved->id;
+  // The id names the version's directory: a downloaded document must not steer it elsewhere.
+  if (!version::is_valid_version_id(id)) {
+    return std::unexpected(
+        Error::from(version::Error(version::Error::Kind::InvalidMinecraftVersion)));
+  }
+
+  const fs::path version_dir = dirs.versions_dir / id;
+  std::error_code ec;
+  fs::create_directories(version_dir, ec);
+  if (ec) return std::unexpected(Error::io(ec));
+  if (auto written = write_text(version::version_json_path(dirs.versions_dir, id), *text);
+      !written) {
+    return std::unexpected(written.error());
+  }
+
+  DownloadList list;
+  auto client = resolved->downloads.find("client");
+  if (client == resolved->downloads.end()) {
+    return std::unexpected(Error(Error::Kind::VersionJsonMissing, "client"));
+  }
+  // The digest becomes part of the address: only a SHA-1 in hexadecimal may.
+  if (!version::is_asset_hash(client->second.sha1)) {
+    return std::unexpected(
+        Error(Error::Kind::Message,
+              "Invalid client jar digest: " + shared::utf8::lossy(client->second.sha1)));
+  }
+  list.items.push_back(
+      {client->second.size, download::Checksum::sha1(client->second.sha1),
+       endpoints.version_objects + "/v1/objects/" + client->second.sha1 + "/client.jar",
+       version_dir / (id + ".jar"), download::MirrorClass::Other});
+  for (const auto& library : resolved->libraries) {
+    const auto& d = library.download;
+    list.items.push_back({d.size,
+                          d.sha1 ? download::Checksum::sha1(*d.sha1) : download::Checksum::none(),
+                          d.url, dirs.libraries_dir / d.path, download::MirrorClass::Libraries});
+  }
+  if (!resolved->asset_index) {
+    return std::unexpected(Error(Error::Kind::VersionJsonMissing, "assetIndex"));
+  }
+  auto assets = asset_download_items(*resolved->asset_index, dirs, endpoints);
+  if (!assets) return std::unexpected(assets.error());
+  for (auto& item : *assets) list.items.push_back(std::move(item));
+
+  if (auto written = write_text(version_dir / "log4j2.xml", kLog4j2Xml); !written) {
+    return std::unexpected(written.error());
+  }
+  list.version = std::move(*resolved);
+  return list;
+}
+
+}  // namespace install::vanilla

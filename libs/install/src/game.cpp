@@ -1,0 +1,161 @@
+#include "install/game.hpp"
+
+#include "download/engine.hpp"
+#include "install/download_list.hpp"
+#include "install/java.hpp"
+#include "install/language.hpp"
+#include "install/loader.hpp"
+#include "logging/log.hpp"
+#include "storage/files.hpp"
+#include "version/resolved.hpp"
+#include "version/rules.hpp"
+
+namespace fs = std::filesystem;
+
+namespace install {
+namespace {
+
+constexpr std::string_view kTarget = "install";
+
+// The Java that runs a loader's installer: the one the game would launch with.
+std::expected<fs::path, Error> installer_java(const instance::Instance& instance,
+                                              const config::Config& settings,
+                                              const GameInstall& install) {
+  const std::string& mc = instance.config.runtime.minecraft;
+  auto document =
+      version::read_version_file(version::version_json_path(install.context.dirs.versions_dir, mc));
+  if (!document) {
+    const auto& e = document.error();
+    return std::unexpected(Error(
+        e.kind() == version::Error::Kind::Json ? Error::Kind::Json : Error::Kind::Io, e.message()));
+  }
+  auto resolved = version::load_version(*document, install.context.dirs.versions_dir, {},
+                                        version::Context::from(install.context.endpoints));
+  if (!resolved) return std::unexpected(Error::from(resolved.error()));
+  auto java = java_discovery::resolve_java(java_request(instance, settings, resolved->java_version),
+                                           install.java);
+  if (!java) return std::unexpected(Error(Error::Kind::NoJavaRuntime));
+  return java->path;
+}
+
+}  // namespace
+
+void log_runtime_config(std::string_view target, const instance::InstanceRuntime& runtime) {
+  logging::info(target, "------------- Instance runtime config -------------");
+  logging::info(target, "-> Minecraft: {}", runtime.minecraft);
+  logging::info(target, "-> Mod loader: {}",
+                runtime.mod_loader_type ? instance::to_string(*runtime.mod_loader_type) : "none");
+  logging::info(target, "-> Mod loader version: {}", runtime.mod_loader_version.value_or("none"));
+}
+
+java_discovery::JavaRequest java_request(const instance::Instance& instance,
+                                         const config::Config& settings,
+                                         const version::JavaVersion& java) {
+  java_discovery::JavaRequest request;
+  request.disabled_runtimes.assign(settings.disabled_java_runtime.begin(),
+                                   settings.disabled_java_runtime.end());
+  request.component = java.component;
+  request.major_version = java.major_version;
+  request.java_path = instance.config.launch_config.java_path;
+  request.prefer_mojang_java = settings.prefer_mojang_java;
+  return request;
+}
+
+download::DownloadSettings download_settings(const config::DownloadConfig& config,
+                                             const shared::Endpoints& endpoints) {
+  download::DownloadSettings settings;
+  settings.max_download_speed = config.max_download_speed;
+  settings.library_mirrors = config.mirror.libraries;
+  settings.asset_mirrors = config.mirror.assets;
+  settings.endpoints = endpoints;
+  return settings;
+}
+
+GameInstall GameInstall::current(shared::Endpoints endpoints) {
+  const auto& paths = storage::launcher::paths();
+  const auto& host = version::host_platform();
+  GameInstall install{Context::current(std::move(endpoints)), paths.instances_dir, {}, {}};
+  install.java.runtime_dir = paths.runtime_dir;
+  install.java.platform = {host.os_name, host.arch};
+  return install;
+}
+
+std::expected<void, Error> install_game(const instance::Instance& instance,
+                                        const config::Config& settings,
+                                        const std::function<void(InstallStage)>& listener,
+                                        const GameInstall& install) {
+  const auto reporter = ProgressReporter::create(listener);
+  reporter->report(InstallStage::preparing());
+  const auto& runtime = instance.config.runtime;
+  logging::info(kTarget, "Start installing the game for instance {}", instance.config.name);
+  log_runtime_config(kTarget, runtime);
+  logging::info(kTarget, "Generating download task...");
+
+  auto instance_dir = instance::instance_dir(install.instances_dir, instance.id);
+  if (!instance_dir) return std::unexpected(Error(Error::Kind::InvalidInstanceConfig));
+  const auto& dirs = install.context.dirs;
+  const auto download = download_settings(settings.download, install.context.endpoints);
+
+  // A stopped installation goes no further, and above all writes no lock file.
+  const auto cancelled = [&] { return install.stop.stop_requested(); };
+  const auto cancel_error = [] {
+    return std::unexpected(Error(Error::Kind::TaskFailed, "the installation was cancelled"));
+  };
+
+  auto list = vanilla::build_download_list(dirs, runtime.minecraft, install.context.endpoints);
+  if (!list) return std::unexpected(list.error());
+  if (cancelled()) return cancel_error();
+
+  download::Progress files;
+  reporter->report(InstallStage::game_files(files.snapshot()));
+  logging::info(kTarget, "Downloading files");
+  auto fetched = download::track_progress(
+      [&] { return download::download_all(list->items, download, files, install.stop); }, files,
+      [&](const download::ProgressSnapshot& s) { reporter->report(InstallStage::game_files(s)); });
+  if (!fetched) return std::unexpected(Error::from(fetched.error()));
+  if (cancelled()) return cancel_error();
+
+  logging::info(kTarget, "Installing Java");
+  download::Progress java;
+  reporter->report(InstallStage::java_runtime(java.snapshot()));
+  if (!instance.config.launch_config.java_path && settings.prefer_mojang_java) {
+    auto installed = download::track_progress(
+        [&] {
+          return java::install_java_runtime(runtime, install.context, download, java, install.stop);
+        },
+        java,
+        [&](const download::ProgressSnapshot& s) {
+          reporter->report(InstallStage::java_runtime(s));
+        });
+    if (!installed) return std::unexpected(installed.error());
+  }
+  if (cancelled()) return cancel_error();
+
+  if (runtime.mod_loader_type) {
+    logging::info(kTarget, "Install mod loader");
+    reporter->report(InstallStage::install_mod_loader());
+    auto java_path = installer_java(instance, settings, install);
+    if (!java_path) return std::unexpected(java_path.error());
+    if (auto loader = install_mod_loader(runtime, *java_path, reporter, install.context); !loader) {
+      return std::unexpected(loader.error());
+    }
+  }
+
+  if (settings.accessibility.change_game_language) {
+    if (auto language = language::set_game_language(*instance_dir, dirs.versions_dir,
+                                                    runtime.minecraft, settings.language);
+        !language) {
+      logging::warn(kTarget, "Failed to configure the game language: {}",
+                    language.error().message());
+    }
+  }
+
+  if (cancelled()) return cancel_error();
+  logging::debug(kTarget, "Saving lock file");
+  if (auto written = storage::write_file_atomically(*instance_dir / kInstallLock, "ok"); !written) {
+    return std::unexpected(Error::io(written.error()));
+  }
+  return {};
+}
+
+}  // namespace install

@@ -1,0 +1,197 @@
+// The first installation of an instance against a whole fake game vendor: the
+// download list, authlib-injector and install_game itself.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "download/progress.hpp"
+#include "install/authlib_injector.hpp"
+#include "install/download_list.hpp"
+#include "install/game.hpp"
+#include "testing/fake_game_server.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/log_capture.hpp"
+
+namespace fs = std::filesystem;
+using pelmo_testing::FakeGameServer;
+
+namespace {
+
+struct Vendor {
+  pelmo_testing::TempHome home;
+  FakeGameServer server;
+  shared::Endpoints endpoints;
+  storage::GameDirs dirs;
+
+  Vendor() {
+    endpoints.version_meta = endpoints.libraries = endpoints.assets = endpoints.authlib_injector =
+        endpoints.version_objects = server.base_url();
+    const fs::path mc = home.root() / "mc";
+    dirs = {mc, mc / "libraries", mc / "assets", mc / "versions", mc / "runtime"};
+  }
+  nlohmann::json document() const { return nlohmann::json::parse(server.version_document()); }
+  auto list() { return install::vanilla::build_download_list(dirs, FakeGameServer::kVersionId, endpoints); }
+};
+
+TEST(DownloadList, ItemsInOrderAndFilesWritten) {
+  Vendor v;
+  auto list = v.list();
+  ASSERT_TRUE(list) << list.error().message();
+  const auto& items = list->items;
+  ASSERT_EQ(items.size(), 1 + 2 + v.server.assets().size() + 1);
+  const std::string id = FakeGameServer::kVersionId;
+  const std::string client_sha1 = v.document()["downloads"]["client"]["sha1"];
+  EXPECT_EQ(items[0].url, v.server.base_url() + "/v1/objects/" + client_sha1 + "/client.jar");
+  EXPECT_EQ(items[0].path, v.dirs.versions_dir / id / (id + ".jar"));
+  EXPECT_EQ(items[0].checksum, download::Checksum::sha1(client_sha1));
+  EXPECT_EQ(items[1].path, v.dirs.libraries_dir / v.server.library_path());
+  EXPECT_EQ(items[1].mirror_class, download::MirrorClass::Libraries);
+  EXPECT_EQ(items[2].path, v.dirs.libraries_dir / v.server.natives_path());
+  EXPECT_EQ(items[3].mirror_class, download::MirrorClass::Other);
+  const auto& index = items.back();
+  EXPECT_EQ(index.path, v.dirs.assets_dir / "indexes" / "5.json");
+  EXPECT_EQ(index.checksum, download::Checksum::none());
+  EXPECT_EQ(pelmo_testing::read_file(v.dirs.versions_dir / id / (id + ".json")),
+            v.server.version_document());
+  EXPECT_EQ(pelmo_testing::read_file(v.dirs.versions_dir / id / "log4j2.xml"),
+            install::vanilla::log4j2_xml());
+  EXPECT_EQ(install::vanilla::log4j2_xml().size(), 1081u);
+}
+
+TEST(DownloadList, FailuresOfTheManifestAndTheDocument) {
+  {
+    Vendor v;
+    auto list = install::vanilla::build_download_list(v.dirs, "9.9", v.endpoints);
+    ASSERT_FALSE(list);
+    EXPECT_EQ(list.error().message(), "Version metadata not found in version manifest");
+    EXPECT_FALSE(fs::exists(v.dirs.versions_dir));
+  }
+  {
+    Vendor v;
+    auto document = v.document();
+    document["downloads"].erase("client");
+    v.server.set_version_document(document.dump());
+    auto list = v.list();
+    ASSERT_FALSE(list);
+    EXPECT_EQ(list.error().message(), "Invalid version.json, missing client");
+    EXPECT_TRUE(fs::exists(v.dirs.versions_dir / FakeGameServer::kVersionId));  // already written
+  }
+  {
+    Vendor v;
+    auto document = v.document();
+    document["id"] = "../escaped";
+    v.server.set_version_document(document.dump());
+    ASSERT_FALSE(v.list());
+    EXPECT_FALSE(fs::exists(v.dirs.minecraft_dir / "escaped"));
+  }
+  {
+    Vendor v;
+    v.server.service().serve("/v1/packages/index/5.json", "<html>", "text/html");
+    auto list = v.list();
+    ASSERT_FALSE(list);
+    EXPECT_EQ(list.error().kind(), install::Error::Kind::Json);
+  }
+}
+
+TEST(AuthlibInjector, DownloadsOnlyWhatIsNotThereAlready) {
+  Vendor v;
+  const fs::path jar = v.home.root() / "launcher" / "authlib-injector.jar";
+  const std::string agent = pelmo_testing::read_file(pelmo_testing::tiny_agent_jar());
+  download::Progress progress;
+  ASSERT_TRUE(install::authlib_injector::ensure_authlib_injector(progress, jar, v.endpoints));
+  EXPECT_EQ(pelmo_testing::read_file(jar), agent);
+  ASSERT_TRUE(install::authlib_injector::ensure_authlib_injector(progress, jar, v.endpoints));
+  EXPECT_EQ(v.server.service().count("/artifact/agent.jar"), 1u);
+  EXPECT_EQ(v.server.service().count("/artifact/latest.json"), 2u);  // asked every time
+
+  pelmo_testing::write_file(jar, "an older release");
+  ASSERT_TRUE(install::authlib_injector::ensure_authlib_injector(progress, jar, v.endpoints));
+  EXPECT_EQ(pelmo_testing::read_file(jar), agent);
+}
+
+TEST(AuthlibInjector, RefusesIndexesItCannotCheck) {
+  const nlohmann::json indexes[] = {
+      {{"download_url", 5}, {"checksums", {{"sha256", std::string(64, 'a')}}}},
+      {{"checksums", {{"sha256", std::string(64, 'a')}}}},
+      {{"download_url", "http://127.0.0.1:1/a.jar"}},  // no digest to check the jar by
+      {{"download_url", "http://127.0.0.1:1/a.jar"}, {"checksums", {{"sha256", "zz"}}}},
+  };
+  for (const auto& index : indexes) {
+    Vendor v;
+    v.server.service().serve_json("/artifact/latest.json", index);
+    auto ensured = install::authlib_injector::ensure_authlib_injector(
+        download::Progress(), v.home.root() / "a.jar", v.endpoints);
+    ASSERT_FALSE(ensured) << index.dump();
+    EXPECT_EQ(ensured.error().message(), "Invalid authlib version response");
+  }
+  Vendor v;  // a jar that does not match the published digest is not kept
+  v.server.service().serve("/artifact/agent.jar", "tampered");
+  const fs::path jar = v.home.root() / "a.jar";
+  EXPECT_FALSE(install::authlib_injector::ensure_authlib_injector(download::Progress(), jar,
+                                                                  v.endpoints));
+  EXPECT_FALSE(fs::exists(jar));
+}
+
+struct Install : Vendor {
+  install::GameInstall install;
+  instance::Instance instance;
+  config::Config settings;
+  std::vector<install::InstallStage::Kind> stages;
+
+  Install() {
+    install.context = {endpoints, dirs, home.root() / "tmp"};
+    install.instances_dir = home.root() / "instances";
+    install.java.runtime_dir = dirs.runtime_dir;
+    install.java.platform = {"linux", "x64"};
+    instance.id = "inst";
+    instance.config.name = "Inst";
+    instance.config.runtime.minecraft = FakeGameServer::kVersionId;
+    fs::create_directories(install.instances_dir / "inst");
+  }
+  std::expected<void, install::Error> run() {
+    return install::install_game(
+        instance, settings,
+        [this](install::InstallStage stage) {
+          if (stages.empty() || stages.back() != stage.kind()) stages.push_back(stage.kind());
+        },
+        install);
+  }
+  fs::path dir() const { return install.instances_dir / "inst"; }
+};
+
+TEST(InstallGame, StagesFilesAndTheLockLast) {
+  pelmo_testing::LogCapture log;
+  Install i;
+  i.settings.language = "fr_fr";
+  ASSERT_TRUE(i.run());
+  using K = install::InstallStage::Kind;
+  EXPECT_EQ(i.stages, (std::vector<K>{K::Preparing, K::GameFiles, K::JavaRuntime}));
+  EXPECT_EQ(pelmo_testing::read_file(i.dir() / ".install.lock"), "ok");
+  EXPECT_EQ(pelmo_testing::read_file(i.dir() / "options.txt"), "lang:fr_fr\n");
+  EXPECT_TRUE(fs::exists(i.dirs.runtime_dir / "linux_amd64" / FakeGameServer::kRuntimeComponent /
+                         "bin" / "java"));
+  EXPECT_TRUE(log.contains("[install][INFO] -> Mod loader: none"));
+  EXPECT_TRUE(log.contains("[install][INFO] Installing Java"));
+}
+
+TEST(InstallGame, OwnJavaAndNoLanguageChange) {
+  Install i;
+  i.instance.config.launch_config.java_path = "/usr/bin/java";
+  i.settings.accessibility.change_game_language = false;
+  ASSERT_TRUE(i.run());
+  using K = install::InstallStage::Kind;
+  EXPECT_EQ(i.stages, (std::vector<K>{K::Preparing, K::GameFiles, K::JavaRuntime}));
+  EXPECT_FALSE(fs::exists(i.dirs.runtime_dir));
+  EXPECT_FALSE(fs::exists(i.dir() / "options.txt"));
+  EXPECT_TRUE(fs::exists(i.dir() / ".install.lock"));
+}
+
+TEST(InstallGame, FailedDownloadWritesNoLock) {
+  Install i;
+  i.server.service().serve("/maven/" + i.server.library_path(), "not the library");
+  auto installed = i.run();
+  ASSERT_FALSE(installed);
+  EXPECT_FALSE(fs::exists(i.dir() / ".install.lock"));
+}
+
+}  // namespace

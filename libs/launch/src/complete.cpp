@@ -1,0 +1,129 @@
+#include "launch/complete.hpp"
+
+#include "download/engine.hpp"
+#include "install/download_list.hpp"
+#include "install/java.hpp"
+#include "logging/log.hpp"
+#include "version/resolved.hpp"
+
+namespace fs = std::filesystem;
+
+namespace launch::complete {
+namespace {
+
+constexpr std::string_view kTarget = "launch::complete";
+
+std::expected<void, Error> download(std::vector<download::DownloadItem> items,
+                                    const download::Progress& progress,
+                                    const CompleteInputs& inputs) {
+  auto fetched = download::download_all(std::move(items), inputs.download, progress, inputs.stop);
+  if (!fetched) return std::unexpected(from_download_error(fetched.error()));
+  return {};
+}
+
+// Runs `step` unless its marker is fresh, and leaves the marker after a success.
+template <class Step>
+std::expected<void, Error> marked_step(const fs::path& marker, std::string_view what,
+                                       std::string_view checking, std::string_view saving,
+                                       Step step) {
+  if (marker_is_fresh(marker)) {
+    logging::info(kTarget, "Found file \"{}\", no need to check {} files.",
+                  marker.filename().string(), what);
+    return {};
+  }
+  logging::info(kTarget, "{}", checking);
+  if (auto done = step(); !done) return done;
+  logging::info(kTarget, "{}", saving);
+  write_marker(marker);
+  return {};
+}
+
+}  // namespace
+
+std::expected<version::ResolvedVersion, Error> load_launch_version(
+    const instance::Instance& instance, const storage::GameDirs& dirs,
+    const shared::Endpoints& endpoints) {
+  auto id = instance::launch_version_id(instance.config);
+  if (!id) return std::unexpected(from_instance_error(id.error()));
+  auto text = version::read_text_file(version::version_json_path(dirs.versions_dir, *id));
+  if (!text) return std::unexpected(from_version_error(text.error()));
+  auto document = version::Version::deserialize(*text);
+  if (!document) return std::unexpected(Error::json(document.error().to_string()));
+  auto resolved =
+      version::load_version(*document, dirs.versions_dir, {}, version::Context::from(endpoints));
+  if (!resolved) return std::unexpected(from_version_error(resolved.error()));
+  return std::move(*resolved);
+}
+
+std::expected<void, Error> complete_assets(const download::Progress& progress,
+                                           const instance::Instance& instance,
+                                           const CompleteInputs& inputs) {
+  auto resolved = load_launch_version(instance, inputs.dirs, inputs.download.endpoints);
+  if (!resolved) return std::unexpected(resolved.error());
+  if (!resolved->asset_index) return {};
+  auto items = install::vanilla::asset_download_items(*resolved->asset_index, inputs.dirs,
+                                                      inputs.download.endpoints);
+  if (!items) return std::unexpected(from_install_error(items.error()));
+  return download(std::move(*items), progress, inputs);
+}
+
+std::expected<void, Error> complete_libraries(const download::Progress& progress,
+                                              const instance::Instance& instance,
+                                              const CompleteInputs& inputs) {
+  auto resolved = load_launch_version(instance, inputs.dirs, inputs.download.endpoints);
+  if (!resolved) return std::unexpected(resolved.error());
+  std::vector<download::DownloadItem> items;
+  items.reserve(resolved->libraries.size());
+  for (const auto& library : resolved->libraries) {
+    const auto& d = library.download;
+    items.push_back({d.size,
+                     d.sha1 ? download::Checksum::sha1(*d.sha1) : download::Checksum::none(), d.url,
+                     inputs.dirs.libraries_dir / d.path, download::MirrorClass::Libraries});
+  }
+  return download(std::move(items), progress, inputs);
+}
+
+std::expected<void, Error> ensure_mojang_java(const download::Progress& progress,
+                                              const instance::Instance& instance,
+                                              const CompleteInputs& inputs) {
+  const fs::path marker = inputs.instance_dir / kJavaMarker;
+  if (marker_is_fresh(marker)) {
+    logging::info(kTarget, "Found file \"{}\", no need to check Java runtime files.", kJavaMarker);
+    return {};
+  }
+  logging::info(kTarget, "Checking and completing Mojang-provided Java runtime");
+  install::Context context{inputs.download.endpoints, inputs.dirs, inputs.temp_dir};
+  auto installed = install::java::install_java_runtime(instance.config.runtime, context,
+                                                       inputs.download, progress, inputs.stop);
+  if (!installed) return std::unexpected(from_install_error(installed.error()));
+  logging::info(kTarget, "Saving Java runtime lock file");
+  write_marker(marker);
+  return {};
+}
+
+std::expected<void, Error> complete_game_files(const download::Progress& progress,
+                                               const instance::Instance& instance,
+                                               const CompleteInputs& inputs) {
+  if (auto assets = marked_step(inputs.instance_dir / kAssetsMarker, "assets",
+                                "Checking and completing assets files", "Saving assets lock file",
+                                [&] { return complete_assets(progress, instance, inputs); });
+      !assets) {
+    return assets;
+  }
+  if (auto libraries =
+          marked_step(inputs.instance_dir / kLibrariesMarker, "libraries",
+                      "Checking and completing libraries files", "Saving libraries lock file",
+                      [&] { return complete_libraries(progress, instance, inputs); });
+      !libraries) {
+    return libraries;
+  }
+  if (inputs.prefer_mojang_java && !instance.config.launch_config.java_path) {
+    if (auto java = ensure_mojang_java(progress, instance, inputs); !java) {
+      logging::warn(kTarget, "Failed to ensure the Mojang-provided Java runtime: {}",
+                    java.error().message());
+    }
+  }
+  return {};
+}
+
+}  // namespace launch::complete

@@ -1,0 +1,156 @@
+// The game launch sequence.
+
+#include "install/game.hpp"
+#include "download/progress.hpp"
+#include "install/authlib_injector.hpp"
+#include "launch/arguments.hpp"
+#include "launch/authlib.hpp"
+#include "launch/complete.hpp"
+#include "launch/game.hpp"
+#include "logging/log.hpp"
+#include "shared/http_client.hpp"
+#include "version/resolved.hpp"
+#include "version/rules.hpp"
+
+namespace fs = std::filesystem;
+
+namespace launch {
+namespace {
+
+constexpr std::string_view kTarget = "launch";
+
+arguments::AccountIdentity identity_of(const account::Account& account) {
+  return {account.player_name(), account.uuid_string(), account.access_token(),
+          account.user_type()};
+}
+
+std::expected<void, Error> check_game_files(const instance::Instance& instance,
+                                            const config::Config& settings,
+                                            const std::shared_ptr<ProgressReporter>& reporter,
+                                            const LaunchContext& context,
+                                            const fs::path& instance_dir) {
+  download::Progress progress;
+  reporter->report(LaunchStep::game_files(progress.snapshot()));
+  complete::CompleteInputs inputs{storage::GameDirs::from(context.paths),
+                                  instance_dir,
+                                  install::download_settings(settings.download, context.endpoints),
+                                  settings.prefer_mojang_java,
+                                  context.paths.temp_dir,
+                                  context.stop};
+  return download::track_progress(
+      [&] { return complete::complete_game_files(progress, instance, inputs); }, progress,
+      files_progress_listener(reporter));
+}
+
+std::expected<void, Error> prepare_authlib(const std::shared_ptr<ProgressReporter>& reporter,
+                                           const LaunchContext& context) {
+  download::Progress progress;
+  reporter->report(LaunchStep::authlib_download(progress.snapshot()));
+  auto ensured = download::track_progress(
+      [&] {
+        return install::authlib_injector::ensure_authlib_injector(
+            progress, context.paths.authlib_injector_jar, context.endpoints, context.stop);
+      },
+      progress, progress_listener_kind1(reporter));
+  if (!ensured) return std::unexpected(from_install_error(ensured.error()));
+  return {};
+}
+
+std::expected<std::uint32_t, Error> run_launch(const instance::Instance& instance,
+                                               const config::Config& settings,
+                                               const std::shared_ptr<ProgressReporter>& reporter,
+                                               const LaunchContext& context) {
+  auto instance_dir = instance::instance_dir(context.paths.instances_dir, instance.id);
+  if (!instance_dir) return std::unexpected(from_instance_error(instance_dir.error()));
+  const auto& launch_config = instance.config.launch_config;
+  if (launch_config.skip_check_files.value_or(settings.launch.skip_check_files)) {
+    logging::info(kTarget, "File checking disabled by user");
+  } else if (auto checked = check_game_files(instance, settings, reporter, context, *instance_dir);
+             !checked) {
+    return std::unexpected(checked.error());
+  }
+  auto prepared = prepare_launch(instance, settings, reporter, context);
+  if (!prepared) return std::unexpected(prepared.error());
+  GameRun run{prepared->instance_dir,     instance.id, prepared->java, prepared->arguments,
+              context.paths.launcher_dir, reporter,    context.start,  context.start_limit};
+  return run_game(run, prepared->options);
+}
+
+}  // namespace
+
+LaunchContext LaunchContext::current(shared::Endpoints endpoints) {
+  const auto& host = version::host_platform();
+  LaunchContext context;
+  context.endpoints = std::move(endpoints);
+  context.paths = storage::launcher::paths();
+  context.java.runtime_dir = context.paths.runtime_dir;
+  context.java.platform = {host.os_name, host.arch};
+  return context;
+}
+
+std::expected<PreparedLaunch, Error> prepare_launch(
+    const instance::Instance& instance, const config::Config& settings,
+    const std::shared_ptr<ProgressReporter>& reporter, const LaunchContext& context) {
+  logging::info(kTarget, "Generating startup parameters");
+  const storage::GameDirs dirs = storage::GameDirs::from(context.paths);
+  auto resolved = complete::load_launch_version(instance, dirs, context.endpoints);
+  if (!resolved) return std::unexpected(resolved.error());
+
+  auto java = java_discovery::resolve_java(
+      install::java_request(instance, settings, resolved->java_version), context.java);
+  if (!java) return std::unexpected(from_java_error(java.error()));
+  reporter->report(LaunchStep::generating_script());
+
+  if (!settings.current_account) return std::unexpected(Error::invalid_profile());
+  const account::Account& account = *settings.current_account;
+  auto instance_dir = instance::instance_dir(context.paths.instances_dir, instance.id);
+  if (!instance_dir) return std::unexpected(from_instance_error(instance_dir.error()));
+
+  PreparedLaunch prepared{
+      *instance_dir,
+      java->path,
+      {},
+      effective_options(instance.config.launch_config, settings.launch, account)};
+  const options::MachineFacts facts{context.available_memory ? context.available_memory() : 0,
+                                    options::count_regular_files(*instance_dir / "mods"),
+                                    instance.config.runtime.mod_loader_type.has_value(),
+                                    java->arch};
+  const auto heap = options::memory_allocation(prepared.options, facts);
+  prepared.options.max_memory = heap.max_memory;
+  prepared.options.min_memory = heap.min_memory;
+
+  arguments::CommandInputs inputs;
+  inputs.dirs = dirs;
+  inputs.instance_dir = *instance_dir;
+  inputs.minecraft = instance.config.runtime.minecraft;
+  inputs.identity = identity_of(account);
+  inputs.launcher_version = shared::app_version();
+  inputs.cores = options::physical_cores();
+  if (const auto* yggdrasil = std::get_if<account::YggdrasilAccount>(&account.as_variant())) {
+    if (auto ready = prepare_authlib(reporter, context); !ready) {
+      return std::unexpected(ready.error());
+    }
+    inputs.agent_options =
+        authlib::agent_options(context.paths.authlib_injector_jar, yggdrasil->api_root);
+  }
+  auto built = arguments::build_command_arguments(inputs, prepared.options, *resolved);
+  if (!built) return std::unexpected(built.error());
+  prepared.arguments = std::move(*built);
+  return prepared;
+}
+
+std::expected<std::uint32_t, Error> launch_game(const instance::Instance& instance,
+                                                const config::Config& settings,
+                                                ProgressReporter::Listener listener,
+                                                const LaunchContext& context) {
+  const auto reporter = ProgressReporter::create(std::move(listener));
+  reporter->report(LaunchStep::preparing());
+  const auto& runtime = instance.config.runtime;
+  logging::info(kTarget, "Starting Minecraft client, instance: {}", instance.config.name);
+  install::log_runtime_config(kTarget, runtime);
+  auto pid = run_launch(instance, settings, reporter, context);
+  if (!pid) logging::error(kTarget, "Failed to spawn Minecraft process: {}", pid.error().message());
+  return pid;
+}
+
+}  // namespace launch

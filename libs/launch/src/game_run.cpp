@@ -1,0 +1,73 @@
+// The last steps of a launch: script, process, start, post-launch command, record.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <system_error>
+#include <thread>
+
+#include "launch/arguments.hpp"
+#include "launch/game.hpp"
+#include "launch/script.hpp"
+#include "logging/log.hpp"
+#include "process.hpp"
+
+namespace launch {
+namespace {
+
+constexpr std::string_view kTarget = "launch";
+
+struct RefOf {
+  statistics::AccountRef operator()(const account::MicrosoftAccount& a) const {
+    return {statistics::AccountRef::Kind::Microsoft, a.profile.uuid.to_string()};
+  }
+  statistics::AccountRef operator()(const account::OfflineAccount& a) const {
+    return {statistics::AccountRef::Kind::Offline, a.uuid.to_string()};
+  }
+  statistics::AccountRef operator()(const account::YggdrasilAccount& a) const {
+    return {statistics::AccountRef::Kind::Yggdrasil, a.identifier.to_string()};
+  }
+};
+
+}  // namespace
+
+statistics::AccountRef statistics_ref(const account::Account& account) {
+  return std::visit(RefOf{}, account.as_variant());
+}
+
+std::expected<std::uint32_t, Error> run_game(const GameRun& run, const LaunchOptions& options) {
+  auto script = write_launch_script(run.instance_dir, options, run.java, run.arguments);
+  if (!script) return std::unexpected(script.error());
+  auto game = spawn_game(*script);
+  if (!game) return std::unexpected(game.error());
+  run.reporter->report(LaunchStep::spawned());
+  logging::info(kTarget, "Spawning minecraft process");
+  if (game->stdout_fd < 0) return std::unexpected(Error::no_stdout());
+
+  WatcherState state{game->stdout_fd, run.reporter, run.start, game->pid};
+  try {
+    std::thread(watch_game_output, state).detach();
+  } catch (const std::system_error& e) {
+    // The game runs but nobody reads its output; it is left to itself.
+    ::close(game->stdout_fd);
+    return std::unexpected(Error::task_failed(e.what()));
+  }
+
+  auto waited = run.start->wait(run.start_limit);
+  if (waited.outcome == GameStart::Outcome::Exited && waited.status &&
+      !(WIFEXITED(*waited.status) && WEXITSTATUS(*waited.status) == 0)) {
+    return std::unexpected(Error::message("The game exited before it started: " +
+                                          process::describe_status(*waited.status)));
+  }
+
+  run_post_launch_command(options.execute_after_launch);
+  if (auto recorded = statistics::record_launch(run.launcher_root, statistics_ref(options.account),
+                                                run.instance_id);
+      !recorded) {
+    // The game already runs; a lost record is not worth failing the launch for.
+    logging::warn(kTarget, "Failed to record the launch: {}", recorded.error().message());
+  }
+  return static_cast<std::uint32_t>(game->pid);
+}
+
+}  // namespace launch

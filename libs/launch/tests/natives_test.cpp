@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "launch/arguments.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/log_capture.hpp"
+
+namespace fs = std::filesystem;
+using launch::arguments::extract_natives;
+
+namespace {
+
+TEST(Natives, ClasspathYieldsArtifactsAndUnpacksNatives) {
+  pelmo_testing::LogCapture log;
+  pelmo_testing::TempHome home;
+  storage::GameDirs dirs{home.root(), home.root() / "libraries", home.root() / "assets",
+                         home.root() / "versions", home.root() / "runtime"};
+  pelmo_testing::JarWriter()
+      .add("liblwjgl.so", "elf")
+      .add("META-INF/MANIFEST.MF", "Manifest-Version: 1.0\n")
+      .write(dirs.libraries_dir / "org/lwjgl/lwjgl-natives-linux.jar");
+  version::ResolvedVersion v;
+  v.id = "1.12.2";
+  v.libraries = {
+      {version::LibraryKind::Artifact, {std::nullopt, std::nullopt, "", "a/one.jar"}},
+      {version::LibraryKind::Native,
+       {std::nullopt, std::nullopt, "", "org/lwjgl/lwjgl-natives-linux.jar"}},
+      {version::LibraryKind::Native, {std::nullopt, std::nullopt, "", "missing/natives.jar"}},
+      {version::LibraryKind::Artifact, {std::nullopt, std::nullopt, "", "b/two.jar"}},
+  };
+  launch::arguments::ClasspathEntries entries(dirs, v);
+  EXPECT_EQ(entries.next(), (dirs.libraries_dir / "a/one.jar").string());
+  EXPECT_EQ(entries.next(), (dirs.libraries_dir / "b/two.jar").string());
+  EXPECT_EQ(entries.next(), std::nullopt);
+
+  const fs::path natives = dirs.versions_dir / "1.12.2" / "pelmo-natives";
+  EXPECT_EQ(pelmo_testing::read_file(natives / "liblwjgl.so"), "elf");
+  EXPECT_TRUE(fs::exists(natives / "META-INF/MANIFEST.MF"));  // nothing is excluded by name
+  EXPECT_TRUE(log.contains("[launch::arguments][INFO] Unzip native library \"" +
+                           (dirs.libraries_dir / "missing/natives.jar").string() + "\" to \"" +
+                           natives.string() + "\""));
+}
+
+TEST(Natives, UnsafeNamesAreSkippedAndTheRestUnpacked) {
+  pelmo_testing::TempHome home;
+  const fs::path archive = home.root() / "natives.jar";
+  const fs::path target = home.root() / "deep" / "natives";
+  pelmo_testing::JarWriter()
+      .add("../escape.txt", "out")
+      .add("sub/../../escape2.txt", "out")
+      .add("/tmp/absolute.txt", "out")
+      .add("..\\escape3.txt", "out")
+      .add("dir/", "")
+      .add("dir/inside.so", "in")
+      .add("after.so", "after")
+      .write(archive);
+  extract_natives(archive, target);
+  EXPECT_FALSE(fs::exists(home.root() / "deep" / "escape.txt"));
+  EXPECT_FALSE(fs::exists(home.root() / "deep" / "escape2.txt"));
+  EXPECT_FALSE(fs::exists(home.root() / "deep" / "escape3.txt"));
+  EXPECT_FALSE(fs::exists("/tmp/absolute.txt"));
+  EXPECT_TRUE(fs::is_directory(target / "dir"));
+  EXPECT_EQ(pelmo_testing::read_file(target / "dir/inside.so"), "in");
+  EXPECT_EQ(pelmo_testing::read_file(target / "after.so"), "after");
+  std::size_t files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(home.root() / "deep")) {
+    files += entry.is_regular_file();
+  }
+  EXPECT_EQ(files, 2u);  // nothing anywhere else below
+}
+
+TEST(Natives, BadCrcStopsTheArchiveAndRerunOverwrites) {
+  pelmo_testing::TempHome home;
+  const fs::path archive = home.root() / "natives.jar";
+  const fs::path target = home.root() / "natives";
+  std::string bytes = pelmo_testing::JarWriter()
+                          .add_stored("first.so", "first")
+                          .add_stored("broken.so", "BROKENDATA")
+                          .add_stored("last.so", "last")
+                          .bytes();
+  bytes.replace(bytes.find("BROKENDATA"), 10, "brokendata");  // same length, wrong CRC
+  pelmo_testing::write_file(archive, bytes);
+  extract_natives(archive, target);
+  EXPECT_EQ(pelmo_testing::read_file(target / "first.so"), "first");
+  EXPECT_FALSE(fs::exists(target / "broken.so"));
+  EXPECT_FALSE(fs::exists(target / "last.so"));
+
+  pelmo_testing::write_file(target / "first.so", "changed");
+  pelmo_testing::JarWriter().add("first.so", "first").write(archive);
+  extract_natives(archive, target);
+  extract_natives(archive, target);
+  EXPECT_EQ(pelmo_testing::read_file(target / "first.so"), "first");
+}
+
+TEST(Natives, NotAnArchiveIsSkippedSilently) {
+  pelmo_testing::TempHome home;
+  pelmo_testing::write_file(home.root() / "natives.jar", "not a zip");
+  extract_natives(home.root() / "natives.jar", home.root() / "natives");
+  EXPECT_FALSE(fs::exists(home.root() / "natives"));
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// pelmo-dev build-args INSTANCE: the Java executable and the command line the
+// launch would run for an installed instance of the data directory, with the
+// saved settings; natives and the logging configuration are written on the way.
+
+#include "command.hpp"
+#include "launch/game.hpp"
+#include "launch_events.hpp"
+#include "shared/http_client.hpp"
+#include "storage/paths.hpp"
+
+namespace {
+
+pelmo_dev::Registration reg{
+    "build-args", "INSTANCE", [](pelmo_dev::Context& ctx) {
+      if (ctx.args.size() != 1) return pelmo_dev::fail("usage: build-args INSTANCE");
+      auto settings = pelmo_dev::saved_settings();
+      if (!settings) return pelmo_dev::fail(settings.error());
+      shared::register_app_version(PELMO_VERSION);
+      auto context = launch::LaunchContext::current(ctx.endpoints);
+      auto instance = instance::load_instance(context.paths.instances_dir, ctx.args[0]);
+      if (!instance) return pelmo_dev::fail("no such instance: " + ctx.args[0]);
+      auto prepared = launch::prepare_launch(
+          *instance, *settings, launch::ProgressReporter::create([](auto) {}), context);
+      if (!prepared) return pelmo_dev::fail(prepared.error().message());
+      pelmo_dev::print_json(
+          {{"java", prepared->java.string()}, {"arguments", prepared->arguments}});
+      return 0;
+    }};
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "run_pelmo_dev.hpp"
+#include "testing/fake_game_server.hpp"
+#include "testing/fixtures.hpp"
+
+namespace fs = std::filesystem;
+using pelmo_testing::FakeGameServer;
+
+namespace {
+
+std::string shell_quoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+// A data directory with one instance of the fake version and an offline account.
+struct Harness {
+  pelmo_testing::TempHome home;
+  FakeGameServer server;
+  fs::path endpoints = home.root() / "endpoints.toml";
+  fs::path data = home.data_home() / "pelmo";
+
+  Harness() {
+    pelmo_testing::write_file(endpoints, server.endpoints_toml());
+    pelmo_testing::write_file(data / "config.toml",
+                              "[current_account]\ntype = \"Offline\"\n"
+                              "[current_account.data]\nname = \"Steve\"\n"
+                              "uuid = \"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0\"\n"
+                              "[launch]\nauto_memory = false\nmax_memory = 256\n");
+  }
+  pelmo_testing::CommandOutput dev(const std::string& args) {
+    return run("--endpoints " + shell_quoted(endpoints.string()) + " " + args);
+  }
+  std::vector<nlohmann::json> lines(const std::string& out) {
+    std::vector<nlohmann::json> parsed;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) parsed.push_back(nlohmann::json::parse(line));
+    return parsed;
+  }
+};
+
+TEST(PelmoDevLaunch, PlayAHostileInstanceNameThenBuildArgs) {
+  Harness h;
+  const std::string name = "a'b$(touch pwned)";
+  auto created = h.dev("create-instance " + shell_quoted(name) + " " + FakeGameServer::kVersionId);
+  ASSERT_EQ(created.status, 0);
+  const std::string id = nlohmann::json::parse(created.out)["id"];
+  const fs::path instance_dir = h.data / "instances" / id;
+
+  auto played = h.dev("play " + shell_quoted(id) + " --wait");
+  ASSERT_EQ(played.status, 0) << played.out;
+  auto events = h.lines(played.out);
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events.front(), (nlohmann::json{{"event", "refreshing_account"}}));
+  EXPECT_EQ(events[events.size() - 1],
+            (nlohmann::json{{"event", "game_exited"}, {"exit_code", 0}}));
+  bool finished = false, started = false;
+  for (const auto& e : events) {
+    finished |= e["event"] == "finished";
+    started |= e["event"] == "launch" && e["step"]["kind"] == "game_started";
+  }
+  EXPECT_TRUE(finished && started) << played.out;
+
+  // The name reached the game unchanged and ran nothing on the way.
+  const std::string args = pelmo_testing::read_file(instance_dir / "args.txt");
+  EXPECT_NE(args.find("--gameDir\n" + instance_dir.string() + "\n"), std::string::npos) << args;
+  for (const auto& entry : fs::recursive_directory_iterator(h.home.root())) {
+    EXPECT_NE(entry.path().filename(), "pwned") << entry.path();
+  }
+
+  auto built = h.dev("build-args " + shell_quoted(id));
+  ASSERT_EQ(built.status, 0);
+  auto doc = nlohmann::json::parse(built.out);
+  EXPECT_TRUE(doc["java"].get<std::string>().ends_with("/java-runtime-tiny/bin/java"));
+  const auto arguments = doc["arguments"].get<std::vector<std::string>>();
+  ASSERT_FALSE(arguments.empty());
+  EXPECT_TRUE(arguments.front().starts_with("-Dminecraft.client.jar="));
+  EXPECT_EQ(arguments[1], "-Xmx256M");
+  std::map<std::string, int> seen;
+  for (const auto& a : arguments) {
+    if (a.starts_with("-")) ++seen[a.substr(0, a.find('='))];
+  }
+  for (const auto& [option, times] : seen) EXPECT_EQ(times, 1) << option;
+  auto main_class = std::ranges::find(arguments, "net.pelmo.tinygame.Main");
+  ASSERT_NE(main_class, arguments.end());
+  EXPECT_LT(std::ranges::find(arguments, "-cp"), main_class);
+  EXPECT_LT(main_class, std::ranges::find(arguments, "--username"));
+}
+
+TEST(PelmoDevLaunch, FailuresExitWithTheMessage) {
+  Harness h;
+  auto missing = h.dev("play no-such-instance");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(h.lines(missing.out).back(),
+            (nlohmann::json{{"event", "failed"}, {"message", "currentInstance is null"}}));
+  EXPECT_EQ(h.dev("build-args no-such-instance").status, 1);
+  EXPECT_EQ(h.dev("play").status, 1);
+}
+
+}  // namespace
