@@ -30,7 +30,9 @@ struct Vendor {
     dirs = {mc, mc / "libraries", mc / "assets", mc / "versions", mc / "runtime"};
   }
   nlohmann::json document() const { return nlohmann::json::parse(server.version_document()); }
-  auto list() { return install::vanilla::build_download_list(dirs, FakeGameServer::kVersionId, endpoints); }
+  auto list() {
+    return install::vanilla::build_download_list(dirs, FakeGameServer::kVersionId, endpoints);
+  }
 };
 
 TEST(DownloadList, ItemsInOrderAndFilesWritten) {
@@ -127,8 +129,8 @@ TEST(AuthlibInjector, RefusesIndexesItCannotCheck) {
   Vendor v;  // a jar that does not match the published digest is not kept
   v.server.service().serve("/artifact/agent.jar", "tampered");
   const fs::path jar = v.home.root() / "a.jar";
-  EXPECT_FALSE(install::authlib_injector::ensure_authlib_injector(download::Progress(), jar,
-                                                                  v.endpoints));
+  EXPECT_FALSE(
+      install::authlib_injector::ensure_authlib_injector(download::Progress(), jar, v.endpoints));
   EXPECT_FALSE(fs::exists(jar));
 }
 

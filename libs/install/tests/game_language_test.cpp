@@ -97,7 +97,8 @@ TEST(GameLanguage, NeverChangesAnExistingFileAndLogs) {
   Instance blocked;  // the instance folder is a file: nothing can be written
   fs::remove_all(blocked.dir);
   pelmo_testing::write_file(blocked.dir, "x");
-  auto written = install::language::set_game_language(blocked.dir, blocked.versions, "1.x", "de_de");
+  auto written =
+      install::language::set_game_language(blocked.dir, blocked.versions, "1.x", "de_de");
   ASSERT_FALSE(written);
   EXPECT_EQ(written.error().kind(), install::Error::Kind::Io);
 }
