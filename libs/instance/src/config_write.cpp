@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "storage/text.hpp"
 #include "instance/config.hpp"
 #include "text.hpp"
 
@@ -30,44 +31,11 @@ struct WriteError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A TOML basic string.
+// A TOML basic string; text that is not UTF-8 cannot be written.
 std::string quote(std::string_view key, std::string_view value) {
-  if (!text::is_utf8(value)) throw WriteError("`" + std::string(key) + "` is not valid UTF-8");
-  std::string out = "\"";
-  for (char c : value) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
-          out += escape;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
+  auto quoted = storage::toml_string(value);
+  if (!quoted) throw WriteError("`" + std::string(key) + "` is not valid UTF-8");
+  return *quoted;
 }
 
 class Writer {
