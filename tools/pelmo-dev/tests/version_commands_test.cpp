@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kFixtures = fs::path(__FILE__).parent_path() / "fixtures";
+const fs::path kFixtures = PELMO_DEV_FIXTURES;
 
 // Runs pelmo-dev with endpoints pointing at example hosts.
 pelmo_testing::CommandOutput run(const pelmo_testing::TempHome& home, const std::string& args) {
