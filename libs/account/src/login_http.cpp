@@ -1,8 +1,10 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "account/login_listener.hpp"
 #include "shared/utf8.hpp"
@@ -28,16 +30,16 @@ ReadError fail(ReadError::Kind kind, std::string message) {
   return {kind, std::move(message)};
 }
 
-// Waits until the socket can be read, the wake descriptor fires or the time passes.
+// Waits until the socket can be read, the wake descriptor fires or the deadline passes.
 std::expected<void, ReadError> wait_readable(int fd, int wake_fd,
-                                             std::chrono::milliseconds timeout) {
+                                             std::chrono::steady_clock::time_point deadline) {
   pollfd fds[2] = {{fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
   const nfds_t count = wake_fd >= 0 ? 2 : 1;
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (true) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
-    if (left.count() < 0) left = std::chrono::milliseconds(0);
+    left = std::clamp(left, std::chrono::milliseconds(0),
+                      std::chrono::milliseconds(std::numeric_limits<int>::max()));
     int ready = ::poll(fds, count, static_cast<int>(left.count()));
     if (ready < 0) {
       if (errno == EINTR) continue;
@@ -115,11 +117,18 @@ std::optional<std::string> query_param(std::string_view query, std::string_view 
 
 std::expected<Request, ReadError> read_request(int fd, std::chrono::milliseconds read_timeout,
                                                int wake_fd) {
+  // One limit for the whole head: a client that trickles a byte at a time must
+  // not hold its connection for long.
+  const auto now = std::chrono::steady_clock::now();
+  const auto room = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::time_point::max() - now);
+  const auto deadline =
+      read_timeout < room ? now + read_timeout : std::chrono::steady_clock::time_point::max();
   std::string head;
   head.reserve(kHeadLimit);
   char buffer[kReadSize];
   while (true) {
-    if (auto ready = wait_readable(fd, wake_fd, read_timeout); !ready) {
+    if (auto ready = wait_readable(fd, wake_fd, deadline); !ready) {
       return std::unexpected(ready.error());
     }
     std::size_t room = std::min(kReadSize, kHeadLimit - head.size());

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
 #include <thread>
@@ -40,8 +41,8 @@ void close_fd(int& fd) {
 
 // The URL-safe alphabet without padding (RFC 4648, section 5).
 std::string base64url(const unsigned char* bytes, std::size_t size) {
-  std::string text = base64::encode(
-      std::string_view(reinterpret_cast<const char*>(bytes), size), base64::Padding::None);
+  std::string text = base64::encode(std::string_view(reinterpret_cast<const char*>(bytes), size),
+                                    base64::Padding::None);
   std::replace(text.begin(), text.end(), '+', '-');
   std::replace(text.begin(), text.end(), '/', '_');
   return text;
@@ -82,27 +83,58 @@ bool wait_for_wake(int wake_fd, std::chrono::milliseconds timeout) {
   return ::poll(&fd, 1, static_cast<int>(timeout.count())) > 0;
 }
 
-// The connection handlers of one session, each on its own thread.
+// The connection handlers of one session, each on its own thread, at most
+// `limit` at a time: a flood of idle connections costs no more than that.
 class Connections {
  public:
+  explicit Connections(std::size_t limit) : limit_(std::max<std::size_t>(limit, 1)) {}
   ~Connections() { join_all(); }
+
+  // Blocks while `limit` connections are being served; false once the session ends.
+  bool wait_for_room() {
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [this] { return ending_ || running_ < limit_; });
+    return !ending_;
+  }
+
+  void end() {
+    {
+      std::lock_guard lock(mutex_);
+      ending_ = true;
+    }
+    room_.notify_all();
+  }
 
   template <class F>
   void spawn(F work) {
     std::lock_guard lock(mutex_);
     reap();
+    threads_.reserve(threads_.size() + 1);  // nothing may throw once the thread runs
     auto finished = std::make_shared<std::atomic<bool>>(false);
-    threads_.push_back({std::thread([work = std::move(work), finished]() mutable {
-                          work();
-                          finished->store(true);
+    threads_.push_back({std::thread([this, work = std::move(work), finished]() mutable {
+                          try {
+                            work();
+                          } catch (const std::exception& e) {
+                            logging::warn(kTarget, "a callback connection failed: {}", e.what());
+                          }
+                          {
+                            std::lock_guard done(mutex_);
+                            --running_;
+                          }
+                          room_.notify_all();
+                          finished->store(true);  // last: reap may join it from now on
                         }),
                         finished});
+    ++running_;
   }
 
   void join_all() {
-    std::lock_guard lock(mutex_);
-    for (auto& entry : threads_) entry.thread.join();
-    threads_.clear();
+    std::vector<Entry> threads;
+    {
+      std::lock_guard lock(mutex_);
+      threads.swap(threads_);
+    }
+    for (auto& entry : threads) entry.thread.join();
   }
 
  private:
@@ -119,7 +151,11 @@ class Connections {
     });
   }
 
+  const std::size_t limit_;
   std::mutex mutex_;
+  std::condition_variable room_;
+  std::size_t running_ = 0;
+  bool ending_ = false;
   std::vector<Entry> threads_;
 };
 
@@ -236,6 +272,7 @@ void accept_loop(const Listeners& listeners, int wake_fd,
   }
   fds.push_back({wake_fd, POLLIN, 0});
   while (!session->done()) {
+    if (!connections.wait_for_room()) return;
     if (::poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) {
       logging::warn(kTarget, "failed to accept a callback connection: {}", last_error().message());
       if (wait_for_wake(wake_fd, limits.accept_retry)) return;
@@ -259,10 +296,17 @@ void accept_loop(const Listeners& listeners, int wake_fd,
         if (wait_for_wake(wake_fd, limits.accept_retry)) return;
         continue;
       }
-      connections.spawn(
-          [connection, peer = peer_text(address), session, wake_fd, timeout = limits.read_timeout] {
-            serve_connection(connection, peer, *session, timeout, wake_fd);
-          });
+      try {
+        connections.spawn([connection, peer = peer_text(address), session, wake_fd,
+                           timeout = limits.read_timeout] {
+          serve_connection(connection, peer, *session, timeout, wake_fd);
+        });
+      } catch (const std::exception& e) {
+        logging::warn(kTarget, "failed to serve a callback connection: {}", e.what());
+        ::close(connection);
+      }
+      // The other listener's connection waits for the next round when all are busy.
+      if (!connections.wait_for_room()) return;
     }
   }
 }
@@ -436,7 +480,7 @@ SessionResult serve_session(Listeners listeners, std::shared_ptr<CallbackSession
     session->set_done();
     return result;
   }
-  Connections connections;
+  Connections connections(limits.max_connections);
   std::thread acceptor([&] { accept_loop(listeners, waker.fd(), session, connections, limits); });
 
   using Clock = std::chrono::steady_clock;
@@ -449,6 +493,7 @@ SessionResult serve_session(Listeners listeners, std::shared_ptr<CallbackSession
 
   session->set_done();
   waker.signal();
+  connections.end();
   acceptor.join();
   listeners.close();
   connections.join_all();

@@ -9,10 +9,12 @@
 #include "base64.hpp"
 #include "bounded.hpp"
 #include "microsoft_http.hpp"
+#include "textures.hpp"
 
 namespace account::microsoft {
 namespace {
 
+constexpr std::string_view kTarget = "account::microsoft";
 constexpr std::size_t kCapeDownloads = 4;
 constexpr std::string_view kProfilePath = "/minecraft/profile";
 constexpr std::string_view kActiveCapePath = "/minecraft/profile/capes/active";
@@ -33,15 +35,12 @@ std::expected<T, Error> read_member(const json_form::Node& root, std::string_vie
   return out;
 }
 
-// The image bytes whatever the status; nothing when the request fails.
-std::optional<std::string> fetch_image(const std::string& url, std::stop_token stop) {
-  auto reply = shared::http_client()->send(shared::HttpRequest::get(url), stop);
-  if (!reply) return std::nullopt;
-  return std::move(reply->body);
-}
-
+// The image bytes whatever the status, up to the size of a Yggdrasil texture; a
+// larger image or a failed request keeps the address.
 void embed_image(std::string& url, std::stop_token stop) {
-  if (auto image = fetch_image(url, stop)) url = base64::png_data_url(*image);
+  if (auto image = account::detail::fetch_image(url, kTarget, stop)) {
+    url = base64::png_data_url(*image);
+  }
 }
 
 }  // namespace
@@ -93,12 +92,18 @@ std::expected<MinecraftProfile, Error> read_profile(const nlohmann::json& reply,
   auto capes = read_member<std::vector<Cape>>(root, "capes");
   if (!capes) return std::unexpected(capes.error());
   std::mutex arrived;
-  account::detail::run_bounded(capes->size(), kCapeDownloads, [&](std::size_t i) {
-    Cape cape = (*capes)[i];
-    embed_image(cape.url, stop);
-    std::lock_guard lock(arrived);
-    profile.capes.push_back(std::move(cape));
-  });
+  account::detail::run_bounded(
+      capes->size(), kCapeDownloads,
+      [&](std::size_t i) {
+        Cape cape = (*capes)[i];
+        embed_image(cape.url, stop);
+        std::lock_guard lock(arrived);
+        profile.capes.push_back(std::move(cape));
+      },
+      [&](std::size_t i, const std::string&) {  // listed with its address
+        std::lock_guard lock(arrived);
+        profile.capes.push_back((*capes)[i]);
+      });
   if (stop.stop_requested()) return std::unexpected(detail::cancelled());
 
   profile.profile_name = std::move(*name);

@@ -6,6 +6,8 @@
 
 #include "account/json_form.hpp"
 #include "base64.hpp"
+#include "logging/log.hpp"
+#include "shared/http_client.hpp"
 
 namespace account {
 namespace {
@@ -87,5 +89,61 @@ ProfileProperty rewrite_textures(const ProfileProperty& property,
 }  // namespace detail
 
 }  // namespace yggdrasil
+
+namespace detail {
+namespace {
+
+constexpr int kMaxRedirects = 10;
+
+bool is_redirect(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+}  // namespace
+
+std::optional<std::string> fetch_image(const std::string& url, std::string_view log_target,
+                                       std::stop_token stop,
+                                       const std::function<bool(const std::string&)>& hop_allowed) {
+  constexpr std::size_t kLimit = yggdrasil::kMaxTextureBytes;
+  std::string current = url;
+  for (int hop = 0; hop <= kMaxRedirects; ++hop) {
+    if (hop_allowed && !hop_allowed(current)) {
+      logging::info(log_target,
+                    "the image at {} is on a host that is not public; keeping its address", url);
+      return std::nullopt;
+    }
+    auto request = shared::HttpRequest::get(current);
+    request.follow_redirects = !hop_allowed;
+    std::string body;
+    bool too_large = false;
+    shared::StreamHandler handler;
+    handler.on_head = [&](const shared::HttpHead& head) {
+      auto length = head.content_length();
+      too_large = !is_redirect(head.status) && length && *length > kLimit;
+      return !too_large;
+    };
+    handler.on_chunk = [&](std::string_view chunk) {
+      too_large = body.size() + chunk.size() > kLimit;
+      if (!too_large) body.append(chunk);
+      return !too_large;
+    };
+    auto head = shared::http_client()->stream(request, handler, stop);
+    if (too_large) {
+      logging::info(log_target, "the image at {} is larger than {} bytes; keeping its address", url,
+                    kLimit);
+      return std::nullopt;
+    }
+    if (!head) {
+      logging::info(log_target, "could not fetch the image at {}: {}", url, head.error().message());
+      return std::nullopt;
+    }
+    if (!hop_allowed || !is_redirect(head->status) || head->redirect_url.empty()) return body;
+    current = head->redirect_url;
+  }
+  logging::info(log_target, "could not fetch the image at {}: too many redirects", url);
+  return std::nullopt;
+}
+
+}  // namespace detail
 
 }  // namespace account

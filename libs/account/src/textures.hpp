@@ -1,6 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
 
 #include "account/yggdrasil.hpp"
 
@@ -12,3 +16,15 @@ ProfileProperty rewrite_textures(const ProfileProperty& property,
                                  const std::function<TextureMap(TextureMap)>& fetch);
 
 }  // namespace account::yggdrasil::detail
+
+namespace account::detail {
+
+// The body of a GET of `url` whatever its status, when it is no larger than
+// yggdrasil::kMaxTextureBytes; nothing when the request fails or the image is too
+// large (logged under `log_target`). `hop_allowed`, when given, must accept the
+// address and every redirect hop, which are then followed here one at a time.
+std::optional<std::string> fetch_image(
+    const std::string& url, std::string_view log_target, std::stop_token stop = {},
+    const std::function<bool(const std::string&)>& hop_allowed = {});
+
+}  // namespace account::detail

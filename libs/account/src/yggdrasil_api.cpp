@@ -7,7 +7,9 @@
 #include "base64.hpp"
 #include "bounded.hpp"
 #include "logging/log.hpp"
+#include "shared/http_cache.hpp"
 #include "shared/http_client.hpp"
+#include "shared/url.hpp"
 #include "textures.hpp"
 
 namespace account::yggdrasil {
@@ -63,53 +65,56 @@ bool is_web_url(std::string_view url) {
   return starts("http://") || starts("https://");
 }
 
-// The image at `url`, whatever the status; nothing for other schemes, failed
-// transfers and images past the size limit.
-std::optional<std::string> fetch_image(const std::string& url) {
-  if (!is_web_url(url)) return std::nullopt;
-  std::string body;
-  bool too_large = false;
-  shared::StreamHandler handler;
-  handler.on_head = [&](const shared::HttpHead& head) {
-    auto length = head.content_length();
-    too_large = length && *length > kMaxTextureBytes;
-    return !too_large;
-  };
-  handler.on_chunk = [&](std::string_view chunk) {
-    too_large = body.size() + chunk.size() > kMaxTextureBytes;
-    if (!too_large) body.append(chunk);
-    return !too_large;
-  };
-  auto head = shared::http_client()->stream(shared::HttpRequest::get(url), handler);
-  if (too_large) {
-    logging::info(kTarget, "the texture at {} is larger than {} bytes; keeping its address", url,
-                  kMaxTextureBytes);
-    return std::nullopt;
-  }
-  if (!head) {
-    logging::info(kTarget, "could not fetch the texture at {}: {}", url, head.error().message());
-    return std::nullopt;
-  }
-  return body;
+bool same_host(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// Where a texture may come from: the server's own host, which the user chose, or
+// a public one. A server must not make the launcher reach into the user's
+// network (loopback, private and link-local addresses).
+bool texture_host_allowed(const std::string& url, std::string_view api_root) {
+  if (!is_web_url(url)) return false;
+  auto target = shared::parse_url(url);
+  auto root = shared::parse_url(api_root);
+  if (target && root && same_host(target->host, root->host)) return true;
+  return shared::http_cache::url_allowed(url);
 }
 
 }  // namespace
 
-TextureMap fetch_textures(TextureMap textures) {
+TextureMap fetch_textures(TextureMap textures, std::string_view api_root) {
   std::vector<Texture*> entries;
   for (auto& [kind, texture] : textures) entries.push_back(&texture);
-  account::detail::run_bounded(entries.size(), kTextureRequests, [&](std::size_t i) {
-    if (auto image = fetch_image(entries[i]->url)) entries[i]->url = base64::png_data_url(*image);
-  });
+  const std::string root(api_root);
+  const auto allowed = [&root](const std::string& url) { return texture_host_allowed(url, root); };
+  account::detail::run_bounded(
+      entries.size(), kTextureRequests,
+      [&](std::size_t i) {
+        const std::string& url = entries[i]->url;
+        if (!is_web_url(url)) return;
+        if (auto image = account::detail::fetch_image(url, kTarget, {}, allowed)) {
+          entries[i]->url = base64::png_data_url(*image);
+        }
+      },
+      [](std::size_t, const std::string&) {});  // the texture keeps its address
   return textures;
 }
 
-std::vector<ProfileProperty> inline_textures(std::vector<ProfileProperty> properties) {
-  account::detail::run_bounded(properties.size(), kPropertyTasks, [&](std::size_t i) {
-    if (properties[i].name == "textures") {
-      properties[i] = detail::rewrite_textures(properties[i], fetch_textures);
-    }
-  });
+std::vector<ProfileProperty> inline_textures(std::vector<ProfileProperty> properties,
+                                             std::string_view api_root) {
+  account::detail::run_bounded(
+      properties.size(), kPropertyTasks,
+      [&](std::size_t i) {
+        if (properties[i].name == "textures") {
+          properties[i] = detail::rewrite_textures(properties[i], [&](TextureMap map) {
+            return fetch_textures(std::move(map), api_root);
+          });
+        }
+      },
+      [](std::size_t, const std::string&) {});  // the property stays as it came
   return properties;
 }
 
@@ -161,13 +166,19 @@ std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
   };
   std::vector<Outcome> outcomes(urls.size());
   std::atomic<std::size_t> finished{0};
-  account::detail::run_bounded(urls.size(), kProfileRequests, [&](std::size_t i) {
-    auto reply = send(shared::HttpRequest::get(urls[i]));
-    outcomes[i].profile =
-        reply ? decode<YggdrasilProfile>(*reply)
-              : std::expected<YggdrasilProfile, Error>(std::unexpected(reply.error()));
-    outcomes[i].finished = finished++;
-  });
+  account::detail::run_bounded(
+      urls.size(), kProfileRequests,
+      [&](std::size_t i) {
+        auto reply = send(shared::HttpRequest::get(urls[i]));
+        outcomes[i].profile =
+            reply ? decode<YggdrasilProfile>(*reply)
+                  : std::expected<YggdrasilProfile, Error>(std::unexpected(reply.error()));
+        outcomes[i].finished = finished++;
+      },
+      [&](std::size_t i, const std::string& failure) {
+        outcomes[i].profile = std::unexpected(Error(Error::Kind::TaskJoin, failure));
+        outcomes[i].finished = finished++;
+      });
   // The failure that happened first wins; the profiles keep the order of the ids.
   const Outcome* first_failure = nullptr;
   for (const auto& outcome : outcomes) {
@@ -193,7 +204,11 @@ std::expected<RefreshResponse, Error> refresh(std::string_view api_root,
                                               std::string_view client_token,
                                               const std::optional<YggdrasilProfile>& selected) {
   auto body = token_body(access_token, client_token);
-  body["selectedProfile"] = json_form::to_json(selected);
+  // Only what names the profile: its other properties are the server's own business.
+  body["selectedProfile"] = nullptr;
+  if (selected) {
+    body["selectedProfile"] = {{"id", json_form::to_json(selected->id)}, {"name", selected->name}};
+  }
   auto reply = post(api_root, {"authserver", "refresh"}, body);
   if (!reply) return std::unexpected(reply.error());
   return decode<RefreshResponse>(*reply);

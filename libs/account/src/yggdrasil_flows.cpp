@@ -15,13 +15,24 @@ namespace {
 constexpr std::string_view kTarget = "account::yggdrasil";
 constexpr std::size_t kProfileTasks = 4;
 
-// The profile with its images inside its "textures" property, and its textures.
-std::expected<ProfileWithTextures, Error> with_textures(YggdrasilProfile profile) {
-  if (profile.properties) profile.properties = inline_textures(std::move(*profile.properties));
+// The textures of the profile; a "textures" property that cannot be read counts
+// as none, as when the images are embedded, rather than blocking the account.
+TextureMap textures_or_none(const YggdrasilProfile& profile) {
   auto textures = read_textures(profile);
-  if (!textures) return std::unexpected(textures.error());
+  if (textures) return std::move(*textures);
+  logging::info(kTarget, "the textures of profile {} cannot be read: {}", profile.name,
+                textures.error().message());
+  return {};
+}
+
+// The profile with its images inside its "textures" property, and its textures.
+ProfileWithTextures with_textures(YggdrasilProfile profile, std::string_view api_root) {
+  if (profile.properties) {
+    profile.properties = inline_textures(std::move(*profile.properties), api_root);
+  }
   // The images were fetched while inlining: the map holds their data URLs already.
-  return ProfileWithTextures{std::move(profile), std::move(*textures)};
+  TextureMap textures = textures_or_none(profile);
+  return ProfileWithTextures{std::move(profile), std::move(textures)};
 }
 
 }  // namespace
@@ -43,19 +54,18 @@ std::expected<SignInResult, Error> sign_in(std::string_view api_root, std::strin
 
   std::vector<std::expected<ProfileWithTextures, Error>> completed(
       profiles->size(), std::unexpected(Error(Error::Kind::Other)));
-  account::detail::run_bounded(profiles->size(), kProfileTasks, [&](std::size_t i) {
-    completed[i] = with_textures((*profiles)[i]);
-  });
+  account::detail::run_bounded(
+      profiles->size(), kProfileTasks,
+      [&](std::size_t i) { completed[i] = with_textures((*profiles)[i], api_root); },
+      [&](std::size_t i, const std::string& failure) {
+        completed[i] = std::unexpected(Error(Error::Kind::TaskJoin, failure));
+      });
   SignInResult result{std::move(auth->access_token), std::move(auth->client_token), {}, {}};
   for (auto& profile : completed) {
     if (!profile) return std::unexpected(profile.error());
     result.profiles.push_back(std::move(*profile));
   }
-  if (selected) {
-    auto profile = with_textures(std::move(*selected));
-    if (!profile) return std::unexpected(profile.error());
-    result.selected = std::move(*profile);
-  }
+  if (selected) result.selected = with_textures(std::move(*selected), api_root);
   std::stable_sort(result.profiles.begin(), result.profiles.end(),
                    [](const auto& a, const auto& b) { return a.profile.name < b.profile.name; });
   return result;
@@ -74,14 +84,13 @@ std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
   const uuid::Uuid id = reply->selected_profile ? reply->selected_profile->id : account.profile.id;
   auto profile = yggdrasil_user_api::fetch_profile(account.api_root, id);
   if (!profile) return std::unexpected(profile.error());
-  auto textures = read_textures(*profile);
-  if (!textures) return std::unexpected(textures.error());
+  TextureMap textures = textures_or_none(*profile);
 
   YggdrasilAccount refreshed = account;
   refreshed.access_token = std::move(reply->access_token);
   refreshed.client_token = std::move(reply->client_token);
   refreshed.profile = std::move(*profile);
-  refreshed.textures = fetch_textures(std::move(*textures));
+  refreshed.textures = fetch_textures(std::move(textures), account.api_root);
   auto stored = stores::replace_yggdrasil_account(refreshed);
   if (!stored) return std::unexpected(stored.error());
   return refreshed;

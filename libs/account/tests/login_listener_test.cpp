@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -208,6 +209,28 @@ TEST(LoginHttp, AnIdleClientTimesOutWithTheDeadlineMessage) {
   ::close(pair[1]);
 }
 
+TEST(LoginHttp, TheReadLimitCoversTheWholeRequest) {
+  // A byte at a time, each well within the limit, the whole far beyond it.
+  const std::string sent = "GET /callback HTTP/1.1\r\nX-Slow: " + std::string(40, 'a') + "\r\n\r\n";
+  int pair[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+  std::atomic<bool> reader_done{false};
+  std::thread writer([&] {
+    for (char c : sent) {
+      if (reader_done) break;
+      ::send(pair[1], &c, 1, MSG_NOSIGNAL);
+      std::this_thread::sleep_for(25ms);
+    }
+  });
+  auto request = authcode::http::read_request(pair[0], 300ms);
+  reader_done = true;
+  writer.join();
+  ::close(pair[0]);
+  ::close(pair[1]);
+  ASSERT_FALSE(request.has_value());
+  EXPECT_EQ(request.error().kind, authcode::http::ReadError::Kind::TimedOut);
+}
+
 TEST(LoginListener, AuthorizeUrlCarriesTheRedirectStateAndChallenge) {
   auto request = authcode::authorize_url("https://login.example", "cid", 50123, "st-1", "ch_2");
   EXPECT_EQ(request.redirect_uri, "http://localhost:50123/callback");
@@ -341,6 +364,34 @@ TEST(LoginListener, AnIdleConnectionIsClosedAfterTheReadLimit) {
   EXPECT_EQ(exchange(AF_INET, serving.port, ""), "");
   EXPECT_TRUE(log.contains("failed: the client sent no request within the deadline"));
   EXPECT_EQ(parse(get(serving.port, "/")).status, 200);  // the session goes on
+}
+
+TEST(LoginListener, ServesAtMostTheConnectionLimitAtOnce) {
+  EXPECT_EQ(authcode::ServeLimits{}.max_connections, 16u);
+  authcode::ServeLimits limits;
+  limits.read_timeout = std::chrono::hours(1);
+  limits.max_connections = 2;
+  Serving serving(limits);
+  auto connect_idle = [&] {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in v4{};
+    v4.sin_family = AF_INET;
+    v4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    v4.sin_port = htons(serving.port);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&v4), sizeof v4), 0);
+    return fd;
+  };
+  int first = connect_idle();
+  EXPECT_EQ(parse(get(serving.port, "/")).status, 200);  // the first is being served
+  int second = connect_idle();
+  // Both places are taken: the next browser waits until one of them leaves.
+  auto waiting = std::async(std::launch::async, [&] { return get(serving.port, "/"); });
+  EXPECT_EQ(waiting.wait_for(300ms), std::future_status::timeout);
+  ::close(first);
+  EXPECT_EQ(parse(waiting.get()).status, 200);
+  ::close(second);
+  EXPECT_EQ(serving.callback("state=" + serving.login.session->state() + "&code=c").empty(), false);
+  EXPECT_EQ(serving.result.get().end, authcode::SessionResult::End::Outcome);
 }
 
 TEST(LoginListener, StopClosesTheSocketsAtOnceEvenWithAnIdleConnection) {

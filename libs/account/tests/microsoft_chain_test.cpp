@@ -4,6 +4,7 @@
 
 #include "account/microsoft.hpp"
 #include "account/stores.hpp"
+#include "account/yggdrasil.hpp"
 #include "account_test_support.hpp"
 #include "microsoft_test_support.hpp"
 #include "testing/gate.hpp"
@@ -202,6 +203,39 @@ TEST(MicrosoftProfile, ReadsSkinsAndCapesWithTheirImagesEmbedded) {
     auto result = ms::account_profile_step::read_profile(broken);
     ASSERT_FALSE(result.has_value()) << key;
     EXPECT_EQ(result.error().kind(), Error::Kind::Json) << key;
+  }
+}
+
+TEST(MicrosoftProfile, ImagesPastTheTextureLimitKeepTheirAddress) {
+  struct Case {
+    std::size_t size;
+    bool embedded;
+  };
+  const Case cases[] = {{account::yggdrasil::kMaxTextureBytes, true},
+                        {account::yggdrasil::kMaxTextureBytes + 1, false},
+                        {16 * 1024 * 1024, false}};
+  EXPECT_EQ(account::yggdrasil::kMaxTextureBytes, 2u * 1024 * 1024);
+  FakeMicrosoft fake;
+  for (const auto& c : cases) {
+    const std::string name = "image-" + std::to_string(c.size);
+    const std::string bytes(c.size, 'p');
+    fake.service().serve("/textures/" + name, bytes, "image/png");
+    nlohmann::json reply = {
+        {"id", FakeMicrosoft::kProfileId},
+        {"name", "Alex"},
+        {"skins",
+         {{{"id", "s"},
+           {"state", "ACTIVE"},
+           {"url", fake.texture_url(name)},
+           {"textureKey", "k"},
+           {"variant", "SLIM"}}}},
+        {"capes",
+         {{{"id", "c"}, {"state", "ACTIVE"}, {"url", fake.texture_url(name)}, {"alias", "c"}}}}};
+    auto profile = ms::account_profile_step::read_profile(reply);
+    ASSERT_TRUE(profile.has_value()) << profile.error().message();
+    const std::string expected = c.embedded ? png_data_url(bytes) : fake.texture_url(name);
+    EXPECT_EQ(profile->skins.at(0).url, expected) << c.size;
+    EXPECT_EQ(profile->capes.at(0).url, expected) << c.size;
   }
 }
 

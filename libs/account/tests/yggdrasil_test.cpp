@@ -246,7 +246,7 @@ TEST_F(Yggdrasil, ValidateIsTrueOnlyFor204AndRefreshSendsTheProfile) {
   EXPECT_EQ(
       requests_to("/authserver/refresh").at(0).body,
       R"({"accessToken":")" + auth.access_token + R"(","clientToken":")" + auth.client_token +
-          R"(","selectedProfile":{"id":"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0","name":"alex","properties":[{"name":"k","value":"v","signature":null}]}})");
+          R"(","selectedProfile":{"id":"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0","name":"alex"}})");
   ASSERT_TRUE(api::refresh(server.api_root(), refreshed->access_token, refreshed->client_token,
                            std::nullopt));
   EXPECT_TRUE(
@@ -275,7 +275,7 @@ TEST_F(Yggdrasil, InlinedTexturesKeepEveryPropertyAndTheirSignatures) {
       {"textures", "not base64!", "sig-broken"},
       {"textures", "WzEsMl0=", std::nullopt},  // [1,2]: a payload that is no object
   };
-  auto output = ygg::inline_textures(input);
+  auto output = ygg::inline_textures(input, server.api_root());
   ASSERT_EQ(output.size(), 4u);
   EXPECT_EQ(output[0], input[0]);
   EXPECT_EQ(output[1].signature, "sig-textures");
@@ -292,6 +292,55 @@ TEST_F(Yggdrasil, InlinedTexturesKeepEveryPropertyAndTheirSignatures) {
   for (std::size_t i : {2u, 3u}) {
     EXPECT_EQ(unbase64(output[i].value), R"({"textures":{}})");
     EXPECT_EQ(output[i].signature, input[i].signature);
+  }
+}
+
+TEST_F(Yggdrasil, TexturesComeOnlyFromTheServersHostOrPublicOnes) {
+  const std::string port = std::to_string(server.service().port());
+  const std::string own = server.add_texture("/textures/own", "own");
+  // Every one of these reaches this machine's loopback, where the fake listens.
+  const std::string elsewhere[] = {
+      "http://localhost:" + port + "/textures/skin",
+      "http://0.0.0.0:" + port + "/textures/skin",
+      "http://[::ffff:127.0.0.1]:" + port + "/textures/skin",
+      "http://[::1]:" + port + "/textures/skin",
+      server.service().url("/textures/hop"),  // the server's own host, redirecting
+  };
+  server.service().handle("GET", "/textures/hop", [&](const pelmo_testing::RecordedRequest&) {
+    return pelmo_testing::Response{
+        302, "", "text/plain", {{"Location", "http://localhost:" + port + "/textures/skin"}}};
+  });
+  ygg::TextureMap textures{{"OWN", {own, std::nullopt}}};
+  for (std::size_t i = 0; i < std::size(elsewhere); ++i) {
+    textures.emplace("T" + std::to_string(i), account::Texture{elsewhere[i], std::nullopt});
+  }
+  auto fetched = ygg::fetch_textures(textures, server.api_root());
+  EXPECT_EQ(fetched.at("OWN").url, "data:image/png;base64,b3du");
+  for (std::size_t i = 0; i < std::size(elsewhere); ++i) {
+    EXPECT_EQ(fetched.at("T" + std::to_string(i)).url, elsewhere[i]);
+  }
+  EXPECT_EQ(server.service().count("/textures/skin"), 0u);
+  EXPECT_EQ(server.service().count("/textures/hop"), 1u);
+}
+
+TEST_F(Yggdrasil, RefreshTakesAnUnreadableTexturesPropertyAsNoTextures) {
+  server.add_user("alex", "pw", {alex}, 0);
+  auto account = signed_in("alex", "00000000-0000-4000-8000-00000000000a");
+  ASSERT_TRUE(account::yggdrasil::save_accounts({account}));
+  const std::string broken[] = {"not base64!", "WzEsMl0=" /* [1,2] */, "e30=" /* {} */};
+  for (const auto& value : broken) {
+    server.service().serve_json(
+        server.path("/sessionserver/session/minecraft/profile/" + alex.id),
+        {{"id", alex.id},
+         {"name", alex.name},
+         {"properties", {{{"name", "textures"}, {"value", value}, {"signature", "sig"}}}}});
+    server.expire_tokens();
+    auto refreshed = ygg::refresh_account(account);
+    ASSERT_TRUE(refreshed) << value << ": " << refreshed.error().message();
+    ASSERT_TRUE(refreshed->has_value()) << value;
+    account = **refreshed;
+    EXPECT_TRUE(account.textures.empty()) << value;
+    EXPECT_EQ(stored().at(0).profile.properties->at(0).value, value);
   }
 }
 

@@ -123,13 +123,31 @@ TEST_F(ModCache, NothingToMergeTouchesNoFileAndFailuresOnlyLog) {
   const fs::path missing = dir / "gone";
   save_cache(missing, kModrinthCacheFile, RemoteCache{{digest(1), remote("1")}});
   EXPECT_EQ(log.count("Failed to save mod cache modrinth.json: No such file or directory"), 1);
+}
 
-  content::ResolvedMod bad;
-  bad.path = std::string("/mods/\xff.jar");
-  write(kLocalCacheFile, "{}");
-  save_cache(dir, kLocalCacheFile, LocalCache{{digest(1), LocalCacheEntry{{bad}}}});
-  EXPECT_EQ(log.count("Failed to serialize mod cache local.json"), 1);
-  EXPECT_EQ(pelmo_testing::read_file(dir / kLocalCacheFile), "{}");
+TEST_F(ModCache, RecordsThatCannotBeWrittenAreLeftOutAndTheRestIsSaved) {
+  content_test::LogCapture log;
+  content::ResolvedMod bad, also_bad, good;
+  bad.path = std::string("/mods/\xff.jar");  // a file name that is not UTF-8
+  bad.name = "bad";
+  also_bad.path = std::string("/mods/\xc3.jar");
+  also_bad.name = "also bad";
+  good.path = "/mods/good.jar";
+  good.name = "good";
+  save_cache(dir, kLocalCacheFile, LocalCache{{digest(3), LocalCacheEntry{{good}}}});
+
+  save_cache(dir, kLocalCacheFile,
+             LocalCache{{digest(1), LocalCacheEntry{{bad}}},
+                        {digest(2), LocalCacheEntry{{good, also_bad}}},
+                        {digest(4), LocalCacheEntry{{good}}}});
+  auto local = load_cache<LocalCacheEntry>(dir, kLocalCacheFile);
+  EXPECT_EQ(local.size(), 2u);
+  EXPECT_TRUE(local.contains(digest(3)));
+  EXPECT_TRUE(local.contains(digest(4)));
+  EXPECT_EQ(log.count("Left 2 record(s) out of mod cache local.json: "
+                      "path contains invalid UTF-8 characters"),
+            1);
+  EXPECT_EQ(log.count("Failed to serialize mod cache"), 0);
 }
 
 TEST_F(ModCache, ConcurrentMergesKeepEachOthersEntries) {

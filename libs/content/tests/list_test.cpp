@@ -153,6 +153,31 @@ TEST_F(ListModsTest, BrokenMetadataIsListedByFileNameOnceWarned) {
             1);
 }
 
+TEST_F(ListModsTest, AFileNameThatIsNotUtf8CostsOnlyItsOwnCacheEntry) {
+  const fs::path odd = add_jar("caf\xe9.jar", jar_with("fabric.mod.json", fabric_json("odd")));
+  const fs::path plain = add_jar("plain.jar", jar_with("fabric.mod.json", fabric_json("plain")));
+  EXPECT_EQ(list().size(), 2u);
+  auto local = load_cache<LocalCacheEntry>(cache, kLocalCacheFile);
+  EXPECT_EQ(local.size(), 1u);
+  EXPECT_TRUE(local.contains(digest_of(plain)));
+  EXPECT_FALSE(local.contains(digest_of(odd)));
+  EXPECT_EQ(log.count("Left 1 record(s) out of mod cache local.json: "), 1);
+}
+
+// A lookup that fails in a way it does not report itself loses only its own answers.
+TEST_F(ListModsTest, ALookupThatThrowsAnythingLosesOnlyItsAnswers) {
+  const fs::path a = add_jar("a.jar", jar_with("fabric.mod.json", fabric_json("a")));
+  modrinth_answers[digest_of(a)] = description(ModPlatform::Modrinth, "MR");
+  options.lookup_curseforge = [](const std::vector<std::string>&,
+                                 const std::unordered_map<std::string, fs::path>&,
+                                 RemoteCache&) -> LookupResult { throw 42; };
+  auto listed = list();
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].source_id, "MR");
+  EXPECT_EQ(log.count("Failed to look up mods on CurseForge: unknown failure"), 1);
+  EXPECT_EQ(load_identities(cache).at(digest_of(a)).modrinth, "MR");
+}
+
 TEST_F(ListModsTest, RenamingToDisabledListsFromTheCacheWithoutReadingTheJarAgain) {
   const fs::path jar = add_jar("sodium.jar", jar_with("fabric.mod.json", fabric_json("sodium")));
   ASSERT_EQ(list().at(0).name, "sodium");

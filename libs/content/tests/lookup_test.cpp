@@ -114,10 +114,9 @@ TEST_F(Identification, ModrinthDescriptionsComeFromVersionProjectAndTeam) {
   modrinth_project("P1", "team-1");
 
   auto result = modrinth({a.digest, b.digest, lost.digest, unknown.digest});
-  EXPECT_EQ(result.ids, (ProjectIds{{a.digest, "P1"},
-                                    {b.digest, "P1"},
-                                    {lost.digest, std::nullopt},
-                                    {unknown.digest, std::nullopt}}));
+  // Without its project the lost file has no answer: a stored id would stay.
+  EXPECT_EQ(result.ids,
+            (ProjectIds{{a.digest, "P1"}, {b.digest, "P1"}, {unknown.digest, std::nullopt}}));
   ASSERT_EQ(result.found.size(), 2u);
   const RemoteCacheEntry& entry = result.found.at(a.digest);
   RemoteCacheEntry expected;
@@ -358,6 +357,13 @@ TEST_F(Identification, ProjectModsWithDisabledUnknownAndUnreachableFiles) {
   EXPECT_EQ(offline.mods[0].name, "a");
   EXPECT_TRUE(offline.mods[0].disabled);
   EXPECT_EQ(offline.mods[0].source, std::nullopt);
+  EXPECT_EQ(load_identities(cache_dir).at(a.digest).modrinth, "P1");
+
+  // Back, but the project fetch leaves the file's project out: the id stays too.
+  fake.mirror.clear_faults();
+  on_modrinth(a, "P1", "v1");
+  project_mods(instance, launcher_cache, ModPlatform::Modrinth, "P1", online());
+  EXPECT_EQ(fake.mirror.count("/modrinth/v2/projects"), 1u);
   EXPECT_EQ(load_identities(cache_dir).at(a.digest).modrinth, "P1");
 
   auto no_metadata =

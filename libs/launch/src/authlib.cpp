@@ -2,15 +2,37 @@
 
 #include <openssl/evp.h>
 
+#include <fmt/format.h>
+
 #include "launch/arguments.hpp"
 #include "shared/http_client.hpp"
 
 namespace launch::authlib {
 
-std::optional<std::string> fetch_raw_metadata(const std::string& api_root) {
-  auto reply = shared::http_client()->send(shared::HttpRequest::get(api_root));
-  if (!reply) return std::nullopt;
-  return std::move(reply->body);
+std::expected<std::optional<std::string>, Error> fetch_raw_metadata(const std::string& api_root) {
+  std::string body;
+  bool too_large = false;
+  shared::StreamHandler handler;
+  handler.on_head = [&](const shared::HttpHead& head) {
+    auto length = head.content_length();
+    too_large = length && *length > kMaxMetadataBytes;
+    return !too_large;
+  };
+  handler.on_chunk = [&](std::string_view chunk) {
+    too_large = body.size() + chunk.size() > kMaxMetadataBytes;
+    if (!too_large) body.append(chunk);
+    return !too_large;
+  };
+  auto head = shared::http_client()->stream(shared::HttpRequest::get(api_root), handler);
+  // It travels as one JVM argument: a huge one would keep the game from starting
+  // with no word on why.
+  if (too_large) {
+    return std::unexpected(Error::message(
+        fmt::format("The metadata of the authentication server {} is larger than {} bytes",
+                    api_root, kMaxMetadataBytes)));
+  }
+  if (!head) return std::nullopt;
+  return body;
 }
 
 std::string base64(std::string_view bytes) {
@@ -22,14 +44,16 @@ std::string base64(std::string_view bytes) {
   return out;
 }
 
-std::vector<std::string> agent_options(const std::filesystem::path& jar,
-                                       const std::string& api_root) {
+std::expected<std::vector<std::string>, Error> agent_options(const std::filesystem::path& jar,
+                                                             const std::string& api_root) {
   std::vector<std::string> options = {
       "-javaagent:" + arguments::path_text(jar) + "=" + api_root,
       "-Dauthlibinjector.side=client",
   };
-  if (auto metadata = fetch_raw_metadata(api_root)) {
-    options.push_back("-Dauthlibinjector.yggdrasil.prefetched=" + base64(*metadata));
+  auto metadata = fetch_raw_metadata(api_root);
+  if (!metadata) return std::unexpected(metadata.error());
+  if (*metadata) {
+    options.push_back("-Dauthlibinjector.yggdrasil.prefetched=" + base64(**metadata));
   }
   return options;
 }

@@ -130,8 +130,9 @@ std::expected<PreparedLaunch, Error> prepare_launch(
     if (auto ready = prepare_authlib(reporter, context); !ready) {
       return std::unexpected(ready.error());
     }
-    inputs.agent_options =
-        authlib::agent_options(context.paths.authlib_injector_jar, yggdrasil->api_root);
+    auto agent = authlib::agent_options(context.paths.authlib_injector_jar, yggdrasil->api_root);
+    if (!agent) return std::unexpected(agent.error());
+    inputs.agent_options = std::move(*agent);
   }
   auto built = arguments::build_command_arguments(inputs, prepared.options, *resolved);
   if (!built) return std::unexpected(built.error());

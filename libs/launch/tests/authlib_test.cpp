@@ -11,7 +11,7 @@ TEST(AuthlibOptions, PrefetchesAnyBodyAsBase64) {
     return pelmo_testing::Response{500, "<html>down</html>", "text/html", {}};
   });
   const std::string root = server.url("/api/yggdrasil/");
-  EXPECT_EQ(launch::authlib::agent_options("/launcher/authlib-injector.jar", root),
+  EXPECT_EQ(launch::authlib::agent_options("/launcher/authlib-injector.jar", root).value(),
             (std::vector<std::string>{
                 "-javaagent:/launcher/authlib-injector.jar=" + root,
                 "-Dauthlibinjector.side=client",
@@ -25,9 +25,37 @@ TEST(AuthlibOptions, UnreachableServerLeavesThePrefetchOut) {
     pelmo_testing::FakeService gone;
     root = gone.url("/");
   }
-  auto options = launch::authlib::agent_options("/a.jar", root);
+  auto options = launch::authlib::agent_options("/a.jar", root).value();
   ASSERT_EQ(options.size(), 2u);
   EXPECT_EQ(options[0], "-javaagent:/a.jar=" + root);
+}
+
+TEST(AuthlibOptions, MetadataPastTheLimitFailsTheLaunchWithItsReason) {
+  struct Case {
+    std::size_t size;
+    bool accepted;
+  };
+  const Case cases[] = {{launch::authlib::kMaxMetadataBytes, true},
+                        {launch::authlib::kMaxMetadataBytes + 1, false},
+                        {4 * 1024 * 1024, false}};
+  EXPECT_EQ(launch::authlib::kMaxMetadataBytes, 65'536u);
+  pelmo_testing::FakeService server;
+  for (const auto& c : cases) {
+    server.serve("/api/", std::string(c.size, 'm'), "application/json");
+    const std::string root = server.url("/api/");
+    auto options = launch::authlib::agent_options("/a.jar", root);
+    if (c.accepted) {
+      ASSERT_TRUE(options.has_value()) << c.size;
+      EXPECT_EQ(options->size(), 3u);
+      EXPECT_EQ(options->back().size(),
+                std::string_view("-Dauthlibinjector.yggdrasil.prefetched=").size() +
+                    4 * ((c.size + 2) / 3));
+    } else {
+      ASSERT_FALSE(options.has_value()) << c.size;
+      EXPECT_EQ(options.error().message(), "The metadata of the authentication server " + root +
+                                               " is larger than 65536 bytes");
+    }
+  }
 }
 
 TEST(AuthlibOptions, Base64Padding) {

@@ -26,11 +26,16 @@ std::once_flag g_install_once;
 
 spdlog::level::level_enum to_spdlog(Level level) {
   switch (level) {
-    case Level::Error: return spdlog::level::err;
-    case Level::Warn: return spdlog::level::warn;
-    case Level::Info: return spdlog::level::info;
-    case Level::Debug: return spdlog::level::debug;
-    case Level::Trace: return spdlog::level::trace;
+    case Level::Error:
+      return spdlog::level::err;
+    case Level::Warn:
+      return spdlog::level::warn;
+    case Level::Info:
+      return spdlog::level::info;
+    case Level::Debug:
+      return spdlog::level::debug;
+    case Level::Trace:
+      return spdlog::level::trace;
   }
   return spdlog::level::info;
 }
@@ -38,17 +43,23 @@ spdlog::level::level_enum to_spdlog(Level level) {
 Level from_spdlog(spdlog::level::level_enum level) {
   switch (level) {
     case spdlog::level::err:
-    case spdlog::level::critical: return Level::Error;
-    case spdlog::level::warn: return Level::Warn;
-    case spdlog::level::debug: return Level::Debug;
-    case spdlog::level::trace: return Level::Trace;
-    default: return Level::Info;
+    case spdlog::level::critical:
+      return Level::Error;
+    case spdlog::level::warn:
+      return Level::Warn;
+    case spdlog::level::debug:
+      return Level::Debug;
+    case spdlog::level::trace:
+      return Level::Trace;
+    default:
+      return Level::Info;
   }
 }
 
 std::optional<Level> parse_level(std::string_view text) {
   std::string lower;
-  for (char c : text) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  for (char c : text)
+    lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   if (lower == "error") return Level::Error;
   if (lower == "warn" || lower == "warning") return Level::Warn;
   if (lower == "info") return Level::Info;
@@ -83,17 +94,24 @@ Filter filter_from_environment() {
   return filter;
 }
 
-std::error_code last_error() { return {errno, std::generic_category()}; }
+std::error_code last_error() {
+  return {errno, std::generic_category()};
+}
 
 }  // namespace
 
 std::string_view level_name(Level level) {
   switch (level) {
-    case Level::Error: return "ERROR";
-    case Level::Warn: return "WARN";
-    case Level::Info: return "INFO";
-    case Level::Debug: return "DEBUG";
-    case Level::Trace: return "TRACE";
+    case Level::Error:
+      return "ERROR";
+    case Level::Warn:
+      return "WARN";
+    case Level::Info:
+      return "INFO";
+    case Level::Debug:
+      return "DEBUG";
+    case Level::Trace:
+      return "TRACE";
   }
   return "INFO";
 }
@@ -107,10 +125,9 @@ std::string format_line(std::string_view target, Level level, std::string_view m
 }
 
 void LineFormatter::format(const spdlog::details::log_msg& msg, spdlog::memory_buf_t& dest) {
-  std::string line = format_line(std::string_view(msg.logger_name.data(), msg.logger_name.size()),
-                                 from_spdlog(msg.level),
-                                 std::string_view(msg.payload.data(), msg.payload.size()),
-                                 std::chrono::system_clock::now());
+  std::string line = format_line(
+      std::string_view(msg.logger_name.data(), msg.logger_name.size()), from_spdlog(msg.level),
+      std::string_view(msg.payload.data(), msg.payload.size()), std::chrono::system_clock::now());
   dest.append(line.data(), line.data() + line.size());
 }
 
@@ -152,8 +169,8 @@ Filter Filter::parse(std::string_view spec, std::vector<std::string>* invalid) {
 bool Filter::allows(std::string_view target, Level level) const {
   const Directive* best = nullptr;
   for (const auto& d : directives_) {
-    bool matches = target == d.target ||
-                   (target.starts_with(d.target) && target.substr(d.target.size()).starts_with("::"));
+    bool matches = target == d.target || (target.starts_with(d.target) &&
+                                          target.substr(d.target.size()).starts_with("::"));
     if (matches && (!best || d.target.size() > best->target.size())) best = &d;
   }
   Level limit = best ? best->level : default_level_;
@@ -191,12 +208,13 @@ void install(std::shared_ptr<spdlog::sinks::sink> sink, Filter filter) {
     sink->set_formatter(std::make_unique<LineFormatter>());
     sink->set_level(spdlog::level::trace);
     // Deliberately leaked: the logger lives for the whole process.
-    g_installed.store(new Installed{std::move(sink), std::move(filter)},
-                      std::memory_order_release);
+    g_installed.store(new Installed{std::move(sink), std::move(filter)}, std::memory_order_release);
   });
 }
 
-void init_stderr() { install(std::make_shared<spdlog::sinks::stderr_sink_mt>(), filter_from_environment()); }
+void init_stderr() {
+  install(std::make_shared<spdlog::sinks::stderr_sink_mt>(), filter_from_environment());
+}
 
 void init(const std::filesystem::path& logs_dir, Clock clock) {
   std::error_code ec;
@@ -223,7 +241,8 @@ RotatingLogFile::RotatingLogFile(std::filesystem::path path, Clock clock)
 std::expected<void, std::error_code> RotatingLogFile::rotate() {
   namespace fs = std::filesystem;
   fs::path parent = path_.parent_path();
-  if (parent.empty()) return std::unexpected(std::make_error_code(std::errc::no_such_file_or_directory));
+  if (parent.empty())
+    return std::unexpected(std::make_error_code(std::errc::no_such_file_or_directory));
   std::string stem = path_.has_stem() ? path_.stem().string() : std::string(kLogStem);
   std::tm tm = local_time(clock_());
   char stamp[32];
@@ -231,6 +250,11 @@ std::expected<void, std::error_code> RotatingLogFile::rotate() {
   fs::path target = parent / (stem + "_" + stamp + ".log");
 
   std::error_code ec;
+  // A file deleted behind our back has nothing to keep: the next record starts a new one.
+  if (!fs::exists(fs::symlink_status(path_, ec))) {
+    size_ = 0;
+    return {};
+  }
   if (fs::exists(fs::symlink_status(target, ec))) {
     fs::path backup = target;
     backup += ".bak";

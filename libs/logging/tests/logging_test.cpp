@@ -68,7 +68,8 @@ TEST(LogFilter, DefaultIsInfoAndTargetsNarrowIt) {
   EXPECT_FALSE(def.allows("shell", Level::Debug));
 
   std::vector<std::string> invalid;
-  auto f = logging::Filter::parse("warn, download=trace, download::mirror=error, bogus=loud", &invalid);
+  auto f =
+      logging::Filter::parse("warn, download=trace, download::mirror=error, bogus=loud", &invalid);
   EXPECT_FALSE(f.allows("shell", Level::Info));
   EXPECT_TRUE(f.allows("download::engine", Level::Trace));
   EXPECT_FALSE(f.allows("downloader", Level::Info));  // not below "download"
@@ -78,7 +79,8 @@ TEST(LogFilter, DefaultIsInfoAndTargetsNarrowIt) {
 
 TEST_F(LoggingTest, OversizedFileIsRotatedBeforeTheFirstRecord) {
   write_bytes(logs / "pelmo-launcher.log", 60'000);
-  logging::RotatingLogFile sink(logs / "pelmo-launcher.log", [] { return at(2026, 1, 2, 3, 4, 5); });
+  logging::RotatingLogFile sink(logs / "pelmo-launcher.log",
+                                [] { return at(2026, 1, 2, 3, 4, 5); });
   EXPECT_EQ(sink.size(), 60'000u);
   ASSERT_TRUE(sink.write("first\n"));
   EXPECT_EQ(read_all(logs / "pelmo-launcher.log"), "first\n");
@@ -88,7 +90,8 @@ TEST_F(LoggingTest, OversizedFileIsRotatedBeforeTheFirstRecord) {
 
 TEST_F(LoggingTest, FileJustBelowTheLimitTakesOneMoreRecord) {
   write_bytes(logs / "pelmo-launcher.log", 49'999);
-  logging::RotatingLogFile sink(logs / "pelmo-launcher.log", [] { return at(2026, 1, 2, 3, 4, 5); });
+  logging::RotatingLogFile sink(logs / "pelmo-launcher.log",
+                                [] { return at(2026, 1, 2, 3, 4, 5); });
   ASSERT_TRUE(sink.write("appended past the limit\n"));
   EXPECT_GT(fs::file_size(logs / "pelmo-launcher.log"), 50'000u);
   EXPECT_EQ(names_in(logs).size(), 1u);
@@ -98,13 +101,15 @@ TEST_F(LoggingTest, FileJustBelowTheLimitTakesOneMoreRecord) {
 }
 
 TEST_F(LoggingTest, TwoRotationsInOneSecondKeepABackup) {
-  logging::RotatingLogFile sink(logs / "pelmo-launcher.log", [] { return at(2026, 5, 6, 7, 8, 9); });
+  logging::RotatingLogFile sink(logs / "pelmo-launcher.log",
+                                [] { return at(2026, 5, 6, 7, 8, 9); });
   std::string big(50'000, 'a');
   ASSERT_TRUE(sink.write(big));
   ASSERT_TRUE(sink.write(std::string(50'000, 'b')));  // first rotation
-  ASSERT_TRUE(sink.write("c\n"));                      // second rotation, same second
+  ASSERT_TRUE(sink.write("c\n"));                     // second rotation, same second
   const std::string rotated = "pelmo-launcher_2026-05-06_07-08-09.log";
-  EXPECT_EQ(names_in(logs), (std::set<std::string>{"pelmo-launcher.log", rotated, rotated + ".bak"}));
+  EXPECT_EQ(names_in(logs),
+            (std::set<std::string>{"pelmo-launcher.log", rotated, rotated + ".bak"}));
   EXPECT_EQ(read_all(logs / (rotated + ".bak")), big);
   EXPECT_EQ(read_all(logs / rotated), std::string(50'000, 'b'));
 }
@@ -127,7 +132,8 @@ TEST_F(LoggingTest, PrunesToNineAtStartAndEightAfterRotation) {
   EXPECT_EQ(names.size(), 9u + 2u);
 
   write_bytes(logs / "pelmo-launcher.log", 50'000);
-  logging::RotatingLogFile sink(logs / "pelmo-launcher.log", [] { return at(2026, 12, 1, 0, 0, 0); });
+  logging::RotatingLogFile sink(logs / "pelmo-launcher.log",
+                                [] { return at(2026, 12, 1, 0, 0, 0); });
   ASSERT_TRUE(sink.write("after rotation\n"));
   int rotated = 0;
   for (const auto& name : names_in(logs)) {
@@ -137,13 +143,29 @@ TEST_F(LoggingTest, PrunesToNineAtStartAndEightAfterRotation) {
   EXPECT_TRUE(fs::exists(logs / "pelmo-launcher_2026-12-01_00-00-00.log"));
 }
 
-TEST_F(LoggingTest, DeletedFileIsCreatedAgainAndSizeContinues) {
-  logging::RotatingLogFile sink(logs / "pelmo-launcher.log");
-  ASSERT_TRUE(sink.write("one\n"));
-  fs::remove(logs / "pelmo-launcher.log");
-  ASSERT_TRUE(sink.write("two\n"));
-  EXPECT_EQ(read_all(logs / "pelmo-launcher.log"), "two\n");
-  EXPECT_EQ(sink.size(), 8u);
+TEST_F(LoggingTest, DeletedFileIsCreatedAgain) {
+  struct Case {
+    std::size_t before;       // bytes written before the file is deleted
+    std::size_t size_after;   // the sink's count after "two\n"
+    std::size_t files_after;  // nothing is rotated: there was nothing left to keep
+  };
+  const Case cases[] = {
+      {4, 4 + 4, 1},   // below the limit: the count goes on
+      {50'000, 4, 1},  // at the limit: the next record starts a new file
+      {60'000, 4, 1},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(logs);
+    fs::create_directories(logs);
+    logging::RotatingLogFile sink(logs / "pelmo-launcher.log");
+    ASSERT_TRUE(sink.write(std::string(c.before, 'x')));
+    fs::remove(logs / "pelmo-launcher.log");
+    ASSERT_TRUE(sink.write("two\n")) << c.before;
+    EXPECT_EQ(read_all(logs / "pelmo-launcher.log"), "two\n") << c.before;
+    EXPECT_EQ(sink.size(), c.size_after) << c.before;
+    EXPECT_EQ(names_in(logs).size(), c.files_after) << c.before;
+    ASSERT_TRUE(sink.write("three\n")) << c.before;
+  }
 }
 
 TEST_F(LoggingTest, InitWritesFilteredLinesToTheLogFile) {

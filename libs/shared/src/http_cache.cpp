@@ -261,7 +261,7 @@ std::optional<fs::path> Cache::directory() const {
   return directory_;
 }
 
-bool Cache::host_allowed(const std::string& url) {
+bool url_allowed(const std::string& url, const AddressCheck& allowed, const Resolver& resolve) {
   auto parsed = parse_url(url);
   if (!parsed) {
     logging::debug(kTarget, "Refusing {}: not a URL", url);
@@ -271,21 +271,25 @@ bool Cache::host_allowed(const std::string& url) {
     logging::debug(kTarget, "Refusing {}: only http and https are fetched", url);
     return false;
   }
-  if (auto literal = IpAddress::parse(parsed->host)) return options_.address_allowed(*literal);
-  auto resolved = options_.resolve(parsed->host);
+  if (auto literal = IpAddress::parse(parsed->host)) return allowed(*literal);
+  auto resolved = resolve(parsed->host);
   if (!resolved) {
     // Proxied setups may still reach it.
     logging::debug(kTarget, "Failed to resolve {}: {}", parsed->host, resolved.error());
     return true;
   }
   for (const auto& address : *resolved) {
-    if (!options_.address_allowed(address)) {
+    if (!allowed(address)) {
       logging::debug(kTarget, "Refusing {}: {} resolves to {}", url, parsed->host,
                      address.to_string());
       return false;
     }
   }
   return true;
+}
+
+bool Cache::host_allowed(const std::string& url) {
+  return url_allowed(url, options_.address_allowed, options_.resolve);
 }
 
 // Follows redirects itself so that every hop passes the address check.

@@ -188,8 +188,9 @@ std::expected<BrowserLogin, ListenError> prepare_browser_login(std::string_view 
 
 struct ServeLimits {
   std::chrono::milliseconds wait{std::chrono::seconds(600)};         // for the outcome
-  std::chrono::milliseconds read_timeout{std::chrono::seconds(10)};  // for each read
+  std::chrono::milliseconds read_timeout{std::chrono::seconds(10)};  // for a whole request
   std::chrono::milliseconds accept_retry{50};                        // after a failed accept
+  std::size_t max_connections = 16;  // served at once; more wait to be accepted
 };
 
 struct SessionResult {
@@ -234,7 +235,7 @@ struct ReadError {
 };
 
 // Reads one request head from a connected socket: reads of at most 1024 bytes,
-// up to 8192 bytes in all, each read allowed `read_timeout`. `wake_fd`, when it
+// up to 8192 bytes in all, the whole head within `read_timeout`. `wake_fd`, when it
 // becomes readable, abandons the read (Stopped). Nothing after the head is read.
 std::expected<Request, ReadError> read_request(int fd, std::chrono::milliseconds read_timeout,
                                                int wake_fd = -1);

@@ -99,8 +99,9 @@ std::expected<void, Error> check_reply(const shared::HttpResponse& reply);
 namespace account_profile_step {
 
 // Reads name, id, skins and capes, replacing each image address by a data URL
-// of the image (an address whose download fails stays). Skins are fetched one
-// after another; capes four at a time, listed in the order they arrive.
+// of the image (an address whose download fails, or whose image is larger than
+// yggdrasil::kMaxTextureBytes, stays). Skins are fetched one after another;
+// capes four at a time, listed in the order they arrive.
 std::expected<MinecraftProfile, Error> read_profile(const nlohmann::json& reply,
                                                     std::stop_token stop = {});
 

@@ -51,14 +51,18 @@ std::expected<TextureMap, Error> read_textures(const YggdrasilProfile& profile);
 
 // The textures with each image that could be fetched in place of its URL, as a
 // PNG data URL; a texture that could not be fetched keeps its URL. At most four
-// downloads at a time. Never fails.
-TextureMap fetch_textures(TextureMap textures);
+// downloads at a time. Images come from the host of `api_root` (the server the
+// user chose) or from public hosts only, every redirect hop included: a server
+// cannot point the launcher at loopback, private or link-local addresses.
+// Never fails.
+TextureMap fetch_textures(TextureMap textures, std::string_view api_root);
 
 // The properties with every "textures" property rewritten so that its images
 // travel inside it as data URLs (see fetch_textures); an unreadable one becomes
 // one whose "textures" member is empty. Signatures are kept as they were. Input
 // order is kept. Never fails.
-std::vector<ProfileProperty> inline_textures(std::vector<ProfileProperty> properties);
+std::vector<ProfileProperty> inline_textures(std::vector<ProfileProperty> properties,
+                                             std::string_view api_root);
 
 namespace yggdrasil_server {
 
@@ -88,7 +92,8 @@ std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
 std::expected<bool, Error> validate(std::string_view api_root, std::string_view access_token,
                                     std::string_view client_token);
 
-// POST authserver/refresh, read as a RefreshResponse whatever the status.
+// POST authserver/refresh, read as a RefreshResponse whatever the status. Of the
+// selected profile only its id and name are sent.
 std::expected<RefreshResponse, Error> refresh(std::string_view api_root,
                                               std::string_view access_token,
                                               std::string_view client_token,
@@ -122,7 +127,8 @@ std::expected<SignInResult, Error> sign_in(std::string_view api_root, std::strin
 
 // Before a launch: none when the server still accepts the token; otherwise the
 // refreshed account with its new tokens, fetched profile and textures, which is
-// also put in place of every stored account with the same identifier.
+// also put in place of every stored account with the same identifier. A
+// "textures" property that cannot be read counts as no textures.
 std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
     const YggdrasilAccount& account);
 

@@ -65,6 +65,15 @@ using Resolver =
     std::function<std::expected<std::vector<IpAddress>, std::string>(const std::string&)>;
 std::expected<std::vector<IpAddress>, std::string> resolve_system(const std::string& host);
 
+using AddressCheck = std::function<bool(const IpAddress&)>;
+
+// Whether `url` may be fetched: an http or https address whose host passes
+// `allowed`, as a literal address or with every address its name resolves to. A
+// name that does not resolve passes: a proxy may still reach it. Reasons for a
+// refusal are logged at debug level. Every redirect hop needs its own check.
+bool url_allowed(const std::string& url, const AddressCheck& allowed = is_public_address,
+                 const Resolver& resolve = resolve_system);
+
 std::uint64_t now_unix_secs();
 
 struct Limits {
@@ -74,7 +83,7 @@ struct Limits {
 };
 
 struct Options {
-  std::function<bool(const IpAddress&)> address_allowed = is_public_address;
+  AddressCheck address_allowed = is_public_address;
   Resolver resolve = resolve_system;
   std::function<std::uint64_t()> now = now_unix_secs;
   std::chrono::milliseconds request_timeout = kRequestTimeout;

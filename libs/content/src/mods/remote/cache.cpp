@@ -131,27 +131,49 @@ CacheMap<Entry> load_document(const std::filesystem::path& cache_dir, std::strin
   return out;
 }
 
-// Writes the whole map; the caller holds the lock.
+// One record as compact JSON text, or why it cannot be written.
+template <typename Entry>
+std::expected<std::string, std::string> entry_text(const std::string& digest, const Entry& entry) {
+  try {
+    auto value = write_entry(entry);
+    if (!value) return std::unexpected(value.error());
+    // dump throws on text that is not UTF-8
+    return json(digest).dump() + ':' + value->dump();
+  } catch (const std::exception& e) {
+    return std::unexpected(std::string(e.what()));
+  }
+}
+
+// Writes the whole map; the caller holds the lock. A record that cannot be
+// written (a file name that is not UTF-8) is left out, so that it costs only its
+// own entry and not the whole document.
 template <typename Entry>
 void write_document(const std::filesystem::path& cache_dir, std::string_view file_name,
                     const CacheMap<Entry>& entries) {
   std::string text;
+  std::size_t left_out = 0;
+  std::string first_reason;
   try {
     // The outer object is joined by hand: ordered JSON keeps each record's keys in
     // their documented order but looks keys up linearly, which a large map cannot afford.
     text = "{";
     for (const auto& [digest, entry] : entries) {
-      auto value = write_entry(entry);
-      if (!value) throw std::runtime_error(value.error());
+      auto record = entry_text(digest, entry);
+      if (!record) {
+        if (left_out++ == 0) first_reason = std::move(record.error());
+        continue;
+      }
       if (text.size() > 1) text += ',';
-      text += json(digest).dump();  // dump throws on text that is not UTF-8
-      text += ':';
-      text += value->dump();
+      text += *record;
     }
     text += '}';
   } catch (const std::exception&) {
     logging::warn(kTarget, "Failed to serialize mod cache {}", file_name);
     return;
+  }
+  if (left_out > 0) {
+    logging::warn(kTarget, "Left {} record(s) out of mod cache {}: {}", left_out, file_name,
+                  first_reason);
   }
   if (auto written = content::detail::write_file_atomically(cache_dir / file_name, text);
       !written) {

@@ -112,6 +112,17 @@ const RemoteCacheEntry* fresh_entry(const RemoteCache& cache, const std::string&
   return &it->second;
 }
 
+// The text of the exception being handled.
+std::string current_failure() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown failure";
+  }
+}
+
 // The injected lookups; an unset one finds nothing. A lookup reports its own
 // failures, so anything escaping it only loses its answers.
 LookupResult run_modrinth(const ListModsOptions& options, const std::vector<std::string>& digests,
@@ -119,8 +130,8 @@ LookupResult run_modrinth(const ListModsOptions& options, const std::vector<std:
   if (!options.lookup_modrinth) return {};
   try {
     return options.lookup_modrinth(digests, cache);
-  } catch (const std::exception& e) {
-    logging::warn(kTarget, "Failed to look up mods on Modrinth: {}", e.what());
+  } catch (...) {
+    logging::warn(kTarget, "Failed to look up mods on Modrinth: {}", current_failure());
     return {};
   }
 }
@@ -130,8 +141,8 @@ LookupResult run_curseforge(const ListModsOptions& options, const std::vector<st
   if (!options.lookup_curseforge) return {};
   try {
     return options.lookup_curseforge(digests, paths, cache);
-  } catch (const std::exception& e) {
-    logging::warn(kTarget, "Failed to look up mods on CurseForge: {}", e.what());
+  } catch (...) {
+    logging::warn(kTarget, "Failed to look up mods on CurseForge: {}", current_failure());
     return {};
   }
 }
@@ -308,10 +319,15 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
       add_missing(result, std::move(found.found));
       for (auto& [digest, id] : found.ids) ids.insert_or_assign(digest, std::move(id));
     };
-    std::thread curseforge_task;
+    // Joined on every way out: a thread left running would end the process.
+    std::jthread curseforge_task;
     if (!curseforge_list.empty()) {
-      curseforge_task = std::thread([&] {
-        merge(run_curseforge(options, curseforge_list, paths, curseforge_cache), curseforge_ids);
+      curseforge_task = std::jthread([&] {
+        try {
+          merge(run_curseforge(options, curseforge_list, paths, curseforge_cache), curseforge_ids);
+        } catch (...) {
+          logging::warn(kTarget, "Failed to look up mods on CurseForge: {}", current_failure());
+        }
       });
     }
     if (!modrinth_list.empty()) {

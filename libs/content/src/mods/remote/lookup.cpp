@@ -81,7 +81,8 @@ LookupResult modrinth_lookup(const modrinth::Settings& settings,
   for (const auto& [digest, version] : *versions) {
     // Only digests that were asked about are recorded.
     if (std::find(digests.begin(), digests.end(), digest) == digests.end()) continue;
-    result.ids.insert_or_assign(digest, std::nullopt);
+    // Known to the platform, but its project could not be read: no answer, so a
+    // stored project id stays.
     auto project_id = text(version, "project_id");
     if (!project_id) continue;
     auto found = projects.find(*project_id);

@@ -6,7 +6,8 @@
 // `ids` holds only the answers that came back: a project id for each identified
 // digest, an absent id for each digest the platform said it does not know. A digest
 // the platform could not be asked about (unreachable, a failed follow-up request,
-// an unreadable file) is left out, so that saving the ids keeps what was known.
+// a project the project fetch left out, an unreadable file) is left out, so that
+// saving the ids keeps what was known.
 
 #include <cstdint>
 #include <filesystem>
