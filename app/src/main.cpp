@@ -9,6 +9,7 @@
 #include "shared/http_cache.hpp"
 #include "shared/http_client.hpp"
 #include "storage/paths.hpp"
+#include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 
 namespace {
@@ -35,6 +36,10 @@ int main(int argc, char* argv[]) {
 
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("pelmo-launcher"));
+
+  // --- UI globals: created before the engine loads the window, destroyed after it.
+  ui::globals::UiGlobals ui_globals;
+  // ---
 
   QQmlApplicationEngine engine;
   auto window = ui::load_main_window(engine);

@@ -1,0 +1,198 @@
+#pragma once
+// What every UI global shares: properties with one setter pattern and C++
+// bindings, callbacks with one registered handler, and the QML singleton glue.
+//
+// A property member `name` of kind T gets `T name() const`, `set_name(T)`,
+// `bindable_name()` and the signal `nameChanged`. Setting an equal value does
+// nothing (a NaN always counts as a change); setting any value removes a binding.
+// A callback member `name` gets a Q_INVOKABLE `name(args...)` that runs the one
+// registered handler (or returns the result type's default without one) and
+// `on_name(handler)`, which replaces the handler.
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QImage>
+#include <QJSEngine>
+#include <QObject>
+#include <QProperty>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace ui::globals {
+
+class UiGlobals;
+class CallbackSlot;
+
+// Base of every global: the back-reference to the owner and the list of its
+// callbacks, so that a controller test can ask which have no handler.
+class Global : public QObject {
+  Q_OBJECT
+ public:
+  explicit Global(UiGlobals& owner) : owner_(&owner) {}
+
+  UiGlobals& owner() const { return *owner_; }
+  // Recomputes the texts the global computes itself, in the installed language.
+  virtual void retranslate() {}
+  // Names of the callbacks without a registered handler, in member order.
+  QStringList missing_handlers() const;
+  QStringList callback_names() const;
+
+ private:
+  friend class CallbackSlot;
+  UiGlobals* owner_;
+  std::vector<const CallbackSlot*> callbacks_;
+};
+
+class CallbackSlot {
+ public:
+  CallbackSlot(Global* owner, const char* name) : name_(name) { owner->callbacks_.push_back(this); }
+  CallbackSlot(const CallbackSlot&) = delete;
+  CallbackSlot& operator=(const CallbackSlot&) = delete;
+  const char* name() const { return name_; }
+  virtual bool has_handler() const = 0;
+
+ protected:
+  ~CallbackSlot() = default;
+  // Installing a handler while the callback runs would pull the running handler
+  // from under its own feet.
+  [[noreturn]] void handler_replaced_while_running() const;
+
+ private:
+  const char* name_;
+};
+
+template <class Signature>
+class Callback;
+
+template <class R, class... Args>
+class Callback<R(Args...)> final : public CallbackSlot {
+ public:
+  using Handler = std::function<R(Args...)>;
+  using CallbackSlot::CallbackSlot;
+
+  void set(Handler handler) {
+    if (running_ > 0) handler_replaced_while_running();
+    handler_ = std::move(handler);
+  }
+  bool has_handler() const override { return static_cast<bool>(handler_); }
+
+  R operator()(Args... args) {
+    if (!handler_) return R();
+    struct Running {
+      int& depth;
+      ~Running() { --depth; }
+    } guard{++running_};
+    return handler_(std::move(args)...);
+  }
+
+ private:
+  Handler handler_;
+  int running_ = 0;
+};
+
+// Hands the owned instance to a QML engine without giving the engine ownership.
+template <class T>
+T* expose(QJSEngine* engine, T* global) {
+  if (engine != nullptr) QJSEngine::setObjectOwnership(global, QJSEngine::CppOwnership);
+  return global;
+}
+
+}  // namespace ui::globals
+
+// Declares the class a QML singleton of module Pelmo whose instance UiGlobals
+// owns; `get()` aborts when UiGlobals does not exist yet.
+#define PELMO_GLOBAL(Class)                              \
+  QML_ELEMENT                                            \
+  QML_SINGLETON                                          \
+ public:                                                 \
+  static Class* create(QQmlEngine*, QJSEngine* engine) { \
+    return ::ui::globals::expose(engine, &get());        \
+  }                                                      \
+  static Class& get();                                   \
+                                                         \
+ private:
+
+// A property member; `...` is its default value (one expression without a top-level comma).
+#define PELMO_PROPERTY(Class, Type, name, ...)                                                   \
+  Q_PROPERTY(Type name READ name WRITE set_##name NOTIFY name##Changed BINDABLE bindable_##name) \
+ public:                                                                                         \
+  Type name() const {                                                                            \
+    return name##_.value();                                                                      \
+  }                                                                                              \
+  void set_##name(const Type& value) {                                                           \
+    name##_.setValue(value);                                                                     \
+  }                                                                                              \
+  QBindable<Type> bindable_##name() {                                                            \
+    return QBindable<Type>(&name##_);                                                            \
+  }                                                                                              \
+  Q_SIGNAL void name##Changed();                                                                 \
+                                                                                                 \
+ private:                                                                                        \
+  Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(Class, Type, name##_, __VA_ARGS__, &Class::name##Changed)
+
+#define PELMO_CALLBACK0(R, name)               \
+ public:                                       \
+  Q_INVOKABLE R name() {                       \
+    return name##_();                          \
+  }                                            \
+  void on_##name(std::function<R()> handler) { \
+    name##_.set(std::move(handler));           \
+  }                                            \
+                                               \
+ private:                                      \
+  ::ui::globals::Callback<R()> name##_{this, #name};
+
+#define PELMO_CALLBACK1(R, name, T1)             \
+ public:                                         \
+  Q_INVOKABLE R name(T1 a1) {                    \
+    return name##_(std::move(a1));               \
+  }                                              \
+  void on_##name(std::function<R(T1)> handler) { \
+    name##_.set(std::move(handler));             \
+  }                                              \
+                                                 \
+ private:                                        \
+  ::ui::globals::Callback<R(T1)> name##_{this, #name};
+
+#define PELMO_CALLBACK2(R, name, T1, T2)             \
+ public:                                             \
+  Q_INVOKABLE R name(T1 a1, T2 a2) {                 \
+    return name##_(std::move(a1), std::move(a2));    \
+  }                                                  \
+  void on_##name(std::function<R(T1, T2)> handler) { \
+    name##_.set(std::move(handler));                 \
+  }                                                  \
+                                                     \
+ private:                                            \
+  ::ui::globals::Callback<R(T1, T2)> name##_{this, #name};
+
+#define PELMO_CALLBACK3(R, name, T1, T2, T3)                     \
+ public:                                                         \
+  Q_INVOKABLE R name(T1 a1, T2 a2, T3 a3) {                      \
+    return name##_(std::move(a1), std::move(a2), std::move(a3)); \
+  }                                                              \
+  void on_##name(std::function<R(T1, T2, T3)> handler) {         \
+    name##_.set(std::move(handler));                             \
+  }                                                              \
+                                                                 \
+ private:                                                        \
+  ::ui::globals::Callback<R(T1, T2, T3)> name##_{this, #name};
+
+#define PELMO_CALLBACK5(R, name, T1, T2, T3, T4, T5)                                           \
+ public:                                                                                       \
+  Q_INVOKABLE R name(T1 a1, T2 a2, T3 a3, T4 a4, T5 a5) {                                      \
+    return name##_(std::move(a1), std::move(a2), std::move(a3), std::move(a4), std::move(a5)); \
+  }                                                                                            \
+  void on_##name(std::function<R(T1, T2, T3, T4, T5)> handler) {                               \
+    name##_.set(std::move(handler));                                                           \
+  }                                                                                            \
+                                                                                               \
+ private:                                                                                      \
+  ::ui::globals::Callback<R(T1, T2, T3, T4, T5)> name##_{this, #name};

@@ -1,0 +1,74 @@
+#include "shared_state.hpp"
+
+#include <QCoreApplication>
+
+#include <limits>
+
+namespace ui::globals {
+
+int saturating_increment(int value) {
+  return value == std::numeric_limits<int>::max() ? value : value + 1;
+}
+
+NavigationState::NavigationState(UiGlobals& owner) : Global(owner) {
+  // Whoever changes the view, the handler hears of it.
+  connect(this, &NavigationState::current_viewChanged, this,
+          [this] { view_changed(current_view()); });
+}
+
+void NavigationState::navigate(const QString& view) {
+  const QString current = current_view();
+  if (view == current) return;
+  // The launch view is never a place to return to.
+  if (current != QLatin1String("launch")) set_return_view(current);
+  set_previous_view(current);
+  set_going_back(false);
+  // The transition first, so that the view handler sees a consistent state.
+  set_transition(QStringLiteral("starting"));
+  set_current_view(view);
+}
+
+void NavigationState::go_back() {
+  const QString target = return_view();
+  if (target.isEmpty()) return;
+  set_previous_view(current_view());
+  set_going_back(true);
+  set_return_view(QString());
+  set_transition(QStringLiteral("starting"));
+  set_current_view(target);
+}
+
+QString NavigationState::view_phase(const QString& view) const {
+  const bool starting = transition() == QLatin1String("starting");
+  if (view == current_view()) return starting ? QStringLiteral("enter") : QStringLiteral("shown");
+  if (view == previous_view()) return starting ? QStringLiteral("shown") : QStringLiteral("leave");
+  return QStringLiteral("shown");
+}
+
+void InteractionCounter::bump() {
+  set_clicks(saturating_increment(clicks()));
+}
+
+void PopupAnchor::place(qreal x, qreal y, qreal width) {
+  set_x(x);
+  set_y(y);
+  set_width(width);
+}
+
+void DropdownPopupState::choose(const QString& value) {
+  set_result_value(value);
+  set_result_owner(owner_id());
+  set_result_serial(saturating_increment(result_serial()));
+  set_open(false);
+}
+
+CommonTexts::CommonTexts(UiGlobals& owner) : Global(owner) {
+  retranslate();
+}
+
+void CommonTexts::retranslate() {
+  set_disabled_prefix(
+      QCoreApplication::translate("CommonTexts", QT_TRANSLATE_NOOP("CommonTexts", "[Disabled] ")));
+}
+
+}  // namespace ui::globals

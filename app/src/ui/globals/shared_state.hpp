@@ -1,0 +1,154 @@
+#pragma once
+// The globals every view shares: navigation between the views, the dialog
+// flags, the click counter, the option rows' help tooltip, the one drop-down
+// popup, the game view's entrance flag, shared texts, the avatar image
+// operations, the clock and the window drag.
+
+#include "global.hpp"
+
+namespace ui::globals {
+
+class NavigationState : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(NavigationState)
+  PELMO_PROPERTY(NavigationState, bool, going_back, false)
+  PELMO_PROPERTY(NavigationState, QString, current_view, QStringLiteral("game"))
+  PELMO_PROPERTY(NavigationState, QString, previous_view, QString())
+  PELMO_PROPERTY(NavigationState, QString, return_view, QString())
+  PELMO_PROPERTY(NavigationState, QString, transition, QStringLiteral("idle"))
+  PELMO_CALLBACK1(void, view_changed, QString)
+
+ public:
+  explicit NavigationState(UiGlobals& owner);
+
+  Q_INVOKABLE void navigate(const QString& view);
+  Q_INVOKABLE void go_back();
+  // "enter", "shown" or "leave": the animation phase of `view`.
+  Q_INVOKABLE QString view_phase(const QString& view) const;
+};
+
+class DialogFlags : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(DialogFlags)
+  PELMO_PROPERTY(DialogFlags, bool, account_add_open, false)
+  PELMO_PROPERTY(DialogFlags, bool, delete_account_open, false)
+  PELMO_PROPERTY(DialogFlags, bool, instance_confirm_open, false)
+  PELMO_PROPERTY(DialogFlags, bool, delete_content_open, false)
+  PELMO_PROPERTY(DialogFlags, bool, launch_quit_prompt_open, false)
+  PELMO_PROPERTY(DialogFlags, bool, create_instance_open, false)
+  PELMO_PROPERTY(DialogFlags, bool, restart_required, false)
+
+ public:
+  using Global::Global;
+};
+
+class InteractionCounter : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(InteractionCounter)
+  PELMO_PROPERTY(InteractionCounter, int, clicks, 0)
+
+ public:
+  using Global::Global;
+  // One more click; saturates at the largest int.
+  Q_INVOKABLE void bump();
+};
+
+class PopupAnchor : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(PopupAnchor)
+  PELMO_PROPERTY(PopupAnchor, int, owner_token, 0)
+  PELMO_PROPERTY(PopupAnchor, qreal, width, 0.0)
+  PELMO_PROPERTY(PopupAnchor, qreal, x, 0.0)
+  PELMO_PROPERTY(PopupAnchor, qreal, y, 0.0)
+  PELMO_PROPERTY(PopupAnchor, int, request_count, 0)
+  PELMO_PROPERTY(PopupAnchor, bool, hovered, false)
+  PELMO_PROPERTY(PopupAnchor, bool, visible, false)
+  PELMO_PROPERTY(PopupAnchor, QString, text, QString())
+
+ public:
+  using Global::Global;
+  Q_INVOKABLE void place(qreal x, qreal y, qreal width);
+};
+
+// The one popup list of the window. `options` rows are {icon, value, label};
+// `accounts` rows are {avatar, id, kind, name}. A choice writes the three
+// result members and closes the popup.
+class DropdownPopupState : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(DropdownPopupState)
+  PELMO_PROPERTY(DropdownPopupState, bool, open, false)
+  PELMO_PROPERTY(DropdownPopupState, QString, owner_id, QString())
+  PELMO_PROPERTY(DropdownPopupState, QVariantList, options, QVariantList())
+  PELMO_PROPERTY(DropdownPopupState, QString, value, QString())
+  PELMO_PROPERTY(DropdownPopupState, qreal, anchor_x, 0.0)
+  PELMO_PROPERTY(DropdownPopupState, qreal, anchor_y, 0.0)
+  PELMO_PROPERTY(DropdownPopupState, bool, account_mode, false)
+  PELMO_PROPERTY(DropdownPopupState, bool, show_add_account, false)
+  PELMO_PROPERTY(DropdownPopupState, QVariantList, accounts, QVariantList())
+  PELMO_PROPERTY(DropdownPopupState, qreal, width, 240.0)
+  PELMO_PROPERTY(DropdownPopupState, bool, opens_upward, false)
+  PELMO_PROPERTY(DropdownPopupState, QString, result_value, QString())
+  PELMO_PROPERTY(DropdownPopupState, QString, result_owner, QString())
+  PELMO_PROPERTY(DropdownPopupState, int, result_serial, 0)
+
+ public:
+  using Global::Global;
+  // A row was chosen: records it for the owner, advances the serial
+  // (saturating) and closes the popup.
+  Q_INVOKABLE void choose(const QString& value);
+};
+
+class EntryAnimationState : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(EntryAnimationState)
+  PELMO_PROPERTY(EntryAnimationState, bool, entered, false)
+
+ public:
+  using Global::Global;
+};
+
+class CommonTexts : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(CommonTexts)
+  PELMO_PROPERTY(CommonTexts, QString, disabled_prefix, QString())
+
+ public:
+  explicit CommonTexts(UiGlobals& owner);
+  void retranslate() override;
+};
+
+// Image operations the avatar widgets call while they draw; the avatar code
+// registers the handlers.
+class AvatarImageBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(AvatarImageBridge)
+  PELMO_CALLBACK3(QImage, round_corners, QImage, double, double)
+  PELMO_CALLBACK5(QImage, image_shadow, QImage, double, double, double, QColor)
+
+ public:
+  using Global::Global;
+};
+
+class ClockBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(ClockBridge)
+  PELMO_CALLBACK0(double, now_ms)
+  PELMO_CALLBACK0(bool, recent_input)
+
+ public:
+  using Global::Global;
+};
+
+class WindowChromeBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(WindowChromeBridge)
+  PELMO_CALLBACK0(void, drag_requested)
+
+ public:
+  using Global::Global;
+};
+
+// `value` + 1 without passing the largest int (2147483647 stays).
+int saturating_increment(int value);
+
+}  // namespace ui::globals

@@ -1,0 +1,86 @@
+#include "theme.hpp"
+
+#include <QMetaObject>
+#include <QPointer>
+
+#include "accent.hpp"
+#include "desktop_portal.hpp"
+#include "ui_globals.hpp"
+
+namespace ui::globals {
+
+SystemTheme::SystemTheme(UiGlobals& owner, bool watch_desktop) : Global(owner) {
+  bindable_dark().setBinding([this] { return color_scheme() == 1; });
+  bindable_foreground().setBinding(
+      [this] { return QColor::fromRgba(dark() ? 0xFFFFFFFF : 0xE6000000); });
+  bindable_background().setBinding(
+      [this] { return QColor::fromRgba(dark() ? 0xFF000000 : 0xFFFFFFFF); });
+  if (!watch_desktop) return;
+  // Portal changes arrive on the D-Bus thread; the globals belong to the UI thread.
+  QPointer<SystemTheme> self(this);
+  portal_ = theme::DesktopPortal::connect([self](const theme::DesktopAppearance& appearance) {
+    if (self.isNull()) return;
+    QMetaObject::invokeMethod(
+        self.data(),
+        [self, appearance] {
+          if (self) self->apply(appearance);
+        },
+        Qt::QueuedConnection);
+  });
+  if (portal_) apply(portal_->current());
+}
+
+SystemTheme::~SystemTheme() {
+  portal_.reset();
+}
+
+void SystemTheme::apply(const theme::DesktopAppearance& appearance) {
+  set_color_scheme(appearance.color_scheme);
+  set_accent(to_qcolor(theme::accent_from_desktop(appearance.accent)));
+}
+
+Theme::Theme(UiGlobals& owner) : Global(owner) {
+  SettingsBridge* settings = &owner.settings_bridge();
+  SystemTheme* desktop = &owner.system_theme();
+  bindable_palette_name().setBinding([settings, desktop] {
+    if (settings->palette_follow_system()) {
+      if (desktop->color_scheme() == 2) return QStringLiteral("Latte");
+      if (desktop->color_scheme() == 1) return QStringLiteral("Mocha");
+    }
+    const QByteArray name = settings->palette().toUtf8();
+    return QString::fromUtf8(theme::canonical_name(std::string_view(name.data(), name.size())));
+  });
+  bindable_high_contrast().setBinding([settings] { return settings->high_contrast_mode(); });
+  refresh_roles();
+  connect(this, &Theme::palette_nameChanged, this, &Theme::refresh_roles);
+  connect(this, &Theme::high_contrastChanged, this, &Theme::refresh_roles);
+}
+
+QColor Theme::faded(const QColor& colour, double percent) const {
+  return to_qcolor(theme::faded(colour.rgba(), percent));
+}
+
+QString Theme::palette_label(const QString& name) const {
+  const QByteArray utf8 = name.toUtf8();
+  const auto flavor = theme::flavor_from_name(std::string_view(utf8.data(), utf8.size()));
+  return QString::fromUtf8(theme::to_label(flavor));
+}
+
+theme::Roles Theme::target_roles() const {
+  const QByteArray name = palette_name().toUtf8();
+  return theme::roles_for(std::string_view(name.data(), name.size()), high_contrast());
+}
+
+void Theme::refresh_roles() {
+  apply(target_roles());
+}
+
+void Theme::apply(const theme::Roles& roles) {
+#define PELMO_APPLY_ROLE(name) set_##name(to_qcolor(roles.name));
+  PELMO_THEME_COLOUR_ROLES(PELMO_APPLY_ROLE)
+#undef PELMO_APPLY_ROLE
+  set_control_radius(roles.control_radius);
+  set_panel_radius(roles.panel_radius);
+}
+
+}  // namespace ui::globals

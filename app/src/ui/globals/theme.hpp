@@ -1,0 +1,138 @@
+#pragma once
+// SystemTheme (what the desktop says about light, dark and its accent) and
+// Theme (the palette in effect and every colour role the views read).
+
+#include <memory>
+
+#include "global.hpp"
+#include "theme_palette.hpp"
+
+namespace ui::theme {
+class DesktopPortal;
+struct DesktopAppearance;
+}  // namespace ui::theme
+
+namespace ui::globals {
+
+inline QColor to_qcolor(theme::Argb argb) {
+  return QColor::fromRgba(argb);
+}
+
+class SystemTheme : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(SystemTheme)
+  PELMO_PROPERTY(SystemTheme, int, color_scheme, 0)
+  PELMO_PROPERTY(SystemTheme, bool, dark, false)
+  PELMO_PROPERTY(SystemTheme, QColor, foreground, QColor::fromRgba(0xE6000000))
+  PELMO_PROPERTY(SystemTheme, QColor, accent, QColor::fromRgba(0xFFD47800))
+  PELMO_PROPERTY(SystemTheme, QColor, background, QColor::fromRgba(0xFFFFFFFF))
+
+ public:
+  // With `watch_desktop` the desktop portal is read and watched; without it
+  // (and without a session bus or portal) nothing is reported.
+  SystemTheme(UiGlobals& owner, bool watch_desktop);
+  ~SystemTheme() override;
+
+  // What the desktop reported; also the entry point of portal changes.
+  void apply(const theme::DesktopAppearance& appearance);
+
+ private:
+  std::unique_ptr<theme::DesktopPortal> portal_;
+};
+
+class Theme : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(Theme)
+  PELMO_PROPERTY(Theme, QString, palette_name, QStringLiteral("Mocha"))
+  PELMO_PROPERTY(Theme, QColor, base, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, blue, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, layer1, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, layer_border, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, layer2, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, layer3, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, layer3_pressed, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, accent_outline, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, qreal, control_radius, 0.0)
+  PELMO_PROPERTY(Theme, QColor, accent, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, crust, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, foreground, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, dialog_background, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, dialog_border, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, qreal, panel_radius, 0.0)
+  PELMO_PROPERTY(Theme, QColor, flamingo, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, green, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, bool, high_contrast, false)
+  PELMO_PROPERTY(Theme, QColor, lavender, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, mantle, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, maroon, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, mauve, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, overlay0, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, overlay1, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, overlay2, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, peach, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, pink, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, red, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, rosewater, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, sapphire, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, contrast_border, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, danger, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, sheet, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, sheet_hover, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, sheet_pressed, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, sky, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, subtext0, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, subtext1, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, surface0, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, surface1, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, surface2, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, teal, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, text, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, on_accent, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, neutral, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, layer0, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, highlight, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, layer2_alt, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, muted, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, muted_alt, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, bool, palette_picked, false)
+  PELMO_PROPERTY(Theme, QColor, yellow, QColor(Qt::transparent))
+  // Roles of the shared widgets.
+  PELMO_PROPERTY(Theme, QColor, outline, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, control_background, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, control_hover, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, control_border, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, account_microsoft, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, selected_background, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, nav_icon_active, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, secondary_text, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, account_offline, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, badge_fill, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, button_background, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, button_hover, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, nav_icon, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, selected_text, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, title_bar_background, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, search_field_background, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, switch_track, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, switch_knob, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, switch_border, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, account_yggdrasil, QColor(Qt::transparent))
+
+ public:
+  explicit Theme(UiGlobals& owner);
+
+  // `colour` made `percent` % transparent, with an exact alpha byte.
+  Q_INVOKABLE QColor faded(const QColor& colour, double percent) const;
+  // The name a palette is shown under ("Frappé" for "Frappe").
+  Q_INVOKABLE QString palette_label(const QString& name) const;
+
+  // Writes every role member; the window's fade may write intermediate roles.
+  void apply(const theme::Roles& roles);
+  // The roles of the current palette name and contrast.
+  theme::Roles target_roles() const;
+
+ private:
+  void refresh_roles();
+};
+
+}  // namespace ui::globals

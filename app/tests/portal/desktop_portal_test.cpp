@@ -1,0 +1,141 @@
+// The desktop's colour scheme and accent as a fake settings portal on a
+// private session bus reports them (run under dbus-run-session).
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <sdbus-c++/sdbus-c++.h>
+
+#include <functional>
+#include <mutex>
+#include <optional>
+
+#include "testing/fixtures.hpp"
+#include "ui/globals/ui_globals.hpp"
+
+using namespace ui::globals;
+
+namespace {
+
+constexpr const char* kInterface = "org.freedesktop.portal.Settings";
+constexpr const char* kNamespace = "org.freedesktop.appearance";
+
+// The portal's Settings interface: Read (the value wrapped in one more
+// variant, as the real portal does) and the SettingChanged signal.
+class FakePortal {
+ public:
+  FakePortal(std::uint32_t scheme, std::optional<sdbus::Struct<double, double, double>> accent)
+      : scheme_(scheme), accent_(accent) {
+    connection_ = sdbus::createSessionBusConnection("org.freedesktop.portal.Desktop");
+    object_ = sdbus::createObject(*connection_, "/org/freedesktop/portal/desktop");
+    object_->registerMethod("Read")
+        .onInterface(kInterface)
+        .withInputParamNames("namespace", "key")
+        .withOutputParamNames("value")
+        .implementedAs([this](const std::string& ns, const std::string& key) {
+          std::lock_guard lock(mutex_);
+          if (ns == kNamespace && key == "color-scheme") {
+            return sdbus::Variant(sdbus::Variant(scheme_));
+          }
+          if (ns == kNamespace && key == "accent-color" && accent_) {
+            return sdbus::Variant(sdbus::Variant(*accent_));
+          }
+          throw sdbus::Error("org.freedesktop.portal.Error.NotFound",
+                             "Requested setting not found");
+        });
+    object_->registerSignal("SettingChanged")
+        .onInterface(kInterface)
+        .withParameters<std::string, std::string, sdbus::Variant>();
+    object_->finishRegistration();
+    connection_->enterEventLoopAsync();
+  }
+  ~FakePortal() {
+    connection_->leaveEventLoop();
+    object_.reset();
+  }
+
+  void set_scheme(std::uint32_t scheme) {
+    {
+      std::lock_guard lock(mutex_);
+      scheme_ = scheme;
+    }
+    object_->emitSignal("SettingChanged")
+        .onInterface(kInterface)
+        .withArguments(std::string(kNamespace), std::string("color-scheme"),
+                       sdbus::Variant(scheme));
+  }
+
+ private:
+  std::mutex mutex_;
+  std::uint32_t scheme_;
+  std::optional<sdbus::Struct<double, double, double>> accent_;
+  std::unique_ptr<sdbus::IConnection> connection_;
+  std::unique_ptr<sdbus::IObject> object_;
+};
+
+bool wait_for(const std::function<bool()>& done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return done();
+}
+
+class DesktopPortalTest : public ::testing::Test {
+ protected:
+  pelmo_testing::TempHome home;
+  int argc = 0;
+  QGuiApplication app{argc, nullptr};
+};
+
+}  // namespace
+
+TEST_F(DesktopPortalTest, PaletteFollowsDarkLightAndNoReport) {
+  FakePortal portal(1, std::nullopt);
+  UiGlobals globals;
+  auto& theme = globals.theme();
+  auto& settings = globals.settings_bridge();
+  settings.set_palette(QStringLiteral("Macchiato"));
+
+  EXPECT_EQ(globals.system_theme().color_scheme(), 1);
+  EXPECT_TRUE(globals.system_theme().dark());
+  EXPECT_EQ(globals.system_theme().foreground().rgba(), 0xFFFFFFFFu);
+  EXPECT_EQ(theme.palette_name(), "Mocha");
+  EXPECT_EQ(globals.system_theme().accent().rgba(), 0xFFD47800u);  // the portal has no accent
+
+  portal.set_scheme(2);
+  ASSERT_TRUE(wait_for([&] { return theme.palette_name() == "Latte"; }));
+  EXPECT_FALSE(globals.system_theme().dark());
+  EXPECT_EQ(globals.system_theme().background().rgba(), 0xFFFFFFFFu);
+
+  portal.set_scheme(0);
+  ASSERT_TRUE(wait_for([&] { return theme.palette_name() == "Macchiato"; }));
+
+  // Not following the desktop: the setting decides whatever it says.
+  settings.set_palette_follow_system(false);
+  portal.set_scheme(2);
+  ASSERT_TRUE(wait_for([&] { return globals.system_theme().color_scheme() == 2; }));
+  EXPECT_EQ(theme.palette_name(), "Macchiato");
+}
+
+TEST_F(DesktopPortalTest, AccentComesFromThePortal) {
+  FakePortal portal(0, sdbus::Struct<double, double, double>{0.3, 0.45, 0.7});
+  UiGlobals globals;
+  const QColor accent = globals.system_theme().accent();
+  EXPECT_NE(accent.rgba(), 0xFFD47800u);
+  EXPECT_EQ(accent.alpha(), 255);
+  EXPECT_GT(accent.blue(), accent.red());  // the desktop's blue hue
+}
+
+TEST_F(DesktopPortalTest, WithoutAPortalNothingIsReported) {
+  UiGlobals globals;
+  EXPECT_EQ(globals.system_theme().color_scheme(), 0);
+  EXPECT_FALSE(globals.system_theme().dark());
+  EXPECT_EQ(globals.system_theme().accent().rgba(), 0xFFD47800u);
+  EXPECT_EQ(globals.system_theme().foreground().rgba(), 0xE6000000u);
+  EXPECT_EQ(globals.theme().palette_name(), "Mocha");
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import QtTest
+import Pelmo
+import "members.js" as Members
+
+// Every named member exists with its kind and its default, and the property
+// and callback semantics hold when QML writes and calls them.
+TestCase {
+    name: "Members"
+
+    function globalNamed(name) {
+        return ({
+            SettingsBridge: SettingsBridge, SetupWizardBridge: SetupWizardBridge,
+            SystemTheme: SystemTheme, Theme: Theme, NavigationState: NavigationState,
+            DialogFlags: DialogFlags, InteractionCounter: InteractionCounter,
+            PopupAnchor: PopupAnchor, DropdownPopupState: DropdownPopupState,
+            EntryAnimationState: EntryAnimationState, CommonTexts: CommonTexts,
+            AvatarImageBridge: AvatarImageBridge, ClockBridge: ClockBridge,
+            WindowChromeBridge: WindowChromeBridge
+        })[name]
+    }
+
+    function test_kind_and_default_data() {
+        return Members.table.map(function (line) {
+            var row = Members.parse(line)
+            row.tag = row.global + "." + row.member
+            return row
+        })
+    }
+
+    function test_kind_and_default(row) {
+        var global = globalNamed(row.global)
+        verify(global !== undefined, "no global " + row.global)
+        compare(Introspect.kind(global, row.member), row.kind)
+        var value = global[row.member]
+        switch (row.kind) {
+        case "string": compare(value, row.value === undefined ? "" : row.value); break
+        case "bool": compare(value, row.value === "true"); break
+        case "int":
+        case "float": compare(value, row.value === undefined ? 0 : Number(row.value)); break
+        case "colour": compare(Introspect.argb(value), row.value === undefined ? "#00000000" : row.value); break
+        case "list": compare(value.length, 0); break
+        case "callback": compare(typeof value, "function"); break
+        }
+    }
+
+    SignalSpy { id: widthSpy; target: SettingsBridge; signalName: "widthChanged" }
+    SignalSpy { id: xSpy; target: PopupAnchor; signalName: "xChanged" }
+
+    function test_equal_text_notifies_once_and_nan_twice() {
+        SettingsBridge.width = "1000"
+        SettingsBridge.width = "10" + "00"
+        compare(widthSpy.count, 1)
+        SettingsBridge.width = "854"
+        PopupAnchor.x = NaN
+        PopupAnchor.x = NaN
+        compare(xSpy.count, 2)
+        PopupAnchor.x = 0
+    }
+
+    function test_callback_without_handler_returns_default() {
+        compare(ClockBridge.now_ms(), 0)
+        compare(ClockBridge.recent_input(), false)
+        SettingsBridge.settings_changed()  // nothing registered: nothing happens
+    }
+
+    function test_bump_saturates() {
+        InteractionCounter.clicks = 2147483646
+        InteractionCounter.bump()
+        compare(InteractionCounter.clicks, 2147483647)
+        InteractionCounter.bump()
+        compare(InteractionCounter.clicks, 2147483647)
+        InteractionCounter.clicks = 0
+    }
+
+    function test_navigation() {
+        NavigationState.navigate("launch")
+        NavigationState.navigate("settings")
+        compare(NavigationState.return_view, "game")
+        compare(NavigationState.view_phase("settings"), "enter")
+        compare(NavigationState.view_phase("launch"), "shown")
+        compare(NavigationState.view_phase("setup"), "shown")
+        NavigationState.go_back()
+        compare(NavigationState.current_view, "game")
+        NavigationState.go_back()
+        compare(NavigationState.current_view, "game")
+    }
+
+    function test_wizard_steps() {
+        compare(SetupWizardBridge.steps().length, 7)
+        SetupWizardBridge.storage_configured = true
+        compare(SetupWizardBridge.steps().slice(0, 2), ["language", "palette"])
+        compare(SetupWizardBridge.steps().length, 6)
+        SetupWizardBridge.storage_configured = false
+    }
+}

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "testing/fixtures.hpp"
+#include "ui/globals/accent.hpp"
+#include "ui/globals/theme_palette.hpp"
+#include "ui/globals/ui_globals.hpp"
+
+using namespace ui::globals;
+namespace theme = ui::theme;
+
+namespace {
+
+class UiGlobalsTest : public ::testing::Test {
+ protected:
+  pelmo_testing::TempHome home;
+  UiGlobals globals{UiGlobals::Options{.watch_desktop = false}};
+};
+
+std::uint32_t argb(const QColor& c) {
+  return c.rgba();
+}
+
+}  // namespace
+
+TEST(UiGlobalsAccess, AccessorsAbortBeforeTheGlobalsExist) {
+  EXPECT_DEATH(SettingsBridge::get(), "before the UI globals were created");
+  EXPECT_DEATH(Theme::create(nullptr, nullptr), "before the UI globals were created");
+}
+
+TEST_F(UiGlobalsTest, AccessorsReturnTheOwnedInstances) {
+  EXPECT_EQ(&SettingsBridge::get(), &globals.settings_bridge());
+  EXPECT_EQ(Theme::create(nullptr, nullptr), &globals.theme());
+  EXPECT_EQ(globals.all().front(), &globals.settings_bridge());
+  EXPECT_DEATH(UiGlobals second, "exist already");
+}
+
+TEST_F(UiGlobalsTest, EqualSetsNotifyOnceAndNanAlwaysCounts) {
+  auto& settings = globals.settings_bridge();
+  QSignalSpy width(&settings, &SettingsBridge::widthChanged);
+  settings.set_width(QStringLiteral("1024"));
+  settings.set_width(QString::fromStdString("1024"));  // equal text, another buffer
+  EXPECT_EQ(width.count(), 1);
+
+  auto& anchor = globals.popup_anchor();
+  QSignalSpy x(&anchor, &PopupAnchor::xChanged);
+  anchor.set_x(std::numeric_limits<double>::quiet_NaN());
+  anchor.set_x(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(x.count(), 2);
+}
+
+TEST_F(UiGlobalsTest, ASetRemovesTheBinding) {
+  auto& settings = globals.settings_bridge();
+  auto& t = globals.theme();
+  settings.set_palette(QStringLiteral("Latte"));
+  EXPECT_EQ(t.palette_name(), "Latte");
+  t.set_palette_name(QStringLiteral("Macchiato"));
+  settings.set_palette(QStringLiteral("Mocha"));
+  EXPECT_EQ(t.palette_name(), "Macchiato");
+  EXPECT_EQ(argb(t.base()),
+            theme::swatch(theme::palette_of(theme::Flavor::Macchiato), theme::Swatch::base));
+}
+
+TEST_F(UiGlobalsTest, CallbacksRunTheirOneHandlerOrReturnTheDefault) {
+  auto& clock = globals.clock_bridge();
+  EXPECT_EQ(clock.now_ms(), 0.0);
+  EXPECT_FALSE(clock.recent_input());
+  EXPECT_EQ(clock.missing_handlers(), QStringList({"now_ms", "recent_input"}));
+  clock.on_now_ms([] { return 1.0; });
+  clock.on_now_ms([] { return 2.0; });  // replaces
+  EXPECT_EQ(clock.now_ms(), 2.0);
+  EXPECT_EQ(clock.missing_handlers(), QStringList({"recent_input"}));
+  // The avatar widgets get no image until the avatar code registers.
+  EXPECT_TRUE(globals.avatar_image_bridge()
+                  .round_corners(QImage(4, 4, QImage::Format_ARGB32), 2, 4)
+                  .isNull());
+}
+
+TEST_F(UiGlobalsTest, RegisteringWhileTheCallbackRunsAborts) {
+  auto& chrome = globals.window_chrome_bridge();
+  chrome.on_drag_requested([&chrome] { chrome.on_drag_requested([] {}); });
+  EXPECT_DEATH(chrome.drag_requested(), "while that callback runs");
+}
+
+TEST_F(UiGlobalsTest, NavigationKeepsReturnViewAndPhases) {
+  auto& nav = globals.navigation_state();
+  QStringList changes;
+  nav.on_view_changed([&](QString view) { changes << view; });
+
+  nav.navigate("game");  // already there
+  EXPECT_TRUE(changes.isEmpty());
+  EXPECT_EQ(nav.transition(), "idle");
+
+  nav.navigate("launch");
+  nav.navigate("settings");
+  EXPECT_EQ(nav.return_view(), "game");  // the launch view is skipped
+  EXPECT_EQ(nav.previous_view(), "launch");
+  EXPECT_EQ(changes, QStringList({"launch", "settings"}));
+
+  struct Phase {
+    const char* view;
+    const char* transition;
+    const char* phase;
+  };
+  for (const Phase& p : {Phase{"settings", "starting", "enter"}, Phase{"settings", "idle", "shown"},
+                         Phase{"launch", "starting", "shown"}, Phase{"launch", "running", "leave"},
+                         Phase{"game", "starting", "shown"}}) {
+    nav.set_transition(p.transition);
+    EXPECT_EQ(nav.view_phase(p.view), p.phase) << p.view << " " << p.transition;
+  }
+
+  nav.go_back();
+  EXPECT_EQ(nav.current_view(), "game");
+  EXPECT_TRUE(nav.going_back());
+  EXPECT_EQ(nav.previous_view(), "settings");
+  EXPECT_EQ(nav.transition(), "starting");
+  nav.go_back();  // nothing to return to
+  EXPECT_EQ(nav.current_view(), "game");
+  EXPECT_EQ(changes, QStringList({"launch", "settings", "game"}));
+
+  // Code setting the view directly is heard too.
+  nav.set_current_view("setup");
+  EXPECT_EQ(changes.back(), "setup");
+}
+
+TEST_F(UiGlobalsTest, BumpSaturatesAndPlaceStoresTheAnchor) {
+  auto& counter = globals.interaction_counter();
+  counter.bump();
+  EXPECT_EQ(counter.clicks(), 1);
+  counter.set_clicks(std::numeric_limits<int>::max());
+  QSignalSpy spy(&counter, &InteractionCounter::clicksChanged);
+  counter.bump();
+  EXPECT_EQ(counter.clicks(), std::numeric_limits<int>::max());
+  EXPECT_EQ(spy.count(), 0);
+
+  auto& popup = globals.dropdown_popup_state();
+  popup.set_owner_id("settings");
+  popup.set_open(true);
+  popup.set_result_serial(std::numeric_limits<int>::max());
+  popup.choose("Latte");
+  EXPECT_EQ(popup.result_value(), "Latte");
+  EXPECT_EQ(popup.result_owner(), "settings");
+  EXPECT_EQ(popup.result_serial(), std::numeric_limits<int>::max());
+  EXPECT_FALSE(popup.open());
+
+  globals.popup_anchor().place(12, 34, 200);
+  EXPECT_EQ(globals.popup_anchor().x(), 12);
+  EXPECT_EQ(globals.popup_anchor().y(), 34);
+  EXPECT_EQ(globals.popup_anchor().width(), 200);
+}
+
+TEST_F(UiGlobalsTest, PaletteNameFollowsSettingsAndTheFrappeSpelling) {
+  auto& settings = globals.settings_bridge();
+  auto& t = globals.theme();
+  auto& desktop = globals.system_theme();
+  EXPECT_EQ(desktop.color_scheme(), 0);
+  EXPECT_EQ(argb(desktop.accent()), 0xFFD47800);
+  EXPECT_EQ(t.palette_name(), "Mocha");  // following the desktop, which says nothing
+  settings.set_palette(QStringLiteral("Frappé"));
+  EXPECT_EQ(t.palette_name(), "Frappe");
+  const auto& frappe = theme::palette_of(theme::Flavor::Frappe);
+  EXPECT_EQ(argb(t.base()), theme::swatch(frappe, theme::Swatch::base));
+  EXPECT_EQ(t.palette_label(t.palette_name()), QStringLiteral("Frappé"));
+
+  desktop.set_color_scheme(2);
+  EXPECT_EQ(t.palette_name(), "Latte");
+  settings.set_palette_follow_system(false);
+  EXPECT_EQ(t.palette_name(), "Frappe");
+
+  settings.set_high_contrast_mode(true);
+  EXPECT_TRUE(t.high_contrast());
+  EXPECT_EQ(argb(t.dialog_border()), 0xFF383B41u);  // Frappé keeps its border
+}
+
+TEST(ThemeRoles, HighContrastAndFlavourRules) {
+  using theme::Swatch;
+  auto sw = [](theme::Flavor f, Swatch s) { return theme::swatch(theme::palette_of(f), s); };
+  using F = theme::Flavor;
+
+  const auto latte_hc = theme::roles_for("Latte", true);
+  EXPECT_EQ(latte_hc.foreground, 0xFF000000u);  // Latte's text is black
+  EXPECT_EQ(latte_hc.accent, sw(F::Latte, Swatch::lavender));
+  EXPECT_EQ(latte_hc.accent_outline, sw(F::Latte, Swatch::overlay2));
+  EXPECT_EQ(latte_hc.dialog_border, sw(F::Latte, Swatch::crust));
+  EXPECT_EQ(latte_hc.on_accent, 0xFFCDD6F4u);
+
+  const auto frappe_hc = theme::roles_for("Frappe", true);
+  EXPECT_EQ(frappe_hc.foreground, sw(F::Frappe, Swatch::text));
+  EXPECT_EQ(frappe_hc.dialog_border, 0xFF383B41u);
+  EXPECT_EQ(frappe_hc.contrast_border, sw(F::Frappe, Swatch::overlay2));
+  EXPECT_EQ(frappe_hc.accent, sw(F::Frappe, Swatch::overlay2));
+
+  const auto mocha_hc = theme::roles_for("Mocha", true);
+  EXPECT_EQ(mocha_hc.foreground, 0xFFFFFFFFu);
+  EXPECT_EQ(mocha_hc.contrast_border, 0xFF7C7F93u);
+  EXPECT_EQ(mocha_hc.dialog_border, sw(F::Mocha, Swatch::overlay2));
+  EXPECT_EQ(theme::roles_for("Mocha", false).contrast_border, theme::kTransparent);
+  EXPECT_EQ(theme::roles_for("Macchiato", true).contrast_border,
+            sw(F::Macchiato, Swatch::overlay2));
+  EXPECT_EQ(theme::roles_for("Macchiato", true).foreground, 0xFFFFFFFFu);
+
+  // A name that selects Mocha only by falling through gets none of Mocha's own rules.
+  const auto lower = theme::roles_for("latte", true);
+  EXPECT_EQ(lower.base, sw(F::Mocha, Swatch::base));
+  EXPECT_EQ(lower.foreground, sw(F::Mocha, Swatch::text));
+
+  // Exact alpha bytes: 0.58, 0.18 and 0.48 of 255, rounded once.
+  struct Outline {
+    const char* name;
+    std::uint8_t alpha;
+  };
+  for (const Outline& o : {Outline{"Latte", 148}, Outline{"Mocha", 46}, Outline{"Frappe", 122},
+                           Outline{"Macchiato", 122}}) {
+    const auto roles = theme::roles_for(o.name, false);
+    EXPECT_EQ(theme::alpha_of(roles.accent_outline), o.alpha) << o.name;
+    EXPECT_EQ(roles.accent_outline & 0xFFFFFF,
+              sw(theme::flavor_from_name(o.name), Swatch::lavender) & 0xFFFFFF);
+    EXPECT_EQ(roles.control_border, roles.accent_outline);
+    EXPECT_EQ(roles.control_radius, std::string(o.name) == "Latte" ? 4 : 6);
+    EXPECT_EQ(roles.panel_radius, 10);
+  }
+  EXPECT_EQ(theme::faded(0xFF112233, 20), 0xCC112233u);  // 204 = 255 * 0.8
+  EXPECT_EQ(theme::faded(0x80112233, 10), 0x73112233u);  // 128 * 0.9 = 115.2
+}
+
+TEST(ThemeRoles, GeneratedTableHoldsThePublishedColours) {
+  using theme::Swatch;
+  const auto& mocha = theme::palette_of(theme::Flavor::Mocha);
+  EXPECT_EQ(theme::swatch(mocha, Swatch::base), 0xFF1E1E2Eu);
+  EXPECT_EQ(theme::swatch(mocha, Swatch::text), 0xFFCDD6F4u);
+  EXPECT_EQ(theme::swatch(mocha, Swatch::yellow), 0xFFF9E2AFu);
+  const auto& latte = theme::palette_of(theme::Flavor::Latte);
+  EXPECT_EQ(theme::swatch(latte, Swatch::text), 0xFF000000u);
+  EXPECT_EQ(theme::swatch(latte, Swatch::base), 0xFFEFF1F5u);
+  EXPECT_EQ(theme::swatch(theme::palette_of(theme::Flavor::Frappe), Swatch::base), 0xFF303446u);
+  EXPECT_EQ(theme::swatch(theme::palette_of(theme::Flavor::Macchiato), Swatch::base), 0xFF24273Au);
+}
+
+TEST(Accent, KeepsTheLauncherLightnessWithTheDesktopHue) {
+  EXPECT_EQ(theme::accent_from_desktop(std::nullopt), 0xFFD47800u);
+  // The launcher's own orange comes back as itself (within a rounding step).
+  const auto same = theme::accent_from_desktop(std::array{0xD4 / 255.0, 0x78 / 255.0, 0.0});
+  EXPECT_NEAR(int((same >> 16) & 0xFF), 0xD4, 1);
+  EXPECT_NEAR(int((same >> 8) & 0xFF), 0x78, 1);
+  EXPECT_NEAR(int(same & 0xFF), 0x00, 1);
+
+  const std::array<double, 3> blue{0.3, 0.45, 0.7};  // within gamut at that lightness
+  const auto mixed = theme::accent_from_desktop(blue);
+  EXPECT_EQ(mixed >> 24, 0xFFu);
+  auto channels = [](theme::Argb c) {
+    return std::array<double, 3>{((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                                 (c & 0xFF) / 255.0};
+  };
+  const auto result = theme::to_oklch(channels(mixed));
+  const auto orange = theme::to_oklch(channels(0xFFD47800));
+  const auto desktop = theme::to_oklch(blue);
+  EXPECT_NEAR(result.l, orange.l, 0.01);
+  EXPECT_NEAR(result.h, desktop.h, 1.5);
+  EXPECT_NEAR(result.c, desktop.c, 0.01);
+  // A grey desktop accent has no chroma: a grey of the launcher's lightness.
+  const auto grey = theme::accent_from_desktop(std::array{0.5, 0.5, 0.5});
+  EXPECT_EQ((grey >> 16) & 0xFF, grey & 0xFF);
+}
