@@ -38,7 +38,12 @@ std::optional<ResolvedJava> vendor_runtime(const JavaRequest& request,
                                            const ResolveContext& context) {
   auto directory =
       mojang_runtime_directory(context.runtime_dir, context.platform, request.component);
-  if (!directory) return std::nullopt;
+  if (!directory) {
+    if (directory.error().kind() == Error::Kind::InvalidComponent) {
+      logging::warn(kTarget, "{}", directory.error().message());
+    }
+    return std::nullopt;
+  }
   auto java = mojang_java_executable(*directory, context.platform, request.component);
   if (is_file(java)) {
     logging::info(kTarget, "Using Mojang-provided Java: {}", java.string());
@@ -51,9 +56,17 @@ std::optional<ResolvedJava> vendor_runtime(const JavaRequest& request,
 
 }  // namespace
 
+bool is_runtime_component(std::string_view component) {
+  return !component.empty() && component != "." && component != ".." &&
+         component.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
 std::expected<fs::path, Error> mojang_runtime_directory(const fs::path& runtime_dir,
                                                         const Platform& platform,
                                                         std::string_view component) {
+  if (!is_runtime_component(component)) {
+    return std::unexpected(Error::invalid_component(std::string(component)));
+  }
   auto name = platform_directory_name(platform);
   if (!name) return std::unexpected(Error::unsupported_platform());
   return runtime_dir / *name / component;

@@ -181,6 +181,26 @@ TEST(Resolve, VendorRuntimeLayoutTable) {
   }
 }
 
+TEST(Resolve, ComponentMustBeOnePlainPathComponent) {
+  pelmo_testing::TempHome home;
+  LogCapture logs;
+  const fs::path runtime = home.root() / "runtime";
+  // A Java outside the runtime directory that "../../outside" would reach.
+  pelmo_testing::write_file(home.root() / "outside" / "bin" / "java", "");
+  for (const std::string& component : std::vector<std::string>{
+           "../../outside", "..", ".", "", "a/b", "/abs", std::string("x\0y", 3)}) {
+    auto dir = rs::mojang_runtime_directory(runtime, kLinuxX64, component);
+    EXPECT_EQ(dir, std::unexpected(jd::Error::invalid_component(component))) << component;
+    jd::JavaRequest request{{}, component, std::nullopt, 17, true};
+    auto scan = [] { return std::vector{installation("/opt/jdk17/bin/java", 17)}; };
+    auto resolved = jd::resolve_java(request, {runtime, kLinuxX64, scan});
+    ASSERT_TRUE(resolved) << component;
+    EXPECT_EQ(resolved->path, "/opt/jdk17/bin/java") << component;
+  }
+  EXPECT_TRUE(logs.contains("[WARN] Invalid Java runtime component: \"../../outside\"\n"));
+  EXPECT_TRUE(rs::mojang_runtime_directory(runtime, kLinuxX64, "java-runtime-gamma..x"));
+}
+
 TEST(Resolve, RealScanFindsTheMachineJdk) {
   pelmo_testing::TempHome home;
   LogCapture logs;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace version {
 namespace {
@@ -33,6 +35,33 @@ std::optional<Coordinates> coordinates(const json::Value& library) {
   return c;
 }
 
+// "group:artifact:version[:classifier][@ext]" without its version. A native
+// picked through the "natives" map takes that classifier.
+std::string library_key(const json::Value& library, const std::string* native_classifier) {
+  const std::string* name = string_member(library, "name");
+  if (!name) return {};
+  std::string_view rest = *name;
+  std::string_view extension;
+  if (auto at = rest.rfind('@'); at != std::string_view::npos) {
+    extension = rest.substr(at);
+    rest = rest.substr(0, at);
+  }
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    std::size_t end = rest.find(':', start);
+    parts.push_back(rest.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  if (parts.size() < 3) return {};
+  std::string_view classifier = parts.size() > 3 ? parts[3] : std::string_view();
+  if (native_classifier) classifier = *native_classifier;
+  std::string key;
+  key.append(parts[0]).append(":").append(parts[1]).append(":").append(classifier);
+  key.append(extension);
+  return key;
+}
+
 std::expected<ResolvedLibrary, Error> from_maven(const json::Value& library, const Coordinates& c,
                                                  LibraryKind kind, std::string_view classifier,
                                                  const Context& context) {
@@ -41,7 +70,7 @@ std::expected<ResolvedLibrary, Error> from_maven(const json::Value& library, con
   std::string path = c.group_path + "/" + c.artifact + "/" + c.version + "/" + file + ".jar";
   const std::string* base = string_member(library, "url");
   std::string url = (base ? *base : context.libraries_base) + path;
-  return ResolvedLibrary{kind, LibraryDownloadInfo{std::nullopt, std::nullopt, url, path}};
+  return ResolvedLibrary{kind, LibraryDownloadInfo{std::nullopt, std::nullopt, url, path}, {}};
 }
 
 std::optional<std::string> native_classifier(const json::Value& library, const Platform& platform) {
@@ -73,7 +102,7 @@ std::optional<ResolvedLibrary> native_download(const json::Value& library,
   } else if (size && size->is_number_integer() && size->get<std::int64_t>() >= 0) {
     info.size = static_cast<std::uint64_t>(size->get<std::int64_t>());
   }
-  return ResolvedLibrary{LibraryKind::Native, std::move(info)};
+  return ResolvedLibrary{LibraryKind::Native, std::move(info), {}};
 }
 
 std::expected<ResolvedLibrary, Error> resolve_one(const json::Value& library,
@@ -89,7 +118,7 @@ std::expected<ResolvedLibrary, Error> resolve_one(const json::Value& library,
   if (artifact && artifact->is_object()) {
     auto info = LibraryDownloadInfo::deserialize(*artifact);
     if (!info) return std::unexpected(Error(Error::Kind::Json, info.error().to_string()));
-    return ResolvedLibrary{LibraryKind::Artifact, std::move(*info)};
+    return ResolvedLibrary{LibraryKind::Artifact, std::move(*info), {}};
   }
   if (auto c = coordinates(library)) {
     return from_maven(library, *c, LibraryKind::Artifact, {}, context);
@@ -133,6 +162,10 @@ std::expected<std::vector<ResolvedLibrary>, Error> resolve_libraries(
     }
     auto resolved = resolve_one(library, context);
     if (!resolved) return std::unexpected(resolved.error());
+    const auto classifier = resolved->kind == LibraryKind::Native
+                                ? native_classifier(library, context.platform)
+                                : std::nullopt;
+    resolved->key = library_key(library, classifier ? &*classifier : nullptr);
     // Metadata comes from the network: a path must not reach outside the
     // libraries directory.
     if (!is_contained_path(resolved->download.path)) {

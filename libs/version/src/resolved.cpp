@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 #include "logging/log.hpp"
 #include "version/arguments.hpp"
@@ -56,6 +57,16 @@ std::optional<std::string> missing_part(const ResolvedVersion& resolved) {
   return std::nullopt;
 }
 
+// Keeps the first library of each key and drops the later copies: the child's
+// libraries come first, so its version of a library replaces its parent's (two
+// copies of one library on the class path stop some loaders).
+void drop_duplicate_libraries(std::vector<ResolvedLibrary>& libraries) {
+  std::unordered_set<std::string> seen;
+  std::erase_if(libraries, [&](const ResolvedLibrary& library) {
+    return !library.key.empty() && !seen.insert(library.key).second;
+  });
+}
+
 }  // namespace
 
 std::expected<void, Error> merge_document(ResolvedVersion& resolved, Version document,
@@ -86,6 +97,7 @@ std::expected<void, Error> merge_document(ResolvedVersion& resolved, Version doc
     resolved.libraries.insert(resolved.libraries.begin(),
                               std::make_move_iterator(libraries->begin()),
                               std::make_move_iterator(libraries->end()));
+    drop_duplicate_libraries(resolved.libraries);
   }
   return {};
 }

@@ -82,6 +82,54 @@ TEST_F(Load, LoaderInheritsFromVanilla) {
   EXPECT_EQ(r->asset_index->id, "5");
 }
 
+TEST_F(Load, KeepsOneCopyOfEachLibraryTheChildsVersion) {
+  // A parent and a child document, each with these libraries, give this class
+  // path order (paths below the libraries directory).
+  struct Case {
+    const char* parent;
+    const char* child;
+    std::vector<std::string> paths;
+  } cases[] = {
+      // The loader's newer ASM replaces the game's.
+      {R"([{"name": "org.ow2.asm:asm:9.6"}, {"name": "org.g:game:1"}])",
+       R"([{"name": "org.ow2.asm:asm:9.7.1"}, {"name": "net.loader:loader:0.16"}])",
+       {"org/ow2/asm/asm/9.7.1/asm-9.7.1.jar", "net/loader/loader/0.16/loader-0.16.jar",
+        "org/g/game/1/game-1.jar"}},
+      // Natives differ by classifier from their main artifact and stay.
+      {R"([{"name": "org.lwjgl:lwjgl:3.3.3",
+            "downloads": {"artifact": {"url": "u", "path": "l/lwjgl-3.3.3.jar"}}},
+           {"name": "org.lwjgl:lwjgl:3.3.3:natives-linux",
+            "downloads": {"artifact": {"url": "u", "path": "l/lwjgl-3.3.3-natives-linux.jar"}}},
+           {"name": "org.old:platform:2.9", "natives": {"linux": "natives-linux"}},
+           {"name": "org.old:platform:2.9"}])",
+       R"([{"name": "org.lwjgl:lwjgl:3.3.4",
+            "downloads": {"artifact": {"url": "u", "path": "l/lwjgl-3.3.4.jar"}}}])",
+       {"l/lwjgl-3.3.4.jar", "l/lwjgl-3.3.3-natives-linux.jar",
+        "org/old/platform/2.9/platform-2.9-natives-linux.jar",
+        "org/old/platform/2.9/platform-2.9.jar"}},
+      // Another extension is another file; a library without a name is never a copy.
+      {R"([{"name": "org.x:data:1@zip", "downloads": {"artifact": {"url": "u", "path": "x.zip"}}},
+           {"downloads": {"artifact": {"url": "u", "path": "anonymous.jar"}}}])",
+       R"([{"name": "org.x:data:2"}, {"downloads": {"artifact": {"url": "u", "path": "anonymous.jar"}}}])",
+       {"org/x/data/2/data-2.jar", "anonymous.jar", "x.zip", "anonymous.jar"}},
+      // Within one document too, the first copy wins.
+      {R"([{"name": "org.a:a:1"}])",
+       R"([{"name": "org.d:d:2"}, {"name": "org.d:d:1"}])",
+       {"org/d/d/2/d-2.jar", "org/a/a/1/a-1.jar"}},
+  };
+  for (const auto& c : cases) {
+    write("parent", std::string(R"({"id": "parent", "mainClass": "M", "libraries": )") + c.parent +
+                        R"(, "assetIndex": {"id": "5", "size": 1, "totalSize": 2, "url": "x"},
+                          "downloads": {"client": {"sha1": "c", "size": 1, "url": "c"}}})");
+    auto r = load(std::string(R"({"id": "child", "inheritsFrom": "parent", "libraries": )") +
+                  c.child + "}");
+    ASSERT_TRUE(r) << c.child << ": " << r.error().message();
+    std::vector<std::string> paths;
+    for (const auto& library : r->libraries) paths.push_back(library.download.path);
+    EXPECT_EQ(paths, c.paths) << c.child;
+  }
+}
+
 TEST_F(Load, ChainFailures) {
   write("a", R"({"id": "a", "inheritsFrom": "b"})");
   write("b", R"({"id": "b", "inheritsFrom": "a"})");

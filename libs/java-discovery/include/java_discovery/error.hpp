@@ -10,11 +10,15 @@ class Error {
     NotFound,             // no installed runtime fits the request
     TaskFailed,           // the scan did not complete; carries why
     UnsupportedPlatform,  // no vendor runtime layout for this system
+    InvalidComponent,     // a runtime component name that is not one plain path component
   };
 
   static Error not_found() { return Error(Kind::NotFound, {}); }
   static Error task_failed(std::string cause) { return Error(Kind::TaskFailed, std::move(cause)); }
   static Error unsupported_platform() { return Error(Kind::UnsupportedPlatform, {}); }
+  static Error invalid_component(std::string name) {
+    return Error(Kind::InvalidComponent, std::move(name));
+  }
 
   Kind kind() const { return kind_; }
   const std::string& cause() const { return cause_; }

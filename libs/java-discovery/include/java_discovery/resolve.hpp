@@ -51,7 +51,12 @@ struct ResolveContext {
   std::function<std::vector<JavaInstallation>()> scan;
 };
 
+// Whether a runtime component name (from a downloaded document) is one plain
+// path component: not empty, not "." or "..", no "/" and no NUL byte.
+bool is_runtime_component(std::string_view component);
+
 // <runtime dir>/<platform name>/<component>, e.g. .../linux_amd64/java-runtime-gamma.
+// Refuses a component that is not one plain path component.
 std::expected<std::filesystem::path, Error> mojang_runtime_directory(
     const std::filesystem::path& runtime_dir, const Platform& platform, std::string_view component);
 

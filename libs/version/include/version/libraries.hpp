@@ -19,6 +19,10 @@ enum class LibraryKind { Native, Artifact };
 struct ResolvedLibrary {
   LibraryKind kind = LibraryKind::Artifact;
   LibraryDownloadInfo download;
+  // Group, artifact and classifier from the library's name ("g:a:classifier",
+  // with "@ext" when it names one), without the version: two libraries with the
+  // same key are two versions of one file. Empty when the name is missing.
+  std::string key;
   bool operator==(const ResolvedLibrary&) const = default;
 };
 

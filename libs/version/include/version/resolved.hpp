@@ -40,8 +40,9 @@ std::expected<std::string, Error> read_text_file(const std::filesystem::path& pa
 std::expected<Version, Error> read_version_file(const std::filesystem::path& path);
 
 // Applies one document to the version under construction (root ancestor
-// first, the requested version last). Fails only when the document's
-// libraries do not resolve.
+// first, the requested version last). The document's libraries go before
+// those merged so far, and of libraries with the same key only the first
+// stays. Fails only when the document's libraries do not resolve.
 std::expected<void, Error> merge_document(ResolvedVersion& resolved, Version document,
                                           const std::vector<std::string>& features,
                                           const Context& context = {});
