@@ -40,6 +40,19 @@ std::expected<fs::path, Error> installer_java(const instance::Instance& instance
 
 }  // namespace
 
+bool needs_install(const instance::Instance& instance, const storage::GameDirs& dirs) {
+  if (!instance.installed) return true;
+  auto id = instance::launch_version_id(instance.config);
+  if (!id) return false;  // the launch reports the broken configuration
+  std::error_code ec;
+  const bool present = fs::exists(version::version_json_path(dirs.versions_dir, *id), ec);
+  if (!present && !ec) {
+    logging::warn(kTarget, "The version document of '{}' is gone; installing it again",
+                  instance.config.name);
+  }
+  return !present && !ec;
+}
+
 void log_runtime_config(std::string_view target, const instance::InstanceRuntime& runtime) {
   logging::info(target, "------------- Instance runtime config -------------");
   logging::info(target, "-> Minecraft: {}", runtime.minecraft);

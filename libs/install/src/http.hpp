@@ -1,7 +1,7 @@
 #pragma once
-// GET requests of the installation through the shared HTTP client: the whole
-// body is read whatever the status, and a body that is not the expected JSON
-// is the client's decoding error.
+// GET requests of the installation through the shared HTTP client: a status
+// outside 2xx fails with that status and the address, and a body that is not
+// the expected JSON is the client's decoding error.
 
 #include <expected>
 #include <string>
@@ -13,7 +13,7 @@
 
 namespace install::detail {
 
-std::expected<std::string, Error> get_body(const std::string& url);
+[[nodiscard]] std::expected<std::string, Error> get_body(const std::string& url);
 
 // The body read by `parse` (text to a json::Result).
 template <class Parse>

@@ -11,10 +11,26 @@
 
 namespace install {
 
+namespace {
+
+// As many as the download engine gives each file.
+constexpr int kSha1Attempts = 5;
+
+}  // namespace
+
 std::optional<download::Checksum> fetch_sha1(const std::string& url) {
-  auto response = shared::http_client()->send(shared::HttpRequest::get(url + ".sha1"));
-  if (!response || (response->status >= 400 && response->status <= 599)) return std::nullopt;
-  return download::Checksum::sha1(std::string(shared::utf8::trim(response->text())));
+  const std::string address = url + ".sha1";
+  for (int attempt = 1;; ++attempt) {
+    auto response = shared::http_client()->send(shared::HttpRequest::get(address));
+    if (response && response->status >= 200 && response->status <= 299) {
+      return download::Checksum::sha1(std::string(shared::utf8::trim(response->text())));
+    }
+    logging::warn(
+        "install", "Checksum request failed: {} ({}), retried: {}", address,
+        response ? "HTTP status " + std::to_string(response->status) : response.error().message(),
+        attempt);
+    if (attempt >= kSha1Attempts) return std::nullopt;
+  }
 }
 
 std::string forge_installer_url(const shared::Endpoints& endpoints, std::string_view minecraft,

@@ -143,6 +143,11 @@ std::expected<fs::path, Error> install_java_runtime(
   auto resolved = resolve_version(runtime.minecraft, context);
   if (!resolved) return std::unexpected(resolved.error());
   const std::string& component = resolved->java_version.component;
+  // It names the directory the runtime is written to: refuse it before any fetch.
+  if (!java_discovery::resolve::is_runtime_component(component)) {
+    return std::unexpected(
+        Error(Error::Kind::Message, java_discovery::Error::invalid_component(component).message()));
+  }
 
   auto index = detail::get_parsed(context.endpoints.version_meta + std::string(jr::kIndexPath),
                                   jr::parse_runtime_index);

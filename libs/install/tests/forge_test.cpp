@@ -209,6 +209,36 @@ TEST(ForgeInstall, AnInstallerWithoutAValidDigestIsNeverRun) {
   }
 }
 
+TEST(ForgeInstall, TheDigestRequestIsRetriedLikeADownload) {
+  struct Case {
+    pelmo_testing::Fault fault;
+    std::size_t digest_requests;
+    bool installed;
+  } cases[] = {
+      {{.status = 503, .times = 2}, 3, true},
+      {{.truncate_after = 5, .times = 4}, 5, true},
+      {{.status = 404, .times = 4}, 5, true},
+      {{.status = 500, .times = 5}, 5, false},
+      {{.status = 502}, 5, false},
+  };
+  for (const auto& c : cases) {
+    ForgeSetup s;
+    s.serve_installer(s.modern("result=true\n"));
+    s.service.inject(kInstallerPath + ".sha1", c.fault);
+    auto result = s.install();
+    EXPECT_EQ(s.service.count(kInstallerPath + ".sha1"), c.digest_requests);
+    if (c.installed) {
+      EXPECT_TRUE(result) << result.error().message();
+      EXPECT_EQ(s.service.count(kInstallerPath), 1u);
+    } else {
+      ASSERT_FALSE(result);
+      EXPECT_EQ(result.error().message(), "Could not get the checksum of the forge installer");
+      EXPECT_EQ(s.service.count(kInstallerPath), 0u) << "never fetched, never run";
+      EXPECT_FALSE(fs::exists(s.context.dirs.versions_dir));
+    }
+  }
+}
+
 TEST(ForgeInstall, AMissingJavaIsAnIoErrorAndTheInstallerStillGoes) {
   ForgeSetup s;
   s.serve_installer(s.modern("result=true\n"));

@@ -11,6 +11,7 @@
 #include "testing/fake_game_server.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
+#include "version/document.hpp"
 
 namespace fs = std::filesystem;
 using pelmo_testing::FakeGameServer;
@@ -95,6 +96,34 @@ TEST(DownloadList, FailuresOfTheManifestAndTheDocument) {
   }
 }
 
+TEST(DownloadList, ErrorRepliesNameTheirStatusAndAddress) {
+  const std::string id = FakeGameServer::kVersionId;
+  for (const std::string path :
+       {std::string("/mc/game/version_manifest_v2.json"), "/v1/packages/doc/" + id + ".json",
+        std::string("/v1/packages/index/5.json")}) {
+    for (int status : {404, 503}) {
+      Vendor v;
+      v.server.service().handle("GET", path, [&](const auto&) {
+        return pelmo_testing::Response{status, status == 404 ? "" : "{}", "text/html", {}};
+      });
+      auto list = v.list();
+      ASSERT_FALSE(list) << path;
+      EXPECT_EQ(list.error().kind(), install::Error::Kind::Http) << path;
+      EXPECT_EQ(list.error().message(),
+                "HTTP status " + std::to_string(status) + " for " + v.server.service().url(path));
+    }
+  }
+  Vendor v;
+  v.server.service().handle("GET", "/artifact/latest.json", [](const auto&) {
+    return pelmo_testing::Response{404, "", "text/html", {}};
+  });
+  auto ensured = install::authlib_injector::ensure_authlib_injector(
+      download::Progress(), v.home.root() / "a.jar", v.endpoints);
+  ASSERT_FALSE(ensured);
+  EXPECT_EQ(ensured.error().message(),
+            "HTTP status 404 for " + v.server.service().url("/artifact/latest.json"));
+}
+
 TEST(AuthlibInjector, DownloadsOnlyWhatIsNotThereAlready) {
   Vendor v;
   const fs::path jar = v.home.root() / "launcher" / "authlib-injector.jar";
@@ -160,6 +189,31 @@ struct Install : Vendor {
   }
   fs::path dir() const { return install.instances_dir / "inst"; }
 };
+
+TEST(InstallGame, NeedsInstallWithoutTheLockOrTheVersionDocument) {
+  Install i;
+  const std::string id = FakeGameServer::kVersionId;
+  struct Case {
+    bool locked;
+    bool document;
+    std::optional<instance::ModLoaderType> loader;  // without a loader version: a broken config
+    bool needed;
+  } cases[] = {
+      {false, true, std::nullopt, true},
+      {true, true, std::nullopt, false},
+      {true, false, std::nullopt, true},
+      {true, false, instance::ModLoaderType::Fabric, false},  // left for the launch to report
+  };
+  for (const auto& c : cases) {
+    instance::Instance instance = i.instance;
+    instance.installed = c.locked;
+    instance.config.runtime.mod_loader_type = c.loader;
+    fs::remove_all(i.dirs.versions_dir);
+    if (c.document)
+      pelmo_testing::write_file(version::version_json_path(i.dirs.versions_dir, id), "{}");
+    EXPECT_EQ(install::needs_install(instance, i.dirs), c.needed) << c.locked << c.document;
+  }
+}
 
 TEST(InstallGame, StagesFilesAndTheLockLast) {
   pelmo_testing::LogCapture log;

@@ -191,18 +191,50 @@ TEST(JavaRuntimeInstall, TheFirstOfSeveralBuildsIsInstalled) {
   EXPECT_EQ(s.service.count("/other-manifest.json"), 0u);
 }
 
-TEST(JavaRuntimeInstall, AnErrorPageFailsAsADecodingError) {
-  RuntimeSetup s;
-  s.publish();
-  s.service.handle("GET", kIndexPath, [](const auto&) {
-    return pelmo_testing::Response{500, "<html>oops</html>", "text/html", {}};
-  });
-  instance::InstanceRuntime runtime{"1.20.1", std::nullopt, std::nullopt};
-  auto result =
-      install::java::install_java_runtime(runtime, s.context, s.settings, s.progress, kLinuxX64);
-  ASSERT_FALSE(result);
-  EXPECT_EQ(result.error().kind(), Error::Kind::Http);
-  EXPECT_EQ(s.service.count("/manifest.json"), 0u);
+TEST(JavaRuntimeInstall, ErrorRepliesNameTheirStatusAndAddress) {
+  struct Case {
+    std::string path;  // the document that fails
+    int status;
+    const char* body;
+    const char* message;  // after the address; the whole message when it has none
+  } cases[] = {
+      {kIndexPath, 404, "", "HTTP status 404 for "},
+      {kIndexPath, 500, "<html>oops</html>", "HTTP status 500 for "},
+      {"/manifest.json", 404, "{}", "HTTP status 404 for "},
+      {"/manifest.json", 200, "<html>not json</html>", "Invalid JSON body: "},
+  };
+  for (const auto& c : cases) {
+    RuntimeSetup s;
+    s.publish();
+    s.service.handle("GET", c.path, [&](const auto&) {
+      return pelmo_testing::Response{c.status, c.body, "text/html", {}};
+    });
+    instance::InstanceRuntime runtime{"1.20.1", std::nullopt, std::nullopt};
+    auto result =
+        install::java::install_java_runtime(runtime, s.context, s.settings, s.progress, kLinuxX64);
+    ASSERT_FALSE(result) << c.path << " " << c.status;
+    EXPECT_EQ(result.error().kind(), Error::Kind::Http);
+    const std::string expected =
+        std::string(c.message) + (c.status == 200 ? "" : s.service.url(c.path));
+    EXPECT_TRUE(result.error().message().starts_with(expected)) << result.error().message();
+    if (c.status != 200) EXPECT_EQ(result.error().message(), expected);
+    EXPECT_EQ(s.file_requests(), 0u);
+  }
+}
+
+TEST(JavaRuntimeInstall, AComponentThatIsNotOneDirectoryNameIsRefused) {
+  for (const char* component : {"../../escape", "..", "a/b", ""}) {
+    RuntimeSetup s;
+    s.write_version("1.20.1", R"("javaVersion": {"component": ")" + std::string(component) +
+                                  R"(", "majorVersion": 17},)");
+    s.linux_components[component] = json::array({runtime_build(s.service.url("/manifest.json"))});
+    auto result = s.install();
+    ASSERT_FALSE(result) << component;
+    EXPECT_EQ(result.error().message(),
+              "Invalid Java runtime component: \"" + std::string(component) + "\"");
+    EXPECT_TRUE(s.service.requests().empty()) << "refused before anything is fetched";
+    EXPECT_FALSE(fs::exists(s.context.dirs.runtime_dir.parent_path() / "escape"));
+  }
 }
 
 TEST(JavaRuntimeInstall, AMissingVersionDocumentIsAnIoError) {

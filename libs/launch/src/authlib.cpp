@@ -12,8 +12,12 @@ namespace launch::authlib {
 std::expected<std::optional<std::string>, Error> fetch_raw_metadata(const std::string& api_root) {
   std::string body;
   bool too_large = false;
+  bool error_page = false;
   shared::StreamHandler handler;
   handler.on_head = [&](const shared::HttpHead& head) {
+    // An error page is no metadata; the agent then fetches it itself.
+    error_page = head.status < 200 || head.status > 299;
+    if (error_page) return false;
     auto length = head.content_length();
     too_large = length && *length > kMaxMetadataBytes;
     return !too_large;
@@ -31,7 +35,7 @@ std::expected<std::optional<std::string>, Error> fetch_raw_metadata(const std::s
         fmt::format("The metadata of the authentication server {} is larger than {} bytes",
                     api_root, kMaxMetadataBytes)));
   }
-  if (!head) return std::nullopt;
+  if (!head || error_page) return std::nullopt;
   return body;
 }
 

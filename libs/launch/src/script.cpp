@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -65,6 +66,45 @@ std::uint64_t now_ms() {
   return ms < 0 ? 0 : static_cast<std::uint64_t>(ms);
 }
 
+bool is_blank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+bool is_name_char(char c, bool first) {
+  return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (!first && c >= '0' && c <= '9');
+}
+
+// Where the wrapper's program begins: after the environment assignments
+// ("NAME=value" words, quoted values included) and blanks at its start. They
+// must stay in front of `exec`, which would take them for the program to run.
+std::size_t wrapper_program_start(std::string_view wrap) {
+  std::size_t at = 0;
+  for (;;) {
+    while (at < wrap.size() && is_blank(wrap[at])) ++at;
+    std::size_t end = at;
+    while (end < wrap.size() && is_name_char(wrap[end], end == at)) ++end;
+    if (end == at || end == wrap.size() || wrap[end] != '=') return at;
+    // The value runs to the next blank outside quotes.
+    char quote = 0;
+    for (; end < wrap.size(); ++end) {
+      const char c = wrap[end];
+      if (quote == '\'') {
+        if (c == '\'') quote = 0;
+      } else if (c == '\\') {
+        ++end;
+      } else if (quote == '"') {
+        if (c == '"') quote = 0;
+      } else if (c == '\'' || c == '"') {
+        quote = c;
+      } else if (is_blank(c)) {
+        break;
+      }
+    }
+    at = std::min(end, wrap.size());
+  }
+}
+
 }  // namespace
 
 fs::path launch_script_path(const fs::path& instance_dir) {
@@ -105,8 +145,18 @@ std::string launch_script_text(const fs::path& instance_dir, const LaunchOptions
   text += "# NOTE: Don't use this file to launch game.\n\n";
   text += "cd " + shell_word(arguments::path_text(instance_dir)) + "\n";
   text += options.execute_before_launch + "\n";
-  if (!shared::utf8::trim(options.wrap_command).empty()) text += options.wrap_command + " ";
-  text += "exec " + shell_word(arguments::path_text(java));
+  // The wrapper's words come first and run Java; `exec` goes before its
+  // program, so the game keeps the script's process.
+  const std::string& wrap = options.wrap_command;
+  const std::size_t program = wrapper_program_start(wrap);
+  if (shared::utf8::trim(wrap).empty()) {
+    text += "exec ";
+  } else if (shared::utf8::trim(wrap.substr(program)).empty()) {
+    text += wrap + " exec ";
+  } else {
+    text += wrap.substr(0, program) + "exec " + wrap.substr(program) + " ";
+  }
+  text += shell_word(arguments::path_text(java));
   for (const auto& word : command_words(arguments)) text += " " + shell_word(word);
   return text;
 }

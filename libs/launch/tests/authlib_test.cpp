@@ -1,22 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "launch/authlib.hpp"
 #include "testing/fake_service.hpp"
 
 namespace {
 
-TEST(AuthlibOptions, PrefetchesAnyBodyAsBase64) {
-  pelmo_testing::FakeService server;
-  server.handle("GET", "/api/yggdrasil/", [](const pelmo_testing::RecordedRequest&) {
-    return pelmo_testing::Response{500, "<html>down</html>", "text/html", {}};
-  });
-  const std::string root = server.url("/api/yggdrasil/");
-  EXPECT_EQ(launch::authlib::agent_options("/launcher/authlib-injector.jar", root).value(),
-            (std::vector<std::string>{
-                "-javaagent:/launcher/authlib-injector.jar=" + root,
-                "-Dauthlibinjector.side=client",
-                "-Dauthlibinjector.yggdrasil.prefetched=PGh0bWw+ZG93bjwvaHRtbD4=",
-            }));
+TEST(AuthlibOptions, PrefetchesTheMetadataAsBase64ButNoErrorPage) {
+  struct Case {
+    int status;
+    const char* body;
+    std::optional<std::string> prefetched;
+  } cases[] = {
+      {200, "<html>down</html>", "-Dauthlibinjector.yggdrasil.prefetched=PGh0bWw+ZG93bjwvaHRtbD4="},
+      {204, "", "-Dauthlibinjector.yggdrasil.prefetched="},
+      {500, "<html>down</html>", std::nullopt},
+      {404, "{}", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    pelmo_testing::FakeService server;
+    server.handle("GET", "/api/yggdrasil/", [&](const pelmo_testing::RecordedRequest&) {
+      return pelmo_testing::Response{c.status, c.body, "text/html", {}};
+    });
+    const std::string root = server.url("/api/yggdrasil/");
+    std::vector<std::string> expected = {"-javaagent:/launcher/authlib-injector.jar=" + root,
+                                         "-Dauthlibinjector.side=client"};
+    if (c.prefetched) expected.push_back(*c.prefetched);
+    EXPECT_EQ(launch::authlib::agent_options("/launcher/authlib-injector.jar", root).value(),
+              expected)
+        << c.status;
+  }
 }
 
 TEST(AuthlibOptions, UnreachableServerLeavesThePrefetchOut) {

@@ -48,6 +48,42 @@ TEST(LaunchScript, TextLayout) {
   EXPECT_TRUE(wrapped.ends_with("cd '/g'\necho hi\nVAR=1 exec '/j'"));
 }
 
+TEST(LaunchScript, WrapperLineExecsTheWrappersProgram) {
+  struct Case {
+    const char* wrap;
+    const char* line;
+  } cases[] = {
+      {"env", "exec env '/j' 'a'"},
+      {"nice -n 5", "exec nice -n 5 '/j' 'a'"},
+      {"VAR=1", "VAR=1 exec '/j' 'a'"},
+      {"VAR=1 B=\"x y\"  ", "VAR=1 B=\"x y\"   exec '/j' 'a'"},
+      {"VAR=1 env X=2", "VAR=1 exec env X=2 '/j' 'a'"},
+      {"A='p q' B=a\\ b nice", "A='p q' B=a\\ b exec nice '/j' 'a'"},
+      {"  prime-run", "  exec prime-run '/j' 'a'"},
+      {"=x env", "exec =x env '/j' 'a'"},
+  };
+  for (const auto& c : cases) {
+    launch::LaunchOptions options;
+    options.wrap_command = c.wrap;
+    const std::string text = launch::launch_script_text("/g", options, "/j", {"a"}, 1);
+    EXPECT_EQ(text.substr(text.rfind('\n') + 1), c.line) << c.wrap;
+  }
+}
+
+TEST(LaunchScript, WrapperProgramsRunTheCommand) {
+  pelmo_testing::TempHome home;
+  for (const char* wrap :
+       {"env PELMO_WRAPPED=yes", "PELMO_WRAPPED=yes", "PELMO_X='a b' env PELMO_WRAPPED=yes",
+        "nice -n 1 env PELMO_WRAPPED=yes"}) {
+    launch::LaunchOptions options;
+    options.wrap_command = wrap;
+    auto script = launch::write_launch_script(home.root() / "inst", options, "/bin/sh",
+                                              {"-c", "printf '%s' \"$PELMO_WRAPPED\""});
+    ASSERT_TRUE(script) << script.error().message();
+    EXPECT_EQ(run_script(*script), "yes") << wrap;
+  }
+}
+
 TEST(LaunchScript, WordsReachTheProgramUnchangedAndRunNothing) {
   pelmo_testing::TempHome home;
   const fs::path pwned = home.root() / "pwned";

@@ -36,6 +36,11 @@ java_discovery::JavaRequest java_request(const instance::Instance& instance,
 download::DownloadSettings download_settings(const config::DownloadConfig& config,
                                              const shared::Endpoints& endpoints);
 
+// Whether Play must install the instance first: it has no `.install.lock`, or
+// the version document it launches is gone (the shared game directory was
+// removed or moved), which no launch could get past.
+bool needs_install(const instance::Instance& instance, const storage::GameDirs& dirs);
+
 struct GameInstall {
   Context context;                               // services, game directories, temporary directory
   std::filesystem::path instances_dir;           // the instance's directory is below it

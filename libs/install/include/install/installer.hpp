@@ -16,8 +16,9 @@
 
 namespace install {
 
-// The trimmed text of `url` + ".sha1" as a SHA-1 digest; none when the request
-// fails, the status is 400 to 599 or the body cannot be read.
+// The trimmed text of `url` + ".sha1" as a SHA-1 digest. A failed request or a
+// status outside 2xx is tried again, five attempts in all, as downloads are;
+// none when every attempt failed.
 std::optional<download::Checksum> fetch_sha1(const std::string& url);
 
 std::string forge_installer_url(const shared::Endpoints& endpoints, std::string_view minecraft,

@@ -18,8 +18,8 @@ namespace launch::authlib {
 // The most metadata that is passed on; it becomes one JVM argument.
 inline constexpr std::size_t kMaxMetadataBytes = 64 * 1024;
 
-// The whole body of one GET of the API root, whatever its status; nothing when
-// the request or the reading fails; an error when it is larger than
+// The whole body of one GET of the API root; nothing when the request or the
+// reading fails or the status is not 2xx; an error when it is larger than
 // kMaxMetadataBytes.
 [[nodiscard]] std::expected<std::optional<std::string>, Error> fetch_raw_metadata(
     const std::string& api_root);
