@@ -114,6 +114,31 @@ TEST(PlayFlow, SkippedRefreshAndFirstInstall) {
             LaunchEvent::Value(LaunchEvent::Install{install::InstallStage::preparing()}));
 }
 
+TEST(PlayFlow, TheInstallationCheckDecidesOverTheLock) {
+  struct Case {
+    bool locked;
+    std::optional<bool> needs_install;  // none: the check is not provided
+    std::vector<std::string> calls;
+  } cases[] = {
+      {true, true, {"install", "launch"}},  // the version document is gone
+      {true, false, {"launch"}},           {false, true, {"install", "launch"}},
+      {true, std::nullopt, {"launch"}},    {false, std::nullopt, {"install", "launch"}},
+  };
+  for (const auto& c : cases) {
+    Flow f;
+    f.instance->installed = c.locked;
+    if (c.needs_install) {
+      f.services.needs_install = [&](const instance::Instance& i) {
+        EXPECT_EQ(i.id, "inst");
+        return *c.needs_install;
+      };
+    }
+    f.run();
+    EXPECT_EQ(f.calls, c.calls) << c.locked;
+    EXPECT_EQ(f.last(), LaunchEvent::Value(LaunchEvent::Finished{false, false}));
+  }
+}
+
 TEST(PlayFlow, RefreshedAccountReachesInstallAndLaunch) {
   Flow f;
   account::YggdrasilAccount stored;

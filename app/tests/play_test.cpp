@@ -184,6 +184,42 @@ TEST(PlayEndToEnd, InstallsFromNothingThenPlaysAgainWithoutTheNetwork) {
   EXPECT_EQ(statistics::read_entries(p.paths.launcher_dir)->size(), 2u);
 }
 
+TEST(PlayEndToEnd, AWrapperProgramRunsTheGame) {
+  Play p;
+  p.settings.current_account = account::OfflineAccount{"Steve", uuid::Uuid::random_v4(), {}};
+  p.settings.launch.wrap_command = "env PELMO_WRAPPED=1";
+  const LaunchEvent last = p.play();
+  ASSERT_EQ(last.value, LaunchEvent::Value(LaunchEvent::Finished{false, false}))
+      << (std::holds_alternative<LaunchEvent::Failed>(last.value)
+              ? std::get<LaunchEvent::Failed>(last.value).message
+              : "");
+  EXPECT_NE(pelmo_testing::read_file(p.instance_dir / "args.txt").find("--username\nSteve\n"),
+            std::string::npos);
+  const std::string script =
+      pelmo_testing::read_file(p.instance_dir / ".cache" / "pelmo-launch.sh");
+  EXPECT_NE(script.find("\nexec env PELMO_WRAPPED=1 '"), std::string::npos) << script;
+}
+
+TEST(PlayEndToEnd, ADeletedGameDirectoryIsInstalledAgain) {
+  Play p;
+  p.settings.current_account = account::OfflineAccount{"Steve", uuid::Uuid::random_v4(), {}};
+  ASSERT_EQ(p.play().value, LaunchEvent::Value(LaunchEvent::Finished{false, false}));
+  ASSERT_TRUE(fs::exists(p.instance_dir / ".install.lock"));
+
+  // The user removes the shared game directory; the instance still has its lock.
+  fs::remove_all(p.paths.minecraft_dir);
+  fs::remove(p.instance_dir / "args.txt");
+  const LaunchEvent last = p.play();
+  ASSERT_EQ(last.value, LaunchEvent::Value(LaunchEvent::Finished{false, false}))
+      << (std::holds_alternative<LaunchEvent::Failed>(last.value)
+              ? std::get<LaunchEvent::Failed>(last.value).message
+              : "");
+  EXPECT_GT(p.count<LaunchEvent::Install>(), 0u);
+  const std::string id = FakeGameServer::kVersionId;
+  EXPECT_TRUE(fs::exists(p.paths.versions_dir / id / (id + ".json")));
+  EXPECT_TRUE(fs::exists(p.instance_dir / "args.txt")) << "the game ran";
+}
+
 TEST(PlayEndToEnd, UnknownVersionFailsAndWritesNothing) {
   Play p;
   p.settings.current_account = account::OfflineAccount{"Steve", uuid::Uuid::random_v4(), {}};

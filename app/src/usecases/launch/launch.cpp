@@ -62,6 +62,9 @@ Services Services::current(const shared::Endpoints& endpoints, std::stop_token s
   };
   auto install = std::make_shared<install::GameInstall>(install::GameInstall::current(endpoints));
   install->stop = stop;
+  services.needs_install = [install](const instance::Instance& instance) {
+    return install::needs_install(instance, install->context.dirs);
+  };
   services.install_game = [install](const instance::Instance& instance,
                                     const config::Config& settings,
                                     const InstallListener& listener) {
@@ -114,7 +117,7 @@ void launch_instance(std::optional<instance::Instance> instance, config::Config 
     }
   }
 
-  if (!instance->installed) {
+  if (services.needs_install ? services.needs_install(*instance) : !instance->installed) {
     logging::info(kTarget, "instance '{}' is not installed, starting the install",
                   instance->config.name);
     auto installed = services.install_game(*instance, settings, install_stage_adapter(guarded));

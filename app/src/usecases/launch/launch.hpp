@@ -43,6 +43,9 @@ struct Services {
   std::function<std::expected<std::optional<account::YggdrasilAccount>, account::Error>(
       const account::YggdrasilAccount&)>
       refresh_yggdrasil;
+  // Whether the instance must be installed before it can launch; unset, its
+  // `.install.lock` alone decides.
+  std::function<bool(const instance::Instance&)> needs_install;
   std::function<std::expected<void, install::Error>(const instance::Instance&,
                                                     const config::Config&, const InstallListener&)>
       install_game;
