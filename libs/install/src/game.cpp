@@ -72,9 +72,12 @@ download::DownloadSettings download_settings(const config::DownloadConfig& confi
 }
 
 GameInstall GameInstall::current(shared::Endpoints endpoints) {
-  const auto& paths = storage::launcher::paths();
+  return at(storage::launcher::paths(), std::move(endpoints));
+}
+
+GameInstall GameInstall::at(const storage::LauncherPaths& paths, shared::Endpoints endpoints) {
   const auto& host = version::host_platform();
-  GameInstall install{Context::current(std::move(endpoints)), paths.instances_dir, {}, {}};
+  GameInstall install{Context::at(paths, std::move(endpoints)), paths.instances_dir, {}, {}};
   install.java.runtime_dir = paths.runtime_dir;
   install.java.platform = {host.os_name, host.arch};
   return install;

@@ -9,10 +9,13 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <string>
+#include <variant>
 
 #include "account/error.hpp"
 #include "account/records.hpp"
 #include "config/config.hpp"
+#include "context/app_context.hpp"
 #include "download/progress.hpp"
 #include "install/error.hpp"
 #include "install/progress.hpp"
@@ -25,7 +28,18 @@
 
 namespace usecases::launch {
 
-using LaunchEvent = ::launch::BasicLaunchEvent<install::InstallStage, account::Account>;
+// Why a Play failed: the error of the library that failed, kept typed so the
+// launch view can tell "offline" from "disk full" and word it itself.
+struct PlayError {
+  std::variant<install::Error, ::launch::Error> cause;
+
+  // "install.http", "launch.no_suitable_java", ...
+  std::string kind_name() const;
+  std::string message() const;
+  bool operator==(const PlayError&) const = default;
+};
+
+using LaunchEvent = ::launch::BasicLaunchEvent<install::InstallStage, account::Account, PlayError>;
 using LaunchEventListener = ::launch::LaunchEventListener<LaunchEvent>;
 using InstallListener = std::function<void(install::InstallStage)>;
 
@@ -50,16 +64,17 @@ struct Services {
       const instance::Instance&, const config::Config&, ::launch::ProgressReporter::Listener)>
       launch_game;
 
-  // The real operations against these services and the process-wide layout
-  // (the Microsoft services with the default client settings);
-  // `stop` cancels downloads in flight. Pass `game` to follow the game after
-  // the launch (its start and its exit).
-  static Services current(const shared::Endpoints& endpoints, std::stop_token stop = {},
+  // The real operations against the context's services and layout (the
+  // Microsoft services with the default client settings); `stop` cancels
+  // downloads in flight and the wait for the game's start. Pass `game` to
+  // follow the game after the launch (its start and its exit).
+  static Services current(const context::AppContext& context, std::stop_token stop = {},
                           std::shared_ptr<::launch::GameStart> game = nullptr);
 };
 
-// Runs to its end; its outcome is its last event. Once `stop` is requested it
-// emits nothing more and stops at its next step.
+// Runs to its end; its outcome is its one final event (Prompt, Failed or
+// Finished), also when a step throws. Once `stop` is requested it emits nothing
+// more and stops at its next step.
 void launch_instance(std::optional<instance::Instance> instance, config::Config settings,
                      LaunchEventListener listener, const Services& services,
                      std::stop_token stop = {});

@@ -15,6 +15,8 @@ struct Context {
 
   // The process-wide layout's directories with these services.
   static Context current(shared::Endpoints endpoints);
+  // The same for the layout the caller holds.
+  static Context at(const storage::LauncherPaths& paths, shared::Endpoints endpoints);
 };
 
 }  // namespace install

@@ -44,6 +44,8 @@ struct GameInstall {
 
   // The process-wide layout with these services.
   static GameInstall current(shared::Endpoints endpoints);
+  // The same for the layout the caller holds.
+  static GameInstall at(const storage::LauncherPaths& paths, shared::Endpoints endpoints);
 };
 
 std::expected<void, Error> install_game(const instance::Instance& instance,
