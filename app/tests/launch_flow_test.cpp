@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/runtime/runtime.hpp"
 #include "testing/log_capture.hpp"
 #include "usecases/launch/launch.hpp"
 
@@ -272,6 +274,34 @@ TEST(PlayFlow, AThrowingStepEndsInOneFailedEvent) {
       },
       f.services);
   EXPECT_EQ(calls, 3);  // refreshing, the launch step, finished
+}
+
+// The Play runs on the blocking pool: it never waits for a free worker.
+TEST(PlayFlow, StartPlayRunsOnTheBlockingPool) {
+  support::runtime::Runtime runtime(1);
+  std::promise<void> release;
+  auto busy =
+      runtime.spawn([done = release.get_future().share()](std::stop_token) { done.wait(); });
+  Flow f;
+  bool on_pool = false;
+  auto launch = f.services.launch_game;
+  f.services.launch_game = [&](auto&&... args) {
+    on_pool = support::runtime::on_blocking_thread();
+    return launch(args...);
+  };
+  std::mutex mutex;
+  auto task = usecases::launch::start_play(
+      runtime, f.instance, f.settings,
+      [&](LaunchEvent e) {
+        std::lock_guard lock(mutex);
+        f.events.push_back(std::move(e));
+      },
+      [&](std::stop_token) { return f.services; });
+  task.wait();  // the only worker is still busy
+  EXPECT_TRUE(on_pool);
+  EXPECT_EQ(f.last(), LaunchEvent::Value(LaunchEvent::Finished{false, false}));
+  release.set_value();
+  busy.wait();
 }
 
 TEST(PlayFlow, QuitAndMusicFlags) {

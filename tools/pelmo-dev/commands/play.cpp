@@ -22,11 +22,11 @@ pelmo_dev::Registration reg{
       auto instance = instance::load_instance(app->paths.instances_dir, ctx.args[0]);
 
       auto game = std::make_shared<launch::GameStart>();
-      auto services = usecases::launch::Services::current(*app, {}, game);
       std::mutex print;
       std::optional<usecases::launch::LaunchEvent> last;
-      usecases::launch::launch_instance(
-          instance, app->settings->get(),
+      // The same task the launch view starts, waited for here.
+      auto task = usecases::launch::start_play(
+          *app, instance,
           [&](usecases::launch::LaunchEvent event) {
             std::lock_guard lock(print);  // the watcher thread reports too
             pelmo_dev::print_json_line(pelmo_dev::event_json(event));
@@ -37,7 +37,8 @@ pelmo_dev::Registration reg{
               last = std::move(event);
             }
           },
-          services);
+          game);
+      task.wait();
 
       std::unique_lock lock(print);
       if (!last || !std::holds_alternative<usecases::launch::LaunchEvent::Finished>(last->value)) {

@@ -136,6 +136,28 @@ void launch_instance(std::optional<instance::Instance> instance, config::Config 
   }
 }
 
+support::runtime::TaskHandle start_play(support::runtime::Runtime& runtime,
+                                        std::optional<instance::Instance> instance,
+                                        config::Config settings, LaunchEventListener listener,
+                                        std::function<Services(std::stop_token)> services) {
+  return runtime.spawn_blocking_task(
+      [instance = std::move(instance), settings = std::move(settings),
+       listener = std::move(listener), services = std::move(services)](std::stop_token stop) {
+        launch_instance(instance, settings, listener, services(stop), stop);
+      });
+}
+
+support::runtime::TaskHandle start_play(const context::AppContext& app,
+                                        std::optional<instance::Instance> instance,
+                                        LaunchEventListener listener,
+                                        std::shared_ptr<::launch::GameStart> game) {
+  // The context outlives every task: main keeps it until the program ends.
+  return start_play(*app.runtime, std::move(instance), app.settings->get(), std::move(listener),
+                    [&app, game = std::move(game)](std::stop_token stop) {
+                      return Services::current(app, stop, game);
+                    });
+}
+
 namespace {
 
 void run_flow(std::optional<instance::Instance>& instance, config::Config& settings,

@@ -79,4 +79,20 @@ void launch_instance(std::optional<instance::Instance> instance, config::Config 
                      LaunchEventListener listener, const Services& services,
                      std::stop_token stop = {});
 
+// Runs a Play as a long task on the runtime's blocking pool: it downloads,
+// installs and waits for the game's start, so it must never hold a worker.
+// Stopping the handle cancels it as `stop` does above. `services` is called
+// once on the pool with the task's stop token.
+support::runtime::TaskHandle start_play(support::runtime::Runtime& runtime,
+                                        std::optional<instance::Instance> instance,
+                                        config::Config settings, LaunchEventListener listener,
+                                        std::function<Services(std::stop_token)> services);
+
+// The same with the context's runtime, settings and real services; pass `game`
+// to follow the game after the launch.
+support::runtime::TaskHandle start_play(const context::AppContext& app,
+                                        std::optional<instance::Instance> instance,
+                                        LaunchEventListener listener,
+                                        std::shared_ptr<::launch::GameStart> game = nullptr);
+
 }  // namespace usecases::launch
