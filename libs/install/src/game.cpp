@@ -71,10 +71,6 @@ download::DownloadSettings download_settings(const config::DownloadConfig& confi
   return settings;
 }
 
-GameInstall GameInstall::current(shared::Endpoints endpoints) {
-  return at(storage::launcher::paths(), std::move(endpoints));
-}
-
 GameInstall GameInstall::at(const storage::LauncherPaths& paths, shared::Endpoints endpoints) {
   const auto& host = version::host_platform();
   GameInstall install{Context::at(paths, std::move(endpoints)), paths.instances_dir, {}, {}};

@@ -85,10 +85,6 @@ std::expected<std::uint32_t, Error> run_launch(const instance::Instance& instanc
 
 }  // namespace
 
-LaunchContext LaunchContext::current(shared::Endpoints endpoints) {
-  return at(storage::launcher::paths(), std::move(endpoints), shared::app_version());
-}
-
 LaunchContext LaunchContext::at(const storage::LauncherPaths& paths, shared::Endpoints endpoints,
                                 std::string launcher_version) {
   const auto& host = version::host_platform();

@@ -14,8 +14,7 @@ struct Context {
   std::filesystem::path temp_dir;  // installers and bootstrappers live here while they run
 
   // The process-wide layout's directories with these services.
-  static Context current(shared::Endpoints endpoints);
-  // The same for the layout the caller holds.
+  // The game directories and temporary directory of this layout.
   static Context at(const storage::LauncherPaths& paths, shared::Endpoints endpoints);
 };
 

@@ -64,8 +64,6 @@ struct LaunchContext {
   std::stop_token stop;
   std::string launcher_version;  // the ${launcher_version} of the arguments
 
-  // The process-wide layout and this machine, with these services.
-  static LaunchContext current(shared::Endpoints endpoints);
   // This layout and this machine, with these services.
   static LaunchContext at(const storage::LauncherPaths& paths, shared::Endpoints endpoints,
                           std::string launcher_version);
