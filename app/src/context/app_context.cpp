@@ -15,7 +15,9 @@ constexpr std::string_view kTarget = "pelmo_launcher";
 
 }  // namespace
 
-std::string_view app_version() { return PELMO_VERSION; }
+std::string_view app_version() {
+  return PELMO_VERSION;
+}
 
 std::expected<void, std::string> prepare_dirs(const storage::LauncherPaths& paths) {
   if (auto dirs = storage::launcher::ensure_dirs(paths); !dirs) {
@@ -34,7 +36,8 @@ std::unique_ptr<AppContext> build_app_context(storage::LauncherPaths paths,
   context->endpoints = std::move(endpoints);
   context->runtime = &runtime;
   context->settings = std::make_shared<SettingsStore>(context->paths.config_file);
-  if (auto loaded = context->settings->load(); !loaded) logging::error(kTarget, "{}", loaded.error());
+  if (auto loaded = context->settings->load(); !loaded)
+    logging::error(kTarget, "{}", loaded.error());
   register_http_identity(context->version, context->settings->get().download.use_system_proxy);
   shared::http_cache::init(context->paths.cache_dir);
   storage::minecraft::write_launcher_profiles(context->paths.minecraft_dir);
