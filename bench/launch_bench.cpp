@@ -19,6 +19,7 @@
 #include "instance/instances.hpp"
 #include "launch/game.hpp"
 #include "shared/http_client.hpp"
+#include "storage/paths.hpp"
 #include "testing/fake_game_server.hpp"
 #include "testing/fixtures.hpp"
 
@@ -101,9 +102,8 @@ int main() {
   direct += " > /dev/null 2>&1";
 
   // The same launch in this process, from the call of launch_game to the game's end.
-  shared::register_app_version("bench");
-  auto context = launch::LaunchContext::current(shared::Endpoints{});
-  context.endpoints = *shared::load_endpoints(endpoints);
+  auto context = launch::LaunchContext::at(storage::launcher::paths(),
+                                           *shared::load_endpoints(endpoints), "bench");
   auto instance = instance::load_instance(context.paths.instances_dir, "bench");
   config::Config settings;
   settings.current_account = account::OfflineAccount{"Steve", uuid::Uuid::random_v4(), {}};

@@ -1,13 +1,13 @@
+// The composition root: builds the application context, then the window.
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 
 #include <cstdio>
 #include <filesystem>
 
-#include "config/file.hpp"
+#include "context/app_context.hpp"
 #include "logging/setup.hpp"
-#include "shared/http_cache.hpp"
-#include "shared/http_client.hpp"
 #include "storage/paths.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
@@ -23,16 +23,15 @@ void remove_temp_dir(const std::filesystem::path& dir) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The libraries not yet handed the context read the same process layout.
   const auto& paths = storage::launcher::paths();  // ends the process when there is no home
-  if (auto dirs = storage::launcher::ensure_dirs(); !dirs) {
-    std::fprintf(stderr, "Unable to create application data directory: %s\n",
-                 dirs.error().message().c_str());
+  if (auto dirs = context::prepare_dirs(paths); !dirs) {
+    std::fprintf(stderr, "%s\n", dirs.error().c_str());
     return 1;
   }
   logging::init(paths.logs_dir);
-  storage::minecraft::write_launcher_profiles();
-  std::error_code ec;
-  std::filesystem::create_directories(paths.instances_dir, ec);
+  auto app_context =
+      context::build_app_context(paths, shared::Endpoints{}, support::runtime::runtime());
 
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("pelmo-launcher"));
@@ -47,13 +46,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "failed to construct the app UI: %s\n", window.error().c_str());
     return 1;
   }
-  auto settings = config::load();
-  if (!settings) logging::error("pelmo_launcher", "{}", settings.error().message());
-  shared::register_use_system_proxy(settings ? settings->download.use_system_proxy : true);
-  shared::register_app_version(PELMO_VERSION);
-  shared::http_cache::init(paths.cache_dir);
 
   int status = app.exec();
-  remove_temp_dir(paths.temp_dir);
+  remove_temp_dir(app_context->paths.temp_dir);
   return status;
 }

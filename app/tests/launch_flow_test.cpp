@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <future>
 #include <mutex>
+#include <new>
+#include <stdexcept>
 #include <stop_token>
 #include <string>
 #include <vector>
 
+#include "support/runtime/runtime.hpp"
 #include "testing/log_capture.hpp"
 #include "usecases/launch/launch.hpp"
 
@@ -84,7 +89,8 @@ TEST(PlayFlow, RefusalsEndWithOneEvent) {
   no_instance.instance.reset();
   no_instance.run();
   ASSERT_EQ(no_instance.events.size(), 1u);
-  EXPECT_EQ(no_instance.last(), LaunchEvent::Value(LaunchEvent::Failed{"currentInstance is null"}));
+  EXPECT_EQ(no_instance.last(),
+            LaunchEvent::Value(LaunchEvent::Failed{{launch::Error::no_instance()}}));
   EXPECT_TRUE(no_instance.calls.empty());
 }
 
@@ -200,7 +206,11 @@ TEST(PlayFlow, FailuresOfInstallAndLaunch) {
           std::unexpected(install::Error(install::Error::Kind::NoJavaRuntime)));
     };
     f.run();
-    EXPECT_EQ(f.last(), LaunchEvent::Value(LaunchEvent::Failed{"No supported java runtime"}));
+    const install::Error cause(install::Error::Kind::NoJavaRuntime);
+    EXPECT_EQ(f.last(), LaunchEvent::Value(LaunchEvent::Failed{{cause}}));
+    const auto& failed = std::get<LaunchEvent::Failed>(f.last());
+    EXPECT_EQ(failed.error.kind_name(), "install.no_java_runtime");
+    EXPECT_EQ(failed.error.message(), "No supported java runtime");
   }
   {
     Flow f;
@@ -218,8 +228,105 @@ TEST(PlayFlow, FailuresOfInstallAndLaunch) {
           std::unexpected(launch::Error::invalid_profile()));
     };
     f.run();
-    EXPECT_EQ(f.last(), LaunchEvent::Value(LaunchEvent::Failed{"Invalid Profile"}));
+    EXPECT_EQ(f.last(),
+              LaunchEvent::Value(LaunchEvent::Failed{{launch::Error::invalid_profile()}}));
+    EXPECT_EQ(std::get<LaunchEvent::Failed>(f.last()).error.kind_name(), "launch.invalid_profile");
   }
+}
+
+// Whatever a step throws, the Play ends with exactly one final event: Failed
+// with the cause.
+TEST(PlayFlow, AThrowingStepEndsInOneFailedEvent) {
+  const auto finals = [](const Flow& f) {
+    return std::ranges::count_if(f.events, [](const LaunchEvent& e) {
+      return std::holds_alternative<LaunchEvent::Prompt>(e.value) ||
+             std::holds_alternative<LaunchEvent::Failed>(e.value) ||
+             std::holds_alternative<LaunchEvent::Finished>(e.value);
+    });
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Flow&)> arrange;
+    std::string detail;
+  };
+  const Case cases[] = {
+      {"install throws",
+       [](Flow& f) {
+         f.instance->installed = false;
+         f.services.install_game = [](auto&&...) -> std::expected<void, install::Error> {
+           throw std::runtime_error("no thread for the installer");
+         };
+       },
+       "no thread for the installer"},
+      {"launch throws bad_alloc",
+       [](Flow& f) {
+         f.services.launch_game = [](auto&&...) -> std::expected<std::uint32_t, launch::Error> {
+           throw std::bad_alloc();
+         };
+       },
+       "std::bad_alloc"},
+      {"refresh throws a non-exception",
+       [](Flow& f) {
+         f.settings.current_account = account::YggdrasilAccount{};
+         f.services.refresh_yggdrasil = [](const account::YggdrasilAccount&)
+             -> std::expected<std::optional<account::YggdrasilAccount>, account::Error> {
+           throw 42;
+         };
+       },
+       "unknown exception"},
+  };
+  for (const auto& c : cases) {
+    pelmo_testing::LogCapture log;
+    Flow f;
+    c.arrange(f);
+    f.run();
+    ASSERT_FALSE(f.events.empty()) << c.name;
+    EXPECT_EQ(finals(f), 1) << c.name;
+    EXPECT_EQ(f.last(),
+              LaunchEvent::Value(LaunchEvent::Failed{{launch::Error::task_failed(c.detail)}}))
+        << c.name;
+    EXPECT_TRUE(log.contains("[launch][ERROR] launch flow failed")) << c.name;
+  }
+
+  // A listener that throws on the final event gets no second one.
+  Flow f;
+  int calls = 0;
+  usecases::launch::launch_instance(
+      f.instance, f.settings,
+      [&](LaunchEvent e) {
+        ++calls;
+        if (std::holds_alternative<LaunchEvent::Finished>(e.value)) throw std::runtime_error("x");
+      },
+      f.services);
+  EXPECT_EQ(calls, 3);  // refreshing, the launch step, finished
+}
+
+// The Play runs on the blocking pool: it never waits for a free worker.
+TEST(PlayFlow, StartPlayRunsOnTheBlockingPool) {
+  support::runtime::Runtime runtime(1);
+  std::promise<void> release;
+  auto busy =
+      runtime.spawn([done = release.get_future().share()](std::stop_token) { done.wait(); });
+  Flow f;
+  bool on_pool = false;
+  auto launch = f.services.launch_game;
+  f.services.launch_game = [&](auto&&... args) {
+    on_pool = support::runtime::on_blocking_thread();
+    return launch(args...);
+  };
+  std::mutex mutex;
+  auto task = usecases::launch::start_play(
+      runtime, f.instance, f.settings,
+      [&](LaunchEvent e) {
+        std::lock_guard lock(mutex);
+        f.events.push_back(std::move(e));
+      },
+      [&](std::stop_token) { return f.services; });
+  task.wait();  // the only worker is still busy
+  EXPECT_TRUE(on_pool);
+  EXPECT_EQ(f.last(), LaunchEvent::Value(LaunchEvent::Finished{false, false}));
+  release.set_value();
+  busy.wait();
 }
 
 TEST(PlayFlow, QuitAndMusicFlags) {

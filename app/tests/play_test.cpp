@@ -48,7 +48,10 @@ struct Play {
   LaunchEvent play(std::stop_token stop = {}) {
     events.clear();
     auto game = std::make_shared<launch::GameStart>();
-    auto services = usecases::launch::Services::current(endpoints, stop, game);
+    context::AppContext app;
+    app.paths = paths;
+    app.endpoints = endpoints;
+    auto services = usecases::launch::Services::current(app, stop, game);
     usecases::launch::launch_instance(
         instance::load_instance(paths.instances_dir, "tiny"), settings,
         [this](LaunchEvent e) {
@@ -71,7 +74,7 @@ struct Play {
         return *it;
       }
     }
-    return LaunchEvent{LaunchEvent::Failed{"no final event"}};
+    return LaunchEvent{LaunchEvent::Failed{{launch::Error::message("no final event")}}};
   }
 
   template <class T>
@@ -120,7 +123,7 @@ TEST(PlayEndToEnd, InstallsFromNothingThenPlaysAgainWithoutTheNetwork) {
   const LaunchEvent last = p.play();
   ASSERT_EQ(last.value, LaunchEvent::Value(LaunchEvent::Finished{false, false}))
       << (std::holds_alternative<LaunchEvent::Failed>(last.value)
-              ? std::get<LaunchEvent::Failed>(last.value).message
+              ? std::get<LaunchEvent::Failed>(last.value).error.message()
               : "");
   EXPECT_GT(p.count<LaunchEvent::Install>(), 0u);
   using K = launch::LaunchStep::Kind;
@@ -227,9 +230,8 @@ TEST(PlayEndToEnd, UnknownVersionFailsAndWritesNothing) {
   config.name = "Tiny";
   config.runtime.minecraft = "0.0-missing";
   ASSERT_TRUE(instance::save_config(p.paths.instances_dir, config, "tiny"));
-  EXPECT_EQ(
-      p.play().value,
-      LaunchEvent::Value(LaunchEvent::Failed{"Version metadata not found in version manifest"}));
+  EXPECT_EQ(p.play().value, LaunchEvent::Value(LaunchEvent::Failed{
+                                {install::Error(install::Error::Kind::VersionNotInManifest)}}));
   EXPECT_FALSE(fs::exists(p.instance_dir / ".install.lock"));
   EXPECT_FALSE(fs::exists(p.paths.versions_dir / "0.0-missing"));
 }

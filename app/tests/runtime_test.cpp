@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sched.h>
 
 #include <QCoreApplication>
 #include <QObject>
@@ -57,7 +58,9 @@ TEST(Runtime, WorkerAndBlockingThreadsAreNamed) {
   rt::spawn([&](std::stop_token) { worker_name.set_value(thread_name()); });
   EXPECT_EQ(worker_name.get_future().get(), "pelmo-worker");
 
-  auto blocking = rt::spawn_blocking([] { return std::pair{thread_name(), rt::on_blocking_thread()}; });
+  auto blocking = rt::spawn_blocking([] {
+    return std::pair{thread_name(), rt::on_blocking_thread()};
+  });
   auto [name, on_pool] = blocking.get();
   EXPECT_EQ(name, "pelmo-worker");
   EXPECT_TRUE(on_pool);
@@ -116,6 +119,52 @@ TEST(Runtime, AFailingTaskEndsAloneAndStopIsSeen) {
   EXPECT_EQ(after.get_future().get(), 1);
 }
 
+// Long tasks on the blocking pool leave the workers to short ones, even when
+// there are more long tasks than workers.
+TEST(Runtime, LongTasksLeaveTheWorkersFree) {
+  rt::Runtime runtime(1);
+  std::vector<rt::TaskHandle> long_tasks;
+  std::atomic<int> running = 0;
+  for (int i = 0; i < 3; ++i) {
+    long_tasks.push_back(runtime.spawn_blocking_task([&](std::stop_token stop) {
+      EXPECT_TRUE(rt::on_blocking_thread());
+      ++running;
+      while (!stop.stop_requested()) std::this_thread::sleep_for(1ms);
+    }));
+  }
+  while (running < 3) std::this_thread::sleep_for(1ms);
+  std::promise<int> short_task;
+  runtime.spawn([&](std::stop_token) { short_task.set_value(7); });
+  EXPECT_EQ(short_task.get_future().get(), 7);
+  for (auto& task : long_tasks) task.stop();
+  for (auto& task : long_tasks) {
+    task.wait();
+    EXPECT_TRUE(task.finished());
+  }
+
+  // A throwing long task ends alone, like a short one.
+  auto failing =
+      runtime.spawn_blocking_task([](std::stop_token) { throw std::runtime_error("x"); });
+  failing.wait();
+  EXPECT_TRUE(failing.finished());
+}
+
+// The workers follow the processors this process may use, not all of them.
+TEST(Runtime, WorkerCountFollowsTheAffinityMask) {
+  cpu_set_t saved;
+  ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
+  int first = 0;
+  while (!CPU_ISSET(first, &saved)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const std::size_t count = rt::default_worker_count();
+  ASSERT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
+  EXPECT_EQ(count, 1u);
+  EXPECT_EQ(rt::default_worker_count(), static_cast<std::size_t>(CPU_COUNT(&saved)));
+}
+
 TEST(UiPost, StoppedTaskAndStaleRequestPostNothing) {
   int argc = 0;
   QCoreApplication app(argc, nullptr);
@@ -128,14 +177,17 @@ TEST(UiPost, StoppedTaskAndStaleRequestPostNothing) {
   auto new_request = counter.next();
   auto stopped = rt::spawn([&, weak](std::stop_token stop) {
     while (!stop.stop_requested()) std::this_thread::sleep_for(1ms);
-    support::ui::post_result(weak, counter, new_request, [&] { delivered.push_back("stopped"); }, stop);
+    support::ui::post_result(
+        weak, counter, new_request, [&] { delivered.push_back("stopped"); }, stop);
   });
   stopped.stop();
   stopped.wait();
 
   rt::spawn([&, weak](std::stop_token stop) {
-    support::ui::post_result(weak, counter, old_request, [&] { delivered.push_back("stale"); }, stop);
-    support::ui::post_result(weak, counter, new_request, [&] { delivered.push_back("current"); }, stop);
+    support::ui::post_result(
+        weak, counter, old_request, [&] { delivered.push_back("stale"); }, stop);
+    support::ui::post_result(
+        weak, counter, new_request, [&] { delivered.push_back("current"); }, stop);
   }).wait();
   pump_until([&] { return !delivered.empty(); });
   EXPECT_EQ(delivered, std::vector<std::string>{"current"});

@@ -2,8 +2,7 @@
 
 namespace install {
 
-Context Context::current(shared::Endpoints endpoints) {
-  const auto& paths = storage::launcher::paths();
+Context Context::at(const storage::LauncherPaths& paths, shared::Endpoints endpoints) {
   return Context{std::move(endpoints), storage::GameDirs::from(paths), paths.temp_dir};
 }
 

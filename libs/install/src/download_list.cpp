@@ -143,10 +143,7 @@ std::expected<DownloadList, Error> build_download_list(const storage::GameDirs& 
        endpoints.version_objects + "/v1/objects/" + client->second.sha1 + "/client.jar",
        version_dir / (id + ".jar"), download::MirrorClass::Other});
   for (const auto& library : resolved->libraries) {
-    const auto& d = library.download;
-    list.items.push_back({d.size,
-                          d.sha1 ? download::Checksum::sha1(*d.sha1) : download::Checksum::none(),
-                          d.url, dirs.libraries_dir / d.path, download::MirrorClass::Libraries});
+    list.items.push_back(library_download_item(library, dirs.libraries_dir));
   }
   if (!resolved->asset_index) {
     return std::unexpected(Error(Error::Kind::VersionJsonMissing, "assetIndex"));

@@ -78,4 +78,50 @@ std::string Error::message() const {
   return detail_;
 }
 
+std::string_view to_name(Error::Kind kind) {
+  switch (kind) {
+    case Error::Kind::AlreadyInstalling:
+      return "already_installing";
+    case Error::Kind::Io:
+      return "io";
+    case Error::Kind::InvalidInstanceConfig:
+      return "invalid_instance_config";
+    case Error::Kind::Http:
+      return "http";
+    case Error::Kind::BadInstanceToml:
+      return "bad_instance_toml";
+    case Error::Kind::Zip:
+      return "zip";
+    case Error::Kind::NoForgeVersion:
+      return "no_forge_version";
+    case Error::Kind::UnrecognisedForgeVersion:
+      return "unrecognised_forge_version";
+    case Error::Kind::ForgeInstallerFailed:
+      return "forge_installer_failed";
+    case Error::Kind::NeoforgeInstallerFailed:
+      return "neoforge_installer_failed";
+    case Error::Kind::VersionJsonMissing:
+      return "version_json_missing";
+    case Error::Kind::VersionNotInManifest:
+      return "version_not_in_manifest";
+    case Error::Kind::Json:
+      return "json";
+    case Error::Kind::Version:
+      return "version";
+    case Error::Kind::Message:
+      return "message";
+    case Error::Kind::Url:
+      return "url";
+    case Error::Kind::NoJavaRuntime:
+      return "no_java_runtime";
+    case Error::Kind::InvalidAuthlibResponse:
+      return "invalid_authlib_response";
+    case Error::Kind::ChunkLengthMismatch:
+      return "chunk_length_mismatch";
+    case Error::Kind::TaskFailed:
+      return "task_failed";
+  }
+  return "unknown";
+}
+
 }  // namespace install

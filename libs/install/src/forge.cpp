@@ -8,6 +8,7 @@
 #include "download/engine.hpp"
 #include "embedded.hpp"
 #include "install/installer.hpp"
+#include "install/vanilla.hpp"
 #include "installer_output.hpp"
 #include "logging/log.hpp"
 #include "shared/utf8.hpp"
@@ -126,10 +127,7 @@ std::expected<void, Error> prefetch_libraries(const fs::path& installer, const C
   std::vector<download::DownloadItem> items;
   items.reserve(libraries->size());
   for (const auto& library : *libraries) {
-    const auto& d = library.download;
-    items.push_back({d.size,
-                     d.sha1 ? download::Checksum::sha1(*d.sha1) : download::Checksum::none(), d.url,
-                     context.dirs.libraries_dir / d.path, download::MirrorClass::Libraries});
+    items.push_back(vanilla::library_download_item(library, context.dirs.libraries_dir));
   }
 
   download::Progress progress;

@@ -84,10 +84,9 @@ download::DownloadSettings download_settings(const config::DownloadConfig& confi
   return settings;
 }
 
-GameInstall GameInstall::current(shared::Endpoints endpoints) {
-  const auto& paths = storage::launcher::paths();
+GameInstall GameInstall::at(const storage::LauncherPaths& paths, shared::Endpoints endpoints) {
   const auto& host = version::host_platform();
-  GameInstall install{Context::current(std::move(endpoints)), paths.instances_dir, {}, {}};
+  GameInstall install{Context::at(paths, std::move(endpoints)), paths.instances_dir, {}, {}};
   install.java.runtime_dir = paths.runtime_dir;
   install.java.platform = {host.os_name, host.arch};
   return install;

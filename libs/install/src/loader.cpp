@@ -84,13 +84,4 @@ std::expected<void, Error> install_mod_loader(const instance::InstanceRuntime& r
   return std::unexpected(Error(Error::Kind::BadInstanceToml));
 }
 
-std::expected<void, Error> install_mod_loader(const instance::InstanceRuntime& runtime,
-                                              const fs::path& java, const SharedReporter& reporter,
-                                              const shared::Endpoints& endpoints) {
-  if (!runtime.mod_loader_type || !runtime.mod_loader_version) {
-    return std::unexpected(Error(Error::Kind::BadInstanceToml));
-  }
-  return install_mod_loader(runtime, java, reporter, Context::current(endpoints));
-}
-
 }  // namespace install

@@ -4,6 +4,26 @@
 
 namespace install {
 
+std::string_view to_name(InstallStage::Kind kind) {
+  switch (kind) {
+    case InstallStage::Kind::InstallModLoader:
+      return "install_mod_loader";
+    case InstallStage::Kind::DownloadInstaller:
+      return "download_installer";
+    case InstallStage::Kind::DownloadDeps:
+      return "download_deps";
+    case InstallStage::Kind::RunInstaller:
+      return "run_installer";
+    case InstallStage::Kind::Preparing:
+      return "preparing";
+    case InstallStage::Kind::GameFiles:
+      return "game_files";
+    case InstallStage::Kind::JavaRuntime:
+      return "java_runtime";
+  }
+  return "unknown";
+}
+
 std::optional<download::ProgressSnapshot> InstallStage::snapshot() const {
   if (const auto* s = std::get_if<download::ProgressSnapshot>(&payload_)) return *s;
   return std::nullopt;

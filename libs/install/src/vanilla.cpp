@@ -18,4 +18,11 @@ std::expected<download::DownloadItem, Error> asset_object_item(
                                 download::MirrorClass::Other};
 }
 
+download::DownloadItem library_download_item(const version::ResolvedLibrary& library,
+                                             const std::filesystem::path& libraries_dir) {
+  const auto& d = library.download;
+  return {d.size, d.sha1 ? download::Checksum::sha1(*d.sha1) : download::Checksum::none(), d.url,
+          libraries_dir / d.path, download::MirrorClass::Libraries};
+}
+
 }  // namespace install::vanilla

@@ -28,3 +28,21 @@ TEST(AssetObjectItem, FetchesTheObjectByHashIntoTheObjectsDirectory) {
     EXPECT_EQ(refused.error().message(), std::string("Invalid asset hash for x: ") + bad);
   }
 }
+
+TEST(LibraryDownloadItem, PlacesTheLibraryUnderTheLibrariesDirectory) {
+  version::ResolvedLibrary with_digest;
+  with_digest.download = {"0123456789abcdef0123456789abcdef01234567", 1234,
+                          "https://libraries.example/org/a/1/a-1.jar", "org/a/1/a-1.jar"};
+  auto item = install::vanilla::library_download_item(with_digest, "/mc/libraries");
+  EXPECT_EQ(item.url, "https://libraries.example/org/a/1/a-1.jar");
+  EXPECT_EQ(item.path, "/mc/libraries/org/a/1/a-1.jar");
+  EXPECT_EQ(item.size, 1234u);
+  EXPECT_EQ(item.checksum, download::Checksum::sha1("0123456789abcdef0123456789abcdef01234567"));
+  EXPECT_EQ(item.mirror_class, download::MirrorClass::Libraries);
+
+  version::ResolvedLibrary bare;
+  bare.download = {std::nullopt, std::nullopt, "https://maven.example/b.jar", "b/b.jar"};
+  auto unchecked = install::vanilla::library_download_item(bare, "/mc/libraries");
+  EXPECT_EQ(unchecked.checksum, download::Checksum::none());
+  EXPECT_EQ(unchecked.size, std::nullopt);
+}

@@ -3,6 +3,7 @@
 #include "download/engine.hpp"
 #include "install/download_list.hpp"
 #include "install/java.hpp"
+#include "install/vanilla.hpp"
 #include "logging/log.hpp"
 #include "version/resolved.hpp"
 
@@ -75,10 +76,7 @@ std::expected<void, Error> complete_libraries(const download::Progress& progress
   std::vector<download::DownloadItem> items;
   items.reserve(resolved->libraries.size());
   for (const auto& library : resolved->libraries) {
-    const auto& d = library.download;
-    items.push_back({d.size,
-                     d.sha1 ? download::Checksum::sha1(*d.sha1) : download::Checksum::none(), d.url,
-                     inputs.dirs.libraries_dir / d.path, download::MirrorClass::Libraries});
+    items.push_back(install::vanilla::library_download_item(library, inputs.dirs.libraries_dir));
   }
   return download(std::move(items), progress, inputs);
 }

@@ -20,6 +20,10 @@ std::string Error::message() const {
       return "Unabled to take Minecraft stdout";
     case Kind::NoSuitableJava:
       return "No suitable Java runtime found";
+    case Kind::NoInstance:
+      return "currentInstance is null";
+    case Kind::Cancelled:
+      return "The launch was cancelled";
     case Kind::Unhandled:
       return "Unhandled Error";
     case Kind::Io:
@@ -34,69 +38,6 @@ std::string Error::message() const {
   return "Unhandled Error";
 }
 
-Error from_instance_error(InstanceErrorKind kind, std::string text) {
-  switch (kind) {
-    case InstanceErrorKind::Io:
-      return Error::io(std::move(text));
-    case InstanceErrorKind::TomlWrite:
-    case InstanceErrorKind::TomlRead:
-      return Error::instance_broken(std::move(text));
-    case InstanceErrorKind::InvalidConfig:
-      return Error::instance_broken("Invalid instance config");
-  }
-  return Error::unhandled();
-}
-
-Error from_version_error(VersionErrorKind kind, std::string text) {
-  switch (kind) {
-    case VersionErrorKind::Io:
-      return Error::io(std::move(text));
-    case VersionErrorKind::Json:
-      return Error::json(std::move(text));
-    case VersionErrorKind::BadVersionJson:
-      return Error::bad_version_json("");
-    case VersionErrorKind::InvalidMinecraftVersion:
-      return Error::invalid_minecraft_version();
-  }
-  return Error::unhandled();
-}
-
-Error from_install_error(InstallErrorKind kind, std::string text) {
-  switch (kind) {
-    case InstallErrorKind::Io:
-      return Error::io(std::move(text));
-    case InstallErrorKind::Http:
-      return Error::http(std::move(text));
-    case InstallErrorKind::Json:
-      return Error::json(std::move(text));
-    case InstallErrorKind::BadInstanceToml:
-      return Error::instance_broken("");
-    case InstallErrorKind::VersionJsonMissing:
-      return Error::bad_version_json(std::move(text));
-    case InstallErrorKind::Other:
-      return Error::unhandled();
-  }
-  return Error::unhandled();
-}
-
-Error from_download_error(DownloadErrorKind kind, std::string text) {
-  switch (kind) {
-    case DownloadErrorKind::Io:
-      return Error::io(std::move(text));
-    case DownloadErrorKind::Message:
-      return Error::message(std::move(text));
-    case DownloadErrorKind::Http:
-      return Error::http(std::move(text));
-    case DownloadErrorKind::ChunkLengthMismatch:
-      return Error::chunk_length_mismatch();
-    case DownloadErrorKind::TaskFailed:
-      return Error::task_failed(std::move(text));
-    case DownloadErrorKind::UrlParse:
-      return Error::unhandled();
-  }
-  return Error::unhandled();
-}
-
 Error from_java_error(const java_discovery::Error& error) {
   if (error.kind() == java_discovery::Error::Kind::NotFound) return Error::no_suitable_java();
   return Error::unhandled();
@@ -105,13 +46,12 @@ Error from_java_error(const java_discovery::Error& error) {
 Error from_instance_error(const instance::Error& error) {
   switch (error.kind) {
     case instance::Error::Kind::Io:
-      return from_instance_error(InstanceErrorKind::Io, error.cause);
+      return Error::io(error.cause);
     case instance::Error::Kind::Serialize:
-      return from_instance_error(InstanceErrorKind::TomlWrite, error.cause);
     case instance::Error::Kind::Deserialize:
-      return from_instance_error(InstanceErrorKind::TomlRead, error.cause);
+      return Error::instance_broken(error.cause);
     case instance::Error::Kind::Invalid:
-      return from_instance_error(InstanceErrorKind::InvalidConfig, error.cause);
+      return Error::instance_broken("Invalid instance config");
   }
   return Error::unhandled();
 }
@@ -119,13 +59,13 @@ Error from_instance_error(const instance::Error& error) {
 Error from_version_error(const version::Error& error) {
   switch (error.kind()) {
     case version::Error::Kind::Io:
-      return from_version_error(VersionErrorKind::Io, error.message());
+      return Error::io(error.message());
     case version::Error::Kind::Json:
-      return from_version_error(VersionErrorKind::Json, error.message());
+      return Error::json(error.message());
     case version::Error::Kind::BadVersionJson:
-      return from_version_error(VersionErrorKind::BadVersionJson, error.message());
+      return Error::bad_version_json("");
     case version::Error::Kind::InvalidMinecraftVersion:
-      return from_version_error(VersionErrorKind::InvalidMinecraftVersion, error.message());
+      return Error::invalid_minecraft_version();
     case version::Error::Kind::Http:
       return Error::http(error.message());
   }
@@ -135,15 +75,15 @@ Error from_version_error(const version::Error& error) {
 Error from_download_error(const download::Error& error) {
   switch (error.kind) {
     case download::Error::Kind::Io:
-      return from_download_error(DownloadErrorKind::Io, error.message());
+      return Error::io(error.message());
     case download::Error::Kind::ChecksumMismatch:
-      return from_download_error(DownloadErrorKind::Message, error.message());
+      return Error::message(error.message());
     case download::Error::Kind::Request:
-      return from_download_error(DownloadErrorKind::Http, error.message());
+      return Error::http(error.message());
     case download::Error::Kind::InvalidUrl:
-      return from_download_error(DownloadErrorKind::UrlParse, error.message());
+      return Error::unhandled();
     case download::Error::Kind::Cancelled:
-      return from_download_error(DownloadErrorKind::TaskFailed, error.message());
+      return Error::task_failed(error.message());
   }
   return Error::unhandled();
 }
@@ -151,18 +91,60 @@ Error from_download_error(const download::Error& error) {
 Error from_install_error(const install::Error& error) {
   switch (error.kind()) {
     case install::Error::Kind::Io:
-      return from_install_error(InstallErrorKind::Io, error.message());
+      return Error::io(error.message());
     case install::Error::Kind::Http:
-      return from_install_error(InstallErrorKind::Http, error.message());
+      return Error::http(error.message());
     case install::Error::Kind::Json:
-      return from_install_error(InstallErrorKind::Json, error.message());
+      return Error::json(error.message());
     case install::Error::Kind::BadInstanceToml:
-      return from_install_error(InstallErrorKind::BadInstanceToml, error.message());
+      return Error::instance_broken("");
     case install::Error::Kind::VersionJsonMissing:
-      return from_install_error(InstallErrorKind::VersionJsonMissing, error.detail());
+      return Error::bad_version_json(error.detail());
     default:
-      return from_install_error(InstallErrorKind::Other, error.message());
+      return Error::unhandled();
   }
+}
+
+std::string_view to_name(Error::Kind kind) {
+  switch (kind) {
+    case Error::Kind::AnotherInstanceLaunching:
+      return "another_instance_launching";
+    case Error::Kind::Io:
+      return "io";
+    case Error::Kind::Json:
+      return "json";
+    case Error::Kind::BadVersionJson:
+      return "bad_version_json";
+    case Error::Kind::InvalidMinecraftVersion:
+      return "invalid_minecraft_version";
+    case Error::Kind::InvalidProfile:
+      return "invalid_profile";
+    case Error::Kind::InstanceBroken:
+      return "instance_broken";
+    case Error::Kind::Zip:
+      return "zip";
+    case Error::Kind::Http:
+      return "http";
+    case Error::Kind::ChunkLengthMismatch:
+      return "chunk_length_mismatch";
+    case Error::Kind::NoStdout:
+      return "no_stdout";
+    case Error::Kind::NoSuitableJava:
+      return "no_suitable_java";
+    case Error::Kind::Account:
+      return "account";
+    case Error::Kind::TaskFailed:
+      return "task_failed";
+    case Error::Kind::Message:
+      return "message";
+    case Error::Kind::NoInstance:
+      return "no_instance";
+    case Error::Kind::Cancelled:
+      return "cancelled";
+    case Error::Kind::Unhandled:
+      return "unhandled";
+  }
+  return "unhandled";
 }
 
 }  // namespace launch

@@ -71,18 +71,27 @@ std::expected<std::uint32_t, Error> run_launch(const instance::Instance& instanc
   }
   auto prepared = prepare_launch(instance, settings, reporter, context);
   if (!prepared) return std::unexpected(prepared.error());
-  GameRun run{prepared->instance_dir,     instance.id, prepared->java, prepared->arguments,
-              context.paths.launcher_dir, reporter,    context.start,  context.start_limit};
+  GameRun run{prepared->instance_dir,
+              instance.id,
+              prepared->java,
+              prepared->arguments,
+              context.paths.launcher_dir,
+              reporter,
+              context.start,
+              context.start_limit,
+              context.stop};
   return run_game(run, prepared->options);
 }
 
 }  // namespace
 
-LaunchContext LaunchContext::current(shared::Endpoints endpoints) {
+LaunchContext LaunchContext::at(const storage::LauncherPaths& paths, shared::Endpoints endpoints,
+                                std::string launcher_version) {
   const auto& host = version::host_platform();
   LaunchContext context;
   context.endpoints = std::move(endpoints);
-  context.paths = storage::launcher::paths();
+  context.launcher_version = std::move(launcher_version);
+  context.paths = paths;
   context.java.runtime_dir = context.paths.runtime_dir;
   context.java.platform = {host.os_name, host.arch};
   return context;
@@ -124,7 +133,7 @@ std::expected<PreparedLaunch, Error> prepare_launch(
   inputs.instance_dir = *instance_dir;
   inputs.minecraft = instance.config.runtime.minecraft;
   inputs.identity = identity_of(account);
-  inputs.launcher_version = shared::app_version();
+  inputs.launcher_version = context.launcher_version;
   inputs.cores = options::physical_cores();
   if (const auto* yggdrasil = std::get_if<account::YggdrasilAccount>(&account.as_variant())) {
     if (auto ready = prepare_authlib(reporter, context); !ready) {

@@ -36,6 +36,7 @@ statistics::AccountRef statistics_ref(const account::Account& account) {
 }
 
 std::expected<std::uint32_t, Error> run_game(const GameRun& run, const LaunchOptions& options) {
+  if (run.stop.stop_requested()) return std::unexpected(Error::cancelled());
   auto script = write_launch_script(run.instance_dir, options, run.java, run.arguments);
   if (!script) return std::unexpected(script.error());
   auto game = spawn_game(*script);
@@ -53,7 +54,12 @@ std::expected<std::uint32_t, Error> run_game(const GameRun& run, const LaunchOpt
     return std::unexpected(Error::task_failed(e.what()));
   }
 
-  auto waited = run.start->wait(run.start_limit);
+  auto waited = run.start->wait(run.start_limit, run.stop);
+  if (waited.outcome == GameStart::Outcome::Stopped) {
+    // The game was asked for and goes on starting; only the launch ends here.
+    logging::info(kTarget, "Launch cancelled while waiting for the game to start");
+    return std::unexpected(Error::cancelled());
+  }
   if (waited.outcome == GameStart::Outcome::Exited && waited.status &&
       !(WIFEXITED(*waited.status) && WEXITSTATUS(*waited.status) == 0)) {
     return std::unexpected(Error::message("The game exited before it started: " +

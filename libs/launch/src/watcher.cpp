@@ -57,11 +57,13 @@ void GameStart::mark_exited(std::optional<int> status) {
   changed_.notify_all();
 }
 
-GameStart::WaitResult GameStart::wait(std::chrono::steady_clock::duration limit) {
+GameStart::WaitResult GameStart::wait(std::chrono::steady_clock::duration limit,
+                                      std::stop_token stop) {
   std::unique_lock lock(mutex_);
-  changed_.wait_for(lock, limit, [this] { return started_.load() || exited_; });
+  changed_.wait_for(lock, stop, limit, [this] { return started_.load() || exited_; });
   if (started_.load()) return {Outcome::Started, std::nullopt};
   if (exited_) return {Outcome::Exited, status_};
+  if (stop.stop_requested()) return {Outcome::Stopped, std::nullopt};
   return {Outcome::TimedOut, std::nullopt};
 }
 

@@ -35,45 +35,49 @@ TEST(LaunchError, Texts) {
 }
 
 TEST(LaunchError, ConversionsFromTheOtherLibraries) {
-  using IK = launch::InstanceErrorKind;
-  using VK = launch::VersionErrorKind;
-  using NK = launch::InstallErrorKind;
-  using DK = launch::DownloadErrorKind;
+  using VK = version::Error::Kind;
+  using NK = install::Error::Kind;
   const std::pair<Error, std::string> cases[] = {
-      {launch::from_instance_error(IK::Io, "Permission denied"), "Permission denied"},
-      {launch::from_instance_error(IK::TomlRead, "expected a table"),
+      {launch::from_instance_error(instance::Error::io("Permission denied")), "Permission denied"},
+      {launch::from_instance_error(instance::Error::deserialize("expected a table")),
        "Instance broken: expected a table"},
-      {launch::from_instance_error(IK::TomlWrite, "bad key"), "Instance broken: bad key"},
-      {launch::from_instance_error(IK::InvalidConfig, "invalid instance config"),
+      {launch::from_instance_error(instance::Error::serialize("bad key")),
+       "Instance broken: bad key"},
+      {launch::from_instance_error(instance::Error::invalid()),
        "Instance broken: Invalid instance config"},
-      {launch::from_version_error(VK::Io, "Is a directory"), "Is a directory"},
-      {launch::from_version_error(VK::Json, "missing field `id`"), "missing field `id`"},
-      {launch::from_version_error(VK::BadVersionJson, "Bad Version JSON"),
+      {launch::from_version_error(version::Error(VK::Io, "Is a directory")), "Is a directory"},
+      {launch::from_version_error(version::Error(VK::Json, "missing field `id`")),
+       "missing field `id`"},
+      {launch::from_version_error(version::Error(VK::BadVersionJson, "Bad Version JSON")),
        "Bad Version JSON, missing: "},
-      {launch::from_version_error(VK::InvalidMinecraftVersion, "x"), "Invalid Minecraft version"},
-      {launch::from_install_error(NK::Io, "No space left on device"), "No space left on device"},
-      {launch::from_install_error(NK::Http, "timeout"), "timeout"},
-      {launch::from_install_error(NK::Json, "EOF"), "EOF"},
-      {launch::from_install_error(NK::BadInstanceToml, "Bad instance.toml file"),
-       "Instance broken: "},
-      {launch::from_install_error(NK::VersionJsonMissing, "mainClass"),
+      {launch::from_version_error(version::Error(VK::InvalidMinecraftVersion, "x")),
+       "Invalid Minecraft version"},
+      {launch::from_install_error(install::Error(NK::Io, "No space left on device")),
+       "No space left on device"},
+      {launch::from_install_error(install::Error(NK::Http, "timeout")), "timeout"},
+      {launch::from_install_error(install::Error(NK::Json, "EOF")), "EOF"},
+      {launch::from_install_error(install::Error(NK::BadInstanceToml)), "Instance broken: "},
+      {launch::from_install_error(install::Error(NK::VersionJsonMissing, "mainClass")),
        "Bad Version JSON, missing: mainClass"},
-      {launch::from_install_error(NK::Other, "No supported java runtime"), "Unhandled Error"},
-      {launch::from_download_error(DK::Io, "Broken pipe"), "Broken pipe"},
-      {launch::from_download_error(DK::Message, "checksum mismatch"), "checksum mismatch"},
-      {launch::from_download_error(DK::Http, "reset"), "reset"},
-      {launch::from_download_error(DK::UrlParse, "relative URL"), "Unhandled Error"},
-      {launch::from_download_error(DK::ChunkLengthMismatch, ""), "Chunk length mismatch"},
-      {launch::from_download_error(DK::TaskFailed, "task panicked"), "task panicked"},
+      {launch::from_install_error(install::Error(NK::NoJavaRuntime)), "Unhandled Error"},
+      {launch::from_download_error(download::Error::checksum_mismatch("http://x/a")),
+       "Checksum verification failed for http://x/a"},
       {launch::from_java_error(java_discovery::Error::not_found()),
        "No suitable Java runtime found"},
       {launch::from_java_error(java_discovery::Error::task_failed("boom")), "Unhandled Error"},
       {launch::from_java_error(java_discovery::Error::unsupported_platform()), "Unhandled Error"},
   };
   for (const auto& [error, text] : cases) EXPECT_EQ(error.message(), text);
-  EXPECT_EQ(launch::from_install_error(NK::Other, "payload").detail(), "");
+  EXPECT_EQ(launch::from_install_error(install::Error(NK::Message, "payload")).detail(), "");
   EXPECT_EQ(launch::from_java_error(java_discovery::Error::not_found()).kind(),
             Error::Kind::NoSuitableJava);
+}
+
+TEST(LaunchError, KindNames) {
+  EXPECT_EQ(launch::to_name(Error::Kind::NoSuitableJava), "no_suitable_java");
+  EXPECT_EQ(launch::to_name(Error::Kind::Http), "http");
+  EXPECT_EQ(launch::to_name(Error::no_instance().kind()), "no_instance");
+  EXPECT_EQ(Error::no_instance().message(), "currentInstance is null");
 }
 
 TEST(LaunchError, FromTheErrorValuesThemselves) {

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "launch/error.hpp"
 #include "launch/events.hpp"
 #include "launch/progress.hpp"
 
@@ -15,7 +16,7 @@ using launch::LaunchStep;
 namespace {
 
 // Stand-ins for the installation stage and the account of the real event.
-using Event = launch::BasicLaunchEvent<std::string, int>;
+using Event = launch::BasicLaunchEvent<std::string, int, launch::Error>;
 
 struct Recorder {
   std::vector<LaunchStep> steps;

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <stop_token>
+#include <thread>
 
 #include "launch/game.hpp"
 #include "launch/script.hpp"
@@ -179,6 +181,47 @@ TEST(GameRun, CleanExitOrTimeLimitStillCountsAsLaunched) {
   EXPECT_TRUE(fs::exists(r.run.launcher_root / "statistics.json"));
   std::ofstream(gate) << "go\n";
   EXPECT_EQ(r.run.start->wait_for_exit(), 0);
+}
+
+// A stop during the wait for the start ends it at once: no post-launch
+// command, no record. A stop before the spawn starts nothing.
+TEST(GameRun, StopEndsTheStartWaitAndRunsNothingAfter) {
+  RunFixture r;
+  const fs::path waiting = r.home.root() / "waiting";
+  const fs::path gate = r.home.root() / "gate";
+  ASSERT_EQ(::mkfifo(waiting.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(gate.c_str(), 0600), 0);
+  r.options.execute_after_launch = "touch '" + (r.home.root() / "ran").string() + "'";
+  r.run.java = "/bin/sh";
+  // A game that never shows its start: it says it is up, then waits for the gate.
+  r.run.arguments = {"-c",
+                     "echo up > '" + waiting.string() + "'; read x < '" + gate.string() + "'"};
+  r.run.start_limit = std::chrono::hours(1);
+  std::stop_source stop;
+  r.run.stop = stop.get_token();
+  std::jthread canceller([&] {
+    EXPECT_EQ(read_fifo(waiting), "up");
+    stop.request_stop();
+  });
+  auto pid = launch::run_game(r.run, r.options);
+  ASSERT_FALSE(pid);
+  EXPECT_EQ(pid.error().kind(), launch::Error::Kind::Cancelled);
+  EXPECT_FALSE(fs::exists(r.run.launcher_root / "statistics.json"));
+  std::ofstream(gate) << "go\n";
+  EXPECT_EQ(r.run.start->wait_for_exit(), 0);
+  EXPECT_FALSE(fs::exists(r.home.root() / "ran"));
+
+  RunFixture before;
+  before.run.java = "/bin/sh";
+  before.run.arguments = {"-c", "touch '" + (before.home.root() / "spawned").string() + "'"};
+  std::stop_source stopped;
+  stopped.request_stop();
+  before.run.stop = stopped.get_token();
+  auto none = launch::run_game(before.run, before.options);
+  ASSERT_FALSE(none);
+  EXPECT_EQ(none.error().kind(), launch::Error::Kind::Cancelled);
+  EXPECT_FALSE(fs::exists(before.run.instance_dir / ".cache"));
+  EXPECT_FALSE(fs::exists(before.home.root() / "spawned"));
 }
 
 }  // namespace

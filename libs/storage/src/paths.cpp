@@ -118,7 +118,10 @@ GameDirs game_dirs() {
 }
 
 std::expected<void, Error> ensure_dirs() {
-  const auto& p = paths();
+  return ensure_dirs(paths());
+}
+
+std::expected<void, Error> ensure_dirs(const LauncherPaths& p) {
   std::error_code ec;
   fs::create_directories(p.music_dir, ec);
   if (ec) return std::unexpected(Error(Error::Kind::DataDir, ec.message()));
@@ -141,7 +144,11 @@ std::expected<fs::path, Error> asset_index_path(const fs::path& assets_dir, std:
 }
 
 void write_launcher_profiles() {
-  const fs::path file = launcher::paths().minecraft_dir / "launcher_profiles.json";
+  write_launcher_profiles(launcher::paths().minecraft_dir);
+}
+
+void write_launcher_profiles(const fs::path& minecraft_dir) {
+  const fs::path file = minecraft_dir / "launcher_profiles.json";
   auto written = write_file_atomically(file, kLauncherProfiles);
   if (!written) {
     logging::error("storage::minecraft",

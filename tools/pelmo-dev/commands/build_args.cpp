@@ -5,8 +5,6 @@
 #include "command.hpp"
 #include "launch/game.hpp"
 #include "launch_events.hpp"
-#include "shared/http_client.hpp"
-#include "storage/paths.hpp"
 
 namespace {
 
@@ -15,8 +13,8 @@ pelmo_dev::Registration reg{
       if (ctx.args.size() != 1) return pelmo_dev::fail("usage: build-args INSTANCE");
       auto settings = pelmo_dev::saved_settings();
       if (!settings) return pelmo_dev::fail(settings.error());
-      shared::register_app_version(PELMO_VERSION);
-      auto context = launch::LaunchContext::current(ctx.endpoints);
+      auto app = pelmo_dev::app_context(ctx.endpoints, *settings);
+      auto context = launch::LaunchContext::at(app->paths, app->endpoints, app->version);
       auto instance = instance::load_instance(context.paths.instances_dir, ctx.args[0]);
       if (!instance) return pelmo_dev::fail("no such instance: " + ctx.args[0]);
       auto prepared = launch::prepare_launch(

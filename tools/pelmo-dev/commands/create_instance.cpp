@@ -1,22 +1,12 @@
 // pelmo-dev create-instance NAME VERSION [LOADER LOADER_VERSION] [--instances DIR]:
 // creates an instance as the create dialog does, never replacing a listed one.
 
-#include <set>
-
+#include "usecases/create_instance/create_instance.hpp"
 #include "command.hpp"
 #include "instance/instances.hpp"
 #include "instances_root.hpp"
 
 namespace {
-
-// The name, or the name with the first counter that no listed instance has as its id.
-std::string free_id(const std::vector<instance::Instance>& listed, const std::string& name) {
-  std::set<std::string> taken;
-  for (const auto& item : listed) taken.insert(item.id);
-  std::string id = name;
-  for (int counter = 1; taken.contains(id); ++counter) id = name + " " + std::to_string(counter);
-  return id;
-}
 
 pelmo_dev::Registration reg{
     "create-instance", "NAME VERSION [LOADER LOADER_VERSION] [--instances DIR]",
@@ -38,12 +28,10 @@ pelmo_dev::Registration reg{
         }
         config.runtime.mod_loader_version = args[3];
       }
-      auto listed = instance::list_instances(*root, instance::InstanceSort::Name);
-      if (!listed) return pelmo_dev::fail(listed.error().message());
-      auto id = instance::create_instance(*root, config, free_id(*listed, config.name));
-      if (!id) return pelmo_dev::fail(id.error().message());
-      auto dir = instance::instance_dir(*root, *id);
-      pelmo_dev::print_json({{"id", *id}, {"name", config.name}, {"path", dir->string()}});
+      auto created = usecases::create_instance::create_instance(*root, config);
+      if (!created) return pelmo_dev::fail(created.error().message());
+      pelmo_dev::print_json(
+          {{"id", created->id}, {"name", config.name}, {"path", created->dir.string()}});
       return 0;
     }};
 

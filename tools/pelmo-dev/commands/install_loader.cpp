@@ -5,6 +5,7 @@
 #include "command.hpp"
 #include "install/loader.hpp"
 #include "instance/config.hpp"
+#include "storage/paths.hpp"
 
 namespace {
 
@@ -32,7 +33,8 @@ int run(pelmo_dev::Context& ctx) {
   }
   auto reporter = install::ProgressReporter::create(
       [](install::InstallStage stage) { pelmo_dev::print_json_line(stage_json(stage)); });
-  auto result = install::install_mod_loader(runtime, java, reporter, ctx.endpoints);
+  auto result = install::install_mod_loader(
+      runtime, java, reporter, install::Context::at(storage::launcher::paths(), ctx.endpoints));
   if (!result) return pelmo_dev::fail(result.error().message());
   pelmo_dev::print_json_line({{"installed", ctx.args[1]}, {"version", ctx.args[2]}});
   return 0;

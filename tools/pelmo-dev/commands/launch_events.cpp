@@ -1,6 +1,5 @@
 #include "launch_events.hpp"
 
-#include <array>
 #include <string_view>
 
 #include "storage/files.hpp"
@@ -19,18 +18,6 @@ void add_snapshot(json& out, const std::optional<download::ProgressSnapshot>& sn
   out["downloading"] = snapshot->downloading;
 }
 
-std::string_view prompt_name(launch::LaunchPrompt prompt) {
-  switch (prompt) {
-    case launch::LaunchPrompt::NoAccount:
-      return "no_account";
-    case launch::LaunchPrompt::AccountRefreshFailed:
-      return "account_refresh_failed";
-    case launch::LaunchPrompt::NoJavaRuntime:
-      return "no_java_runtime";
-  }
-  return "unknown";
-}
-
 struct ToJson {
   json operator()(const Event::Install& e) const {
     return {{"event", "install"}, {"stage", stage_json(e.stage)}};
@@ -42,10 +29,10 @@ struct ToJson {
     return {{"event", "refreshing_account"}};
   }
   json operator()(const Event::Prompt& e) const {
-    return {{"event", "prompt"}, {"prompt", prompt_name(e.prompt)}};
+    return {{"event", "prompt"}, {"prompt", launch::to_name(e.prompt)}};
   }
   json operator()(const Event::Failed& e) const {
-    return {{"event", "failed"}, {"message", e.message}};
+    return {{"event", "failed"}, {"kind", e.error.kind_name()}, {"message", e.error.message()}};
   }
   json operator()(const Event::AccountRefreshed& e) const {
     return {{"event", "account_refreshed"},
@@ -61,19 +48,13 @@ struct ToJson {
 }  // namespace
 
 json step_json(const launch::LaunchStep& step) {
-  static constexpr std::array<std::string_view, 9> kNames = {
-      "preparing", "authlib_download", "game_files",    "generating_script", "spawned",
-      "user_set",  "lwjgl_found",      "open_al_ready", "game_started"};
-  json out = {{"kind", kNames[static_cast<std::size_t>(step.number())]}};
+  json out = {{"kind", launch::to_name(step.kind())}};
   add_snapshot(out, step.snapshot());
   return out;
 }
 
 json stage_json(const install::InstallStage& stage) {
-  static constexpr std::array<std::string_view, 7> kNames = {
-      "install_mod_loader", "download_installer", "download_deps", "run_installer",
-      "preparing",          "game_files",         "java_runtime"};
-  json out = {{"kind", kNames[static_cast<std::size_t>(stage.number())]}};
+  json out = {{"kind", install::to_name(stage.kind())}};
   add_snapshot(out, stage.snapshot());
   if (auto text = stage.text()) out["text"] = *text;
   return out;
@@ -81,6 +62,18 @@ json stage_json(const install::InstallStage& stage) {
 
 json event_json(const Event& event) {
   return std::visit(ToJson{}, event.value);
+}
+
+std::unique_ptr<context::AppContext> app_context(const shared::Endpoints& endpoints,
+                                                 config::Config settings) {
+  auto app = std::make_unique<context::AppContext>();
+  app->paths = storage::launcher::paths();
+  app->endpoints = endpoints;
+  context::register_http_identity(app->version, settings.download.use_system_proxy);
+  app->settings =
+      std::make_shared<context::SettingsStore>(app->paths.config_file, std::move(settings));
+  app->runtime = &support::runtime::runtime();
+  return app;
 }
 
 std::expected<config::Config, std::string> saved_settings() {

@@ -4,9 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include <expected>
+#include <memory>
 #include <string>
 
 #include "config/config.hpp"
+#include "context/app_context.hpp"
 
 #include "usecases/launch/launch.hpp"
 
@@ -20,5 +22,11 @@ nlohmann::json event_json(const usecases::launch::LaunchEvent& event);
 // The saved settings as they are (the defaults when there is no file); unlike
 // the launcher's start-up, nothing is written back.
 std::expected<config::Config, std::string> saved_settings();
+
+// The launcher's context over the data directory, with the services of
+// --endpoints and these settings (not read again, not written). Registers the
+// version and proxy choice with the HTTP client as the launcher does.
+std::unique_ptr<context::AppContext> app_context(const shared::Endpoints& endpoints,
+                                                 config::Config settings);
 
 }  // namespace pelmo_dev

@@ -9,8 +9,6 @@
 #include "command.hpp"
 #include "launch/watcher.hpp"
 #include "launch_events.hpp"
-#include "shared/http_client.hpp"
-#include "storage/paths.hpp"
 
 namespace {
 
@@ -20,17 +18,15 @@ pelmo_dev::Registration reg{
       if (ctx.args.size() != 1) return pelmo_dev::fail("usage: play INSTANCE [--wait]");
       auto settings = pelmo_dev::saved_settings();
       if (!settings) return pelmo_dev::fail(settings.error());
-      shared::register_use_system_proxy(settings->download.use_system_proxy);
-      shared::register_app_version(PELMO_VERSION);
-      auto instance =
-          instance::load_instance(storage::launcher::paths().instances_dir, ctx.args[0]);
+      auto app = pelmo_dev::app_context(ctx.endpoints, *settings);
+      auto instance = instance::load_instance(app->paths.instances_dir, ctx.args[0]);
 
       auto game = std::make_shared<launch::GameStart>();
-      auto services = usecases::launch::Services::current(ctx.endpoints, {}, game);
       std::mutex print;
       std::optional<usecases::launch::LaunchEvent> last;
-      usecases::launch::launch_instance(
-          instance, *settings,
+      // The same task the launch view starts, waited for here.
+      auto task = usecases::launch::start_play(
+          *app, instance,
           [&](usecases::launch::LaunchEvent event) {
             std::lock_guard lock(print);  // the watcher thread reports too
             pelmo_dev::print_json_line(pelmo_dev::event_json(event));
@@ -41,13 +37,15 @@ pelmo_dev::Registration reg{
               last = std::move(event);
             }
           },
-          services);
+          game);
+      task.wait();
 
       std::unique_lock lock(print);
       if (!last || !std::holds_alternative<usecases::launch::LaunchEvent::Finished>(last->value)) {
         const auto* failed =
             last ? std::get_if<usecases::launch::LaunchEvent::Failed>(&last->value) : nullptr;
-        return pelmo_dev::fail(failed ? failed->message : "the launch ended on a prompt");
+        return pelmo_dev::fail(failed ? failed->error.kind_name() + ": " + failed->error.message()
+                                      : "the launch ended on a prompt");
       }
       if (wait) {
         lock.unlock();

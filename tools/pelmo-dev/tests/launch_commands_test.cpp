@@ -98,8 +98,9 @@ TEST(PelmoDevLaunch, FailuresExitWithTheMessage) {
   Harness h;
   auto missing = h.dev("play no-such-instance");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(h.lines(missing.out).back(),
-            (nlohmann::json{{"event", "failed"}, {"message", "currentInstance is null"}}));
+  EXPECT_EQ(h.lines(missing.out).back(), (nlohmann::json{{"event", "failed"},
+                                                         {"kind", "launch.no_instance"},
+                                                         {"message", "currentInstance is null"}}));
   EXPECT_EQ(h.dev("build-args no-such-instance").status, 1);
   EXPECT_EQ(h.dev("play").status, 1);
 }

@@ -1,6 +1,7 @@
 #include "support/runtime/runtime.hpp"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <atomic>
 #include <cstdio>
@@ -13,7 +14,9 @@ namespace {
 
 thread_local bool t_blocking_thread = false;
 
-void name_this_thread() { pthread_setname_np(pthread_self(), kThreadName); }
+void name_this_thread() {
+  pthread_setname_np(pthread_self(), kThreadName);
+}
 
 [[noreturn]] void fatal(const char* what, const char* cause) {
   std::fprintf(stderr, "%s: %s\n", what, cause);
@@ -34,7 +37,9 @@ void TaskHandle::stop() {
   if (state_) state_->stop.request_stop();
 }
 
-bool TaskHandle::stop_requested() const { return state_ && state_->stop.stop_requested(); }
+bool TaskHandle::stop_requested() const {
+  return state_ && state_->stop.stop_requested();
+}
 
 bool TaskHandle::finished() const {
   if (!state_) return true;
@@ -84,10 +89,9 @@ void Runtime::worker_loop() {
   }
 }
 
-TaskHandle Runtime::spawn(std::function<void(std::stop_token)> task) {
-  TaskHandle handle;
+Runtime::Job Runtime::task_job(TaskHandle& handle, std::function<void(std::stop_token)> task) {
   handle.state_ = std::make_shared<TaskHandle::State>();
-  auto job = [state = handle.state_, task = std::move(task)] {
+  return [state = handle.state_, task = std::move(task)] {
     if (!state->stop.stop_requested()) {
       try {
         task(state->stop.get_token());
@@ -104,11 +108,22 @@ TaskHandle Runtime::spawn(std::function<void(std::stop_token)> task) {
     }
     state->done_cv.notify_all();
   };
+}
+
+TaskHandle Runtime::spawn(std::function<void(std::stop_token)> task) {
+  TaskHandle handle;
+  Job job = task_job(handle, std::move(task));
   {
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(job));
   }
   work_ready_.notify_one();
+  return handle;
+}
+
+TaskHandle Runtime::spawn_blocking_task(std::function<void(std::stop_token)> task) {
+  TaskHandle handle;
+  submit_blocking(task_job(handle, std::move(task)));
   return handle;
 }
 
@@ -161,16 +176,34 @@ void Runtime::set_blocking_keep_alive(std::chrono::milliseconds keep_alive) {
   keep_alive_ = keep_alive;
 }
 
+std::size_t default_worker_count() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    const int count = CPU_COUNT(&set);
+    if (count > 0) return static_cast<std::size_t>(count);
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 Runtime& runtime() {
   // A function-local static is built exactly once; concurrent first callers wait.
   // Deliberately never destroyed: tasks still running at exit are abandoned.
-  static Runtime* instance = new Runtime(std::max(1u, std::thread::hardware_concurrency()));
+  static Runtime* instance = new Runtime(default_worker_count());
   return *instance;
 }
 
-TaskHandle spawn(std::function<void(std::stop_token)> task) { return runtime().spawn(std::move(task)); }
+TaskHandle spawn(std::function<void(std::stop_token)> task) {
+  return runtime().spawn(std::move(task));
+}
 
-bool on_blocking_thread() { return t_blocking_thread; }
+TaskHandle spawn_blocking_task(std::function<void(std::stop_token)> task) {
+  return runtime().spawn_blocking_task(std::move(task));
+}
+
+bool on_blocking_thread() {
+  return t_blocking_thread;
+}
 
 void require_blocking_context() {
   if (!t_blocking_thread) {

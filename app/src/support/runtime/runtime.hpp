@@ -5,6 +5,10 @@
 // A task is a callable taking a std::stop_token. Stopping a task through its
 // handle asks it to end at its next check of the token; whatever it has not
 // posted to the UI by then is never posted (see support/ui/post.hpp).
+//
+// A task holds its thread until it ends, so the workers are for short tasks
+// only: anything long or blocking (downloads, installs, the Play flow, waiting
+// on a child process) goes to the blocking pool through spawn_blocking_task.
 
 #include <chrono>
 #include <condition_variable>
@@ -28,10 +32,10 @@ inline constexpr std::size_t kBlockingCeilingExtra = 512;
 class TaskHandle {
  public:
   TaskHandle() = default;
-  void stop();                 // request the task to end
+  void stop();  // request the task to end
   bool stop_requested() const;
   bool finished() const;
-  void wait() const;           // never on the UI thread
+  void wait() const;  // never on the UI thread
 
  private:
   friend class Runtime;
@@ -48,7 +52,10 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
+  // A short task, on a worker.
   TaskHandle spawn(std::function<void(std::stop_token)> task);
+  // A long or blocking task, on the blocking pool: it never holds a worker.
+  TaskHandle spawn_blocking_task(std::function<void(std::stop_token)> task);
 
   // Runs blocking work on the blocking pool; the future carries its result
   // (or the exception it threw).
@@ -72,6 +79,7 @@ class Runtime {
   void worker_loop();
   void blocking_loop();
   void submit_blocking(Job job);
+  static Job task_job(TaskHandle& handle, std::function<void(std::stop_token)> task);
 
   std::mutex mutex_;
   std::condition_variable work_ready_;
@@ -87,11 +95,16 @@ class Runtime {
   bool stopping_ = false;
 };
 
-// Builds the runtime on first use (one worker per logical processor, at least
-// one); concurrent first callers wait for the one build. Lives until exit.
+// One worker per processor this process may run on (its affinity mask, which
+// a container or `taskset` narrows), at least one.
+std::size_t default_worker_count();
+
+// Builds the runtime on first use (default_worker_count() workers);
+// concurrent first callers wait for the one build. Lives until exit.
 Runtime& runtime();
 
 TaskHandle spawn(std::function<void(std::stop_token)> task);
+TaskHandle spawn_blocking_task(std::function<void(std::stop_token)> task);
 
 template <typename F>
 auto spawn_blocking(F&& work) {

@@ -1,5 +1,7 @@
 #include "usecases/launch/launch.hpp"
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
@@ -41,7 +43,34 @@ Refreshed refresh(const account::Account& account, const Services& services) {
   return std::nullopt;  // offline accounts have no tokens to refresh
 }
 
+struct KindName {
+  std::string operator()(const install::Error& e) const {
+    return "install." + std::string(install::to_name(e.kind()));
+  }
+  std::string operator()(const ::launch::Error& e) const {
+    return "launch." + std::string(::launch::to_name(e.kind()));
+  }
+};
+
+bool is_final(const Event::Value& value) {
+  return std::holds_alternative<Event::Prompt>(value) ||
+         std::holds_alternative<Event::Failed>(value) ||
+         std::holds_alternative<Event::Finished>(value);
+}
+
+void run_flow(std::optional<instance::Instance>& instance, config::Config& settings,
+              const LaunchEventListener& guarded, const Services& services,
+              const std::stop_token& stop);
+
 }  // namespace
+
+std::string PlayError::kind_name() const {
+  return std::visit(KindName{}, cause);
+}
+
+std::string PlayError::message() const {
+  return std::visit([](const auto& e) { return e.message(); }, cause);
+}
 
 InstallListener install_stage_adapter(LaunchEventListener listener) {
   return ::launch::install_stage_adapter<Event>(std::move(listener));
@@ -51,8 +80,9 @@ InstallListener install_stage_adapter(LaunchEventListener listener) {
   return ::launch::launch_step_adapter<Event>(std::move(listener));
 }
 
-Services Services::current(const shared::Endpoints& endpoints, std::stop_token stop,
+Services Services::current(const context::AppContext& app, std::stop_token stop,
                            std::shared_ptr<::launch::GameStart> game) {
+  const shared::Endpoints& endpoints = app.endpoints;
   Services services;
   services.refresh_microsoft = [endpoints, stop](const account::MicrosoftAccount& account) {
     return account::microsoft::refresh_account({endpoints, {}}, account.profile.uuid, stop);
@@ -60,7 +90,8 @@ Services Services::current(const shared::Endpoints& endpoints, std::stop_token s
   services.refresh_yggdrasil = [](const account::YggdrasilAccount& account) {
     return account::yggdrasil::refresh_account(account);
   };
-  auto install = std::make_shared<install::GameInstall>(install::GameInstall::current(endpoints));
+  auto install =
+      std::make_shared<install::GameInstall>(install::GameInstall::at(app.paths, endpoints));
   install->stop = stop;
   services.needs_install = [install](const instance::Instance& instance) {
     return install::needs_install(instance, install->context.dirs);
@@ -70,8 +101,8 @@ Services Services::current(const shared::Endpoints& endpoints, std::stop_token s
                                     const InstallListener& listener) {
     return install::install_game(instance, settings, listener, *install);
   };
-  auto context =
-      std::make_shared<::launch::LaunchContext>(::launch::LaunchContext::current(endpoints));
+  auto context = std::make_shared<::launch::LaunchContext>(
+      ::launch::LaunchContext::at(app.paths, endpoints, app.version));
   context->stop = stop;
   if (game) context->start = std::move(game);
   services.launch_game = [context](const instance::Instance& instance,
@@ -85,9 +116,56 @@ Services Services::current(const shared::Endpoints& endpoints, std::stop_token s
 void launch_instance(std::optional<instance::Instance> instance, config::Config settings,
                      LaunchEventListener listener, const Services& services, std::stop_token stop) {
   // After a stop the flow says and does nothing more; neither do its stages.
-  LaunchEventListener guarded = [listener = std::move(listener), stop](Event event) {
-    if (!stop.stop_requested()) listener(std::move(event));
+  // Past the final event nothing else is final: a throw after it adds no Failed.
+  auto ended = std::make_shared<std::atomic<bool>>(false);
+  LaunchEventListener guarded = [listener = std::move(listener), stop, ended](Event event) {
+    if (stop.stop_requested()) return;
+    if (is_final(event.value) && ended->exchange(true)) return;
+    listener(std::move(event));
   };
+  // Whatever throws (a thread that cannot start, an allocation) still ends the
+  // Play with one event, so the caller never waits for ever.
+  try {
+    run_flow(instance, settings, guarded, services, stop);
+    return;
+  } catch (const std::exception& e) {
+    logging::error(kTarget, "launch flow failed: {}", e.what());
+    if (!ended->load()) guarded(Event{Event::Failed{{::launch::Error::task_failed(e.what())}}});
+  } catch (...) {
+    logging::error(kTarget, "launch flow failed: unknown exception");
+    if (!ended->load()) {
+      guarded(Event{Event::Failed{{::launch::Error::task_failed("unknown exception")}}});
+    }
+  }
+}
+
+support::runtime::TaskHandle start_play(support::runtime::Runtime& runtime,
+                                        std::optional<instance::Instance> instance,
+                                        config::Config settings, LaunchEventListener listener,
+                                        std::function<Services(std::stop_token)> services) {
+  return runtime.spawn_blocking_task(
+      [instance = std::move(instance), settings = std::move(settings),
+       listener = std::move(listener), services = std::move(services)](std::stop_token stop) {
+        launch_instance(instance, settings, listener, services(stop), stop);
+      });
+}
+
+support::runtime::TaskHandle start_play(const context::AppContext& app,
+                                        std::optional<instance::Instance> instance,
+                                        LaunchEventListener listener,
+                                        std::shared_ptr<::launch::GameStart> game) {
+  // The context outlives every task: main keeps it until the program ends.
+  return start_play(*app.runtime, std::move(instance), app.settings->get(), std::move(listener),
+                    [&app, game = std::move(game)](std::stop_token stop) {
+                      return Services::current(app, stop, game);
+                    });
+}
+
+namespace {
+
+void run_flow(std::optional<instance::Instance>& instance, config::Config& settings,
+              const LaunchEventListener& guarded, const Services& services,
+              const std::stop_token& stop) {
   const auto emit = [&](Event::Value value) { guarded(Event{std::move(value)}); };
   logging::info(kTarget, "launch flow started");
   if (!settings.current_account) {
@@ -97,7 +175,7 @@ void launch_instance(std::optional<instance::Instance> instance, config::Config 
   }
   if (!instance) {
     logging::info(kTarget, "refused: no current instance");
-    emit(Event::Failed{"currentInstance is null"});
+    emit(Event::Failed{{::launch::Error::no_instance()}});
     return;
   }
 
@@ -123,8 +201,9 @@ void launch_instance(std::optional<instance::Instance> instance, config::Config 
     auto installed = services.install_game(*instance, settings, install_stage_adapter(guarded));
     if (stop.stop_requested()) return;
     if (!installed) {
-      logging::error(kTarget, "install failed: {}", installed.error().message());
-      emit(Event::Failed{installed.error().message()});
+      logging::error(kTarget, "install failed ({}): {}", install::to_name(installed.error().kind()),
+                     installed.error().message());
+      emit(Event::Failed{{installed.error()}});
       return;
     }
   }
@@ -134,11 +213,12 @@ void launch_instance(std::optional<instance::Instance> instance, config::Config 
   if (stop.stop_requested()) return;
   if (!launched) {
     const auto& error = launched.error();
-    logging::error(kTarget, "launch failed: {}", error.message());
+    logging::error(kTarget, "launch failed ({}): {}", ::launch::to_name(error.kind()),
+                   error.message());
     if (error.kind() == ::launch::Error::Kind::NoSuitableJava) {
       emit(Event::Prompt{::launch::LaunchPrompt::NoJavaRuntime});
     } else {
-      emit(Event::Failed{error.message()});
+      emit(Event::Failed{{error}});
     }
     return;
   }
@@ -147,5 +227,7 @@ void launch_instance(std::optional<instance::Instance> instance, config::Config 
                            settings.launch.quit_app_after_launch),
                        settings.music.pause_on_launch});
 }
+
+}  // namespace
 
 }  // namespace usecases::launch

@@ -9,10 +9,13 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <string>
+#include <variant>
 
 #include "account/error.hpp"
 #include "account/records.hpp"
 #include "config/config.hpp"
+#include "context/app_context.hpp"
 #include "download/progress.hpp"
 #include "install/error.hpp"
 #include "install/progress.hpp"
@@ -25,7 +28,18 @@
 
 namespace usecases::launch {
 
-using LaunchEvent = ::launch::BasicLaunchEvent<install::InstallStage, account::Account>;
+// Why a Play failed: the error of the library that failed, kept typed so the
+// launch view can tell "offline" from "disk full" and word it itself.
+struct PlayError {
+  std::variant<install::Error, ::launch::Error> cause;
+
+  // "install.http", "launch.no_suitable_java", ...
+  std::string kind_name() const;
+  std::string message() const;
+  bool operator==(const PlayError&) const = default;
+};
+
+using LaunchEvent = ::launch::BasicLaunchEvent<install::InstallStage, account::Account, PlayError>;
 using LaunchEventListener = ::launch::LaunchEventListener<LaunchEvent>;
 using InstallListener = std::function<void(install::InstallStage)>;
 
@@ -53,18 +67,35 @@ struct Services {
       const instance::Instance&, const config::Config&, ::launch::ProgressReporter::Listener)>
       launch_game;
 
-  // The real operations against these services and the process-wide layout
-  // (the Microsoft services with the default client settings);
-  // `stop` cancels downloads in flight. Pass `game` to follow the game after
-  // the launch (its start and its exit).
-  static Services current(const shared::Endpoints& endpoints, std::stop_token stop = {},
+  // The real operations against the context's services and layout (the
+  // Microsoft services with the default client settings); `stop` cancels
+  // downloads in flight and the wait for the game's start. Pass `game` to
+  // follow the game after the launch (its start and its exit).
+  static Services current(const context::AppContext& context, std::stop_token stop = {},
                           std::shared_ptr<::launch::GameStart> game = nullptr);
 };
 
-// Runs to its end; its outcome is its last event. Once `stop` is requested it
-// emits nothing more and stops at its next step.
+// Runs to its end; its outcome is its one final event (Prompt, Failed or
+// Finished), also when a step throws. Once `stop` is requested it emits nothing
+// more and stops at its next step.
 void launch_instance(std::optional<instance::Instance> instance, config::Config settings,
                      LaunchEventListener listener, const Services& services,
                      std::stop_token stop = {});
+
+// Runs a Play as a long task on the runtime's blocking pool: it downloads,
+// installs and waits for the game's start, so it must never hold a worker.
+// Stopping the handle cancels it as `stop` does above. `services` is called
+// once on the pool with the task's stop token.
+support::runtime::TaskHandle start_play(support::runtime::Runtime& runtime,
+                                        std::optional<instance::Instance> instance,
+                                        config::Config settings, LaunchEventListener listener,
+                                        std::function<Services(std::stop_token)> services);
+
+// The same with the context's runtime, settings and real services; pass `game`
+// to follow the game after the launch.
+support::runtime::TaskHandle start_play(const context::AppContext& app,
+                                        std::optional<instance::Instance> instance,
+                                        LaunchEventListener listener,
+                                        std::shared_ptr<::launch::GameStart> game = nullptr);
 
 }  // namespace usecases::launch

@@ -14,7 +14,8 @@ struct Context {
   std::filesystem::path temp_dir;  // installers and bootstrappers live here while they run
 
   // The process-wide layout's directories with these services.
-  static Context current(shared::Endpoints endpoints);
+  // The game directories and temporary directory of this layout.
+  static Context at(const storage::LauncherPaths& paths, shared::Endpoints endpoints);
 };
 
 }  // namespace install

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace download {
@@ -64,5 +65,8 @@ class Error {
   Kind kind_;
   std::string detail_;
 };
+
+// The kind's name in logs and tools, e.g. "no_java_runtime".
+std::string_view to_name(Error::Kind kind);
 
 }  // namespace install

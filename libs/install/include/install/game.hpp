@@ -47,8 +47,8 @@ struct GameInstall {
   java_discovery::resolve::ResolveContext java;  // finds the Java that runs loader installers
   std::stop_token stop;
 
-  // The process-wide layout with these services.
-  static GameInstall current(shared::Endpoints endpoints);
+  // This layout and this machine, with these services.
+  static GameInstall at(const storage::LauncherPaths& paths, shared::Endpoints endpoints);
 };
 
 std::expected<void, Error> install_game(const instance::Instance& instance,

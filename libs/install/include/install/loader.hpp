@@ -22,12 +22,6 @@ std::expected<void, Error> install_mod_loader(const instance::InstanceRuntime& r
                                               const SharedReporter& reporter,
                                               const Context& context);
 
-// The same with the process-wide layout.
-std::expected<void, Error> install_mod_loader(const instance::InstanceRuntime& runtime,
-                                              const std::filesystem::path& java,
-                                              const SharedReporter& reporter,
-                                              const shared::Endpoints& endpoints);
-
 namespace fabric {
 // Stores the loader profile as `<versions_dir>/<id>/<id>.json`, `id` being the profile's own.
 std::expected<void, Error> install(const std::string& minecraft, const std::string& loader_version,

@@ -63,6 +63,9 @@ class InstallStage {
   Payload payload_;
 };
 
+// The stage's name in logs and tools, e.g. "download_deps".
+std::string_view to_name(InstallStage::Kind kind);
+
 // Shared by the installation steps and their download listeners; passes a
 // stage on only when it differs from the one passed on last.
 using ProgressReporter = shared::ChangeReporter<InstallStage>;

@@ -2,6 +2,7 @@
 // Download items of the vanilla game files.
 
 #include <expected>
+#include <filesystem>
 #include <string_view>
 
 #include "download/item.hpp"
@@ -9,6 +10,7 @@
 #include "shared/endpoints.hpp"
 #include "storage/paths.hpp"
 #include "version/asset_index.hpp"
+#include "version/libraries.hpp"
 
 namespace install::vanilla {
 
@@ -18,5 +20,11 @@ namespace install::vanilla {
 std::expected<download::DownloadItem, Error> asset_object_item(
     std::string_view name, const version::AssetIndexObjectInfo& object,
     const storage::GameDirs& dirs, const shared::Endpoints& endpoints);
+
+// The item that fetches one resolved library into `libraries_dir/<path>`,
+// checked by its SHA-1 when the document gives one; the libraries mirror class.
+// Used by the game's download list, the Forge install and the files check.
+download::DownloadItem library_download_item(const version::ResolvedLibrary& library,
+                                             const std::filesystem::path& libraries_dir);
 
 }  // namespace install::vanilla

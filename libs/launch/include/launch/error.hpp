@@ -3,6 +3,7 @@
 // error's text alone; the others show a fixed text.
 
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "download/item.hpp"
@@ -31,6 +32,8 @@ class Error {
     Account,
     TaskFailed,
     Message,
+    NoInstance,
+    Cancelled,
     Unhandled,
   };
 
@@ -54,6 +57,8 @@ class Error {
   static Error account(std::string cause) { return {Kind::Account, std::move(cause)}; }
   static Error task_failed(std::string cause) { return {Kind::TaskFailed, std::move(cause)}; }
   static Error message(std::string text) { return {Kind::Message, std::move(text)}; }
+  static Error no_instance() { return {Kind::NoInstance}; }
+  static Error cancelled() { return {Kind::Cancelled}; }
   static Error unhandled() { return {Kind::Unhandled}; }
 
   Kind kind() const { return kind_; }
@@ -70,28 +75,15 @@ class Error {
   std::string detail_;
 };
 
-// Conversions from the errors of the libraries the launch calls. Each takes the
-// variant of the other error and its text, which is all the launch keeps.
-
-enum class InstanceErrorKind { Io, TomlWrite, TomlRead, InvalidConfig };
-Error from_instance_error(InstanceErrorKind kind, std::string text);
-
-enum class VersionErrorKind { Io, Json, BadVersionJson, InvalidMinecraftVersion };
-Error from_version_error(VersionErrorKind kind, std::string text);
-
-// Other: every installation error the launch does not tell apart.
-enum class InstallErrorKind { Io, Http, Json, BadInstanceToml, VersionJsonMissing, Other };
-Error from_install_error(InstallErrorKind kind, std::string text);
-
-enum class DownloadErrorKind { Io, Message, Http, UrlParse, ChunkLengthMismatch, TaskFailed };
-Error from_download_error(DownloadErrorKind kind, std::string text);
-
-Error from_java_error(const java_discovery::Error& error);
-
-// The same conversions from the libraries' own error values.
+// Conversions from the errors of the libraries the launch calls: the kinds the
+// launch tells apart, and the text of the other error.
 Error from_instance_error(const instance::Error& error);
 Error from_version_error(const version::Error& error);
 Error from_download_error(const download::Error& error);
 Error from_install_error(const install::Error& error);
+Error from_java_error(const java_discovery::Error& error);
+
+// The kind's name in logs and tools, e.g. "no_suitable_java".
+std::string_view to_name(Error::Kind kind);
 
 }  // namespace launch

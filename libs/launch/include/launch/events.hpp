@@ -1,11 +1,13 @@
 #pragma once
-// What a Play attempt tells the launch view. The installation stage and the
-// account types belong to their own libraries, so the event is a template the
-// application instantiates once:
-//   using LaunchEvent = launch::BasicLaunchEvent<install::InstallStage, account::Account>;
+// What a Play attempt tells the launch view. The installation stage, the
+// account and the failure types belong to the libraries and the use case, so
+// the event is a template the application instantiates once:
+//   using LaunchEvent =
+//       launch::BasicLaunchEvent<install::InstallStage, account::Account, PlayError>;
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -20,10 +22,24 @@ enum class LaunchPrompt {
   NoJavaRuntime,         // no suitable Java runtime was found
 };
 
-template <class InstallStageT, class AccountT>
+// The prompt's name in logs and tools, e.g. "no_account".
+constexpr std::string_view to_name(LaunchPrompt prompt) {
+  switch (prompt) {
+    case LaunchPrompt::NoAccount:
+      return "no_account";
+    case LaunchPrompt::AccountRefreshFailed:
+      return "account_refresh_failed";
+    case LaunchPrompt::NoJavaRuntime:
+      return "no_java_runtime";
+  }
+  return "unknown";
+}
+
+template <class InstallStageT, class AccountT, class ErrorT>
 struct BasicLaunchEvent {
   using InstallStage = InstallStageT;
   using Account = AccountT;
+  using Error = ErrorT;
 
   struct Install {  // a stage of the installation
     InstallStage stage;
@@ -40,8 +56,8 @@ struct BasicLaunchEvent {
     LaunchPrompt prompt;
     bool operator==(const Prompt&) const = default;
   };
-  struct Failed {  // the attempt ended with this message
-    std::string message;
+  struct Failed {  // the attempt ended with this error, typed for the view
+    Error error;
     bool operator==(const Failed&) const = default;
   };
   struct AccountRefreshed {  // the whole refreshed account, for the view to save

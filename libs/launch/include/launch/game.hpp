@@ -42,6 +42,9 @@ struct GameRun {
   // Set by the watcher; callers that want to follow the game past the launch pass their own.
   std::shared_ptr<GameStart> start = std::make_shared<GameStart>();
   std::chrono::steady_clock::duration start_limit = kStartLimit;
+  // A stop ends the wait for the start at once; the launch then runs nothing
+  // more (no post-launch command, no record) and is Cancelled.
+  std::stop_token stop;
 };
 
 // Writes the script, starts the game, hands its output to the watcher thread,
@@ -59,9 +62,11 @@ struct LaunchContext {
   std::shared_ptr<GameStart> start = std::make_shared<GameStart>();
   std::chrono::steady_clock::duration start_limit = kStartLimit;
   std::stop_token stop;
+  std::string launcher_version;  // the ${launcher_version} of the arguments
 
-  // The process-wide layout and this machine, with these services.
-  static LaunchContext current(shared::Endpoints endpoints);
+  // This layout and this machine, with these services.
+  static LaunchContext at(const storage::LauncherPaths& paths, shared::Endpoints endpoints,
+                          std::string launcher_version);
 };
 
 // A command line ready to run.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "download/progress.hpp"
 
@@ -52,5 +53,8 @@ class LaunchStep {
   Kind kind_;
   std::optional<DownloadSnapshot> snapshot_;
 };
+
+// The step's name in logs and tools, e.g. "game_files".
+std::string_view to_name(LaunchStep::Kind kind);
 
 }  // namespace launch

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +23,7 @@ namespace launch {
 // Shared by the launch, which waits on it, and the watcher, which alone sets it.
 class GameStart {
  public:
-  enum class Outcome { Started, Exited, TimedOut };
+  enum class Outcome { Started, Exited, TimedOut, Stopped };
   struct WaitResult {
     Outcome outcome = Outcome::TimedOut;
     std::optional<int> status;  // the raw wait status of an exited game, when known
@@ -32,8 +33,9 @@ class GameStart {
   void mark_exited(std::optional<int> status);
   bool started() const { return started_.load(); }
 
-  // Returns as soon as the game has started or ended, else after `limit`.
-  WaitResult wait(std::chrono::steady_clock::duration limit);
+  // Returns as soon as the game has started or ended, or `stop` is requested,
+  // else after `limit`.
+  WaitResult wait(std::chrono::steady_clock::duration limit, std::stop_token stop = {});
 
   // Blocks until the watcher has collected the game's exit; the raw wait
   // status, or nothing when it could not be had.
@@ -42,7 +44,7 @@ class GameStart {
  private:
   std::atomic<bool> started_{false};
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable_any changed_;
   bool exited_ = false;
   std::optional<int> status_;
 };

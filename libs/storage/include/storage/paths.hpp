@@ -75,6 +75,8 @@ GameDirs game_dirs();
 // launcher root is unusable), then the logs, native and Minecraft directories,
 // whose failures are left to their users.
 std::expected<void, Error> ensure_dirs();
+// The same for the layout the caller holds.
+std::expected<void, Error> ensure_dirs(const LauncherPaths& paths);
 
 }  // namespace launcher
 
@@ -99,6 +101,8 @@ std::expected<std::filesystem::path, Error> asset_index_path(
 // Rewrites launcher_profiles.json in the Minecraft root of `paths()`; a failure
 // is logged and otherwise ignored.
 void write_launcher_profiles();
+// The same in the Minecraft root the caller names.
+void write_launcher_profiles(const std::filesystem::path& minecraft_dir);
 
 }  // namespace minecraft
 

@@ -1,0 +1,52 @@
+#include "context/app_context.hpp"
+
+#include "logging/log.hpp"
+#include "shared/http_cache.hpp"
+#include "shared/http_client.hpp"
+
+#ifndef PELMO_VERSION
+#error "PELMO_VERSION is set by the build"
+#endif
+
+namespace context {
+namespace {
+
+constexpr std::string_view kTarget = "pelmo_launcher";
+
+}  // namespace
+
+std::string_view app_version() {
+  return PELMO_VERSION;
+}
+
+std::expected<void, std::string> prepare_dirs(const storage::LauncherPaths& paths) {
+  if (auto dirs = storage::launcher::ensure_dirs(paths); !dirs) {
+    return std::unexpected(dirs.error().message());  // already names what failed
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(paths.instances_dir, ec);  // listing reports it later
+  return {};
+}
+
+std::unique_ptr<AppContext> build_app_context(storage::LauncherPaths paths,
+                                              shared::Endpoints endpoints,
+                                              support::runtime::Runtime& runtime) {
+  auto context = std::make_unique<AppContext>();
+  context->paths = std::move(paths);
+  context->endpoints = std::move(endpoints);
+  context->runtime = &runtime;
+  context->settings = std::make_shared<SettingsStore>(context->paths.config_file);
+  if (auto loaded = context->settings->load(); !loaded)
+    logging::error(kTarget, "{}", loaded.error());
+  register_http_identity(context->version, context->settings->get().download.use_system_proxy);
+  shared::http_cache::init(context->paths.cache_dir);
+  storage::minecraft::write_launcher_profiles(context->paths.minecraft_dir);
+  return context;
+}
+
+void register_http_identity(std::string_view version, bool use_system_proxy) {
+  shared::register_use_system_proxy(use_system_proxy);
+  shared::register_app_version(std::string(version));
+}
+
+}  // namespace context

@@ -1,0 +1,48 @@
+#pragma once
+// The application context: what the use cases need from the process (the
+// directory layout, the service addresses, the settings, the task runtime, the
+// clock), built once at start-up and handed down, so no library has to reach
+// for a process-wide value and tests can build one each.
+
+#include <expected>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "context/clock.hpp"
+#include "context/settings_store.hpp"
+#include "shared/endpoints.hpp"
+#include "storage/paths.hpp"
+#include "support/runtime/runtime.hpp"
+
+namespace context {
+
+// The launcher's version as released, e.g. "0.1.0-alpha.3".
+std::string_view app_version();
+
+struct AppContext {
+  storage::LauncherPaths paths;
+  shared::Endpoints endpoints;
+  std::shared_ptr<SettingsStore> settings;
+  support::runtime::Runtime* runtime = nullptr;  // the process's, or a test's own
+  Clock clock;
+  std::string version = std::string(app_version());
+};
+
+// Creates the data directories of `paths`. The error is the one message to
+// print before the launcher gives up.
+[[nodiscard]] std::expected<void, std::string> prepare_dirs(const storage::LauncherPaths& paths);
+
+// Builds the launcher's context: loads the settings (a failure is logged and
+// the defaults are used), tells the HTTP client the version and the proxy
+// choice, opens the response cache and rewrites the profile document the
+// Forge installer reads.
+std::unique_ptr<AppContext> build_app_context(storage::LauncherPaths paths,
+                                              shared::Endpoints endpoints,
+                                              support::runtime::Runtime& runtime);
+
+// Registers the version (for the User-Agent) and the proxy choice with the
+// HTTP client. Both are first-wins and must precede the first request.
+void register_http_identity(std::string_view version, bool use_system_proxy);
+
+}  // namespace context

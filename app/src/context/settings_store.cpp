@@ -1,0 +1,33 @@
+#include "context/settings_store.hpp"
+
+#include "config/file.hpp"
+
+namespace context {
+
+SettingsStore::SettingsStore(std::filesystem::path file, config::Config initial)
+    : file_(std::move(file)), current_(std::move(initial)) {}
+
+std::expected<void, std::string> SettingsStore::load() {
+  std::lock_guard lock(mutex_);
+  auto loaded = config::load_from(file_);
+  if (!loaded) {
+    current_ = config::Config{};
+    return std::unexpected("failed to load config: " + loaded.error().message());
+  }
+  current_ = std::move(*loaded);
+  return {};
+}
+
+config::Config SettingsStore::get() const {
+  std::lock_guard lock(mutex_);
+  return current_;
+}
+
+std::expected<void, config::Error> SettingsStore::update(
+    const std::function<void(config::Config&)>& change) {
+  std::lock_guard lock(mutex_);
+  change(current_);
+  return config::save_to(file_, current_);
+}
+
+}  // namespace context
