@@ -194,7 +194,7 @@ TEST(PlayEndToEnd, AWrapperProgramRunsTheGame) {
   const LaunchEvent last = p.play();
   ASSERT_EQ(last.value, LaunchEvent::Value(LaunchEvent::Finished{false, false}))
       << (std::holds_alternative<LaunchEvent::Failed>(last.value)
-              ? std::get<LaunchEvent::Failed>(last.value).message
+              ? std::get<LaunchEvent::Failed>(last.value).error.message()
               : "");
   EXPECT_NE(pelmo_testing::read_file(p.instance_dir / "args.txt").find("--username\nSteve\n"),
             std::string::npos);
@@ -215,7 +215,7 @@ TEST(PlayEndToEnd, ADeletedGameDirectoryIsInstalledAgain) {
   const LaunchEvent last = p.play();
   ASSERT_EQ(last.value, LaunchEvent::Value(LaunchEvent::Finished{false, false}))
       << (std::holds_alternative<LaunchEvent::Failed>(last.value)
-              ? std::get<LaunchEvent::Failed>(last.value).message
+              ? std::get<LaunchEvent::Failed>(last.value).error.message()
               : "");
   EXPECT_GT(p.count<LaunchEvent::Install>(), 0u);
   const std::string id = FakeGameServer::kVersionId;
