@@ -1,0 +1,97 @@
+#include "ui/widgets/widget_functions.hpp"
+
+#include "ui/widgets/icon_table.hpp"
+#include "ui/widgets/widget_rules.hpp"
+
+#include <QImage>
+#include <QPixmap>
+#include <QUrl>
+
+namespace ui::widgets {
+
+namespace {
+
+std::string_view view(const QString& name, QByteArray& storage) {
+  storage = name.toUtf8();
+  return {storage.constData(), static_cast<size_t>(storage.size())};
+}
+
+QString text(std::string_view s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+int IconSet::icon_viewbox(const QString& name) const {
+  QByteArray b;
+  return widgets::icon_viewbox(view(name, b));
+}
+
+QString IconSet::icon_stroke_path(const QString& name) const {
+  QByteArray b;
+  return text(widgets::icon_stroke_path(view(name, b)));
+}
+
+QString IconSet::icon_fill_path(const QString& name) const {
+  QByteArray b;
+  return text(widgets::icon_fill_path(view(name, b)));
+}
+
+double IconSet::icon_stroke_base(const QString& name) const {
+  QByteArray b;
+  return widgets::icon_stroke_base(view(name, b));
+}
+
+double IconSet::icon_stroke_width(const QString& name, double size) const {
+  QByteArray b;
+  return widgets::icon_stroke_width(view(name, b), size);
+}
+
+double WidgetRules::ring_sweep(int gap, int thickness) const {
+  return widgets::ring_sweep(gap, thickness);
+}
+
+QPointF WidgetRules::ring_arc_end(double sweep) const {
+  const auto p = widgets::ring_arc_end(static_cast<float>(sweep));
+  return {p.x, p.y};
+}
+
+double WidgetRules::bar_sweep_x(double t, double width) const {
+  return widgets::bar_sweep_x(t, width);
+}
+
+double WidgetRules::bar_progress_width(double value, double maximum, double width) const {
+  return widgets::bar_progress_width(value, maximum, width);
+}
+
+bool WidgetRules::description_truncated(double natural_width, double shown_width) const {
+  return widgets::description_truncated(natural_width, shown_width);
+}
+
+QVariantMap WidgetRules::tooltip_step(bool pointer_on, double natural_width, double shown_width,
+                                      int request_count, bool owns_tooltip) const {
+  const auto step =
+      widgets::tooltip_step(pointer_on, natural_width, shown_width, request_count, owns_tooltip);
+  QVariantMap out{{QStringLiteral("token"), step.token.value_or(0)}};
+  if (step.hovered) out.insert(QStringLiteral("hovered"), *step.hovered);
+  return out;
+}
+
+bool WidgetRules::tooltip_timer_runs(bool anchor_hovered, bool anchor_visible) const {
+  return widgets::tooltip_timer_runs(anchor_hovered, anchor_visible);
+}
+
+QColor WidgetRules::with_alpha(const QColor& color, double alpha) const {
+  const QRgb rgb = color.rgba();
+  return QColor::fromRgba(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha_byte(255, alpha)));
+}
+
+bool WidgetRules::image_empty(const QVariant& image) const {
+  if (image.metaType() == QMetaType::fromType<QImage>()) return image.value<QImage>().isNull();
+  if (image.metaType() == QMetaType::fromType<QPixmap>()) return image.value<QPixmap>().isNull();
+  if (image.metaType() == QMetaType::fromType<QUrl>()) return image.toUrl().isEmpty();
+  if (image.metaType() == QMetaType::fromType<QString>()) return image.toString().isEmpty();
+  return true;
+}
+
+}  // namespace ui::widgets

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace ui::widgets {
+
+// The built-in icon set as seen by the markup: four pure lookups by name.
+class IconSet : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  using QObject::QObject;
+
+  Q_INVOKABLE int icon_viewbox(const QString& name) const;
+  Q_INVOKABLE QString icon_stroke_path(const QString& name) const;
+  Q_INVOKABLE QString icon_fill_path(const QString& name) const;
+  Q_INVOKABLE double icon_stroke_base(const QString& name) const;
+  // Stroke width in logical pixels at `size`, rounded to a 32-bit float.
+  Q_INVOKABLE double icon_stroke_width(const QString& name, double size) const;
+};
+
+// Pure geometry and tooltip rules of the shared widgets.
+class WidgetRules : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  using QObject::QObject;
+
+  Q_INVOKABLE double ring_sweep(int gap, int thickness) const;
+  Q_INVOKABLE QPointF ring_arc_end(double sweep) const;
+  Q_INVOKABLE double bar_sweep_x(double t, double width) const;
+  Q_INVOKABLE double bar_progress_width(double value, double maximum, double width) const;
+  Q_INVOKABLE bool description_truncated(double natural_width, double shown_width) const;
+  // One hover evaluation of a description: {"token": the token the row takes the
+  // tooltip with, or 0; "hovered": the new PopupAnchor.hovered, absent to leave it}.
+  Q_INVOKABLE QVariantMap tooltip_step(bool pointer_on, double natural_width, double shown_width,
+                                       int request_count, bool owns_tooltip) const;
+  Q_INVOKABLE bool tooltip_timer_runs(bool anchor_hovered, bool anchor_visible) const;
+  // The colour with its alpha replaced by `alpha` (0..1), as an exact byte.
+  Q_INVOKABLE QColor with_alpha(const QColor& color, double alpha) const;
+  // True for no image, a null image and an image without pixels.
+  Q_INVOKABLE bool image_empty(const QVariant& image) const;
+};
+
+}  // namespace ui::widgets

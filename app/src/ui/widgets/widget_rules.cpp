@@ -1,0 +1,54 @@
+#include "ui/widgets/widget_rules.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
+
+namespace ui::widgets {
+
+float ring_sweep(int gap, int thickness) {
+  const auto degrees = static_cast<float>((100.0 - gap - thickness) * 3.6);
+  return std::clamp(degrees, 0.0f, 360.0f);
+}
+
+Point ring_arc_end(float sweep_degrees) {
+  const double a = static_cast<double>(sweep_degrees) * std::numbers::pi / 180.0;
+  return {24.0 + 20.0 * std::sin(a), 24.0 - 20.0 * std::cos(a)};
+}
+
+double ring_spin(double elapsed_ms) {
+  return std::fmod(elapsed_ms, kRingTurnMs) / kRingTurnMs * 360.0;
+}
+
+double bar_sweep_x(double t, double width) {
+  const double s = t * t * (3.0 - 2.0 * t);
+  return width * (1.7 * s - 0.6);
+}
+
+double bar_progress_width(double value, double maximum, double width) {
+  if (maximum > 0) return std::min(value / maximum, 1.0) * width;
+  return maximum;
+}
+
+bool description_truncated(double natural_width, double shown_width) {
+  return natural_width > shown_width + 0.5;
+}
+
+TooltipStep tooltip_step(bool pointer_on, double natural_width, double shown_width,
+                         int request_count, bool owns_tooltip) {
+  const bool take = pointer_on && description_truncated(natural_width, shown_width);
+  if (take) return {true, request_count == INT_MAX ? INT_MAX : request_count + 1};
+  if (pointer_on || owns_tooltip) return {false, std::nullopt};
+  return {std::nullopt, std::nullopt};
+}
+
+int alpha_byte(int alpha, double factor) {
+  return static_cast<int>(std::clamp(std::lround(alpha * factor), 0L, 255L));
+}
+
+bool tooltip_timer_runs(bool anchor_hovered, bool anchor_visible) {
+  return anchor_hovered || anchor_visible;
+}
+
+}  // namespace ui::widgets

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "ui/widgets/widget_rules.hpp"
+
+using namespace ui::widgets;
+
+TEST(RingRules, SweepFollowsGapAndThickness) {
+  struct Case {
+    int gap, thickness;
+    float sweep;
+  };
+  for (const auto& c :
+       {Case{6, 4, 324.0f}, Case{8, 4, static_cast<float>(88.0 * 3.6)}, Case{12, 8, 288.0f},
+        Case{50, 50, 0.0f}, Case{96, 8, 0.0f}, Case{0, 0, 360.0f}, Case{-10, 0, 360.0f}}) {
+    SCOPED_TRACE(testing::Message() << c.gap << "/" << c.thickness);
+    EXPECT_EQ(ring_sweep(c.gap, c.thickness), c.sweep);
+  }
+  EXPECT_NEAR(ring_sweep(8, 4), 316.8f, 1e-4);
+}
+
+TEST(RingRules, ArcEndsClockwiseFromTwelveOClock) {
+  auto quarter = ring_arc_end(90.0f);
+  EXPECT_NEAR(quarter.x, 44.0, 1e-9);
+  EXPECT_NEAR(quarter.y, 24.0, 1e-9);
+  auto half = ring_arc_end(180.0f);
+  EXPECT_NEAR(half.x, 24.0, 1e-9);
+  EXPECT_NEAR(half.y, 44.0, 1e-9);
+}
+
+TEST(RingRules, SpinTurnsOnceEvery1900Ms) {
+  EXPECT_DOUBLE_EQ(ring_spin(0), 0.0);
+  EXPECT_DOUBLE_EQ(ring_spin(950), 180.0);
+  EXPECT_DOUBLE_EQ(ring_spin(1900), 0.0);
+  EXPECT_DOUBLE_EQ(ring_spin(1900.0 * 1000 + 475), 90.0);
+}
+
+TEST(LoadingBarRules, SweepRunsFromLeftOfTheBarToRightOfIt) {
+  EXPECT_DOUBLE_EQ(bar_sweep_x(0.0, 100), -60.0);
+  EXPECT_DOUBLE_EQ(bar_sweep_x(0.5, 100), 25.0);
+  EXPECT_DOUBLE_EQ(bar_sweep_x(1.0, 100), 110.0);
+  // Smoothstep: slow at both ends, fastest in the middle.
+  EXPECT_LT(bar_sweep_x(0.1, 100) - bar_sweep_x(0.0, 100),
+            bar_sweep_x(0.55, 100) - bar_sweep_x(0.45, 100));
+}
+
+TEST(LoadingBarRules, ProgressWidth) {
+  struct Case {
+    double value, maximum, width, expected;
+  };
+  for (const auto& c :
+       {Case{0, 0, 276, 0}, Case{5, 0, 276, 0}, Case{50, 100, 276, 138}, Case{150, 100, 276, 276},
+        Case{-5, 100, 276, -13.8}, Case{5, -3, 276, -3}}) {
+    SCOPED_TRACE(testing::Message() << c.value << "/" << c.maximum);
+    EXPECT_NEAR(bar_progress_width(c.value, c.maximum, c.width), c.expected, 1e-9);
+  }
+}
+
+TEST(TooltipRules, OnlyATruncatedDescriptionUnderThePointerTakesTheTooltip) {
+  struct Case {
+    bool pointer_on;
+    double natural, shown;
+    int count;
+    bool owns;
+    std::optional<bool> hovered;
+    std::optional<int> token;
+  };
+  for (const auto& c : {
+           Case{true, 200.5, 200, 3, false, false, std::nullopt},  // within half a unit: fits
+           Case{true, 200.6, 200, 3, false, true, 4},
+           Case{false, 300, 200, 3, true, false, std::nullopt},          // the owner is left
+           Case{false, 300, 200, 3, false, std::nullopt, std::nullopt},  // another row is left
+           Case{true, 100, 200, 3, false, false, std::nullopt},
+           Case{true, 300, 200, INT_MAX, true, true, INT_MAX},
+       }) {
+    SCOPED_TRACE(testing::Message()
+                 << c.pointer_on << " " << c.natural << " " << c.count << " " << c.owns);
+    auto step = tooltip_step(c.pointer_on, c.natural, c.shown, c.count, c.owns);
+    EXPECT_EQ(step.hovered, c.hovered);
+    EXPECT_EQ(step.token, c.token);
+  }
+  EXPECT_TRUE(tooltip_timer_runs(true, false));
+  EXPECT_TRUE(tooltip_timer_runs(false, true));
+  EXPECT_FALSE(tooltip_timer_runs(false, false));
+}

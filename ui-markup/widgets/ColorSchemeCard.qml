@@ -1,0 +1,75 @@
+import QtQuick
+import Pelmo
+
+// A clickable preview of one colour scheme: the picture, its name and a ring while chosen.
+Item {
+    id: root
+
+    property string name: ""
+    property url preview
+    property bool selected: false
+    property bool disabled: false
+    signal clicked()
+
+    width: 90
+    height: 70 + label.implicitHeight
+    implicitWidth: 90
+    implicitHeight: 70 + label.implicitHeight
+    Accessible.role: Accessible.Button
+    Accessible.name: root.name
+
+    Item {
+        objectName: "selectionRing"
+        visible: root.selected
+        x: -4
+        y: -4
+        width: 98
+        height: 68
+        opacity: root.disabled ? 0.6 : 1.0
+        Rectangle {
+            anchors.fill: parent
+            radius: 10
+            color: Theme.outline
+        }
+    }
+    Item {
+        objectName: "previewLayer"
+        width: 90
+        height: 60
+        opacity: root.disabled ? 0.6 : 1.0
+        Rectangle {
+            id: previewFrame
+            anchors.fill: parent
+            radius: 6
+            color: "transparent"
+        }
+        RoundedImage {
+            objectName: "previewImage"
+            anchors.fill: parent
+            source: root.preview
+            radius: 6
+        }
+    }
+    Item {
+        y: 70
+        width: 90
+        height: label.implicitHeight
+        opacity: root.disabled ? 0.6 : 1.0
+        Text {
+            id: label
+            width: 90
+            text: root.name
+            textFormat: Text.PlainText
+            font.pointSize: 12.3 * 0.75
+            color: Theme.faded(Theme.text, 10)
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: !root.disabled
+        onClicked: {
+            InteractionCounter.bump()
+            root.clicked()
+        }
+    }
+}

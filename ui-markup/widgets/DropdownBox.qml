@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+
+// The closed part of a drop-down: shows the current choice and opens the window's one
+// shared popup list with its own options; the picked value comes back through the
+// popup's result members.
+Item {
+    id: root
+
+    // The entries handed to the popup: {icon, value, label} each.
+    property var options: []
+    property string value: ""
+    property string label: ""
+    property string placeholder: ""
+    signal changed(string value)
+
+    readonly property string owner_id: "settings"
+    readonly property bool popup_open: DropdownPopupState.open && DropdownPopupState.owner_id === owner_id
+    property real open_fraction: popup_open ? 1 : 0
+
+    width: 240
+    height: 28
+    implicitWidth: 240
+    implicitHeight: 28
+    opacity: touch.pressed ? 0.8 : 1
+
+    Behavior on open_fraction {
+        NumberAnimation {
+            duration: 200
+            easing.type: Easing.Bezier
+            easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+        }
+    }
+
+    function toggle_popup() {
+        InteractionCounter.bump()
+        if (root.popup_open) {
+            DropdownPopupState.open = false
+            return
+        }
+        const anchor = root.mapToItem(null, 0, 0)
+        DropdownPopupState.options = root.options
+        DropdownPopupState.accounts = []
+        DropdownPopupState.value = root.value
+        DropdownPopupState.owner_id = root.owner_id
+        DropdownPopupState.anchor_x = anchor.x
+        DropdownPopupState.anchor_y = anchor.y + 28 + 4
+        DropdownPopupState.width = 240
+        // An option list: not the account list, and it opens downwards.
+        DropdownPopupState.account_mode = false
+        DropdownPopupState.opens_upward = false
+        DropdownPopupState.open = true
+    }
+
+    Connections {
+        target: DropdownPopupState
+        function onResult_serialChanged() {
+            if (DropdownPopupState.result_owner !== root.owner_id)
+                return
+            root.value = DropdownPopupState.result_value
+            root.changed(root.value)
+        }
+    }
+
+    Rectangle {
+        objectName: "boxBackground"
+        anchors.fill: parent
+        radius: Theme.control_radius
+        color: touch.containsMouse ? Theme.control_hover : Theme.control_background
+        border.width: 1
+        border.color: Theme.control_border
+        Behavior on color {
+            ColorAnimation {
+                duration: 70
+            }
+        }
+    }
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        spacing: 0
+        Text {
+            objectName: "boxText"
+            Layout.fillWidth: true
+            text: root.label.length > 0 ? root.label : root.placeholder
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 12
+            color: Theme.faded(Theme.text, 10)
+        }
+        Icon {
+            id: chevron
+            objectName: "chevron"
+            name: "chevron-down"
+            size: 14
+            color: Theme.faded(Theme.text, 10)
+            opacity: 1 - 0.3 * (1 - Math.abs(1 - 2 * root.open_fraction))
+            transform: Scale {
+                origin.x: 7
+                origin.y: 7
+                xScale: 1
+                yScale: 1 - 2 * root.open_fraction
+            }
+        }
+    }
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: root.toggle_popup()
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+
+// A small caption above a larger value.
+Item {
+    id: root
+
+    property string caption: ""
+    property string value: ""
+
+    implicitWidth: Math.max(captionText.implicitWidth, valueText.implicitWidth) + 8
+    implicitHeight: column.implicitHeight
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+    }
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        anchors.topMargin: 2
+        anchors.bottomMargin: 2
+        spacing: 2
+        Text {
+            id: captionText
+            Layout.preferredWidth: root.width - 8
+            text: root.caption
+            font.pixelSize: 12
+            color: WidgetRules.with_alpha(Theme.text, 0.8)
+            elide: Text.ElideRight
+        }
+        Text {
+            id: valueText
+            Layout.preferredWidth: root.width - 8
+            text: root.value
+            textFormat: Text.PlainText
+            font.pixelSize: 15
+            color: Theme.faded(Theme.text, 10)
+            elide: Text.ElideRight
+        }
+    }
+}

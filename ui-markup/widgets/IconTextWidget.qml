@@ -1,0 +1,66 @@
+import QtQuick
+import Pelmo
+
+// An icon and a short label, optionally after a divider and optionally a link.
+Item {
+    id: root
+
+    property string icon: ""
+    property string text: ""
+    property bool divider: false
+    property bool clickable: false
+    signal clicked()
+
+    readonly property real content_width: 20 + 4 + label.implicitWidth
+
+    width: content_width + (divider ? 13 : 0)
+    height: 20
+    implicitWidth: width
+    implicitHeight: 20
+
+    Row {
+        objectName: "contentRow"
+        x: root.divider ? 13 : 0
+        height: 20
+        spacing: 4
+        Icon {
+            name: root.icon
+            size: 20
+            color: Theme.nav_icon_active
+        }
+        Text {
+            id: label
+            height: 20
+            verticalAlignment: Text.AlignVCenter
+            text: root.text
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+            color: root.clickable ? Theme.outline : Theme.faded(Theme.text, 10)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: root.text
+        }
+    }
+    Loader {
+        objectName: "divider"
+        active: root.divider
+        y: 2
+        sourceComponent: Rectangle {
+            width: 1
+            height: 16
+            color: Theme.secondary_text
+        }
+    }
+    Loader {
+        objectName: "clickArea"
+        active: root.clickable
+        width: root.width
+        height: 20
+        sourceComponent: MouseArea {
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                InteractionCounter.bump()
+                root.clicked()
+            }
+        }
+    }
+}

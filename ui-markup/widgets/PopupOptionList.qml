@@ -1,0 +1,82 @@
+import QtQuick
+import Pelmo
+
+// The option rows of the window's shared popup list ({icon, value, label} each). A
+// click writes the choice into the popup state (value, owner, serial) and closes it;
+// the opener picks it up. No click counter here: the popup closes itself.
+Item {
+    id: root
+
+    readonly property real list_width: DropdownPopupState.width
+    readonly property int row_count: rows.count
+
+    width: list_width - 2
+    height: 26 * row_count + 4 * Math.max(row_count - 1, 0) + 16
+    x: 1
+    y: 1
+
+    Column {
+        x: 10
+        y: 8
+        spacing: 4
+        Repeater {
+            id: rows
+            model: DropdownPopupState.options
+            delegate: Item {
+                id: row
+
+                required property int index
+                required property var modelData
+                readonly property string icon: modelData.icon ?? ""
+                readonly property string value: modelData.value ?? ""
+                readonly property string label: modelData.label ?? ""
+                readonly property bool current: row.value === DropdownPopupState.value
+
+                objectName: "optionRow" + index
+                width: root.list_width - 22
+                height: 26
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.control_radius
+                    color: row.current ? "#17FFFFFF" : hover.containsMouse ? "#1FFFFFFF" : "transparent"
+                    Behavior on color {
+                        ColorAnimation {
+                            duration: 30
+                        }
+                    }
+                }
+                Loader {
+                    active: row.icon.length > 0
+                    x: 8
+                    y: 6
+                    sourceComponent: Icon {
+                        name: row.icon
+                        size: 14
+                    }
+                }
+                Text {
+                    objectName: "optionLabel"
+                    x: row.icon.length > 0 ? 30 : 8
+                    y: (26 - height) / 2
+                    width: root.list_width - (row.icon.length > 0 ? 60 : 38)
+                    text: row.label
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    font.pixelSize: 12
+                    color: Theme.faded(Theme.text, 10)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: row.label
+                }
+                MouseArea {
+                    id: hover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    // Records the value, the owner and a new serial, and closes.
+                    onClicked: DropdownPopupState.choose(row.value)
+                }
+            }
+        }
+    }
+}

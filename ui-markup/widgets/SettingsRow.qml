@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+
+// One option row: an icon slot, the title with its entries and busy cell, the
+// description, and the trailing controls placed inside the row (its default slot).
+Item {
+    id: root
+
+    property string title: ""
+    property string description: ""
+    property string icon: ""
+    property url image
+    property var entries: []
+    property bool busy: false
+    // The description on one line, cut off with its full text as a tooltip.
+    property bool one_line: false
+    property bool marker: false
+    property bool clickable: false
+    property real trailing_spacing: 12
+    default property alias trailing: trailingRow.data
+    signal activated()
+    signal marker_clicked()
+
+    readonly property bool has_slot: icon.length > 0 || image.toString().length > 0
+
+    implicitHeight: Math.max(content.implicitHeight, trailingRow.implicitHeight)
+    implicitWidth: content.implicitWidth + trailing_spacing + trailingRow.implicitWidth
+
+    Loader {
+        objectName: "rowTouchArea"
+        active: root.clickable
+        anchors.fill: parent
+        sourceComponent: SettingsRowTouchArea {
+            onActivated: root.activated()
+        }
+    }
+
+    RowLayout {
+        id: content
+        anchors.left: parent.left
+        anchors.right: trailingRow.left
+        anchors.rightMargin: root.trailing_spacing
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+
+        SettingsRowIconSlot {
+            visible: root.has_slot
+            icon: root.icon
+            image: root.image
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 2
+            SettingsRowTitle {
+                title: root.title
+                entries: root.entries
+                marker: root.marker
+                busy: root.busy
+                onMarker_clicked: root.marker_clicked()
+            }
+            SettingsRowDescription {
+                visible: !root.one_line && root.description.length > 0
+                Layout.fillWidth: true
+                text: root.description
+            }
+            SettingsRowHelp {
+                visible: root.one_line && root.description.length > 0
+                Layout.fillWidth: true
+                text: root.description
+            }
+        }
+    }
+
+    Row {
+        id: trailingRow
+        objectName: "trailing"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Pelmo
+
+// An option's description, wrapped over as many lines as it needs.
+Text {
+    id: root
+
+    objectName: "description"
+    font.pixelSize: 12
+    color: WidgetRules.with_alpha(Theme.text, 0.509)
+    wrapMode: Text.Wrap
+    lineHeightMode: Text.ProportionalHeight
+    lineHeight: 1.1
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.text
+}

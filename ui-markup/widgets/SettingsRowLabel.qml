@@ -1,0 +1,10 @@
+import QtQuick
+import Pelmo
+
+// A small text beside a trailing control, exactly 16 high.
+Text {
+    height: 16
+    font.pixelSize: 11
+    color: Theme.faded(Theme.text, 10)
+    verticalAlignment: Text.AlignVCenter
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import Pelmo
+
+// An on/off switch with a sliding knob; the body is 44 x 16.
+Item {
+    id: root
+
+    property bool checked: false
+    signal toggled()
+
+    readonly property real knob_x: checked ? 19 : 3
+
+    width: 44
+    height: 16
+    implicitWidth: 44
+    implicitHeight: 16
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: root.checked
+
+    Rectangle {
+        objectName: "outline"
+        x: 5
+        y: -1
+        width: 34
+        height: 18
+        radius: 9
+        color: "transparent"
+        border.width: 1
+        border.color: root.checked ? Theme.accent : Theme.switch_border
+    }
+    Rectangle {
+        objectName: "track"
+        x: 6
+        width: 32
+        height: 16
+        radius: 8
+        color: root.checked ? Theme.accent : touch.containsMouse ? "#14FFFFFF" : Theme.switch_track
+        Behavior on color {
+            ColorAnimation {
+                duration: 300
+                easing.type: Easing.Bezier
+                easing.bezierCurve: [0, 0.6, 0.32, 0.99, 1, 1]
+            }
+        }
+    }
+    MouseArea {
+        id: touch
+        x: 6
+        width: 32
+        height: 16
+        hoverEnabled: true
+        onClicked: {
+            InteractionCounter.bump()
+            root.checked = !root.checked
+            root.toggled()
+        }
+    }
+    Item {
+        objectName: "knobHolder"
+        x: root.knob_x
+        y: 2.75
+        width: 10.5
+        height: 10.5
+        transformOrigin: Item.Center
+        scale: touch.pressed ? 0.85 : touch.containsMouse ? 1.1 : 1.0
+        Behavior on x {
+            NumberAnimation {
+                duration: 300
+                easing.type: Easing.Bezier
+                easing.bezierCurve: [0, 0.6, 0.32, 0.99, 1, 1]
+            }
+        }
+        Behavior on scale {
+            NumberAnimation {
+                duration: 300
+                easing.type: Easing.Bezier
+                easing.bezierCurve: [0, 0.6, 0.32, 0.99, 1, 1]
+            }
+        }
+        Rectangle {
+            objectName: "knob"
+            width: 10.5
+            height: 10.5
+            radius: 200
+            color: root.checked ? "#FFFFFFFF" : Theme.switch_knob
+            Behavior on color {
+                ColorAnimation {
+                    duration: 300
+                    easing.type: Easing.Bezier
+                    easing.bezierCurve: [0, 0.6, 0.32, 0.99, 1, 1]
+                }
+            }
+        }
+    }
+}
