@@ -6,6 +6,7 @@
 // Prints the times and the ratios.
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QAnimationDriver>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -52,11 +53,11 @@ Window {
     Flow {
         anchors.fill: parent
         Repeater {
-            model: 2 * count
-            Rectangle { width: index < count ? 20 : 40; height: width; color: "#cdd6f4" }
+            model: 2 * icon_count
+            Rectangle { width: index < icon_count ? 20 : 40; height: width; color: "#cdd6f4" }
         }
     }
-    property int count: 0
+    property int icon_count: 0
 })";
 
 const char* kBusyPage = R"(
@@ -103,16 +104,41 @@ double first_frame(QQmlEngine& engine, const char* source, const QVariantMap& pr
   return seconds;
 }
 
-// Mean time of one frame: animations advance, then the scene is rendered.
+// Animation time that moves 16 ms per frame, so every frame has the same work.
+class FrameClock : public QAnimationDriver {
+ public:
+  void next_frame() {
+    now_ += 16;
+    advance();
+  }
+  qint64 elapsed() const override { return now_ - started_at_; }
+  void start() override {
+    started_at_ = now_;
+    QAnimationDriver::start();
+  }
+
+ private:
+  qint64 now_ = 0;
+  qint64 started_at_ = 0;
+};
+
+// Mean time of one frame: the animations advance by one frame, then the scene is
+// rendered.
 double frame_time(QQmlEngine& engine, const char* source) {
   auto window = open(engine, source, {});
   window->grabWindow();
+  FrameClock clock;
+  clock.install();
+  QCoreApplication::processEvents();
   const auto start = Clock::now();
   for (int i = 0; i < kFrames; ++i) {
+    clock.next_frame();
     QCoreApplication::processEvents();
     window->grabWindow();
   }
-  return std::chrono::duration<double>(Clock::now() - start).count() / kFrames;
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count() / kFrames;
+  clock.uninstall();
+  return seconds;
 }
 
 }  // namespace
@@ -132,8 +158,8 @@ int main(int argc, char** argv) {
   double icons = 1e9, rects = 1e9, busy = 1e9, idle = 1e9;
   for (int r = 0; r < kRounds; ++r) {
     icons = std::min(icons, first_frame(engine, kIconPage, {{"names", names}}));
-    rects = std::min(rects,
-                     first_frame(engine, kRectPage, {{"count", static_cast<int>(names.size())}}));
+    rects = std::min(
+        rects, first_frame(engine, kRectPage, {{"icon_count", static_cast<int>(names.size())}}));
   }
   for (int r = 0; r < 3; ++r) {
     busy = std::min(busy, frame_time(engine, kBusyPage));

@@ -20,26 +20,12 @@
 #include <memory>
 #include <string>
 
+#include "ui/globals/ui_globals.hpp"
+
 namespace widget_gallery {
 
 inline QString page_dir() {
   return QStringLiteral(PELMO_WIDGET_PAGES);
-}
-
-// Gives the widgets the module's globals. While the module does not carry them yet,
-// the pages' stand-ins take their place.
-inline void register_globals() {
-  const QString dir = page_dir() + QStringLiteral("/standin/");
-  for (const char* name :
-       {"Theme", "InteractionCounter", "DropdownPopupState", "PopupAnchor", "AvatarImageBridge"}) {
-    if (qmlTypeId("Pelmo", 1, 0, name) >= 0) continue;
-    qmlRegisterSingletonType(QUrl::fromLocalFile(dir + name + QStringLiteral(".qml")), "Pelmo", 1,
-                             0, name);
-  }
-  if (qmlTypeId("Pelmo", 1, 0, "ImageItem") < 0) {
-    qmlRegisterType(QUrl::fromLocalFile(dir + QStringLiteral("ImageItem.qml")), "Pelmo", 1, 0,
-                    "ImageItem");
-  }
 }
 
 inline QGuiApplication& app() {
@@ -53,7 +39,8 @@ inline QGuiApplication& app() {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(13);
     QGuiApplication::setFont(font);
-    register_globals();
+    // The globals exist before the first engine loads a page, as in the program.
+    static ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
     return a;
   }();
   return *instance;

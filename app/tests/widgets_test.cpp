@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPainterPath>
 #include <QQmlProperty>
 #include <QSignalSpy>
 
@@ -455,6 +456,31 @@ TEST(WidgetCards, PillIconTextAndBadges) {
   auto* badge = page.find("badgeAvatar");
   auto* image = Page::find_in(badge, QStringLiteral("avatarImage"));
   auto* placeholder = Page::find_in(badge, QStringLiteral("avatarPlaceholder"));
+  // No rounding handler: the operation gives an empty picture, so the placeholder shows.
+  EXPECT_FALSE(image->isVisible());
+  EXPECT_TRUE(placeholder->isVisible());
+  static double seen_radius = 0, seen_side = 0;
+  ui::globals::UiGlobals::require().avatar_image_bridge().on_round_corners(
+      [](QImage picture, double radius, double side) {
+        seen_radius = radius;
+        seen_side = side;
+        // A plain circular cut stands in for the real operation.
+        QImage out(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter painter(&out);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath circle;
+        circle.addEllipse(QRectF(out.rect()));
+        painter.setClipPath(circle);
+        painter.drawImage(0, 0, picture);
+        return out;
+      });
+  QImage other(64, 64, QImage::Format_ARGB32);
+  other.fill(QColor("#f38ba8"));
+  badge->setProperty("avatar", QVariant::fromValue(other));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(seen_radius, 10000);
+  EXPECT_EQ(seen_side, 48);
   EXPECT_TRUE(image->isVisible());
   EXPECT_FALSE(placeholder->isVisible());
   EXPECT_EQ(image->position(), QPointF(4, 4));
