@@ -141,8 +141,8 @@ TEST(WidgetProgress, LoadingBarSegments) {
   auto* half = page.find("barHalf");
   half->setProperty("indeterminate", true);
   QCoreApplication::processEvents();
-  EXPECT_EQ(Page::find_in(half, QStringLiteral("progressSegment")), nullptr);
-  EXPECT_NE(Page::find_in(half, QStringLiteral("sweepSegment")), nullptr);
+  EXPECT_FALSE(Page::find_in(half, QStringLiteral("progressSegment"))->isVisible());
+  EXPECT_TRUE(Page::find_in(half, QStringLiteral("sweepSegment"))->isVisible());
   half->setProperty("indeterminate", false);
   clock.advance_by(400);
 
@@ -154,6 +154,12 @@ TEST(WidgetProgress, LoadingBarSegments) {
   const QColor base = shot.pixelColor(at.toPoint() + QPoint(200, 6));
   EXPECT_EQ(shot.pixelColor(at.toPoint() + QPoint(10, 5)), base);
   EXPECT_NE(shot.pixelColor(at.toPoint() + QPoint(10, 1)), base);
+  // The track shows on both sides of the sweeping segment (x 69 to 207 of 276).
+  const QPoint bar_at = page.pos(sweep).toPoint();
+  const QColor track = shot.pixelColor(bar_at + QPoint(30, 1));
+  EXPECT_NE(track, base);
+  EXPECT_EQ(shot.pixelColor(bar_at + QPoint(230, 1)), track);
+  EXPECT_EQ(shot.pixelColor(bar_at + QPoint(120, 1)), QColor(0xF0, 0xF0, 0xF0));
   EXPECT_TRUE(shot.save(screenshot_path("loading-states.png")));
 }
 

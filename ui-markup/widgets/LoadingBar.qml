@@ -14,6 +14,15 @@ Item {
     property real phase: 0
     readonly property real sweep_x: WidgetRules.bar_sweep_x(phase, width)
     readonly property real progress_width: WidgetRules.bar_progress_width(value, maximum, width)
+    // The drawn progress width, following progress_width over 300 ms.
+    property real shown_progress: progress_width
+    Behavior on shown_progress {
+        NumberAnimation {
+            duration: 300
+            easing.type: Easing.Bezier
+            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+        }
+    }
 
     NumberAnimation on phase {
         from: 0
@@ -28,48 +37,40 @@ Item {
         color: "transparent"
     }
 
+    // The top two pixels of the bar.
     Item {
-        objectName: "barClip"
+        objectName: "band"
         width: root.width
         height: 2
-        clip: true
 
         Rectangle {
             objectName: "track"
-            y: 0.5
+            // On whole pixels: the software renderer misplaces the repaint of a
+            // half-pixel line and leaves gaps in it when other parts of the window
+            // change.
+            y: 1
             width: root.width
             height: 1
             color: Theme.button_hover
         }
 
-        Loader {
-            active: root.indeterminate
-            sourceComponent: Rectangle {
-                objectName: "sweepSegment"
-                x: root.sweep_x
-                y: -0.5
-                width: root.width * 0.5
-                height: 3
-                color: "#FFF0F0F0"
-            }
+        // The segment covers the whole two-pixel band; it is cut to the bar by its
+        // own geometry.
+        Rectangle {
+            objectName: "sweepSegment"
+            visible: root.indeterminate
+            x: Math.max(root.sweep_x, 0)
+            width: Math.max(Math.min(root.sweep_x + root.width * 0.5, root.width) - x, 0)
+            height: 2
+            color: "#FFF0F0F0"
         }
 
-        Loader {
-            active: !root.indeterminate
-            sourceComponent: Rectangle {
-                objectName: "progressSegment"
-                y: -0.5
-                width: root.progress_width
-                height: 3
-                color: "#FFF0F0F0"
-                Behavior on width {
-                    NumberAnimation {
-                        duration: 300
-                        easing.type: Easing.Bezier
-                        easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
-                    }
-                }
-            }
+        Rectangle {
+            objectName: "progressSegment"
+            visible: !root.indeterminate
+            width: Math.min(root.shown_progress, root.width)
+            height: 2
+            color: "#FFF0F0F0"
         }
     }
 }
