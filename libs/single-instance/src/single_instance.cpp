@@ -97,6 +97,9 @@ std::string object_path(std::string_view application_id) {
   return path;
 }
 
+SingleInstanceGuard::SingleInstanceGuard(HandoverReceiver receiver)
+    : receiver_(std::move(receiver)) {}
+
 SingleInstanceGuard::SingleInstanceGuard(HandoverReceiver receiver, std::string name,
                                          std::unique_ptr<detail::ServiceConnection> connection)
     : receiver_(std::move(receiver)), name_(std::move(name)), connection_(std::move(connection)) {}
@@ -146,7 +149,7 @@ AcquireOutcome acquire(std::string_view application_id) {
     logging::warn(kLogTarget, "single instance is unavailable: {}", why);
     connection.reset();
     { HandoverSender closed = std::move(sender); }
-    return SingleInstanceGuard(std::move(receiver), std::string(), nullptr);
+    return SingleInstanceGuard(std::move(receiver));
   };
 
   auto opened = detail::ServiceConnection::open();

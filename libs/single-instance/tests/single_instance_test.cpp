@@ -4,6 +4,7 @@
 #include "single_instance/single_instance.hpp"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sdbus-c++/sdbus-c++.h>
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,15 +93,28 @@ si::SingleInstanceGuard acquire_first() {
   return std::move(*guard);
 }
 
-// Watches in the background like the program does, counting bring-forward jobs.
-std::shared_ptr<std::atomic<int>> watch(si::SingleInstanceGuard guard) {
-  auto forwarded = std::make_shared<std::atomic<int>>(0);
-  auto started = si::spawn_handover_watcher(std::move(guard), [forwarded] {
-    forwarded->fetch_add(1);
+// Watches in the background like the program does, counting bring-forward jobs
+// and noting the thread they come from.
+struct Watching {
+  std::atomic<int> forwarded{0};
+  std::mutex mutex;
+  std::string thread_name;
+};
+
+std::shared_ptr<Watching> watch(si::SingleInstanceGuard guard) {
+  auto watching = std::make_shared<Watching>();
+  auto started = si::spawn_handover_watcher(std::move(guard), [watching] {
+    char name[16] = {};
+    pthread_getname_np(pthread_self(), name, sizeof name);
+    {
+      std::lock_guard lock(watching->mutex);
+      watching->thread_name = name;
+    }
+    watching->forwarded.fetch_add(1);
     return std::expected<void, std::string>();
   });
   if (!started) throw std::runtime_error(started.error().message());
-  return forwarded;
+  return watching;
 }
 
 }  // namespace
@@ -162,13 +177,35 @@ TEST(HandoverQueue, ConcurrentSendersKeepTheirOwnOrderAndBlockNoOne) {
   for (auto& thread : threads) thread.join();
 }
 
+TEST(HandoverWatcher, LogsEachLaunchAndEndsWhenTheQueueCloses) {
+  LogCapture log;
+  auto [sender, receiver] = si::make_handover_queue();
+  ASSERT_TRUE(sender.send({{"pelmo-launcher", "--x"}, "/a"}));
+  ASSERT_TRUE(sender.send({{}, ""}));
+  { si::HandoverSender gone = std::move(sender); }
+  int calls = 0;
+  si::run_handover_watcher(si::SingleInstanceGuard(std::move(receiver)), [&] {
+    ++calls;
+    return std::expected<void, std::string>(std::unexpected("the event loop has ended"));
+  });
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(
+      log.lines(),
+      (std::vector<std::string>{
+          R"([shell][INFO] another launch was handed over: ["pelmo-launcher", "--x"] (in /a))",
+          "[shell][DEBUG] the window was not brought forward: the event loop has ended",
+          "[shell][INFO] another launch was handed over: [] (in )",
+          "[shell][DEBUG] the window was not brought forward: the event loop has ended",
+      }));
+}
+
 TEST(SingleInstanceBus, LaterCopyHandsOverItsCommandLineAndWorkingDirectory) {
   pelmo_testing::TempHome home;
   LogCapture log;
   auto guard = acquire_first();
   EXPECT_EQ(guard.name(), "net.pelmo.pelmo-launcher.SingleInstance");
   EXPECT_TRUE(guard.has_connection());
-  auto forwarded = watch(std::move(guard));
+  auto watching = watch(std::move(guard));
 
   const fs::path dir = home.root() / "where I started";
   fs::create_directories(dir);
@@ -180,17 +217,20 @@ TEST(SingleInstanceBus, LaterCopyHandsOverItsCommandLineAndWorkingDirectory) {
       << later.err;
   EXPECT_EQ(later.err.find("WARN"), std::string::npos) << later.err;
 
-  ASSERT_TRUE(wait_until([&] { return handover_lines(log).size() == 1 && *forwarded == 1; }));
+  ASSERT_TRUE(
+      wait_until([&] { return handover_lines(log).size() == 1 && watching->forwarded == 1; }));
   EXPECT_EQ(handover_lines(log).at(0), "[shell][INFO] another launch was handed over: [\"" +
                                            kProbe + R"(", "two words", "say \"hi\"", "a�b"] (in )" +
                                            dir.string() + ")");
   EXPECT_FALSE(log.contains("[WARN]"));
+  std::lock_guard lock(watching->mutex);
+  EXPECT_EQ(watching->thread_name, "pelmo-single-in");  // the name as Linux keeps it
 }
 
 TEST(SingleInstanceBus, WorkingDirectoryTravelsEmptyWhenGoneOrNotUtf8) {
   pelmo_testing::TempHome home;
   LogCapture log;
-  auto forwarded = watch(acquire_first());
+  auto watching = watch(acquire_first());
   const fs::path root = home.root();
   const std::vector<std::string> setups = {
       "mkdir gone && cd gone && rmdir ../gone",
@@ -210,12 +250,13 @@ TEST(SingleInstanceBus, WorkingDirectoryTravelsEmptyWhenGoneOrNotUtf8) {
 TEST(SingleInstanceBus, TenLaterCopiesAreLoggedInCallOrder) {
   pelmo_testing::TempHome home;
   LogCapture log;
-  auto forwarded = watch(acquire_first());
+  auto watching = watch(acquire_first());
   for (int i = 1; i <= 10; ++i) {
     auto later = run_probe(home.root(), std::to_string(i));
     ASSERT_EQ(later.status, 0);
   }
-  ASSERT_TRUE(wait_until([&] { return handover_lines(log).size() == 10 && *forwarded == 10; }));
+  ASSERT_TRUE(
+      wait_until([&] { return handover_lines(log).size() == 10 && watching->forwarded == 10; }));
   const auto lines = handover_lines(log);
   for (int i = 1; i <= 10; ++i) {
     EXPECT_NE(lines[i - 1].find("\", \"" + std::to_string(i) + "\"]"), std::string::npos)
@@ -226,7 +267,7 @@ TEST(SingleInstanceBus, TenLaterCopiesAreLoggedInCallOrder) {
 TEST(SingleInstanceBus, RelaunchTriesFiftyTimesThenGivesUp) {
   pelmo_testing::TempHome home;
   LogCapture log;
-  auto forwarded = watch(acquire_first());
+  auto watching = watch(acquire_first());
   auto later = run_probe(home.root(), "", "PELMO_RELAUNCH=");
   EXPECT_EQ(later.status, 0);
   EXPECT_EQ(later.out, "already running\n") << later.err;

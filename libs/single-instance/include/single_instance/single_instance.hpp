@@ -63,6 +63,9 @@ class ServiceConnection;
 // name (blocking until the bus has answered). Move-only; may change threads.
 class SingleInstanceGuard {
  public:
+  // A guard without name and connection: the program runs unguarded.
+  explicit SingleInstanceGuard(HandoverReceiver receiver);
+  // Used by `acquire` once the name is owned.
   SingleInstanceGuard(HandoverReceiver receiver, std::string name,
                       std::unique_ptr<detail::ServiceConnection> connection);
   SingleInstanceGuard(SingleInstanceGuard&&) noexcept;
