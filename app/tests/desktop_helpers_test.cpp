@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "testing/fixtures.hpp"
+#include "testing/log_capture.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/process.hpp"
 #include "ui/services/app_config/restart.hpp"
@@ -282,9 +283,29 @@ TEST_F(DesktopHelpers, RelaunchPassesTheArgumentsAndTheRelaunchFlag) {
   EXPECT_EQ(runs[0].args, args);
   EXPECT_EQ(runs[0].relaunch, "1");
 
-  auto missing = app_config::start_relaunch(home_.root() / "gone", {});
-  ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.error().kind(), app_config::Error::Kind::Start);
+  // A path through a regular file cannot be started, even by root.
+  write_file(home_.root() / "blocker", "");
+  auto blocked = app_config::start_relaunch(home_.root() / "blocker/pelmo-launcher", {});
+  ASSERT_FALSE(blocked);
+  EXPECT_EQ(blocked.error().kind(), app_config::Error::Kind::Start);
+}
+
+TEST_F(DesktopHelpers, RestartThatCannotStartKeepsThisCopyRunning) {
+  pelmo_testing::LogCapture logs;
+  // We run "inside an AppImage" whose image file cannot be executed.
+  const fs::path image = home_.home() / "Pelmo.AppImage";
+  write_file(image, "not a program");
+  fs::permissions(image, fs::perms::owner_read | fs::perms::owner_write);
+  pelmo_testing::ScopedEnv appimage("APPIMAGE", image.string());
+  pelmo_testing::ScopedEnv appdir("APPDIR",
+                                  fs::read_symlink("/proc/self/exe").parent_path().string());
+  int argc = 0;
+  QCoreApplication app(argc, nullptr);
+  QTimer::singleShot(0, [] { app_config::restart_launcher(); });
+  QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
+  EXPECT_EQ(app.exec(), 7);  // the loop went on
+  EXPECT_TRUE(logs.contains(std::string(app_config::kLogTarget),
+                            "failed to restart: failed to start " + image.string() + ": "));
 }
 
 TEST_F(DesktopHelpers, RelaunchFromAnAppImageStartsTheImageFile) {
