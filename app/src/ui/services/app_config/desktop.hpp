@@ -1,0 +1,69 @@
+#pragma once
+// The desktop outside our window, reached through its standard programs:
+// xdg-open for links and folders, wl-copy or xclip for the clipboard, zenity for
+// the file choosers, and our own executable for a restart. Called from UI
+// callbacks on the UI thread; the choosers and the clipboard wait for their
+// program, the openers never do (their children are reaped in the background).
+
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui::services::app_config {
+
+inline constexpr std::string_view kLogTarget = "pelmo_launcher::ui::services::app_config";
+inline constexpr std::string_view kImageFilter =
+    "*.png *.jpg *.jpeg *.webp *.gif *.bmp *.avif *.svg *.ico";
+inline constexpr std::string_view kClipboardMissing = "neither wl-copy nor xclip is installed";
+
+class [[nodiscard]] Error {
+ public:
+  enum class Kind {
+    Start,     // a program could not be started
+    NotFound,  // no clipboard program took the text
+    Refused,   // the target is not something we hand to the opener
+  };
+
+  Error(Kind kind, std::string message, std::string cause = {})
+      : kind_(kind), message_(std::move(message)), cause_(std::move(cause)) {}
+
+  Kind kind() const { return kind_; }
+  // The message, then ": " and the cause when there is one.
+  std::string text() const { return cause_.empty() ? message_ : message_ + ": " + cause_; }
+
+ private:
+  Kind kind_;
+  std::string message_;
+  std::string cause_;
+};
+
+// Hands `target` (one of the program's own folders or a fixed link) to
+// xdg-open as its one argument, without waiting. A target starting with "-"
+// would read as an option and is refused. Never pass text from outside here:
+// use open_web_link.
+[[nodiscard]] std::expected<void, Error> open_external(std::string_view target);
+
+// For links from outside (descriptions, servers, other players): only an
+// absolute http or https URL with a host is opened, so no file, script or
+// other scheme can be reached through the desktop's opener.
+[[nodiscard]] std::expected<void, Error> open_web_link(std::string_view url);
+[[nodiscard]] bool is_web_link(std::string_view url);
+
+// Puts `text` on the clipboard through wl-copy, else xclip. A program that is
+// missing, cannot be fed or exits with a failure passes the turn to the next.
+[[nodiscard]] std::expected<void, Error> copy_to_clipboard(std::string_view text);
+
+// The folder chooser, opened inside `start`; none when cancelled.
+std::optional<std::string> pick_folder(const std::filesystem::path& start);
+
+// The image file chooser with `name` as the filter's name; none when cancelled.
+std::optional<std::string> pick_image_file(std::string_view name);
+
+// The zenity arguments of the two choosers.
+std::vector<std::string> folder_chooser_arguments(const std::filesystem::path& start);
+std::vector<std::string> image_chooser_arguments(std::string_view name);
+
+}  // namespace ui::services::app_config

@@ -1,0 +1,30 @@
+#include "ui/services/app_config/setting_fields.hpp"
+
+#include <charconv>
+
+#include "shared/utf8.hpp"
+
+namespace ui::services::app_config {
+
+config::GcType parse_gc_type(std::string_view text) {
+  if (text == "Z") return config::GcType::Z;
+  if (text == "Parallel") return config::GcType::Parallel;
+  if (text == "Serial") return config::GcType::Serial;
+  return config::GcType::G1;
+}
+
+std::string_view gc_type_name(config::GcType gc) {
+  return config::to_name(gc);
+}
+
+std::uint64_t parse_number_or(std::string_view text, std::uint64_t current) {
+  text = shared::utf8::trim(text);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  // from_chars takes no sign for unsigned types, so "-1" and "++1" fail here.
+  std::uint64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return current;
+  return value;
+}
+
+}  // namespace ui::services::app_config
