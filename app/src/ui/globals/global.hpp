@@ -137,6 +137,26 @@ T* expose(QJSEngine* engine, T* global) {
  private:                                                                                        \
   Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(Class, Type, name##_, __VA_ARGS__, &Class::name##Changed)
 
+// A property whose `set_<member>` name a callback of the same global takes
+// (GameViewBridge's `set_sort` callback beside its `sort` property): its
+// setter is `store_<member>`.
+#define PELMO_PROPERTY_STORED(Class, Type, name, ...)                                              \
+  Q_PROPERTY(Type name READ name WRITE store_##name NOTIFY name##Changed BINDABLE bindable_##name) \
+ public:                                                                                           \
+  Type name() const {                                                                              \
+    return name##_.value();                                                                        \
+  }                                                                                                \
+  void store_##name(const Type& value) {                                                           \
+    name##_.setValue(value);                                                                       \
+  }                                                                                                \
+  QBindable<Type> bindable_##name() {                                                              \
+    return QBindable<Type>(&name##_);                                                              \
+  }                                                                                                \
+  Q_SIGNAL void name##Changed();                                                                   \
+                                                                                                   \
+ private:                                                                                          \
+  Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(Class, Type, name##_, __VA_ARGS__, &Class::name##Changed)
+
 #define PELMO_CALLBACK0(R, name)               \
  public:                                       \
   Q_INVOKABLE R name() {                       \
