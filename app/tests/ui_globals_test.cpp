@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <cmath>
 #include <limits>
@@ -396,4 +397,45 @@ TEST_F(UiGlobalsTest, SetSortCallbackAndSortPropertyStayApart) {
   EXPECT_EQ(game.sort(), "playtime");
   game.store_sort("name");
   EXPECT_EQ(game.sort(), "name");
+}
+
+TEST_F(UiGlobalsTest, ClosingDuringALaunchAsksFirst) {
+  auto& flags = globals.dialog_flags();
+  EXPECT_TRUE(flags.window_close_requested());  // not launching: closes at once
+  EXPECT_TRUE(flags.close_button_pressed());
+  globals.navigation_state().navigate("launch");
+  EXPECT_FALSE(flags.close_button_pressed());
+  EXPECT_TRUE(flags.launch_quit_prompt_open());
+  flags.set_launch_quit_prompt_open(false);
+  EXPECT_FALSE(flags.window_close_requested());  // first close: the prompt
+  EXPECT_TRUE(flags.launch_quit_prompt_open());
+  EXPECT_TRUE(flags.window_close_requested());  // second close quits
+}
+
+namespace {
+
+class GermanPrefix : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QByteArray(context) == "CommonTexts" && QByteArray(source) == "[Disabled] ") {
+      return QStringLiteral("[Deaktiviert] ");
+    }
+    return QString();
+  }
+  bool isEmpty() const override { return false; }
+};
+
+}  // namespace
+
+TEST(UiGlobalsLanguage, TextsComputedInCodeFollowALanguageSwitch) {
+  pelmo_testing::TempHome home;
+  int argc = 0;
+  QGuiApplication app(argc, nullptr);
+  UiGlobals globals{UiGlobals::Options{.watch_desktop = false}};
+  EXPECT_EQ(globals.common_texts().disabled_prefix(), "[Disabled] ");
+  GermanPrefix german;
+  QCoreApplication::installTranslator(&german);
+  EXPECT_EQ(globals.common_texts().disabled_prefix(), "[Deaktiviert] ");
+  QCoreApplication::removeTranslator(&german);
+  EXPECT_EQ(globals.common_texts().disabled_prefix(), "[Disabled] ");
 }

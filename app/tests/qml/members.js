@@ -113,6 +113,8 @@ var table = [
     "DialogFlags launch_quit_prompt_open bool false",
     "DialogFlags create_instance_open bool false",
     "DialogFlags restart_required bool false",
+    "DialogFlags window_close_requested callback",
+    "DialogFlags close_button_pressed callback",
     "InteractionCounter clicks int 0",
     "InteractionCounter bump callback",
     "PopupAnchor owner_token int 0",
