@@ -439,3 +439,21 @@ TEST(UiGlobalsLanguage, TextsComputedInCodeFollowALanguageSwitch) {
   QCoreApplication::removeTranslator(&german);
   EXPECT_EQ(globals.common_texts().disabled_prefix(), "[Disabled] ");
 }
+
+TEST_F(UiGlobalsTest, ImagesCompareByTheirCacheKey) {
+  auto& game = globals.game_view_bridge();
+  QSignalSpy spy(&game, &GameViewBridge::account_avatarChanged);
+  QImage avatar(18, 18, QImage::Format_ARGB32);
+  avatar.fill(Qt::red);
+  game.set_account_avatar(avatar);
+  game.set_account_avatar(avatar);  // the same image again: nothing changes
+  EXPECT_EQ(spy.count(), 1);
+  QImage repainted = avatar;
+  repainted.setPixel(0, 0, 0xFF0000FF);  // detached: a new image
+  game.set_account_avatar(repainted);
+  EXPECT_EQ(spy.count(), 2);
+  game.set_account_avatar(QImage());
+  game.set_account_avatar(QImage());
+  EXPECT_EQ(spy.count(), 3);
+  EXPECT_TRUE(game.account_avatar().isNull());
+}

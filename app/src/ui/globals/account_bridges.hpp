@@ -70,7 +70,7 @@ class AccountViewBridge : public Global {
   Q_OBJECT
   PELMO_GLOBAL(AccountViewBridge)
   PELMO_PROPERTY(AccountViewBridge, QString, auth_service, QString())
-  PELMO_PROPERTY(AccountViewBridge, QImage, avatar, QImage())
+  PELMO_IMAGE_PROPERTY(AccountViewBridge, avatar)
   PELMO_PROPERTY(AccountViewBridge, bool, offline_with_skin, false)
   PELMO_PROPERTY(AccountViewBridge, bool, is_offline, false)
   PELMO_PROPERTY(AccountViewBridge, bool, cape_busy, false)
@@ -83,7 +83,7 @@ class AccountViewBridge : public Global {
   PELMO_PROPERTY(AccountViewBridge, int, added_month, 0)
   PELMO_PROPERTY(AccountViewBridge, int, added_year, 0)
   PELMO_PROPERTY(AccountViewBridge, QString, added_date_kind, QStringLiteral("never"))
-  PELMO_PROPERTY(AccountViewBridge, QImage, skin_preview, QImage())
+  PELMO_IMAGE_PROPERTY(AccountViewBridge, skin_preview)
   PELMO_PROPERTY(AccountViewBridge, QString, uuid, QString())
   PELMO_PROPERTY(AccountViewBridge, QString, account_id, QString())
   PELMO_PROPERTY(AccountViewBridge, bool, open, false)

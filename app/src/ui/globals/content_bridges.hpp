@@ -9,7 +9,7 @@ namespace ui::globals {
 class ContentOverlayBridge : public Global {
   Q_OBJECT
   PELMO_GLOBAL(ContentOverlayBridge)
-  PELMO_PROPERTY(ContentOverlayBridge, QImage, selected_icon, QImage())
+  PELMO_IMAGE_PROPERTY(ContentOverlayBridge, selected_icon)
   PELMO_PROPERTY(ContentOverlayBridge, QVariantList, detail_lines, QVariantList())
   PELMO_PROPERTY(ContentOverlayBridge, QVariantList, detail_expanded, QVariantList())
   PELMO_PROPERTY(ContentOverlayBridge, QVariantList, selected_entry, QVariantList())

@@ -11,7 +11,7 @@ class GameViewBridge : public Global {
   PELMO_GLOBAL(GameViewBridge)
   PELMO_PROPERTY(GameViewBridge, QVariantList, accounts, QVariantList())
   PELMO_PROPERTY(GameViewBridge, QString, measure_word, QString())
-  PELMO_PROPERTY(GameViewBridge, QImage, account_avatar, QImage())
+  PELMO_IMAGE_PROPERTY(GameViewBridge, account_avatar)
   PELMO_PROPERTY(GameViewBridge, QString, account_key, QString())
   PELMO_PROPERTY(GameViewBridge, QString, account_kind, QString())
   PELMO_PROPERTY(GameViewBridge, QString, player_name, QString())
@@ -62,7 +62,7 @@ class GameViewBridge : public Global {
 class LaunchProgressBridge : public Global {
   Q_OBJECT
   PELMO_GLOBAL(LaunchProgressBridge)
-  PELMO_PROPERTY(LaunchProgressBridge, QImage, account_avatar, QImage())
+  PELMO_IMAGE_PROPERTY(LaunchProgressBridge, account_avatar)
   PELMO_PROPERTY(LaunchProgressBridge, QString, account_kind, QString())
   PELMO_PROPERTY(LaunchProgressBridge, bool, failed, false)
   PELMO_PROPERTY(LaunchProgressBridge, QString, error_message, QString())
@@ -94,7 +94,7 @@ class InstanceSettingsBridge : public Global {
   PELMO_PROPERTY(InstanceSettingsBridge, bool, advanced_customised, false)
   PELMO_PROPERTY(InstanceSettingsBridge, QString, execute_after_launch, QString())
   PELMO_PROPERTY(InstanceSettingsBridge, bool, auto_memory, false)
-  PELMO_PROPERTY(InstanceSettingsBridge, QImage, background_preview, QImage())
+  PELMO_IMAGE_PROPERTY(InstanceSettingsBridge, background_preview)
   PELMO_PROPERTY(InstanceSettingsBridge, int, background_darkness, 0)
   PELMO_PROPERTY(InstanceSettingsBridge, QString, execute_before_launch, QString())
   PELMO_PROPERTY(InstanceSettingsBridge, bool, enable_instance_specific_settings, false)
@@ -125,7 +125,7 @@ class InstanceSettingsBridge : public Global {
 class InstanceConfirmBridge : public Global {
   Q_OBJECT
   PELMO_GLOBAL(InstanceConfirmBridge)
-  PELMO_PROPERTY(InstanceConfirmBridge, QImage, instance_icon, QImage())
+  PELMO_IMAGE_PROPERTY(InstanceConfirmBridge, instance_icon)
   PELMO_PROPERTY(InstanceConfirmBridge, bool, busy, false)
   PELMO_PROPERTY(InstanceConfirmBridge, QString, instance_id, QString())
   PELMO_PROPERTY(InstanceConfirmBridge, QString, play_time_label, QString())
@@ -142,7 +142,7 @@ class CreateInstanceBridge : public Global {
   Q_OBJECT
   PELMO_GLOBAL(CreateInstanceBridge)
   PELMO_PROPERTY(CreateInstanceBridge, QString, icon, QString())
-  PELMO_PROPERTY(CreateInstanceBridge, QImage, image, QImage())
+  PELMO_IMAGE_PROPERTY(CreateInstanceBridge, image)
   PELMO_PROPERTY(CreateInstanceBridge, bool, creating, false)
   PELMO_PROPERTY(CreateInstanceBridge, QString, display_name, QString())
   PELMO_PROPERTY(CreateInstanceBridge, bool, fabric_available, false)

@@ -97,7 +97,7 @@ class BackgroundBridge : public Global {
   PELMO_PROPERTY(BackgroundBridge, QColor, base_color, QColor(Qt::transparent))
   PELMO_PROPERTY(BackgroundBridge, bool, dark, false)
   PELMO_PROPERTY(BackgroundBridge, bool, sky_only, false)
-  PELMO_PROPERTY(BackgroundBridge, QImage, frame_image, QImage())
+  PELMO_IMAGE_PROPERTY(BackgroundBridge, frame_image)
   PELMO_PROPERTY(BackgroundBridge, bool, gpu_enabled, true)
   PELMO_CALLBACK0(void, viewport_changed)
 
