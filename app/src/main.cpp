@@ -9,6 +9,7 @@
 #include "context/app_context.hpp"
 #include "logging/setup.hpp"
 #include "storage/paths.hpp"
+#include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 
@@ -38,6 +39,8 @@ int main(int argc, char* argv[]) {
 
   // --- UI globals: created before the engine loads the window, destroyed after it.
   ui::globals::UiGlobals ui_globals;
+  ui::globals::mirror_settings(app_context->settings->get(), ui_globals.settings_bridge());
+  ui_globals.settings_bridge().set_launcher_version(QString::fromStdString(app_context->version));
   // ---
 
   QQmlApplicationEngine engine;

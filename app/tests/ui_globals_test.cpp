@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <cmath>
 #include <limits>
@@ -9,6 +10,7 @@
 
 #include "testing/fixtures.hpp"
 #include "ui/globals/accent.hpp"
+#include "ui/globals/rules.hpp"
 #include "ui/globals/theme_palette.hpp"
 #include "ui/globals/ui_globals.hpp"
 
@@ -266,4 +268,192 @@ TEST(Accent, KeepsTheLauncherLightnessWithTheDesktopHue) {
   // A grey desktop accent has no chroma: a grey of the launcher's lightness.
   const auto grey = theme::accent_from_desktop(std::array{0.5, 0.5, 0.5});
   EXPECT_EQ((grey >> 16) & 0xFF, grey & 0xFF);
+}
+
+TEST(BridgeRules, NatTypesSessionViewsPagesAndProgress) {
+  using namespace ui::globals::rules;
+  struct Nat {
+    int type;
+    const char* text;
+  };
+  for (const Nat& n :
+       {Nat{-1, "NAT-1"}, Nat{0, "Unknown"}, Nat{1, "OpenInternet"}, Nat{5, "PortRestricted"},
+        Nat{9, "SymmetricEasyDec"}, Nat{10, "NAT10"}, Nat{12, "NAT12"}}) {
+    EXPECT_EQ(nat_type_text(n.type), n.text) << n.type;
+  }
+
+  struct View {
+    bool guest_input;
+    const char* state;
+    const char* view;
+  };
+  for (const View& v :
+       {View{false, "waiting", "waiting"}, View{false, "host-scanning", "hostScan"},
+        View{false, "host-starting", "hostScan"}, View{false, "host-ok", "hostReady"},
+        View{false, "guest-connecting", "guestJoining"},
+        View{false, "guest-starting", "guestJoining"}, View{false, "guest-ok", "guestReady"},
+        View{false, "exception", "exception"}, View{false, "something-new", "waiting"},
+        View{true, "host-ok", "guestCodeInput"}}) {
+    EXPECT_EQ(session_view(v.guest_input, v.state), v.view) << v.state;
+  }
+
+  for (auto [results, pages] : {std::pair{0, 0}, {1, 1}, {6, 1}, {12, 2}, {13, 3}}) {
+    EXPECT_EQ(page_count(results), pages) << results;
+  }
+  EXPECT_EQ(track_progress(30, 0), 0);
+  EXPECT_EQ(track_progress(30, 60), 0.5);
+  EXPECT_EQ(track_progress(90, 60), 1);
+
+  EXPECT_EQ(measure_word("de"), "");
+  EXPECT_EQ(measure_word("zh_hk"), QStringLiteral("個"));
+  EXPECT_EQ(measure_word("zh_CN"), QStringLiteral("个"));
+
+  EXPECT_EQ(instance_display_name("1.20.1", "None", "", "Unnamed"), "1.20.1");
+  EXPECT_EQ(instance_display_name("1.20.1", "Fabric", "0.15.0", "Unnamed"), "1.20.1-fabric0.15.0");
+  EXPECT_EQ(instance_display_name("", "NONE", "", "Unnamed"), "Unnamed");
+}
+
+TEST_F(UiGlobalsTest, ComputedBridgeMembersFollowTheirInputs) {
+  auto& mp = globals.multiplayer_bridge();
+  EXPECT_EQ(mp.nat_type_text(), "NAT-1");
+  mp.set_nat_type(12);
+  EXPECT_EQ(mp.nat_type_text(), "NAT12");
+  EXPECT_EQ(mp.close_button_label(), "Close");
+  EXPECT_EQ(mp.slide_direction(), "right");
+  mp.set_session_state("host-ok");
+  EXPECT_EQ(mp.session_view(), "hostReady");
+  EXPECT_EQ(mp.close_button_label(), "Hide window (connection stays open)");
+  EXPECT_EQ(mp.slide_direction(), "left");
+  EXPECT_EQ(mp.download_status_text(), "Preparing to download the Pelmo Ravlet extension");
+  mp.set_download_stage("finished");
+  EXPECT_EQ(mp.download_status_text(), "Done!");
+
+  auto& music = globals.music_player_bridge();
+  music.set_tracks({QVariantMap{{"title", "First"}}, QVariantMap{{"title", "Second"}}});
+  EXPECT_EQ(music.current_title(), "");
+  music.set_current_index(1);
+  EXPECT_EQ(music.current_title(), "Second");
+  music.set_current_index(2);
+  EXPECT_EQ(music.current_title(), "");
+
+  auto& create = globals.create_instance_bridge();
+  EXPECT_TRUE(create.any_loading());
+  EXPECT_EQ(create.display_name(), "Unnamed instance");
+  create.set_game_version("1.21");
+  create.set_loader("Quilt");
+  create.set_loader_version("0.26.0");
+  EXPECT_EQ(create.display_name(), "1.21-quilt0.26.0");
+  create.set_fabric_loading(false);
+  create.set_quilt_loading(false);
+  create.set_forge_loading(false);
+  EXPECT_TRUE(create.any_loading());
+  create.set_neoforge_loading(false);
+  EXPECT_FALSE(create.any_loading());
+
+  auto& form = globals.instance_settings_bridge();
+  EXPECT_FALSE(form.advanced_customised());  // no collector of its own
+  form.set_gc("G1");
+  EXPECT_FALSE(form.advanced_customised());
+  form.set_gc("Z");
+  EXPECT_TRUE(form.advanced_customised());
+  form.set_gc("");
+  form.set_wrap_command("mangohud");
+  EXPECT_TRUE(form.advanced_customised());
+
+  auto& add = globals.account_add_bridge();
+  EXPECT_FALSE(add.microsoft_busy());
+  add.set_microsoft_state("processing");
+  EXPECT_TRUE(add.microsoft_busy());
+  EXPECT_EQ(add.signin_page_texts().value("success_title").toString(), "Signed in");
+  EXPECT_TRUE(add.signin_page_style().value("dark").toBool());
+
+  auto& map = globals.world_map_bridge();
+  EXPECT_TRUE(map.show_empty());
+  EXPECT_FALSE(map.has_dimensions());
+  map.set_dimensions({QVariantMap{{"id", "minecraft:overworld"}}});
+  EXPECT_TRUE(map.has_dimensions());
+  EXPECT_FALSE(map.show_empty());
+}
+
+TEST_F(UiGlobalsTest, BackgroundFollowsThePaletteAndAsksForARedraw) {
+  auto& background = globals.background_bridge();
+  int redraws = 0;
+  background.on_viewport_changed([&] { ++redraws; });
+  EXPECT_TRUE(background.dark());
+  EXPECT_EQ(background.base_color(), globals.theme().base());
+  globals.settings_bridge().set_palette_follow_system(false);
+  globals.settings_bridge().set_palette("Latte");
+  EXPECT_FALSE(background.dark());
+  EXPECT_EQ(argb(background.base_color()), 0xFFEFF1F5u);
+  EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(UiGlobalsTest, SetSortCallbackAndSortPropertyStayApart) {
+  auto& game = globals.game_view_bridge();
+  QString asked;
+  game.on_set_sort([&](QString key) { asked = key; });
+  game.set_sort("name");
+  EXPECT_EQ(asked, "name");
+  EXPECT_EQ(game.sort(), "playtime");
+  game.store_sort("name");
+  EXPECT_EQ(game.sort(), "name");
+}
+
+TEST_F(UiGlobalsTest, ClosingDuringALaunchAsksFirst) {
+  auto& flags = globals.dialog_flags();
+  EXPECT_TRUE(flags.window_close_requested());  // not launching: closes at once
+  EXPECT_TRUE(flags.close_button_pressed());
+  globals.navigation_state().navigate("launch");
+  EXPECT_FALSE(flags.close_button_pressed());
+  EXPECT_TRUE(flags.launch_quit_prompt_open());
+  flags.set_launch_quit_prompt_open(false);
+  EXPECT_FALSE(flags.window_close_requested());  // first close: the prompt
+  EXPECT_TRUE(flags.launch_quit_prompt_open());
+  EXPECT_TRUE(flags.window_close_requested());  // second close quits
+}
+
+namespace {
+
+class GermanPrefix : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QByteArray(context) == "CommonTexts" && QByteArray(source) == "[Disabled] ") {
+      return QStringLiteral("[Deaktiviert] ");
+    }
+    return QString();
+  }
+  bool isEmpty() const override { return false; }
+};
+
+}  // namespace
+
+TEST(UiGlobalsLanguage, TextsComputedInCodeFollowALanguageSwitch) {
+  pelmo_testing::TempHome home;
+  int argc = 0;
+  QGuiApplication app(argc, nullptr);
+  UiGlobals globals{UiGlobals::Options{.watch_desktop = false}};
+  EXPECT_EQ(globals.common_texts().disabled_prefix(), "[Disabled] ");
+  GermanPrefix german;
+  QCoreApplication::installTranslator(&german);
+  EXPECT_EQ(globals.common_texts().disabled_prefix(), "[Deaktiviert] ");
+  QCoreApplication::removeTranslator(&german);
+  EXPECT_EQ(globals.common_texts().disabled_prefix(), "[Disabled] ");
+}
+
+TEST_F(UiGlobalsTest, ImagesCompareByTheirCacheKey) {
+  auto& game = globals.game_view_bridge();
+  QSignalSpy spy(&game, &GameViewBridge::account_avatarChanged);
+  QImage avatar(18, 18, QImage::Format_ARGB32);
+  avatar.fill(Qt::red);
+  game.set_account_avatar(avatar);
+  game.set_account_avatar(avatar);  // the same image again: nothing changes
+  EXPECT_EQ(spy.count(), 1);
+  QImage repainted = avatar;
+  repainted.setPixel(0, 0, 0xFF0000FF);  // detached: a new image
+  game.set_account_avatar(repainted);
+  EXPECT_EQ(spy.count(), 2);
+  game.set_account_avatar(QImage());
+  game.set_account_avatar(QImage());
+  EXPECT_EQ(spy.count(), 3);
+  EXPECT_TRUE(game.account_avatar().isNull());
 }

@@ -16,7 +16,18 @@ TestCase {
             PopupAnchor: PopupAnchor, DropdownPopupState: DropdownPopupState,
             EntryAnimationState: EntryAnimationState, CommonTexts: CommonTexts,
             AvatarImageBridge: AvatarImageBridge, ClockBridge: ClockBridge,
-            WindowChromeBridge: WindowChromeBridge
+            WindowChromeBridge: WindowChromeBridge, GameViewBridge: GameViewBridge,
+            LaunchProgressBridge: LaunchProgressBridge,
+            InstanceSettingsBridge: InstanceSettingsBridge,
+            InstanceConfirmBridge: InstanceConfirmBridge,
+            CreateInstanceBridge: CreateInstanceBridge, AccountAddBridge: AccountAddBridge,
+            AccountViewBridge: AccountViewBridge,
+            DeleteAccountConfirmBridge: DeleteAccountConfirmBridge,
+            ContentOverlayBridge: ContentOverlayBridge, ContentSearchBridge: ContentSearchBridge,
+            DeleteContentConfirmBridge: DeleteContentConfirmBridge,
+            CommandPaletteBridge: CommandPaletteBridge, WorldMapBridge: WorldMapBridge,
+            MultiplayerBridge: MultiplayerBridge, MusicPlayerBridge: MusicPlayerBridge,
+            BackgroundBridge: BackgroundBridge
         })[name]
     }
 
@@ -40,6 +51,8 @@ TestCase {
         case "float": compare(value, row.value === undefined ? 0 : Number(row.value)); break
         case "colour": compare(Introspect.argb(value), row.value === undefined ? "#00000000" : row.value); break
         case "list": compare(value.length, 0); break
+        case "record": compare(typeof value, "object"); break
+        case "image": break  // no image: nothing QML can compare
         case "callback": compare(typeof value, "function"); break
         }
     }
@@ -84,6 +97,29 @@ TestCase {
         compare(NavigationState.current_view, "game")
         NavigationState.go_back()
         compare(NavigationState.current_view, "game")
+    }
+
+    function test_set_removes_binding() {
+        MultiplayerBridge.nat_type = 12
+        compare(MultiplayerBridge.nat_type_text, "NAT12")
+        MultiplayerBridge.nat_type_text = "fixed"
+        MultiplayerBridge.nat_type = 3
+        compare(MultiplayerBridge.nat_type_text, "fixed")
+    }
+
+    function test_session_view_follows_the_state_data() {
+        return [{ tag: "waiting", state: "waiting", guest: false, view: "waiting" },
+                { tag: "host-starting", state: "host-starting", guest: false, view: "hostScan" },
+                { tag: "guest-ok", state: "guest-ok", guest: false, view: "guestReady" },
+                { tag: "typing a code", state: "host-ok", guest: true, view: "guestCodeInput" }]
+    }
+
+    function test_session_view_follows_the_state(row) {
+        MultiplayerBridge.session_state = row.state
+        MultiplayerBridge.guest_code_input = row.guest
+        compare(MultiplayerBridge.session_view, row.view)
+        MultiplayerBridge.session_state = "waiting"
+        MultiplayerBridge.guest_code_input = false
     }
 
     function test_wizard_steps() {

@@ -137,6 +137,48 @@ T* expose(QJSEngine* engine, T* global) {
  private:                                                                                        \
   Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(Class, Type, name##_, __VA_ARGS__, &Class::name##Changed)
 
+// An image property: images compare by their cache key, not pixel by pixel
+// (a refresh hands the same image again; a new frame differs anyway).
+#define PELMO_IMAGE_PROPERTY(Class, name)                                                          \
+  Q_PROPERTY(QImage name READ name WRITE set_##name NOTIFY name##Changed BINDABLE bindable_##name) \
+ public:                                                                                           \
+  QImage name() const {                                                                            \
+    return name##_.value();                                                                        \
+  }                                                                                                \
+  void set_##name(const QImage& value) {                                                           \
+    if (name##_.hasBinding()) name##_.takeBinding();                                               \
+    if (name##_.valueBypassingBindings().cacheKey() == value.cacheKey()) return;                   \
+    name##_.setValueBypassingBindings(value);                                                      \
+    name##_.notify();                                                                              \
+  }                                                                                                \
+  QBindable<QImage> bindable_##name() {                                                            \
+    return QBindable<QImage>(&name##_);                                                            \
+  }                                                                                                \
+  Q_SIGNAL void name##Changed();                                                                   \
+                                                                                                   \
+ private:                                                                                          \
+  Q_OBJECT_BINDABLE_PROPERTY(Class, QImage, name##_, &Class::name##Changed)
+
+// A property whose `set_<member>` name a callback of the same global takes
+// (GameViewBridge's `set_sort` callback beside its `sort` property): its
+// setter is `store_<member>`.
+#define PELMO_PROPERTY_STORED(Class, Type, name, ...)                                              \
+  Q_PROPERTY(Type name READ name WRITE store_##name NOTIFY name##Changed BINDABLE bindable_##name) \
+ public:                                                                                           \
+  Type name() const {                                                                              \
+    return name##_.value();                                                                        \
+  }                                                                                                \
+  void store_##name(const Type& value) {                                                           \
+    name##_.setValue(value);                                                                       \
+  }                                                                                                \
+  QBindable<Type> bindable_##name() {                                                              \
+    return QBindable<Type>(&name##_);                                                              \
+  }                                                                                                \
+  Q_SIGNAL void name##Changed();                                                                   \
+                                                                                                   \
+ private:                                                                                          \
+  Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(Class, Type, name##_, __VA_ARGS__, &Class::name##Changed)
+
 #define PELMO_CALLBACK0(R, name)               \
  public:                                       \
   Q_INVOKABLE R name() {                       \

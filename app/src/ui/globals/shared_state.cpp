@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "ui_globals.hpp"
+
 namespace ui::globals {
 
 int saturating_increment(int value) {
@@ -43,6 +45,27 @@ QString NavigationState::view_phase(const QString& view) const {
   if (view == current_view()) return starting ? QStringLiteral("enter") : QStringLiteral("shown");
   if (view == previous_view()) return starting ? QStringLiteral("shown") : QStringLiteral("leave");
   return QStringLiteral("shown");
+}
+
+namespace {
+
+bool launch_shown(UiGlobals& owner) {
+  return owner.navigation_state().current_view() == QLatin1String("launch");
+}
+
+}  // namespace
+
+bool DialogFlags::window_close_requested() {
+  if (launch_quit_prompt_open()) return true;
+  if (!launch_shown(owner())) return true;
+  set_launch_quit_prompt_open(true);
+  return false;
+}
+
+bool DialogFlags::close_button_pressed() {
+  if (!launch_shown(owner())) return true;
+  set_launch_quit_prompt_open(true);
+  return false;
 }
 
 void InteractionCounter::bump() {

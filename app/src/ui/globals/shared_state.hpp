@@ -40,6 +40,12 @@ class DialogFlags : public Global {
 
  public:
   using Global::Global;
+  // The window manager asks to close the window: true when it may close. During
+  // a launch the first request opens the quit prompt; a second one closes.
+  Q_INVOKABLE bool window_close_requested();
+  // The title bar's close button: true when the window should hide; during a
+  // launch it opens the quit prompt instead.
+  Q_INVOKABLE bool close_button_pressed();
 };
 
 class InteractionCounter : public Global {

@@ -73,23 +73,21 @@ Argb faded(Argb colour, double percent);
 inline constexpr Argb kTransparent = 0x00000000;
 
 // Every colour role of the Theme global, in declaration order.
-#define PELMO_THEME_COLOUR_ROLES(X)                                                               \
-  X(base)                                                                                         \
-  X(blue) X(layer1) X(layer_border) X(layer2) X(layer3) X(layer3_pressed) X(accent_outline)       \
-      X(accent) X(crust) X(foreground) X(dialog_background) X(dialog_border) X(flamingo) X(green) \
-          X(lavender) X(mantle) X(maroon) X(mauve) X(overlay0) X(overlay1) X(overlay2) X(peach)   \
-              X(pink) X(red) X(rosewater) X(sapphire) X(contrast_border) X(danger) X(sheet)       \
-                  X(sheet_hover) X(sheet_pressed) X(sky) X(subtext0) X(subtext1) X(surface0)      \
-                      X(surface1) X(surface2) X(teal) X(text) X(on_accent) X(neutral) X(layer0)   \
-                          X(highlight) X(layer2_alt) X(muted) X(muted_alt) X(yellow) X(outline)   \
-                              X(control_background) X(control_hover) X(control_border)            \
-                                  X(account_microsoft) X(selected_background) X(nav_icon_active)  \
-                                      X(secondary_text) X(account_offline) X(badge_fill)          \
-                                          X(button_background) X(button_hover) X(nav_icon)        \
-                                              X(selected_text) X(title_bar_background)            \
-                                                  X(search_field_background) X(switch_track)      \
-                                                      X(switch_knob) X(switch_border)             \
-                                                          X(account_yggdrasil)
+// clang-format off
+#define PELMO_THEME_COLOUR_ROLES(X)                                                          \
+  X(base) X(blue) X(layer1) X(layer_border) X(layer2) X(layer3) X(layer3_pressed)          \
+  X(accent_outline) X(accent) X(crust) X(foreground) X(dialog_background) X(dialog_border) \
+  X(flamingo) X(green) X(lavender) X(mantle) X(maroon) X(mauve) X(overlay0) X(overlay1)    \
+  X(overlay2) X(peach) X(pink) X(red) X(rosewater) X(sapphire) X(contrast_border)          \
+  X(danger) X(sheet) X(sheet_hover) X(sheet_pressed) X(sky) X(subtext0) X(subtext1)        \
+  X(surface0) X(surface1) X(surface2) X(teal) X(text) X(on_accent) X(neutral) X(layer0)    \
+  X(highlight) X(layer2_alt) X(muted) X(muted_alt) X(yellow) X(outline)                    \
+  X(control_background) X(control_hover) X(control_border) X(account_microsoft)            \
+  X(selected_background) X(nav_icon_active) X(secondary_text) X(account_offline)           \
+  X(badge_fill) X(button_background) X(button_hover) X(nav_icon) X(selected_text)          \
+  X(title_bar_background) X(search_field_background) X(switch_track) X(switch_knob)        \
+  X(switch_border) X(account_yggdrasil)
+// clang-format on
 
 struct Roles {
 #define PELMO_ROLE_FIELD(name) Argb name = kTransparent;

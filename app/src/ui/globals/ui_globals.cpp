@@ -51,51 +51,37 @@ void CallbackSlot::handler_replaced_while_running() const {
 
 UiGlobals::UiGlobals() : UiGlobals(Options{}) {}
 
-template <class T, class... Args>
-std::unique_ptr<T> UiGlobals::make(Args&&... args) {
-  auto global = std::make_unique<T>(*this, std::forward<Args>(args)...);
-  all_.push_back(global.get());
-  return global;
+namespace {
+
+// Every global takes the owner; SystemTheme also whether to ask the desktop.
+template <class T>
+std::unique_ptr<T> create_global(UiGlobals& owner, const UiGlobals::Options&) {
+  return std::make_unique<T>(owner);
 }
+
+template <>
+std::unique_ptr<SystemTheme> create_global<SystemTheme>(UiGlobals& owner,
+                                                        const UiGlobals::Options& options) {
+  return std::make_unique<SystemTheme>(owner, options.watch_desktop);
+}
+
+}  // namespace
 
 UiGlobals::UiGlobals(Options options) {
   if (g_instance != nullptr) qFatal("the UI globals exist already");
   g_instance = this;
-  // Slot order: a global's bindings may read only globals created before it.
-  settings_bridge_ = make<SettingsBridge>();
-  system_theme_ = make<SystemTheme>(options.watch_desktop);
-  theme_ = make<Theme>();
-  avatar_image_bridge_ = make<AvatarImageBridge>();
-  dialog_flags_ = make<DialogFlags>();
-  navigation_state_ = make<NavigationState>();
-  clock_bridge_ = make<ClockBridge>();
-  setup_wizard_bridge_ = make<SetupWizardBridge>();
-  window_chrome_bridge_ = make<WindowChromeBridge>();
-  dropdown_popup_state_ = make<DropdownPopupState>();
-  interaction_counter_ = make<InteractionCounter>();
-  entry_animation_state_ = make<EntryAnimationState>();
-  popup_anchor_ = make<PopupAnchor>();
-  common_texts_ = make<CommonTexts>();
+#define PELMO_UI_GLOBAL_CREATE(Class, accessor)       \
+  accessor##_ = create_global<Class>(*this, options); \
+  all_.push_back(accessor##_.get());
+  PELMO_UI_GLOBALS(PELMO_UI_GLOBAL_CREATE)
+#undef PELMO_UI_GLOBAL_CREATE
   language_watch_ = std::make_unique<LanguageWatch>(*this);
 }
 
 UiGlobals::~UiGlobals() {
   language_watch_.reset();
-  // Bindings of later globals read earlier ones: tear down in reverse slot order.
-  common_texts_.reset();
-  popup_anchor_.reset();
-  entry_animation_state_.reset();
-  interaction_counter_.reset();
-  dropdown_popup_state_.reset();
-  window_chrome_bridge_.reset();
-  setup_wizard_bridge_.reset();
-  clock_bridge_.reset();
-  navigation_state_.reset();
-  dialog_flags_.reset();
-  avatar_image_bridge_.reset();
-  theme_.reset();
-  system_theme_.reset();
-  settings_bridge_.reset();
+  // The members go in reverse slot order; `all_` must not point at them meanwhile.
+  all_.clear();
   g_instance = nullptr;
 }
 
@@ -116,20 +102,7 @@ void UiGlobals::retranslate() {
   Class& Class::get() {                     \
     return UiGlobals::require().accessor(); \
   }
-
-PELMO_DEFINE_GET(SettingsBridge, settings_bridge)
-PELMO_DEFINE_GET(SystemTheme, system_theme)
-PELMO_DEFINE_GET(Theme, theme)
-PELMO_DEFINE_GET(AvatarImageBridge, avatar_image_bridge)
-PELMO_DEFINE_GET(DialogFlags, dialog_flags)
-PELMO_DEFINE_GET(NavigationState, navigation_state)
-PELMO_DEFINE_GET(ClockBridge, clock_bridge)
-PELMO_DEFINE_GET(SetupWizardBridge, setup_wizard_bridge)
-PELMO_DEFINE_GET(WindowChromeBridge, window_chrome_bridge)
-PELMO_DEFINE_GET(DropdownPopupState, dropdown_popup_state)
-PELMO_DEFINE_GET(InteractionCounter, interaction_counter)
-PELMO_DEFINE_GET(EntryAnimationState, entry_animation_state)
-PELMO_DEFINE_GET(PopupAnchor, popup_anchor)
-PELMO_DEFINE_GET(CommonTexts, common_texts)
+PELMO_UI_GLOBALS(PELMO_DEFINE_GET)
+#undef PELMO_DEFINE_GET
 
 }  // namespace ui::globals

@@ -8,9 +8,47 @@
 #include <memory>
 #include <vector>
 
+#include "account_bridges.hpp"
+#include "content_bridges.hpp"
+#include "game_bridges.hpp"
+#include "media_bridges.hpp"
 #include "settings_bridge.hpp"
 #include "shared_state.hpp"
 #include "theme.hpp"
+
+// Every global in slot order: (class, accessor). The slots the text function
+// libraries take (TextFormat and its kin) are registered by those libraries.
+#define PELMO_UI_GLOBALS(X)                                    \
+  X(SettingsBridge, settings_bridge)                           \
+  X(SystemTheme, system_theme)                                 \
+  X(Theme, theme)                                              \
+  X(AccountAddBridge, account_add_bridge)                      \
+  X(AccountViewBridge, account_view_bridge)                    \
+  X(AvatarImageBridge, avatar_image_bridge)                    \
+  X(BackgroundBridge, background_bridge)                       \
+  X(CommandPaletteBridge, command_palette_bridge)              \
+  X(ContentSearchBridge, content_search_bridge)                \
+  X(ContentOverlayBridge, content_overlay_bridge)              \
+  X(CreateInstanceBridge, create_instance_bridge)              \
+  X(DeleteAccountConfirmBridge, delete_account_confirm_bridge) \
+  X(InstanceConfirmBridge, instance_confirm_bridge)            \
+  X(DeleteContentConfirmBridge, delete_content_confirm_bridge) \
+  X(DialogFlags, dialog_flags)                                 \
+  X(GameViewBridge, game_view_bridge)                          \
+  X(InstanceSettingsBridge, instance_settings_bridge)          \
+  X(LaunchProgressBridge, launch_progress_bridge)              \
+  X(MultiplayerBridge, multiplayer_bridge)                     \
+  X(MusicPlayerBridge, music_player_bridge)                    \
+  X(NavigationState, navigation_state)                         \
+  X(ClockBridge, clock_bridge)                                 \
+  X(SetupWizardBridge, setup_wizard_bridge)                    \
+  X(WindowChromeBridge, window_chrome_bridge)                  \
+  X(WorldMapBridge, world_map_bridge)                          \
+  X(DropdownPopupState, dropdown_popup_state)                  \
+  X(InteractionCounter, interaction_counter)                   \
+  X(EntryAnimationState, entry_animation_state)                \
+  X(PopupAnchor, popup_anchor)                                 \
+  X(CommonTexts, common_texts)
 
 namespace ui::globals {
 
@@ -35,41 +73,20 @@ class UiGlobals {
   // Recomputes every text the globals compute themselves.
   void retranslate();
 
-  SettingsBridge& settings_bridge() { return *settings_bridge_; }
-  SystemTheme& system_theme() { return *system_theme_; }
-  Theme& theme() { return *theme_; }
-  AvatarImageBridge& avatar_image_bridge() { return *avatar_image_bridge_; }
-  DialogFlags& dialog_flags() { return *dialog_flags_; }
-  NavigationState& navigation_state() { return *navigation_state_; }
-  ClockBridge& clock_bridge() { return *clock_bridge_; }
-  SetupWizardBridge& setup_wizard_bridge() { return *setup_wizard_bridge_; }
-  WindowChromeBridge& window_chrome_bridge() { return *window_chrome_bridge_; }
-  DropdownPopupState& dropdown_popup_state() { return *dropdown_popup_state_; }
-  InteractionCounter& interaction_counter() { return *interaction_counter_; }
-  EntryAnimationState& entry_animation_state() { return *entry_animation_state_; }
-  PopupAnchor& popup_anchor() { return *popup_anchor_; }
-  CommonTexts& common_texts() { return *common_texts_; }
+#define PELMO_UI_GLOBAL_ACCESSOR(Class, accessor) \
+  Class& accessor() {                             \
+    return *accessor##_;                          \
+  }
+  PELMO_UI_GLOBALS(PELMO_UI_GLOBAL_ACCESSOR)
+#undef PELMO_UI_GLOBAL_ACCESSOR
 
  private:
-  template <class T, class... Args>
-  std::unique_ptr<T> make(Args&&... args);
-
   std::vector<Global*> all_;
-  // Declared in slot order: created in it, destroyed in reverse.
-  std::unique_ptr<SettingsBridge> settings_bridge_;
-  std::unique_ptr<SystemTheme> system_theme_;
-  std::unique_ptr<Theme> theme_;
-  std::unique_ptr<AvatarImageBridge> avatar_image_bridge_;
-  std::unique_ptr<DialogFlags> dialog_flags_;
-  std::unique_ptr<NavigationState> navigation_state_;
-  std::unique_ptr<ClockBridge> clock_bridge_;
-  std::unique_ptr<SetupWizardBridge> setup_wizard_bridge_;
-  std::unique_ptr<WindowChromeBridge> window_chrome_bridge_;
-  std::unique_ptr<DropdownPopupState> dropdown_popup_state_;
-  std::unique_ptr<InteractionCounter> interaction_counter_;
-  std::unique_ptr<EntryAnimationState> entry_animation_state_;
-  std::unique_ptr<PopupAnchor> popup_anchor_;
-  std::unique_ptr<CommonTexts> common_texts_;
+  // Declared in slot order: created in it, destroyed in reverse, so that no
+  // binding outlives a global it reads.
+#define PELMO_UI_GLOBAL_MEMBER(Class, accessor) std::unique_ptr<Class> accessor##_;
+  PELMO_UI_GLOBALS(PELMO_UI_GLOBAL_MEMBER)
+#undef PELMO_UI_GLOBAL_MEMBER
   std::unique_ptr<QObject> language_watch_;
 };
 

@@ -1,0 +1,114 @@
+#pragma once
+// The add-account dialog, the account details panel and the delete-account
+// confirmation.
+
+#include "global.hpp"
+
+namespace ui::globals {
+
+class AccountAddBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(AccountAddBridge)
+  PELMO_PROPERTY(AccountAddBridge, QString, browser_login_url, QString())
+  // {failure_text, failure_title, success_text, success_title, waiting_text, waiting_title}
+  PELMO_PROPERTY(AccountAddBridge, QVariantMap, signin_page_texts, QVariantMap())
+  // {font_family, text_soft, background, card, border, accent, text, link, dark}
+  PELMO_PROPERTY(AccountAddBridge, QVariantMap, signin_page_style, QVariantMap())
+  PELMO_PROPERTY(AccountAddBridge, QString, method, QStringLiteral("microsoft"))
+  PELMO_PROPERTY(AccountAddBridge, QString, microsoft_error, QString())
+  PELMO_PROPERTY(AccountAddBridge, int, microsoft_step_index, 0)
+  PELMO_PROPERTY(AccountAddBridge, QString, microsoft_step, QString())
+  PELMO_PROPERTY(AccountAddBridge, QString, device_code, QString())
+  PELMO_PROPERTY(AccountAddBridge, QString, verification_url, QString())
+  PELMO_PROPERTY(AccountAddBridge, QString, microsoft_state, QStringLiteral("auth-code"))
+  PELMO_PROPERTY(AccountAddBridge, QString, no_profile_text, QString())
+  PELMO_PROPERTY(AccountAddBridge, bool, offline_custom_uuid, false)
+  PELMO_PROPERTY(AccountAddBridge, QString, offline_name, QString())
+  PELMO_PROPERTY(AccountAddBridge, QString, offline_uuid, QString())
+  // True while a typed UUID is invalid.
+  PELMO_PROPERTY(AccountAddBridge, bool, offline_uuid_flag, false)
+  PELMO_PROPERTY(AccountAddBridge, bool, microsoft_busy, false)
+  PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_server, QString())
+  PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_error, QString())
+  PELMO_PROPERTY(AccountAddBridge, bool, yggdrasil_profiles_chosen, false)
+  PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_username, QString())
+  PELMO_PROPERTY(AccountAddBridge, QVariantList, yggdrasil_profiles, QVariantList())
+  PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_server_name, QString())
+  PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_password, QString())
+  PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_state, QStringLiteral("form"))
+  PELMO_CALLBACK0(void, add_offline_account)
+  PELMO_CALLBACK0(void, close_requested)
+  PELMO_CALLBACK0(void, cancel_requested)
+  PELMO_CALLBACK1(void, copy_text, QString)
+  PELMO_CALLBACK0(void, yggdrasil_server_edited)
+  PELMO_CALLBACK1(void, open_url, QString)
+  PELMO_CALLBACK0(void, start_browser_login)
+  PELMO_CALLBACK0(void, stop_browser_login)
+  PELMO_CALLBACK0(void, reset)
+  PELMO_CALLBACK0(void, reset_offline_form)
+  PELMO_CALLBACK0(void, reset_yggdrasil_form)
+  PELMO_CALLBACK1(void, select_method, QString)
+  PELMO_CALLBACK0(void, offline_uuid_edited)
+  PELMO_CALLBACK0(void, yggdrasil_form_edited)
+  PELMO_CALLBACK0(void, toggle_offline_custom_uuid)
+  PELMO_CALLBACK1(void, toggle_yggdrasil_profile, int)
+  PELMO_CALLBACK0(void, use_browser_login)
+  PELMO_CALLBACK0(void, use_device_code)
+  PELMO_CALLBACK0(void, add_selected_profiles)
+  PELMO_CALLBACK0(void, yggdrasil_sign_in)
+
+ public:
+  explicit AccountAddBridge(UiGlobals& owner);
+  void retranslate() override;
+
+ private:
+  QProperty<QVariantMap> texts_;
+  QProperty<QString> no_profile_;
+};
+
+class AccountViewBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(AccountViewBridge)
+  PELMO_PROPERTY(AccountViewBridge, QString, auth_service, QString())
+  PELMO_IMAGE_PROPERTY(AccountViewBridge, avatar)
+  PELMO_PROPERTY(AccountViewBridge, bool, offline_with_skin, false)
+  PELMO_PROPERTY(AccountViewBridge, bool, is_offline, false)
+  PELMO_PROPERTY(AccountViewBridge, bool, cape_busy, false)
+  PELMO_PROPERTY(AccountViewBridge, QVariantList, capes, QVariantList())
+  PELMO_PROPERTY(AccountViewBridge, bool, has_account, false)
+  PELMO_PROPERTY(AccountViewBridge, bool, has_skin_preview, false)
+  PELMO_PROPERTY(AccountViewBridge, QString, account_kind, QString())
+  PELMO_PROPERTY(AccountViewBridge, QString, player_name, QString())
+  PELMO_PROPERTY(AccountViewBridge, int, added_day, 0)
+  PELMO_PROPERTY(AccountViewBridge, int, added_month, 0)
+  PELMO_PROPERTY(AccountViewBridge, int, added_year, 0)
+  PELMO_PROPERTY(AccountViewBridge, QString, added_date_kind, QStringLiteral("never"))
+  PELMO_IMAGE_PROPERTY(AccountViewBridge, skin_preview)
+  PELMO_PROPERTY(AccountViewBridge, QString, uuid, QString())
+  PELMO_PROPERTY(AccountViewBridge, QString, account_id, QString())
+  PELMO_PROPERTY(AccountViewBridge, bool, open, false)
+  PELMO_CALLBACK0(void, add_account_requested)
+  PELMO_CALLBACK0(void, close)
+  PELMO_CALLBACK0(void, delete_account_requested)
+  PELMO_CALLBACK1(void, select_account, QString)
+  PELMO_CALLBACK1(void, select_cape, int)
+  PELMO_CALLBACK1(void, skin_action, QString)
+
+ public:
+  using Global::Global;
+};
+
+class DeleteAccountConfirmBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(DeleteAccountConfirmBridge)
+  PELMO_PROPERTY(DeleteAccountConfirmBridge, bool, busy, false)
+  PELMO_PROPERTY(DeleteAccountConfirmBridge, QString, account_name, QString())
+  PELMO_PROPERTY(DeleteAccountConfirmBridge, QString, account_id, QString())
+  PELMO_CALLBACK0(void, confirm)
+  PELMO_CALLBACK0(void, cancel)
+
+ public:
+  using Global::Global;
+};
+
+}  // namespace ui::globals

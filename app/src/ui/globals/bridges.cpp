@@ -1,0 +1,175 @@
+// Bindings, change handlers and translated texts of the bridge globals.
+
+#include <QCoreApplication>
+
+#include "account_bridges.hpp"
+#include "content_bridges.hpp"
+#include "game_bridges.hpp"
+#include "media_bridges.hpp"
+#include "rules.hpp"
+#include "ui_globals.hpp"
+
+namespace ui::globals {
+
+namespace {
+
+QString translated(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text);
+}
+
+}  // namespace
+
+InstanceSettingsBridge::InstanceSettingsBridge(UiGlobals& owner) : Global(owner) {
+  // An instance that sets no collector is not customised (an empty `gc` means
+  // "the launcher's setting").
+  bindable_advanced_customised().setBinding([this] {
+    const QString collector = gc();
+    return (!collector.isEmpty() && collector != QLatin1String("G1")) ||
+           !extra_jvm_args().isEmpty() || !extra_mc_args().isEmpty() ||
+           !extra_class_paths().isEmpty() || !wrap_command().isEmpty() ||
+           !execute_before_launch().isEmpty() || !execute_after_launch().isEmpty() ||
+           ignore_invalid_minecraft_certificates() || ignore_patch_discrepancies();
+  });
+}
+
+InstanceConfirmBridge::InstanceConfirmBridge(UiGlobals& owner) : Global(owner) {
+  retranslate();
+}
+
+void InstanceConfirmBridge::retranslate() {
+  set_play_time_label(translated("InstanceConfirmBridge",
+                                 QT_TRANSLATE_NOOP("InstanceConfirmBridge", "游戏时间：")));
+  set_delete_warning(translated("InstanceConfirmBridge",
+                                QT_TRANSLATE_NOOP("InstanceConfirmBridge",
+                                                  "是否确认删除此实例？实例下存档、资源包、Mod "
+                                                  "等文件也将永久丢失 (真的很久！)")));
+}
+
+CreateInstanceBridge::CreateInstanceBridge(UiGlobals& owner) : Global(owner) {
+  retranslate();
+  bindable_display_name().setBinding([this] {
+    return rules::instance_display_name(game_version(), loader(), loader_version(),
+                                        unnamed_.value());
+  });
+  bindable_any_loading().setBinding([this] {
+    return fabric_loading() || quilt_loading() || forge_loading() || neoforge_loading();
+  });
+}
+
+void CreateInstanceBridge::retranslate() {
+  unnamed_ = translated("CreateInstanceBridge",
+                        QT_TRANSLATE_NOOP("CreateInstanceBridge", "Unnamed instance"));
+}
+
+AccountAddBridge::AccountAddBridge(UiGlobals& owner) : Global(owner) {
+  retranslate();
+  bindable_signin_page_texts().setBinding([this] { return texts_.value(); });
+  bindable_no_profile_text().setBinding([this] { return no_profile_.value(); });
+  bindable_microsoft_busy().setBinding(
+      [this] { return microsoft_state() == QLatin1String("processing"); });
+  Theme* theme = &owner.theme();
+  bindable_signin_page_style().setBinding([theme] {
+    return QVariantMap{
+        {QStringLiteral("font_family"),
+         QStringLiteral("'Nunito', 'Comfortaa', system-ui, -apple-system, BlinkMacSystemFont, "
+                        "'Segoe UI', Roboto, Oxygen, Ubuntu, Cantarell, 'Open Sans', "
+                        "'Helvetica Neue', sans-serif, 'Yu Gothic UI', 'Microsoft YaHei UI'")},
+        {QStringLiteral("text_soft"), theme->faded(theme->text(), 30)},
+        {QStringLiteral("background"), theme->base()},
+        {QStringLiteral("card"), theme->surface0()},
+        {QStringLiteral("border"), theme->layer_border()},
+        {QStringLiteral("accent"), theme->accent()},
+        {QStringLiteral("text"), theme->faded(theme->text(), 10)},
+        {QStringLiteral("error"), theme->red()},
+        {QStringLiteral("dark"), theme->palette_name() != QLatin1String("Latte")},
+    };
+  });
+}
+
+void AccountAddBridge::retranslate() {
+  const char* c = "AccountAddBridge";
+  texts_ = QVariantMap{
+      {QStringLiteral("failure_text"),
+       translated(c, QT_TRANSLATE_NOOP("AccountAddBridge",
+                                       "Pelmo Launcher did not receive a valid sign-in. "
+                                       "Close this tab and try again."))},
+      {QStringLiteral("failure_title"),
+       translated(c, QT_TRANSLATE_NOOP("AccountAddBridge", "Sign-in failed"))},
+      {QStringLiteral("success_text"),
+       translated(c, QT_TRANSLATE_NOOP("AccountAddBridge",
+                                       "You can close this tab and go back to Pelmo Launcher."))},
+      {QStringLiteral("success_title"),
+       translated(c, QT_TRANSLATE_NOOP("AccountAddBridge", "Signed in"))},
+      {QStringLiteral("waiting_text"),
+       translated(c, QT_TRANSLATE_NOOP("AccountAddBridge",
+                                       "Finish signing in in your browser — this page "
+                                       "will change when it is done."))},
+      {QStringLiteral("waiting_title"),
+       translated(c, QT_TRANSLATE_NOOP("AccountAddBridge", "Waiting for the sign-in"))},
+  };
+  no_profile_ =
+      translated(c, QT_TRANSLATE_NOOP("AccountAddBridge", "This account has no game profile"));
+}
+
+WorldMapBridge::WorldMapBridge(UiGlobals& owner) : Global(owner) {
+  bindable_has_dimensions().setBinding([this] { return !dimensions().isEmpty(); });
+  bindable_show_empty().setBinding(
+      [this] { return dimensions().isEmpty() && dimension().isEmpty(); });
+}
+
+MultiplayerBridge::MultiplayerBridge(UiGlobals& owner) : Global(owner) {
+  retranslate();
+  bindable_session_view().setBinding(
+      [this] { return rules::session_view(guest_code_input(), session_state()); });
+  bindable_close_button_label().setBinding([this] {
+    const QString view = session_view();
+    return view == QLatin1String("waiting") || view == QLatin1String("exception")
+               ? close_text_.value()
+               : hide_text_.value();
+  });
+  bindable_download_status_text().setBinding([this] {
+    const QString stage = download_stage();
+    if (stage == QLatin1String("finished")) return done_text_.value();
+    if (stage == QLatin1String("downloading")) return downloading_text_.value();
+    return preparing_text_.value();
+  });
+  bindable_nat_type_text().setBinding([this] { return rules::nat_type_text(nat_type()); });
+  bindable_slide_direction().setBinding([this] {
+    return session_view() == QLatin1String("waiting") ? QStringLiteral("right")
+                                                      : QStringLiteral("left");
+  });
+  bindable_download_has_progress().setBinding(
+      [this] { return download_progress() > 0 && download_total() > 0; });
+  bindable_session_flag_view().setBinding([this] { return session_flag(); });
+}
+
+void MultiplayerBridge::retranslate() {
+  const char* c = "MultiplayerBridge";
+  close_text_ = translated(c, QT_TRANSLATE_NOOP("MultiplayerBridge", "Close"));
+  hide_text_ =
+      translated(c, QT_TRANSLATE_NOOP("MultiplayerBridge", "Hide window (connection stays open)"));
+  done_text_ = translated(c, QT_TRANSLATE_NOOP("MultiplayerBridge", "Done!"));
+  downloading_text_ = translated(
+      c, QT_TRANSLATE_NOOP("MultiplayerBridge", "Downloading the Pelmo Ravlet extension"));
+  preparing_text_ = translated(
+      c,
+      QT_TRANSLATE_NOOP("MultiplayerBridge", "Preparing to download the Pelmo Ravlet extension"));
+}
+
+MusicPlayerBridge::MusicPlayerBridge(UiGlobals& owner) : Global(owner) {
+  bindable_current_title().setBinding([this] {
+    const QVariantList rows = tracks();
+    const int index = current_index();
+    if (index < 0 || index >= rows.size()) return QString();
+    return rows.at(index).toMap().value(QStringLiteral("title")).toString();
+  });
+}
+
+BackgroundBridge::BackgroundBridge(UiGlobals& owner) : Global(owner) {
+  Theme* theme = &owner.theme();
+  bindable_base_color().setBinding([theme] { return theme->base(); });
+  bindable_dark().setBinding([theme] { return theme->palette_name() != QLatin1String("Latte"); });
+  connect(this, &BackgroundBridge::base_colorChanged, this, [this] { viewport_changed(); });
+}
+
+}  // namespace ui::globals

@@ -1,0 +1,122 @@
+#pragma once
+// The content overlay with its online search and delete confirmation, the
+// command palette and the world map.
+
+#include "global.hpp"
+
+namespace ui::globals {
+
+class ContentOverlayBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(ContentOverlayBridge)
+  PELMO_IMAGE_PROPERTY(ContentOverlayBridge, selected_icon)
+  PELMO_PROPERTY(ContentOverlayBridge, QVariantList, detail_lines, QVariantList())
+  PELMO_PROPERTY(ContentOverlayBridge, QVariantList, detail_expanded, QVariantList())
+  PELMO_PROPERTY(ContentOverlayBridge, QVariantList, selected_entry, QVariantList())
+  PELMO_PROPERTY(ContentOverlayBridge, bool, installing, false)
+  PELMO_PROPERTY(ContentOverlayBridge, QString, install_status, QString())
+  PELMO_PROPERTY(ContentOverlayBridge, QString, query, QString())
+  PELMO_PROPERTY(ContentOverlayBridge, QString, kind, QString())
+  PELMO_PROPERTY(ContentOverlayBridge, qreal, grid_width, 0.0)
+  PELMO_PROPERTY(ContentOverlayBridge, QString, project_type, QStringLiteral("mods"))
+  PELMO_PROPERTY(ContentOverlayBridge, bool, search_flag, true)
+  PELMO_PROPERTY(ContentOverlayBridge, int, selected_index, 0)
+  PELMO_PROPERTY(ContentOverlayBridge, QVariantList, entries, QVariantList())
+  PELMO_PROPERTY(ContentOverlayBridge, bool, screenshots_loading, false)
+  PELMO_PROPERTY(ContentOverlayBridge, QString, source, QStringLiteral("local"))
+  PELMO_CALLBACK1(void, detail_width_changed, double)
+  PELMO_CALLBACK1(void, details_toggled, QString)
+  PELMO_CALLBACK0(void, clear_query)
+  PELMO_CALLBACK0(void, install_project)
+  PELMO_CALLBACK2(void, grid_resized, double, double)
+  PELMO_CALLBACK1(void, reveal_file, QString)
+  PELMO_CALLBACK1(void, open_url, QString)
+  PELMO_CALLBACK1(void, remove_file, QString)
+  PELMO_CALLBACK2(void, delete_requested, QString, QString)
+  PELMO_CALLBACK0(void, select_next)
+  PELMO_CALLBACK0(void, select_previous)
+  PELMO_CALLBACK1(void, select_entry, int)
+
+ public:
+  using Global::Global;
+};
+
+class ContentSearchBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(ContentSearchBridge)
+  PELMO_PROPERTY(ContentSearchBridge, QString, query, QString())
+  PELMO_PROPERTY(ContentSearchBridge, qreal, list_width, 0.0)
+  PELMO_PROPERTY(ContentSearchBridge, int, page, 0)
+  PELMO_PROPERTY(ContentSearchBridge, int, page_count, 0)
+  PELMO_PROPERTY(ContentSearchBridge, QVariantList, page_buttons, QVariantList())
+  PELMO_PROPERTY(ContentSearchBridge, int, hovered_index, -1)
+  PELMO_CALLBACK1(void, toggle_filter, QString)
+  PELMO_CALLBACK0(void, search)
+  PELMO_CALLBACK1(void, go_to_page, int)
+  PELMO_CALLBACK0(void, next_page)
+  PELMO_CALLBACK0(void, previous_page)
+
+ public:
+  using Global::Global;
+};
+
+class DeleteContentConfirmBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(DeleteContentConfirmBridge)
+  PELMO_PROPERTY(DeleteContentConfirmBridge, bool, busy, false)
+  PELMO_PROPERTY(DeleteContentConfirmBridge, QString, file_path, QString())
+  PELMO_PROPERTY(DeleteContentConfirmBridge, QString, file_name, QString())
+  PELMO_CALLBACK0(void, confirm)
+  PELMO_CALLBACK0(void, cancel)
+
+ public:
+  using Global::Global;
+};
+
+class CommandPaletteBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(CommandPaletteBridge)
+  PELMO_PROPERTY(CommandPaletteBridge, QString, focused_entry_text, QString())
+  PELMO_PROPERTY(CommandPaletteBridge, QVariantList, entries, QVariantList())
+  PELMO_PROPERTY(CommandPaletteBridge, QString, page, QStringLiteral("root"))
+  PELMO_PROPERTY(CommandPaletteBridge, bool, search_failed, false)
+  PELMO_PROPERTY(CommandPaletteBridge, bool, searching, false)
+  PELMO_PROPERTY(CommandPaletteBridge, QString, query, QString())
+  PELMO_PROPERTY(CommandPaletteBridge, QString, highlight_text, QString())
+  PELMO_PROPERTY(CommandPaletteBridge, QString, highlight_id, QString())
+  PELMO_PROPERTY(CommandPaletteBridge, qreal, highlight_height, 0.0)
+  PELMO_PROPERTY(CommandPaletteBridge, qreal, highlight_y, 0.0)
+  PELMO_PROPERTY(CommandPaletteBridge, int, highlight_changes, 0)
+  PELMO_PROPERTY(CommandPaletteBridge, QString, platform, QStringLiteral("modrinth"))
+  PELMO_PROPERTY(CommandPaletteBridge, bool, open, false)
+  PELMO_CALLBACK0(void, show_root)
+  PELMO_CALLBACK0(void, close)
+  PELMO_CALLBACK1(void, entry_clicked, int)
+  PELMO_CALLBACK0(void, dismissed)
+  PELMO_CALLBACK2(void, query_changed, QString, QString)
+  PELMO_CALLBACK1(void, entry_focused, int)
+  PELMO_CALLBACK1(void, move_highlight, int)
+  PELMO_CALLBACK0(void, open_requested)
+  PELMO_CALLBACK0(void, run_highlighted)
+  PELMO_CALLBACK0(void, back)
+  PELMO_CALLBACK0(void, search_online)
+  PELMO_CALLBACK0(void, toggle)
+
+ public:
+  using Global::Global;
+};
+
+class WorldMapBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(WorldMapBridge)
+  PELMO_PROPERTY(WorldMapBridge, QString, dimension, QString())
+  PELMO_PROPERTY(WorldMapBridge, qreal, zoom, 0.0)
+  PELMO_PROPERTY(WorldMapBridge, bool, has_dimensions, false)
+  PELMO_PROPERTY(WorldMapBridge, bool, show_empty, false)
+  PELMO_PROPERTY(WorldMapBridge, QVariantList, dimensions, QVariantList())
+
+ public:
+  explicit WorldMapBridge(UiGlobals& owner);
+};
+
+}  // namespace ui::globals

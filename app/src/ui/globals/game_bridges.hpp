@@ -1,0 +1,183 @@
+#pragma once
+// The game view, the launch progress, the instance settings page and the
+// instance dialogs.
+
+#include "global.hpp"
+
+namespace ui::globals {
+
+class GameViewBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(GameViewBridge)
+  PELMO_PROPERTY(GameViewBridge, QVariantList, accounts, QVariantList())
+  PELMO_PROPERTY(GameViewBridge, QString, measure_word, QString())
+  PELMO_IMAGE_PROPERTY(GameViewBridge, account_avatar)
+  PELMO_PROPERTY(GameViewBridge, QString, account_key, QString())
+  PELMO_PROPERTY(GameViewBridge, QString, account_kind, QString())
+  PELMO_PROPERTY(GameViewBridge, QString, player_name, QString())
+  PELMO_PROPERTY(GameViewBridge, bool, has_mod_loader, false)
+  PELMO_PROPERTY(GameViewBridge, bool, has_play_time, false)
+  PELMO_PROPERTY(GameViewBridge, QString, current_instance_id, QString())
+  PELMO_PROPERTY(GameViewBridge, QString, last_played_kind, QStringLiteral("never"))
+  PELMO_PROPERTY(GameViewBridge, QString, loader_name, QString())
+  PELMO_PROPERTY(GameViewBridge, QString, loader_version, QString())
+  PELMO_PROPERTY(GameViewBridge, QString, minecraft_version, QString())
+  PELMO_PROPERTY(GameViewBridge, QString, instance_name, QString())
+  PELMO_PROPERTY(GameViewBridge, QString, play_time_amount, QString())
+  PELMO_PROPERTY(GameViewBridge, QString, play_time_unit, QString())
+  PELMO_PROPERTY(GameViewBridge, qreal, list_scroll_offset, 0.0)
+  PELMO_PROPERTY(GameViewBridge, qreal, list_scroll_target, -1.0)
+  PELMO_PROPERTY(GameViewBridge, bool, is_starred, false)
+  PELMO_PROPERTY_STORED(GameViewBridge, QString, group_mode, QStringLiteral("none"))
+  PELMO_PROPERTY(GameViewBridge, bool, has_account, false)
+  PELMO_PROPERTY(GameViewBridge, bool, has_current_instance, false)
+  PELMO_PROPERTY(GameViewBridge, bool, has_instances, false)
+  PELMO_PROPERTY(GameViewBridge, QVariantList, instances, QVariantList())
+  PELMO_PROPERTY_STORED(GameViewBridge, QString, sort, QStringLiteral("playtime"))
+  PELMO_CALLBACK0(void, probe_java)
+  PELMO_CALLBACK0(void, launch)
+  PELMO_CALLBACK0(void, new_instance_requested)
+  PELMO_CALLBACK0(void, open_account_view)
+  PELMO_CALLBACK0(void, add_account_requested)
+  PELMO_CALLBACK0(void, open_multiplayer)
+  PELMO_CALLBACK1(void, open_content, QString)
+  PELMO_CALLBACK0(void, open_instance_folder)
+  PELMO_CALLBACK0(void, open_instance_settings)
+  PELMO_CALLBACK0(void, browse_content_online)
+  PELMO_CALLBACK0(void, refresh)
+  PELMO_CALLBACK1(void, reload_and_select, QString)
+  PELMO_CALLBACK1(void, search_changed, QString)
+  PELMO_CALLBACK1(void, switch_account, QString)
+  PELMO_CALLBACK0(void, reload_accounts)
+  PELMO_CALLBACK1(void, select_instance, QString)
+  PELMO_CALLBACK1(void, set_group_mode, QString)
+  PELMO_CALLBACK1(void, set_sort, QString)
+  PELMO_CALLBACK1(void, toggle_group_expanded, QString)
+  PELMO_CALLBACK1(void, toggle_starred, QString)
+
+ public:
+  using Global::Global;
+};
+
+class LaunchProgressBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(LaunchProgressBridge)
+  PELMO_IMAGE_PROPERTY(LaunchProgressBridge, account_avatar)
+  PELMO_PROPERTY(LaunchProgressBridge, QString, account_kind, QString())
+  PELMO_PROPERTY(LaunchProgressBridge, bool, failed, false)
+  PELMO_PROPERTY(LaunchProgressBridge, QString, error_message, QString())
+  PELMO_PROPERTY(LaunchProgressBridge, bool, has_account, false)
+  PELMO_PROPERTY(LaunchProgressBridge, bool, has_instance, false)
+  PELMO_PROPERTY(LaunchProgressBridge, bool, has_mod_loader, false)
+  PELMO_PROPERTY(LaunchProgressBridge, QString, instance_name, QString())
+  PELMO_PROPERTY(LaunchProgressBridge, QString, loader_name, QString())
+  PELMO_PROPERTY(LaunchProgressBridge, QString, loader_version, QString())
+  PELMO_PROPERTY(LaunchProgressBridge, QString, minecraft_version, QString())
+  PELMO_PROPERTY(LaunchProgressBridge, QString, player_name, QString())
+  PELMO_PROPERTY(LaunchProgressBridge, QString, detail_text, QString())
+  PELMO_PROPERTY(LaunchProgressBridge, QString, done_text, QString())
+  PELMO_PROPERTY(LaunchProgressBridge, QString, total_text, QString())
+  PELMO_PROPERTY(LaunchProgressBridge, QString, stage, QStringLiteral("preparing"))
+  PELMO_PROPERTY(LaunchProgressBridge, bool, indeterminate, true)
+  PELMO_PROPERTY(LaunchProgressBridge, qreal, done, 0.0)
+  PELMO_PROPERTY(LaunchProgressBridge, qreal, total, 0.0)
+  PELMO_CALLBACK0(void, start_launch)
+  PELMO_CALLBACK0(void, cancel_launch)
+
+ public:
+  using Global::Global;
+};
+
+class InstanceSettingsBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(InstanceSettingsBridge)
+  PELMO_PROPERTY(InstanceSettingsBridge, bool, advanced_customised, false)
+  PELMO_PROPERTY(InstanceSettingsBridge, QString, execute_after_launch, QString())
+  PELMO_PROPERTY(InstanceSettingsBridge, bool, auto_memory, false)
+  PELMO_IMAGE_PROPERTY(InstanceSettingsBridge, background_preview)
+  PELMO_PROPERTY(InstanceSettingsBridge, int, background_darkness, 0)
+  PELMO_PROPERTY(InstanceSettingsBridge, QString, execute_before_launch, QString())
+  PELMO_PROPERTY(InstanceSettingsBridge, bool, enable_instance_specific_settings, false)
+  PELMO_PROPERTY(InstanceSettingsBridge, QString, extra_class_paths, QString())
+  PELMO_PROPERTY(InstanceSettingsBridge, QString, extra_jvm_args, QString())
+  PELMO_PROPERTY(InstanceSettingsBridge, QString, extra_mc_args, QString())
+  PELMO_PROPERTY(InstanceSettingsBridge, bool, fullscreen, false)
+  PELMO_PROPERTY(InstanceSettingsBridge, QString, gc, QString())
+  PELMO_PROPERTY(InstanceSettingsBridge, QString, height, QString())
+  PELMO_PROPERTY(InstanceSettingsBridge, bool, ignore_invalid_minecraft_certificates, false)
+  PELMO_PROPERTY(InstanceSettingsBridge, bool, ignore_patch_discrepancies, false)
+  PELMO_PROPERTY(InstanceSettingsBridge, QString, max_memory, QString())
+  PELMO_PROPERTY(InstanceSettingsBridge, bool, quit_app_after_launch, false)
+  PELMO_PROPERTY(InstanceSettingsBridge, bool, skip_check_files, false)
+  PELMO_PROPERTY(InstanceSettingsBridge, bool, use_as_launcher_background, false)
+  PELMO_PROPERTY(InstanceSettingsBridge, bool, busy, false)
+  PELMO_PROPERTY(InstanceSettingsBridge, QString, width, QString())
+  PELMO_PROPERTY(InstanceSettingsBridge, QString, wrap_command, QString())
+  PELMO_CALLBACK0(void, reload_form)
+  PELMO_CALLBACK0(void, pick_background_image)
+  PELMO_CALLBACK0(void, remove_background_image)
+  PELMO_CALLBACK0(void, field_changed)
+
+ public:
+  explicit InstanceSettingsBridge(UiGlobals& owner);
+};
+
+class InstanceConfirmBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(InstanceConfirmBridge)
+  PELMO_IMAGE_PROPERTY(InstanceConfirmBridge, instance_icon)
+  PELMO_PROPERTY(InstanceConfirmBridge, bool, busy, false)
+  PELMO_PROPERTY(InstanceConfirmBridge, QString, instance_id, QString())
+  PELMO_PROPERTY(InstanceConfirmBridge, QString, play_time_label, QString())
+  PELMO_PROPERTY(InstanceConfirmBridge, QString, delete_warning, QString())
+  PELMO_CALLBACK0(void, confirm)
+  PELMO_CALLBACK0(void, cancel)
+
+ public:
+  explicit InstanceConfirmBridge(UiGlobals& owner);
+  void retranslate() override;
+};
+
+class CreateInstanceBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(CreateInstanceBridge)
+  PELMO_PROPERTY(CreateInstanceBridge, QString, icon, QString())
+  PELMO_IMAGE_PROPERTY(CreateInstanceBridge, image)
+  PELMO_PROPERTY(CreateInstanceBridge, bool, creating, false)
+  PELMO_PROPERTY(CreateInstanceBridge, QString, display_name, QString())
+  PELMO_PROPERTY(CreateInstanceBridge, bool, fabric_available, false)
+  PELMO_PROPERTY(CreateInstanceBridge, bool, fabric_loading, true)
+  PELMO_PROPERTY(CreateInstanceBridge, QVariantList, fabric_versions, QVariantList())
+  PELMO_PROPERTY(CreateInstanceBridge, bool, quilt_available, false)
+  PELMO_PROPERTY(CreateInstanceBridge, bool, quilt_loading, true)
+  PELMO_PROPERTY(CreateInstanceBridge, QVariantList, quilt_versions, QVariantList())
+  PELMO_PROPERTY(CreateInstanceBridge, bool, forge_available, false)
+  PELMO_PROPERTY(CreateInstanceBridge, bool, forge_loading, true)
+  PELMO_PROPERTY(CreateInstanceBridge, QVariantList, forge_versions, QVariantList())
+  PELMO_PROPERTY(CreateInstanceBridge, bool, neoforge_available, false)
+  PELMO_PROPERTY(CreateInstanceBridge, bool, neoforge_loading, true)
+  PELMO_PROPERTY(CreateInstanceBridge, QVariantList, neoforge_versions, QVariantList())
+  PELMO_PROPERTY(CreateInstanceBridge, bool, versions_loading, false)
+  PELMO_PROPERTY(CreateInstanceBridge, QString, game_version, QString())
+  PELMO_PROPERTY(CreateInstanceBridge, QVariantList, versions, QVariantList())
+  PELMO_PROPERTY(CreateInstanceBridge, bool, any_loading, false)
+  PELMO_PROPERTY(CreateInstanceBridge, QString, loader, QStringLiteral("None"))
+  PELMO_PROPERTY(CreateInstanceBridge, QString, loader_version, QString())
+  PELMO_PROPERTY(CreateInstanceBridge, QString, version_category, QStringLiteral("releases"))
+  PELMO_CALLBACK0(void, create)
+  PELMO_CALLBACK0(void, refresh_versions)
+  PELMO_CALLBACK1(void, open_version_wiki, QString)
+  PELMO_CALLBACK1(void, pick_image, QString)
+  PELMO_CALLBACK1(void, select_game_version, QString)
+  PELMO_CALLBACK1(void, select_version_category, QString)
+
+ public:
+  explicit CreateInstanceBridge(UiGlobals& owner);
+  void retranslate() override;
+
+ private:
+  // The translated name of an instance without a version; read by the binding.
+  QProperty<QString> unnamed_;
+};
+
+}  // namespace ui::globals

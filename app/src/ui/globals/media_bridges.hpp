@@ -1,0 +1,108 @@
+#pragma once
+// The multiplayer dialog, the music player and the animated background.
+
+#include "global.hpp"
+
+namespace ui::globals {
+
+class MultiplayerBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(MultiplayerBridge)
+  PELMO_PROPERTY(MultiplayerBridge, QString, close_button_label, QString())
+  PELMO_PROPERTY(MultiplayerBridge, bool, code_copied, false)
+  PELMO_PROPERTY(MultiplayerBridge, QString, invite_code, QString())
+  PELMO_PROPERTY(MultiplayerBridge, bool, guest_code_input, false)
+  PELMO_PROPERTY(MultiplayerBridge, QString, page, QStringLiteral("downloadDescription"))
+  PELMO_PROPERTY(MultiplayerBridge, bool, download_indeterminate, true)
+  PELMO_PROPERTY(MultiplayerBridge, qreal, download_progress, 0.0)
+  PELMO_PROPERTY(MultiplayerBridge, QString, download_stage, QStringLiteral("prepare"))
+  PELMO_PROPERTY(MultiplayerBridge, QString, download_status_text, QString())
+  PELMO_PROPERTY(MultiplayerBridge, qreal, download_total, 0.0)
+  PELMO_PROPERTY(MultiplayerBridge, bool, busy, false)
+  PELMO_PROPERTY(MultiplayerBridge, bool, session_flag, false)
+  PELMO_PROPERTY(MultiplayerBridge, int, nat_type, -1)
+  PELMO_PROPERTY(MultiplayerBridge, QString, nat_type_text, QString())
+  PELMO_PROPERTY(MultiplayerBridge, QVariantList, peers, QVariantList())
+  PELMO_PROPERTY(MultiplayerBridge, QString, room_code, QString())
+  PELMO_PROPERTY(MultiplayerBridge, QString, session_view, QString())
+  PELMO_PROPERTY(MultiplayerBridge, QString, slide_direction, QString())
+  PELMO_PROPERTY(MultiplayerBridge, bool, download_has_progress, false)
+  PELMO_PROPERTY(MultiplayerBridge, bool, session_flag_view, false)
+  PELMO_PROPERTY(MultiplayerBridge, QString, session_state, QStringLiteral("waiting"))
+  PELMO_PROPERTY(MultiplayerBridge, bool, dialog_open, false)
+  PELMO_CALLBACK0(void, show_download_page)
+  PELMO_CALLBACK0(void, close)
+  PELMO_CALLBACK0(void, invite_code_edited)
+  PELMO_CALLBACK0(void, copy_room_code)
+  PELMO_CALLBACK0(void, create_room)
+  PELMO_CALLBACK0(void, join_room)
+  PELMO_CALLBACK0(void, reset_to_waiting)
+  PELMO_CALLBACK0(void, open_requested)
+  PELMO_CALLBACK0(void, read_session_state)
+  PELMO_CALLBACK0(void, start_download)
+
+ public:
+  explicit MultiplayerBridge(UiGlobals& owner);
+  void retranslate() override;
+
+ private:
+  // Translated texts the bindings choose from; set again on a language switch.
+  QProperty<QString> close_text_;
+  QProperty<QString> hide_text_;
+  QProperty<QString> done_text_;
+  QProperty<QString> downloading_text_;
+  QProperty<QString> preparing_text_;
+};
+
+// `tracks` rows are {title, path}.
+class MusicPlayerBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(MusicPlayerBridge)
+  PELMO_PROPERTY(MusicPlayerBridge, int, current_index, -1)
+  PELMO_PROPERTY(MusicPlayerBridge, QString, current_title, QString())
+  PELMO_PROPERTY(MusicPlayerBridge, qreal, position, 0.0)
+  PELMO_PROPERTY(MusicPlayerBridge, QString, position_text, QStringLiteral("00:00"))
+  PELMO_PROPERTY(MusicPlayerBridge, qreal, duration, 0.0)
+  PELMO_PROPERTY(MusicPlayerBridge, QString, duration_text, QStringLiteral("00:00"))
+  PELMO_PROPERTY(MusicPlayerBridge, bool, playing, false)
+  PELMO_PROPERTY(MusicPlayerBridge, QVariantList, visualizer_levels, QVariantList())
+  PELMO_PROPERTY(MusicPlayerBridge, bool, track_playing, false)
+  PELMO_PROPERTY(MusicPlayerBridge, bool, panel_open, false)
+  PELMO_PROPERTY(MusicPlayerBridge, bool, playlist_open, false)
+  PELMO_PROPERTY(MusicPlayerBridge, qreal, progress, 0.0)
+  PELMO_PROPERTY(MusicPlayerBridge, bool, repeat, false)
+  PELMO_PROPERTY(MusicPlayerBridge, bool, shuffle, false)
+  PELMO_PROPERTY(MusicPlayerBridge, QVariantList, tracks, QVariantList())
+  PELMO_CALLBACK0(void, close_panel)
+  PELMO_CALLBACK0(void, toggle_repeat)
+  PELMO_CALLBACK0(void, next)
+  PELMO_CALLBACK0(void, open_music_folder)
+  PELMO_CALLBACK0(void, pause)
+  PELMO_CALLBACK1(void, play_track, int)
+  PELMO_CALLBACK0(void, previous)
+  PELMO_CALLBACK1(void, set_visualizer_bars, int)
+  PELMO_CALLBACK0(void, play)
+  PELMO_CALLBACK1(void, seek, double)
+  PELMO_CALLBACK0(void, toggle_play)
+  PELMO_CALLBACK0(void, toggle_playlist)
+  PELMO_CALLBACK0(void, toggle_shuffle)
+
+ public:
+  explicit MusicPlayerBridge(UiGlobals& owner);
+};
+
+class BackgroundBridge : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(BackgroundBridge)
+  PELMO_PROPERTY(BackgroundBridge, QColor, base_color, QColor(Qt::transparent))
+  PELMO_PROPERTY(BackgroundBridge, bool, dark, false)
+  PELMO_PROPERTY(BackgroundBridge, bool, sky_only, false)
+  PELMO_IMAGE_PROPERTY(BackgroundBridge, frame_image)
+  PELMO_PROPERTY(BackgroundBridge, bool, gpu_enabled, true)
+  PELMO_CALLBACK0(void, viewport_changed)
+
+ public:
+  explicit BackgroundBridge(UiGlobals& owner);
+};
+
+}  // namespace ui::globals

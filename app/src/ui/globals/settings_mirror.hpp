@@ -1,0 +1,18 @@
+#pragma once
+// The settings record and SettingsBridge, both ways. The only place the UI
+// globals know the settings record.
+
+#include "config/config.hpp"
+#include "settings_bridge.hpp"
+
+namespace ui::globals {
+
+// Writes every mirrored member of `bridge` from `settings`.
+void mirror_settings(const config::Config& settings, SettingsBridge& bridge);
+
+// `stored` with the mirrored members of `bridge` copied in. Numbers typed as
+// text that does not parse, and volumes or darkness outside 0 to 255, keep the
+// stored value; an unknown collector is G1 and an unknown channel stable.
+config::Config settings_from_bridge(const SettingsBridge& bridge, config::Config stored);
+
+}  // namespace ui::globals
