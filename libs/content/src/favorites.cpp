@@ -5,6 +5,7 @@
 #include "files.hpp"
 #include "json_record.hpp"
 #include "logging/log.hpp"
+#include "shared/atomic_file.hpp"
 #include "text.hpp"
 
 namespace content::favorites {
@@ -81,7 +82,7 @@ std::expected<void, Error> save(const fs::path& launcher_dir, const std::vector<
                    {"project_id", favorite.project_id}});
   }
   const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-  auto written = detail::write_file_atomically(file_path(launcher_dir), text);
+  auto written = shared::write_file_atomically(file_path(launcher_dir), text);
   if (!written) return std::unexpected(Error::io(written.error()));
   return {};
 }

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "storage/text.hpp"
 #include "instance/config.hpp"
+#include "records/toml.hpp"
 #include "text.hpp"
 
 namespace instance {
@@ -33,7 +33,7 @@ struct WriteError : std::runtime_error {
 
 // A TOML basic string; text that is not UTF-8 cannot be written.
 std::string quote(std::string_view key, std::string_view value) {
-  auto quoted = storage::toml_string(value);
+  auto quoted = records::toml::quote(value);
   if (!quoted) throw WriteError("`" + std::string(key) + "` is not valid UTF-8");
   return *quoted;
 }

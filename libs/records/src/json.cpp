@@ -1,11 +1,11 @@
-#include "account/json_form.hpp"
+#include "records/json.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <iterator>
 
-namespace account::json_form {
+namespace records::json {
 namespace {
 
 // Separates the steps of a value path; it cannot occur in valid JSON text unescaped.
@@ -112,6 +112,10 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
   bool open(nlohmann::json&& container) {
+    if (stack_.size() >= kMaxDepth) {
+      error_ = "recursion limit exceeded at " + document_.position(offset());
+      return false;
+    }
     auto [slot, path] = place(std::move(container));
     stack_.push_back({slot, std::move(path)});
     return true;
@@ -131,6 +135,16 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
 };
 
 std::expected<Document, std::string> Document::parse(std::string_view text) {
+  // The JSON library skips a leading byte-order mark and stops at a NUL byte;
+  // neither belongs in a JSON text, and what follows a NUL would be lost unseen.
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    return std::unexpected(std::string("a byte order mark is not allowed at line 1 column 0"));
+  }
+  if (auto nul = text.find('\0'); nul != std::string_view::npos) {
+    Document at;
+    at.text_ = std::string(text.substr(0, nul));
+    return std::unexpected("a NUL byte is not allowed at " + at.position(nul));
+  }
   Document document;
   document.text_ = std::string(text);
   const char* begin = document.text_.data();
@@ -203,8 +217,18 @@ std::string describe(const nlohmann::json& value) {
       return fmt::format("floating point `{}`", value.get<double>());
     case nlohmann::json::value_t::string: {
       const auto& text = value.get_ref<const std::string&>();
-      if (text.size() > 40) return "string " + nlohmann::json(text.substr(0, 40)).dump() + "...";
-      return "string " + value.dump();
+      // Long text is cut for the message, at a character boundary.
+      std::string_view shown = text;
+      const bool cut = shown.size() > 40;
+      if (cut) {
+        std::size_t end = 40;
+        while (end > 0 && (static_cast<unsigned char>(shown[end]) & 0xC0) == 0x80) --end;
+        shown = shown.substr(0, end);
+      }
+      return "string " +
+             nlohmann::json(std::string(shown))
+                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+             (cut ? "..." : "");
     }
     case nlohmann::json::value_t::array:
       return "sequence";
@@ -248,8 +272,8 @@ std::expected<void, std::string> read_uuid(const Node& node, uuid::Uuid& out) {
   return {};
 }
 
-std::expected<void, std::string> read_account(const Node& node, Account& out) {
-  if (!node.value().is_object()) return std::unexpected(invalid_type(node, "an account"));
+std::expected<std::string, std::string> tagged_name(const Node& node) {
+  if (!node.value().is_object()) return std::unexpected(invalid_type(node, "a tagged record"));
   for (std::string_view key : {"type", "data"}) {
     if (node.repeated(key)) {
       return std::unexpected(node.repeated_error(key));
@@ -260,15 +284,18 @@ std::expected<void, std::string> read_account(const Node& node, Account& out) {
   }
   Node type = node.member("type");
   if (!type.value().is_string()) return std::unexpected(invalid_type(type, "a variant name"));
-  const auto& name = type.value().get_ref<const std::string&>();
-  Node data = node.member("data");
-  if (name == "Microsoft") return read(data, out.emplace<MicrosoftAccount>());
-  if (name == "Offline") return read(data, out.emplace<OfflineAccount>());
-  if (name == "Yggdrasil") return read(data, out.emplace<YggdrasilAccount>());
-  return std::unexpected(type.error(fmt::format(
-      "unknown variant `{}`, expected one of `Microsoft`, `Offline`, `Yggdrasil`", name)));
+  return type.value().get<std::string>();
+}
+
+std::string unknown_variant(const Node& type, std::string_view name,
+                            std::span<const std::string_view> names) {
+  std::string expected;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    expected += fmt::format("{}`{}`", i == 0 ? "" : ", ", names[i]);
+  }
+  return type.error(fmt::format("unknown variant `{}`, expected one of {}", name, expected));
 }
 
 }  // namespace detail
 
-}  // namespace account::json_form
+}  // namespace records::json

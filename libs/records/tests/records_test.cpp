@@ -1,0 +1,146 @@
+// The two file forms of a record, on small records of their own.
+
+#include <gtest/gtest.h>
+
+#include "records/json.hpp"
+#include "records/toml.hpp"
+
+namespace {
+
+enum class Colour { Red, Blue };
+std::string_view to_name(Colour c) {
+  return c == Colour::Red ? "red" : "blue";
+}
+bool from_name(Colour& out, std::string_view name) {
+  if (name != "red" && name != "blue") return false;
+  out = name == "red" ? Colour::Red : Colour::Blue;
+  return true;
+}
+
+struct Cat {
+  std::string name;
+  std::optional<std::uint64_t> lives;
+
+  static constexpr std::string_view kRecordName = "Cat";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("name", self.name);
+    visit("lives", self.lives);
+  }
+  bool operator==(const Cat&) const = default;
+};
+
+struct Dog {
+  std::string name;
+
+  static constexpr std::string_view kRecordName = "Dog";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("name", self.name);
+  }
+  bool operator==(const Dog&) const = default;
+};
+
+struct Pet : std::variant<Cat, Dog> {
+  using variant::variant;
+  static constexpr std::array<std::string_view, 2> kVariantNames{"Cat", "Dog"};
+  const variant& as_variant() const { return *this; }
+  variant& as_variant() { return *this; }
+};
+
+struct Home {
+  std::optional<Pet> pet;
+  Colour colour = Colour::Blue;
+
+  static constexpr std::string_view kRecordName = "Home";
+  static constexpr bool kKeysDefaulted = true;
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("pet", self.pet);
+    visit("colour", self.colour);
+  }
+  bool operator==(const Home&) const = default;
+};
+
+std::string toml_text(const Home& home) {
+  records::toml::Tree tree;
+  EXPECT_TRUE(records::toml::add_record(tree, home));
+  return tree.to_toml();
+}
+
+std::expected<Home, std::string> from_toml(std::string_view text) {
+  Home home;
+  auto table = toml::parse(text);
+  if (auto r = records::toml::read(table, "", home); !r) return std::unexpected(r.error());
+  return home;
+}
+
+}  // namespace
+
+TEST(TaggedRecords, ReadAndWriteInBothForms) {
+  const Home home{Pet(Cat{"Tom", 9}), Colour::Red};
+  EXPECT_EQ(toml_text(home),
+            "colour = \"red\"\n\n[pet]\ntype = \"Cat\"\n\n[pet.data]\nname = \"Tom\"\nlives = 9\n");
+  EXPECT_EQ(from_toml(toml_text(home)), home);
+  EXPECT_EQ(records::json::to_json(Pet(Dog{"Rex"})).dump(),
+            R"({"type":"Dog","data":{"name":"Rex"}})");
+  EXPECT_EQ(records::json::parse<Pet>(R"({"data": ["Tom", null], "type": "Cat"})"),
+            Pet(Cat{"Tom", std::nullopt}));
+
+  const std::vector<std::pair<std::string, std::string>> bad_json = {
+      {R"({"type": "Fish", "data": {}})", "unknown variant `Fish`, expected one of `Cat`, `Dog`"},
+      {R"({"type": "Cat"})", "missing field `data`"},
+      {R"({"type": "Cat", "type": "Dog", "data": {"name": "x"}})", "duplicate field `type`"},
+      {R"([1])", "expected a tagged record"},
+  };
+  for (const auto& [text, message] : bad_json) {
+    auto read = records::json::parse<Pet>(text);
+    ASSERT_FALSE(read) << text;
+    EXPECT_NE(read.error().find(message), std::string::npos) << read.error();
+  }
+  const std::vector<std::pair<std::string, std::string>> bad_toml = {
+      {"[pet]\ntype = \"Fish\"\n[pet.data]\n", "expected \"Cat\" or \"Dog\""},
+      {"[pet]\ntype = 1\n[pet.data]\n", "invalid value for `pet.type` at line 2"},
+      {"[pet]\ntype = \"Cat\"\n", "missing key `pet.data`"},
+      {"colour = \"green\"\n", "invalid value for `colour` at line 1"},
+  };
+  for (const auto& [text, message] : bad_toml) {
+    auto read = from_toml(text);
+    ASSERT_FALSE(read) << text;
+    EXPECT_NE(read.error().find(message), std::string::npos) << read.error();
+  }
+}
+
+TEST(TomlText, QuotesStringsAndKeys) {
+  using records::toml::key_text;
+  using records::toml::quote;
+  EXPECT_EQ(quote("plain"), "\"plain\"");
+  EXPECT_EQ(quote("a\"b\\c\nd\te\x01\x7f"), "\"a\\\"b\\\\c\\nd\\te\\u0001\\u007F\"");
+  EXPECT_EQ(quote("\xc3\xa9t\xc3\xa9"), "\"\xc3\xa9t\xc3\xa9\"");
+  EXPECT_FALSE(quote("\xff"));
+  EXPECT_FALSE(quote("\xed\xa0\x80"));  // a UTF-16 surrogate
+  EXPECT_FALSE(quote("\xc0\xaf"));      // an overlong form
+  EXPECT_EQ(key_text("bare_key-1"), "bare_key-1");
+  EXPECT_EQ(key_text("SKIN url"), "\"SKIN url\"");
+  EXPECT_EQ(key_text(""), "\"\"");
+  EXPECT_EQ(key_text("a.b"), "\"a.b\"");
+}
+
+TEST(JsonText, RefusesWhatNoStoredDocumentHolds) {
+  const auto nested = [](std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+  };
+  EXPECT_TRUE(records::json::parse<nlohmann::json>(nested(records::json::kMaxDepth)));
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {nested(records::json::kMaxDepth + 1), "recursion limit exceeded at line 1 column 129"},
+      {nested(100000), "recursion limit exceeded"},
+      {"\xEF\xBB\xBF{}", "byte order mark"},
+      {std::string("{}\0{}", 5), "a NUL byte is not allowed at line 1 column 2"},
+      {std::string("[\"a\0\"]", 6), "NUL"},
+  };
+  for (const auto& [text, message] : cases) {
+    auto read = records::json::parse<nlohmann::json>(text);
+    ASSERT_FALSE(read) << text.substr(0, 20);
+    EXPECT_NE(read.error().find(message), std::string::npos) << read.error();
+  }
+}
