@@ -6,6 +6,8 @@
 #include "testing/fixtures.hpp"
 
 using namespace instance;
+using config::GcType;
+using config::Server;
 
 namespace {
 

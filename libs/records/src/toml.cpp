@@ -189,6 +189,21 @@ std::string invalid(const ::toml::node& node, std::string_view path, std::string
                      node.source().begin.line, what);
 }
 
+namespace detail {
+
+std::optional<std::string_view> unit_table_name(const ::toml::node& node) {
+  const auto* table = node.as_table();
+  if (table == nullptr || table->size() != 1) return std::nullopt;
+  const auto first = table->begin();  // the iterator owns the pair it hands out
+  const ::toml::node& value = first->second;
+  const bool empty = (value.is_table() && value.as_table()->empty()) ||
+                     (value.is_array() && value.as_array()->empty());
+  if (!empty) return std::nullopt;
+  return first->first.str();
+}
+
+}  // namespace detail
+
 std::string join_path(std::string_view parent, std::string_view key) {
   if (parent.empty()) return std::string(key);
   return fmt::format("{}.{}", parent, key);

@@ -8,7 +8,9 @@
 // That list drives both file forms (records/json.hpp, records/toml.hpp). A member
 // of type std::optional is optional; all others are required unless the record
 // declares `static constexpr bool kKeysDefaulted = true` (then a missing key keeps
-// the member's default).
+// the member's default); single keys keep their default when the record lists them
+// in `kDefaultedKeys`. A record that declares `kPositional = true` may also be
+// given in TOML as an array of all its members in order.
 //
 // Tagged alternatives derive from std::variant and name their alternatives in
 // `kVariantNames` (in order); they are stored as {"type": name, "data": record}.
@@ -20,6 +22,7 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace records {
@@ -41,6 +44,66 @@ constexpr bool keys_defaulted() {
   } else {
     return false;
   }
+}
+
+// Whether a missing key `name` of record T keeps the member's default.
+template <class T>
+constexpr bool key_defaulted(std::string_view name) {
+  if constexpr (requires { T::kDefaultedKeys; }) {
+    for (std::string_view key : T::kDefaultedKeys) {
+      if (key == name) return true;
+    }
+  }
+  return keys_defaulted<T>();
+}
+
+template <class T>
+constexpr bool positional() {
+  if constexpr (requires { T::kPositional; }) {
+    return T::kPositional;
+  } else {
+    return false;
+  }
+}
+
+// Counts the members of a record.
+struct CountFields {
+  std::size_t count = 0;
+  template <class M>
+  void operator()(std::string_view, const M&) {
+    ++count;
+  }
+};
+
+template <class T>
+std::size_t field_count() {
+  CountFields counter;
+  T record{};
+  T::fields(std::as_const(record), counter);
+  return counter.count;
+}
+
+// Copies every member of `overrides` that has a value over the member of the
+// same name and type in `base` (members `base` lacks are skipped); the rest
+// keeps `base`'s.
+template <class Base, class Overrides>
+Base merge_given(Base base, const Overrides& overrides) {
+  auto from_overrides = [&](std::string_view name, const auto& given) {
+    using Given = std::remove_cvref_t<decltype(given)>;
+    if constexpr (is_optional<Given>::value) {
+      if (!given) return;
+      auto into_base = [&](std::string_view base_name, auto& member) {
+        using M = std::remove_cvref_t<decltype(member)>;
+        using V = typename Given::value_type;
+        if constexpr (std::is_same_v<M, V> || std::is_same_v<M, std::optional<V>>) {
+          if (base_name == name) member = *given;
+        }
+      };
+      Base::fields(base, into_base);
+    }
+  };
+  Overrides::fields(overrides, from_overrides);
+  return base;
 }
 
 template <class T>

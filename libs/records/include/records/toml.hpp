@@ -65,7 +65,7 @@ struct FieldReader {
     if (failure) return;
     const ::toml::node* node = table.get(name);
     if (node == nullptr) {
-      if (!records::is_optional<M>::value && !records::keys_defaulted<T>()) {
+      if (!records::is_optional<M>::value && !records::key_defaulted<T>(name)) {
         failure = "missing key `" + join_path(path, name) + "`";
       }
       return;
@@ -73,6 +73,25 @@ struct FieldReader {
     if (auto r = read(*node, join_path(path, name), member); !r) failure = r.error();
   }
 };
+
+// Reads a record given as an array of its members in order.
+struct PositionalReader {
+  const ::toml::array& array;
+  std::string_view path;
+  std::size_t index = 0;
+  std::optional<std::string> failure;
+
+  template <class M>
+  void operator()(std::string_view name, M& member) {
+    const ::toml::node* node = array.get(index++);
+    if (failure) return;
+    if (auto r = read(*node, join_path(path, name), member); !r) failure = r.error();
+  }
+};
+
+// The name of a unit alternative also given as a table with that one key and an
+// empty value (`{ Forge = {} }`), as older writers did.
+std::optional<std::string_view> unit_table_name(const ::toml::node& node);
 
 }  // namespace detail
 
@@ -102,7 +121,8 @@ Result read(const ::toml::node& node, std::string_view path, T& out) {
     return {};
   } else if constexpr (NamedEnum<T>) {
     const auto* v = node.as_string();
-    if (v == nullptr || !from_name(out, v->get())) {
+    const auto unit = detail::unit_table_name(node);
+    if (v != nullptr ? !from_name(out, v->get()) : (!unit || !from_name(out, *unit))) {
       return std::unexpected(invalid(node, path, "one of the accepted names"));
     }
     return {};
@@ -132,6 +152,17 @@ Result read(const ::toml::node& node, std::string_view path, T& out) {
     out = std::move(inner);
     return {};
   } else if constexpr (Record<T>) {
+    if (const auto* array = node.as_array(); array != nullptr && records::positional<T>()) {
+      const std::size_t count = records::field_count<T>();
+      if (array->size() != count) {
+        return std::unexpected("`" + std::string(path) + "` has " + std::to_string(array->size()) +
+                               " elements, expected " + std::to_string(count));
+      }
+      detail::PositionalReader reader{*array, path};
+      T::fields(out, reader);
+      if (reader.failure) return std::unexpected(*reader.failure);
+      return {};
+    }
     const auto* table = node.as_table();
     if (table == nullptr) return std::unexpected(invalid(node, path, "a table"));
     detail::FieldReader<T> reader{*table, path, {}};
