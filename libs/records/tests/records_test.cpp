@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "records/file_store.hpp"
 #include "records/json.hpp"
 #include "records/toml.hpp"
+#include "testing/fixtures.hpp"
 
 namespace {
 
@@ -143,4 +147,103 @@ TEST(JsonText, RefusesWhatNoStoredDocumentHolds) {
     ASSERT_FALSE(read) << text.substr(0, 20);
     EXPECT_NE(read.error().find(message), std::string::npos) << read.error();
   }
+}
+
+namespace {
+
+struct Base {
+  std::string name = "base";
+  std::uint64_t count = 1;
+  bool flag = false;
+  static constexpr std::string_view kRecordName = "Base";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("name", self.name);
+    visit("count", self.count);
+    visit("flag", self.flag);
+  }
+};
+struct Given {
+  bool required = true;  // not optional: never merged
+  std::optional<std::string> name;
+  std::optional<bool> count;  // same name, other type: skipped
+  std::optional<bool> flag;
+  std::optional<std::string> only_here;
+  static constexpr std::string_view kRecordName = "Given";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("required", self.required);
+    visit("name", self.name);
+    visit("count", self.count);
+    visit("flag", self.flag);
+    visit("only_here", self.only_here);
+  }
+};
+
+}  // namespace
+
+TEST(MergeGiven, GivenMembersReplaceTheirNamesakes) {
+  struct Case {
+    Given given;
+    std::string name;
+    bool flag;
+  };
+  const std::vector<Case> cases = {
+      {{}, "base", false},
+      {{true, "", std::nullopt, std::nullopt, "x"}, "", false},
+      {{true, std::nullopt, true, true, std::nullopt}, "base", true},
+  };
+  for (const auto& c : cases) {
+    const Base merged = records::merge_given(Base{}, c.given);
+    EXPECT_EQ(merged.name, c.name);
+    EXPECT_EQ(merged.count, 1u);
+    EXPECT_EQ(merged.flag, c.flag);
+  }
+}
+
+namespace {
+
+struct StoreError {
+  std::string text;
+  static StoreError io(std::error_code ec) { return {"io: " + ec.message()}; }
+};
+
+std::expected<std::vector<Cat>, StoreError> parse_cats(std::string_view text) {
+  auto cats = records::json::parse<std::vector<Cat>>(text);
+  if (!cats) return std::unexpected(StoreError{cats.error()});
+  return *cats;
+}
+
+std::expected<std::string, StoreError> format_cats(const std::vector<Cat>& cats) {
+  auto text = records::json::to_text(cats, 2);
+  if (!text) return std::unexpected(StoreError{text.error()});
+  return *text;
+}
+
+}  // namespace
+
+TEST(FileStore, ChangesUnderOneLockKeepEveryChange) {
+  pelmo_testing::TempHome home;
+  const records::FileStore<std::vector<Cat>, StoreError> store(
+      home.root() / "cats.json", {&parse_cats, &format_cats, &StoreError::io});
+  EXPECT_EQ(store.load(), std::vector<Cat>{});
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 16; ++i) {
+    threads.emplace_back([&, i] {
+      EXPECT_TRUE(store.modify([&](std::vector<Cat>& cats) {
+        cats.push_back({"cat " + std::to_string(i), std::nullopt});
+        return true;
+      }));
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(store.load()->size(), 16u);
+
+  // A file that does not read is left as it is.
+  pelmo_testing::write_file(store.path(), "[{");
+  EXPECT_FALSE(store.modify([](std::vector<Cat>&) { return true; }));
+  EXPECT_EQ(pelmo_testing::read_file(store.path()), "[{");
+  pelmo_testing::write_file(store.path(), "[\"\xff\"]");
+  EXPECT_EQ(store.load().error().text,
+            "io: " + std::make_error_code(std::errc::illegal_byte_sequence).message());
 }
