@@ -229,7 +229,7 @@ std::expected<void, std::string> read(const Node& node, T& out) {
   }
 }
 
-// Reads one value of type T (a record, an Account, or a list or map of them) from text.
+// Reads one value of type T (a record, a tagged record, or a list or map of them) from text.
 template <class T>
 std::expected<T, std::string> parse(std::string_view text) {
   try {
