@@ -11,6 +11,24 @@ namespace {
 // Separates the steps of a value path; it cannot occur in valid JSON text unescaped.
 constexpr char kStep = '\x1f';
 
+std::string index_step(std::size_t index) {
+  return "[" + std::to_string(index) + "]";
+}
+
+// " in `profile.skins[0]`" for a value below the root, nothing for the root.
+std::string shown_path(std::string_view path) {
+  if (path.empty()) return {};
+  std::string shown;
+  while (!path.empty()) {
+    path.remove_prefix(1);  // the separator
+    const std::string_view step = path.substr(0, path.find(kStep));
+    path.remove_prefix(step.size());
+    if (!shown.empty() && !step.starts_with('[')) shown.push_back('.');
+    shown.append(step);
+  }
+  return " in `" + shown + "`";
+}
+
 std::string child_path(std::string_view parent, std::string_view step) {
   std::string path(parent);
   path.push_back(kStep);
@@ -95,7 +113,7 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     }
     Open& top = stack_.back();
     if (top.value->is_array()) {
-      std::string path = child_path(top.path, std::to_string(top.value->size()));
+      std::string path = child_path(top.path, index_step(top.value->size()));
       top.value->push_back(std::move(value));
       return {&top.value->back(), std::move(path)};
     }
@@ -176,7 +194,7 @@ Node Node::member(std::string_view key) const {
 }
 
 Node Node::element(std::size_t index) const {
-  return Node(*document_, value_->at(index), child_path(path_, std::to_string(index)));
+  return Node(*document_, value_->at(index), child_path(path_, index_step(index)));
 }
 
 bool Node::repeated(std::string_view key) const {
@@ -186,13 +204,14 @@ bool Node::repeated(std::string_view key) const {
 std::string Node::error(std::string_view message) const {
   auto it = document_->ends_.find(path_);
   std::size_t offset = it == document_->ends_.end() ? 0 : it->second;
-  return fmt::format("{} at {}", message, document_->position(offset));
+  return fmt::format("{} at {}{}", message, document_->position(offset), shown_path(path_));
 }
 
 std::string Node::repeated_error(std::string_view key) const {
   auto it = document_->repeats_.find(child_path(path_, key));
   std::size_t offset = it == document_->repeats_.end() ? 0 : it->second;
-  return fmt::format("duplicate field `{}` at {}", key, document_->position(offset));
+  return fmt::format("duplicate field `{}` at {}{}", key, document_->position(offset),
+                     shown_path(path_));
 }
 
 std::string exception_text(const std::exception& error) {

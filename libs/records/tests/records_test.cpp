@@ -130,6 +130,26 @@ TEST(TomlText, QuotesStringsAndKeys) {
   EXPECT_EQ(key_text("a.b"), "\"a.b\"");
 }
 
+TEST(JsonText, MessagesNameTheLineColumnAndKeyPath) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"([{"name": "a"}, {"name": 5}])",
+       "invalid type: integer `5`, expected a string at line 1 column 27 in `[1].name`"},
+      {R"([{"name": "a", "lives": -1}])", "at line 1 column 27 in `[0].lives`"},
+      {R"([{"name": "a", "name": "b"}])", "duplicate field `name` at line 1 column 26 in `[0]`"},
+      {"[\n {}]", "missing field `name` at line 2 column 3 in `[0]`"},
+      {R"({"x": 1})", "expected a sequence at line 1 column 8"},
+  };
+  for (const auto& [text, message] : cases) {
+    auto read = records::json::parse<std::vector<Cat>>(text);
+    ASSERT_FALSE(read) << text;
+    EXPECT_NE(read.error().find(message), std::string::npos) << read.error();
+  }
+  auto nested = records::json::parse<std::map<std::string, Pet>>(
+      R"({"a b": {"type": "Cat", "data": {"name": []}}})");
+  ASSERT_FALSE(nested);
+  EXPECT_NE(nested.error().find("in `a b.data.name`"), std::string::npos) << nested.error();
+}
+
 TEST(JsonText, RefusesWhatNoStoredDocumentHolds) {
   const auto nested = [](std::size_t depth) {
     return std::string(depth, '[') + std::string(depth, ']');
