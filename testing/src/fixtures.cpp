@@ -65,10 +65,16 @@ ScopedEnv::ScopedEnv(std::string name, std::optional<std::string> value)
   set_env(name_, value);
 }
 
-ScopedEnv::~ScopedEnv() { set_env(name_, old_); }
+ScopedEnv::~ScopedEnv() {
+  set_env(name_, old_);
+}
 
-fs::path tiny_game_jar() { return PELMO_TINY_GAME_JAR; }
-fs::path tiny_agent_jar() { return PELMO_TINY_AGENT_JAR; }
+fs::path tiny_game_jar() {
+  return PELMO_TINY_GAME_JAR;
+}
+fs::path tiny_agent_jar() {
+  return PELMO_TINY_AGENT_JAR;
+}
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -81,6 +87,15 @@ void write_file(const fs::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string golden_file(std::string_view relative, std::string_view actual) {
+  const fs::path path = fs::path(PELMO_SOURCE_DIR) / relative;
+  if (const char* update = std::getenv("PELMO_UPDATE_GOLDEN");
+      update && std::string(update) == "1") {
+    write_file(path, actual);
+  }
+  return read_file(path);
 }
 
 CommandOutput run_command(const std::string& command_line) {
@@ -110,12 +125,17 @@ std::string digest_hex(std::string_view bytes, const EVP_MD* algorithm) {
 
 }  // namespace
 
-std::string sha1_hex(std::string_view bytes) { return digest_hex(bytes, EVP_sha1()); }
-std::string sha256_hex(std::string_view bytes) { return digest_hex(bytes, EVP_sha256()); }
+std::string sha1_hex(std::string_view bytes) {
+  return digest_hex(bytes, EVP_sha1());
+}
+std::string sha256_hex(std::string_view bytes) {
+  return digest_hex(bytes, EVP_sha256());
+}
 
 std::string gzip(std::string_view bytes) {
   z_stream stream{};
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8,
+                   Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::runtime_error("deflateInit2 failed");
   }
   std::string out(deflateBound(&stream, bytes.size()), '\0');

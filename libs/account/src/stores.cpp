@@ -12,6 +12,7 @@
 
 #include "account/json_form.hpp"
 #include "logging/log.hpp"
+#include "shared/atomic_file.hpp"
 #include "shared/utf8.hpp"
 #include "storage/files.hpp"
 #include "storage/paths.hpp"
@@ -154,8 +155,7 @@ std::expected<void, Error> save_locked(const std::vector<T>& accounts) {
   }
   const fs::path path = store_path<T>();
   if (auto aside = set_aside_if_broken<T>(path); !aside) return aside;
-  if (auto written = storage::write_file_atomically(path, *text, storage::FileMode::OwnerOnly);
-      !written) {
+  if (auto written = shared::write_file_atomically(path, *text, shared::kOwnerOnly); !written) {
     return std::unexpected(Error::io(written.error()));
   }
   return {};

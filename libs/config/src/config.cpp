@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "config/toml_form.hpp"
+#include "records/toml.hpp"
 
 namespace config {
 namespace {
@@ -45,14 +45,15 @@ struct KeyNames {
   }
 };
 
-std::expected<toml_form::Tree, Error> build_tree(const Config& config) {
-  toml_form::Tree tree;
-  if (auto r = toml_form::add_record(tree, config); !r) {
+std::expected<records::toml::Tree, Error> build_tree(const Config& config) {
+  records::toml::Tree tree;
+  if (auto r = records::toml::add_record(tree, config); !r) {
     return std::unexpected(Error(Error::Kind::Serialize, r.error()));
   }
   // A std::map keyed by text: ascending byte order of the keys.
   for (const auto& [key, value] : config.extra) {
-    tree.entries.push_back({std::string(key.str()), toml_form::Tree::Kind::Raw, {}, {}, &value});
+    tree.entries.push_back(
+        {std::string(key.str()), records::toml::Tree::Kind::Raw, {}, {}, &value});
   }
   return tree;
 }
@@ -96,7 +97,7 @@ std::expected<Config, Error> Config::from_toml(std::string_view text) {
               std::string(e.description()) + " at line " + std::to_string(e.source().begin.line)));
   }
   Config config;
-  if (auto r = toml_form::read(document, "", config); !r) {
+  if (auto r = records::toml::read(document, "", config); !r) {
     return std::unexpected(Error(Error::Kind::Deserialize, r.error()));
   }
   KeyNames known;

@@ -1,10 +1,12 @@
 #include "config/file.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <system_error>
 
 #include "logging/log.hpp"
+#include "shared/atomic_file.hpp"
 #include "storage/files.hpp"
 #include "storage/paths.hpp"
 #include "storage/text.hpp"
@@ -20,12 +22,24 @@ Error io_error(const std::error_code& ec) {
   return Error(Error::Kind::Io, ec.message());
 }
 
+// A file the user made read-only keeps its content: the rename of an atomic
+// write would replace it all the same. Checked by its permission bits too, since
+// the superuser may write any file.
+std::expected<void, Error> check_writable(const fs::path& path) {
+  struct stat metadata {};
+  if (::stat(path.c_str(), &metadata) != 0) return {};  // nothing there yet
+  if (::access(path.c_str(), W_OK) != 0 || (metadata.st_mode & 0222) == 0) {
+    return std::unexpected(io_error(std::make_error_code(std::errc::permission_denied)));
+  }
+  return {};
+}
+
 // Writes the text of `config` over `path`, owner-only (it may hold tokens).
 std::expected<void, Error> write(const fs::path& path, const Config& config) {
+  if (auto writable = check_writable(path); !writable) return writable;
   auto text = Config::to_toml(config);
   if (!text) return std::unexpected(text.error());
-  if (auto written = storage::write_file_atomically(path, *text, storage::FileMode::OwnerOnly);
-      !written) {
+  if (auto written = shared::write_file_atomically(path, *text, shared::kOwnerOnly); !written) {
     return std::unexpected(io_error(written.error()));
   }
   return {};

@@ -77,6 +77,12 @@ class DocBuilder : public nlohmann::json_sax<json> {
 };
 
 std::expected<JsonDoc, std::string> JsonDoc::parse(std::string_view text) {
+  // The JSON library skips a leading byte-order mark and stops at a NUL byte;
+  // neither belongs in a stored document.
+  if (text.starts_with("\xEF\xBB\xBF")) return std::unexpected("a byte order mark is not allowed");
+  if (text.find('\0') != std::string_view::npos) {
+    return std::unexpected("a NUL byte is not allowed");
+  }
   JsonDoc doc;
   DocBuilder builder(doc);
   bool ok = false;

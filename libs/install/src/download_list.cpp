@@ -3,8 +3,8 @@
 #include "http.hpp"
 #include "install/vanilla.hpp"
 #include "logging/log.hpp"
+#include "shared/atomic_file.hpp"
 #include "shared/utf8.hpp"
-#include "storage/files.hpp"
 #include "version/asset_index.hpp"
 #include "version/manifest.hpp"
 
@@ -60,7 +60,7 @@ std::expected<version::VersionManifest, Error> fetch_manifest(const shared::Endp
 }
 
 std::expected<void, Error> write_text(const fs::path& path, std::string_view text) {
-  if (auto written = storage::write_file_atomically(path, text); !written) {
+  if (auto written = shared::write_file_atomically(path, text); !written) {
     return std::unexpected(Error::io(written.error()));
   }
   return {};

@@ -11,8 +11,8 @@
 #include "install/vanilla.hpp"
 #include "installer_output.hpp"
 #include "logging/log.hpp"
+#include "shared/atomic_file.hpp"
 #include "shared/utf8.hpp"
-#include "storage/files.hpp"
 #include "version/document.hpp"
 #include "version/libraries.hpp"
 
@@ -144,7 +144,7 @@ std::expected<void, Error> prefetch_libraries(const fs::path& installer, const C
 std::expected<fs::path, Error> write_bootstrapper(std::string_view bytes,
                                                   const fs::path& temp_dir) {
   const fs::path path = temp_dir / kBootstrapperFile;
-  if (auto written = storage::write_file_atomically(path, bytes); !written) {
+  if (auto written = shared::write_file_atomically(path, bytes); !written) {
     return std::unexpected(Error::io(written.error()));
   }
   return path;

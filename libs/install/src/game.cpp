@@ -6,7 +6,7 @@
 #include "install/language.hpp"
 #include "install/loader.hpp"
 #include "logging/log.hpp"
-#include "storage/files.hpp"
+#include "shared/atomic_file.hpp"
 #include "version/resolved.hpp"
 #include "version/rules.hpp"
 
@@ -164,7 +164,7 @@ std::expected<void, Error> install_game(const instance::Instance& instance,
 
   if (cancelled()) return cancel_error();
   logging::debug(kTarget, "Saving lock file");
-  if (auto written = storage::write_file_atomically(*instance_dir / kInstallLock, "ok"); !written) {
+  if (auto written = shared::write_file_atomically(*instance_dir / kInstallLock, "ok"); !written) {
     return std::unexpected(Error::io(written.error()));
   }
   return {};

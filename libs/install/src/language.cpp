@@ -4,7 +4,7 @@
 
 #include "config/language.hpp"
 #include "logging/log.hpp"
-#include "storage/files.hpp"
+#include "shared/atomic_file.hpp"
 #include "version/resolved.hpp"
 
 namespace fs = std::filesystem;
@@ -81,7 +81,7 @@ std::expected<void, Error> set_game_language(const fs::path& instance_dir,
   if (code.starts_with("zh_") || code.starts_with("ja_") || code.starts_with("ko_")) {
     content += "forceUnicodeFont:true\n";
   }
-  if (auto written = storage::write_file_atomically(target, content); !written) {
+  if (auto written = shared::write_file_atomically(target, content); !written) {
     return std::unexpected(Error::io(written.error()));
   }
   logging::info(kTarget, "Set the game language to {}", code);

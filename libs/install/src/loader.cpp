@@ -6,8 +6,8 @@
 #include "install/forge.hpp"
 #include "install/neoforge.hpp"
 #include "logging/log.hpp"
+#include "shared/atomic_file.hpp"
 #include "shared/utf8.hpp"
-#include "storage/files.hpp"
 #include "version/document.hpp"
 #include "version/loader_meta.hpp"
 
@@ -29,7 +29,7 @@ std::expected<void, Error> install_profile(const std::string& profile_url,
   std::error_code ec;
   fs::create_directories(target.parent_path(), ec);
   if (ec) return std::unexpected(Error::io(ec));
-  if (auto written = storage::write_file_atomically(target, profile->to_pretty_json()); !written) {
+  if (auto written = shared::write_file_atomically(target, profile->to_pretty_json()); !written) {
     return std::unexpected(Error::io(written.error()));
   }
   return {};

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <random>
 
+#include "shared/atomic_file.hpp"
 #include "text.hpp"
 
 namespace fs = std::filesystem;
@@ -45,48 +46,6 @@ std::string hex(const unsigned char* bytes, std::size_t n) {
   return out;
 }
 
-// A new, exclusively created temporary file beside `target`.
-struct TempFile {
-  fs::path path;
-  int fd = -1;
-};
-
-std::expected<TempFile, std::error_code> create_temp_beside(const fs::path& target) {
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    auto bytes = random_bytes();
-    fs::path path = target;
-    path.replace_filename("." + target.filename().string() + ".tmp-" + hex(bytes.data(), 8));
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return TempFile{path, fd};
-    if (errno != EEXIST) return std::unexpected(last_error());
-  }
-  return std::unexpected(std::make_error_code(std::errc::file_exists));
-}
-
-std::expected<void, std::error_code> write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::unexpected(last_error());
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return {};
-}
-
-// Flushes and closes the temporary file and renames it over the target; the
-// temporary file is removed on any failure.
-std::expected<void, std::error_code> commit(TempFile temp, const fs::path& target,
-                                            std::expected<void, std::error_code> written) {
-  if (written && ::fsync(temp.fd) != 0) written = std::unexpected(last_error());
-  if (::close(temp.fd) != 0 && written) written = std::unexpected(last_error());
-  if (written && ::rename(temp.path.c_str(), target.c_str()) != 0)
-    written = std::unexpected(last_error());
-  if (!written) ::unlink(temp.path.c_str());
-  return written;
-}
-
 struct WriteSlot {
   std::mutex mutex;
   std::atomic<std::uint64_t> issued{0};
@@ -114,20 +73,17 @@ std::optional<std::string> read_text(const fs::path& path) {
 
 std::expected<void, std::error_code> write_atomically(const fs::path& target,
                                                       std::string_view bytes) {
-  auto temp = create_temp_beside(target);
-  if (!temp) return std::unexpected(temp.error());
-  auto written = write_all(temp->fd, bytes);
-  return commit(*temp, target, written);
+  return shared::write_file_atomically(target, bytes);
 }
 
 std::expected<void, std::error_code> copy_atomically(const fs::path& source,
                                                      const fs::path& target) {
   const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return std::unexpected(last_error());
-  auto temp = create_temp_beside(target);
-  if (!temp) {
+  auto file = shared::AtomicFile::create(target);
+  if (!file) {
     ::close(in);
-    return std::unexpected(temp.error());
+    return std::unexpected(file.error());
   }
   std::expected<void, std::error_code> written;
   std::array<char, 64 * 1024> buffer;
@@ -136,10 +92,11 @@ std::expected<void, std::error_code> copy_atomically(const fs::path& source,
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) written = std::unexpected(last_error());
     if (n <= 0) break;
-    written = write_all(temp->fd, {buffer.data(), static_cast<std::size_t>(n)});
+    written = file->write({buffer.data(), static_cast<std::size_t>(n)});
   }
   ::close(in);
-  return commit(*temp, target, written);
+  if (!written) return written;
+  return file->commit(true);
 }
 
 std::expected<void, std::error_code> write_config_file(const fs::path& instance_dir,

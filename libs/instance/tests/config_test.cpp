@@ -4,6 +4,8 @@
 #include "instance/error.hpp"
 
 using namespace instance;
+using config::GcType;
+using config::Server;
 
 namespace {
 
@@ -197,7 +199,7 @@ TEST(InstanceConfig, RejectsWrongTypesRangesAndNames) {
       {head + "background_darkness = -1\n" + runtime, "background_darkness"},
       {head + "background_darkness = 1979-05-27\n" + runtime, "background_darkness"},
       {head + "group = 'starred'\n" + runtime, "`group`"},
-      {head + "group = ['a', 1]\n" + runtime, "`group`"},
+      {head + "group = ['a', 1]\n" + runtime, "`group.1`"},
       {head + "use_as_launcher_background = 'yes'\n" + runtime, "use_as_launcher_background"},
       {head + runtime + "[launch_config]\nmax_memory = 2048\njava_path = '/j'\n",
        "`launch_config.enable_instance_specific_settings`"},

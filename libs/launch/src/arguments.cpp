@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "install/download_list.hpp"
+#include "shared/atomic_file.hpp"
 #include "shared/utf8.hpp"
-#include "storage/files.hpp"
 
 namespace fs = std::filesystem;
 
@@ -94,7 +94,7 @@ std::expected<void, Error> ensure_log4j2_xml(const fs::path& path) {
   if (!ec) return {};  // something is there: the user's own configuration wins
   fs::create_directories(path.parent_path(), ec);
   if (ec) return std::unexpected(Error::io(ec));
-  if (auto written = storage::write_file_atomically(path, log4j2_xml()); !written) {
+  if (auto written = shared::write_file_atomically(path, log4j2_xml()); !written) {
     return std::unexpected(Error::io(written.error()));
   }
   return {};

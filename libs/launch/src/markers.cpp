@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "launch/complete.hpp"
+#include "shared/atomic_file.hpp"
 #include "storage/files.hpp"
 
 namespace fs = std::filesystem;
@@ -45,7 +46,7 @@ bool marker_is_fresh(const fs::path& path) {
 void write_marker(const fs::path& path) {
   auto now = unix_now();
   if (!now) return;  // no time to write; the step simply runs again next time
-  (void)storage::write_file_atomically(path, std::to_string(*now));
+  (void)shared::write_file_atomically(path, std::to_string(*now));
 }
 
 }  // namespace launch::complete

@@ -9,8 +9,9 @@
 
 #include "launch/arguments.hpp"
 #include "logging/log.hpp"
+#include "records/toml.hpp"
+#include "shared/atomic_file.hpp"
 #include "storage/files.hpp"
-#include "storage/text.hpp"
 #include "version/libraries.hpp"
 
 namespace fs = std::filesystem;
@@ -31,7 +32,7 @@ struct FileCloser {
 // escaped, as the log shows paths.
 std::string quoted_path(const fs::path& path) {
   const std::string text = path_text(path);
-  return storage::toml_string(text).value_or("\"" + text + "\"");
+  return records::toml::quote(text).value_or("\"" + text + "\"");
 }
 
 // Names from the archive become paths under the target: only plain relative
@@ -71,7 +72,7 @@ Outcome extract_file(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat,
   }
   fs::create_directories(destination.parent_path(), ec);
   if (ec) return Outcome::Stop;
-  return storage::write_file_atomically(destination, data) ? Outcome::Next : Outcome::Stop;
+  return shared::write_file_atomically(destination, data) ? Outcome::Next : Outcome::Stop;
 }
 
 }  // namespace

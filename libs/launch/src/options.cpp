@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "logging/log.hpp"
+#include "records/record.hpp"
 
 namespace fs = std::filesystem;
 
@@ -18,25 +19,6 @@ namespace launch {
 namespace {
 
 constexpr std::string_view kTarget = "launch::options";
-
-template <class T>
-T pick(const std::optional<T>& instance, const T& settings) {
-  return instance ? *instance : settings;
-}
-
-config::GcType to_config_gc(instance::GcType gc) {
-  switch (gc) {
-    case instance::GcType::Serial:
-      return config::GcType::Serial;
-    case instance::GcType::Parallel:
-      return config::GcType::Parallel;
-    case instance::GcType::G1:
-      return config::GcType::G1;
-    case instance::GcType::Z:
-      return config::GcType::Z;
-  }
-  return config::GcType::G1;
-}
 
 bool is_32_bit(java_discovery::JavaArch arch) {
   return arch == java_discovery::JavaArch::X86 || arch == java_discovery::JavaArch::Arm;
@@ -55,34 +37,27 @@ std::uint64_t to_mib(double value) {
 
 LaunchOptions effective_options(const instance::InstanceLaunchConfig& instance,
                                 const config::LaunchConfig& settings, account::Account account) {
+  const config::LaunchConfig merged = records::merge_given(settings, instance);
   LaunchOptions options;
-  options.extra_jvm_args = pick(instance.extra_jvm_args, settings.extra_jvm_args);
-  options.extra_mc_args = pick(instance.extra_mc_args, settings.extra_mc_args);
-  options.extra_class_paths = pick(instance.extra_class_paths, settings.extra_class_paths);
-  options.launcher_name = pick(instance.launcher_name, settings.launcher_name);
-  options.wrap_command = pick(instance.wrap_command, settings.wrap_command);
-  options.execute_before_launch =
-      pick(instance.execute_before_launch, settings.execute_before_launch);
-  options.execute_after_launch = pick(instance.execute_after_launch, settings.execute_after_launch);
-  if (instance.server) {
-    options.server = config::Server{instance.server->ip, instance.server->port};
-  } else {
-    options.server = settings.server;
-  }
+  options.extra_jvm_args = merged.extra_jvm_args;
+  options.extra_mc_args = merged.extra_mc_args;
+  options.extra_class_paths = merged.extra_class_paths;
+  options.launcher_name = merged.launcher_name;
+  options.wrap_command = merged.wrap_command;
+  options.execute_before_launch = merged.execute_before_launch;
+  options.execute_after_launch = merged.execute_after_launch;
+  options.server = merged.server;
   options.account = std::move(account);
-  options.auto_memory = pick(instance.auto_memory, settings.auto_memory);
-  options.max_memory_setting = pick(instance.max_memory, settings.max_memory);
-  options.width = pick(instance.width, settings.width);
-  options.height = pick(instance.height, settings.height);
-  options.fullscreen = pick(instance.fullscreen, settings.fullscreen);
-  options.is_demo = pick(instance.is_demo, settings.is_demo);
-  options.ignore_invalid_minecraft_certificates =
-      pick(instance.ignore_invalid_minecraft_certificates,
-           settings.ignore_invalid_minecraft_certificates);
-  options.ignore_patch_discrepancies =
-      pick(instance.ignore_patch_discrepancies, settings.ignore_patch_discrepancies);
-  options.skip_check_files = pick(instance.skip_check_files, settings.skip_check_files);
-  options.gc = instance.gc ? to_config_gc(*instance.gc) : settings.gc;
+  options.auto_memory = merged.auto_memory;
+  options.max_memory_setting = merged.max_memory;
+  options.width = merged.width;
+  options.height = merged.height;
+  options.fullscreen = merged.fullscreen;
+  options.is_demo = merged.is_demo;
+  options.ignore_invalid_minecraft_certificates = merged.ignore_invalid_minecraft_certificates;
+  options.ignore_patch_discrepancies = merged.ignore_patch_discrepancies;
+  options.skip_check_files = merged.skip_check_files;
+  options.gc = merged.gc;
   return options;
 }
 

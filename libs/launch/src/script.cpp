@@ -14,6 +14,7 @@
 #include "launch/arguments.hpp"
 #include "logging/log.hpp"
 #include "process.hpp"
+#include "shared/atomic_file.hpp"
 #include "shared/utf8.hpp"
 
 namespace fs = std::filesystem;
@@ -25,39 +26,6 @@ constexpr std::string_view kTarget = "launch";
 
 std::error_code last_error() {
   return {errno, std::generic_category()};
-}
-
-// Like the program's other atomic writes, but the file is created owner-only
-// and executable, so the token inside is never readable by anyone else. It is
-// not synced: every launch writes it anew, so a crash can cost nothing.
-std::expected<void, std::error_code> write_private_script(const fs::path& path,
-                                                          std::string_view text) {
-  std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkstemp(temp.data());  // 0600
-  if (fd < 0) return std::unexpected(last_error());
-  const auto fail = [&](std::error_code ec) -> std::expected<void, std::error_code> {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return std::unexpected(ec);
-  };
-  for (std::size_t done = 0; done < text.size();) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return fail(last_error());
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fchmod(fd, 0700) != 0) return fail(last_error());
-  if (::close(fd) != 0) {
-    auto ec = last_error();
-    ::unlink(temp.c_str());
-    return std::unexpected(ec);
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    auto ec = last_error();
-    ::unlink(temp.c_str());
-    return std::unexpected(ec);
-  }
-  return {};
 }
 
 std::uint64_t now_ms() {
@@ -170,7 +138,11 @@ std::expected<fs::path, Error> write_launch_script(const fs::path& instance_dir,
   fs::create_directories(script.parent_path(), ec);
   if (ec) return std::unexpected(Error::io(ec));
   const std::string text = launch_script_text(instance_dir, options, java, arguments, now_ms());
-  if (auto written = write_private_script(script, text); !written) {
+  // Owner-only and executable: the script holds a token. Not synced: every
+  // launch writes it anew, so a crash can cost nothing.
+  if (auto written = shared::write_file_atomically(
+          script, text, {.mode = 0700, .sync = false, .sync_dir = false});
+      !written) {
     return std::unexpected(Error::io(written.error()));
   }
   logging::info(kTarget, "The startup script is written to {}", arguments::path_text(script));

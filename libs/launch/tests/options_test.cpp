@@ -83,7 +83,7 @@ TEST(EffectiveOptions, InstanceValuesWinKeyByKey) {
   settings.extra_jvm_args = "-Dfrom=settings";
   settings.launcher_name = "Pelmo_Launcher";
   instance::InstanceLaunchConfig own;
-  own.gc = instance::GcType::Z;
+  own.gc = config::GcType::Z;
   own.width = 1280;
   own.fullscreen = false;
   own.launcher_name = "";  // an empty value set on the instance still wins
@@ -99,7 +99,7 @@ TEST(EffectiveOptions, InstanceValuesWinKeyByKey) {
   EXPECT_EQ(options.server->ip, "settings.example");
   EXPECT_EQ(options.user_properties, "{}");
 
-  own.server = instance::Server{"own.example", std::nullopt};
+  own.server = config::Server{"own.example", std::nullopt};
   options = launch::effective_options(own, settings, player);
   EXPECT_EQ(options.server, (config::Server{"own.example", std::nullopt}));
 }

@@ -1,6 +1,7 @@
 #include "shared/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,18 +24,39 @@ std::string random_suffix() {
   return text;
 }
 
+// The file that a write to `path` should replace: the target of a symbolic link.
+std::filesystem::path write_target(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(path, ec)) return path;
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
+  return ec ? path : resolved;
+}
+
+void sync_directory(const std::filesystem::path& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // best effort: the rename itself has already happened
+  ::close(fd);
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(std::filesystem::path target, std::filesystem::path temp, int fd)
     : target_(std::move(target)), temp_(std::move(temp)), fd_(fd) {}
 
-std::expected<AtomicFile, std::error_code> AtomicFile::create(const std::filesystem::path& target) {
+std::expected<AtomicFile, std::error_code> AtomicFile::create(const std::filesystem::path& target,
+                                                              std::optional<mode_t> mode) {
   // Hidden, and short enough that a long target name still leaves room for the suffix.
   std::string stem = target.filename().string().substr(0, 200);
   for (int tries = 0; tries < 16; ++tries) {
     auto temp = target.parent_path() / ("." + stem + "." + random_suffix() + ".part");
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return AtomicFile(target, std::move(temp), fd);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666));
+    if (fd >= 0) {
+      AtomicFile file(target, std::move(temp), fd);
+      // The exact bits whatever the umask; the file holds nothing yet.
+      if (mode && ::fchmod(fd, *mode) != 0) return std::unexpected(last_error());
+      return file;
+    }
     if (errno != EEXIST) return std::unexpected(last_error());
   }
   return std::unexpected(std::make_error_code(std::errc::file_exists));
@@ -93,12 +115,16 @@ void AtomicFile::discard() {
   }
 }
 
-std::expected<void, std::error_code> write_file_atomically(const std::filesystem::path& target,
-                                                           std::string_view bytes, bool sync) {
-  auto file = AtomicFile::create(target);
+std::expected<void, std::error_code> write_file_atomically(const std::filesystem::path& path,
+                                                           std::string_view bytes,
+                                                           const WriteOptions& options) {
+  const std::filesystem::path target = write_target(path);
+  auto file = AtomicFile::create(target, options.mode);
   if (!file) return std::unexpected(file.error());
   if (auto written = file->write(bytes); !written) return written;
-  return file->commit(sync);
+  if (auto committed = file->commit(options.sync); !committed) return committed;
+  if (options.sync_dir) sync_directory(target.parent_path());
+  return {};
 }
 
 }  // namespace shared

@@ -413,7 +413,7 @@ void Cache::store(const std::optional<fs::path>& path, std::string_view url, con
   content += header;
   content += body;
   // Replaced whole, so a reader never meets a header with half a body.
-  if (auto written = write_file_atomically(*path, content); !written) {
+  if (auto written = write_file_atomically(*path, content, {.sync = false}); !written) {
     logging::warn(kTarget, "Failed to cache {}: {}", url, written.error().message());
     return;
   }

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "logging/log.hpp"
+#include "shared/atomic_file.hpp"
 #include "shared/utf8.hpp"
 #include "statistics/statistics.hpp"
 
@@ -49,33 +50,11 @@ std::expected<std::string, ReadFailure> read_text(const fs::path& file) {
   return text;
 }
 
-// Writes through a temporary file in the same folder, so a crash leaves either
-// the old list or the new one.
+// Through a temporary file in the same folder, so a crash leaves either the old
+// list or the new one.
 std::expected<void, Error> write_atomically(const fs::path& file, std::string_view text) {
-  std::string temp = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return std::unexpected(Error::io(std::strerror(errno)));
-  auto fail = [&](int err) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return std::unexpected(Error::io(std::strerror(err)));
-  };
-  for (std::size_t done = 0; done < text.size();) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return fail(errno);
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    return std::unexpected(Error::io(std::strerror(err)));
-  }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    return std::unexpected(Error::io(std::strerror(err)));
+  if (auto written = shared::write_file_atomically(file, text, {.mode = 0600}); !written) {
+    return std::unexpected(Error::io(std::strerror(written.error().value())));
   }
   return {};
 }

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "records/toml.hpp"
+#include "shared/atomic_file.hpp"
 #include "storage/files.hpp"
 #include "storage/paths.hpp"
 #include "storage/text.hpp"
@@ -53,7 +55,7 @@ std::expected<std::string, Error> format(const Locations& locations) {
   for (const auto& [key, field] : kPathKeys) {
     const auto& path = locations.*field;
     if (!path) continue;
-    auto quoted = toml_string(path->native());
+    auto quoted = records::toml::quote(path->native());
     if (!quoted) return std::unexpected(Error(Error::Kind::Io, quoted.error()));
     out += std::string(key) + " = " + *quoted + "\n";
   }
@@ -76,7 +78,7 @@ std::expected<void, Error> save(const Locations& locations) {
   if (ec) return std::unexpected(Error(Error::Kind::Io, ec.message()));
   auto text = format(locations);
   if (!text) return std::unexpected(text.error());
-  if (auto written = write_file_atomically(*file, *text); !written) {
+  if (auto written = shared::write_file_atomically(*file, *text); !written) {
     return std::unexpected(Error(Error::Kind::Io, written.error().message()));
   }
   return {};

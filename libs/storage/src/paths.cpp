@@ -6,6 +6,7 @@
 #include <string>
 
 #include "logging/log.hpp"
+#include "shared/atomic_file.hpp"
 #include "storage/files.hpp"
 #include "storage/locations.hpp"
 #include "storage/text.hpp"
@@ -149,7 +150,7 @@ void write_launcher_profiles() {
 
 void write_launcher_profiles(const fs::path& minecraft_dir) {
   const fs::path file = minecraft_dir / "launcher_profiles.json";
-  auto written = write_file_atomically(file, kLauncherProfiles);
+  auto written = shared::write_file_atomically(file, kLauncherProfiles);
   if (!written) {
     logging::error("storage::minecraft",
                    "Unable to override launcher_profile.json, forge may not install properly: {}",

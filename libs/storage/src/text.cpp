@@ -1,7 +1,5 @@
 #include "storage/text.hpp"
 
-#include <fmt/format.h>
-
 #include <cstdint>
 
 namespace storage {
@@ -29,55 +27,6 @@ std::size_t utf8_sequence(std::string_view s) {
   return 0;
 }
 
-bool is_bare_key(std::string_view key) {
-  if (key.empty()) return false;
-  for (char c : key) {
-    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-              c == '_' || c == '-';
-    if (!ok) return false;
-  }
-  return true;
-}
-
-// Quotes valid UTF-8 text as a TOML basic string.
-std::string quote(std::string_view text) {
-  std::string out = "\"";
-  for (char ch : text) {
-    auto c = static_cast<unsigned char>(ch);
-    switch (ch) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        if (c < 0x20 || c == 0x7F) {
-          out += fmt::format("\\u{:04X}", c);
-        } else {
-          out.push_back(ch);
-        }
-    }
-  }
-  out.push_back('"');
-  return out;
-}
-
 }  // namespace
 
 bool is_utf8(std::string_view bytes) {
@@ -87,27 +36,6 @@ bool is_utf8(std::string_view bytes) {
     bytes.remove_prefix(n);
   }
   return true;
-}
-
-std::expected<std::string, std::string> toml_string(std::string_view text) {
-  if (!is_utf8(text)) return std::unexpected("a string is not valid UTF-8");
-  return quote(text);
-}
-
-std::string toml_key(std::string_view key) {
-  if (is_bare_key(key)) return std::string(key);
-  std::string clean;
-  while (!key.empty()) {
-    std::size_t n = utf8_sequence(key);
-    if (n == 0) {
-      clean += "\xEF\xBF\xBD";
-      n = 1;
-    } else {
-      clean.append(key.substr(0, n));
-    }
-    key.remove_prefix(n);
-  }
-  return quote(clean);
 }
 
 }  // namespace storage

@@ -32,7 +32,8 @@ class TempHome {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-// Sets an environment variable for the lifetime of the object (unset when `value` is empty optional).
+// Sets an environment variable for the lifetime of the object (unset when `value` is empty
+// optional).
 class ScopedEnv {
  public:
   ScopedEnv(std::string name, std::optional<std::string> value);
@@ -84,6 +85,10 @@ std::filesystem::path tiny_agent_jar();
 
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, std::string_view bytes);
+
+// The committed golden file `relative` (from the source root). With
+// PELMO_UPDATE_GOLDEN=1 in the environment, `actual` is written there first.
+std::string golden_file(std::string_view relative, std::string_view actual);
 
 // The bytes as one gzip member (zlib), as the game compresses its old logs.
 std::string gzip(std::string_view bytes);

@@ -3,8 +3,8 @@
 // of each game account.
 //
 // Every record lists its members once in `fields(self, visit)`, in file order;
-// the JSON form (account/json_form.hpp) and the settings file's TOML form are
-// both driven by that list. A member of type std::optional is optional; all
+// the records layer derives the JSON form of the stores and the settings file's
+// TOML form from that list. A member of type std::optional is optional; all
 // others are required.
 
 #include <array>
@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "records/record.hpp"
 #include "uuid/uuid.hpp"
 
 namespace account {
@@ -203,14 +204,7 @@ struct Account : std::variant<MicrosoftAccount, OfflineAccount, YggdrasilAccount
   bool operator==(const Account&) const = default;
 };
 
-template <class T>
-concept Record = requires {
-  T::kRecordName;
-};
-
-template <class T>
-struct is_optional : std::false_type {};
-template <class T>
-struct is_optional<std::optional<T>> : std::true_type {};
+using records::is_optional;
+using records::Record;
 
 }  // namespace account

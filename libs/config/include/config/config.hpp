@@ -134,6 +134,57 @@ struct LaunchConfig {
   bool operator==(const LaunchConfig&) const = default;
 };
 
+// The launch settings one instance may set for itself: the members of
+// LaunchConfig, each optional (all but skip_refresh_account, which belongs to the
+// launcher alone). Given values replace the settings' own through
+// records::merge_given.
+struct LaunchOverrides {
+  std::optional<bool> auto_memory;
+  std::optional<std::uint64_t> max_memory;
+  std::optional<Server> server;
+  std::optional<std::uint64_t> width;
+  std::optional<std::uint64_t> height;
+  std::optional<bool> fullscreen;
+  std::optional<std::string> extra_jvm_args;
+  std::optional<std::string> extra_mc_args;
+  std::optional<bool> is_demo;
+  std::optional<bool> ignore_invalid_minecraft_certificates;
+  std::optional<bool> ignore_patch_discrepancies;
+  std::optional<std::string> extra_class_paths;
+  std::optional<GcType> gc;
+  std::optional<std::string> launcher_name;
+  std::optional<std::string> wrap_command;
+  std::optional<std::string> execute_before_launch;
+  std::optional<std::string> execute_after_launch;
+  std::optional<bool> skip_check_files;
+  std::optional<bool> quit_app_after_launch;
+
+  static constexpr std::string_view kRecordName = "LaunchOverrides";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("auto_memory", self.auto_memory);
+    visit("max_memory", self.max_memory);
+    visit("server", self.server);
+    visit("width", self.width);
+    visit("height", self.height);
+    visit("fullscreen", self.fullscreen);
+    visit("extra_jvm_args", self.extra_jvm_args);
+    visit("extra_mc_args", self.extra_mc_args);
+    visit("is_demo", self.is_demo);
+    visit("ignore_invalid_minecraft_certificates", self.ignore_invalid_minecraft_certificates);
+    visit("ignore_patch_discrepancies", self.ignore_patch_discrepancies);
+    visit("extra_class_paths", self.extra_class_paths);
+    visit("gc", self.gc);
+    visit("launcher_name", self.launcher_name);
+    visit("wrap_command", self.wrap_command);
+    visit("execute_before_launch", self.execute_before_launch);
+    visit("execute_after_launch", self.execute_after_launch);
+    visit("skip_check_files", self.skip_check_files);
+    visit("quit_app_after_launch", self.quit_app_after_launch);
+  }
+  bool operator==(const LaunchOverrides&) const = default;
+};
+
 struct MirrorConfig {
   std::vector<std::string> libraries;  // bases that may stand in for the libraries host
   std::vector<std::string> assets;     // bases that may stand in for the asset-objects host

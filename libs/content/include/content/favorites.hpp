@@ -5,6 +5,7 @@
 #include <expected>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/error.hpp"
@@ -16,6 +17,13 @@ struct Favorite {
   std::string content_type;  // "mods", "resourcepacks" or "packs"
   std::string project_id;
 
+  static constexpr std::string_view kRecordName = "Favorite";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("platform", self.platform);
+    visit("content_type", self.content_type);
+    visit("project_id", self.project_id);
+  }
   bool operator==(const Favorite&) const = default;
 };
 
@@ -30,7 +38,8 @@ std::expected<void, Error> save(const std::filesystem::path& launcher_dir,
                                 const std::vector<Favorite>& list);
 
 // Appends the record unless an equal one is stored (then nothing is written). A
-// file that cannot be loaded is left as it is and its error returned.
+// file that cannot be loaded is left as it is and its error returned. Changes of
+// the file are serialised.
 std::expected<void, Error> add(const std::filesystem::path& launcher_dir, const Favorite& favorite);
 
 // Drops every equal record and rewrites the file, also when nothing was dropped.

@@ -1,12 +1,16 @@
 #pragma once
-// The record of an instance's `instance.toml`, with its TOML reader and writer.
+// The record of an instance's `instance.toml`, with its TOML reader and writer
+// (the records layer's TOML form; plain keys first, then the tables).
 
+#include <array>
 #include <cstdint>
 #include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "config/config.hpp"
 
 namespace instance {
 
@@ -17,49 +21,40 @@ std::string_view to_string(ModLoaderType type);
 // Exact match of one of those texts; case counts.
 std::optional<ModLoaderType> mod_loader_from_text(std::string_view text);
 
-// Garbage collector of the game's JVM, written as its name.
-enum class GcType { Serial, Parallel, G1, Z };
-std::string_view to_string(GcType type);
-std::optional<GcType> gc_from_text(std::string_view text);
-
-// A server to join at start; the same form as in the application settings.
-struct Server {
-  std::string ip;
-  std::optional<std::uint16_t> port;
-  bool operator==(const Server&) const = default;
-};
+// The same names for the file form.
+std::string_view to_name(ModLoaderType type);
+bool from_name(ModLoaderType& out, std::string_view text);
 
 struct InstanceRuntime {
   std::string minecraft;  // the game version id
   std::optional<ModLoaderType> mod_loader_type;
   std::optional<std::string> mod_loader_version;
+
+  static constexpr std::string_view kRecordName = "InstanceRuntime";
+  static constexpr bool kPositional = true;
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("minecraft", self.minecraft);
+    visit("mod_loader_type", self.mod_loader_type);
+    visit("mod_loader_version", self.mod_loader_version);
+  }
   bool operator==(const InstanceRuntime&) const = default;
 };
 
-// The instance's own launch settings; every given value overrides the
+// The instance's own launch settings: every given value overrides the
 // application's launch setting of the same name.
-struct InstanceLaunchConfig {
+struct InstanceLaunchConfig : config::LaunchOverrides {
   bool enable_instance_specific_settings = false;
   std::optional<std::string> java_path;
-  std::optional<bool> auto_memory;
-  std::optional<std::uint64_t> max_memory;
-  std::optional<Server> server;
-  std::optional<std::uint64_t> width;
-  std::optional<std::uint64_t> height;
-  std::optional<bool> fullscreen;
-  std::optional<std::string> extra_jvm_args;
-  std::optional<std::string> extra_mc_args;
-  std::optional<bool> is_demo;
-  std::optional<bool> ignore_invalid_minecraft_certificates;
-  std::optional<bool> ignore_patch_discrepancies;
-  std::optional<std::string> extra_class_paths;
-  std::optional<GcType> gc;
-  std::optional<std::string> launcher_name;
-  std::optional<std::string> wrap_command;
-  std::optional<std::string> execute_before_launch;
-  std::optional<std::string> execute_after_launch;
-  std::optional<bool> skip_check_files;
-  std::optional<bool> quit_app_after_launch;
+
+  static constexpr std::string_view kRecordName = "InstanceLaunchConfig";
+  static constexpr bool kPositional = true;
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("enable_instance_specific_settings", self.enable_instance_specific_settings);
+    visit("java_path", self.java_path);
+    config::LaunchOverrides::fields(self, visit);
+  }
   bool operator==(const InstanceLaunchConfig&) const = default;
 };
 
@@ -72,6 +67,20 @@ struct InstanceConfig {
   InstanceLaunchConfig launch_config;
   bool use_as_launcher_background = false;
   std::uint8_t background_darkness = 0;
+
+  static constexpr std::string_view kRecordName = "InstanceConfig";
+  static constexpr std::array<std::string_view, 3> kDefaultedKeys{
+      "launch_config", "use_as_launcher_background", "background_darkness"};
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("name", self.name);
+    visit("icon", self.icon);
+    visit("runtime", self.runtime);
+    visit("group", self.group);
+    visit("launch_config", self.launch_config);
+    visit("use_as_launcher_background", self.use_as_launcher_background);
+    visit("background_darkness", self.background_darkness);
+  }
 
   // Whether `group` holds exactly "starred".
   bool is_starred() const;

@@ -2,8 +2,11 @@
 // A file written beside its target and moved over it only when complete, so a
 // failed or interrupted write never truncates or replaces the file already there.
 
+#include <sys/types.h>
+
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -12,8 +15,9 @@ namespace shared {
 class AtomicFile {
  public:
   // Creates a fresh hidden temporary file in the target's directory (which must
-  // exist), mode 0666 before the process's file-mode mask.
-  static std::expected<AtomicFile, std::error_code> create(const std::filesystem::path& target);
+  // exist), mode 0666 before the process's file-mode mask, or exactly `mode`.
+  [[nodiscard]] static std::expected<AtomicFile, std::error_code> create(
+      const std::filesystem::path& target, std::optional<mode_t> mode = std::nullopt);
 
   AtomicFile(AtomicFile&& other) noexcept;
   AtomicFile& operator=(AtomicFile&& other) noexcept;
@@ -21,12 +25,12 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
   ~AtomicFile();  // removes the temporary file unless it was committed
 
-  std::expected<void, std::error_code> write(std::string_view bytes);
+  [[nodiscard]] std::expected<void, std::error_code> write(std::string_view bytes);
   // Asks the system to start writing the content to storage without waiting,
   // for callers that make many files durable together later (syncfs).
   void start_writeback();
   // Closes the file (after writing it to storage when `sync`) and renames it over the target.
-  std::expected<void, std::error_code> commit(bool sync);
+  [[nodiscard]] std::expected<void, std::error_code> commit(bool sync);
   // Closes and removes the temporary file; the target stays as it was.
   void discard();
 
@@ -41,9 +45,20 @@ class AtomicFile {
   int fd_ = -1;
 };
 
-// The whole content in one go.
-std::expected<void, std::error_code> write_file_atomically(const std::filesystem::path& target,
-                                                           std::string_view bytes,
-                                                           bool sync = false);
+struct WriteOptions {
+  // Exactly this mode (0600 for files that hold secrets, whatever the umask);
+  // none: 0666 less the process's file-mode mask.
+  std::optional<mode_t> mode;
+  bool sync = true;       // write the content to storage before the rename
+  bool sync_dir = false;  // and the directory entry after it
+};
+
+inline constexpr WriteOptions kOwnerOnly{.mode = 0600, .sync = true, .sync_dir = true};
+
+// Writes `bytes` to a new file beside `path` and renames it over `path`, so a
+// crash or a full disk leaves either the old or the new file whole. A symbolic
+// link at `path` is followed and its target replaced. The directory must exist.
+[[nodiscard]] std::expected<void, std::error_code> write_file_atomically(
+    const std::filesystem::path& path, std::string_view bytes, const WriteOptions& options = {});
 
 }  // namespace shared

@@ -3,6 +3,7 @@
 #include "../../files.hpp"
 #include "../../json_record.hpp"
 #include "logging/log.hpp"
+#include "shared/atomic_file.hpp"
 
 namespace content::mods::remote {
 
@@ -175,8 +176,7 @@ void write_document(const std::filesystem::path& cache_dir, std::string_view fil
     logging::warn(kTarget, "Left {} record(s) out of mod cache {}: {}", left_out, file_name,
                   first_reason);
   }
-  if (auto written = content::detail::write_file_atomically(cache_dir / file_name, text);
-      !written) {
+  if (auto written = shared::write_file_atomically(cache_dir / file_name, text); !written) {
     logging::warn(kTarget, "Failed to save mod cache {}: {}", file_name, written.error().message());
   }
 }

@@ -13,6 +13,7 @@
 #include "content/mods/remote/hash.hpp"
 #include "content/png_data_url.hpp"
 #include "logging/log.hpp"
+#include "shared/atomic_file.hpp"
 
 namespace content::mods::remote {
 
@@ -86,8 +87,7 @@ void save_icons(const fs::path& cache_dir, const LocalCache& entries) {
     auto bytes =
         content::detail::decode_base64_unpadded(std::string_view(*mod->icon).substr(comma + 1));
     if (!bytes) continue;
-    if (auto written = content::detail::write_file_atomically(dir / (digest + ".png"), *bytes);
-        !written) {
+    if (auto written = shared::write_file_atomically(dir / (digest + ".png"), *bytes); !written) {
       logging::warn(kTarget, "Failed to save the cached icon of {}: {}", digest,
                     written.error().message());
     }

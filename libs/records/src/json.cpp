@@ -1,15 +1,33 @@
-#include "account/json_form.hpp"
+#include "records/json.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <iterator>
 
-namespace account::json_form {
+namespace records::json {
 namespace {
 
 // Separates the steps of a value path; it cannot occur in valid JSON text unescaped.
 constexpr char kStep = '\x1f';
+
+std::string index_step(std::size_t index) {
+  return "[" + std::to_string(index) + "]";
+}
+
+// " in `profile.skins[0]`" for a value below the root, nothing for the root.
+std::string shown_path(std::string_view path) {
+  if (path.empty()) return {};
+  std::string shown;
+  while (!path.empty()) {
+    path.remove_prefix(1);  // the separator
+    const std::string_view step = path.substr(0, path.find(kStep));
+    path.remove_prefix(step.size());
+    if (!shown.empty() && !step.starts_with('[')) shown.push_back('.');
+    shown.append(step);
+  }
+  return " in `" + shown + "`";
+}
 
 std::string child_path(std::string_view parent, std::string_view step) {
   std::string path(parent);
@@ -95,7 +113,7 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     }
     Open& top = stack_.back();
     if (top.value->is_array()) {
-      std::string path = child_path(top.path, std::to_string(top.value->size()));
+      std::string path = child_path(top.path, index_step(top.value->size()));
       top.value->push_back(std::move(value));
       return {&top.value->back(), std::move(path)};
     }
@@ -112,6 +130,10 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
   bool open(nlohmann::json&& container) {
+    if (stack_.size() >= kMaxDepth) {
+      error_ = "recursion limit exceeded at " + document_.position(offset());
+      return false;
+    }
     auto [slot, path] = place(std::move(container));
     stack_.push_back({slot, std::move(path)});
     return true;
@@ -131,6 +153,16 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
 };
 
 std::expected<Document, std::string> Document::parse(std::string_view text) {
+  // The JSON library skips a leading byte-order mark and stops at a NUL byte;
+  // neither belongs in a JSON text, and what follows a NUL would be lost unseen.
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    return std::unexpected(std::string("a byte order mark is not allowed at line 1 column 0"));
+  }
+  if (auto nul = text.find('\0'); nul != std::string_view::npos) {
+    Document at;
+    at.text_ = std::string(text.substr(0, nul));
+    return std::unexpected("a NUL byte is not allowed at " + at.position(nul));
+  }
   Document document;
   document.text_ = std::string(text);
   const char* begin = document.text_.data();
@@ -162,7 +194,7 @@ Node Node::member(std::string_view key) const {
 }
 
 Node Node::element(std::size_t index) const {
-  return Node(*document_, value_->at(index), child_path(path_, std::to_string(index)));
+  return Node(*document_, value_->at(index), child_path(path_, index_step(index)));
 }
 
 bool Node::repeated(std::string_view key) const {
@@ -172,13 +204,14 @@ bool Node::repeated(std::string_view key) const {
 std::string Node::error(std::string_view message) const {
   auto it = document_->ends_.find(path_);
   std::size_t offset = it == document_->ends_.end() ? 0 : it->second;
-  return fmt::format("{} at {}", message, document_->position(offset));
+  return fmt::format("{} at {}{}", message, document_->position(offset), shown_path(path_));
 }
 
 std::string Node::repeated_error(std::string_view key) const {
   auto it = document_->repeats_.find(child_path(path_, key));
   std::size_t offset = it == document_->repeats_.end() ? 0 : it->second;
-  return fmt::format("duplicate field `{}` at {}", key, document_->position(offset));
+  return fmt::format("duplicate field `{}` at {}{}", key, document_->position(offset),
+                     shown_path(path_));
 }
 
 std::string exception_text(const std::exception& error) {
@@ -203,8 +236,18 @@ std::string describe(const nlohmann::json& value) {
       return fmt::format("floating point `{}`", value.get<double>());
     case nlohmann::json::value_t::string: {
       const auto& text = value.get_ref<const std::string&>();
-      if (text.size() > 40) return "string " + nlohmann::json(text.substr(0, 40)).dump() + "...";
-      return "string " + value.dump();
+      // Long text is cut for the message, at a character boundary.
+      std::string_view shown = text;
+      const bool cut = shown.size() > 40;
+      if (cut) {
+        std::size_t end = 40;
+        while (end > 0 && (static_cast<unsigned char>(shown[end]) & 0xC0) == 0x80) --end;
+        shown = shown.substr(0, end);
+      }
+      return "string " +
+             nlohmann::json(std::string(shown))
+                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+             (cut ? "..." : "");
     }
     case nlohmann::json::value_t::array:
       return "sequence";
@@ -248,8 +291,8 @@ std::expected<void, std::string> read_uuid(const Node& node, uuid::Uuid& out) {
   return {};
 }
 
-std::expected<void, std::string> read_account(const Node& node, Account& out) {
-  if (!node.value().is_object()) return std::unexpected(invalid_type(node, "an account"));
+std::expected<std::string, std::string> tagged_name(const Node& node) {
+  if (!node.value().is_object()) return std::unexpected(invalid_type(node, "a tagged record"));
   for (std::string_view key : {"type", "data"}) {
     if (node.repeated(key)) {
       return std::unexpected(node.repeated_error(key));
@@ -260,15 +303,18 @@ std::expected<void, std::string> read_account(const Node& node, Account& out) {
   }
   Node type = node.member("type");
   if (!type.value().is_string()) return std::unexpected(invalid_type(type, "a variant name"));
-  const auto& name = type.value().get_ref<const std::string&>();
-  Node data = node.member("data");
-  if (name == "Microsoft") return read(data, out.emplace<MicrosoftAccount>());
-  if (name == "Offline") return read(data, out.emplace<OfflineAccount>());
-  if (name == "Yggdrasil") return read(data, out.emplace<YggdrasilAccount>());
-  return std::unexpected(type.error(fmt::format(
-      "unknown variant `{}`, expected one of `Microsoft`, `Offline`, `Yggdrasil`", name)));
+  return type.value().get<std::string>();
+}
+
+std::string unknown_variant(const Node& type, std::string_view name,
+                            std::span<const std::string_view> names) {
+  std::string expected;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    expected += fmt::format("{}`{}`", i == 0 ? "" : ", ", names[i]);
+  }
+  return type.error(fmt::format("unknown variant `{}`, expected one of {}", name, expected));
 }
 
 }  // namespace detail
 
-}  // namespace account::json_form
+}  // namespace records::json

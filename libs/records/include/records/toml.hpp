@@ -1,6 +1,6 @@
 #pragma once
-// Reading and writing records (types with `fields(self, visit)`, see
-// account/records.hpp) as TOML tables of the program's own files.
+// Reading and writing records (records/record.hpp) as TOML tables of the
+// program's own files.
 //
 // Reading: a record is a table; keys are matched exactly and unknown keys are
 // skipped; a missing key is an error unless the member is std::optional or the
@@ -10,6 +10,9 @@
 // Writing keeps the record's key order (toml++ would sort it): inside every
 // table the plain values come first, then the sub-tables and arrays of tables,
 // each with a header line of its dotted path. Members without a value are left out.
+// Values kept as read (`Tree::Kind::Raw`) keep that rule: anything that is not a
+// table or an array of tables is written among the plain values, and strings are
+// always basic strings with escapes.
 
 #include <toml++/toml.h>
 
@@ -20,6 +23,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,54 +31,41 @@
 #include <variant>
 #include <vector>
 
-#include "account/records.hpp"
+#include "records/record.hpp"
 #include "uuid/uuid.hpp"
 
-namespace config::toml_form {
-
-// Enumerations are stored as their names: an enum type E needs, found by
-// argument-dependent lookup, `std::string_view to_name(E)` and
-// `bool from_name(E&, std::string_view)`.
-template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e, std::string_view text) {
-  { to_name(e) } -> std::convertible_to<std::string_view>;
-  { from_name(e, text) } -> std::same_as<bool>;
-};
-
-template <class T>
-constexpr bool keys_defaulted() {
-  if constexpr (requires { T::kKeysDefaulted; }) {
-    return T::kKeysDefaulted;
-  } else {
-    return false;
-  }
-}
+namespace records::toml {
 
 using Result = std::expected<void, std::string>;
 
 // "invalid type for `path` at line N: expected WHAT"
-std::string invalid(const toml::node& node, std::string_view path, std::string_view what);
+std::string invalid(const ::toml::node& node, std::string_view path, std::string_view what);
 std::string join_path(std::string_view parent, std::string_view key);
 
-Result read_account(const toml::node& node, std::string_view path, account::Account& out);
+// The name in the "type" key of a tagged table, with its "data" key checked.
+std::expected<std::string, std::string> tagged_name(const ::toml::table* table,
+                                                    const ::toml::node& node,
+                                                    std::string_view path);
+std::string unknown_variant(const ::toml::node& type, std::string_view path,
+                            std::span<const std::string_view> names);
 
 template <class T>
-Result read(const toml::node& node, std::string_view path, T& out);
+Result read(const ::toml::node& node, std::string_view path, T& out);
 
 namespace detail {
 
 template <class T>
 struct FieldReader {
-  const toml::table& table;
+  const ::toml::table& table;
   std::string_view path;
   std::optional<std::string> failure;
 
   template <class M>
   void operator()(std::string_view name, M& member) {
     if (failure) return;
-    const toml::node* node = table.get(name);
+    const ::toml::node* node = table.get(name);
     if (node == nullptr) {
-      if (!account::is_optional<M>::value && !keys_defaulted<T>()) {
+      if (!records::is_optional<M>::value && !records::key_defaulted<T>(name)) {
         failure = "missing key `" + join_path(path, name) + "`";
       }
       return;
@@ -83,10 +74,29 @@ struct FieldReader {
   }
 };
 
+// Reads a record given as an array of its members in order.
+struct PositionalReader {
+  const ::toml::array& array;
+  std::string_view path;
+  std::size_t index = 0;
+  std::optional<std::string> failure;
+
+  template <class M>
+  void operator()(std::string_view name, M& member) {
+    const ::toml::node* node = array.get(index++);
+    if (failure) return;
+    if (auto r = read(*node, join_path(path, name), member); !r) failure = r.error();
+  }
+};
+
+// The name of a unit alternative also given as a table with that one key and an
+// empty value (`{ Forge = {} }`), as older writers did.
+std::optional<std::string_view> unit_table_name(const ::toml::node& node);
+
 }  // namespace detail
 
 template <class T>
-Result read(const toml::node& node, std::string_view path, T& out) {
+Result read(const ::toml::node& node, std::string_view path, T& out) {
   if constexpr (std::is_same_v<T, bool>) {
     const auto* v = node.as_boolean();
     if (v == nullptr) return std::unexpected(invalid(node, path, "a boolean"));
@@ -111,7 +121,8 @@ Result read(const toml::node& node, std::string_view path, T& out) {
     return {};
   } else if constexpr (NamedEnum<T>) {
     const auto* v = node.as_string();
-    if (v == nullptr || !from_name(out, v->get())) {
+    const auto unit = detail::unit_table_name(node);
+    if (v != nullptr ? !from_name(out, v->get()) : (!unit || !from_name(out, *unit))) {
       return std::unexpected(invalid(node, path, "one of the accepted names"));
     }
     return {};
@@ -122,14 +133,36 @@ Result read(const toml::node& node, std::string_view path, T& out) {
     if (!parsed) return std::unexpected(invalid(node, path, "a UUID (" + parsed.error() + ")"));
     out = *parsed;
     return {};
-  } else if constexpr (std::is_same_v<T, account::Account>) {
-    return read_account(node, path, out);
-  } else if constexpr (account::is_optional<T>::value) {
+  } else if constexpr (Tagged<T>) {
+    const auto* table = node.as_table();
+    auto name = tagged_name(table, node, path);
+    if (!name) return std::unexpected(name.error());
+    Result result{};
+    const std::string data_path = join_path(path, "data");
+    if (!records::emplace_named(out, *name, [&](auto& record) {
+          result = read(*table->get("data"), data_path, record);
+        })) {
+      return std::unexpected(
+          unknown_variant(*table->get("type"), join_path(path, "type"), T::kVariantNames));
+    }
+    return result;
+  } else if constexpr (records::is_optional<T>::value) {
     typename T::value_type inner{};
     if (auto r = read(node, path, inner); !r) return r;
     out = std::move(inner);
     return {};
-  } else if constexpr (account::Record<T>) {
+  } else if constexpr (Record<T>) {
+    if (const auto* array = node.as_array(); array != nullptr && records::positional<T>()) {
+      const std::size_t count = records::field_count<T>();
+      if (array->size() != count) {
+        return std::unexpected("`" + std::string(path) + "` has " + std::to_string(array->size()) +
+                               " elements, expected " + std::to_string(count));
+      }
+      detail::PositionalReader reader{*array, path};
+      T::fields(out, reader);
+      if (reader.failure) return std::unexpected(*reader.failure);
+      return {};
+    }
     const auto* table = node.as_table();
     if (table == nullptr) return std::unexpected(invalid(node, path, "a table"));
     detail::FieldReader<T> reader{*table, path, {}};
@@ -173,8 +206,8 @@ struct Tree {
     std::string key;
     Kind kind = Kind::Value;
     Value value;
-    std::vector<Tree> children;       // one for Table, one per element for TableArray
-    const toml::node* raw = nullptr;  // Raw: owned by the record being written
+    std::vector<Tree> children;         // one for Table, one per element for TableArray
+    const ::toml::node* raw = nullptr;  // Raw: owned by the record being written
   };
   std::vector<Entry> entries;
 
@@ -188,7 +221,11 @@ template <class T>
 Result add(Tree& tree, std::string_view key, const T& value);
 
 Result check_text(std::string_view text, std::string_view key);
-Result add_account(Tree& tree, std::string_view key, const account::Account& value);
+
+// A TOML basic string with its quotes; fails for text that is not UTF-8.
+std::expected<std::string, std::string> quote(std::string_view text);
+// A bare key when the key allows it, else a quoted one (invalid UTF-8 is replaced).
+std::string key_text(std::string_view key);
 
 template <class T>
 Result add_record(Tree& tree, const T& record);
@@ -242,12 +279,21 @@ Result add(Tree& tree, std::string_view key, const T& value) {
     return plain(std::string(to_name(value)));
   } else if constexpr (std::is_same_v<T, uuid::Uuid>) {
     return plain(value.to_string());
-  } else if constexpr (std::is_same_v<T, account::Account>) {
-    return add_account(tree, key, value);
-  } else if constexpr (account::is_optional<T>::value) {
+  } else if constexpr (Tagged<T>) {
+    Tree tagged;
+    const auto index = value.as_variant().index();
+    if (auto r = add(tagged, "type", std::string(T::kVariantNames[index])); !r) return r;
+    Tree data;
+    auto added = std::visit([&](const auto& record) { return add_record(data, record); },
+                            value.as_variant());
+    if (!added) return added;
+    tagged.entries.push_back({"data", Kind::Table, {}, {std::move(data)}, nullptr});
+    nested(Kind::Table).children.push_back(std::move(tagged));
+    return {};
+  } else if constexpr (records::is_optional<T>::value) {
     if (!value) return {};
     return add(tree, key, *value);
-  } else if constexpr (account::Record<T>) {
+  } else if constexpr (Record<T>) {
     Tree child;
     if (auto r = add_record(child, value); !r) return r;
     nested(Kind::Table).children.push_back(std::move(child));
@@ -277,4 +323,4 @@ Result add(Tree& tree, std::string_view key, const T& value) {
   }
 }
 
-}  // namespace config::toml_form
+}  // namespace records::toml

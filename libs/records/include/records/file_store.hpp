@@ -1,0 +1,83 @@
+#pragma once
+// One file that holds one whole value (a list of favourites, of launches, of
+// accounts; the settings): load it, change it under one lock per file, write it
+// back atomically. The file form is the caller's (usually records/json.hpp).
+
+#include <expected>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "shared/atomic_file.hpp"
+
+namespace records {
+
+// The lock every change of the file at `path` takes in this process.
+std::mutex& file_lock(const std::filesystem::path& path);
+
+// The whole file; a missing file is ENOENT, text that is not UTF-8 EILSEQ.
+std::expected<std::string, std::error_code> read_text_file(const std::filesystem::path& path);
+
+template <class T, class Error>
+class FileStore {
+ public:
+  struct Form {
+    std::expected<T, Error> (*parse)(std::string_view text);
+    std::expected<std::string, Error> (*format)(const T& value);
+    Error (*io_error)(std::error_code error);
+    shared::WriteOptions write{};
+    // Called with the error of a failed write (for a log line), when set.
+    void (*write_failed)(const Error& error) = nullptr;
+  };
+
+  FileStore(std::filesystem::path path, Form form) : path_(std::move(path)), form_(form) {}
+
+  const std::filesystem::path& path() const { return path_; }
+
+  // A missing file reads as T{}; one that cannot be read, or is not UTF-8, is an
+  // I/O error; one that does not parse is the form's error.
+  std::expected<T, Error> load() const {
+    auto text = read_text_file(path_);
+    if (!text) {
+      if (text.error() == std::errc::no_such_file_or_directory) return T{};
+      return std::unexpected(form_.io_error(text.error()));
+    }
+    return form_.parse(*text);
+  }
+
+  std::expected<void, Error> save(const T& value) const {
+    std::lock_guard lock(file_lock(path_));
+    return write(value);
+  }
+
+  // Under the file's lock: loads the value, lets `change(T&)` change it and saves
+  // it, unless `change` returns false. A file that does not load is left alone.
+  template <class Change>
+  std::expected<void, Error> modify(Change&& change) const {
+    std::lock_guard lock(file_lock(path_));
+    auto value = load();
+    if (!value) return std::unexpected(value.error());
+    if (!change(*value)) return {};
+    return write(*value);
+  }
+
+ private:
+  std::expected<void, Error> write(const T& value) const {
+    auto text = form_.format(value);
+    if (!text) return std::unexpected(text.error());
+    if (auto written = shared::write_file_atomically(path_, *text, form_.write); !written) {
+      Error error = form_.io_error(written.error());
+      if (form_.write_failed) form_.write_failed(error);
+      return std::unexpected(std::move(error));
+    }
+    return {};
+  }
+
+  std::filesystem::path path_;
+  Form form_;
+};
+
+}  // namespace records

@@ -1,0 +1,269 @@
+// The two file forms of a record, on small records of their own.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "records/file_store.hpp"
+#include "records/json.hpp"
+#include "records/toml.hpp"
+#include "testing/fixtures.hpp"
+
+namespace {
+
+enum class Colour { Red, Blue };
+std::string_view to_name(Colour c) {
+  return c == Colour::Red ? "red" : "blue";
+}
+bool from_name(Colour& out, std::string_view name) {
+  if (name != "red" && name != "blue") return false;
+  out = name == "red" ? Colour::Red : Colour::Blue;
+  return true;
+}
+
+struct Cat {
+  std::string name;
+  std::optional<std::uint64_t> lives;
+
+  static constexpr std::string_view kRecordName = "Cat";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("name", self.name);
+    visit("lives", self.lives);
+  }
+  bool operator==(const Cat&) const = default;
+};
+
+struct Dog {
+  std::string name;
+
+  static constexpr std::string_view kRecordName = "Dog";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("name", self.name);
+  }
+  bool operator==(const Dog&) const = default;
+};
+
+struct Pet : std::variant<Cat, Dog> {
+  using variant::variant;
+  static constexpr std::array<std::string_view, 2> kVariantNames{"Cat", "Dog"};
+  const variant& as_variant() const { return *this; }
+  variant& as_variant() { return *this; }
+};
+
+struct Home {
+  std::optional<Pet> pet;
+  Colour colour = Colour::Blue;
+
+  static constexpr std::string_view kRecordName = "Home";
+  static constexpr bool kKeysDefaulted = true;
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("pet", self.pet);
+    visit("colour", self.colour);
+  }
+  bool operator==(const Home&) const = default;
+};
+
+std::string toml_text(const Home& home) {
+  records::toml::Tree tree;
+  EXPECT_TRUE(records::toml::add_record(tree, home));
+  return tree.to_toml();
+}
+
+std::expected<Home, std::string> from_toml(std::string_view text) {
+  Home home;
+  auto table = toml::parse(text);
+  if (auto r = records::toml::read(table, "", home); !r) return std::unexpected(r.error());
+  return home;
+}
+
+}  // namespace
+
+TEST(TaggedRecords, ReadAndWriteInBothForms) {
+  const Home home{Pet(Cat{"Tom", 9}), Colour::Red};
+  EXPECT_EQ(toml_text(home),
+            "colour = \"red\"\n\n[pet]\ntype = \"Cat\"\n\n[pet.data]\nname = \"Tom\"\nlives = 9\n");
+  EXPECT_EQ(from_toml(toml_text(home)), home);
+  EXPECT_EQ(records::json::to_json(Pet(Dog{"Rex"})).dump(),
+            R"({"type":"Dog","data":{"name":"Rex"}})");
+  EXPECT_EQ(records::json::parse<Pet>(R"({"data": ["Tom", null], "type": "Cat"})"),
+            Pet(Cat{"Tom", std::nullopt}));
+
+  const std::vector<std::pair<std::string, std::string>> bad_json = {
+      {R"({"type": "Fish", "data": {}})", "unknown variant `Fish`, expected one of `Cat`, `Dog`"},
+      {R"({"type": "Cat"})", "missing field `data`"},
+      {R"({"type": "Cat", "type": "Dog", "data": {"name": "x"}})", "duplicate field `type`"},
+      {R"([1])", "expected a tagged record"},
+  };
+  for (const auto& [text, message] : bad_json) {
+    auto read = records::json::parse<Pet>(text);
+    ASSERT_FALSE(read) << text;
+    EXPECT_NE(read.error().find(message), std::string::npos) << read.error();
+  }
+  const std::vector<std::pair<std::string, std::string>> bad_toml = {
+      {"[pet]\ntype = \"Fish\"\n[pet.data]\n", "expected \"Cat\" or \"Dog\""},
+      {"[pet]\ntype = 1\n[pet.data]\n", "invalid value for `pet.type` at line 2"},
+      {"[pet]\ntype = \"Cat\"\n", "missing key `pet.data`"},
+      {"colour = \"green\"\n", "invalid value for `colour` at line 1"},
+  };
+  for (const auto& [text, message] : bad_toml) {
+    auto read = from_toml(text);
+    ASSERT_FALSE(read) << text;
+    EXPECT_NE(read.error().find(message), std::string::npos) << read.error();
+  }
+}
+
+TEST(TomlText, QuotesStringsAndKeys) {
+  using records::toml::key_text;
+  using records::toml::quote;
+  EXPECT_EQ(quote("plain"), "\"plain\"");
+  EXPECT_EQ(quote("a\"b\\c\nd\te\x01\x7f"), "\"a\\\"b\\\\c\\nd\\te\\u0001\\u007F\"");
+  EXPECT_EQ(quote("\xc3\xa9t\xc3\xa9"), "\"\xc3\xa9t\xc3\xa9\"");
+  EXPECT_FALSE(quote("\xff"));
+  EXPECT_FALSE(quote("\xed\xa0\x80"));  // a UTF-16 surrogate
+  EXPECT_FALSE(quote("\xc0\xaf"));      // an overlong form
+  EXPECT_EQ(key_text("bare_key-1"), "bare_key-1");
+  EXPECT_EQ(key_text("SKIN url"), "\"SKIN url\"");
+  EXPECT_EQ(key_text(""), "\"\"");
+  EXPECT_EQ(key_text("a.b"), "\"a.b\"");
+}
+
+TEST(JsonText, MessagesNameTheLineColumnAndKeyPath) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"([{"name": "a"}, {"name": 5}])",
+       "invalid type: integer `5`, expected a string at line 1 column 27 in `[1].name`"},
+      {R"([{"name": "a", "lives": -1}])", "at line 1 column 27 in `[0].lives`"},
+      {R"([{"name": "a", "name": "b"}])", "duplicate field `name` at line 1 column 26 in `[0]`"},
+      {"[\n {}]", "missing field `name` at line 2 column 3 in `[0]`"},
+      {R"({"x": 1})", "expected a sequence at line 1 column 8"},
+  };
+  for (const auto& [text, message] : cases) {
+    auto read = records::json::parse<std::vector<Cat>>(text);
+    ASSERT_FALSE(read) << text;
+    EXPECT_NE(read.error().find(message), std::string::npos) << read.error();
+  }
+  auto nested = records::json::parse<std::map<std::string, Pet>>(
+      R"({"a b": {"type": "Cat", "data": {"name": []}}})");
+  ASSERT_FALSE(nested);
+  EXPECT_NE(nested.error().find("in `a b.data.name`"), std::string::npos) << nested.error();
+}
+
+TEST(JsonText, RefusesWhatNoStoredDocumentHolds) {
+  const auto nested = [](std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+  };
+  EXPECT_TRUE(records::json::parse<nlohmann::json>(nested(records::json::kMaxDepth)));
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {nested(records::json::kMaxDepth + 1), "recursion limit exceeded at line 1 column 129"},
+      {nested(100000), "recursion limit exceeded"},
+      {"\xEF\xBB\xBF{}", "byte order mark"},
+      {std::string("{}\0{}", 5), "a NUL byte is not allowed at line 1 column 2"},
+      {std::string("[\"a\0\"]", 6), "NUL"},
+  };
+  for (const auto& [text, message] : cases) {
+    auto read = records::json::parse<nlohmann::json>(text);
+    ASSERT_FALSE(read) << text.substr(0, 20);
+    EXPECT_NE(read.error().find(message), std::string::npos) << read.error();
+  }
+}
+
+namespace {
+
+struct Base {
+  std::string name = "base";
+  std::uint64_t count = 1;
+  bool flag = false;
+  static constexpr std::string_view kRecordName = "Base";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("name", self.name);
+    visit("count", self.count);
+    visit("flag", self.flag);
+  }
+};
+struct Given {
+  bool required = true;  // not optional: never merged
+  std::optional<std::string> name;
+  std::optional<bool> count;  // same name, other type: skipped
+  std::optional<bool> flag;
+  std::optional<std::string> only_here;
+  static constexpr std::string_view kRecordName = "Given";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("required", self.required);
+    visit("name", self.name);
+    visit("count", self.count);
+    visit("flag", self.flag);
+    visit("only_here", self.only_here);
+  }
+};
+
+}  // namespace
+
+TEST(MergeGiven, GivenMembersReplaceTheirNamesakes) {
+  struct Case {
+    Given given;
+    std::string name;
+    bool flag;
+  };
+  const std::vector<Case> cases = {
+      {{}, "base", false},
+      {{true, "", std::nullopt, std::nullopt, "x"}, "", false},
+      {{true, std::nullopt, true, true, std::nullopt}, "base", true},
+  };
+  for (const auto& c : cases) {
+    const Base merged = records::merge_given(Base{}, c.given);
+    EXPECT_EQ(merged.name, c.name);
+    EXPECT_EQ(merged.count, 1u);
+    EXPECT_EQ(merged.flag, c.flag);
+  }
+}
+
+namespace {
+
+struct StoreError {
+  std::string text;
+  static StoreError io(std::error_code ec) { return {"io: " + ec.message()}; }
+};
+
+std::expected<std::vector<Cat>, StoreError> parse_cats(std::string_view text) {
+  auto cats = records::json::parse<std::vector<Cat>>(text);
+  if (!cats) return std::unexpected(StoreError{cats.error()});
+  return *cats;
+}
+
+std::expected<std::string, StoreError> format_cats(const std::vector<Cat>& cats) {
+  auto text = records::json::to_text(cats, 2);
+  if (!text) return std::unexpected(StoreError{text.error()});
+  return *text;
+}
+
+}  // namespace
+
+TEST(FileStore, ChangesUnderOneLockKeepEveryChange) {
+  pelmo_testing::TempHome home;
+  const records::FileStore<std::vector<Cat>, StoreError> store(
+      home.root() / "cats.json", {&parse_cats, &format_cats, &StoreError::io});
+  EXPECT_EQ(store.load(), std::vector<Cat>{});
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 16; ++i) {
+    threads.emplace_back([&, i] {
+      EXPECT_TRUE(store.modify([&](std::vector<Cat>& cats) {
+        cats.push_back({"cat " + std::to_string(i), std::nullopt});
+        return true;
+      }));
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(store.load()->size(), 16u);
+
+  // A file that does not read is left as it is.
+  pelmo_testing::write_file(store.path(), "[{");
+  EXPECT_FALSE(store.modify([](std::vector<Cat>&) { return true; }));
+  EXPECT_EQ(pelmo_testing::read_file(store.path()), "[{");
+  pelmo_testing::write_file(store.path(), "[\"\xff\"]");
+  EXPECT_EQ(store.load().error().text,
+            "io: " + std::make_error_code(std::errc::illegal_byte_sequence).message());
+}
