@@ -27,10 +27,13 @@ bool pack(const std::vector<fuzz::Section>& entries, const std::filesystem::path
   bool ok = true;
   for (const auto& entry : entries) {
     if (entry.name.empty()) continue;
-    // libzip frees the copy once the archive is written.
-    void* copy = std::malloc(entry.body.size() + 1);
-    if (!entry.body.empty()) std::memcpy(copy, entry.body.data(), entry.body.size());
-    zip_source_t* source = zip_source_buffer(archive, copy, entry.body.size(), 1);
+    // libzip frees the copy once the archive is written; an empty entry needs none.
+    void* copy = nullptr;
+    if (!entry.body.empty()) {
+      copy = std::malloc(entry.body.size());
+      std::memcpy(copy, entry.body.data(), entry.body.size());
+    }
+    zip_source_t* source = zip_source_buffer(archive, copy, entry.body.size(), copy != nullptr);
     if (source == nullptr) {
       std::free(copy);
       ok = false;
