@@ -1,7 +1,9 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
+# Seconds each fuzz target runs under `make fuzz`.
+FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build run test asan bench clean
+.PHONY: setup configure build run test asan bench fuzz fuzz-build clean
 
 setup:
 	scripts/setup
@@ -15,8 +17,18 @@ build: configure
 run: build
 	build/app/pelmo-launcher
 
-test: build
+# After the tests, every fuzz target replays its committed corpus and fuzzes
+# for a few seconds (fuzz/CMakeLists.txt).
+test: build fuzz-build
 	ctest --preset default -j $(JOBS)
+	ctest --preset fuzz
+
+fuzz-build: setup
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	fuzz/run --build build-fuzz --seconds $(FUZZ_SECONDS)
 
 asan: setup
 	cmake --preset asan
@@ -27,4 +39,4 @@ bench: build
 	bench/run
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

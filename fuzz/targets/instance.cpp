@@ -1,0 +1,38 @@
+// instance.toml: an instance that loads, saved again, loads the same; a second
+// save writes the same text.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "common.hpp"
+#include "instance/instances.hpp"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::scratch();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const auto root = fuzz::fresh_dir("instances");
+  const auto file = root / "fuzz" / "instance.toml";
+  fuzz::write_file(file, fuzz::as_text(data, size));
+
+  auto loaded = instance::load_instance(root, "fuzz");
+  if (!loaded) return 0;
+
+  auto saved = instance::save_config(root, loaded->config, "fuzz");
+  fuzz::check(saved.has_value(), "an instance that loads cannot be saved",
+              saved ? "" : saved.error().message());
+  const std::string first_text = fuzz::read_file(file);
+
+  auto again = instance::load_instance(root, "fuzz");
+  fuzz::check(again.has_value(), "a saved instance does not load", first_text);
+  fuzz::check(again->config == loaded->config, "a saved instance loads different", first_text);
+
+  saved = instance::save_config(root, again->config, "fuzz");
+  fuzz::check(saved.has_value(), "a saved instance cannot be saved again",
+              saved ? "" : saved.error().message());
+  fuzz::check(fuzz::read_file(file) == first_text, "a saved instance is written differently");
+  return 0;
+}
