@@ -213,7 +213,8 @@ class Reader {
     auto element = u8();
     if (!element) return std::nullopt;
     if (*element > kLongArray) return refuse("NBT list of an unknown kind"), std::nullopt;
-    auto declared = count(min_size(*element == kEnd ? kByte : *element), kMaxListLength);
+    auto declared =
+        count(min_size(*element == kEnd ? std::uint8_t{kByte} : *element), kMaxListLength);
     if (!declared) return std::nullopt;
     const std::size_t n = *declared;
     if (n == 0) return Value(List{});

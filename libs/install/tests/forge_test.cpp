@@ -84,7 +84,9 @@ TEST(ForgeRunner, SucceedsOnlyWithATrueLineAndExitStatusZero) {
     install_testing::Stages stages;
     auto result = run_script(c.script, stages);
     EXPECT_EQ(result.has_value(), c.succeeds) << c.script;
-    if (!result) EXPECT_EQ(result.error().kind(), Error::Kind::ForgeInstallerFailed) << c.script;
+    if (!result) {
+      EXPECT_EQ(result.error().kind(), Error::Kind::ForgeInstallerFailed) << c.script;
+    }
   }
 }
 

@@ -343,7 +343,8 @@ Result<void> read_member(Source& s, T& out, std::size_t index, const Tuple& memb
 }
 
 template <class Tuple, std::size_t... I>
-int member_index(const Tuple& members, std::string_view key, std::index_sequence<I...>) {
+int member_index(const Tuple& members, [[maybe_unused]] std::string_view key,
+                 std::index_sequence<I...>) {
   int found = -1;
   ((std::get<I>(members).name == key && found < 0 ? (void)(found = static_cast<int>(I)) : void()),
    ...);
@@ -354,7 +355,7 @@ template <class T, class Tuple, std::size_t... I>
 std::optional<std::string_view> first_missing(const Tuple& members, const bool* seen,
                                               std::index_sequence<I...>) {
   std::optional<std::string_view> missing;
-  auto check = [&](std::size_t i, std::string_view name, bool optional) {
+  [[maybe_unused]] auto check = [&](std::size_t i, std::string_view name, bool optional) {
     if (!missing && !seen[i] && !optional) missing = name;
   };
   (check(I, std::get<I>(members).name,
