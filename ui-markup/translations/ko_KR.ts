@@ -1,0 +1,54 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Pelmo Launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextFormat</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <translation>%1시간</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>방금 전</translation>
+    </message>
+    <message>
+        <source>1 hour ago</source>
+        <translation>1시간 전</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>%1시간 전</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>어제</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1월 %2일</translation>
+    </message>
+    <message>
+        <source>Never played</source>
+        <translation>플레이 기록 없음</translation>
+    </message>
+    <message>
+        <source>%1/%2/%3</source>
+        <translation>%3년 %1월 %2일</translation>
+    </message>
+</context>
+</TS>
