@@ -218,3 +218,47 @@ TEST(RowModel, DelegatesSurviveAResortAndAnimateTheirY) {
   EXPECT_EQ(before[0]->y(), 58);
   EXPECT_EQ(delegates(), before);
 }
+
+TEST(ImageItem, ShowsTheImageItIsGivenStretchedOverItself) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 0;
+  QGuiApplication app(argc, nullptr);
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  QQmlComponent component(&engine);
+  component.setData(R"(
+    import QtQuick
+    import Pelmo
+    Rectangle {
+      width: 40; height: 20; color: "black"
+      ImageItem { objectName: "image"; width: 20; height: 20 }
+    })",
+                    QUrl::fromLocalFile(QStringLiteral("/inline/image.qml")));
+  std::unique_ptr<QObject> root(component.create());
+  ASSERT_TRUE(root) << component.errorString().toStdString();
+  auto* image_item = root->findChild<QQuickItem*>(QStringLiteral("image"));
+  ASSERT_NE(image_item, nullptr);
+
+  QImage picture(2, 1, QImage::Format_RGBA8888);
+  picture.setPixelColor(0, 0, QColor(255, 0, 0));
+  picture.setPixelColor(1, 0, QColor(0, 0, 255));
+  QSignalSpy changed(image_item, SIGNAL(imageChanged()));
+  image_item->setProperty("image", picture);
+  image_item->setProperty("image", picture);  // the same image: no notification
+  EXPECT_EQ(changed.size(), 1);
+  EXPECT_EQ(image_item->implicitWidth(), 2);
+  image_item->setProperty("smooth", false);
+
+  QQuickWindow window;
+  qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+  window.resize(40, 20);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QImage shot = window.grabWindow();
+  EXPECT_EQ(shot.pixelColor(4, 10), QColor(255, 0, 0));
+  EXPECT_EQ(shot.pixelColor(15, 10), QColor(0, 0, 255));
+  EXPECT_EQ(shot.pixelColor(30, 10), QColor(0, 0, 0));
+
+  image_item->setProperty("image", QImage());  // no image: nothing drawn
+  EXPECT_EQ(window.grabWindow().pixelColor(4, 10), QColor(0, 0, 0));
+}
