@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 
 namespace avatar = ui::components::account_avatar;
 
@@ -193,4 +195,22 @@ TEST(AccountAvatar, ShadowPadsBlursAndTints) {
   EXPECT_GT(bytes(soft, 0, 6)[3], 0);
   EXPECT_LT(bytes(soft, 2, 6)[3], 128);
   EXPECT_EQ(bytes(soft, 6, 6)[3], 128);
+}
+
+// A sheet of the default skins' heads and the placeholder, for review.
+TEST(AccountAvatar, SavesASheetOfTheDefaultHeads) {
+  int argc = 0;
+  QGuiApplication app(argc, nullptr);
+  QImage sheet(10 * 56, 2 * 56, QImage::Format_RGBA8888_Premultiplied);
+  sheet.fill(QColor(0x1e, 0x1e, 0x2e));
+  QPainter painter(&sheet);
+  for (std::size_t i = 0; i < avatar::kDefaultSkins.size(); ++i) {
+    QImage head =
+        avatar::round_corners(avatar::render_head(avatar::default_skin_texture(i), 48), 8, 48);
+    painter.drawImage(QPoint(4 + 56 * int(i % 9), 4 + 56 * int(i / 9)), head);
+  }
+  painter.drawImage(QPoint(4 + 56 * 9, 4), *avatar::avatar_for_account(nullptr, 48));
+  painter.end();
+  QDir().mkpath(PELMO_SCREENSHOT_DIR);
+  EXPECT_TRUE(sheet.save(QStringLiteral(PELMO_SCREENSHOT_DIR "/account-avatars.png")));
 }
