@@ -7,6 +7,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "testing/fixtures.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/wiring.hpp"
+
 namespace avatar = ui::components::account_avatar;
 
 namespace {
@@ -213,4 +218,23 @@ TEST(AccountAvatar, SavesASheetOfTheDefaultHeads) {
   painter.end();
   QDir().mkpath(PELMO_SCREENSHOT_DIR);
   EXPECT_TRUE(sheet.save(QStringLiteral(PELMO_SCREENSHOT_DIR "/account-avatars.png")));
+}
+
+// The start-up wiring makes the avatar operations the handlers of the markup's
+// image callbacks.
+TEST(AccountAvatar, WiringRegistersTheImageCallbacks) {
+  pelmo_testing::TempHome home;
+  int argc = 0;
+  QGuiApplication app(argc, nullptr);
+  ui::globals::UiGlobals globals{ui::globals::UiGlobals::Options{.watch_desktop = false}};
+  auto& bridge = ui::globals::AvatarImageBridge::get();
+  QImage square(40, 40, QImage::Format_RGBA8888_Premultiplied);
+  square.fill(QColor(200, 100, 50, 255));
+  EXPECT_TRUE(bridge.round_corners(square, 10, 20).isNull());  // no handler yet
+
+  ui::wire_controllers({nullptr, ui::make_shared_config({})});
+  EXPECT_EQ(bridge.round_corners(square, 10, 20), avatar::round_corners(square, 10, 20));
+  const QColor colour(0, 0, 0, 128);
+  EXPECT_EQ(bridge.image_shadow(square, 4, 2, 6, colour),
+            avatar::image_shadow(square, 4, 2, 6, colour));
 }

@@ -2,10 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CommonTexts</name>
+    <message>
+        <source>[Disabled] </source>
+        <translation>[Disabled] </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Pelmo Launcher</source>
         <translation>Pelmo Launcher</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWizardBridge</name>
+    <message>
+        <source>Latest release</source>
+        <translation>Latest release</translation>
+    </message>
+    <message>
+        <source>Latest snapshot</source>
+        <translation>Latest snapshot</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 #include "ui/wiring.hpp"
 
+#include "ui/components/account_avatar/account_avatar.hpp"
+#include "ui/globals/shared_state.hpp"
+
 // Each controller registers its handlers and creates its UI-thread state in
 // its own wiring function. The order matters: later controllers call into
 // earlier ones (the game view uses the avatar images, the add-account dialog
@@ -9,8 +12,22 @@
 namespace ui {
 
 namespace components::background {
-void wiring(const Wiring&) {}  // with the avatar image handlers
+void wiring(const Wiring&) {}
 }  // namespace components::background
+namespace components::account_avatar {
+// The two image operations the avatar widgets call while they draw.
+void wiring(const Wiring&) {
+  auto& bridge = globals::AvatarImageBridge::get();
+  bridge.on_round_corners([](QImage image, double radius, double size) {
+    return round_corners(image, static_cast<float>(radius), static_cast<float>(size));
+  });
+  bridge.on_image_shadow(
+      [](QImage image, double blur, double offset_y, double margin, QColor colour) {
+        return image_shadow(image, static_cast<float>(blur), static_cast<float>(offset_y),
+                            static_cast<float>(margin), colour);
+      });
+}
+}  // namespace components::account_avatar
 namespace views::settings {
 void wiring(const Wiring&) {}
 }  // namespace views::settings
@@ -56,6 +73,7 @@ void wiring(const Wiring&) {}  // window chrome, dragging, full screen
 
 void wire_controllers(const Wiring& wiring) {
   components::background::wiring(wiring);
+  components::account_avatar::wiring(wiring);
   views::settings::wiring(wiring);
   views::game::wiring(wiring);
   overlays::account_view::wiring(wiring);

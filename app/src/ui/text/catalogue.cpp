@@ -64,6 +64,10 @@ class LanguageWatcher final : public QObject {
 
 }  // namespace
 
+QString translated(const char* context, const char* source) {
+  return QCoreApplication::translate(context, source);
+}
+
 QStringList catalogue_names() {
   return {QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("es_ES"),
           QStringLiteral("fr_FR"), QStringLiteral("ja_JP"), QStringLiteral("ko_KR"),

@@ -11,6 +11,11 @@ class QQmlEngine;
 
 namespace ui::text {
 
+// A C++ text in the installed catalogue. Call it as
+//   translated("Context", QT_TRANSLATE_NOOP("Context", "Source text"))
+// (lupdate finds the marker; inside QCoreApplication::translate it does not).
+QString translated(const char* context, const char* source);
+
 // The catalogue names, in the order of the language table.
 QStringList catalogue_names();
 
