@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>SettingsRowControl</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Decrease</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Increase</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>
@@ -67,6 +78,33 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%1/%2/%3</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Music</translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kContext = "TextFormat";
 
 QString translated(const char* source) {
-  return QCoreApplication::translate(kContext, source);
+  return text::translated(kContext, source);
 }
 
 }  // namespace
