@@ -15,6 +15,10 @@
 
 #include <set>
 
+#include "testing/fixtures.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/media_bridges.hpp"
+#include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"  // links the QML module's plugin
 #include "ui/text/catalogue.hpp"
 
@@ -198,5 +202,39 @@ TEST(TextFormat, FollowsARunTimeLanguageSwitch) {
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(
         shot.save(QStringLiteral(PELMO_SCREENSHOT_DIR "/text-format-%1.png").arg(shot_name)));
+  }
+}
+
+// The globals' texts that C++ computes follow a run-time switch at once.
+TEST(Translations, ARunTimeSwitchChangesTheGlobalsTexts) {
+  pelmo_testing::TempHome home;
+  int argc = 0;
+  QGuiApplication app(argc, nullptr);
+  ASSERT_TRUE(text::install_catalogue(nullptr, QString()));
+  ui::globals::UiGlobals globals{ui::globals::UiGlobals::Options{.watch_desktop = false}};
+  auto& confirm = ui::globals::InstanceConfirmBridge::get();
+  auto& multiplayer = ui::globals::MultiplayerBridge::get();
+  EXPECT_EQ(confirm.play_time_label(), QString::fromUtf8("游戏时间："));
+  EXPECT_EQ(multiplayer.close_button_label(), "Close");
+
+  struct Case {
+    const char* catalogue;
+    const char* play_time;
+    const char* close;
+    const char* hide;
+  };
+  const Case cases[] = {
+      {"en_US", "Play time: ", "Close", "Hide window (connection stays open)"},
+      {"de_DE", "Spielzeit: ", "Schließen", "Fenster ausblenden (Verbindung bleibt bestehen)"},
+      {"", "游戏时间：", "Close", "Hide window (connection stays open)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catalogue);
+    multiplayer.set_session_state(QStringLiteral("waiting"));
+    ASSERT_TRUE(text::install_catalogue(nullptr, QString::fromUtf8(c.catalogue)));
+    EXPECT_EQ(confirm.play_time_label(), QString::fromUtf8(c.play_time));
+    EXPECT_EQ(multiplayer.close_button_label(), QString::fromUtf8(c.close));
+    multiplayer.set_session_state(QStringLiteral("host-ok"));
+    EXPECT_EQ(multiplayer.close_button_label(), QString::fromUtf8(c.hide));
   }
 }

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AccountAddBridge</name>
+    <message>
+        <source>Pelmo Launcher did not receive a valid sign-in. Close this tab and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can close this tab and go back to Pelmo Launcher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish signing in in your browser — this page will change when it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the sign-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account has no game profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommonTexts</name>
     <message>
         <source>[Disabled] </source>
@@ -9,9 +40,50 @@
     </message>
 </context>
 <context>
+    <name>CreateInstanceBridge</name>
+    <message>
+        <source>Unnamed instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceConfirmBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>플레이 시간:</translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Pelmo Launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerBridge</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide window (connection stays open)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading the Pelmo Ravlet extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing to download the Pelmo Ravlet extension</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
