@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build run test asan bench fuzz fuzz-build clean
+.PHONY: setup configure build run test asan bench fuzz fuzz-build lupdate clean
 
 setup:
 	scripts/setup
@@ -37,6 +37,10 @@ asan: setup
 
 bench: build
 	bench/run
+
+# Refreshes ui-markup/translations/*.ts from the sources' translatable texts.
+lupdate: configure
+	cmake --build --preset default --target update_translations
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -12,6 +12,7 @@
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
+#include "ui/wiring.hpp"
 
 namespace {
 
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "failed to construct the app UI: %s\n", window.error().c_str());
     return 1;
   }
+  ui::wire_controllers({*window, app_context->settings});
 
   int status = app.exec();
   remove_temp_dir(app_context->paths.temp_dir);

@@ -170,24 +170,21 @@ TEST(UiPost, StoppedTaskAndStaleRequestPostNothing) {
   QCoreApplication app(argc, nullptr);
   auto window = std::make_unique<QObject>();
   QPointer<QObject> weak(window.get());
-  support::ui::RequestCounter counter;
+  support::ui::RequestGeneration counter;
   std::vector<std::string> delivered;
 
-  auto old_request = counter.next();
-  auto new_request = counter.next();
+  auto old_request = counter.bump();
+  auto new_request = counter.bump();
   auto stopped = rt::spawn([&, weak](std::stop_token stop) {
     while (!stop.stop_requested()) std::this_thread::sleep_for(1ms);
-    support::ui::post_result(
-        weak, counter, new_request, [&] { delivered.push_back("stopped"); }, stop);
+    support::ui::post_result(weak, new_request, [&] { delivered.push_back("stopped"); }, stop);
   });
   stopped.stop();
   stopped.wait();
 
   rt::spawn([&, weak](std::stop_token stop) {
-    support::ui::post_result(
-        weak, counter, old_request, [&] { delivered.push_back("stale"); }, stop);
-    support::ui::post_result(
-        weak, counter, new_request, [&] { delivered.push_back("current"); }, stop);
+    support::ui::post_result(weak, old_request, [&] { delivered.push_back("stale"); }, stop);
+    support::ui::post_result(weak, new_request, [&] { delivered.push_back("current"); }, stop);
   }).wait();
   pump_until([&] { return !delivered.empty(); });
   EXPECT_EQ(delivered, std::vector<std::string>{"current"});

@@ -298,26 +298,13 @@ void RotatingLogFile::sink_it_(const spdlog::details::log_msg& msg) {
 
 void prune_old_logs(const std::filesystem::path& directory, std::string_view stem,
                     std::size_t keep) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::directory_iterator it(directory, ec);
-  if (ec) return;
-  const std::string current = std::string(stem) + ".log";
-  std::vector<std::pair<std::string, fs::path>> rotated;
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    std::string name = it->path().filename().string();
-    if (!name.starts_with(stem) || name == current || !name.ends_with(".log")) continue;
-    std::string_view rest = std::string_view(name).substr(stem.size());
-    if (!rest.starts_with("_") || rest.size() < 1 + 4) continue;
-    rotated.emplace_back(std::string(rest.substr(1, rest.size() - 1 - 4)), it->path());
-  }
+  std::vector<RotatedLog> rotated = rotated_logs(directory, stem);
   if (rotated.size() <= keep) return;
   std::sort(rotated.begin(), rotated.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+            [](const auto& a, const auto& b) { return a.stamp < b.stamp; });
   for (std::size_t i = 0; i + keep < rotated.size(); ++i) {
     std::error_code remove_error;
-    fs::remove(rotated[i].second, remove_error);
+    std::filesystem::remove(rotated[i].path, remove_error);
   }
 }
 

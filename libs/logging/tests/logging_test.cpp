@@ -200,3 +200,28 @@ TEST_F(LoggingTest, UncreatableLogDirectoryFallsBackToStandardError) {
   EXPECT_NE(err.find("could not open the log file in "), std::string::npos);
   EXPECT_NE(err.find("[shell][WARN] to stderr"), std::string::npos);
 }
+
+TEST_F(LoggingTest, RotatedLogsYieldOnlyRotatedFilesOfTheStemWithTheirStamps) {
+  for (const char* name :
+       {"pelmo-launcher.log", "pelmo-launcher_2024-05-01_18-03-12.log", "pelmo-launcher-old.log",
+        "pelmo-launcher_2024.txt", "pelmo-launcher_2024-05-02_00-00-00.log.bak",
+        "other_2024-05-01.log", "pelmo-launcher_\xff\xfe.log"}) {
+    std::ofstream(logs / name) << "x";
+  }
+  auto found = logging::rotated_logs(logs, "pelmo-launcher");
+  std::set<std::string> stamps;
+  for (const auto& log : found) {
+    EXPECT_EQ(log.path.parent_path(), logs);
+    EXPECT_TRUE(fs::exists(log.path));
+    stamps.insert(log.stamp);
+  }
+  // A name that is not UTF-8 is read with replacement characters, its path kept.
+  EXPECT_EQ(stamps, (std::set<std::string>{"2024-05-01_18-03-12", "\xEF\xBF\xBD\xEF\xBF\xBD"}));
+  EXPECT_TRUE(logging::rotated_logs(logs / "missing", "pelmo-launcher").empty());
+}
+
+TEST(LogLine, KeepsAMessagesOwnNewlineAndAnExplicitTarget) {
+  auto line =
+      logging::format_line("probe", logging::Level::Info, "two lines\n", at(2024, 5, 1, 18, 3, 12));
+  EXPECT_EQ(line, "[2024-05-01][18:03:12][probe][INFO] two lines\n\n");
+}

@@ -3,27 +3,98 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <mutex>
+
 namespace support::ui {
 
-bool post(QPointer<QObject> window, std::function<void()> job) {
+namespace {
+
+// Whether the current application's event loop has ended. Tracked per
+// application object: the first post to a new application starts watching it.
+struct LoopState {
+  std::mutex mutex;
+  QCoreApplication* app = nullptr;
+  bool ended = false;
+};
+
+LoopState& loop_state() {
+  static LoopState state;
+  return state;
+}
+
+bool loop_ended(QCoreApplication* app) {
+  auto& state = loop_state();
+  std::lock_guard lock(state.mutex);
+  if (state.app != app) {
+    state.app = app;
+    state.ended = false;
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [app] {
+      auto& s = loop_state();
+      std::lock_guard inner(s.mutex);
+      if (s.app == app) s.ended = true;
+    });
+  }
+  return state.ended;
+}
+
+// Watch every application from its construction on, so that a loop that ended
+// before the first post is known too.
+void watch_new_application() {
+  (void)loop_ended(QCoreApplication::instance());
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watch_new_application)
+
+bool post_to_ui(std::function<void()> job) {
   QCoreApplication* app = QCoreApplication::instance();
-  if (app == nullptr) return false;
+  if (app == nullptr || loop_ended(app)) return false;
   return QMetaObject::invokeMethod(
       app,
-      [window = std::move(window), job = std::move(job)] {
-        if (window.isNull()) return;  // the window is gone
+      [app, job = std::move(job)] {
+        if (loop_ended(app)) return;  // queued before the loop ended, run after it
         job();
       },
       Qt::QueuedConnection);
 }
 
-bool post_result(QPointer<QObject> window, const RequestCounter& counter, std::uint64_t request,
-                 std::function<void()> job, std::stop_token stop) {
-  if (stop.stop_requested()) return false;
-  return post(std::move(window), [&counter, request, job = std::move(job), stop] {
-    if (stop.stop_requested() || !counter.is_current(request)) return;
+bool post(QPointer<QObject> window, std::function<void()> job) {
+  return post_to_ui([window = std::move(window), job = std::move(job)] {
+    if (window.isNull()) return;  // the window is gone
     job();
   });
+}
+
+bool post_result(QPointer<QObject> window, RequestTicket ticket, std::function<void()> job,
+                 std::stop_token stop) {
+  if (stop.stop_requested()) return false;
+  return post(std::move(window),
+              [ticket = std::move(ticket), job = std::move(job), stop = std::move(stop)] {
+                if (stop.stop_requested() || !ticket.is_current()) return;
+                job();
+              });
+}
+
+ViewTicker::ViewTicker(QPointer<QObject> window, std::function<void()> refresh)
+    : window_(std::move(window)), refresh_(std::move(refresh)) {
+  timer_.setInterval(kPeriodMs);
+  timer_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    if (window_.isNull()) {
+      timer_.stop();
+      return;
+    }
+    refresh_();
+  });
+}
+
+void ViewTicker::start() {
+  if (!timer_.isActive()) timer_.start();
+}
+
+void ViewTicker::stop() {
+  timer_.stop();
 }
 
 }  // namespace support::ui

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "ui/text/catalogue.hpp"
+
 namespace ui::globals {
 
 SetupWizardBridge::SetupWizardBridge(UiGlobals& owner) : Global(owner) {
@@ -9,9 +11,9 @@ SetupWizardBridge::SetupWizardBridge(UiGlobals& owner) : Global(owner) {
 }
 
 void SetupWizardBridge::retranslate() {
-  set_latest_release_label(QCoreApplication::translate(
+  set_latest_release_label(ui::text::translated(
       "SetupWizardBridge", QT_TRANSLATE_NOOP("SetupWizardBridge", "Latest release")));
-  set_latest_snapshot_label(QCoreApplication::translate(
+  set_latest_snapshot_label(ui::text::translated(
       "SetupWizardBridge", QT_TRANSLATE_NOOP("SetupWizardBridge", "Latest snapshot")));
 }
 

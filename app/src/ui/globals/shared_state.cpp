@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "ui/text/catalogue.hpp"
 #include "ui_globals.hpp"
 
 namespace ui::globals {
@@ -91,7 +92,7 @@ CommonTexts::CommonTexts(UiGlobals& owner) : Global(owner) {
 
 void CommonTexts::retranslate() {
   set_disabled_prefix(
-      QCoreApplication::translate("CommonTexts", QT_TRANSLATE_NOOP("CommonTexts", "[Disabled] ")));
+      ui::text::translated("CommonTexts", QT_TRANSLATE_NOOP("CommonTexts", "[Disabled] ")));
 }
 
 }  // namespace ui::globals

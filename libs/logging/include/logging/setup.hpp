@@ -89,7 +89,21 @@ class RotatingLogFile final : public spdlog::sinks::base_sink<std::mutex> {
   Clock clock_;
 };
 
-// Removes rotated files "<stem>_<key>.log" beyond the newest `keep` (by key order).
+// A rotated log file: its path and its stamp, the text between "<stem>_" and
+// ".log" (the local time of the rotation, so stamps sort in time order).
+struct RotatedLog {
+  std::filesystem::path path;
+  std::string stamp;
+  bool operator==(const RotatedLog&) const = default;
+};
+
+// The rotated log files of `stem` in `directory`, in the directory's order; the
+// live "<stem>.log" and every other entry are skipped. A directory that cannot
+// be listed yields nothing. Names that are not UTF-8 are read with U+FFFD.
+std::vector<RotatedLog> rotated_logs(const std::filesystem::path& directory,
+                                     std::string_view stem);
+
+// Removes rotated files "<stem>_<stamp>.log" beyond the newest `keep` (by stamp order).
 void prune_old_logs(const std::filesystem::path& directory, std::string_view stem,
                     std::size_t keep);
 

@@ -1,0 +1,481 @@
+#pragma once
+// The row records of the UI globals' lists. Each is a plain value (a Q_GADGET):
+// its properties become the roles of its RowModel, and two rows are equal when
+// every field is (images by pixels here; RowModel compares them by cache key).
+// Rows whose fields are still open carry the ones their views name so far; the
+// view that draws a list adds the rest.
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+namespace ui::models {
+
+// An entry of a drop-down list; for accounts: the avatar, the account key, the
+// label of its kind and the player name.
+struct OptionRow {
+  Q_GADGET
+  Q_PROPERTY(QImage icon MEMBER icon)
+  Q_PROPERTY(QString value MEMBER value)
+  Q_PROPERTY(QString detail MEMBER detail)
+  Q_PROPERTY(QString label MEMBER label)
+ public:
+  QImage icon;
+  QString value;
+  QString detail;
+  QString label;
+  bool operator==(const OptionRow&) const = default;
+};
+
+// One row of the game view's instance list: a group header (kind "group",
+// height 42) or an instance (kind "instance", height 58).
+struct InstanceListRow {
+  Q_GADGET
+  Q_PROPERTY(QString key MEMBER key)
+  Q_PROPERTY(QString kind MEMBER kind)
+  Q_PROPERTY(QString last_played_kind MEMBER last_played_kind)
+  Q_PROPERTY(QString version_label MEMBER version_label)
+  Q_PROPERTY(QString loader MEMBER loader)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString title_key MEMBER title_key)
+  Q_PROPERTY(QString title MEMBER title)
+  Q_PROPERTY(QString row_key MEMBER row_key)
+  Q_PROPERTY(QImage icon MEMBER icon)
+  Q_PROPERTY(int count MEMBER count)
+  Q_PROPERTY(float height MEMBER height)
+  Q_PROPERTY(int last_played_a MEMBER last_played_a)
+  Q_PROPERTY(int last_played_b MEMBER last_played_b)
+  Q_PROPERTY(int last_played_c MEMBER last_played_c)
+  Q_PROPERTY(int last_played_d MEMBER last_played_d)
+  Q_PROPERTY(float dim MEMBER dim)
+  Q_PROPERTY(float y MEMBER y)
+  Q_PROPERTY(bool visible MEMBER visible)
+  Q_PROPERTY(bool collapsed MEMBER collapsed)
+  Q_PROPERTY(bool selected MEMBER selected)
+  Q_PROPERTY(bool long_move MEMBER long_move)
+  Q_PROPERTY(bool has_background MEMBER has_background)
+  Q_PROPERTY(bool starred MEMBER starred)
+ public:
+  QString key;
+  QString kind;
+  QString last_played_kind;
+  QString version_label;
+  QString loader;
+  QString name;
+  QString title_key;
+  QString title;
+  QString row_key;
+  QImage icon;
+  int count = 0;
+  float height = 0;
+  int last_played_a = 0;
+  int last_played_b = 0;
+  int last_played_c = 0;
+  int last_played_d = 0;
+  float dim = 1;
+  float y = 0;
+  bool visible = false;
+  bool collapsed = false;
+  bool selected = false;
+  bool long_move = false;
+  bool has_background = false;
+  bool starred = false;
+  bool operator==(const InstanceListRow&) const = default;
+};
+
+struct ContentPreviewRow {
+  Q_GADGET
+  Q_PROPERTY(QImage image MEMBER image)
+ public:
+  QImage image;
+  bool operator==(const ContentPreviewRow&) const = default;
+};
+
+struct LoaderVersionRow {
+  Q_GADGET
+  Q_PROPERTY(QString version MEMBER version)
+ public:
+  QString version;
+  bool operator==(const LoaderVersionRow&) const = default;
+};
+
+// One game version of the chosen category.
+struct CreateInstanceListRow {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString kind MEMBER kind)
+  Q_PROPERTY(QString release_date MEMBER release_date)
+ public:
+  QString id;
+  QString kind;
+  QString release_date;
+  bool operator==(const CreateInstanceListRow&) const = default;
+};
+
+// One content file of an instance (mod, resource pack, shader pack, world).
+struct ContentRow {
+  Q_GADGET
+  Q_PROPERTY(QImage icon MEMBER icon)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString path MEMBER path)
+  Q_PROPERTY(bool enabled MEMBER enabled)
+ public:
+  QImage icon;
+  QString name;
+  QString path;
+  bool enabled = true;
+  bool operator==(const ContentRow&) const = default;
+};
+
+// One content file or online project of a kind list.
+struct ContentKindRow {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString description MEMBER description)
+  Q_PROPERTY(QString path MEMBER path)
+  Q_PROPERTY(QString version MEMBER version)
+  Q_PROPERTY(QImage icon MEMBER icon)
+  Q_PROPERTY(bool enabled MEMBER enabled)
+ public:
+  QString id;
+  QString name;
+  QString description;
+  QString path;
+  QString version;
+  QImage icon;
+  bool enabled = true;
+  bool operator==(const ContentKindRow&) const = default;
+};
+
+// One drawing primitive of a laid-out markdown line, relative to the line.
+struct MarkdownItem {
+  Q_GADGET
+  Q_PROPERTY(bool filled MEMBER filled)
+  Q_PROPERTY(bool italic MEMBER italic)
+  Q_PROPERTY(int font_weight MEMBER font_weight)
+  Q_PROPERTY(bool monospace MEMBER monospace)
+  Q_PROPERTY(bool link_underline MEMBER link_underline)
+  Q_PROPERTY(QString border_role MEMBER border_role)
+  Q_PROPERTY(float border_width MEMBER border_width)
+  Q_PROPERTY(QString color_role MEMBER color_role)
+  Q_PROPERTY(float font_size MEMBER font_size)
+  Q_PROPERTY(float height MEMBER height)
+  Q_PROPERTY(QString kind MEMBER kind)
+  Q_PROPERTY(QString link MEMBER link)
+  Q_PROPERTY(QString link_target MEMBER link_target)
+  Q_PROPERTY(float radius MEMBER radius)
+  Q_PROPERTY(float underline_y MEMBER underline_y)
+  Q_PROPERTY(QString text MEMBER text)
+  Q_PROPERTY(float width MEMBER width)
+  Q_PROPERTY(float x MEMBER x)
+  Q_PROPERTY(float y MEMBER y)
+ public:
+  bool filled = false;
+  bool italic = false;
+  int font_weight = 400;
+  bool monospace = false;
+  bool link_underline = false;
+  QString border_role;
+  float border_width = 0;
+  QString color_role;
+  float font_size = 0;
+  float height = 0;
+  QString kind;  // "text" or "rect"
+  QString link;
+  QString link_target;
+  float radius = 0;
+  float underline_y = 0;
+  QString text;
+  float width = 0;
+  float x = 0;
+  float y = 0;
+  bool operator==(const MarkdownItem&) const = default;
+};
+
+struct MarkdownImage {
+  Q_GADGET
+  Q_PROPERTY(QString alt MEMBER alt)
+  Q_PROPERTY(QImage image MEMBER image)
+  Q_PROPERTY(float height MEMBER height)
+  Q_PROPERTY(QString link MEMBER link)
+  Q_PROPERTY(QString link_target MEMBER link_target)
+  Q_PROPERTY(float radius MEMBER radius)
+  Q_PROPERTY(float width MEMBER width)
+  Q_PROPERTY(float x MEMBER x)
+  Q_PROPERTY(float y MEMBER y)
+ public:
+  QString alt;
+  QImage image;
+  float height = 0;
+  QString link;
+  QString link_target;
+  float radius = 0;
+  float width = 0;
+  float x = 0;
+  float y = 0;
+  bool operator==(const MarkdownImage&) const = default;
+};
+
+// One laid-out line (or details block) of a markdown text; `images` and
+// `items` hold MarkdownImage and MarkdownItem values.
+struct MarkdownLine {
+  Q_GADGET
+  Q_PROPERTY(int details MEMBER details)
+  Q_PROPERTY(float head_height MEMBER head_height)
+  Q_PROPERTY(float head_radius MEMBER head_radius)
+  Q_PROPERTY(float head_width MEMBER head_width)
+  Q_PROPERTY(float head_x MEMBER head_x)
+  Q_PROPERTY(float head_y MEMBER head_y)
+  Q_PROPERTY(float height MEMBER height)
+  Q_PROPERTY(float details_body_height MEMBER details_body_height)
+  Q_PROPERTY(QVariantList images MEMBER images)
+  Q_PROPERTY(QVariantList items MEMBER items)
+  Q_PROPERTY(float marker_size MEMBER marker_size)
+  Q_PROPERTY(float marker_x MEMBER marker_x)
+  Q_PROPERTY(float marker_y MEMBER marker_y)
+  Q_PROPERTY(float top MEMBER top)
+ public:
+  int details = -1;  // negative: no details block
+  float head_height = 0;
+  float head_radius = 0;
+  float head_width = 0;
+  float head_x = 0;
+  float head_y = 0;
+  float height = 0;
+  float details_body_height = 0;
+  QVariantList images;
+  QVariantList items;
+  float marker_size = 0;
+  float marker_x = 0;
+  float marker_y = 0;
+  float top = 0;
+  bool operator==(const MarkdownLine&) const = default;
+};
+
+// One open flag per laid-out line of the details panel.
+struct ExpandedFlagRow {
+  Q_GADGET
+  Q_PROPERTY(bool open MEMBER open)
+ public:
+  bool open = false;
+  bool operator==(const ExpandedFlagRow&) const = default;
+};
+
+struct SearchListRow {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString title MEMBER title)
+  Q_PROPERTY(QString description MEMBER description)
+  Q_PROPERTY(QString author MEMBER author)
+  Q_PROPERTY(QImage icon MEMBER icon)
+  Q_PROPERTY(int downloads MEMBER downloads)
+ public:
+  QString id;
+  QString title;
+  QString description;
+  QString author;
+  QImage icon;
+  int downloads = 0;
+  bool operator==(const SearchListRow&) const = default;
+};
+
+struct SearchFilterRow {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(bool selected MEMBER selected)
+ public:
+  QString id;
+  QString label;
+  bool selected = false;
+  bool operator==(const SearchFilterRow&) const = default;
+};
+
+struct SearchChoiceRow {
+  Q_GADGET
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(bool selected MEMBER selected)
+ public:
+  QString label;
+  bool selected = false;
+  bool operator==(const SearchChoiceRow&) const = default;
+};
+
+struct JavaRuntimeRow {
+  Q_GADGET
+  Q_PROPERTY(QString architecture MEMBER architecture)
+  Q_PROPERTY(QString display_path MEMBER display_path)
+  Q_PROPERTY(QString path MEMBER path)
+  Q_PROPERTY(QString vendor MEMBER vendor)
+  Q_PROPERTY(QString version MEMBER version)
+  Q_PROPERTY(int major_version MEMBER major_version)
+  Q_PROPERTY(bool enabled MEMBER enabled)
+ public:
+  QString architecture;
+  QString display_path;
+  QString path;
+  QString vendor;
+  QString version;
+  int major_version = 0;
+  bool enabled = false;
+  bool operator==(const JavaRuntimeRow&) const = default;
+};
+
+// One entry of the command palette; `children` holds nested entries (rows of
+// this type, as QVariants).
+struct PaletteEntryRow {
+  Q_GADGET
+  Q_PROPERTY(QVariantList children MEMBER children)
+  Q_PROPERTY(QImage icon MEMBER icon)
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString kind MEMBER kind)
+  Q_PROPERTY(QString title MEMBER title)
+  Q_PROPERTY(QString subtitle MEMBER subtitle)
+  Q_PROPERTY(QString icon_name MEMBER icon_name)
+  Q_PROPERTY(QString shortcut MEMBER shortcut)
+  Q_PROPERTY(QString group MEMBER group)
+  Q_PROPERTY(QString badge MEMBER badge)
+  Q_PROPERTY(QString action MEMBER action)
+  Q_PROPERTY(bool selected MEMBER selected)
+ public:
+  QVariantList children;
+  QImage icon;
+  QString id;
+  QString kind;
+  QString title;
+  QString subtitle;
+  QString icon_name;
+  QString shortcut;
+  QString group;
+  QString badge;
+  QString action;
+  bool selected = false;
+  bool operator==(const PaletteEntryRow&) const = default;
+};
+
+struct DropdownExtraRow {
+  Q_GADGET
+  Q_PROPERTY(QString value MEMBER value)
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(QString detail MEMBER detail)
+ public:
+  QString value;
+  QString label;
+  QString detail;
+  bool operator==(const DropdownExtraRow&) const = default;
+};
+
+struct ActivityEntryRow {
+  Q_GADGET
+  Q_PROPERTY(QString instance MEMBER instance)
+  Q_PROPERTY(QString date MEMBER date)
+  Q_PROPERTY(int seconds MEMBER seconds)
+ public:
+  QString instance;
+  QString date;
+  int seconds = 0;
+  bool operator==(const ActivityEntryRow&) const = default;
+};
+
+struct ActivityCell {
+  Q_GADGET
+  Q_PROPERTY(int week MEMBER week)
+  Q_PROPERTY(int weekday MEMBER weekday)
+  Q_PROPERTY(int level MEMBER level)
+ public:
+  int week = 0;
+  int weekday = 0;
+  int level = 0;
+  bool operator==(const ActivityCell&) const = default;
+};
+
+struct ActivityMonthRow {
+  Q_GADGET
+  Q_PROPERTY(int month MEMBER month)
+  Q_PROPERTY(int week MEMBER week)
+ public:
+  int month = 0;
+  int week = 0;
+  bool operator==(const ActivityMonthRow&) const = default;
+};
+
+struct CapeRow {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QImage image MEMBER image)
+ public:
+  QString id;
+  QImage image;
+  bool operator==(const CapeRow&) const = default;
+};
+
+struct YggdrasilProfileRow {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QImage avatar MEMBER avatar)
+ public:
+  QString id;
+  QString name;
+  QImage avatar;
+  bool operator==(const YggdrasilProfileRow&) const = default;
+};
+
+struct SessionRowA {
+  Q_GADGET
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(QString value MEMBER value)
+  Q_PROPERTY(bool highlighted MEMBER highlighted)
+ public:
+  QString label;
+  QString value;
+  bool highlighted = false;
+  bool operator==(const SessionRowA&) const = default;
+};
+
+struct PeerRow {
+  Q_GADGET
+  Q_PROPERTY(QString kind MEMBER kind)
+  Q_PROPERTY(QString machine_id MEMBER machine_id)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString vendor MEMBER vendor)
+ public:
+  QString kind;
+  QString machine_id;
+  QString name;
+  QString vendor;
+  bool operator==(const PeerRow&) const = default;
+};
+
+struct MusicTrackRow {
+  Q_GADGET
+  Q_PROPERTY(QString title MEMBER title)
+  Q_PROPERTY(QString path MEMBER path)
+ public:
+  QString title;
+  QString path;
+  bool operator==(const MusicTrackRow&) const = default;
+};
+
+struct VisualizerLevel {
+  Q_GADGET
+  Q_PROPERTY(float level MEMBER level)
+ public:
+  float level = 0;
+  bool operator==(const VisualizerLevel&) const = default;
+};
+
+struct DimensionRow {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString label MEMBER label)
+ public:
+  QString id;
+  QString label;
+  bool operator==(const DimensionRow&) const = default;
+};
+
+}  // namespace ui::models

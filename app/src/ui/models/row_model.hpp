@@ -1,0 +1,121 @@
+#pragma once
+// One list model for every list member of the UI globals: a QAbstractListModel
+// over a Q_GADGET row type, one role per property of the row.
+//
+// A new list is applied in place by position: rows that differ get dataChanged
+// with the roles that differ, rows beyond the old length are inserted and rows
+// beyond the new length removed, both at the end. The model is never reset, so
+// delegates of unchanged positions survive a rebuild (a re-sort moves their
+// contents, not the delegates, and a `y` behaviour animates the move).
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QMetaProperty>
+#include <QVariant>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace ui::models {
+
+// The non-template part: QML sees `count`, and rows are compared field by field.
+class RowModelBase : public QAbstractListModel {
+  Q_OBJECT
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+ public:
+  explicit RowModelBase(const QMetaObject& row_type, QObject* parent = nullptr);
+
+  int count() const { return rowCount(); }
+  QHash<int, QByteArray> roleNames() const override { return role_names_; }
+
+  // Roles of the properties whose values differ between two rows of the row
+  // type; images compare by cache key (a new image is a new key).
+  QList<int> changed_roles(const void* old_row, const void* new_row) const;
+
+ signals:
+  void countChanged();
+
+ protected:
+  QVariant field(const void* row, int role) const;
+
+ private:
+  const QMetaObject& row_type_;
+  QHash<int, QByteArray> role_names_;
+  std::vector<bool> is_image_;  // per property
+};
+
+template <class Row>
+class RowModel final : public RowModelBase {
+ public:
+  explicit RowModel(QObject* parent = nullptr) : RowModelBase(Row::staticMetaObject, parent) {}
+  explicit RowModel(std::vector<Row> rows, QObject* parent = nullptr) : RowModel(parent) {
+    rows_ = std::move(rows);
+  }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+      return {};
+    return field(&rows_[static_cast<std::size_t>(index.row())], role);
+  }
+
+  const std::vector<Row>& rows() const { return rows_; }
+
+  // A copy of the row at `index`, or nothing past the end.
+  std::optional<Row> row(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= rows_.size()) return std::nullopt;
+    return rows_[static_cast<std::size_t>(index)];
+  }
+
+  // Replaces one row; past the end nothing changes. Only a row that differs notifies.
+  void set_row(int index, Row value) {
+    if (index < 0 || static_cast<std::size_t>(index) >= rows_.size()) return;
+    Row& current = rows_[static_cast<std::size_t>(index)];
+    QList<int> roles = changed_roles(&current, &value);
+    if (roles.isEmpty()) return;
+    current = std::move(value);
+    QModelIndex at = this->index(index);
+    emit dataChanged(at, at, roles);
+  }
+
+  // Applies a whole new list in place (see the file comment). Removals come
+  // first and insertions last, so the rows around each change are final.
+  void set_rows(std::vector<Row> rows) {
+    const int old_size = static_cast<int>(rows_.size());
+    const int new_size = static_cast<int>(rows.size());
+    if (new_size < old_size) {
+      beginRemoveRows({}, new_size, old_size - 1);
+      rows_.erase(rows_.begin() + new_size, rows_.end());
+      endRemoveRows();
+    }
+    for (int i = 0; i < std::min(old_size, new_size); ++i) {
+      auto& current = rows_[static_cast<std::size_t>(i)];
+      auto& next = rows[static_cast<std::size_t>(i)];
+      QList<int> roles = changed_roles(&current, &next);
+      if (roles.isEmpty()) continue;
+      current = std::move(next);
+      QModelIndex at = this->index(i);
+      emit dataChanged(at, at, roles);
+    }
+    if (new_size > old_size) {
+      beginInsertRows({}, old_size, new_size - 1);
+      std::move(rows.begin() + old_size, rows.end(), std::back_inserter(rows_));
+      endInsertRows();
+    }
+    if (new_size != old_size) emit countChanged();
+  }
+
+ private:
+  std::vector<Row> rows_;
+};
+
+}  // namespace ui::models

@@ -1,0 +1,72 @@
+#include "ui/text/text_format.hpp"
+
+#include <QCoreApplication>
+
+#include "ui/text/catalogue.hpp"
+
+namespace ui::text {
+
+namespace {
+
+constexpr const char* kContext = "TextFormat";
+
+QString translated(const char* source) {
+  return text::translated(kContext, source);
+}
+
+}  // namespace
+
+QString duration(const QString& unit, const QString& amount) {
+  if (unit == QLatin1String("seconds"))
+    return translated(QT_TRANSLATE_NOOP("TextFormat", "%1 sec")).arg(amount);
+  if (unit == QLatin1String("minutes"))
+    return translated(QT_TRANSLATE_NOOP("TextFormat", "%1 min")).arg(amount);
+  if (unit == QLatin1String("hours"))
+    return translated(QT_TRANSLATE_NOOP("TextFormat", "%1 hr")).arg(amount);
+  return {};
+}
+
+QString relative_date(const QString& kind, int hours, int month, int day, int year) {
+  if (kind == QLatin1String("just-now"))
+    return translated(QT_TRANSLATE_NOOP("TextFormat", "Just now"));
+  if (kind == QLatin1String("hours-ago")) {
+    if (hours == 1) return translated(QT_TRANSLATE_NOOP("TextFormat", "1 hour ago"));
+    return translated(QT_TRANSLATE_NOOP("TextFormat", "%1 hours ago")).arg(QString::number(hours));
+  }
+  if (kind == QLatin1String("yesterday"))
+    return translated(QT_TRANSLATE_NOOP("TextFormat", "Yesterday"));
+  if (kind == QLatin1String("month-day")) {
+    return translated(QT_TRANSLATE_NOOP("TextFormat", "%1/%2"))
+        .arg(QString::number(month), QString::number(day));
+  }
+  if (kind == QLatin1String("year-month-day")) return numeric_date(month, day, year);
+  return translated(QT_TRANSLATE_NOOP("TextFormat", "Never played"));
+}
+
+QString numeric_date(int month, int day, int year) {
+  return translated(QT_TRANSLATE_NOOP("TextFormat", "%1/%2/%3"))
+      .arg(QString::number(month), QString::number(day), QString::number(year));
+}
+
+TextFormat::TextFormat(QObject* parent) : QObject(parent), language_(installed_catalogue()) {
+  on_language_change(this, [this] {
+    if (language_ == installed_catalogue()) return;
+    language_ = installed_catalogue();
+    emit languageChanged();
+  });
+}
+
+QString TextFormat::duration(const QString& unit, const QString& amount, const QString&) const {
+  return text::duration(unit, amount);
+}
+
+QString TextFormat::relative_date(const QString& kind, int hours, int month, int day, int year,
+                                  const QString&) const {
+  return text::relative_date(kind, hours, month, day, year);
+}
+
+QString TextFormat::numeric_date(int month, int day, int year, const QString&) const {
+  return text::numeric_date(month, day, year);
+}
+
+}  // namespace ui::text

@@ -1,0 +1,93 @@
+#include "ui/wiring.hpp"
+
+#include "ui/components/account_avatar/account_avatar.hpp"
+#include "ui/globals/shared_state.hpp"
+
+// Each controller registers its handlers and creates its UI-thread state in
+// its own wiring function. The order matters: later controllers call into
+// earlier ones (the game view uses the avatar images, the add-account dialog
+// reloads the game and account views), and every global callback gets exactly
+// one handler. A controller's function moves to its own folder when it is built.
+
+namespace ui {
+
+namespace components::background {
+void wiring(const Wiring&) {}
+}  // namespace components::background
+namespace components::account_avatar {
+// The two image operations the avatar widgets call while they draw.
+void wiring(const Wiring&) {
+  auto& bridge = globals::AvatarImageBridge::get();
+  bridge.on_round_corners([](QImage image, double radius, double size) {
+    return round_corners(image, static_cast<float>(radius), static_cast<float>(size));
+  });
+  bridge.on_image_shadow(
+      [](QImage image, double blur, double offset_y, double margin, QColor colour) {
+        return image_shadow(image, static_cast<float>(blur), static_cast<float>(offset_y),
+                            static_cast<float>(margin), colour);
+      });
+}
+}  // namespace components::account_avatar
+namespace views::settings {
+void wiring(const Wiring&) {}
+}  // namespace views::settings
+namespace views::game {
+void wiring(const Wiring&) {}
+}  // namespace views::game
+namespace overlays::account_view {
+void wiring(const Wiring&) {}  // with the delete-account confirmation
+}  // namespace overlays::account_view
+namespace overlays::instance_settings {
+void wiring(const Wiring&) {}  // with its confirmation
+}  // namespace overlays::instance_settings
+namespace overlays::content {
+void wiring(const Wiring&) {}  // with the delete-content confirmation and the search
+}  // namespace overlays::content
+namespace views::launch {
+void wiring(const Wiring&) {}
+}  // namespace views::launch
+namespace overlays::dialogs::create_instance {
+void wiring(const Wiring&) {}
+}  // namespace overlays::dialogs::create_instance
+namespace overlays::dialogs::account_add {
+void wiring(const Wiring&) {}
+}  // namespace overlays::dialogs::account_add
+namespace views::setup {
+void wiring(const Wiring&) {}
+}  // namespace views::setup
+namespace overlays::dialogs::multiplayer {
+void wiring(const Wiring&) {}
+}  // namespace overlays::dialogs::multiplayer
+namespace overlays::content::world_map {
+void wiring(const Wiring&) {}  // with the clock
+}  // namespace overlays::content::world_map
+namespace overlays::music_player {
+void wiring(const Wiring&) {}
+}  // namespace overlays::music_player
+namespace overlays::command_palette {
+void wiring(const Wiring&) {}
+}  // namespace overlays::command_palette
+namespace main_window {
+void wiring(const Wiring&) {}  // window chrome, dragging, full screen
+}  // namespace main_window
+
+void wire_controllers(const Wiring& wiring) {
+  components::background::wiring(wiring);
+  components::account_avatar::wiring(wiring);
+  views::settings::wiring(wiring);
+  views::game::wiring(wiring);
+  overlays::account_view::wiring(wiring);
+  overlays::instance_settings::wiring(wiring);
+  overlays::content::wiring(wiring);
+  views::launch::wiring(wiring);
+  overlays::dialogs::create_instance::wiring(wiring);
+  overlays::dialogs::account_add::wiring(wiring);
+  views::setup::wiring(wiring);
+  overlays::dialogs::multiplayer::wiring(wiring);
+  overlays::content::world_map::wiring(wiring);
+  overlays::music_player::wiring(wiring);
+  overlays::command_palette::wiring(wiring);
+  main_window::wiring(wiring);
+}
+
+}  // namespace ui

@@ -1,0 +1,20 @@
+#pragma once
+// Connecting every controller to the UI globals at start-up, after the window
+// and the settings exist and before the window is shown.
+
+#include <QPointer>
+#include <QQuickWindow>
+
+#include "ui/shared_config.hpp"
+
+namespace ui {
+
+struct Wiring {
+  QPointer<QQuickWindow> window;  // handlers and jobs hold it weakly
+  SharedConfig config;
+};
+
+// Registers the handlers of every controller, in a fixed order (see wiring.cpp).
+void wire_controllers(const Wiring& wiring);
+
+}  // namespace ui
