@@ -4,9 +4,9 @@
 
 #include "account/json_form.hpp"
 #include "account/yggdrasil.hpp"
-#include "base64.hpp"
 #include "bounded.hpp"
 #include "logging/log.hpp"
+#include "shared/base64.hpp"
 #include "shared/http_cache.hpp"
 #include "shared/http_client.hpp"
 #include "shared/url.hpp"
@@ -96,7 +96,7 @@ TextureMap fetch_textures(TextureMap textures, std::string_view api_root) {
         const std::string& url = entries[i]->url;
         if (!is_web_url(url)) return;
         if (auto image = account::detail::fetch_image(url, kTarget, {}, allowed)) {
-          entries[i]->url = base64::png_data_url(*image);
+          entries[i]->url = shared::base64::png_data_url(*image);
         }
       },
       [](std::size_t, const std::string&) {});  // the texture keeps its address

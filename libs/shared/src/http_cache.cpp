@@ -21,8 +21,8 @@
 #include "shared/atomic_file.hpp"
 #include "shared/digest.hpp"
 #include "shared/http_client.hpp"
+#include "shared/text.hpp"
 #include "shared/url.hpp"
-#include "text.hpp"
 
 namespace shared::http_cache {
 namespace fs = std::filesystem;
@@ -146,8 +146,9 @@ std::optional<std::uint64_t> max_age_of(std::optional<std::string_view> cache_co
     auto comma = rest.find(',');
     std::string_view piece = rest.substr(0, comma);
     if (auto eq = piece.find('=');
-        eq != std::string_view::npos && text::iequals(text::trim(piece.substr(0, eq)), "max-age")) {
-      std::string_view value = text::trim(piece.substr(eq + 1));
+        eq != std::string_view::npos &&
+        text::iequals(text::trim(piece.substr(0, eq), text::kSpaceTab), "max-age")) {
+      std::string_view value = text::trim(piece.substr(eq + 1), text::kSpaceTab);
       if (value.starts_with('+')) value.remove_prefix(1);
       std::uint64_t seconds = 0;
       auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);

@@ -215,8 +215,6 @@ namespace http {
 // Every "%" with two hexadecimal digits becomes that byte; everything else is
 // kept. The bytes are then read as UTF-8, invalid sequences replaced.
 std::string percent_decode(std::string_view text);
-// Keeps A-Z a-z 0-9 - . _ ~ and writes every other byte as "%XX" (upper case).
-std::string percent_encode(std::string_view text);
 // The first "name=value" piece of the query whose decoded name is `name`; with
 // `plus_is_space` every "+" of the value is a space before it is decoded.
 std::optional<std::string> query_param(std::string_view query, std::string_view name,
