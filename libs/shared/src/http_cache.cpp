@@ -239,12 +239,6 @@ std::expected<std::vector<IpAddress>, std::string> resolve_system(const std::str
   return addresses;
 }
 
-std::uint64_t now_unix_secs() {
-  auto since = std::chrono::system_clock::now().time_since_epoch();
-  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
-  return seconds > 0 ? static_cast<std::uint64_t>(seconds) : 0;
-}
-
 // ---------------------------------------------------------------- the cache
 
 struct Cache::Fetched {
