@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shared::utf8 {
 
@@ -29,6 +30,10 @@ class Stream {
 
 // The bytes read as UTF-8, each maximal invalid subsequence replaced by U+FFFD.
 std::string lossy(std::string_view bytes);
+
+// The words of the text between runs of Unicode white space. Bytes that are not
+// UTF-8 are kept in the words as they are.
+std::vector<std::string> split_words(std::string_view text);
 
 // The text without leading and trailing Unicode white space. Bytes that are not
 // UTF-8 are kept as they are.
