@@ -12,6 +12,13 @@
 //
 // The sign-in uses PKCE (S256) and a state of 256 random bits; a callback with
 // another state is refused and the listener keeps waiting for the right one.
+//
+// Written by hand rather than on cpp-httplib (which the test fakes use): the
+// redirect address names one port that must answer on both 127.0.0.1 and ::1,
+// so both sockets are bound together before the address is handed out, and
+// the listener enforces strict limits of its own (one deadline for a whole
+// request, a small head size, a cap on connections served at once, a stop that
+// ends every wait) that the library's per-read timeouts do not give.
 
 #include <atomic>
 #include <chrono>
