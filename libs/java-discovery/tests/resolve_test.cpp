@@ -183,7 +183,7 @@ TEST(Resolve, VendorRuntimeLayoutTable) {
 
 TEST(Resolve, ComponentMustBeOnePlainPathComponent) {
   pelmo_testing::TempHome home;
-  LogCapture logs;
+  pelmo_testing::LogCapture logs("debug");
   const fs::path runtime = home.root() / "runtime";
   // A Java outside the runtime directory that "../../outside" would reach.
   pelmo_testing::write_file(home.root() / "outside" / "bin" / "java", "");
