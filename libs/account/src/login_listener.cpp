@@ -23,6 +23,7 @@
 #include "account/login_page.hpp"
 #include "logging/log.hpp"
 #include "shared/base64.hpp"
+#include "shared/fd.hpp"
 #include "shared/url.hpp"
 
 namespace account::authcode {
@@ -31,9 +32,7 @@ namespace {
 constexpr std::string_view kTarget = "account::authcode";
 constexpr std::string_view kAuthorizePath = "/consumers/oauth2/v2.0/authorize";
 
-std::error_code last_error() {
-  return {errno, std::system_category()};
-}
+using shared::last_error;
 
 void close_fd(int& fd) {
   if (fd >= 0) ::close(fd);
