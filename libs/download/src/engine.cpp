@@ -240,11 +240,11 @@ struct Run {
           ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
       struct stat st {};
       if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
-        return std::unexpected(Error::io_error(dir, {errno, std::generic_category()}));
+        return std::unexpected(Error::io_error(dir, shared::last_error()));
       }
       if (!done.insert(st.st_dev).second) continue;
       if (::syncfs(fd.get()) != 0) {
-        return std::unexpected(Error::io_error(dir, {errno, std::generic_category()}));
+        return std::unexpected(Error::io_error(dir, shared::last_error()));
       }
     }
     return {};

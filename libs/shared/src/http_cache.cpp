@@ -20,6 +20,7 @@
 #include "logging/log.hpp"
 #include "shared/atomic_file.hpp"
 #include "shared/digest.hpp"
+#include "shared/fd.hpp"
 #include "shared/http_client.hpp"
 #include "shared/text.hpp"
 #include "shared/url.hpp"
@@ -450,7 +451,7 @@ void Cache::prune(const fs::path& directory) {
     if (total <= options_.limits.prune_target) break;
     if (::unlink(path.c_str()) != 0) {
       logging::debug(kTarget, "Failed to prune {}: {}", path.string(),
-                     std::error_code(errno, std::generic_category()).message());
+                     shared::last_error().message());
       continue;
     }
     total = size > total ? 0 : total - size;
