@@ -5,10 +5,12 @@
 #include <spawn.h>
 #include <string.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <thread>
 #include <utility>
 
 #include "shared/utf8.hpp"
@@ -59,6 +61,26 @@ std::expected<void, std::error_code> plan_stream(SpawnSetup& setup, Stdio how, i
     posix_spawn_file_actions_adddup2(&setup.actions, theirs.get(), target);
   }
   return {};
+}
+
+std::vector<std::string> child_environment(const EnvOverrides& overrides) {
+  std::vector<std::string> env;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    std::string_view text(*entry);
+    std::string_view name = text.substr(0, text.find('='));
+    bool replaced = false;
+    for (const auto& [key, value] : overrides) replaced = replaced || key == name;
+    if (!replaced) env.emplace_back(text);
+  }
+  for (const auto& [key, value] : overrides) env.push_back(key + "=" + value);
+  return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+  std::vector<char*> out;
+  for (auto& text : texts) out.push_back(text.data());
+  out.push_back(nullptr);
+  return out;
 }
 
 void reap(pid_t pid) {
@@ -149,7 +171,8 @@ std::expected<std::optional<ExitStatus>, std::error_code> Child::try_wait() {
   }
 }
 
-std::expected<Child, std::error_code> spawn(const std::vector<std::string>& argv, Streams streams) {
+std::expected<Child, std::error_code> spawn(const std::vector<std::string>& argv, Streams streams,
+                                            const EnvOverrides& env) {
   if (argv.empty()) return std::unexpected(std::make_error_code(std::errc::invalid_argument));
   std::vector<char*> raw;
   for (const auto& arg : argv) raw.push_back(const_cast<char*>(arg.c_str()));
@@ -164,9 +187,19 @@ std::expected<Child, std::error_code> spawn(const std::vector<std::string>& argv
       return std::unexpected(planned.error());
     }
   }
+  // Descriptors opened without close-on-exec elsewhere in the process stay ours.
+  posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
+  char** environment = environ;
+  std::vector<std::string> overridden;
+  std::vector<char*> overridden_pointers;
+  if (!env.empty()) {
+    overridden = child_environment(env);
+    overridden_pointers = pointers(overridden);
+    environment = overridden_pointers.data();
+  }
   pid_t pid = -1;
   const int rc =
-      ::posix_spawnp(&pid, raw[0], &setup.actions, &setup.attributes, raw.data(), environ);
+      ::posix_spawnp(&pid, raw[0], &setup.actions, &setup.attributes, raw.data(), environment);
   if (rc != 0) return std::unexpected(errno_code(rc));
   return Child(pid, std::move(ours[0]), std::move(ours[1]), std::move(ours[2]));
 }
@@ -176,6 +209,56 @@ std::expected<ExitStatus, std::error_code> wait(pid_t pid) {
   for (;;) {
     if (::waitpid(pid, &raw, 0) == pid) return ExitStatus{raw};
     if (errno != EINTR) return std::unexpected(last_error());
+  }
+}
+
+void reap_in_background(pid_t pid) {
+  try {
+    std::thread([pid] { (void)wait(pid); }).detach();
+  } catch (const std::system_error&) {
+    // Without a thread it stays a zombie until the launcher exits; harmless.
+  }
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  // SIGPIPE is blocked on this thread while writing; one raised by a reader
+  // that has gone is taken off again before the mask is restored.
+  sigset_t pipe_only, old;
+  sigemptyset(&pipe_only);
+  sigaddset(&pipe_only, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe_only, &old);
+  bool ok = true;
+  int error = 0;
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      error = errno;
+      break;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (error == EPIPE && !sigismember(&old, SIGPIPE)) {
+    timespec zero{};
+    while (::sigtimedwait(&pipe_only, nullptr, &zero) < 0 && errno == EINTR) {
+    }
+  }
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  return ok;
+}
+
+std::expected<std::string, std::error_code> read_all(int fd) {
+  std::string out;
+  std::array<char, 4096> buffer;
+  while (true) {
+    ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n == 0) return out;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(last_error());
+    }
+    out.append(buffer.data(), static_cast<std::size_t>(n));
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -53,6 +54,32 @@ TEST(Process, PipesArgumentsAndExitStatus) {
 
   EXPECT_EQ(process::spawn({"/no/such/program"}).error(), std::errc::no_such_file_or_directory);
   EXPECT_EQ(process::spawn({}).error(), std::errc::invalid_argument);
+}
+
+TEST(Process, EnvironmentOverridesAndNoLeakedDescriptors) {
+  ::setenv("PELMO_KEPT", "kept", 1);
+  ::setenv("PELMO_REPLACED", "old", 1);
+  const int leaked = ::open("/dev/null", O_RDONLY);  // no close-on-exec
+  ASSERT_GE(leaked, 3);
+  auto child = process::spawn(
+      {"sh", "-c",
+       "echo \"$PELMO_KEPT $PELMO_REPLACED $PELMO_NEW\"; cat; [ -e /proc/$$/fd/$1 ] && echo leaked",
+       "sh", std::to_string(leaked)},
+      {process::Stdio::Pipe, process::Stdio::Pipe},
+      {{"PELMO_REPLACED", "new"}, {"PELMO_NEW", "x=y"}});
+  ::close(leaked);
+  ASSERT_TRUE(child);
+  EXPECT_TRUE(process::write_all(child->stdin_pipe().get(), "from stdin\n"));
+  child->stdin_pipe().reset();
+  EXPECT_EQ(process::read_all(child->stdout_pipe().get()).value(), "kept new x=y\nfrom stdin\n");
+  EXPECT_TRUE(child->wait().has_value());
+
+  // A reader that has gone is a failed write, not a SIGPIPE for us.
+  auto gone = process::spawn({"true"}, {.in = process::Stdio::Pipe});
+  ASSERT_TRUE(gone);
+  const std::string big(1 << 20, 'x');
+  EXPECT_FALSE(process::write_all(gone->stdin_pipe().get(), big));
+  EXPECT_TRUE(gone->wait()->success());
 }
 
 TEST(Process, SignalsStartAtTheirDefaults) {

@@ -1,9 +1,9 @@
 #pragma once
 // Child processes: started with an argument vector (never through a shell),
-// the launcher's environment and working directory, each standard stream
-// inherited, piped to us or tied to /dev/null. The child starts with no blocked
-// signals and default signal handling, whatever the launcher's threads have set,
-// and no descriptor of ours leaks into it.
+// the launcher's environment (plus overrides) and working directory, each
+// standard stream inherited, piped to us or tied to /dev/null. The child starts
+// with no blocked signals and default signal handling, whatever the launcher's
+// threads have set, and no descriptor of ours besides those standard streams.
 
 #include <sys/types.h>
 
@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "shared/fd.hpp"
@@ -65,20 +66,37 @@ class Child {
   [[nodiscard]] pid_t release();
 
  private:
-  friend std::expected<Child, std::error_code> spawn(const std::vector<std::string>&, Streams);
+  friend std::expected<Child, std::error_code> spawn(
+      const std::vector<std::string>&, Streams,
+      const std::vector<std::pair<std::string, std::string>>&);
   Child(pid_t pid, UniqueFd in, UniqueFd out, UniqueFd err);
 
   pid_t pid_ = -1;
   UniqueFd in_, out_, err_;
 };
 
+// NAME=value pairs that replace or extend the environment of the child.
+using EnvOverrides = std::vector<std::pair<std::string, std::string>>;
+
 // Starts `argv[0]`, looked up in PATH when it holds no "/", with `argv` as its
 // arguments (argv[0] included). An empty vector is invalid_argument.
 [[nodiscard]] std::expected<Child, std::error_code> spawn(const std::vector<std::string>& argv,
-                                                          Streams streams = {});
+                                                          Streams streams = {},
+                                                          const EnvOverrides& env = {});
 
 // Waits for the process `pid` (retrying on EINTR).
 [[nodiscard]] std::expected<ExitStatus, std::error_code> wait(pid_t pid);
+
+// Waits for the process on a thread of its own, so that a program nobody waits
+// for leaves no zombie behind (`Child::release` hands over the pid).
+void reap_in_background(pid_t pid);
+
+// Writes all of `bytes`; false when the reader went away or writing failed. A
+// reader that exits early never raises SIGPIPE in our process.
+bool write_all(int fd, std::string_view bytes);
+
+// Reads `fd` to its end.
+[[nodiscard]] std::expected<std::string, std::error_code> read_all(int fd);
 
 // Reads `fd` to its end and hands over each line without its line end ("\n",
 // and a "\r" before it). Bytes that are not UTF-8 are replaced by U+FFFD; a line
