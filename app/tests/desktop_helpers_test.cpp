@@ -21,10 +21,10 @@
 #include <thread>
 #include <vector>
 
+#include "shared/process.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
 #include "ui/services/app_config/desktop.hpp"
-#include "ui/services/app_config/process.hpp"
 #include "ui/services/app_config/restart.hpp"
 
 namespace fs = std::filesystem;
@@ -373,13 +373,13 @@ TEST(RestartLauncher, StartsANewCopyWithTheSameArgumentsAndQuits) {
   const fs::path record = home.root() / "restart";
   fs::create_directories(record);
   auto self = fs::read_symlink("/proc/self/exe");
-  auto first = app_config::process::spawn(
+  auto first = shared::process::spawn(
       {self.string(), "--gtest_filter=RestartLauncher.RestartingCopy", "an argument", "", "-x"}, {},
       {{"PELMO_TEST_RESTART_RECORD", record.string()}});
   ASSERT_TRUE(first);
-  auto code = app_config::process::wait(first->pid);
+  auto code = first->wait();
   ASSERT_TRUE(code);
-  EXPECT_EQ(*code, 0) << "the first copy's event loop did not end through the restart";
+  EXPECT_EQ(code->code(), 0) << "the first copy's event loop did not end through the restart";
 
   for (int i = 0; i < 1000 && !fs::exists(record / "cmdline"); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

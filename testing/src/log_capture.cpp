@@ -26,11 +26,21 @@ class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
     std::string_view target(msg.logger_name.data(), msg.logger_name.size());
     std::string line = "[" + std::string(target) + "][";
     switch (msg.level) {
-      case spdlog::level::err: line += "ERROR"; break;
-      case spdlog::level::warn: line += "WARN"; break;
-      case spdlog::level::info: line += "INFO"; break;
-      case spdlog::level::debug: line += "DEBUG"; break;
-      default: line += "TRACE"; break;
+      case spdlog::level::err:
+        line += "ERROR";
+        break;
+      case spdlog::level::warn:
+        line += "WARN";
+        break;
+      case spdlog::level::info:
+        line += "INFO";
+        break;
+      case spdlog::level::debug:
+        line += "DEBUG";
+        break;
+      default:
+        line += "TRACE";
+        break;
     }
     line += "] ";
     line.append(msg.payload.data(), msg.payload.size());
@@ -54,7 +64,9 @@ LogCapture::LogCapture(std::string_view filter) {
   sink()->clear();
 }
 
-std::vector<std::string> LogCapture::lines() const { return sink()->lines(); }
+std::vector<std::string> LogCapture::lines() const {
+  return sink()->lines();
+}
 
 std::size_t LogCapture::count(std::string_view target, std::string_view text) const {
   std::string tag = "[" + std::string(target) + "]";
@@ -65,13 +77,18 @@ std::size_t LogCapture::count(std::string_view target, std::string_view text) co
   return n;
 }
 
-bool LogCapture::contains(std::string_view needle) const {
-  for (const auto& line : lines()) {
-    if (line.find(needle) != std::string::npos) return true;
-  }
-  return false;
+std::string LogCapture::text() const {
+  std::string all;
+  for (const auto& line : lines()) all += line + "\n";
+  return all;
 }
 
-void LogCapture::clear() { sink()->clear(); }
+bool LogCapture::contains(std::string_view needle) const {
+  return text().find(needle) != std::string::npos;
+}
+
+void LogCapture::clear() {
+  sink()->clear();
+}
 
 }  // namespace pelmo_testing

@@ -3,6 +3,7 @@
 #include "account/offline.hpp"
 #include "account/records.hpp"
 #include "shared/digest.hpp"
+#include "shared/text.hpp"
 
 namespace account {
 namespace {
@@ -25,9 +26,7 @@ const uuid::Uuid& player_uuid(const Account& account) {
 }  // namespace
 
 std::string Account::key() const {
-  std::string name(variant_name());
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name + "-" + uuid_string();
+  return shared::text::ascii_lower(variant_name()) + "-" + uuid_string();
 }
 
 std::string Account::uuid_string() const {

@@ -21,8 +21,10 @@
 #include <vector>
 
 #include "account/login_page.hpp"
-#include "base64.hpp"
 #include "logging/log.hpp"
+#include "shared/base64.hpp"
+#include "shared/fd.hpp"
+#include "shared/url.hpp"
 
 namespace account::authcode {
 namespace {
@@ -30,9 +32,7 @@ namespace {
 constexpr std::string_view kTarget = "account::authcode";
 constexpr std::string_view kAuthorizePath = "/consumers/oauth2/v2.0/authorize";
 
-std::error_code last_error() {
-  return {errno, std::system_category()};
-}
+using shared::last_error;
 
 void close_fd(int& fd) {
   if (fd >= 0) ::close(fd);
@@ -41,11 +41,8 @@ void close_fd(int& fd) {
 
 // The URL-safe alphabet without padding (RFC 4648, section 5).
 std::string base64url(const unsigned char* bytes, std::size_t size) {
-  std::string text = base64::encode(std::string_view(reinterpret_cast<const char*>(bytes), size),
-                                    base64::Padding::None);
-  std::replace(text.begin(), text.end(), '+', '-');
-  std::replace(text.begin(), text.end(), '/', '_');
-  return text;
+  return shared::base64::encode(std::string_view(reinterpret_cast<const char*>(bytes), size),
+                                shared::base64::Padding::None, shared::base64::Alphabet::UrlSafe);
 }
 
 std::string random_token() {
@@ -447,8 +444,8 @@ AuthorizeRequest authorize_url(std::string_view login_base, std::string_view cli
       "{}{}?client_id={}&response_type=code&redirect_uri={}"
       "&response_mode=query&prompt=select_account&scope=XboxLive.signin%20offline_access"
       "&state={}&code_challenge={}&code_challenge_method=S256",
-      login_base, kAuthorizePath, client_id, http::percent_encode(request.redirect_uri),
-      http::percent_encode(state), http::percent_encode(code_challenge));
+      login_base, kAuthorizePath, client_id, shared::percent_encode(request.redirect_uri),
+      shared::percent_encode(state), shared::percent_encode(code_challenge));
   return request;
 }
 

@@ -10,6 +10,8 @@
 #include "account/stores.hpp"
 #include "logging/log.hpp"
 #include "microsoft_http.hpp"
+#include "shared/clock.hpp"
+#include "shared/url.hpp"
 
 namespace account::microsoft {
 namespace {
@@ -154,10 +156,9 @@ std::expected<std::string, Error> text_member(const nlohmann::json& value, std::
 }
 
 std::expected<std::uint64_t, Error> unix_now() {
-  const auto since = std::chrono::system_clock::now().time_since_epoch();
-  if (since.count() < 0) return std::unexpected(Error(Error::Kind::Other, "Incorrect System Time"));
-  return static_cast<std::uint64_t>(
-      std::chrono::duration_cast<std::chrono::seconds>(since).count());
+  auto now = shared::clock::unix_seconds_checked();
+  if (!now) return std::unexpected(Error(Error::Kind::Other, "Incorrect System Time"));
+  return *now;
 }
 
 }  // namespace detail
@@ -240,7 +241,7 @@ std::expected<MicrosoftAccount, Error> refresh_account(const Services& services,
                                            std::string(detail::kTokenPath));
   request.header("Content-Type", "application/x-www-form-urlencoded");
   request.form("client_id=" + services.client.client_id + "&grant_type=refresh_token" +
-               "&refresh_token=" + authcode::http::percent_encode(account.refresh_token) +
+               "&refresh_token=" + shared::percent_encode(account.refresh_token) +
                "&scope=" + std::string(detail::kScopeEncoded));
   auto reply = detail::send(request, stop);
   if (!reply) return std::unexpected(reply.error());

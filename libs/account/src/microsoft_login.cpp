@@ -11,6 +11,7 @@
 #include "account/wire.hpp"
 #include "logging/log.hpp"
 #include "microsoft_http.hpp"
+#include "shared/url.hpp"
 
 namespace account::microsoft::login_task {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 constexpr std::string_view kTarget = "account::microsoft::login_task";
 
 using Step = MicrosoftLoginStep::Kind;
-using authcode::http::percent_encode;
+using shared::percent_encode;
 
 class SteadyPollClock final : public PollClock {
  public:

@@ -6,9 +6,9 @@
 #include "account/json_form.hpp"
 #include "account/microsoft.hpp"
 #include "account/stores.hpp"
-#include "base64.hpp"
 #include "bounded.hpp"
 #include "microsoft_http.hpp"
+#include "shared/base64.hpp"
 #include "textures.hpp"
 
 namespace account::microsoft {
@@ -39,7 +39,7 @@ std::expected<T, Error> read_member(const json_form::Node& root, std::string_vie
 // larger image or a failed request keeps the address.
 void embed_image(std::string& url, std::stop_token stop) {
   if (auto image = account::detail::fetch_image(url, kTarget, stop)) {
-    url = base64::png_data_url(*image);
+    url = shared::base64::png_data_url(*image);
   }
 }
 

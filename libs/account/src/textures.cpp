@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "account/json_form.hpp"
-#include "base64.hpp"
 #include "logging/log.hpp"
+#include "shared/base64.hpp"
 #include "shared/http_client.hpp"
 
 namespace account {
@@ -40,8 +40,8 @@ std::optional<std::string> parse_textures_property(const YggdrasilProfile& profi
   std::string value = property->value;
   std::erase_if(
       value, [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; });
-  auto bytes = base64::decode(value, base64::Padding::Canonical);
-  if (!bytes) bytes = base64::decode(value, base64::Padding::None);
+  auto bytes = shared::base64::decode(value, shared::base64::Padding::Canonical);
+  if (!bytes) bytes = shared::base64::decode(value, shared::base64::Padding::None);
   if (!bytes) return std::nullopt;
   const auto payload = nlohmann::json::parse(*bytes, nullptr, false);
   if (payload.is_discarded()) return std::nullopt;
@@ -59,7 +59,7 @@ namespace yggdrasil {
 std::expected<TextureMap, Error> read_textures(const YggdrasilProfile& profile) {
   const ProfileProperty* property = textures_property(profile);
   if (!property) return TextureMap{};
-  auto bytes = base64::decode(property->value, base64::Padding::Canonical);
+  auto bytes = shared::base64::decode(property->value, shared::base64::Padding::Canonical);
   if (!bytes) return std::unexpected(Error(Error::Kind::Base64, bytes.error()));
   auto payload = json_form::parse<TexturesPayload>(*bytes);
   if (!payload) return std::unexpected(Error(Error::Kind::Json, payload.error()));
@@ -72,7 +72,7 @@ ProfileProperty rewrite_textures(const ProfileProperty& property,
                                  const std::function<TextureMap(TextureMap)>& fetch) {
   nlohmann::ordered_json document;  // null when the value does not decode
   TextureMap textures;
-  if (auto bytes = base64::decode(property.value, base64::Padding::Canonical)) {
+  if (auto bytes = shared::base64::decode(property.value, shared::base64::Padding::Canonical)) {
     document = nlohmann::ordered_json::parse(*bytes, nullptr, false);
     if (document.is_discarded()) document = nullptr;
     if (auto payload = json_form::parse<TexturesPayload>(*bytes))
@@ -82,7 +82,8 @@ ProfileProperty rewrite_textures(const ProfileProperty& property,
   if (!document.is_object()) document = nlohmann::ordered_json::object();
   document["textures"] = json_form::to_json(fetch(std::move(textures)));
   const std::string text = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  return ProfileProperty{property.name, base64::encode(text, base64::Padding::Canonical),
+  return ProfileProperty{property.name,
+                         shared::base64::encode(text, shared::base64::Padding::Canonical),
                          property.signature};
 }
 

@@ -4,11 +4,12 @@
 
 #include "account/json_form.hpp"
 #include "account/yggdrasil.hpp"
-#include "base64.hpp"
 #include "bounded.hpp"
 #include "logging/log.hpp"
+#include "shared/base64.hpp"
 #include "shared/http_cache.hpp"
 #include "shared/http_client.hpp"
+#include "shared/text.hpp"
 #include "shared/url.hpp"
 #include "textures.hpp"
 
@@ -56,20 +57,12 @@ nlohmann::ordered_json token_body(std::string_view access_token, std::string_vie
 }
 
 bool is_web_url(std::string_view url) {
-  auto starts = [&](std::string_view prefix) {
-    return url.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) {
-             return a == std::tolower(static_cast<unsigned char>(b));
-           });
-  };
-  return starts("http://") || starts("https://");
+  return shared::text::iequals(url.substr(0, 7), "http://") ||
+         shared::text::iequals(url.substr(0, 8), "https://");
 }
 
 bool same_host(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
+  return shared::text::iequals(a, b);
 }
 
 // Where a texture may come from: the server's own host, which the user chose, or
@@ -96,7 +89,7 @@ TextureMap fetch_textures(TextureMap textures, std::string_view api_root) {
         const std::string& url = entries[i]->url;
         if (!is_web_url(url)) return;
         if (auto image = account::detail::fetch_image(url, kTarget, {}, allowed)) {
-          entries[i]->url = base64::png_data_url(*image);
+          entries[i]->url = shared::base64::png_data_url(*image);
         }
       },
       [](std::size_t, const std::string&) {});  // the texture keeps its address

@@ -11,6 +11,7 @@
 
 #include "account/login_listener.hpp"
 #include "account/login_page.hpp"
+#include "shared/url.hpp"
 #include "testing/log_capture.hpp"
 
 namespace authcode = account::authcode;
@@ -135,9 +136,9 @@ TEST(LoginHttp, PercentDecodingKeepsWhatIsNotAnEscape) {
       {"%", "%"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(authcode::http::percent_decode(in), out) << in;
-  EXPECT_EQ(authcode::http::percent_encode("http://localhost:1/callback"),
+  EXPECT_EQ(shared::percent_encode("http://localhost:1/callback"),
             "http%3A%2F%2Flocalhost%3A1%2Fcallback");
-  EXPECT_EQ(authcode::http::percent_encode("aZ09-._~ \xC3\xA9"), "aZ09-._~%20%C3%A9");
+  EXPECT_EQ(shared::percent_encode("aZ09-._~ \xC3\xA9"), "aZ09-._~%20%C3%A9");
 }
 
 TEST(LoginHttp, QueryParametersTakeTheFirstPieceWithAnEqualsSign) {
@@ -253,7 +254,7 @@ TEST(LoginListener, PkceAndStateAreFreshAndUnguessable) {
   auto state = authcode::make_state();
   EXPECT_EQ(state.size(), 43u);
   EXPECT_NE(state, authcode::make_state());
-  EXPECT_EQ(authcode::http::percent_encode(state), state);
+  EXPECT_EQ(shared::percent_encode(state), state);
 }
 
 TEST(LoginListener, WrongStateIsRefusedAndTheRightCallbackStillSucceeds) {

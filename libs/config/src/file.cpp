@@ -7,9 +7,9 @@
 
 #include "logging/log.hpp"
 #include "shared/atomic_file.hpp"
+#include "shared/utf8.hpp"
 #include "storage/files.hpp"
 #include "storage/paths.hpp"
-#include "storage/text.hpp"
 
 namespace fs = std::filesystem;
 
@@ -64,7 +64,7 @@ std::expected<Config, Error> load_from(const fs::path& path) {
     return reset_at(path);
   }
   auto text = storage::read_whole_file(path);
-  if (!text || !storage::is_utf8(*text)) {
+  if (!text || !shared::utf8::is_valid(*text)) {
     logging::error(kTarget, "Could not read config file, reset it");
     return reset_at(path);
   }

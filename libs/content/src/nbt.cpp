@@ -1,4 +1,5 @@
 #include "content/nbt.hpp"
+#include "shared/utf8.hpp"
 
 #include <zlib.h>
 
@@ -6,8 +7,6 @@
 #include <cstring>
 #include <limits>
 #include <optional>
-
-#include "text.hpp"
 
 namespace content::nbt {
 
@@ -87,7 +86,7 @@ std::string from_java_utf8(std::string_view in) {
     while (j < in.size() && byte(j) != 0xC0 && byte(j) != 0xED) ++j;
     // No valid UTF-8 sequence contains C0 or ED after its first byte, so the cut
     // never splits one.
-    out += detail::utf8_lossy(in.substr(i, j - i));
+    out += shared::utf8::lossy(in.substr(i, j - i));
     i = j;
   }
   return out;

@@ -1,10 +1,9 @@
 #include "content/resolved_mod.hpp"
+#include "shared/utf8.hpp"
 
 #include <fmt/format.h>
 
 #include <array>
-
-#include "text.hpp"
 
 namespace content {
 
@@ -88,7 +87,7 @@ std::optional<ModPlatform> mod_platform_from_string(std::string_view text) {
 
 std::expected<ordered_json, std::string> resolved_mod_to_json(const ResolvedMod& mod) {
   const std::string& path = mod.path.native();
-  if (!detail::is_valid_utf8(path))
+  if (!shared::utf8::is_valid(path))
     return std::unexpected("path contains invalid UTF-8 characters");
   ordered_json depends = {{"minecraft", optional_json(mod.depends.minecraft)},
                           {"java", optional_json(mod.depends.java)},

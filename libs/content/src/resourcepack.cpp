@@ -1,10 +1,10 @@
 #include "content/resourcepack.hpp"
 
 #include "content/mods/archive.hpp"
-#include "content/png_data_url.hpp"
 #include "files.hpp"
 #include "instance_dirs.hpp"
-#include "text.hpp"
+#include "shared/base64.hpp"
+#include "shared/utf8.hpp"
 
 namespace content {
 
@@ -49,10 +49,10 @@ std::optional<ResourcePack> read_pack(const fs::path& path) {
   if (metadata.is_discarded()) return std::nullopt;
 
   ResourcePack pack;
-  pack.name = detail::utf8_lossy(path.filename().native());
+  pack.name = shared::utf8::lossy(path.filename().native());
   pack.path = path;
   pack.metadata = std::move(metadata);
-  if (auto icon = pack_file(path, "pack.png")) pack.icon = png_data_url(*icon);
+  if (auto icon = pack_file(path, "pack.png")) pack.icon = shared::base64::png_data_url(*icon);
   return pack;
 }
 

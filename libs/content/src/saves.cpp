@@ -2,7 +2,8 @@
 
 #include "files.hpp"
 #include "instance_dirs.hpp"
-#include "text.hpp"
+#include "shared/base64.hpp"
+#include "shared/utf8.hpp"
 
 namespace content::saves {
 
@@ -45,7 +46,7 @@ std::expected<Worlds, Error> list_saves(const fs::path& instances_root,
     if (!fs::is_directory(entry, ec)) continue;
     auto root = read_world(entry);
     if (!root) continue;
-    worlds.insert_or_assign(detail::utf8_lossy(entry.filename().native()), std::move(*root));
+    worlds.insert_or_assign(shared::utf8::lossy(entry.filename().native()), std::move(*root));
   }
   return worlds;
 }
@@ -62,9 +63,7 @@ std::expected<std::string, Error> read_save(const fs::path& instances_root,
   if (!dir) return std::unexpected(dir.error());
   auto bytes = detail::read_whole_file(*dir / "icon.png");
   if (!bytes) return std::unexpected(Error::io(bytes.error()));
-  std::string encoded = detail::base64_unpadded(*bytes);
-  encoded.append((4 - encoded.size() % 4) % 4, '=');
-  return "data:image/png;base64," + encoded;
+  return shared::base64::png_data_url(*bytes, shared::base64::Padding::Canonical);
 }
 
 std::expected<void, Error> delete_save(const fs::path& instances_root, std::string_view instance_id,

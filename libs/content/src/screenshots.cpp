@@ -4,7 +4,7 @@
 #include <array>
 
 #include "instance_dirs.hpp"
-#include "text.hpp"
+#include "shared/utf8.hpp"
 
 namespace content {
 
@@ -16,7 +16,7 @@ bool is_picture_name(std::string_view name) {
   const auto dot = name.rfind('.');
   if (dot == std::string_view::npos || dot == 0) return false;  // ".png" has no extension
   std::string extension(name.substr(dot + 1));
-  if (!detail::is_valid_utf8(extension)) return false;
+  if (!shared::utf8::is_valid(extension)) return false;
   std::ranges::transform(extension, extension.begin(), [](char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   });
@@ -34,7 +34,7 @@ std::expected<std::vector<std::string>, Error> list_screenshots(const fs::path& 
   for (const auto& entry : *entries) {
     std::error_code ec;
     if (!fs::is_regular_file(entry, ec) || !is_picture_name(entry.filename().native())) continue;
-    files.push_back(detail::utf8_lossy(entry.native()));
+    files.push_back(shared::utf8::lossy(entry.native()));
   }
   std::ranges::stable_sort(files);
   return files;

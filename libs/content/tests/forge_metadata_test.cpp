@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/mods/forge.hpp"
-#include "content/png_data_url.hpp"
+#include "shared/base64.hpp"
 #include "support.hpp"
 
 using content::Error;
@@ -75,7 +75,7 @@ TEST(ForgeModsToml, ConvertsEveryModWithFileLevelFallbacks) {
   ASSERT_EQ(alpha.authors.size(), 1u);
   EXPECT_EQ(alpha.authors[0].name, "A, B");
   EXPECT_EQ(alpha.license, std::vector<std::string>{"All rights reserved"});
-  EXPECT_EQ(alpha.icon, content::png_data_url("LOGO"));
+  EXPECT_EQ(alpha.icon, shared::base64::png_data_url("LOGO"));
   EXPECT_EQ(alpha.depends.minecraft, json("[1.20,1.21)"));
   EXPECT_FALSE(alpha.depends.mod_loader.has_value());  // the later "forge" entry has no range
   EXPECT_EQ(alpha.depends.java, json("[17,)"));
@@ -159,7 +159,7 @@ TEST(ForgeMcmodInfo, TheThreeDocumentFormsGiveTheSameRecord) {
   std::vector<std::string> authors;
   for (const auto& a : mod.authors) authors.push_back(a.name);
   EXPECT_EQ(authors, (std::vector<std::string>{"mezz", "b", "c"}));
-  EXPECT_EQ(mod.icon, content::png_data_url("J"));
+  EXPECT_EQ(mod.icon, shared::base64::png_data_url("J"));
 }
 
 TEST(ForgeMcmodInfo, MalformedAndMistypedFiles) {

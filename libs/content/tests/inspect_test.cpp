@@ -5,7 +5,7 @@
 #include <sys/resource.h>
 
 #include "content/mods/inspect.hpp"
-#include "content/png_data_url.hpp"
+#include "shared/base64.hpp"
 #include "support.hpp"
 
 using content::Error;
@@ -159,7 +159,7 @@ TEST(InspectArchive, IconsAreDataUrlsWithoutPadding) {
   ASSERT_TRUE(mods.has_value());
   EXPECT_EQ(mods->at(0).icon, "data:image/png;base64,iVBORw0KGgoBYWI");
   EXPECT_FALSE(mods->at(1).icon.has_value());
-  EXPECT_EQ(content::png_data_url(""), "data:image/png;base64,");
+  EXPECT_EQ(shared::base64::png_data_url(""), "data:image/png;base64,");
 }
 
 // Hostile archives finish quickly and in bounded memory.

@@ -5,7 +5,7 @@
 #include "content/mods/fabric.hpp"
 #include "content/mods/liteloader.hpp"
 #include "content/mods/quilt.hpp"
-#include "content/png_data_url.hpp"
+#include "shared/base64.hpp"
 #include "support.hpp"
 
 using content::Error;
@@ -62,7 +62,7 @@ TEST(FabricMetadata, ConvertsTheFieldsThatDescribeTheMod) {
   EXPECT_EQ(mod.version, "0.5.3+mc1.20");
   EXPECT_EQ(author_names(mod), (std::vector<std::string>{"jelly", "cat", ""}));
   EXPECT_EQ(mod.license, std::vector<std::string>{"LGPL-3.0"});
-  EXPECT_EQ(mod.icon, content::png_data_url("BIG"));
+  EXPECT_EQ(mod.icon, shared::base64::png_data_url("BIG"));
   EXPECT_EQ(mod.depends.minecraft, json("1.20.x"));
   EXPECT_EQ(mod.depends.mod_loader, json(">=0.14"));
   EXPECT_EQ(mod.depends.java, json::array({">=17"}));
@@ -82,7 +82,7 @@ TEST(FabricMetadata, NameLicenceAndIconFallBackAsTheFileSays) {
       {R"(,"license":["MIT",5])", std::vector<std::string>{"MIT"}, std::nullopt},
       {R"(,"license":[])", std::vector<std::string>{}, std::nullopt},
       {R"(,"license":{"name":"MIT"})", std::nullopt, std::nullopt},
-      {R"(,"icon":{"x":"odd.png"})", std::nullopt, content::png_data_url("ODD")},
+      {R"(,"icon":{"x":"odd.png"})", std::nullopt, shared::base64::png_data_url("ODD")},
       {R"(,"icon":"missing.png")", std::nullopt, std::nullopt},
       {R"(,"icon":{})", std::nullopt, std::nullopt},
   };
@@ -197,7 +197,7 @@ TEST(QuiltMetadata, FallbacksOfNameIconLicenceAndLoaderRequirement) {
                                    "depends":[{"id":"fabricloader","versions":"a"},{"id":"quilt_loader","versions":"b"}])"));
   jar.add("f.png", "F");
   ResolvedMod mod = only_mod(jar);
-  EXPECT_EQ(mod.icon, content::png_data_url("F"));
+  EXPECT_EQ(mod.icon, shared::base64::png_data_url("F"));
   EXPECT_EQ(mod.license, std::vector<std::string>{"MIT"});
   EXPECT_EQ(mod.depends.mod_loader, json("b"));
 }

@@ -4,7 +4,7 @@
 
 #include "content/mods/remote/hash.hpp"
 #include "content/mods/remote/list.hpp"
-#include "content/png_data_url.hpp"
+#include "shared/base64.hpp"
 #include "support.hpp"
 
 using content::ModKind;
@@ -206,7 +206,7 @@ TEST_F(ListModsTest, JarIconsAreCachedAsFilesAndServedFromThere) {
   jar.add("icon.jpg", "\xFF\xD8\xFFjpeg!");
   const fs::path path = add_jar("pretty.jar", jar);
   auto first = list();
-  EXPECT_EQ(first.at(0).icon, content::png_data_url("\xFF\xD8\xFFjpeg!"));
+  EXPECT_EQ(first.at(0).icon, shared::base64::png_data_url("\xFF\xD8\xFFjpeg!"));
   EXPECT_EQ(pelmo_testing::read_file(cache / kIconCacheDir / (digest_of(path) + ".png")),
             "\xFF\xD8\xFFjpeg!");
   EXPECT_EQ(list(), first);
@@ -318,7 +318,7 @@ TEST_F(ListModsTest, DescriptionsMergeIntoTheFilesOwnRecordsOnly) {
     const ResolvedMod own = find(fab, false), inner = find(fab, true), other = find(broken, false);
     EXPECT_EQ(own.name, "fab");
     EXPECT_EQ(own.version, "1.0");
-    EXPECT_EQ(own.icon, content::png_data_url("I"));
+    EXPECT_EQ(own.icon, shared::base64::png_data_url("I"));
     EXPECT_EQ(own.loader, ModKind::Fabric);
     EXPECT_EQ(own.source, ModPlatform::CurseForge);
     EXPECT_EQ(own.source_id, "11");

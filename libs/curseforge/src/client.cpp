@@ -1,7 +1,7 @@
 #include "curseforge/client.hpp"
 
-#include "curseforge/url.hpp"
 #include "shared/http_client.hpp"
+#include "shared/url.hpp"
 
 namespace curseforge {
 
@@ -14,14 +14,14 @@ std::expected<nlohmann::json, Error> send_json(std::string_view base, std::strin
                                                const std::vector<std::string>& segments,
                                                const std::optional<nlohmann::json>& params,
                                                const std::optional<std::string>& api_key) {
-  auto url = build_url(base, segments);
-  if (!url) return std::unexpected(url.error());
+  auto url = shared::build_url(base, segments);
+  if (!url) return std::unexpected(Error::url(url.error()));
   shared::HttpRequest request{std::string(method), std::move(*url)};
   if (params) {
     if (method == "POST") {
       request.json(*params);
     } else {
-      append_query(request.url, *params);
+      shared::append_query(request.url, *params);
     }
   }
   if (api_key) {

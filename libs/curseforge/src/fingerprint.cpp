@@ -1,4 +1,5 @@
 #include "curseforge/fingerprint.hpp"
+#include "shared/fd.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -47,7 +48,7 @@ std::uint32_t murmur2(std::string_view data, std::uint32_t seed) {
 // The whole file in one buffer sized from the file's length (jars are large).
 std::expected<std::string, std::error_code> read_file(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(std::error_code(errno, std::generic_category()));
+  if (fd < 0) return std::unexpected(shared::last_error());
   auto fail = [fd] {
     std::error_code error(errno, std::generic_category());
     ::close(fd);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "curseforge/client.hpp"
-#include "curseforge/url.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 
@@ -120,36 +119,6 @@ TEST_F(CurseForgeClient, RequestsOfTheThreeOperations) {
   EXPECT_EQ(search.query, (std::map<std::string, std::string>{{"gameId", "432"},
                                                               {"gameVersions", R"(["1.20.1"])"},
                                                               {"searchFilter", "jei & more"}}));
-}
-
-TEST(CurseForgeUrl, SegmentsAndQueries) {
-  const std::pair<const char*, std::vector<std::string>> root{"https://api.example.com",
-                                                              {"v1", "mods"}};
-  EXPECT_EQ(curseforge::build_url(root.first, root.second), "https://api.example.com/v1/mods");
-  EXPECT_EQ(curseforge::build_url("https://api.example.com/", {"v1"}),
-            "https://api.example.com/v1");
-  EXPECT_EQ(curseforge::build_url("https://m.example/curseforge", {"v1", "mods"}),
-            "https://m.example/curseforge/v1/mods");
-  EXPECT_EQ(curseforge::build_url("https://m.example/curseforge/", {"v1"}),
-            "https://m.example/curseforge/v1");
-  EXPECT_EQ(curseforge::build_url("https://m.example/x?a=1#top", {"a/b c", "..", "é"}),
-            "https://m.example/x/a%2Fb%20c/%2E%2E/%C3%A9?a=1#top");
-  auto bad = curseforge::build_url("https://m.example:99999/x", {"v1"});
-  ASSERT_FALSE(bad);
-  EXPECT_EQ(bad.error().kind(), curseforge::Error::Kind::Url);
-  EXPECT_FALSE(bad.error().message().empty());
-  EXPECT_FALSE(curseforge::build_url("not a url", {}));
-
-  std::string url = "https://m.example/x";
-  curseforge::append_query(url, json::array({1, 2}));
-  curseforge::append_query(url, json::object());
-  curseforge::append_query(url, {{"gone", nullptr}});
-  EXPECT_EQ(url, "https://m.example/x");
-  curseforge::append_query(url, {{"q", "a b&c"}, {"n", 1.5}, {"flag", true}});
-  EXPECT_EQ(url, "https://m.example/x?flag=true&n=1.5&q=a+b%26c");
-  url = "https://m.example/x?a=1";
-  curseforge::append_query(url, {{"b", "2"}});
-  EXPECT_EQ(url, "https://m.example/x?a=1&b=2");
 }
 
 TEST(CurseForgeData, UsableData) {

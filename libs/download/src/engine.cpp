@@ -18,6 +18,7 @@
 #include "download/mirror.hpp"
 #include "logging/log.hpp"
 #include "shared/atomic_file.hpp"
+#include "shared/fd.hpp"
 #include "shared/http_client.hpp"
 
 namespace download {
@@ -31,24 +32,10 @@ constexpr std::size_t kReadBuffer = 64 * 1024;
 
 // ---------------------------------------------------------------- existing files
 
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // Whether the target is already in place. Anything that cannot be read as a
 // regular file (a directory, a read error) is fetched again rather than trusted.
 bool already_present(const DownloadItem& item, const Progress& progress) {
-  Fd fd(::open(item.path.c_str(), O_RDONLY | O_CLOEXEC));
+  shared::UniqueFd fd(::open(item.path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return false;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
@@ -166,17 +153,17 @@ struct Run {
   std::set<fs::path> deferred_dirs;
 
   Hooks hooks() {
-    return Hooks{nullptr,
-                 [this] {
-                   while (settings.over_speed_limit(progress.speed->load()) &&
-                          !stop.stop_requested()) {
-                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                   }
-                 },
-                 [this](std::size_t n) {
-                   bytes_counter->fetch_add(n);
-                   progress.downloaded_bytes->fetch_add(n);
-                 }};
+    return Hooks{
+        nullptr,
+        [this] {
+          while (settings.over_speed_limit(progress.speed->load()) && !stop.stop_requested()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          }
+        },
+        [this](std::size_t n) {
+          bytes_counter->fetch_add(n);
+          progress.downloaded_bytes->fetch_add(n);
+        }};
   }
 
   // Mirrors of the item's class first, least busy first and each at most once;
@@ -249,14 +236,15 @@ struct Run {
   std::expected<void, Error> sync_file_systems() {
     std::set<dev_t> done;
     for (const auto& dir : deferred_dirs) {
-      Fd fd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      shared::UniqueFd fd(
+          ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
       struct stat st {};
       if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
-        return std::unexpected(Error::io_error(dir, {errno, std::generic_category()}));
+        return std::unexpected(Error::io_error(dir, shared::last_error()));
       }
       if (!done.insert(st.st_dev).second) continue;
       if (::syncfs(fd.get()) != 0) {
-        return std::unexpected(Error::io_error(dir, {errno, std::generic_category()}));
+        return std::unexpected(Error::io_error(dir, shared::last_error()));
       }
     }
     return {};

@@ -8,6 +8,7 @@
 #include "download/engine.hpp"
 #include "http.hpp"
 #include "shared/digest.hpp"
+#include "shared/text.hpp"
 
 namespace fs = std::filesystem;
 
@@ -27,9 +28,7 @@ std::optional<std::string> release_digest(const nlohmann::json& index) {
       !std::ranges::all_of(digest, [](unsigned char c) { return std::isxdigit(c) != 0; })) {
     return std::nullopt;
   }
-  std::ranges::transform(digest, digest.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return digest;
+  return shared::text::ascii_lower(digest);
 }
 
 }  // namespace

@@ -171,7 +171,8 @@ std::expected<void, Error> run_helper(const Bootstrapper& bootstrapper,
 
   std::vector<std::string> args{"-cp", *class_path, std::string(bootstrapper.main_class)};
   args.insert(args.end(), arguments.begin(), arguments.end());
-  auto child = ChildProcess::spawn(java, args);
+  args.insert(args.begin(), java.string());
+  auto child = shared::process::spawn(args, {.out = shared::process::Stdio::Pipe});
   if (!child) return std::unexpected(Error::io(child.error()));
   auto result = run_installer(*child, reporter);
 
@@ -180,8 +181,9 @@ std::expected<void, Error> run_helper(const Bootstrapper& bootstrapper,
   return result;
 }
 
-std::expected<void, Error> run_installer(ChildProcess& child, const SharedReporter& reporter) {
-  if (!child.has_stdout()) return std::unexpected(Error(Error::Kind::ForgeInstallerFailed));
+std::expected<void, Error> run_installer(shared::process::Child& child,
+                                         const SharedReporter& reporter) {
+  if (!child.stdout_pipe()) return std::unexpected(Error(Error::Kind::ForgeInstallerFailed));
   auto outcome = detail::follow_installer(
       child, kTarget, [](std::string_view line) { return line == "true"; },
       "Successfully ran the forge installer", reporter);

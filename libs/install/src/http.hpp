@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "install/error.hpp"
+#include "shared/url.hpp"
 #include "version/json_reader.hpp"
 
 namespace install::detail {
@@ -33,6 +34,8 @@ std::expected<T, Error> get_json(const std::string& url) {
 
 // One path segment with every byte outside the unreserved set percent-encoded,
 // so a version text can never add a segment or a query to an address.
-std::string encode_segment(std::string_view text);
+inline std::string encode_segment(std::string_view text) {
+  return shared::encode_segment(text, shared::SegmentChars::Unreserved);
+}
 
 }  // namespace install::detail

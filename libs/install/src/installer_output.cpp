@@ -6,12 +6,12 @@
 namespace install::detail {
 
 std::expected<InstallerOutcome, Error> follow_installer(
-    ChildProcess& child, std::string_view log_target,
+    shared::process::Child& child, std::string_view log_target,
     const std::function<bool(std::string_view)>& is_success, std::string_view success_log,
     const SharedReporter& reporter) {
   InstallerOutcome outcome;
   const auto pid = child.pid();
-  auto read = child.read_lines([&](std::string_view raw) {
+  auto read = shared::process::read_lines(child.stdout_pipe().get(), [&](std::string_view raw) {
     std::string_view line = shared::utf8::trim(raw);
     if (is_success(line)) {
       outcome.success_line = true;

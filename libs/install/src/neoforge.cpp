@@ -2,7 +2,6 @@
 
 #include <system_error>
 
-#include "install/child_process.hpp"
 #include "install/installer.hpp"
 #include "installer_output.hpp"
 #include "logging/log.hpp"
@@ -33,10 +32,11 @@ std::expected<void, Error> run_installer(const fs::path& installer, const fs::pa
                                          const fs::path& minecraft_dir,
                                          const SharedReporter& reporter) {
   logging::info(kTarget, "Running installer with {}", shared::utf8::lossy(java.string()));
-  auto child = ChildProcess::spawn(
-      java, {"-jar", installer.string(), "--installClient", minecraft_dir.string()});
+  auto child = shared::process::spawn(
+      {java.string(), "-jar", installer.string(), "--installClient", minecraft_dir.string()},
+      {.out = shared::process::Stdio::Pipe});
   if (!child) return std::unexpected(Error::io(child.error()));
-  if (!child->has_stdout()) return std::unexpected(Error(Error::Kind::NeoforgeInstallerFailed));
+  if (!child->stdout_pipe()) return std::unexpected(Error(Error::Kind::NeoforgeInstallerFailed));
 
   auto outcome = detail::follow_installer(
       *child, kTarget,

@@ -61,7 +61,9 @@ struct ForgeSetup {
 // Runs `sh -c script` as a bootstrapper would be run.
 std::expected<void, Error> run_script(const std::string& script, install_testing::Stages& stages,
                                       bool capture = true) {
-  auto child = install::ChildProcess::spawn("sh", {"-c", script}, capture);
+  using shared::process::Stdio;
+  auto child =
+      shared::process::spawn({"sh", "-c", script}, {.out = capture ? Stdio::Pipe : Stdio::Inherit});
   EXPECT_TRUE(child);
   return install::forge::run_installer(*child, stages.reporter);
 }
@@ -105,12 +107,17 @@ TEST(ForgeRunner, ReportsEveryOtherLineAndLogsTheOutcome) {
   EXPECT_TRUE(logs.contains("[install::forge][ERROR] Failed to run forge installer"));
 }
 
-TEST(ForgeRunner, UnreadableOutputAndAMissingPipeFail) {
+TEST(ForgeRunner, OutputThatIsNotUtf8OrTooLongIsPassedOnAndAMissingPipeFails) {
   pelmo_testing::LogCapture logs;
   install_testing::Stages stages;
-  auto invalid = run_script("printf 'caf\\351\\ntrue\\n'", stages);
-  ASSERT_FALSE(invalid);
-  EXPECT_EQ(invalid.error().kind(), Error::Kind::Io);
+  // Bad bytes are replaced, not a read failure; a line is held at 64 KiB.
+  ASSERT_TRUE(run_script(
+      "printf 'caf\\351\\n'; head -c 100000 /dev/zero | tr '\\0' y; printf '\\ntrue\\n'", stages));
+  ASSERT_EQ(stages.lines().size(), 2u);
+  EXPECT_EQ(stages.lines()[0], "caf\xEF\xBF\xBD");
+  EXPECT_EQ(stages.lines()[1], std::string(200, 'y'));
+  EXPECT_TRUE(logs.contains("] " + std::string(65536, 'y'))) << "logged cut at 64 KiB";
+  EXPECT_FALSE(logs.contains(std::string(65537, 'y')));
 
   auto unpiped = run_script("echo true", stages, /*capture=*/false);
   ASSERT_FALSE(unpiped);

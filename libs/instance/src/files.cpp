@@ -15,6 +15,7 @@
 #include <random>
 
 #include "shared/atomic_file.hpp"
+#include "shared/utf8.hpp"
 #include "text.hpp"
 
 namespace fs = std::filesystem;
@@ -67,7 +68,7 @@ std::optional<std::string> read_text(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string content{std::istreambuf_iterator<char>(in), {}};
-  if (in.bad() || !text::is_utf8(content)) return std::nullopt;
+  if (in.bad() || !shared::utf8::is_valid(content)) return std::nullopt;
   return content;
 }
 

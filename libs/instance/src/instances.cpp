@@ -10,6 +10,7 @@
 #include "instance/version_order.hpp"
 #include "instances_internal.hpp"
 #include "logging/log.hpp"
+#include "shared/utf8.hpp"
 #include "stable_sort.hpp"
 #include "text.hpp"
 
@@ -27,7 +28,7 @@ std::optional<std::uint64_t> launch_time_in(const fs::path& dir) {
   std::string line;
   for (int n = 0; n < 10 && std::getline(in, line); ++n) {
     if (line.ends_with('\r')) line.pop_back();
-    if (!text::is_utf8(line)) return std::nullopt;
+    if (!shared::utf8::is_valid(line)) return std::nullopt;
     const std::size_t at = line.find(kLaunchMarker);
     if (at == std::string::npos) continue;
     std::string_view value(line);
@@ -156,7 +157,7 @@ std::expected<std::vector<Instance>, Error> list_instances(const fs::path& insta
     const fs::path& dir = it->path();
     auto config = detail::read_listed_config(dir);
     if (!config) continue;
-    list.push_back(describe(dir, text::lossy_utf8(dir.filename().native()), std::move(*config)));
+    list.push_back(describe(dir, shared::utf8::lossy(dir.filename().native()), std::move(*config)));
     dirs.push_back(dir);
   }
   if (ec) return std::unexpected(Error::io(ec));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "instance/instances.hpp"
+#include "shared/utf8.hpp"
 #include "text.hpp"
 
 namespace fs = std::filesystem;
@@ -75,7 +76,7 @@ class SpanScanner {
     }
   }
 
-  text::Utf8Stream utf8_;
+  shared::utf8::Stream utf8_;
   std::string head_;  // the first bytes of a line that a piece cut off
   std::optional<std::uint32_t> first_;
   std::optional<std::uint32_t> last_;

@@ -1,10 +1,9 @@
 #include "launch/authlib.hpp"
 
-#include <openssl/evp.h>
-
 #include <fmt/format.h>
 
 #include "launch/arguments.hpp"
+#include "shared/base64.hpp"
 #include "shared/http_client.hpp"
 
 namespace launch::authlib {
@@ -39,15 +38,6 @@ std::expected<std::optional<std::string>, Error> fetch_raw_metadata(const std::s
   return body;
 }
 
-std::string base64(std::string_view bytes) {
-  std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                      reinterpret_cast<const unsigned char*>(bytes.data()),
-                                      static_cast<int>(bytes.size()));
-  out.resize(static_cast<std::size_t>(written));
-  return out;
-}
-
 std::expected<std::vector<std::string>, Error> agent_options(const std::filesystem::path& jar,
                                                              const std::string& api_root) {
   std::vector<std::string> options = {
@@ -57,7 +47,8 @@ std::expected<std::vector<std::string>, Error> agent_options(const std::filesyst
   auto metadata = fetch_raw_metadata(api_root);
   if (!metadata) return std::unexpected(metadata.error());
   if (*metadata) {
-    options.push_back("-Dauthlibinjector.yggdrasil.prefetched=" + base64(**metadata));
+    options.push_back("-Dauthlibinjector.yggdrasil.prefetched=" +
+                      shared::base64::encode(**metadata, shared::base64::Padding::Canonical));
   }
   return options;
 }

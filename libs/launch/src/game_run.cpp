@@ -10,7 +10,7 @@
 #include "launch/game.hpp"
 #include "launch/script.hpp"
 #include "logging/log.hpp"
-#include "process.hpp"
+#include "shared/process.hpp"
 
 namespace launch {
 namespace {
@@ -63,7 +63,7 @@ std::expected<std::uint32_t, Error> run_game(const GameRun& run, const LaunchOpt
   if (waited.outcome == GameStart::Outcome::Exited && waited.status &&
       !(WIFEXITED(*waited.status) && WEXITSTATUS(*waited.status) == 0)) {
     return std::unexpected(Error::message("The game exited before it started: " +
-                                          process::describe_status(*waited.status)));
+                                          shared::process::describe({*waited.status})));
   }
 
   run_post_launch_command(options.execute_after_launch);

@@ -1,8 +1,8 @@
 #include <charconv>
-#include <chrono>
 
 #include "launch/complete.hpp"
 #include "shared/atomic_file.hpp"
+#include "shared/clock.hpp"
 #include "storage/files.hpp"
 
 namespace fs = std::filesystem;
@@ -21,14 +21,6 @@ std::optional<std::uint64_t> parse_time_stamp(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::uint64_t> unix_now() {
-  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
-  if (seconds < 0) return std::nullopt;
-  return static_cast<std::uint64_t>(seconds);
-}
-
 bool marker_is_fresh(const fs::path& path, std::uint64_t now) {
   auto text = storage::read_whole_file(path);
   if (!text) return false;
@@ -39,12 +31,12 @@ bool marker_is_fresh(const fs::path& path, std::uint64_t now) {
 }
 
 bool marker_is_fresh(const fs::path& path) {
-  auto now = unix_now();
+  auto now = shared::clock::unix_seconds_checked();
   return now && marker_is_fresh(path, *now);
 }
 
 void write_marker(const fs::path& path) {
-  auto now = unix_now();
+  auto now = shared::clock::unix_seconds_checked();
   if (!now) return;  // no time to write; the step simply runs again next time
   (void)shared::write_file_atomically(path, std::to_string(*now));
 }

@@ -6,15 +6,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <system_error>
 #include <thread>
 
 #include "launch/arguments.hpp"
 #include "logging/log.hpp"
-#include "process.hpp"
 #include "shared/atomic_file.hpp"
+#include "shared/clock.hpp"
+#include "shared/process.hpp"
 #include "shared/utf8.hpp"
 
 namespace fs = std::filesystem;
@@ -23,16 +23,6 @@ namespace launch {
 namespace {
 
 constexpr std::string_view kTarget = "launch";
-
-std::error_code last_error() {
-  return {errno, std::generic_category()};
-}
-
-std::uint64_t now_ms() {
-  auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count();
-  return ms < 0 ? 0 : static_cast<std::uint64_t>(ms);
-}
 
 bool is_blank(char c) {
   return c == ' ' || c == '\t';
@@ -137,7 +127,8 @@ std::expected<fs::path, Error> write_launch_script(const fs::path& instance_dir,
   std::error_code ec;
   fs::create_directories(script.parent_path(), ec);
   if (ec) return std::unexpected(Error::io(ec));
-  const std::string text = launch_script_text(instance_dir, options, java, arguments, now_ms());
+  const std::string text =
+      launch_script_text(instance_dir, options, java, arguments, shared::clock::unix_millis());
   // Owner-only and executable: the script holds a token. Not synced: every
   // launch writes it anew, so a crash can cost nothing.
   if (auto written = shared::write_file_atomically(
@@ -151,17 +142,19 @@ std::expected<fs::path, Error> write_launch_script(const fs::path& instance_dir,
 
 std::expected<GameProcess, Error> spawn_game(const fs::path& script) {
   // The script was created executable for its owner alone: no chmod to run.
-  auto game = process::spawn({"bash", script.string()}, true);
+  auto game =
+      shared::process::spawn({"bash", script.string()}, {.out = shared::process::Stdio::Pipe});
   if (!game) return std::unexpected(Error::io(game.error()));
-  return GameProcess{game->pid, game->stdout_fd};
+  const int stdout_fd = game->stdout_pipe().release();
+  return GameProcess{game->release(), stdout_fd};
 }
 
 void run_post_launch_command(const std::string& command) {
-  auto child = process::spawn({"sh", "-c", command}, false);
+  auto child = shared::process::spawn({"sh", "-c", command});
   if (!child) return;
   // Nobody waits for it, but its exit must still be collected.
   try {
-    std::thread([pid = child->pid] { (void)process::wait(pid); }).detach();
+    std::thread([pid = child->release()] { (void)shared::process::wait(pid); }).detach();
   } catch (const std::system_error&) {
     // Without a thread it stays a zombie until the launcher exits; harmless.
   }

@@ -1,37 +1,26 @@
 #include "launch/watcher.hpp"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
-#include <cerrno>
 #include <string>
 
 #include "logging/log.hpp"
-#include "process.hpp"
+#include "shared/process.hpp"
+#include "shared/text.hpp"
 #include "shared/utf8.hpp"
 
 namespace launch {
 namespace {
 
 constexpr std::string_view kTarget = "launch";
-constexpr std::size_t kBufferSize = 8192;
 
 bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-std::string ascii_lower(std::string_view text) {
-  std::string out(text);
-  std::ranges::transform(out, out.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
+// `raw` is UTF-8 already (bad bytes replaced) and at most 64 KiB.
 void handle_line(std::string_view raw, const WatcherState& state) {
-  const std::string decoded = shared::utf8::lossy(raw);
-  const std::string_view line = shared::utf8::trim(decoded);
+  const std::string_view line = shared::utf8::trim(raw);
   logging::debug(kTarget, "[{}] {}", state.pid, line);
   for (const auto& step : steps_for_line(line)) {
     if (step.kind() == LaunchStep::Kind::LwjglFound) {
@@ -76,7 +65,8 @@ std::optional<int> GameStart::wait_for_exit() {
 std::vector<LaunchStep> steps_for_line(std::string_view line) {
   std::vector<LaunchStep> steps;
   if (contains(line, "Setting user:")) steps.push_back(LaunchStep::user_set());
-  if (contains(ascii_lower(line), "lwjgl version")) steps.push_back(LaunchStep::lwjgl_found());
+  if (contains(shared::text::ascii_lower(line), "lwjgl version"))
+    steps.push_back(LaunchStep::lwjgl_found());
   if (contains(line, "OpenAL initialized")) steps.push_back(LaunchStep::open_al_ready());
   if ((contains(line, "Created") && contains(line, "textures") && contains(line, "-atlas")) ||
       contains(line, "Found animation info")) {
@@ -86,36 +76,25 @@ std::vector<LaunchStep> steps_for_line(std::string_view line) {
 }
 
 void watch_game_output(WatcherState state) {
-  std::string pending;
-  char buffer[kBufferSize];
-  for (;;) {
-    ssize_t n = ::read(state.stdout_fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // the end of the output, or a read failure
-    pending.append(buffer, static_cast<std::size_t>(n));
-    std::size_t start = 0;
-    for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
-      handle_line(std::string_view(pending).substr(start, end - start), state);
-    }
-    pending.erase(0, start);
-  }
-  if (!pending.empty()) handle_line(pending, state);
+  // A read failure ends the output like its end does.
+  (void)shared::process::read_lines(state.stdout_fd,
+                                    [&](std::string_view line) { handle_line(line, state); });
   ::close(state.stdout_fd);
 
-  auto status = process::wait(state.pid);
+  auto status = shared::process::wait(state.pid);
   if (!status) {
     logging::error(kTarget, "Could not get Minecrafr exit code");
     state.start->mark_exited(std::nullopt);
     return;
   }
-  const bool success = WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
-  if (success) {
-    logging::info(kTarget, "Minecraft exits with error code {}", process::describe_status(*status));
+  if (status->success()) {
+    logging::info(kTarget, "Minecraft exits with error code {}",
+                  shared::process::describe(*status));
   } else {
     logging::error(kTarget, "Minecraft exits with error code {}",
-                   process::describe_status(*status));
+                   shared::process::describe(*status));
   }
-  state.start->mark_exited(*status);
+  state.start->mark_exited(status->raw);
 }
 
 }  // namespace launch

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "launch/authlib.hpp"
+#include "shared/base64.hpp"
 #include "testing/fake_service.hpp"
 
 namespace {
@@ -73,10 +74,10 @@ TEST(AuthlibOptions, MetadataPastTheLimitFailsTheLaunchWithItsReason) {
 }
 
 TEST(AuthlibOptions, Base64Padding) {
-  EXPECT_EQ(launch::authlib::base64(""), "");
-  EXPECT_EQ(launch::authlib::base64("f"), "Zg==");
-  EXPECT_EQ(launch::authlib::base64("fo"), "Zm8=");
-  EXPECT_EQ(launch::authlib::base64("foo"), "Zm9v");
+  EXPECT_EQ(shared::base64::encode("", shared::base64::Padding::Canonical), "");
+  EXPECT_EQ(shared::base64::encode("f", shared::base64::Padding::Canonical), "Zg==");
+  EXPECT_EQ(shared::base64::encode("fo", shared::base64::Padding::Canonical), "Zm8=");
+  EXPECT_EQ(shared::base64::encode("foo", shared::base64::Padding::Canonical), "Zm9v");
 }
 
 }  // namespace

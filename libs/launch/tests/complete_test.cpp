@@ -9,6 +9,7 @@
 
 #include "launch/arguments.hpp"
 #include "launch/complete.hpp"
+#include "shared/clock.hpp"
 #include "testing/fake_game_server.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
@@ -67,7 +68,7 @@ struct Checks {
 
 // A marker written `age` seconds ago.
 void write_marker_aged(const fs::path& path, std::uint64_t age) {
-  pelmo_testing::write_file(path, std::to_string(*complete::unix_now() - age));
+  pelmo_testing::write_file(path, std::to_string(shared::clock::unix_seconds() - age));
 }
 
 constexpr std::uint64_t kStale = complete::kMarkerLifetime + 60;

@@ -97,6 +97,19 @@ TEST(OutputWatcher, UserLineAloneIsNoStartAndExitsAreLogged) {
   EXPECT_TRUE(log.contains("[launch][ERROR] Minecraft exits with error code signal: 9 (SIGKILL)"));
 }
 
+TEST(OutputWatcher, LinesAreHeldAt64KiB) {
+  pelmo_testing::LogCapture log;
+  FakeGame game;
+  // What comes after 64 KiB of one line is dropped, not searched for steps.
+  auto process = game.spawn(
+      "head -c 70000 /dev/zero | tr '\\0' x; echo ' Setting user: late'; echo 'OpenAL "
+      "initialized'");
+  launch::watch_game_output({process.stdout_fd, game.reporter, game.start, process.pid});
+  EXPECT_EQ(game.step_kinds(), std::vector<Kind>{Kind::OpenAlReady});
+  EXPECT_TRUE(log.contains("] " + std::string(65536, 'x')));
+  EXPECT_FALSE(log.contains(std::string(65537, 'x')));
+}
+
 // A post-launch command that writes into a FIFO lets the test wait for it
 // without guessing how long it takes.
 std::string read_fifo(const fs::path& fifo) {

@@ -1,7 +1,7 @@
 #include "modrinth/client.hpp"
 
-#include "curseforge/url.hpp"
 #include "shared/http_client.hpp"
+#include "shared/url.hpp"
 
 namespace modrinth {
 
@@ -12,9 +12,9 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 std::expected<std::string, Error> url_of(const std::string& base,
                                          const std::vector<std::string>& segments,
                                          const Pairs& query = {}) {
-  auto url = curseforge::build_url(base, segments);
-  if (!url) return std::unexpected(Error::url(url.error().message()));
-  curseforge::append_query_pairs(*url, query);
+  auto url = shared::build_url(base, segments);
+  if (!url) return std::unexpected(Error::url(url.error()));
+  shared::append_query_pairs(*url, query);
   return std::move(*url);
 }
 

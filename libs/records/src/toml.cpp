@@ -9,28 +9,6 @@
 namespace records::toml {
 namespace {
 
-// Length of the valid UTF-8 sequence at the start of `s`, or 0.
-std::size_t utf8_sequence(std::string_view s) {
-  auto b = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
-  auto cont = [&](std::size_t i) { return i < s.size() && (b(i) & 0xC0) == 0x80; };
-  std::uint8_t c = b(0);
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
-  if (c >= 0xE0 && c <= 0xEF) {
-    if (!cont(1) || !cont(2)) return 0;
-    if (c == 0xE0 && b(1) < 0xA0) return 0;  // overlong
-    if (c == 0xED && b(1) > 0x9F) return 0;  // surrogates
-    return 3;
-  }
-  if (c >= 0xF0 && c <= 0xF4) {
-    if (!cont(1) || !cont(2) || !cont(3)) return 0;
-    if (c == 0xF0 && b(1) < 0x90) return 0;  // overlong
-    if (c == 0xF4 && b(1) > 0x8F) return 0;  // above U+10FFFF
-    return 4;
-  }
-  return 0;
-}
-
 bool is_bare_key(std::string_view key) {
   if (key.empty()) return false;
   for (char c : key) {
@@ -244,18 +222,7 @@ std::expected<std::string, std::string> quote(std::string_view text) {
 
 std::string key_text(std::string_view key) {
   if (is_bare_key(key)) return std::string(key);
-  std::string clean;
-  while (!key.empty()) {
-    std::size_t n = utf8_sequence(key);
-    if (n == 0) {
-      clean += "\xEF\xBF\xBD";
-      n = 1;
-    } else {
-      clean.append(key.substr(0, n));
-    }
-    key.remove_prefix(n);
-  }
-  return quote_text(clean);
+  return quote_text(shared::utf8::lossy(key));
 }
 
 std::string Tree::to_toml() const {

@@ -128,6 +128,7 @@ TEST(TomlText, QuotesStringsAndKeys) {
   EXPECT_EQ(key_text("SKIN url"), "\"SKIN url\"");
   EXPECT_EQ(key_text(""), "\"\"");
   EXPECT_EQ(key_text("a.b"), "\"a.b\"");
+  EXPECT_EQ(key_text("k\xff"), "\"k\xEF\xBF\xBD\"");
 }
 
 TEST(JsonText, MessagesNameTheLineColumnAndKeyPath) {

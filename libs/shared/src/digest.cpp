@@ -1,4 +1,5 @@
 #include "shared/digest.hpp"
+#include "shared/fd.hpp"
 
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -73,7 +74,7 @@ std::string hex(Algorithm algorithm, std::string_view bytes) {
 std::expected<std::string, std::error_code> file_hex(Algorithm algorithm,
                                                      const std::filesystem::path& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(std::error_code(errno, std::generic_category()));
+  if (fd < 0) return std::unexpected(shared::last_error());
   Hasher hasher(algorithm);
   std::array<char, 64 * 1024> buffer;
   for (;;) {

@@ -20,9 +20,10 @@
 #include "logging/log.hpp"
 #include "shared/atomic_file.hpp"
 #include "shared/digest.hpp"
+#include "shared/fd.hpp"
 #include "shared/http_client.hpp"
+#include "shared/text.hpp"
 #include "shared/url.hpp"
-#include "text.hpp"
 
 namespace shared::http_cache {
 namespace fs = std::filesystem;
@@ -146,8 +147,9 @@ std::optional<std::uint64_t> max_age_of(std::optional<std::string_view> cache_co
     auto comma = rest.find(',');
     std::string_view piece = rest.substr(0, comma);
     if (auto eq = piece.find('=');
-        eq != std::string_view::npos && text::iequals(text::trim(piece.substr(0, eq)), "max-age")) {
-      std::string_view value = text::trim(piece.substr(eq + 1));
+        eq != std::string_view::npos &&
+        text::iequals(text::trim(piece.substr(0, eq), text::kSpaceTab), "max-age")) {
+      std::string_view value = text::trim(piece.substr(eq + 1), text::kSpaceTab);
       if (value.starts_with('+')) value.remove_prefix(1);
       std::uint64_t seconds = 0;
       auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
@@ -236,12 +238,6 @@ std::expected<std::vector<IpAddress>, std::string> resolve_system(const std::str
   }
   freeaddrinfo(found);
   return addresses;
-}
-
-std::uint64_t now_unix_secs() {
-  auto since = std::chrono::system_clock::now().time_since_epoch();
-  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
-  return seconds > 0 ? static_cast<std::uint64_t>(seconds) : 0;
 }
 
 // ---------------------------------------------------------------- the cache
@@ -455,7 +451,7 @@ void Cache::prune(const fs::path& directory) {
     if (total <= options_.limits.prune_target) break;
     if (::unlink(path.c_str()) != 0) {
       logging::debug(kTarget, "Failed to prune {}: {}", path.string(),
-                     std::error_code(errno, std::generic_category()).message());
+                     shared::last_error().message());
       continue;
     }
     total = size > total ? 0 : total - size;

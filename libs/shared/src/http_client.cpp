@@ -16,7 +16,8 @@
 #include <thread>
 
 #include "logging/log.hpp"
-#include "text.hpp"
+#include "shared/text.hpp"
+#include "shared/utf8.hpp"
 
 namespace shared {
 
@@ -109,7 +110,7 @@ std::optional<std::uint64_t> HttpHead::content_length() const {
 }
 
 std::string HttpResponse::text() const {
-  return text::repair_utf8(body);
+  return utf8::lossy(body);
 }
 
 std::expected<nlohmann::json, HttpError> HttpResponse::json() const {
@@ -181,8 +182,9 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
   if (line.starts_with("HTTP/")) {
     t.incoming_headers.clear();  // a new response (redirect or interim) begins
   } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-    t.incoming_headers.emplace_back(std::string(text::trim(line.substr(0, colon))),
-                                    std::string(text::trim(line.substr(colon + 1))));
+    t.incoming_headers.emplace_back(
+        std::string(text::trim(line.substr(0, colon), text::kSpaceTab)),
+        std::string(text::trim(line.substr(colon + 1), text::kSpaceTab)));
   }
   return size * count;
 }

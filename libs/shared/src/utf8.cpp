@@ -1,6 +1,8 @@
 #include "shared/utf8.hpp"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace shared::utf8 {
@@ -45,6 +47,12 @@ std::pair<char32_t, std::size_t> decode(std::string_view s, std::size_t pos) {
   return {cp, length};
 }
 
+// A byte that starts a sequence of two to four bytes.
+bool is_lead(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0xC2 && b <= 0xF4;
+}
+
 bool is_space(char32_t cp) {
   switch (cp) {
     case 0x09:
@@ -69,12 +77,45 @@ bool is_space(char32_t cp) {
 
 }  // namespace
 
-bool is_valid(std::string_view bytes) {
-  for (std::size_t pos = 0; pos < bytes.size();) {
+Prefix valid_prefix(std::string_view bytes) {
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    // Runs of ASCII are by far the most common; skip them eight bytes at a time.
+    while (pos + 8 <= bytes.size()) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data() + pos, 8);
+      if (word & 0x8080808080808080ULL) break;
+      pos += 8;
+    }
+    if (pos >= bytes.size()) break;
     auto [cp, length] = decode(bytes, pos);
-    if (cp == kInvalid) return false;
+    if (cp == kInvalid) return {pos, pos + length == bytes.size() && is_lead(bytes[pos])};
     pos += length;
   }
+  return {pos, false};
+}
+
+bool is_valid(std::string_view bytes) {
+  return valid_prefix(bytes).valid == bytes.size();
+}
+
+bool Stream::feed(std::string_view data) {
+  // Finish the sequence that the previous piece cut off, byte by byte.
+  while (!pending_.empty() && !data.empty()) {
+    pending_ += data.front();
+    data.remove_prefix(1);
+    const Prefix prefix = valid_prefix(pending_);
+    if (prefix.valid == pending_.size()) {
+      pending_.clear();
+    } else if (!prefix.cut) {
+      return false;
+    }
+  }
+  if (data.empty()) return true;
+  const Prefix prefix = valid_prefix(data);
+  if (prefix.valid == data.size()) return true;
+  if (!prefix.cut) return false;
+  pending_.assign(data.substr(prefix.valid));
   return true;
 }
 
@@ -91,6 +132,23 @@ std::string lossy(std::string_view bytes) {
     pos += length;
   }
   return out;
+}
+
+std::vector<std::string> split_words(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (std::size_t pos = 0; pos < text.size();) {
+    auto [cp, length] = decode(text, pos);
+    if (cp != kInvalid && is_space(cp)) {
+      if (!word.empty()) words.push_back(std::move(word));
+      word.clear();
+    } else {
+      word.append(text.substr(pos, length));
+    }
+    pos += length;
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
 }
 
 std::string_view trim(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <set>
 
+#include "shared/text.hpp"
 #include "statistics/statistics.hpp"
 
 namespace statistics {
@@ -129,7 +130,7 @@ std::expected<StatisticsEntry, std::string> read_entry(const json& value) {
 
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
-  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  c = shared::text::ascii_lower(c);
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }

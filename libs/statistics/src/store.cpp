@@ -2,12 +2,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <mutex>
 
 #include "logging/log.hpp"
 #include "shared/atomic_file.hpp"
+#include "shared/clock.hpp"
 #include "shared/utf8.hpp"
 #include "statistics/statistics.hpp"
 
@@ -59,13 +59,6 @@ std::expected<void, Error> write_atomically(const fs::path& file, std::string_vi
   return {};
 }
 
-std::uint64_t now_unix_secs() {
-  auto secs = std::chrono::duration_cast<std::chrono::seconds>(
-                  std::chrono::system_clock::now().time_since_epoch())
-                  .count();
-  return secs < 0 ? 0 : static_cast<std::uint64_t>(secs);  // a clock before 1970 records 0
-}
-
 // Renames an unreadable list to "statistics.json.broken-<secs>[-n]" so that the
 // launches recorded in it can still be recovered by hand.
 std::expected<fs::path, Error> move_aside(const fs::path& file, std::uint64_t secs) {
@@ -111,7 +104,7 @@ std::expected<void, Error> record_launch(const fs::path& launcher_root, const Ac
   static std::mutex mutex;
   std::lock_guard lock(mutex);
 
-  const auto secs = now_unix_secs();
+  const auto secs = shared::clock::unix_seconds();  // a clock before 1970 records 0
   const fs::path file = statistics_file(launcher_root);
   std::vector<StatisticsEntry> entries;
   auto text = read_text(file);

@@ -6,9 +6,9 @@
 
 #include "records/toml.hpp"
 #include "shared/atomic_file.hpp"
+#include "shared/utf8.hpp"
 #include "storage/files.hpp"
 #include "storage/paths.hpp"
-#include "storage/text.hpp"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +26,7 @@ constexpr std::array<std::pair<std::string_view, PathField>, 3> kPathKeys{{
 }  // namespace
 
 Locations parse(std::string_view text) {
-  if (!is_utf8(text)) return {};
+  if (!shared::utf8::is_valid(text)) return {};
   toml::table table;
   try {
     table = toml::parse(text);

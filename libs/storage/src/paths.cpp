@@ -7,9 +7,9 @@
 
 #include "logging/log.hpp"
 #include "shared/atomic_file.hpp"
+#include "shared/utf8.hpp"
 #include "storage/files.hpp"
 #include "storage/locations.hpp"
-#include "storage/text.hpp"
 #include "uuid/uuid.hpp"
 
 namespace fs = std::filesystem;
@@ -20,7 +20,7 @@ namespace {
 // An environment variable that is set and holds UTF-8 text.
 std::optional<std::string> env_text(const char* name) {
   const char* value = std::getenv(name);
-  if (value == nullptr || !is_utf8(value)) return std::nullopt;
+  if (value == nullptr || !shared::utf8::is_valid(value)) return std::nullopt;
   return std::string(value);
 }
 

@@ -1,28 +1,11 @@
 #include "storage/system_info.hpp"
 
-#include <sys/utsname.h>
-
-#include <array>
 #include <utility>
 
-#include "storage/files.hpp"
+#include "shared/platform.hpp"
 
 namespace storage {
 namespace {
-
-constexpr std::array<std::pair<std::string_view, Arch>, 11> kMachines{{
-    {"x86_64", Arch::X86_64},
-    {"amd64", Arch::X86_64},
-    {"i386", Arch::X86},
-    {"mips", Arch::Mips},
-    {"powerpc", Arch::PowerPc},
-    {"powerpc64", Arch::PowerPc64},
-    {"arm", Arch::Arm},
-    {"armv7l", Arch::Arm},
-    {"armv7", Arch::Arm},
-    {"aarch64", Arch::Arm64},
-    {"arm64", Arch::Arm64},
-}};
 
 // The value of an os-release assignment: quotes removed, backslash escapes undone.
 std::string unquote(std::string_view value) {
@@ -39,10 +22,7 @@ std::string unquote(std::string_view value) {
 }
 
 std::string detect_distribution() {
-  for (const char* file : {"/etc/os-release", "/usr/lib/os-release"}) {
-    if (auto text = read_whole_file(file)) return distribution_from_os_release(*text);
-  }
-  return "Linux";
+  return distribution_from_os_release(shared::platform::os_release());
 }
 
 }  // namespace
@@ -61,8 +41,15 @@ std::string_view to_string(OsFamily family) {
 
 Arch arch_from_machine(std::optional<std::string_view> machine) {
   if (!machine) return Arch::Other;
-  for (const auto& [name, arch] : kMachines) {
-    if (name == *machine) return arch;
+  constexpr std::pair<std::string_view, Arch> kArches[] = {
+      {"x64", Arch::X86_64},          {"x86", Arch::X86},
+      {"mips", Arch::Mips},           {"powerpc", Arch::PowerPc},
+      {"powerpc64", Arch::PowerPc64}, {"arm", Arch::Arm},
+      {"aarch64", Arch::Arm64},
+  };
+  const std::string_view name = shared::platform::arch_name(*machine);
+  for (const auto& [arch_name, arch] : kArches) {
+    if (arch_name == name) return arch;
   }
   return Arch::Other;
 }
@@ -86,10 +73,8 @@ const SystemInfo& system_info() {
   static const SystemInfo info = [] {
     SystemInfo detected;
     detected.family = OsFamily::Linux;
-    struct utsname names {};
-    std::optional<std::string_view> machine;
-    if (::uname(&names) == 0 && names.machine[0] != '\0') machine = names.machine;
-    detected.arch = arch_from_machine(machine);
+    const std::string& machine = shared::platform::machine();
+    detected.arch = machine.empty() ? Arch::Other : arch_from_machine(std::string_view(machine));
     detected.distribution = detect_distribution();
     return detected;
   }();

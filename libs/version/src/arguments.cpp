@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "shared/utf8.hpp"
 #include "version/resolved.hpp"
 
 namespace version {
@@ -49,27 +50,6 @@ const std::vector<std::string>& game_defaults() {
       "--height",      "${resolution_height}",
   };
   return list;
-}
-
-// Decodes one UTF-8 code point at `i` (a broken byte counts as itself).
-char32_t decode(std::string_view s, std::size_t i, std::size_t& length) {
-  auto c = static_cast<unsigned char>(s[i]);
-  std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
-  if (n == 1 || i + n > s.size()) {
-    length = 1;
-    return c;
-  }
-  char32_t cp = n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-  for (std::size_t k = 1; k < n; ++k)
-    cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  length = n;
-  return cp;
-}
-
-bool is_white_space(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
 }
 
 void merge_list(std::vector<std::string>& target, const std::vector<std::string>& defaults,
@@ -135,29 +115,12 @@ void merge_game_arguments(ResolvedVersion& resolved, const std::optional<Argumen
              arguments ? &arguments->game : nullptr, features, platform);
 }
 
-std::vector<std::string> split_words(std::string_view text) {
-  std::vector<std::string> words;
-  std::string word;
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t length = 1;
-    char32_t c = decode(text, i, length);
-    if (is_white_space(c)) {
-      if (!word.empty()) words.push_back(std::move(word));
-      word.clear();
-    } else {
-      word.append(text.substr(i, length));
-    }
-    i += length;
-  }
-  if (!word.empty()) words.push_back(std::move(word));
-  return words;
-}
-
 void merge_legacy_arguments(ResolvedVersion& resolved,
                             const std::optional<std::string>& minecraft_arguments) {
   if (!minecraft_arguments) return;
   std::vector<std::string> tokens = std::move(resolved.game_arguments);
-  for (auto& word : split_words(*minecraft_arguments)) tokens.push_back(std::move(word));
+  for (auto& word : shared::utf8::split_words(*minecraft_arguments))
+    tokens.push_back(std::move(word));
 
   std::vector<std::string> leading;
   std::vector<std::string> names;

@@ -1,7 +1,5 @@
 #include "version/manifest.hpp"
 
-#include <chrono>
-
 namespace version {
 
 namespace json {
@@ -31,12 +29,6 @@ struct Record<VersionManifest> {
 };
 
 }  // namespace json
-
-std::uint64_t now_unix_secs() {
-  auto since = std::chrono::system_clock::now().time_since_epoch();
-  auto secs = std::chrono::duration_cast<std::chrono::seconds>(since).count();
-  return secs < 0 ? 0 : static_cast<std::uint64_t>(secs);
-}
 
 json::Result<VersionManifest> VersionManifest::deserialize(std::string_view text) {
   return json::parse_text<VersionManifest>(text);

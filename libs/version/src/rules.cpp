@@ -1,26 +1,15 @@
 #include "version/rules.hpp"
 
 #include <re2/re2.h>
-#include <sys/utsname.h>
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <sstream>
+
+#include "shared/platform.hpp"
 
 namespace version {
 namespace {
-
-std::string read_os_release() {
-  for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
-    std::ifstream in(path);
-    if (!in) continue;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  return {};
-}
 
 std::string os_release_value(std::string_view text, std::string_view key) {
   std::istringstream in{std::string(text)};
@@ -64,17 +53,6 @@ bool rule_matches(const json::Value& rule, const std::vector<std::string>& featu
 
 }  // namespace
 
-std::string arch_name(std::string_view machine) {
-  if (machine == "x86_64" || machine == "amd64") return "x64";
-  if (machine == "i386") return "x86";
-  if (machine == "mips") return "mips";
-  if (machine == "powerpc") return "powerpc";
-  if (machine == "powerpc64") return "powerpc64";
-  if (machine == "arm" || machine == "armv7l" || machine == "armv7") return "arm";
-  if (machine == "aarch64" || machine == "arm64") return "aarch64";
-  return "unknown";
-}
-
 std::string os_version_text(std::string_view os_release) {
   std::string version = os_release_value(os_release, "VERSION_ID");
   if (version.empty()) {
@@ -103,9 +81,8 @@ std::string os_version_text(std::string_view os_release) {
 
 const Platform& host_platform() {
   static const Platform platform = [] {
-    utsname info{};
-    std::string machine = uname(&info) == 0 ? info.machine : "";
-    return Platform{"linux", arch_name(machine), os_version_text(read_os_release())};
+    return Platform{"linux", std::string(shared::platform::arch_name(shared::platform::machine())),
+                    os_version_text(shared::platform::os_release())};
   }();
   return platform;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shared/utf8.hpp"
 #include "version/arguments.hpp"
 #include "version/resolved.hpp"
 
@@ -72,7 +73,7 @@ TEST(Arguments, LegacyMergeRegroupsOptions) {
   EXPECT_EQ(legacy({"--a", "1", "--b", "--a", "2"}, ""), (Strings{"--a", "2", "--b"}));
   EXPECT_EQ(legacy({}, "lead1 lead2 --x v --username a --username b"),
             (Strings{"lead1", "lead2", "--x", "v", "--username", "b"}));
-  EXPECT_EQ(version::split_words("a\u00a0b\u2003 c"), (Strings{"a", "b", "c"}));
+  EXPECT_EQ(shared::utf8::split_words("a\u00a0b\u2003 c"), (Strings{"a", "b", "c"}));
 }
 
 TEST(Arguments, ThresholdChoosesListsPerDocument) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shared/platform.hpp"
 #include "version/libraries.hpp"
 #include "version/rules.hpp"
 
@@ -51,13 +52,13 @@ TEST(Rules, TableOfCases) {
 }
 
 TEST(Rules, MachineNamesAndOsVersions) {
-  EXPECT_EQ(version::arch_name("x86_64"), "x64");
-  EXPECT_EQ(version::arch_name("amd64"), "x64");
-  EXPECT_EQ(version::arch_name("arm64"), "aarch64");
-  EXPECT_EQ(version::arch_name("armv7l"), "arm");
-  EXPECT_EQ(version::arch_name("i386"), "x86");
-  EXPECT_EQ(version::arch_name("riscv64"), "unknown");
-  Platform arm{"linux", version::arch_name("arm64"), "1.0.0"};
+  EXPECT_EQ(shared::platform::arch_name("x86_64"), "x64");
+  EXPECT_EQ(shared::platform::arch_name("amd64"), "x64");
+  EXPECT_EQ(shared::platform::arch_name("arm64"), "aarch64");
+  EXPECT_EQ(shared::platform::arch_name("armv7l"), "arm");
+  EXPECT_EQ(shared::platform::arch_name("i386"), "x86");
+  EXPECT_EQ(shared::platform::arch_name("riscv64"), "unknown");
+  Platform arm{"linux", std::string(shared::platform::arch_name("arm64")), "1.0.0"};
   EXPECT_TRUE(
       version::check_rules(parse(R"([{"action":"allow","os":{"arch":"aarch64"}}])"), {}, arm));
 

@@ -24,7 +24,10 @@ class LogCapture {
   bool contains(std::string_view target, std::string_view text) const {
     return count(target, text) > 0;
   }
-  // Whether any record's "[target][LEVEL] message" form contains `needle`.
+  // Every record as "[target][LEVEL] message\n", in order.
+  std::string text() const;
+  // Whether `text()` contains `needle` (end a needle with "\n" to match a
+  // record's end).
   bool contains(std::string_view needle) const;
   void clear();
 };

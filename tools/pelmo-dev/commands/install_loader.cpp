@@ -1,24 +1,15 @@
 // pelmo-dev install-loader MINECRAFT LOADER LOADER_VERSION [--java PATH]
 // Installs a mod loader into the layout's game directories from the services
-// of --endpoints. Prints each changed stage as a JSON line, then the outcome.
+// of --endpoints. Prints each changed stage as a JSON line (the shape the
+// launch commands use), then the outcome.
 
 #include "command.hpp"
 #include "install/loader.hpp"
 #include "instance/config.hpp"
+#include "launch_events.hpp"
 #include "storage/paths.hpp"
 
 namespace {
-
-nlohmann::json stage_json(const install::InstallStage& stage) {
-  nlohmann::json out = {{"stage", stage.number()}};
-  if (auto s = stage.snapshot()) {
-    out["downloaded"] = s->downloaded_bytes;
-    out["total"] = s->total_bytes;
-    out["downloading"] = s->downloading;
-  }
-  if (auto text = stage.text()) out["line"] = std::string(*text);
-  return out;
-}
 
 int run(pelmo_dev::Context& ctx) {
   auto java = pelmo_dev::take_option(ctx.args, "--java").value_or("java");
@@ -31,8 +22,9 @@ int run(pelmo_dev::Context& ctx) {
     return pelmo_dev::fail("unknown mod loader: " + ctx.args[1] +
                            " (Fabric, Quilt, Forge or Neoforge)");
   }
-  auto reporter = install::ProgressReporter::create(
-      [](install::InstallStage stage) { pelmo_dev::print_json_line(stage_json(stage)); });
+  auto reporter = install::ProgressReporter::create([](install::InstallStage stage) {
+    pelmo_dev::print_json_line(pelmo_dev::stage_json(stage));
+  });
   auto result = install::install_mod_loader(
       runtime, java, reporter, install::Context::at(storage::launcher::paths(), ctx.endpoints));
   if (!result) return pelmo_dev::fail(result.error().message());

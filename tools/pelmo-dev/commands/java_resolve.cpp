@@ -1,22 +1,14 @@
-#include <sys/utsname.h>
-
 #include <charconv>
 
 #include "command.hpp"
 #include "java_discovery/resolve.hpp"
+#include "shared/platform.hpp"
 
 namespace {
 
 // This machine's platform as the launcher names it.
 java_discovery::resolve::Platform this_platform() {
-  utsname name{};
-  std::string machine = ::uname(&name) == 0 ? name.machine : "";
-  std::string arch = "unknown";
-  if (machine == "x86_64" || machine == "amd64") arch = "x64";
-  if (machine == "i386") arch = "x86";
-  if (machine == "aarch64" || machine == "arm64") arch = "aarch64";
-  if (machine == "arm" || machine == "armv7l" || machine == "armv7") arch = "arm";
-  return {"linux", arch};
+  return {"linux", std::string(shared::platform::arch_name(shared::platform::machine()))};
 }
 
 // java-resolve --major N [--java-path P] [--prefer-mojang] [--component C]

@@ -12,6 +12,13 @@
 //
 // The sign-in uses PKCE (S256) and a state of 256 random bits; a callback with
 // another state is refused and the listener keeps waiting for the right one.
+//
+// Written by hand rather than on cpp-httplib (which the test fakes use): the
+// redirect address names one port that must answer on both 127.0.0.1 and ::1,
+// so both sockets are bound together before the address is handed out, and
+// the listener enforces strict limits of its own (one deadline for a whole
+// request, a small head size, a cap on connections served at once, a stop that
+// ends every wait) that the library's per-read timeouts do not give.
 
 #include <atomic>
 #include <chrono>
@@ -215,8 +222,6 @@ namespace http {
 // Every "%" with two hexadecimal digits becomes that byte; everything else is
 // kept. The bytes are then read as UTF-8, invalid sequences replaced.
 std::string percent_decode(std::string_view text);
-// Keeps A-Z a-z 0-9 - . _ ~ and writes every other byte as "%XX" (upper case).
-std::string percent_encode(std::string_view text);
 // The first "name=value" piece of the query whose decoded name is `name`; with
 // `plus_is_space` every "+" of the value is a space before it is decoded.
 std::optional<std::string> query_param(std::string_view query, std::string_view name,

@@ -1,4 +1,5 @@
 #include "content/mods/archive.hpp"
+#include "shared/fd.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -38,7 +39,7 @@ ModArchive::~ModArchive() = default;
 
 std::expected<ModArchive, Error> ModArchive::open_file(const std::filesystem::path& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(Error::io(std::error_code(errno, std::generic_category())));
+  if (fd < 0) return std::unexpected(Error::io(shared::last_error()));
   ::close(fd);
   int error = 0;
   zip_t* zip = zip_open(path.c_str(), ZIP_RDONLY, &error);

@@ -7,7 +7,8 @@
 #include <array>
 
 #include "../json_record.hpp"
-#include "../text.hpp"
+#include "shared/text.hpp"
+#include "shared/utf8.hpp"
 
 namespace content::mods::forge {
 
@@ -307,7 +308,7 @@ JarManifest parse_manifest(std::string_view text) {
   std::optional<std::pair<std::string, std::string>> current;
   auto store = [&] {
     if (current)
-      manifest.attributes[current->first] = std::string(content::detail::trim(current->second));
+      manifest.attributes[current->first] = std::string(shared::text::trim(current->second));
     current.reset();
   };
   while (!text.empty()) {
@@ -322,7 +323,7 @@ JarManifest parse_manifest(std::string_view text) {
     store();
     auto colon = line.find(':');
     if (colon == std::string_view::npos) continue;
-    auto name = content::detail::trim(line.substr(0, colon));
+    auto name = shared::text::trim(line.substr(0, colon));
     if (name.empty()) continue;
     current.emplace(std::string(name), std::string(line.substr(colon + 1)));
   }
@@ -340,7 +341,7 @@ std::optional<ForgeManifestMod> read_manifest_mod(const JarManifest& manifest,
     std::string_view rest = *authors;
     for (;;) {
       auto comma = rest.find(',');
-      mod.authors.emplace_back(content::detail::trim(rest.substr(0, comma)));
+      mod.authors.emplace_back(shared::text::trim(rest.substr(0, comma)));
       if (comma == std::string_view::npos) break;
       rest.remove_prefix(comma + 1);
     }
@@ -359,7 +360,7 @@ std::optional<ForgeManifestMod> read_manifest_mod(const JarManifest& manifest,
   }
   if (auto meta_file = attribute(manifest, "TweakMetaFile")) {
     auto bytes = read_entry_bytes(archive, "META-INF/" + *meta_file);
-    if (bytes && content::detail::is_valid_utf8(*bytes)) {
+    if (bytes && shared::utf8::is_valid(*bytes)) {
       auto root = json::parse(content::detail::strip_boms(*bytes), nullptr, false);
       if (!root.is_discarded()) apply_tweak_metadata(root, mod);
     }
@@ -391,7 +392,7 @@ InspectResult read_forge_mod(const ModArchive& archive) {
   auto text_of = [&](std::string_view name) -> std::optional<std::string> {
     auto it = kept.find(name);
     if (it == kept.end()) return std::nullopt;
-    return content::detail::utf8_lossy(it->second);
+    return shared::utf8::lossy(it->second);
   };
 
   JarManifest manifest;

@@ -1,12 +1,12 @@
 #include "content/mods/inspect.hpp"
 
 #include "../json_record.hpp"
-#include "../text.hpp"
 #include "content/mods/fabric.hpp"
 #include "content/mods/forge.hpp"
 #include "content/mods/liteloader.hpp"
 #include "content/mods/quilt.hpp"
-#include "content/png_data_url.hpp"
+#include "shared/base64.hpp"
+#include "shared/utf8.hpp"
 
 namespace content::mods {
 
@@ -54,7 +54,7 @@ std::vector<ResolvedMod> read_listed_jars(const ModArchive& archive,
 
 std::vector<ResolvedMod> read_embedded_jars(const ModArchive& archive) {
   auto bytes = read_entry_bytes(archive, "META-INF/jarjar/metadata.json");
-  if (!bytes || !detail::is_valid_utf8(*bytes)) return {};
+  if (!bytes || !shared::utf8::is_valid(*bytes)) return {};
   auto metadata = parse_jar_in_jar_metadata(detail::strip_boms(*bytes));
   if (!metadata) return {};
   std::vector<std::string> paths;
@@ -65,7 +65,7 @@ std::vector<ResolvedMod> read_embedded_jars(const ModArchive& archive) {
 std::optional<std::string> read_icon(const ModArchive& archive, std::string_view path) {
   auto bytes = read_entry_bytes(archive, path);
   if (!bytes) return std::nullopt;
-  return png_data_url(*bytes);
+  return shared::base64::png_data_url(*bytes);
 }
 
 std::string prepare_metadata_text(std::string_view text) {
@@ -80,7 +80,7 @@ std::string prepare_metadata_text(std::string_view text) {
 
 bool is_disabled_file_name(const std::filesystem::path& path) {
   const std::string name = path.filename().native();
-  if (!detail::is_valid_utf8(name)) return false;
+  if (!shared::utf8::is_valid(name)) return false;
   return name.ends_with(".jar.disabled") || name.ends_with(".jar.disable");
 }
 

@@ -1,13 +1,13 @@
 #include "metadata.hpp"
 
-#include "../text.hpp"
 #include "content/mods/inspect.hpp"
+#include "shared/utf8.hpp"
 
 namespace content::mods::detail {
 
 std::optional<std::string> read_utf8_entry(const ModArchive& archive, std::string_view name) {
   auto bytes = archive.read(name);
-  if (!bytes || !content::detail::is_valid_utf8(*bytes)) return std::nullopt;
+  if (!bytes || !shared::utf8::is_valid(*bytes)) return std::nullopt;
   return bytes;
 }
 

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "install/child_process.hpp"
 #include "install/context.hpp"
 #include "install/error.hpp"
 #include "install/progress.hpp"
+#include "shared/process.hpp"
 
 namespace install::forge {
 
@@ -66,6 +66,7 @@ std::expected<void, Error> run_helper(const Bootstrapper& bootstrapper,
 // Reads a started bootstrapper's output to its end, reporting each line, and
 // waits for it. Success needs an output line "true" and exit status 0;
 // otherwise ForgeInstallerFailed (Io when reading or waiting fails).
-std::expected<void, Error> run_installer(ChildProcess& child, const SharedReporter& reporter);
+std::expected<void, Error> run_installer(shared::process::Child& child,
+                                         const SharedReporter& reporter);
 
 }  // namespace install::forge

@@ -24,9 +24,6 @@ inline constexpr std::size_t kMaxMetadataBytes = 64 * 1024;
 [[nodiscard]] std::expected<std::optional<std::string>, Error> fetch_raw_metadata(
     const std::string& api_root);
 
-// Standard Base64 with padding.
-std::string base64(std::string_view bytes);
-
 // "-javaagent:<jar>=<api root>", "-Dauthlibinjector.side=client" and, when the
 // metadata could be fetched, "-Dauthlibinjector.yggdrasil.prefetched=<Base64>".
 // Metadata past the limit fails the launch.

@@ -27,9 +27,6 @@ inline constexpr std::string_view kJavaMarker = ".java-runtime-ok";
 // A marker counts this many seconds after it was written, and no longer.
 inline constexpr std::uint64_t kMarkerLifetime = 864000;
 
-// Whole seconds since the epoch; nothing when the clock reads before it.
-std::optional<std::uint64_t> unix_now();
-
 // The marker holds a time stamp (decimal digits, an optional leading "+",
 // nothing else) at most kMarkerLifetime seconds old and not in the future.
 // Anything else is not fresh; it is never an error.

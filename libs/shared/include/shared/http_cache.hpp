@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/clock.hpp"
+
 namespace shared::http_cache {
 
 inline constexpr std::uint64_t kPerItemLimit = 16'777'216;   // larger bodies are not stored
@@ -74,8 +76,6 @@ using AddressCheck = std::function<bool(const IpAddress&)>;
 bool url_allowed(const std::string& url, const AddressCheck& allowed = is_public_address,
                  const Resolver& resolve = resolve_system);
 
-std::uint64_t now_unix_secs();
-
 struct Limits {
   std::uint64_t per_item = kPerItemLimit;
   std::uint64_t prune_trigger = kPruneTrigger;
@@ -85,7 +85,7 @@ struct Limits {
 struct Options {
   AddressCheck address_allowed = is_public_address;
   Resolver resolve = resolve_system;
-  std::function<std::uint64_t()> now = now_unix_secs;
+  std::function<std::uint64_t()> now = clock::unix_seconds;
   std::chrono::milliseconds request_timeout = kRequestTimeout;
   Limits limits;
 };

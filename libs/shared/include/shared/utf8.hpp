@@ -1,8 +1,10 @@
 #pragma once
 // UTF-8 helpers for text that comes from files and other programs.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shared::utf8 {
 
@@ -10,8 +12,28 @@ namespace shared::utf8 {
 // code points past U+10FFFF).
 bool is_valid(std::string_view bytes);
 
+struct Prefix {
+  std::size_t valid;  // length of the longest valid prefix
+  bool cut;           // what follows it is only a sequence cut short by the end
+};
+Prefix valid_prefix(std::string_view bytes);
+
+// Validation of a stream that arrives in pieces split anywhere.
+class Stream {
+ public:
+  bool feed(std::string_view data);  // false once the stream is invalid
+  bool finish() const { return pending_.empty(); }
+
+ private:
+  std::string pending_;  // the start of a sequence cut off by the last piece
+};
+
 // The bytes read as UTF-8, each maximal invalid subsequence replaced by U+FFFD.
 std::string lossy(std::string_view bytes);
+
+// The words of the text between runs of Unicode white space. Bytes that are not
+// UTF-8 are kept in the words as they are.
+std::vector<std::string> split_words(std::string_view text);
 
 // The text without leading and trailing Unicode white space. Bytes that are not
 // UTF-8 are kept as they are.

@@ -43,7 +43,4 @@ void merge_game_arguments(ResolvedVersion& resolved, const std::optional<Argumen
 void merge_legacy_arguments(ResolvedVersion& resolved,
                             const std::optional<std::string>& minecraft_arguments);
 
-// Splits at runs of Unicode white space.
-std::vector<std::string> split_words(std::string_view text);
-
 }  // namespace version

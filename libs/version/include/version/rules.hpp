@@ -20,9 +20,6 @@ struct Platform {
 // Detected once per process.
 const Platform& host_platform();
 
-// The architecture name of a machine hardware name ("x86_64" gives "x64").
-std::string arch_name(std::string_view machine);
-
 // The OS version text from the contents of an os-release file.
 std::string os_version_text(std::string_view os_release);
 

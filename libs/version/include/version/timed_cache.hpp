@@ -10,10 +10,9 @@
 #include <optional>
 #include <utility>
 
-namespace version {
+#include "shared/clock.hpp"
 
-// Wall-clock seconds since the Unix epoch; 0 before the epoch.
-std::uint64_t now_unix_secs();
+namespace version {
 
 template <class T>
 class TimedCache {
@@ -21,7 +20,7 @@ class TimedCache {
   static constexpr std::uint64_t kMaxAgeSecs = 1800;
   using Clock = std::function<std::uint64_t()>;
 
-  explicit TimedCache(Clock clock = now_unix_secs) : clock_(std::move(clock)) {}
+  explicit TimedCache(Clock clock = shared::clock::unix_seconds) : clock_(std::move(clock)) {}
 
   // The cached copy when it is young enough, else the result of `fetch`
   // (stored on success).

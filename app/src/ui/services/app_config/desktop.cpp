@@ -2,25 +2,26 @@
 
 #include <array>
 
+#include "shared/process.hpp"
 #include "shared/url.hpp"
 #include "shared/utf8.hpp"
-#include "ui/services/app_config/process.hpp"
 
 namespace ui::services::app_config {
 namespace {
+
+namespace process = shared::process;
 
 // Whether the clipboard program took the whole text and exited with success.
 bool feed_clipboard(const std::vector<std::string>& argv, std::string_view text) {
   auto child = process::spawn(argv, {.in = process::Stdio::Pipe});
   if (!child) return false;
-  if (!process::write_all(child->in.get(), text)) {
-    child->in.reset();
-    process::reap_in_background(child->pid);
+  if (!process::write_all(child->stdin_pipe().get(), text)) {
+    child->stdin_pipe().reset();
+    process::reap_in_background(child->release());
     return false;
   }
-  child->in.reset();
-  auto code = process::wait(child->pid);
-  return code && *code == 0;
+  auto status = child->wait();  // closes its standard input first
+  return status && status->success();
 }
 
 // Runs a chooser and takes its answer: none unless it exits with success and
@@ -29,10 +30,9 @@ std::optional<std::string> run_chooser(const std::vector<std::string>& argv) {
   auto child = process::spawn(
       argv, {.in = process::Stdio::Null, .out = process::Stdio::Pipe, .err = process::Stdio::Null});
   if (!child) return std::nullopt;
-  auto output = process::read_all(child->out.get());
-  child->out.reset();
-  auto code = process::wait(child->pid);
-  if (!output || !code || *code != 0) return std::nullopt;
+  auto output = process::read_all(child->stdout_pipe().get());
+  auto status = child->wait();
+  if (!output || !status || !status->success()) return std::nullopt;
   // zenity ends the path with a line end; the path itself is kept as it is.
   std::string_view text = *output;
   if (text.ends_with('\n')) text.remove_suffix(1);
@@ -53,7 +53,7 @@ std::expected<void, Error> open_external(std::string_view target) {
     return std::unexpected(
         Error(Error::Kind::Start, "failed to start xdg-open", child.error().message()));
   }
-  process::reap_in_background(child->pid);
+  process::reap_in_background(child->release());
   return {};
 }
 

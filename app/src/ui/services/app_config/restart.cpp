@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "logging/log.hpp"
-#include "ui/services/app_config/process.hpp"
+#include "shared/process.hpp"
 
 namespace ui::services::app_config {
 namespace {
@@ -58,12 +58,12 @@ std::expected<void, Error> start_relaunch(const std::filesystem::path& program,
                                           const std::vector<std::string>& arguments) {
   std::vector<std::string> argv{program.string()};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  auto child = process::spawn(argv, {}, {{kRelaunchVariable, "1"}});
+  auto child = shared::process::spawn(argv, {}, {{kRelaunchVariable, "1"}});
   if (!child) {
     return std::unexpected(
         Error(Error::Kind::Start, "failed to start " + program.string(), child.error().message()));
   }
-  process::reap_in_background(child->pid);
+  shared::process::reap_in_background(child->release());
   return {};
 }
 

@@ -8,12 +8,13 @@
 
 #include "../../files.hpp"
 #include "../../instance_dirs.hpp"
-#include "../../text.hpp"
 #include "content/mods/inspect.hpp"
 #include "content/mods/remote/hash.hpp"
-#include "content/png_data_url.hpp"
 #include "logging/log.hpp"
 #include "shared/atomic_file.hpp"
+#include "shared/base64.hpp"
+#include "shared/clock.hpp"
+#include "shared/utf8.hpp"
 
 namespace content::mods::remote {
 
@@ -58,7 +59,7 @@ std::vector<Probe> probe_files(const std::vector<fs::path>& files, const LocalCa
 ResolvedMod placeholder(const fs::path& path) {
   ResolvedMod mod;
   mod.path = path;
-  mod.name = content::detail::utf8_lossy(path.filename().native());
+  mod.name = shared::utf8::lossy(path.filename().native());
   return mod;
 }
 
@@ -84,8 +85,8 @@ void save_icons(const fs::path& cache_dir, const LocalCache& entries) {
     if (comma == std::string::npos) continue;
     if (std::string_view(*mod->icon).substr(0, comma).find("base64") == std::string_view::npos)
       continue;
-    auto bytes =
-        content::detail::decode_base64_unpadded(std::string_view(*mod->icon).substr(comma + 1));
+    auto bytes = shared::base64::decode(std::string_view(*mod->icon).substr(comma + 1),
+                                        shared::base64::Padding::None);
     if (!bytes) continue;
     if (auto written = shared::write_file_atomically(dir / (digest + ".png"), *bytes); !written) {
       logging::warn(kTarget, "Failed to save the cached icon of {}: {}", digest,
@@ -97,7 +98,7 @@ void save_icons(const fs::path& cache_dir, const LocalCache& entries) {
 std::optional<std::string> cached_icon(const fs::path& cache_dir, const std::string& digest) {
   auto bytes = content::detail::read_whole_file(cache_dir / kIconCacheDir / (digest + ".png"));
   if (!bytes) return std::nullopt;
-  return png_data_url(*bytes);
+  return shared::base64::png_data_url(*bytes);
 }
 
 bool is_fresh(const RemoteCacheEntry& entry, std::uint64_t now) {
@@ -153,13 +154,6 @@ void add_missing(RemoteCache& result, RemoteCache found) {
 
 }  // namespace
 
-std::uint64_t unix_now() {
-  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
-  return seconds < 0 ? 0 : static_cast<std::uint64_t>(seconds);
-}
-
 void apply_remote(ResolvedMod& mod, const RemoteCacheEntry& entry) {
   auto given = [](const std::optional<std::string>& text) { return text && !text->empty(); };
   if (!entry.name.empty()) mod.name = entry.name;
@@ -204,7 +198,7 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
   }
 
   const LocalCache local = load_cache<LocalCacheEntry>(cache_dir, kLocalCacheFile);
-  const std::uint64_t now = options.now ? options.now() : unix_now();
+  const std::uint64_t now = options.now ? options.now() : shared::clock::unix_seconds();
 
   // Files, in directory order.
   std::vector<Probe> probes = probe_files(files, local);

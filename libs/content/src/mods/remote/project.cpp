@@ -6,6 +6,7 @@
 #include "content/mods/inspect.hpp"
 #include "content/mods/remote/hash.hpp"
 #include "logging/log.hpp"
+#include "shared/clock.hpp"
 
 namespace content::mods::remote {
 
@@ -73,7 +74,7 @@ ProjectMods project_mods(const fs::path& instance_dir, const fs::path& launcher_
       continue;
     }
     asked = true;
-    const std::uint64_t now = options.now ? options.now() : unix_now();
+    const std::uint64_t now = options.now ? options.now() : shared::clock::unix_seconds();
     std::optional<RemoteCacheEntry> found;
     auto cached = cache.find(digest);
     if (cached != cache.end() &&

@@ -51,7 +51,4 @@ std::vector<ResolvedMod> list_mods(const std::filesystem::path& instance_dir,
 // version, authors, a loader still unknown, and the source fields).
 void apply_remote(ResolvedMod& mod, const RemoteCacheEntry& entry);
 
-// The current Unix time in whole seconds (0 before 1970).
-std::uint64_t unix_now();
-
 }  // namespace content::mods::remote

@@ -19,6 +19,7 @@
 #include "content/mods/remote/list.hpp"
 #include "curseforge/client.hpp"
 #include "modrinth/client.hpp"
+#include "shared/clock.hpp"
 
 namespace content::mods::remote {
 
@@ -27,16 +28,16 @@ using Clock = std::function<std::uint64_t()>;  // Unix seconds
 // New descriptions are added to `cache`, stamped with one time per call.
 LookupResult lookup_modrinth(const modrinth::Settings& settings,
                              const std::vector<std::string>& digests, RemoteCache& cache,
-                             const Clock& now = unix_now);
+                             const Clock& now = shared::clock::unix_seconds);
 
 // Each file is read from `paths` (digest to path) for its fingerprint.
 LookupResult lookup_curseforge(const curseforge::Settings& settings,
                                const std::vector<std::string>& digests,
                                const std::unordered_map<std::string, std::filesystem::path>& paths,
-                               RemoteCache& cache, const Clock& now = unix_now);
+                               RemoteCache& cache, const Clock& now = shared::clock::unix_seconds);
 
 // Options whose lookups ask the two platforms.
 ListModsOptions online_lookups(modrinth::Settings modrinth, curseforge::Settings curseforge,
-                               Clock now = unix_now);
+                               Clock now = shared::clock::unix_seconds);
 
 }  // namespace content::mods::remote

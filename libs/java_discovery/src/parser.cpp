@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "shared/text.hpp"
 #include "shared/utf8.hpp"
 
 namespace java_discovery {
@@ -39,14 +40,6 @@ std::optional<KeyValue> split_key_value(std::string_view line) {
   return KeyValue{key, value};
 }
 
-std::string ascii_lower(std::string_view text) {
-  std::string out(text);
-  for (auto& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
 void set_once(std::optional<std::string>& field, std::string_view value) {
   if (!field) field = std::string(value);
 }
@@ -54,7 +47,7 @@ void set_once(std::optional<std::string>& field, std::string_view value) {
 // The quoted text after "version" in a banner line such as
 // `openjdk version "21.0.1" 2023-10-17`.
 std::optional<std::string_view> banner_version(std::string_view line) {
-  auto at = ascii_lower(line).find("version");
+  auto at = shared::text::ascii_lower(line).find("version");
   if (at == std::string::npos) return std::nullopt;
   auto rest = line.substr(at + 7);
   auto open = rest.find('"');
@@ -148,7 +141,7 @@ std::optional<std::uint32_t> parse_major_version(std::string_view text) {
 }
 
 JavaVendor classify_vendor(std::optional<std::string_view> text) {
-  const std::string vendor = ascii_lower(shared::utf8::trim(text.value_or("")));
+  const std::string vendor = shared::text::ascii_lower(shared::utf8::trim(text.value_or("")));
   if (vendor.empty() || vendor == "n/a" || vendor == "unknown") return JavaVendor::Unknown;
   struct Row {
     std::vector<std::string_view> needles;
@@ -176,7 +169,7 @@ JavaVendor classify_vendor(std::optional<std::string_view> text) {
 }
 
 JavaArch classify_arch(std::optional<std::string_view> text) {
-  const std::string arch = ascii_lower(shared::utf8::trim(text.value_or("")));
+  const std::string arch = shared::text::ascii_lower(shared::utf8::trim(text.value_or("")));
   static const std::vector<std::pair<std::string_view, JavaArch>> kNames = {
       {"amd64", JavaArch::X64},     {"x86_64", JavaArch::X64},  {"x64", JavaArch::X64},
       {"ia64", JavaArch::X64},      {"x86-64", JavaArch::X64},  {"x86", JavaArch::X86},

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "java_discovery/resolve.hpp"
-#include "log_capture.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/log_capture.hpp"
 
 namespace fs = std::filesystem;
 namespace jd = java_discovery;
@@ -35,7 +35,7 @@ std::vector<jd::JavaInstallation> no_scan() {
 
 TEST(Resolve, InstanceJavaWinsOverEverything) {
   pelmo_testing::TempHome home;
-  LogCapture logs;
+  pelmo_testing::LogCapture logs("debug");
   const fs::path runtime = home.root() / "runtime";
   pelmo_testing::write_file(runtime / "linux_amd64" / "jre-legacy" / "bin" / "java", "");
   jd::JavaRequest request;
@@ -51,7 +51,7 @@ TEST(Resolve, InstanceJavaWinsOverEverything) {
 
 TEST(Resolve, VendorRuntimeWhenPreferredAndPresent) {
   pelmo_testing::TempHome home;
-  LogCapture logs;
+  pelmo_testing::LogCapture logs("debug");
   const fs::path runtime = home.root() / "runtime";
   const fs::path java = runtime / "linux_amd64" / "java-runtime-gamma" / "bin" / "java";
   pelmo_testing::write_file(java, "");
@@ -64,7 +64,7 @@ TEST(Resolve, VendorRuntimeWhenPreferredAndPresent) {
 
 TEST(Resolve, MissingVendorRuntimeFallsBackToTheScan) {
   pelmo_testing::TempHome home;
-  LogCapture logs;
+  pelmo_testing::LogCapture logs("debug");
   const fs::path runtime = home.root() / "runtime";
   // A directory where the executable should be is no regular file.
   fs::create_directories(runtime / "linux_amd64" / "java-runtime-gamma" / "bin" / "java");
@@ -81,7 +81,7 @@ TEST(Resolve, MissingVendorRuntimeFallsBackToTheScan) {
 }
 
 TEST(Resolve, PlatformWithoutVendorLayoutGoesStraightToTheScan) {
-  LogCapture logs;
+  pelmo_testing::LogCapture logs("debug");
   jd::JavaRequest request{{}, "java-runtime-gamma", std::nullopt, 21, true};
   auto scan = [] { return std::vector{installation("/opt/jdk21/bin/java", 21)}; };
   auto resolved = jd::resolve_java(request, {"/nowhere", {"linux", "aarch64"}, scan});
@@ -183,7 +183,7 @@ TEST(Resolve, VendorRuntimeLayoutTable) {
 
 TEST(Resolve, ComponentMustBeOnePlainPathComponent) {
   pelmo_testing::TempHome home;
-  LogCapture logs;
+  pelmo_testing::LogCapture logs("debug");
   const fs::path runtime = home.root() / "runtime";
   // A Java outside the runtime directory that "../../outside" would reach.
   pelmo_testing::write_file(home.root() / "outside" / "bin" / "java", "");
@@ -203,7 +203,7 @@ TEST(Resolve, ComponentMustBeOnePlainPathComponent) {
 
 TEST(Resolve, RealScanFindsTheMachineJdk) {
   pelmo_testing::TempHome home;
-  LogCapture logs;
+  pelmo_testing::LogCapture logs("debug");
   jd::JavaRequest request{{}, "java-runtime-gamma", std::nullopt, 17, false};
   auto resolved = jd::resolve_java(request, {home.root() / "runtime", kLinuxX64, {}});
   ASSERT_TRUE(resolved);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "java_discovery/scanner.hpp"
-#include "log_capture.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/log_capture.hpp"
 
 namespace fs = std::filesystem;
 namespace jd = java_discovery;
@@ -59,7 +59,7 @@ TEST(Scan, FindsTheMachineJdkOnceThroughLinks) {
   pelmo_testing::ScopedEnv path("PATH", bin.string() + ":/usr/bin:" + home.root().string());
   // The distribution's alias folder of the same runtime.
   pelmo_testing::ScopedEnv java_home("JAVA_HOME", "/usr/lib/jvm/java-1.17.0-openjdk-amd64");
-  LogCapture logs;
+  pelmo_testing::LogCapture logs("debug");
 
   auto all = jd::scan_java_installations({});
   const fs::path java = fs::canonical(kMachineJdk / "bin" / "java");
@@ -139,7 +139,7 @@ TEST(Scan, ManagedDependsOnTheHomeNotOnHowItWasFound) {
 
 // The candidate count of one scan, from its debug line.
 std::string candidate_line(const jd::JavaScanOptions& options = {}) {
-  LogCapture logs;
+  pelmo_testing::LogCapture logs("debug");
   jd::scan_java_installations(options);
   auto text = logs.text();
   auto at = text.rfind("Found ");
@@ -182,7 +182,7 @@ TEST(Scan, HangingRuntimeIsKilledAtTheLimit) {
   write_script(dir / "bin" / "java",
                "echo $$ > '" + pid_file.string() + "'\nexec /bin/sleep 600\n");
   write_file(dir / "release", "JAVA_VERSION=\"11.0.2\"\n");
-  LogCapture logs;
+  pelmo_testing::LogCapture logs("debug");
 
   auto all = jd::scan_java_installations({});
   const auto* hung = find(all, fs::canonical(dir / "bin" / "java"));
@@ -212,7 +212,7 @@ TEST(Probe, CollectsLargeOutputOfBothStreamsInOrder) {
 
 TEST(Probe, UnstartableExecutableHasNoResult) {
   pelmo_testing::TempHome home;
-  LogCapture logs;
+  pelmo_testing::LogCapture logs("debug");
   const fs::path java = home.root() / "java";
   write_file(java, "not executable");
   EXPECT_FALSE(jd::scanner::run_probe(java));

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "logging/log.hpp"
+#include "shared/fd.hpp"
 #include "shared/utf8.hpp"
 
 namespace fs = std::filesystem;
@@ -152,7 +153,7 @@ JavaProperties release_facts(const std::optional<fs::path>& home) {
   std::string text{std::istreambuf_iterator<char>(in), {}};
   if (!in.good() && !in.eof()) {
     logging::warn(kTarget, "Failed to read release file {}: {}", release.string(),
-                  std::strerror(errno));
+                  shared::errno_text(errno));
     return {};
   }
   if (!shared::utf8::is_valid(text)) {

@@ -2,25 +2,20 @@
 // while the child runs (a full pipe would stall it), and the wait wakes as soon
 // as the child exits, through a pidfd where the kernel has one.
 
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "java_discovery/scanner.hpp"
 #include "logging/log.hpp"
+#include "shared/fd.hpp"
+#include "shared/process.hpp"
 #include "shared/utf8.hpp"
-
-extern char** environ;
 
 namespace java_discovery::scanner {
 namespace {
@@ -29,41 +24,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view kTarget = "java_discovery::scanner";
 constexpr int kPollMillis = 20;  // without a pidfd the exit is polled this often
 
-class Fd {
- public:
-  Fd() = default;
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Fd& operator=(Fd&& other) noexcept {
-    reset();
-    fd_ = std::exchange(other.fd_, -1);
-    return *this;
-  }
-  ~Fd() { reset(); }
-  int get() const { return fd_; }
-  void reset() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_ = -1;
-};
-
-struct Pipe {
-  Fd read;
-  Fd write;
-};
-
-std::optional<Pipe> make_pipe() {
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
-  return Pipe{Fd(fds[0]), Fd(fds[1])};
-}
-
 // One output stream of the child, read until end of file.
 struct Stream {
-  Fd fd;
+  shared::UniqueFd fd;
   std::string bytes;
 
   bool open() const { return fd.get() >= 0; }
@@ -104,50 +67,29 @@ int millis_until(Clock::time_point deadline) {
 
 std::optional<std::string> run_probe(const std::filesystem::path& java,
                                      std::chrono::milliseconds limit) {
-  auto out_pipe = make_pipe();
-  auto err_pipe = make_pipe();
-  if (!out_pipe || !err_pipe) {
+  using shared::process::Stdio;
+  auto child = shared::process::spawn({java.string(), "-XshowSettings:properties", "-version"},
+                                      {Stdio::Null, Stdio::Pipe, Stdio::Pipe});
+  if (!child) {
     logging::debug(kTarget, "Cannot execute Java probe {}: {}", java.string(),
-                   std::strerror(errno));
+                   child.error().message());
     return std::nullopt;
   }
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out_pipe->write.get(), 1);
-  posix_spawn_file_actions_adddup2(&actions, err_pipe->write.get(), 2);
-  std::string program = java.string();
-  std::string properties = "-XshowSettings:properties";
-  std::string version = "-version";
-  char* argv[] = {program.data(), properties.data(), version.data(), nullptr};
-  pid_t pid = 0;
-  int spawn_error = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  out_pipe->write.reset();
-  err_pipe->write.reset();
-  if (spawn_error != 0) {
-    logging::debug(kTarget, "Cannot execute Java probe {}: {}", java.string(),
-                   std::strerror(spawn_error));
-    return std::nullopt;
-  }
-
-  Fd pidfd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
-  Stream out{std::move(out_pipe->read), {}};
-  Stream err{std::move(err_pipe->read), {}};
+  shared::UniqueFd pidfd(static_cast<int>(::syscall(SYS_pidfd_open, child->pid(), 0)));
+  Stream out{std::move(child->stdout_pipe()), {}};
+  Stream err{std::move(child->stderr_pipe()), {}};
   const auto start = Clock::now();
   const auto deadline = start + limit;
 
   for (;;) {
-    int status = 0;
-    pid_t waited = ::waitpid(pid, &status, WNOHANG);
-    if (waited < 0 && errno == EINTR) continue;
-    if (waited < 0) {
+    auto waited = child->try_wait();
+    if (!waited) {
       logging::debug(kTarget, "Failed to wait on Java probe {}: {}", java.string(),
-                     std::strerror(errno));
+                     waited.error().message());
       return std::nullopt;
     }
-    if (waited == pid) {
+    if (*waited) {
       // Collect what is still in the pipes; a grandchild that keeps them open
       // cannot hold the scan past the deadline.
       while (out.open() || err.open()) {
@@ -158,9 +100,7 @@ std::optional<std::string> run_probe(const std::filesystem::path& java,
     }
     if (Clock::now() - start > limit) {
       logging::debug(kTarget, "Java probe timed out for {}", java.string());
-      ::kill(pid, SIGKILL);
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
+      child->kill();
       return std::nullopt;
     }
     int wait_millis = millis_until(deadline);
