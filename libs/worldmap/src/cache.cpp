@@ -58,9 +58,12 @@ std::optional<RenderChunk> WorldCache::chunk_for_render(std::int32_t chunk_x,
     for (const auto& section : slot.chunks[index]->sections) {
       auto& entries = resolved->sections.emplace_back();
       entries.reserve(section.palette.size());
+      bool visible = false;
       for (const auto& entry : section.palette) {
         entries.push_back(colors_.lookup(entry.name, entry.properties));
+        visible = visible || !entries.back().transparent;
       }
+      resolved->visible.push_back(visible);
     }
     slot.resolved[index] = std::move(resolved);
   }

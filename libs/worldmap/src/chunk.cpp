@@ -15,6 +15,12 @@ std::uint32_t ceil_log2(std::size_t n) {
   return n <= 1 ? 0 : static_cast<std::uint32_t>(std::bit_width(n - 1));
 }
 
+Packing packed(std::uint32_t bits) {
+  const std::uint32_t per_word = 64 / bits;
+  return {Packing::Kind::Packed, bits, per_word,
+          ((std::uint64_t{1} << 32) + per_word - 1) / per_word};
+}
+
 // The reading of `words` packed entries. Width from the palette: packed when the
 // word count is what whole-word packing needs; spanning when it is what a tight
 // bit stream needs; otherwise the width the word count suggests.
@@ -23,14 +29,14 @@ Packing packing_for(std::size_t words, std::size_t palette, std::size_t entries,
   const std::uint32_t bits = std::max(min_bits, ceil_log2(palette));
   if (bits >= 1 && bits <= 32) {
     const std::size_t per_word = 64 / bits;
-    if (words == (entries + per_word - 1) / per_word) return {Packing::Kind::Packed, bits};
+    if (words == (entries + per_word - 1) / per_word) return packed(bits);
     if (allow_spanning && words == entries * bits / 64) return {Packing::Kind::Spanning, bits};
   }
   const std::size_t words_per_bit = entries / 64;  // 64 for blocks, 1 for biomes
   if (words < words_per_bit || words == 0) return {Packing::Kind::Uniform, 0};
   const std::size_t guessed = words / words_per_bit;
   if (guessed < 1 || guessed > 32) return {Packing::Kind::Unreadable, 0};
-  return {Packing::Kind::Packed, static_cast<std::uint32_t>(guessed)};
+  return packed(static_cast<std::uint32_t>(guessed));
 }
 
 std::optional<std::uint32_t> unpack(const std::vector<std::uint64_t>& words, Packing packing,
@@ -42,11 +48,11 @@ std::optional<std::uint32_t> unpack(const std::vector<std::uint64_t>& words, Pac
     case Packing::Kind::Unreadable:
       return std::nullopt;
     case Packing::Kind::Packed: {
-      const std::size_t per_word = 64 / packing.bits;
-      const std::size_t word = index / per_word;
+      // Indices stay below 4,096, so the multiply divides exactly.
+      const std::size_t word = (index * packing.reciprocal) >> 32;
       if (word >= words.size()) return std::nullopt;
-      return static_cast<std::uint32_t>((words[word] >> ((index % per_word) * packing.bits)) &
-                                        mask);
+      const std::size_t slot = index - word * packing.per_word;
+      return static_cast<std::uint32_t>((words[word] >> (slot * packing.bits)) & mask);
     }
     case Packing::Kind::Spanning: {
       const std::size_t bit = index * packing.bits;

@@ -45,6 +45,7 @@ class ColumnPainter {
     for (std::size_t s = c.sections.size(); s-- > 0;) {
       const chunk::Section& section = c.sections[s];
       if (numeric ? section.blocks.empty() : section.palette.empty()) continue;
+      if (!numeric && !rc.resolved->visible[s]) continue;  // all air: nothing to find
       const auto& entries = rc.resolved->sections[s];
       for (int ly = 15; ly >= 0; --ly) {
         colors::ColorEntry entry;

@@ -24,6 +24,8 @@ namespace worldmap::cache {
 // Entry k of a section's list is the colour of entry k of its palette.
 struct ResolvedChunk {
   std::vector<std::vector<colors::ColorEntry>> sections;
+  // Per section: whether any palette entry can be seen (else the scan skips it).
+  std::vector<bool> visible;
 };
 
 struct RenderChunk {

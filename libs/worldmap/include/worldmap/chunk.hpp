@@ -32,6 +32,8 @@ struct Packing {
   enum class Kind { Uniform, Packed, Spanning, Unreadable };
   Kind kind = Kind::Uniform;
   std::uint32_t bits = 0;
+  std::uint32_t per_word = 0;    // entries in a word (packed)
+  std::uint64_t reciprocal = 0;  // ceil(2^32 / per_word): divides indices below 2^16 exactly
   bool operator==(const Packing&) const = default;
 };
 
