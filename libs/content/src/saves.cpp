@@ -83,10 +83,7 @@ std::expected<void, Error> delete_save(const fs::path& instances_root, std::stri
 }
 
 const nbt::Value* nbt_get(const nbt::Value& value, std::string_view name) {
-  const auto* compound = value.get_if<nbt::Compound>();
-  if (!compound) return nullptr;
-  auto it = compound->find(name);
-  return it == compound->end() ? nullptr : &it->second;
+  return value.get(name);
 }
 
 std::optional<std::int64_t> nbt_get_i64(const nbt::Value& value, std::string_view name) {

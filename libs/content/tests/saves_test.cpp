@@ -158,22 +158,22 @@ TEST(Nbt, ReadsEveryKindAndJavaStrings) {
   auto value = content::nbt::read(doc);
   ASSERT_TRUE(value) << value.error().message();
   const auto& root = *value->get_if<content::nbt::Compound>();
-  EXPECT_EQ(root.at("b"), Value(std::int8_t{-2}));
-  EXPECT_EQ(root.at("s"), Value(std::int16_t{-300}));
-  EXPECT_EQ(root.at("i"), Value(std::int32_t{70000}));
-  EXPECT_EQ(root.at("l"), Value(std::numeric_limits<std::int64_t>::min()));
-  EXPECT_EQ(root.at("f"), Value(1.5f));
-  EXPECT_EQ(root.at("d"), Value(-2.25));
-  EXPECT_EQ(root.at("nul"), Value(std::string("a\0z", 3)));
-  EXPECT_EQ(root.at("emoji"), Value(std::string("\xF0\x9F\x98\x80")));
-  EXPECT_EQ(*root.at("lone").get_if<std::string>(), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD!");
-  EXPECT_EQ(root.at("ba"), Value(std::vector<std::int8_t>{1, -1}));
-  EXPECT_EQ(root.at("ia"), Value(std::vector<std::int32_t>{7}));
-  EXPECT_EQ(root.at("la"), Value(std::vector<std::int64_t>{-1, 2}));
-  EXPECT_EQ(root.at("empty"), Value(content::nbt::List{}));
-  EXPECT_EQ(root.at("nested"),
+  EXPECT_EQ(*root.get("b"), Value(std::int8_t{-2}));
+  EXPECT_EQ(*root.get("s"), Value(std::int16_t{-300}));
+  EXPECT_EQ(*root.get("i"), Value(std::int32_t{70000}));
+  EXPECT_EQ(*root.get("l"), Value(std::numeric_limits<std::int64_t>::min()));
+  EXPECT_EQ(*root.get("f"), Value(1.5f));
+  EXPECT_EQ(*root.get("d"), Value(-2.25));
+  EXPECT_EQ(*root.get("nul"), Value(std::string("a\0z", 3)));
+  EXPECT_EQ(*root.get("emoji"), Value(std::string("\xF0\x9F\x98\x80")));
+  EXPECT_EQ(*root.get("lone")->get_if<std::string>(), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD!");
+  EXPECT_EQ(*root.get("ba"), Value(std::vector<std::int8_t>{1, -1}));
+  EXPECT_EQ(*root.get("ia"), Value(std::vector<std::int32_t>{7}));
+  EXPECT_EQ(*root.get("la"), Value(std::vector<std::int64_t>{-1, 2}));
+  EXPECT_EQ(*root.get("empty"), Value(content::nbt::List{}));
+  EXPECT_EQ(*root.get("nested"),
             Value(content::nbt::List{Value(content::nbt::List{Value(std::int16_t{5})})}));
-  EXPECT_EQ(root.at("dup"), Value(std::int8_t{2}));
+  EXPECT_EQ(*root.get("dup"), Value(std::int8_t{1}));  // the first entry of a name wins
 }
 
 TEST(Nbt, HostileDocumentsFailWithoutHugeAllocations) {

@@ -19,7 +19,9 @@ nlohmann::json to_json(const content::nbt::Value& value) {
           return out;
         } else if constexpr (std::is_same_v<T, content::nbt::Compound>) {
           nlohmann::json out = nlohmann::json::object();
-          for (const auto& [name, item] : v) out[name] = to_json(item);
+          for (const auto& [name, item] : v) {
+            if (!out.contains(name)) out[name] = to_json(item);  // the first of a name wins
+          }
           return out;
         } else if constexpr (std::is_floating_point_v<T>) {
           return std::isfinite(v) ? nlohmann::json(v) : nlohmann::json(nullptr);

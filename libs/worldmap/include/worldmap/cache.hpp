@@ -1,0 +1,75 @@
+#pragma once
+// Per opened world dimension: the colour tables and the decoded chunks, grouped
+// by region and evicted a whole region at a time, least recently used first.
+// Panning renders many overlapping windows; each chunk is read, decoded and its
+// palette resolved to colours once while it stays here.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "worldmap/chunk.hpp"
+#include "worldmap/colors.hpp"
+
+namespace worldmap::cache {
+
+// Entry k of a section's list is the colour of entry k of its palette.
+struct ResolvedChunk {
+  std::vector<std::vector<colors::ColorEntry>> sections;
+  // Per section: whether any palette entry can be seen (else the scan skips it).
+  std::vector<bool> visible;
+};
+
+struct RenderChunk {
+  std::shared_ptr<const chunk::Chunk> chunk;
+  std::shared_ptr<const ResolvedChunk> resolved;
+};
+
+class WorldCache {
+ public:
+  WorldCache(colors::ColorTable colors, colors::LegacyBlockColors legacy_colors,
+             std::filesystem::path region_dir, std::size_t chunk_limit);
+
+  // The decoded chunk and its colours, read from disk when not held; nothing when
+  // the chunk is absent or cannot be read (asked again next time).
+  std::optional<RenderChunk> chunk_for_render(std::int32_t chunk_x, std::int32_t chunk_z);
+
+  const colors::ColorTable& colors() const { return colors_; }
+  const colors::LegacyBlockColors& legacy_colors() const { return legacy_colors_; }
+
+  // For tests and diagnostics.
+  std::size_t chunk_count() const;
+  std::size_t region_count() const;
+  std::size_t chunk_reads() const;  // chunks read and decoded from disk so far
+
+ private:
+  using RegionKey = std::pair<std::int32_t, std::int32_t>;
+  struct RegionSlot {
+    std::array<std::shared_ptr<const chunk::Chunk>, 1024> chunks;
+    std::array<std::shared_ptr<const ResolvedChunk>, 1024> resolved;
+    std::size_t count = 0;
+  };
+
+  void load(RegionSlot& slot, int index, std::int32_t chunk_x, std::int32_t chunk_z);
+
+  const colors::ColorTable colors_;
+  const colors::LegacyBlockColors legacy_colors_;
+  const std::filesystem::path region_dir_;
+  const std::size_t chunk_limit_;
+
+  mutable std::mutex lock_;
+  std::deque<RegionKey> recent_;
+  std::map<RegionKey, std::unique_ptr<RegionSlot>> regions_;
+  std::size_t chunk_count_ = 0;
+  std::size_t chunk_reads_ = 0;
+};
+
+}  // namespace worldmap::cache

@@ -1,0 +1,322 @@
+#include "worldmap/nbt.hpp"
+
+#include <bit>
+#include <optional>
+
+#include "shared/utf8.hpp"
+
+namespace worldmap::nbt {
+
+namespace {
+
+enum Tag : std::uint8_t {
+  kEnd = 0,
+  kByte = 1,
+  kShort = 2,
+  kInt = 3,
+  kLong = 4,
+  kFloat = 5,
+  kDouble = 6,
+  kByteArray = 7,
+  kString = 8,
+  kList = 9,
+  kCompound = 10,
+  kIntArray = 11,
+  kLongArray = 12,
+};
+
+constexpr const char* kUnexpectedEnd = "unexpected end of NBT data";
+
+// The fewest bytes one element of a kind takes, for checking declared counts.
+std::size_t min_size(std::uint8_t tag) {
+  switch (tag) {
+    case kByte:
+    case kCompound:
+      return 1;
+    case kShort:
+    case kString:
+      return 2;
+    case kInt:
+    case kFloat:
+    case kByteArray:
+    case kIntArray:
+    case kLongArray:
+      return 4;
+    case kList:
+      return 5;
+    default:
+      return 8;
+  }
+}
+
+void put_utf8(std::string& out, unsigned cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+// Java's modified UTF-8 (what the game writes): NUL as C0 80 and characters
+// beyond the BMP as two encoded surrogates. Turned into standard UTF-8; any other
+// invalid byte becomes U+FFFD, so an odd sign text never hides its chunk.
+std::string from_java_utf8(std::string_view in) {
+  std::string out;
+  out.reserve(in.size());
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(in[i]); };
+  // A three-byte sequence encoding a surrogate (ED A0..BF xx), or nothing.
+  auto surrogate_at = [&](std::size_t i) -> std::optional<unsigned> {
+    if (i + 2 >= in.size()) return std::nullopt;
+    if (byte(i) != 0xED || (byte(i + 1) & 0xE0) != 0xA0 || (byte(i + 2) & 0xC0) != 0x80)
+      return std::nullopt;
+    return 0xD000u | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
+  };
+  std::size_t i = 0;
+  while (i < in.size()) {
+    if (byte(i) == 0xC0 && i + 1 < in.size() && byte(i + 1) == 0x80) {
+      out.push_back('\0');
+      i += 2;
+      continue;
+    }
+    if (auto high = surrogate_at(i); high && *high < 0xDC00) {
+      if (auto low = surrogate_at(i + 3); low && *low >= 0xDC00) {
+        put_utf8(out, 0x10000u + ((*high - 0xD800u) << 10) + (*low - 0xDC00u));
+        i += 6;
+        continue;
+      }
+    }
+    // Everything else is plain UTF-8 up to the next special sequence. No valid
+    // sequence holds C0 or ED after its first byte, so the cut never splits one.
+    std::size_t j = i + 1;
+    while (j < in.size() && byte(j) != 0xC0 && byte(j) != 0xED) ++j;
+    out += shared::utf8::lossy(in.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : in_(bytes) {}
+
+  std::expected<Root, Error> document() {
+    auto tag = u8();
+    if (!tag) return fail();
+    if (*tag != kCompound) {
+      return std::unexpected(
+          Error("expected root compound tag, found tag id " + std::to_string(*tag)));
+    }
+    auto name = string();
+    if (!name) return fail();
+    auto root = compound(0);
+    if (!root) return fail();
+    return Root{std::move(*name), std::move(*root)};
+  }
+
+ private:
+  std::unexpected<Error> fail() const {
+    return std::unexpected(Error(error_.empty() ? kUnexpectedEnd : error_));
+  }
+  bool refuse(std::string text) {
+    if (error_.empty()) error_ = std::move(text);
+    return false;
+  }
+
+  std::size_t left() const { return in_.size() - pos_; }
+
+  template <typename T>
+  std::optional<T> number() {
+    if (left() < sizeof(T)) return std::nullopt;
+    using Bits = std::conditional_t<
+        sizeof(T) == 1, std::uint8_t,
+        std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                           std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+    Bits raw = 0;
+    for (std::size_t k = 0; k < sizeof(T); ++k) {
+      raw = static_cast<Bits>((raw << 8) | static_cast<unsigned char>(in_[pos_ + k]));
+    }
+    pos_ += sizeof(T);
+    return std::bit_cast<T>(raw);
+  }
+  std::optional<std::uint8_t> u8() { return number<std::uint8_t>(); }
+
+  std::optional<std::string> string() {
+    auto length = number<std::uint16_t>();
+    if (!length || left() < *length) return std::nullopt;
+    std::string text = from_java_utf8(in_.substr(pos_, *length));
+    pos_ += *length;
+    return text;
+  }
+
+  // A declared count (unsigned), checked against what remains before anything
+  // is allocated for it.
+  std::optional<std::size_t> count(std::size_t element_size) {
+    auto n = number<std::uint32_t>();
+    if (!n) return std::nullopt;
+    if (*n > left() / element_size) return std::nullopt;
+    return static_cast<std::size_t>(*n);
+  }
+
+  template <typename T>
+  std::optional<Value> array() {
+    auto n = count(sizeof(T));
+    if (!n) return std::nullopt;
+    std::vector<T> items;
+    items.reserve(*n);
+    for (std::size_t k = 0; k < *n; ++k) items.push_back(*number<T>());
+    return Value(std::move(items));
+  }
+
+  std::optional<Value> payload(std::uint8_t tag, int depth) {
+    if (++values_ > kMaxValues) return refuse("too many NBT values"), std::nullopt;
+    switch (tag) {
+      case kByte:
+        return wrap(number<std::int8_t>());
+      case kShort:
+        return wrap(number<std::int16_t>());
+      case kInt:
+        return wrap(number<std::int32_t>());
+      case kLong:
+        return wrap(number<std::int64_t>());
+      case kFloat:
+        return wrap(number<float>());
+      case kDouble:
+        return wrap(number<double>());
+      case kString:
+        return wrap(string());
+      case kByteArray:
+        return array<std::int8_t>();
+      case kIntArray:
+        return array<std::int32_t>();
+      case kLongArray:
+        return array<std::int64_t>();
+      case kList:
+        return list(depth);
+      case kCompound:
+        return compound(depth);
+      default:
+        return refuse("unknown NBT tag id " + std::to_string(tag)), std::nullopt;
+    }
+  }
+
+  template <typename T>
+  static std::optional<Value> wrap(std::optional<T> value) {
+    if (!value) return std::nullopt;
+    return Value(std::move(*value));
+  }
+
+  std::optional<Value> list(int depth) {
+    if (depth >= kMaxDepth) return refuse("NBT nested too deeply"), std::nullopt;
+    auto element = u8();
+    if (!element) return std::nullopt;
+    auto declared = number<std::uint32_t>();
+    if (!declared) return std::nullopt;
+    if (*declared == 0) return Value(List{});
+    if (*element < kByte || *element > kLongArray) {
+      return refuse("unknown NBT tag id " + std::to_string(*element)), std::nullopt;
+    }
+    if (*declared > left() / min_size(*element)) return std::nullopt;
+    if (*declared > kMaxListLength) return refuse("NBT list too long"), std::nullopt;
+    List items;
+    items.reserve(*declared);
+    for (std::uint32_t k = 0; k < *declared; ++k) {
+      auto item = payload(*element, depth + 1);
+      if (!item) return std::nullopt;
+      items.push_back(std::move(*item));
+    }
+    return Value(std::move(items));
+  }
+
+  std::optional<Value> compound(int depth) {
+    if (depth >= kMaxDepth) return refuse("NBT nested too deeply"), std::nullopt;
+    Compound members;
+    for (;;) {
+      auto tag = u8();
+      if (!tag) return std::nullopt;
+      if (*tag == kEnd) break;
+      auto name = string();
+      if (!name) return std::nullopt;
+      auto value = payload(*tag, depth + 1);
+      if (!value) return std::nullopt;
+      members.push_back(std::move(*name), std::move(*value));
+    }
+    return Value(std::move(members));
+  }
+
+  std::string_view in_;
+  std::size_t pos_ = 0;
+  std::size_t values_ = 0;
+  std::string error_;
+};
+
+}  // namespace
+
+const Value* Compound::get(std::string_view name) const {
+  for (const auto& [key, value] : entries_) {
+    if (key == name) return &value;
+  }
+  return nullptr;
+}
+
+void Compound::push_back(std::string name, Value value) {
+  entries_.emplace_back(std::move(name), std::move(value));
+}
+
+const Value* Value::get(std::string_view name) const {
+  const auto* compound = get_if<Compound>();
+  return compound ? compound->get(name) : nullptr;
+}
+
+std::optional<std::int32_t> Value::as_i32() const {
+  if (const auto* v = get_if<std::int8_t>()) return *v;
+  if (const auto* v = get_if<std::int16_t>()) return *v;
+  if (const auto* v = get_if<std::int32_t>()) return *v;
+  if (const auto* v = get_if<std::int64_t>()) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(*v));
+  }
+  return std::nullopt;
+}
+
+const std::string* Value::as_str() const {
+  return get_if<std::string>();
+}
+const List* Value::as_list() const {
+  return get_if<List>();
+}
+const std::vector<std::int8_t>* Value::as_bytes() const {
+  return get_if<std::vector<std::int8_t>>();
+}
+
+std::expected<Root, Error> parse_root(std::string_view bytes) {
+  return Reader(bytes).document();
+}
+
+std::vector<std::uint64_t> packed_longs(const Value* value) {
+  std::vector<std::uint64_t> words;
+  if (!value) return words;
+  if (const auto* longs = value->get_if<std::vector<std::int64_t>>()) {
+    words.reserve(longs->size());
+    for (auto v : *longs) words.push_back(static_cast<std::uint64_t>(v));
+  } else if (const auto* bytes = value->as_bytes()) {
+    words.reserve(bytes->size() / 8);
+    for (std::size_t i = 0; i + 8 <= bytes->size(); i += 8) {
+      std::uint64_t word = 0;
+      for (std::size_t k = 0; k < 8; ++k)
+        word = (word << 8) | static_cast<std::uint8_t>((*bytes)[i + k]);
+      words.push_back(word);
+    }
+  }
+  return words;
+}
+
+}  // namespace worldmap::nbt

@@ -1,0 +1,212 @@
+#include "worldmap/render.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace worldmap::render {
+
+namespace {
+
+struct Layers {
+  std::uint32_t width;
+  std::uint32_t height;
+  std::vector<std::uint32_t> surface;
+  std::vector<std::int64_t> surface_y;  // heights are 64-bit: section y x 16 can leave int32
+  std::vector<std::uint32_t> floor;
+  std::vector<std::int64_t> floor_y;
+
+  Layers(std::uint32_t w, std::uint32_t h)
+      : width(w),
+        height(h),
+        surface(std::size_t{w} * h),
+        surface_y(std::size_t{w} * h),
+        floor(std::size_t{w} * h),
+        floor_y(std::size_t{w} * h) {}
+};
+
+bool waterlogged(const chunk::PaletteEntry& entry) {
+  return std::any_of(entry.properties.begin(), entry.properties.end(),
+                     [](const auto& p) { return p.first == "waterlogged" && p.second == "true"; });
+}
+
+class ColumnPainter {
+ public:
+  ColumnPainter(const cache::WorldCache& world, const RenderOptions& options, Layers& layers)
+      : colors_(world.colors()),
+        legacy_(world.legacy_colors()),
+        options_(options),
+        layers_(layers),
+        water_(colors_.lookup("minecraft:water", {})) {}
+
+  void paint(const cache::RenderChunk& rc, int lx, int lz, std::size_t pixel) {
+    const chunk::Chunk& c = *rc.chunk;
+    const bool numeric = c.layout == chunk::Layout::Numeric;
+    bool recorded = false;
+    for (std::size_t s = c.sections.size(); s-- > 0;) {
+      const chunk::Section& section = c.sections[s];
+      if (numeric ? section.blocks.empty() : section.palette.empty()) continue;
+      if (!numeric && !rc.resolved->visible[s]) continue;  // all air: nothing to find
+      const auto& entries = rc.resolved->sections[s];
+      for (int ly = 15; ly >= 0; --ly) {
+        colors::ColorEntry entry;
+        const chunk::PaletteEntry* state = nullptr;
+        if (numeric) {
+          auto block = chunk::numeric_block(section, lx, ly, lz);
+          if (!block) continue;
+          const auto key = static_cast<std::uint16_t>((block->first << 4) | block->second);
+          if (auto it = legacy_.find(key); it != legacy_.end()) entry = it->second;
+        } else {
+          auto index = chunk::block_state_index(section, lx, ly, lz);
+          if (!index) continue;
+          entry = entries[*index];
+          state = &section.palette[*index];
+        }
+        if (entry.transparent) continue;
+        const std::int64_t y = std::int64_t{section.y} * 16 + ly;
+        const colors::BiomeTints tints = biome(c, section, lx, ly, lz, y);
+        const std::uint32_t color = colors::apply_tint(entry.rgb, entry.tint, tints);
+        if (!options_.water_and_shading) {
+          layers_.surface[pixel] = color;
+          return;
+        }
+        if (!recorded) {
+          layers_.surface[pixel] = color;
+          layers_.surface_y[pixel] = y;
+          recorded = true;
+        }
+        if (entry.water) continue;
+        if (state && waterlogged(*state)) {
+          layers_.surface[pixel] = colors::apply_tint(water_.rgb, water_.tint, tints);
+          layers_.floor[pixel] = color;
+          layers_.surface_y[pixel] = y;
+          layers_.floor_y[pixel] = y - 1;
+          return;
+        }
+        layers_.floor[pixel] = color;
+        layers_.floor_y[pixel] = y;
+        return;
+      }
+    }
+  }
+
+ private:
+  colors::BiomeTints biome(const chunk::Chunk& c, const chunk::Section& section, int lx, int ly,
+                           int lz, std::int64_t y) const {
+    if (c.layout == chunk::Layout::Current) {
+      auto index = chunk::biome_index(section, lx, ly, lz);
+      if (!index) return {};
+      const auto* tints = colors_.named_biome(section.biome_palette[*index]);
+      return tints ? *tints : colors::BiomeTints{};
+    }
+    if (!colors_.numeric_biomes) return {};
+    const auto& slot = (*colors_.numeric_biomes)[chunk::chunk_biome(c, lx, y, lz)];
+    return slot ? *slot : colors::BiomeTints{};
+  }
+
+  const colors::ColorTable& colors_;
+  const colors::LegacyBlockColors& legacy_;
+  const RenderOptions& options_;
+  Layers& layers_;
+  const colors::ColorEntry water_;
+};
+
+std::uint32_t blend(std::uint32_t surface, std::uint32_t floor, std::int64_t depth) {
+  const float d = static_cast<float>(depth < 2 ? 1 : depth);
+  const float f = std::clamp(0.5f - 0.0125f * d, 0.0f, 1.0f);
+  std::uint32_t out = 0;
+  for (int shift : {16, 8, 0}) {
+    const float s = static_cast<float>((surface >> shift) & 0xFF);
+    const float g = static_cast<float>((floor >> shift) & 0xFF);
+    out |= static_cast<std::uint32_t>(s * (1.0f - f) + g * f) << shift;
+  }
+  return out;
+}
+
+void shade(Layers& layers, const RenderOptions& options) {
+  const std::int64_t w = layers.width;
+  const std::int64_t h = layers.height;
+  for (std::int64_t j = 0; j < h; ++j) {
+    for (std::int64_t i = 0; i < w; ++i) {
+      const std::size_t p = static_cast<std::size_t>(j * w + i);
+      if (layers.surface[p] == 0) continue;
+      const std::int64_t top = layers.surface_y[p];
+      if (top != layers.floor_y[p]) {
+        layers.surface[p] = blend(layers.surface[p], layers.floor[p], top - layers.floor_y[p]);
+        continue;
+      }
+      if (!options.relief) continue;
+      // A neighbour outside the window counts with this pixel's own height.
+      auto at = [&](std::int64_t x, std::int64_t z) {
+        if (x < 0 || x >= w || z < 0 || z >= h) return top;
+        return layers.surface_y[static_cast<std::size_t>(z * w + x)];
+      };
+      const std::int64_t gz = j == 0       ? at(i, 1) - top
+                              : j == h - 1 ? top - at(i, j - 1)
+                                           : 2 * (at(i, j + 1) - at(i, j - 1));
+      const std::int64_t gx = i == 0       ? at(1, j) - top
+                              : i == w - 1 ? top - at(i - 1, j)
+                                           : 2 * (at(i + 1, j) - at(i - 1, j));
+      float s = static_cast<float>(std::clamp<std::int64_t>(gz + gx, -8, 8));
+      if (options.altitude) {
+        s += std::clamp(static_cast<float>(top - 64) * 12.0f * (1.0f / 256.0f), -4.0f, 12.0f);
+      }
+      const auto delta = static_cast<std::int32_t>(std::trunc(s * 8.0f));
+      std::uint32_t out = 0;
+      for (int shift : {16, 8, 0}) {
+        const auto c = static_cast<std::int32_t>((layers.surface[p] >> shift) & 0xFF);
+        out |= static_cast<std::uint32_t>(std::clamp(c + delta, 0, 255)) << shift;
+      }
+      layers.surface[p] = out;
+    }
+  }
+}
+
+}  // namespace
+
+MapImage render_window(cache::WorldCache& world, const Window& window,
+                       const RenderOptions& options) {
+  const std::uint32_t width = std::max<std::uint32_t>(window.width, 1);
+  const std::uint32_t height = std::max<std::uint32_t>(window.height, 1);
+  const std::int64_t x0 = std::int64_t{window.center_x} - width / 2;
+  const std::int64_t z0 = std::int64_t{window.center_z} - height / 2;
+  Layers layers(width, height);
+  ColumnPainter painter(world, options, layers);
+
+  // Block coordinates stay within +-2^32, so chunk coordinates fit 32 bits.
+  for (std::int64_t cz = z0 >> 4; cz <= (z0 + height - 1) >> 4; ++cz) {
+    for (std::int64_t cx = x0 >> 4; cx <= (x0 + width - 1) >> 4; ++cx) {
+      auto rc =
+          world.chunk_for_render(static_cast<std::int32_t>(cx), static_cast<std::int32_t>(cz));
+      if (!rc) continue;
+      // Placed where the chunk says it is, which may differ from where it was read.
+      const std::int64_t left = std::int64_t{rc->chunk->x} * 16 - x0;
+      const std::int64_t top = std::int64_t{rc->chunk->z} * 16 - z0;
+      for (int lz = 0; lz < 16; ++lz) {
+        const std::int64_t row = top + lz;
+        if (row < 0 || row >= height) continue;
+        for (int lx = 0; lx < 16; ++lx) {
+          const std::int64_t column = left + lx;
+          if (column < 0 || column >= width) continue;
+          painter.paint(*rc, lx, lz, static_cast<std::size_t>(row * width + column));
+        }
+      }
+    }
+  }
+  if (options.water_and_shading) shade(layers, options);
+
+  MapImage image;
+  image.width = width;
+  image.height = height;
+  image.rgba.resize(std::size_t{width} * height * 4);
+  for (std::size_t p = 0; p < layers.surface.size(); ++p) {
+    const std::uint32_t s = layers.surface[p];
+    if (s == 0) continue;
+    image.rgba[p * 4] = static_cast<std::uint8_t>(s >> 16);
+    image.rgba[p * 4 + 1] = static_cast<std::uint8_t>(s >> 8);
+    image.rgba[p * 4 + 2] = static_cast<std::uint8_t>(s);
+    image.rgba[p * 4 + 3] = 255;
+  }
+  return image;
+}
+
+}  // namespace worldmap::render

@@ -1,0 +1,144 @@
+#include "worldmap/nbt.hpp"
+
+#include <gtest/gtest.h>
+
+#include "testing/nbt_writer.hpp"
+
+namespace {
+
+namespace w = pelmo_testing::nbt;
+using worldmap::nbt::Compound;
+using worldmap::nbt::List;
+using worldmap::nbt::parse_root;
+using worldmap::nbt::Value;
+
+std::string bytes(std::initializer_list<int> values) {
+  std::string out;
+  for (int v : values) out += static_cast<char>(v);
+  return out;
+}
+
+TEST(NbtRead, FailuresGiveTheirTexts) {
+  // Built flat: each level is a header around the next, closed at the end.
+  auto nested_lists = [](int depth) {
+    std::string payload;
+    for (int i = 0; i < depth; ++i) payload += static_cast<char>(w::kList) + w::be<std::int32_t>(1);
+    payload += w::elements(w::kEnd, {});
+    return w::document({w::named(w::kList, "deep", payload)});
+  };
+  auto nested_compounds = [](int depth) {
+    std::string tag;
+    for (int i = 0; i < depth; ++i) tag += static_cast<char>(w::kCompound) + w::text("c");
+    return w::document({tag + std::string(depth, '\0')});
+  };
+  auto claims = [](w::Tag tag, std::uint32_t count, w::Tag element = w::kInt) {
+    std::string payload = tag == w::kList ? std::string(1, static_cast<char>(element)) : "";
+    return w::document({w::named(tag, "x", payload + w::be(count) + "abcd")});
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {bytes({0}), "expected root compound tag, found tag id 0"},
+      {w::int_("", 1), "expected root compound tag, found tag id 3"},
+      {"", "unexpected end of NBT data"},
+      {bytes({10, 0}), "unexpected end of NBT data"},
+      {bytes({10, 0, 0}), "unexpected end of NBT data"},  // no end tag
+      {w::document({w::list("l", w::kEnd, {"x"})}), "unknown NBT tag id 0"},
+      {claims(w::kList, 1, w::Tag{13}), "unknown NBT tag id 13"},
+      {w::document({w::named(w::Tag{42}, "x", "")}), "unknown NBT tag id 42"},
+      // Counts are unsigned: 0xFFFFFFFF is a count, too large for the data.
+      {claims(w::kList, 0xFFFFFFFF), "unexpected end of NBT data"},
+      {claims(w::kByteArray, 0xFFFFFFFF), "unexpected end of NBT data"},
+      {claims(w::kIntArray, 2), "unexpected end of NBT data"},
+      {claims(w::kLongArray, 1), "unexpected end of NBT data"},
+      {nested_lists(100'000), "NBT nested too deeply"},
+      {nested_compounds(100'000), "NBT nested too deeply"},
+  };
+  for (const auto& [input, text] : cases) {
+    auto root = parse_root(input);
+    ASSERT_FALSE(root) << text;
+    EXPECT_EQ(root.error().message(), text);
+  }
+  EXPECT_TRUE(parse_root(nested_lists(500)));
+  EXPECT_TRUE(parse_root(nested_compounds(500)));
+  // Every cut of a valid document fails cleanly.
+  const std::string whole =
+      w::document({w::compound("c", {w::string("s", "text"), w::long_("l", 1)})});
+  for (std::size_t n = 0; n < whole.size(); ++n) EXPECT_FALSE(parse_root(whole.substr(0, n))) << n;
+}
+
+TEST(NbtRead, KeepsOrderDuplicatesAndTheRootName) {
+  auto root = parse_root(w::document({w::byte("Y", 1), w::string("a", "x"), w::byte("Y", 2),
+                                      w::list("none", w::kEnd, {}), w::list("odd", w::Tag{99}, {})},
+                                     "root") +
+                         "trailing bytes");
+  ASSERT_TRUE(root) << root.error().message();
+  EXPECT_EQ(root->name, "root");
+  const auto& compound = *root->value.get_if<Compound>();
+  ASSERT_EQ(compound.size(), 5u);
+  EXPECT_EQ(std::next(compound.begin(), 2)->second, Value(std::int8_t{2}));
+  EXPECT_EQ(*root->value.get("Y"), Value(std::int8_t{1}));  // the first of a name wins
+  EXPECT_EQ(root->value.get("y"), nullptr);                 // byte-wise names
+  EXPECT_EQ(*root->value.get("none"), Value(List{}));
+  EXPECT_EQ(*root->value.get("odd"), Value(List{}));  // count 0 whatever the kind
+  EXPECT_EQ(Value(std::int32_t{1}).get("Y"), nullptr);
+
+  auto empty = parse_root(bytes({10, 0, 0, 0}));
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->value, Value(Compound{}));
+}
+
+TEST(NbtRead, StringsDecodeJavaFormsAndReplaceBadBytes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\xC0\x80z", std::string("a\0z", 3)},                      // Java's NUL
+      {"\xED\xA0\xBD\xED\xB8\x80", "\xF0\x9F\x98\x80"},            // U+1F600 as surrogates
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},                    // and as standard UTF-8
+      {"\xED\xA0\xBD!", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD!"},  // a lone half
+      {"\xFF"
+       "ok",
+       "\xEF\xBF\xBDok"},
+      {"caf\xC3\xA9", "caf\xC3\xA9"},
+  };
+  for (const auto& [stored, text] : cases) {
+    auto root = parse_root(w::document({w::string("s", stored)}));
+    ASSERT_TRUE(root) << text;
+    EXPECT_EQ(*root->value.get("s")->as_str(), text);
+  }
+}
+
+TEST(NbtRead, AccessorsAndPackedLongs) {
+  auto root = parse_root(w::document(
+      {w::long_("big", (std::int64_t{1} << 32) + 5), w::byte("neg", static_cast<std::int8_t>(0xFC)),
+       w::short_("s", -300), w::int_("i", 7), w::float_("f", 1.0f), w::string("t", "x"),
+       w::array<std::int8_t>(w::kByteArray, "b20",
+                             {0, 0, 0, 0, 0, 0, 0, 1, -1, 0, 0, 0, 0, 0, 0, 2, 9, 9, 9, 9}),
+       w::array<std::int64_t>(w::kLongArray, "longs", {-1, 3}),
+       w::array<std::int32_t>(w::kIntArray, "ints", {1}), w::list("l", w::kInt, {w::be(1)})}));
+  ASSERT_TRUE(root);
+  const Value& v = root->value;
+  EXPECT_EQ(v.get("big")->as_i32(), 5);
+  EXPECT_EQ(v.get("neg")->as_i32(), -4);
+  EXPECT_EQ(v.get("s")->as_i32(), -300);
+  EXPECT_EQ(v.get("i")->as_i32(), 7);
+  EXPECT_EQ(v.get("f")->as_i32(), std::nullopt);
+  EXPECT_EQ(v.get("t")->as_i32(), std::nullopt);
+  EXPECT_EQ(v.get("i")->as_str(), nullptr);
+  EXPECT_EQ(v.get("t")->as_list(), nullptr);
+  EXPECT_EQ(v.get("l")->as_list()->size(), 1u);
+  EXPECT_EQ(v.get("b20")->as_bytes()->size(), 20u);
+  EXPECT_EQ(v.get("ints")->as_bytes(), nullptr);
+
+  using worldmap::nbt::packed_longs;
+  EXPECT_EQ(packed_longs(v.get("b20")),
+            (std::vector<std::uint64_t>{1, 0xFF00000000000002ull}));  // the rest of 4 dropped
+  EXPECT_EQ(packed_longs(v.get("longs")), (std::vector<std::uint64_t>{~0ull, 3}));
+  EXPECT_TRUE(packed_longs(v.get("ints")).empty());
+  EXPECT_TRUE(packed_longs(nullptr).empty());
+}
+
+TEST(NbtRead, ManyValuesInASmallFileAreRefused) {
+  std::vector<std::string> empties(worldmap::nbt::kMaxValues + 1, std::string(1, '\0'));
+  auto root = parse_root(w::document({w::list("many", w::kCompound, empties)}));
+  ASSERT_FALSE(root);
+  EXPECT_EQ(root.error().message(), "too many NBT values");
+}
+
+}  // namespace
