@@ -176,17 +176,23 @@ TEST_F(DesktopHelpers, ClipboardTriesWlCopyThenXclip) {
 
     auto copied = app_config::copy_to_clipboard(c.text);
     EXPECT_EQ(copied.has_value(), c.ok);
-    if (!copied) EXPECT_EQ(copied.error().text(), "neither wl-copy nor xclip is installed");
+    if (!copied) {
+      EXPECT_EQ(copied.error().text(), "neither wl-copy nor xclip is installed");
+    }
     auto wl = stubs_.runs("wl-copy");
     auto xclip = stubs_.runs("xclip");
     ASSERT_EQ(wl.size(), c.wl_runs);
     ASSERT_EQ(xclip.size(), c.xclip_runs);
-    if (!wl.empty()) EXPECT_TRUE(wl[0].args.empty());
+    if (!wl.empty()) {
+      EXPECT_TRUE(wl[0].args.empty());
+    }
     if (!xclip.empty()) {
       EXPECT_THAT(xclip[0].args, testing::ElementsAre("-selection", "clipboard"));
       EXPECT_EQ(xclip[0].input, c.text);
     }
-    if (!wl.empty() && c.wl_copy->read_stdin) EXPECT_EQ(wl[0].input, c.text);
+    if (!wl.empty() && c.wl_copy->read_stdin) {
+      EXPECT_EQ(wl[0].input, c.text);
+    }
   }
   EXPECT_EQ(zombies_after_a_while(), 0);
 }

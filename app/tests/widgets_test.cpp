@@ -41,7 +41,7 @@ void click(QQuickView& view, QPointF at) {
   QTest::mouseClick(&view, Qt::LeftButton, {}, at.toPoint());
 }
 
-QPointF centre(Page& page, QQuickItem* item) {
+QPointF centre(Page& /*page*/, QQuickItem* item) {
   return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 

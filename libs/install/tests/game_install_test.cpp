@@ -98,7 +98,7 @@ TEST(DownloadList, FailuresOfTheManifestAndTheDocument) {
 
 TEST(DownloadList, ErrorRepliesNameTheirStatusAndAddress) {
   const std::string id = FakeGameServer::kVersionId;
-  for (const std::string path :
+  for (const std::string& path :
        {std::string("/mc/game/version_manifest_v2.json"), "/v1/packages/doc/" + id + ".json",
         std::string("/v1/packages/index/5.json")}) {
     for (int status : {404, 503}) {

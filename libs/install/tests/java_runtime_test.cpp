@@ -217,7 +217,9 @@ TEST(JavaRuntimeInstall, ErrorRepliesNameTheirStatusAndAddress) {
     const std::string expected =
         std::string(c.message) + (c.status == 200 ? "" : s.service.url(c.path));
     EXPECT_TRUE(result.error().message().starts_with(expected)) << result.error().message();
-    if (c.status != 200) EXPECT_EQ(result.error().message(), expected);
+    if (c.status != 200) {
+      EXPECT_EQ(result.error().message(), expected);
+    }
     EXPECT_EQ(s.file_requests(), 0u);
   }
 }

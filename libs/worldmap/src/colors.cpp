@@ -216,7 +216,7 @@ std::expected<ColorTable, Error> ColorTable::from_json(std::string_view text,
   Json document = Json::parse(text, nullptr, false);
   if (document.is_discarded()) {
     try {
-      (void)Json::parse(text);
+      [[maybe_unused]] const Json reparsed = Json::parse(text);
     } catch (const Json::exception& e) {
       return fail(std::string("failed to parse colors json: ") + e.what());
     }

@@ -17,8 +17,7 @@ pelmo_dev::Registration reg{
       if (args.size() != 2 && args.size() != 4) {
         return pelmo_dev::fail("usage: create-instance NAME VERSION [LOADER LOADER_VERSION]");
       }
-      instance::InstanceConfig config;
-      config.name = args[0];
+      instance::InstanceConfig config{.name = args[0]};
       config.runtime.minecraft = args[1];
       if (args.size() == 4) {
         config.runtime.mod_loader_type = instance::mod_loader_from_text(args[2]);

@@ -41,7 +41,9 @@ TEST(PelmoDevDownload, PrintsChangedSnapshotsAndTheOutcome) {
   EXPECT_EQ(lines.back()["files_downloaded"], 2);
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
     EXPECT_TRUE(lines[i].contains("downloaded_bytes") && lines[i].contains("downloading"));
-    if (i > 0) EXPECT_NE(lines[i], lines[i - 1]);
+    if (i > 0) {
+      EXPECT_NE(lines[i], lines[i - 1]);
+    }
   }
   EXPECT_EQ(lines[lines.size() - 2]["downloaded_bytes"], 16);
   EXPECT_EQ(pelmo_testing::read_file(dir / "b"), "bravo bravo");
