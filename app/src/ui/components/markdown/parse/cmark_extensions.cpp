@@ -211,6 +211,7 @@ bool is_space(char c) {
 // The number of cells of a table delimiter row ("| --- | :-: |"), 0 when the
 // line is not one. Container markers before the row (quotes) are skipped.
 std::size_t delimiter_row_cells(std::string_view line) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
   std::size_t cells = 0;
   bool any_pipe = false;
   std::size_t start = 0;

@@ -120,6 +120,9 @@ TEST(HtmlReader, ReadsTables) {
        "</table>",
        "[Table(LLL){tdL['a'] thL['b']}{tdC['c'] tdL['d'] tdL['e']}]"},
       {"<table><tr></tr></table>", "[Table(){}{}]"},
+      // Paragraphs in a cell keep their text in that cell.
+      {"<table><tr><td><p>a</p><p>b <b>c</b></p></td><td>d</td></tr><tr><td>e</td></tr></table>",
+       "[Table(LL){}{tdL['a' 'b ' Strong['c']] tdL['d']}{tdL['e']}]"},
       {"<table></table>", "[]"},
   };
   for (const auto& c : cases) EXPECT_EQ(dump(parse_html(c.input)), c.expected) << c.input;

@@ -299,7 +299,17 @@ void Reader::table(Blocks& out, int depth) {
       }
       const auto* cell = std::get_if<StartTag>(cell_token);
       if (!cell || (cell->name != "td" && cell->name != "th")) {
-        cursor_.take();
+        // A cell's reader stops at a block tag (a paragraph in a cell); what
+        // follows up to the cell's end still belongs to that cell.
+        const bool content = std::holds_alternative<TextToken>(*cell_token) ||
+                             (cell && cell->name != "tr" && cell->name != "table");
+        if (content && !row.empty()) {
+          for (auto& node : inline_nodes({}, Names{"td", "th"}, depth)) {
+            row.back().inlines.push_back(std::move(node));
+          }
+        } else {
+          cursor_.take();
+        }
         continue;
       }
       const StartTag tag = *cell;
