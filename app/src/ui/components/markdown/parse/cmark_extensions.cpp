@@ -276,6 +276,17 @@ std::string guard_wide_tables(std::string_view text) {
       out.append(line.substr(0, pipe));
       out += '\\';
       out.append(line.substr(pipe));
+    } else if (open_fence == 0 && pipe != std::string_view::npos) {
+      // Any other row is cut into cells too, just as slowly: pipes past the
+      // bound are escaped. In running text that changes nothing; in a table
+      // those cells lie past the last column, where they are dropped anyway.
+      std::size_t pipes = 0;
+      for (std::size_t k = 0; k < line.size(); ++k) {
+        if (line[k] == '|' && (k == 0 || line[k - 1] != '\\') && ++pipes > kMaxTableColumns + 1) {
+          out += '\\';
+        }
+        out += line[k];
+      }
     } else {
       out.append(line);
     }

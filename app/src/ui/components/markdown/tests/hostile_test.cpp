@@ -135,6 +135,18 @@ TEST(HostileInput, WideTableDelimiterRowsStayText) {
   ASSERT_NE(table[0].get<blocks::Table>(), nullptr);
   EXPECT_EQ(table[0].get<blocks::Table>()->header.size(), kMaxTableColumns);
 
+  // Wide body rows in a narrow table: the cells past the last column are
+  // dropped as always, and the text outside tables keeps every pipe.
+  const auto wide_rows =
+      parse_markdown("| a | b |\n|---|---|\n" + repeat(row, 10) + "\ntext " + row);
+  ASSERT_EQ(wide_rows.size(), 2u);
+  const auto* two = wide_rows[0].get<blocks::Table>();
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(two->rows.size(), 10u);
+  EXPECT_EQ(two->rows[0].size(), 2u);
+  EXPECT_EQ(plain_text(wide_rows[1].get<blocks::Paragraph>()->inlines),
+            "text " + row.substr(0, row.size() - 1));
+
   const std::string code = "```\n" + delimiter + "```\n";
   const auto fenced = parse_markdown(code);
   ASSERT_EQ(fenced.size(), 1u);
