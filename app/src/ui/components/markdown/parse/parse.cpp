@@ -50,6 +50,10 @@ std::unique_ptr<cmark_node, NodeDeleter> run_parser(std::string_view text) {
     }
   }
   cmark_parser_attach_syntax_extension(parser.get(), superscript_extension());
+  // The parser switches its extensions' special characters on and off in
+  // process-wide tables around the inline pass, so parses take turns.
+  static std::mutex parse_mutex;
+  const std::lock_guard lock(parse_mutex);
   cmark_parser_feed(parser.get(), text.data(), text.size());
   return std::unique_ptr<cmark_node, NodeDeleter>(cmark_parser_finish(parser.get()));
 }

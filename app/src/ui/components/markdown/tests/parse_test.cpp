@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 using namespace ui::components::markdown;
@@ -106,6 +110,22 @@ TEST(MarkdownParse, ReadsSuperscriptAndDescriptionLists) {
       {": not a term", "[P[': not a term']]"},
       {"a\n:b", "[P['a' ' ' ':b']]"},
   });
+}
+
+TEST(MarkdownParse, ParsesOnSeveralThreadsAtOnce) {
+  const std::string text = "x^2^ ~~gone~~ | a |\n|---|\n| b |\n";
+  const std::string expected = dump(parse_markdown(text));
+  std::atomic<int> mismatches = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      for (int k = 0; k < 300; ++k) {
+        if (dump(parse_markdown(text)) != expected) ++mismatches;
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(PlainText, FlattensInlines) {
