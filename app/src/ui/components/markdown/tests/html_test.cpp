@@ -68,6 +68,10 @@ TEST(HtmlReader, ReadsBlocksAndInlines) {
       {"<ul><li>a<ul><li>b</li></ul></li><li>c</li></ul>", "[UL([P['a'] UL([P['b']])] [P['c']])]"},
       {"<blockquote><p>q</p></blockquote>", "[Quote[P['q']]]"},
       {"<pre><code>int x;</code></pre>", "[Code()'int x;']"},
+      // Preformatted text keeps its lines and indentation.
+      {"<pre>\nif (a) {\n    b();\n}\n\n</pre>", "[Code()'if (a) {\n    b();\n}']"},
+      {"<pre><code class=x>a  &lt;b&gt;\n  c</code></pre><p>x   y</p>",
+       "[Code()'a  <b>\n  c' P['x y']]"},
       {"<script>alert(1)</script><style>p{}</style><p>t</p>", "[P['t']]"},
       {"<script>if (a<b) { x('</p>') }</script><p>t</p>", "[]"},  // swallowed to the end
       {"<p>a<svg/>b</p>", "[P['a' 'b']]"},

@@ -259,10 +259,27 @@ void normalise_text_tokens(std::vector<HtmlToken>& tokens) {
   for (std::size_t k = 0; k < tokens.size(); ++k) block[k] = is_block_tag_token(tokens[k]);
   std::vector<HtmlToken> out;
   out.reserve(tokens.size());
+  // Preformatted text keeps its white space: collapsed, code would lose its lines.
+  int pre_depth = 0;
+  bool after_pre_start = false;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     auto* text = std::get_if<TextToken>(&tokens[k]);
     if (!text) {
+      const auto* start = std::get_if<StartTag>(&tokens[k]);
+      const auto* end = std::get_if<EndTag>(&tokens[k]);
+      after_pre_start = start && start->name == "pre" && !start->self_closing;
+      if (after_pre_start) ++pre_depth;
+      if (end && end->name == "pre" && pre_depth > 0) --pre_depth;
       out.push_back(std::move(tokens[k]));
+      continue;
+    }
+    if (pre_depth > 0) {
+      std::string_view raw = text->text;
+      // As in HTML, a line feed right after the start tag is not content.
+      if (after_pre_start && raw.starts_with("\r\n")) raw.remove_prefix(2);
+      if (after_pre_start && raw.starts_with('\n')) raw.remove_prefix(1);
+      after_pre_start = false;
+      if (!raw.empty()) out.push_back(TextToken{std::string(raw)});
       continue;
     }
     std::string s = collapse_white_space(text->text);
