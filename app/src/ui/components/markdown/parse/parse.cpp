@@ -577,13 +577,11 @@ void set_reference_numbers(Inlines& list,
   }
 }
 
-void resolve_footnotes(Blocks& blocks) {
+// The map comes from the definitions themselves rather than from the top
+// level of the result: a details section left open at the end holds them.
+void resolve_footnotes(Blocks& blocks, const std::vector<FootnoteEntry>& entries) {
   std::unordered_map<std::string, std::uint64_t> numbers;
-  for (const auto& block : blocks) {
-    if (const auto* definition = block.get<blocks::FootnoteDefinition>()) {
-      numbers[definition->name] = definition->number;
-    }
-  }
+  for (const auto& entry : entries) numbers[entry.name] = entry.number;
   if (!numbers.empty()) set_reference_numbers(blocks, numbers);
 }
 
@@ -617,11 +615,10 @@ Blocks parse_markdown(std::string_view input) {
     entries.push_back(std::move(entry));
   }
   for (auto& entry : entries) {
-    top.append(
-        blocks::FootnoteDefinition{entry.number, std::move(entry.name), std::move(entry.blocks)});
+    top.append(blocks::FootnoteDefinition{entry.number, entry.name, std::move(entry.blocks)});
   }
   top.close_all();
-  resolve_footnotes(top.blocks);
+  resolve_footnotes(top.blocks, entries);
   return std::move(top.blocks);
 }
 

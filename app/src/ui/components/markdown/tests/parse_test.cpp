@@ -93,7 +93,9 @@ TEST(MarkdownParse, NumbersFootnotes) {
       // The parser drops a definition nobody refers to and keeps a
       // reference without a definition as text.
       {"x[^gone]\n\n[^unused]: U", "[P['x[^gone]']]"},
-      {"<details>\n\nx[^1]\n\n[^1]: one", "[Details[][P['x' Ref(1=1)] Note(1=1)[P['one']]]]"},
+      // Definitions go into a details section left open, and still number their references.
+      {"<details>\n\nx[^note]\n\n[^note]: one",
+       "[Details[][P['x' Ref(note=1)] Note(note=1)[P['one']]]]"},
   });
 }
 
