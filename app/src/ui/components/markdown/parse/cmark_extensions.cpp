@@ -147,32 +147,37 @@ void drop_leading(cmark_node* node, std::size_t n) {
   }
 }
 
+bool is_break(cmark_node* node) {
+  const auto type = cmark_node_get_type(node);
+  return type == CMARK_NODE_SOFTBREAK || type == CMARK_NODE_LINEBREAK;
+}
+
 void split_paragraph(cmark_node* paragraph) {
-  cmark_node* current = paragraph;
-  cmark_node* child = cmark_node_first_child(current);
-  while (child) {
-    const auto type = cmark_node_get_type(child);
+  // The breaks that end a line before ": ", found first so that every node
+  // moves once (a long list of definitions stays linear).
+  std::vector<cmark_node*> breaks;
+  for (cmark_node* child = cmark_node_first_child(paragraph); child;
+       child = cmark_node_next(child)) {
     cmark_node* next = cmark_node_next(child);
-    if ((type == CMARK_NODE_SOFTBREAK || type == CMARK_NODE_LINEBREAK) && next &&
-        leading_text(next, 2) == ": ") {
-      cmark_node* definition = cmark_node_new(CMARK_NODE_PARAGRAPH);
-      if (!cmark_node_insert_after(current, definition)) {
-        cmark_node_free(definition);
-        return;
-      }
-      // The lines after the break move to the definition, without the marker.
-      for (cmark_node* move = next; move;) {
-        cmark_node* following = cmark_node_next(move);
-        cmark_node_append_child(definition, move);
-        move = following;
-      }
-      cmark_node_free(child);
-      drop_leading(cmark_node_first_child(definition), 2);
-      current = definition;
-      child = cmark_node_first_child(current);
-      continue;
+    if (is_break(child) && next && leading_text(next, 2) == ": ") breaks.push_back(child);
+  }
+  cmark_node* current = paragraph;
+  for (std::size_t k = 0; k < breaks.size(); ++k) {
+    cmark_node* const stop = k + 1 < breaks.size() ? breaks[k + 1] : nullptr;
+    cmark_node* definition = cmark_node_new(CMARK_NODE_PARAGRAPH);
+    if (!cmark_node_insert_after(current, definition)) {
+      cmark_node_free(definition);
+      return;
     }
-    child = next;
+    // The line after the break, up to the next such break, is the definition.
+    for (cmark_node* move = cmark_node_next(breaks[k]); move && move != stop;) {
+      cmark_node* following = cmark_node_next(move);
+      cmark_node_append_child(definition, move);
+      move = following;
+    }
+    cmark_node_free(breaks[k]);
+    drop_leading(cmark_node_first_child(definition), 2);
+    current = definition;
   }
 }
 

@@ -171,6 +171,12 @@ TEST(HostileInput, LongTextsAreCutOnACharacterBoundary) {
   EXPECT_LE(html.size(), kMaxTextBytes / 11 + 1);
 }
 
+TEST(HostileInput, LongDescriptionListsSplitInOnePass) {
+  const auto blocks = parse_markdown("term\n" + repeat(": definition\n", 60'000));
+  ASSERT_EQ(blocks.size(), 60'001u);
+  EXPECT_EQ(plain_text(blocks.back().get<blocks::Paragraph>()->inlines), "definition");
+}
+
 TEST(HostileInput, UnclosedQuotesInTagsStayLinear) {
   // Each "<" would scan to the end for its ">" if the scan started afresh.
   const auto blocks = parse_html(repeat("<a \"", 250'000));
