@@ -8,9 +8,23 @@ Window {
     height: 700
     minimumWidth: 800
     minimumHeight: 520
-    visible: true
+    // The program entry shows the window once everything is wired.
+    visible: false
     title: qsTr("Pelmo Launcher")
     color: "#1e1e2e"
+
+    // Set once by the program entry: the platform (exactly one is true) and the
+    // command field's keyboard hint.
+    property bool is_macos: false
+    property bool is_linux: false
+    property bool is_windows: false
+    property string shortcut_label: ""
+
+    // Raised by the title bar; the program entry handles them.
+    signal minimize()
+    signal toggle_maximize()
+    signal restart_requested()
+    signal toggle_music_panel()
 
     Column {
         anchors.centerIn: parent

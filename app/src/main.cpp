@@ -1,58 +1,203 @@
-// The composition root: builds the application context, then the window.
+// The composition root: start-up in its fixed order, the event loop on the main
+// thread, then shut-down. Each step is one small function below; main() reads
+// as the list of steps.
+//
+// A fatal start-up failure prints its message and the error to standard error
+// and ends the process at once: no shut-down step runs.
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
 
 #include "context/app_context.hpp"
+#include "logging/log.hpp"
 #include "logging/setup.hpp"
+#include "single_instance/single_instance.hpp"
 #include "storage/paths.hpp"
+#include "storage/system_info.hpp"
+#include "support/ui/post.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
+#include "ui/services/app_config/language.hpp"
+#include "ui/shell/window_handlers.hpp"
 #include "ui/wiring.hpp"
+#include "window/window.hpp"
 
 namespace {
 
-void remove_temp_dir(const std::filesystem::path& dir) {
+constexpr std::string_view kTarget = "pelmo_launcher";
+constexpr std::string_view kShellTarget = "shell";
+
+[[noreturn]] void fatal(std::string_view message, std::string_view error) {
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(message.size()), message.data(),
+               static_cast<int>(error.size()), error.data());
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+// The directory layout (which creates the temporary directory), the music
+// directory (fatal) and the other data directories.
+const storage::LauncherPaths& prepare_directories() {
+  const auto& paths = storage::launcher::paths();  // a missing temp dir ends the process
+  if (auto dirs = context::prepare_dirs(paths); !dirs) {
+    // The text already reads "Unable to create application data directory: ...".
+    std::fprintf(stderr, "%s\n", dirs.error().c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  return paths;
+}
+
+// One copy per desktop session: nothing when this launch was handed over.
+std::optional<single_instance::SingleInstanceGuard> claim_single_instance() {
+  auto outcome = single_instance::acquire_with_retries(single_instance::retries_from_environment());
+  if (auto* guard = std::get_if<single_instance::SingleInstanceGuard>(&outcome)) {
+    return std::move(*guard);
+  }
+  return std::nullopt;
+}
+
+// The compiled main window; the UI globals already exist.
+QQuickWindow& construct_window(QQmlApplicationEngine& engine) {
+  // Registered before the markup loads, so its first texts are already translated.
+  ui::services::app_config::install_locale_table(engine);
+  auto window = ui::load_main_window(engine);
+  if (!window) fatal("failed to construct the app UI", window.error());
+  return **window;
+}
+
+// The UI language: PELMO_LOCALE, else the setting, else the system's.
+void select_ui_language(const config::Config& settings) {
+  namespace app_config = ui::services::app_config;
+  app_config::apply_language(app_config::startup_locale(settings.language.value_or("")));
+}
+
+// The platform flags and the command field's hint.
+void set_platform_facts(QQuickWindow& window) {
+  const auto& system = storage::platform::system_info();
+  ui::shell::set_platform_members(window, system.family);
+  logging::info(kTarget, "detected platform: {} ({})", system.distribution,
+                storage::to_string(system.family));
+}
+
+// The settings view's values, the version and the three roots.
+void fill_settings_bridge(const context::AppContext& app, ui::globals::UiGlobals& globals) {
+  auto& bridge = globals.settings_bridge();
+  ui::globals::mirror_settings(app.settings->get(), bridge);
+  bridge.set_launcher_version(QString::fromStdString(app.version));
+  bridge.set_launcher_dir(QString::fromStdString(app.paths.launcher_dir.string()));
+  bridge.set_minecraft_dir(QString::fromStdString(app.paths.minecraft_dir.string()));
+  bridge.set_instances_dir(QString::fromStdString(app.paths.instances_dir.string()));
+}
+
+// Every view and dialog controller registers its handlers, in their fixed
+// order (background and avatar images, settings, game view, account view,
+// instance settings, content overlay, launch view, create-instance,
+// add-account, setup wizard, multiplayer, world map, music player, command
+// palette).
+void wire_controllers(QQuickWindow& window, const context::AppContext& app) {
+  ui::wire_controllers({&window, app.settings});
+}
+
+// Minimise, restart, the close rule and dragging.
+void connect_window_level_handlers(QQuickWindow& window) {
+  ui::shell::connect_window_handlers(window);
+  ui::shell::install_close_rule(window);
+  ui::shell::quit_when_hidden(window);
+}
+
+// Nothing restores an earlier window state.
+void log_window_state(const QQuickWindow& window) {
+  logging::debug(kShellTarget, "init window state — maximized: {}",
+                 window.visibility() == QWindow::Maximized);
+}
+
+// The watcher that brings the window forward for each later launch.
+void start_handover_watcher(single_instance::SingleInstanceGuard guard, QQuickWindow& window) {
+  // Both handles are made here, on the UI thread; the jobs upgrade them there.
+  QPointer<QObject> owner(&window);
+  QPointer<QWindow> handle(&window);
+  auto bring_forward = [owner, handle]() -> std::expected<void, std::string> {
+    if (!support::ui::post(owner, [handle] { window::bring_to_front(handle); })) {
+      return std::unexpected(std::string("the UI event loop is not running"));
+    }
+    return {};
+  };
+  if (auto started = single_instance::spawn_handover_watcher(std::move(guard), bring_forward);
+      !started) {
+    fatal("failed to start the single-instance watcher", started.error().message());
+  }
+}
+
+// The title bar's maximise button: maximised or normal (full screen on macOS).
+void connect_toggle_maximize(QQuickWindow& window) {
+  ui::shell::on_window_callback(
+      window, "toggle_maximize",
+      window::toggle_maximize_handler(&window, window.property("is_macos").toBool()));
+}
+
+// Shows the window and runs the event loop until it has closed.
+void run_event_loop(QGuiApplication& app, QQuickWindow& window) {
+  window.show();
+  const int status = app.exec();
+  window.hide();
+  if (status != 0) fatal("failed to run the shell event loop", std::to_string(status));
+}
+
+// The temporary directory and everything in it.
+void clear_temp_dir(const std::filesystem::path& dir) {
   std::error_code ec;
+  if (!std::filesystem::exists(dir, ec) && !ec) return;
   std::filesystem::remove_all(dir, ec);
-  if (!ec) logging::info("pelmo_launcher", "Temporary files cleared");
+  if (ec) {
+    logging::error(kTarget, "Could not clear temp folder: {}", ec.message());
+  } else {
+    logging::info(kTarget, "Temporary files cleared");
+  }
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // The libraries not yet handed the context read the same process layout.
-  const auto& paths = storage::launcher::paths();  // ends the process when there is no home
-  if (auto dirs = context::prepare_dirs(paths); !dirs) {
-    std::fprintf(stderr, "%s\n", dirs.error().c_str());
-    return 1;
-  }
+  const auto& paths = prepare_directories();
   logging::init(paths.logs_dir);
-  auto app_context =
-      context::build_app_context(paths, shared::Endpoints{}, support::runtime::runtime());
+  storage::minecraft::write_launcher_profiles(paths.minecraft_dir);
+  auto guard = claim_single_instance();
+  if (!guard) return 0;  // handed over to the running copy
 
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("pelmo-launcher"));
-
-  // --- UI globals: created before the engine loads the window, destroyed after it.
-  ui::globals::UiGlobals ui_globals;
-  ui::globals::mirror_settings(app_context->settings->get(), ui_globals.settings_bridge());
-  ui_globals.settings_bridge().set_launcher_version(QString::fromStdString(app_context->version));
-  // ---
-
+  ui::globals::UiGlobals globals;  // outlives the engine and its bindings
   QQmlApplicationEngine engine;
-  auto window = ui::load_main_window(engine);
-  if (!window) {
-    std::fprintf(stderr, "failed to construct the app UI: %s\n", window.error().c_str());
-    return 1;
-  }
-  ui::wire_controllers({*window, app_context->settings});
+  QQuickWindow& window = construct_window(engine);
 
-  int status = app.exec();
-  remove_temp_dir(app_context->paths.temp_dir);
-  return status;
+  // Settings, the HTTP client's identity and its response cache.
+  auto app_context =
+      context::build_app_context(paths, shared::Endpoints{}, support::runtime::runtime());
+  const config::Config settings = app_context->settings->get();
+  select_ui_language(settings);
+  set_platform_facts(window);
+  fill_settings_bridge(*app_context, globals);
+  wire_controllers(window, *app_context);
+  // No self-update check is started: this build cannot update itself yet.
+  connect_window_level_handlers(window);
+  log_window_state(window);
+  start_handover_watcher(std::move(*guard), window);
+  connect_toggle_maximize(window);
+  ui::shell::open_first_view(settings, globals.navigation_state());
+  run_event_loop(app, window);
+
+  clear_temp_dir(paths.temp_dir);
+  return 0;
 }

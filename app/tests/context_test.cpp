@@ -34,7 +34,6 @@ TEST(AppContext, StartUpRegistersTheReleasedVersionAndLoadsTheSettings) {
   EXPECT_EQ(app->runtime, &runtime);
   EXPECT_EQ(app->settings->get().launch.max_memory, 3000u);
   EXPECT_FALSE(log.contains("failed to load config"));
-  EXPECT_TRUE(fs::exists(paths.minecraft_dir / "launcher_profiles.json"));
 
   // Every request names the released version.
   pelmo_testing::FakeService fake;

@@ -40,7 +40,6 @@ std::unique_ptr<AppContext> build_app_context(storage::LauncherPaths paths,
     logging::error(kTarget, "{}", loaded.error());
   register_http_identity(context->version, context->settings->get().download.use_system_proxy);
   shared::http_cache::init(context->paths.cache_dir);
-  storage::minecraft::write_launcher_profiles(context->paths.minecraft_dir);
   return context;
 }
 

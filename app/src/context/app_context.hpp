@@ -35,8 +35,7 @@ struct AppContext {
 
 // Builds the launcher's context: loads the settings (a failure is logged and
 // the defaults are used), tells the HTTP client the version and the proxy
-// choice, opens the response cache and rewrites the profile document the
-// Forge installer reads.
+// choice and opens the response cache.
 std::unique_ptr<AppContext> build_app_context(storage::LauncherPaths paths,
                                               shared::Endpoints endpoints,
                                               support::runtime::Runtime& runtime);

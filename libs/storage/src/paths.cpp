@@ -1,5 +1,7 @@
 #include "storage/paths.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -148,8 +150,19 @@ void write_launcher_profiles() {
   write_launcher_profiles(launcher::paths().minecraft_dir);
 }
 
+bool launcher_profiles_usable(std::string_view text) {
+  auto document = nlohmann::json::parse(text, nullptr, false);
+  if (document.is_discarded() || !document.is_object()) return false;
+  auto profiles = document.find("profiles");
+  return profiles != document.end() && profiles->is_object();
+}
+
 void write_launcher_profiles(const fs::path& minecraft_dir) {
   const fs::path file = minecraft_dir / "launcher_profiles.json";
+  // Another launcher sharing this Minecraft root keeps its profiles here: only
+  // a missing or unusable document is replaced.
+  if (auto existing = read_whole_file(file); existing && launcher_profiles_usable(*existing))
+    return;
   auto written = shared::write_file_atomically(file, kLauncherProfiles);
   if (!written) {
     logging::error("storage::minecraft",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -189,14 +190,33 @@ TEST(StartupDirs, UnusableLauncherRootIsTheError) {
       << result.error().message();
 }
 
-TEST(LauncherProfiles, RewritesTheFixedDocument) {
+TEST(LauncherProfiles, WritesTheFixedDocumentOnlyWhenNoneIsUsable) {
   TempHome home;
   const fs::path file = storage::launcher::paths().minecraft_dir / "launcher_profiles.json";
-  pelmo_testing::write_file(file, R"({"profiles": {"mine": {"name": "kept?"}}, "extra": 1})");
+  fs::create_directories(file.parent_path());
+  // Missing, not JSON, not an object, or without a "profiles" object: replaced.
+  const std::optional<std::string> replaced[] = {
+      std::nullopt,
+      "",
+      "{\"profiles\": ",
+      "[]",
+      R"({"selectedProfile": "x"})",
+      R"({"profiles": []})",
+      R"({"profiles": null})",
+  };
+  for (const auto& before : replaced) {
+    fs::remove(file);
+    if (before) pelmo_testing::write_file(file, *before);
+    storage::minecraft::write_launcher_profiles();
+    const std::string written = pelmo_testing::read_file(file);
+    EXPECT_EQ(written, storage::minecraft::kLauncherProfiles) << before.value_or("(missing)");
+    EXPECT_EQ(written.size(), 129u);
+  }
+  // Another launcher's profiles stay byte for byte.
+  const std::string theirs = R"({"profiles": {"mine": {"name": "kept"}}, "extra": 1})";
+  pelmo_testing::write_file(file, theirs);
   storage::minecraft::write_launcher_profiles();
-  const std::string written = pelmo_testing::read_file(file);
-  EXPECT_EQ(written, storage::minecraft::kLauncherProfiles);
-  EXPECT_EQ(written.size(), 129u);
+  EXPECT_EQ(pelmo_testing::read_file(file), theirs);
 }
 
 TEST(LauncherProfiles, FailureIsLoggedAndIgnored) {

@@ -98,8 +98,12 @@ inline constexpr std::string_view kLauncherProfiles =
 std::expected<std::filesystem::path, Error> asset_index_path(
     const std::filesystem::path& assets_dir, std::string_view id);
 
-// Rewrites launcher_profiles.json in the Minecraft root of `paths()`; a failure
-// is logged and otherwise ignored.
+// Whether a launcher_profiles.json text is kept: a JSON object with a
+// "profiles" object.
+bool launcher_profiles_usable(std::string_view text);
+
+// Writes launcher_profiles.json in the Minecraft root of `paths()` when it is
+// missing or not usable (see above); a failure is logged and otherwise ignored.
 void write_launcher_profiles();
 // The same in the Minecraft root the caller names.
 void write_launcher_profiles(const std::filesystem::path& minecraft_dir);

@@ -1,0 +1,103 @@
+#include "ui/shell/window_handlers.hpp"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaMethod>
+#include <QPointer>
+
+#include <utility>
+
+#include "ui/globals/shared_state.hpp"
+#include "ui/services/app_config/restart.hpp"
+#include "window/window.hpp"
+
+namespace ui::shell {
+namespace {
+
+// Receives one markup signal and calls its handler; lives as the window's child.
+class CallbackRelay final : public QObject {
+  Q_OBJECT
+ public:
+  CallbackRelay(QObject* parent, std::function<void()> handler)
+      : QObject(parent), handler_(std::move(handler)) {}
+
+ public slots:
+  void fire() { handler_(); }
+
+ private:
+  std::function<void()> handler_;
+};
+
+class CloseRule final : public QObject {
+ public:
+  explicit CloseRule(QQuickWindow& window) : QObject(&window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != parent() || event->type() != QEvent::Close) return false;
+    if (close_allowed(globals::DialogFlags::get(), globals::NavigationState::get())) return false;
+    event->ignore();  // the platform keeps the window open
+    return true;
+  }
+};
+
+}  // namespace
+
+void set_platform_members(QQuickWindow& window, storage::OsFamily family) {
+  const bool macos = family == storage::OsFamily::MacOs;
+  window.setProperty("is_macos", macos);
+  window.setProperty("is_linux", family == storage::OsFamily::Linux);
+  window.setProperty("is_windows", family == storage::OsFamily::Windows);
+  window.setProperty("shortcut_label",
+                     macos ? QStringLiteral("\u2318/") : QStringLiteral("Ctrl+/"));
+}
+
+bool on_window_callback(QQuickWindow& window, const char* name, std::function<void()> handler) {
+  const QByteArray signature = QMetaObject::normalizedSignature(QByteArray(name) + "()");
+  const int index = window.metaObject()->indexOfSignal(signature.constData());
+  if (index < 0) return false;
+  // One handler per callback: a new registration replaces the old one.
+  const QString relay_name = QStringLiteral("callback:") + QLatin1String(name);
+  delete window.findChild<CallbackRelay*>(relay_name, Qt::FindDirectChildrenOnly);
+  auto* relay = new CallbackRelay(&window, std::move(handler));
+  relay->setObjectName(relay_name);
+  const QMetaMethod fire = relay->metaObject()->method(relay->metaObject()->indexOfSlot("fire()"));
+  return static_cast<bool>(
+      QObject::connect(&window, window.metaObject()->method(index), relay, fire));
+}
+
+bool close_allowed(globals::DialogFlags& flags, const globals::NavigationState& navigation) {
+  if (flags.launch_quit_prompt_open()) return true;
+  if (navigation.current_view() == QLatin1String("launch")) {
+    flags.set_launch_quit_prompt_open(true);
+    return false;
+  }
+  return true;
+}
+
+void open_first_view(const config::Config& settings, globals::NavigationState& navigation) {
+  if (!settings.setup_completed) navigation.set_current_view(QStringLiteral("setup"));
+}
+
+void install_close_rule(QQuickWindow& window) {
+  window.installEventFilter(new CloseRule(window));
+}
+
+void quit_when_hidden(QQuickWindow& window) {
+  QObject::connect(&window, &QWindow::visibleChanged, &window, [](bool visible) {
+    if (!visible) QCoreApplication::quit();
+  });
+}
+
+void connect_window_handlers(QQuickWindow& window) {
+  QPointer<QWindow> handle(&window);
+  on_window_callback(window, "minimize", [handle] { window::set_minimized(handle, true); });
+  on_window_callback(window, "restart_requested", [] { services::app_config::restart_launcher(); });
+  globals::WindowChromeBridge::get().on_drag_requested([handle] {
+    if (handle) window::start_drag(*handle);
+  });
+}
+
+}  // namespace ui::shell
+
+#include "window_handlers.moc"

@@ -1,0 +1,186 @@
+// The real launcher from an empty home: start-up, a later copy handing over,
+// and the normal end. Each test case runs on an X display of its own with a
+// window manager (so the window can be asked to close as a desktop would) and
+// on a private session bus.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "storage/paths.hpp"
+#include "testing/fixtures.hpp"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* kTitle = "Pelmo Launcher";
+
+// One run of the launcher binary, with its standard error in a file.
+class Launcher {
+ public:
+  Launcher(const fs::path& stderr_file, const fs::path& cwd, std::vector<std::string> args = {}) {
+    std::vector<std::string> argv{PELMO_LAUNCHER_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      int fd = ::open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(fd, STDERR_FILENO);
+      if (::chdir(cwd.c_str()) != 0) ::_exit(126);
+      std::vector<char*> raw;
+      for (auto& a : argv) raw.push_back(a.data());
+      raw.push_back(nullptr);
+      ::execv(raw[0], raw.data());
+      ::_exit(127);
+    }
+  }
+  ~Launcher() {
+    if (!status_ && pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  // The exit status, or nothing when it is still running after `limit`.
+  std::optional<int> wait(std::chrono::milliseconds limit = 60s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!status_ && std::chrono::steady_clock::now() < end) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      } else {
+        std::this_thread::sleep_for(50ms);
+      }
+    }
+    return status_;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+bool window_listed() {
+  return pelmo_testing::run_command("wmctrl -l 2>/dev/null").out.find(kTitle) != std::string::npos;
+}
+
+bool wait_for_window(std::chrono::milliseconds limit = 60s) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (window_listed()) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
+// What the window manager does for the window's close button.
+void close_window() {
+  pelmo_testing::run_command(std::string("wmctrl -c '") + kTitle + "'");
+}
+
+class LauncherRun : public ::testing::Test {
+ protected:
+  fs::path data_dir() const { return home_.data_home() / "pelmo"; }
+  fs::path log_file() const { return data_dir() / "logs" / "pelmo-launcher.log"; }
+  std::string log() const {
+    return fs::exists(log_file()) ? pelmo_testing::read_file(log_file()) : std::string();
+  }
+  fs::path stderr_file(const char* name) const { return home_.root() / name; }
+
+  // Starts the first copy and waits until its window is up.
+  std::unique_ptr<Launcher> start_first() {
+    auto launcher = std::make_unique<Launcher>(stderr_file("first.err"), home_.home());
+    EXPECT_TRUE(wait_for_window()) << pelmo_testing::read_file(stderr_file("first.err"));
+    return launcher;
+  }
+
+  pelmo_testing::TempHome home_;
+};
+
+TEST_F(LauncherRun, FreshHomeStartsAndEndsCleanly) {
+  auto launcher = start_first();
+  for (const char* dir : {"music", "logs", "native", "minecraft", "instances"}) {
+    EXPECT_TRUE(fs::is_directory(data_dir() / dir)) << dir;
+  }
+  EXPECT_TRUE(fs::is_directory(home_.home() / ".cache/pelmo-launcher/http"));
+  EXPECT_EQ(pelmo_testing::read_file(data_dir() / "minecraft/launcher_profiles.json"),
+            storage::minecraft::kLauncherProfiles);
+  EXPECT_NE(log().find("[pelmo_launcher][INFO] detected platform: "), std::string::npos) << log();
+  // The temporary directory of this run exists until the end.
+  auto temp_dirs = [&] {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(home_.tmp())) {
+      n += entry.path().filename().string().starts_with("pelmo-launcher-");
+    }
+    return n;
+  };
+  EXPECT_EQ(temp_dirs(), 1);
+
+  close_window();
+  EXPECT_EQ(launcher->wait(), 0);
+  EXPECT_NE(log().find("[pelmo_launcher][INFO] Temporary files cleared"), std::string::npos)
+      << log();
+  EXPECT_EQ(temp_dirs(), 0);
+}
+
+TEST_F(LauncherRun, AnotherLaunchersProfilesStayUntouched) {
+  const fs::path profiles = data_dir() / "minecraft/launcher_profiles.json";
+  const std::string theirs =
+      "{\"profiles\":{\"abc\":{\"name\":\"Theirs\",\"type\":\"custom\"}},\"version\":3}";
+  pelmo_testing::write_file(profiles, theirs);
+  auto launcher = start_first();
+  close_window();
+  EXPECT_EQ(launcher->wait(), 0);
+  EXPECT_EQ(pelmo_testing::read_file(profiles), theirs);
+}
+
+TEST_F(LauncherRun, UnusableDataDirectoryEndsTheStartBeforeAnyLog) {
+  // A regular file where the data directory's parent should be.
+  fs::remove_all(home_.data_home());
+  pelmo_testing::write_file(home_.data_home(), "not a directory");
+  Launcher launcher(stderr_file("blocked.err"), home_.home());
+  const auto status = launcher.wait();
+  ASSERT_TRUE(status);
+  EXPECT_NE(*status, 0);
+  const std::string err = pelmo_testing::read_file(stderr_file("blocked.err"));
+  EXPECT_TRUE(err.starts_with("Unable to create application data directory: ")) << err;
+  bool any_log = false;
+  for (const auto& entry : fs::recursive_directory_iterator(home_.root())) {
+    any_log |= entry.path().extension() == ".log";
+  }
+  EXPECT_FALSE(any_log);
+}
+
+TEST_F(LauncherRun, LaterCopyHandsOverAndEnds) {
+  auto first = start_first();
+  const fs::path cwd = home_.root() / "somewhere \"quoted\"";
+  fs::create_directories(cwd);
+  Launcher second(stderr_file("second.err"), cwd, {"--open", "a b"});
+  EXPECT_EQ(second.wait(), 0);
+  // The first copy logs the hand-over once its watcher has taken it.
+  const std::string handed = std::string("[shell][INFO] another launch was handed over: [\"") +
+                             PELMO_LAUNCHER_BINARY + "\", \"--open\", \"a b\"] (in " +
+                             (home_.root() / "somewhere \\\"quoted\\\"").string() + ")";
+  for (int i = 0; i < 100 && log().find(handed) == std::string::npos; ++i) {
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_NE(log().find(handed), std::string::npos) << log();
+  EXPECT_NE(log().find("[shell][INFO] another instance is already running"), std::string::npos);
+  EXPECT_EQ(log().find("single instance is unavailable"), std::string::npos);
+
+  close_window();
+  EXPECT_EQ(first->wait(), 0);
+}
+
+}  // namespace
