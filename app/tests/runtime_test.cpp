@@ -177,14 +177,17 @@ TEST(UiPost, StoppedTaskAndStaleRequestPostNothing) {
   auto new_request = counter.bump();
   auto stopped = rt::spawn([&, weak](std::stop_token stop) {
     while (!stop.stop_requested()) std::this_thread::sleep_for(1ms);
-    support::ui::post_result(weak, new_request, [&] { delivered.push_back("stopped"); }, stop);
+    support::ui::post_result(
+        weak, new_request, [&] { delivered.push_back("stopped"); }, stop);
   });
   stopped.stop();
   stopped.wait();
 
   rt::spawn([&, weak](std::stop_token stop) {
-    support::ui::post_result(weak, old_request, [&] { delivered.push_back("stale"); }, stop);
-    support::ui::post_result(weak, new_request, [&] { delivered.push_back("current"); }, stop);
+    support::ui::post_result(
+        weak, old_request, [&] { delivered.push_back("stale"); }, stop);
+    support::ui::post_result(
+        weak, new_request, [&] { delivered.push_back("current"); }, stop);
   }).wait();
   pump_until([&] { return !delivered.empty(); });
   EXPECT_EQ(delivered, std::vector<std::string>{"current"});

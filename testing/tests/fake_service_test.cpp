@@ -22,11 +22,11 @@ Fetched fetch(const std::string& url, const std::string& post_body = {}) {
   Fetched out{};
   CURL* curl = curl_easy_init();
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION,
-                   +[](char* data, size_t, size_t n, void* user) -> size_t {
-                     static_cast<std::string*>(user)->append(data, n);
-                     return n;
-                   });
+  curl_easy_setopt(
+      curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t n, void* user) -> size_t {
+        static_cast<std::string*>(user)->append(data, n);
+        return n;
+      });
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &out.body);
   curl_slist* headers = curl_slist_append(nullptr, "X-Api-Key: secret");
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
@@ -130,6 +130,6 @@ TEST(Fixtures, TinyGameRunsOnARealJvm) {
   EXPECT_EQ(WEXITSTATUS(status), 3);
   EXPECT_NE(output.find("Setting user: Steve"), std::string::npos);
   EXPECT_NE(output.find("LWJGL version"), std::string::npos);
-  EXPECT_EQ(read_file(args_file), "--username\nSteve\n--args-file\n" + args_file.string() +
-                                      "\n--exit-code\n3\n");
+  EXPECT_EQ(read_file(args_file),
+            "--username\nSteve\n--args-file\n" + args_file.string() + "\n--exit-code\n3\n");
 }

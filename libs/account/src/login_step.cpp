@@ -31,8 +31,8 @@ std::string MicrosoftLoginStep::debug_text() const {
   if (kind != Kind::WaitingForAuthorization || !authorization) return std::string(name());
   const auto& a = *authorization;
   return fmt::format("{} {{ user_code: {}, verification_uri: {}, expires_in: {}, interval: {} }}",
-                     name(), debug_quoted(a.user_code), debug_quoted(a.verification_uri), a.expires_in,
-                     a.interval);
+                     name(), debug_quoted(a.user_code), debug_quoted(a.verification_uri),
+                     a.expires_in, a.interval);
 }
 
 namespace microsoft::login_task {

@@ -37,10 +37,11 @@ struct Response {
 
 // Injected failures, applied to the next `times` requests of a route (-1: always).
 struct Fault {
-  std::optional<int> status;                       // answer with this status instead
-  std::optional<std::size_t> truncate_after;       // announce the full length, send this many bytes, drop
-  std::chrono::milliseconds delay{0};              // wait before answering
-  bool corrupt = false;                            // flip the last byte of the body
+  std::optional<int> status;  // answer with this status instead
+  std::optional<std::size_t>
+      truncate_after;                  // announce the full length, send this many bytes, drop
+  std::chrono::milliseconds delay{0};  // wait before answering
+  bool corrupt = false;                // flip the last byte of the body
   int times = -1;
 };
 

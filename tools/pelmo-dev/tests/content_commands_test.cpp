@@ -4,7 +4,6 @@
 #include "run_pelmo_dev.hpp"
 #include "testing/fixtures.hpp"
 
-
 namespace {
 
 const std::string kFabric = R"({"schemaVersion":1,"id":"demo","version":"2.1","icon":"i.png"})";

@@ -6,7 +6,6 @@
 #include "run_pelmo_dev.hpp"
 #include "testing/fixtures.hpp"
 
-
 TEST(PelmoDevInstances, CreateThenListInEachOrder) {
   pelmo_testing::TempHome home;
   const auto root = home.data_home() / "pelmo" / "instances";

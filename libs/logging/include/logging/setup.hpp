@@ -100,8 +100,7 @@ struct RotatedLog {
 // The rotated log files of `stem` in `directory`, in the directory's order; the
 // live "<stem>.log" and every other entry are skipped. A directory that cannot
 // be listed yields nothing. Names that are not UTF-8 are read with U+FFFD.
-std::vector<RotatedLog> rotated_logs(const std::filesystem::path& directory,
-                                     std::string_view stem);
+std::vector<RotatedLog> rotated_logs(const std::filesystem::path& directory, std::string_view stem);
 
 // Removes rotated files "<stem>_<stamp>.log" beyond the newest `keep` (by stamp order).
 void prune_old_logs(const std::filesystem::path& directory, std::string_view stem,

@@ -9,7 +9,8 @@
 namespace shared {
 
 struct Endpoints {
-  std::string version_meta = "https://piston-meta.mojang.com";  // manifest, version docs, Java index
+  std::string version_meta =
+      "https://piston-meta.mojang.com";  // manifest, version docs, Java index
   std::string libraries = "https://libraries.minecraft.net";
   std::string assets = "https://resources.download.minecraft.net";
   std::string fabric_meta = "https://meta.fabricmc.net";
