@@ -15,6 +15,7 @@
 #include <random>
 
 #include "shared/atomic_file.hpp"
+#include "shared/fd.hpp"
 #include "shared/utf8.hpp"
 #include "text.hpp"
 
@@ -22,10 +23,6 @@ namespace fs = std::filesystem;
 
 namespace instance::files {
 namespace {
-
-std::error_code last_error() {
-  return {errno, std::generic_category()};
-}
 
 std::array<unsigned char, 16> random_bytes() {
   std::array<unsigned char, 16> bytes{};
@@ -79,23 +76,19 @@ std::expected<void, std::error_code> write_atomically(const fs::path& target,
 
 std::expected<void, std::error_code> copy_atomically(const fs::path& source,
                                                      const fs::path& target) {
-  const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return std::unexpected(last_error());
+  const shared::UniqueFd in{::open(source.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (!in) return std::unexpected(shared::last_error());
   auto file = shared::AtomicFile::create(target);
-  if (!file) {
-    ::close(in);
-    return std::unexpected(file.error());
-  }
+  if (!file) return std::unexpected(file.error());
   std::expected<void, std::error_code> written;
   std::array<char, 64 * 1024> buffer;
   while (written) {
-    const ssize_t n = ::read(in, buffer.data(), buffer.size());
+    const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) written = std::unexpected(last_error());
+    if (n < 0) written = std::unexpected(shared::last_error());
     if (n <= 0) break;
     written = file->write({buffer.data(), static_cast<std::size_t>(n)});
   }
-  ::close(in);
   if (!written) return written;
   return file->commit(true);
 }

@@ -1,5 +1,7 @@
 #include "shared/atomic_file.hpp"
 
+#include "shared/fd.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,10 +14,6 @@
 
 namespace shared {
 namespace {
-
-std::error_code last_error() {
-  return {errno, std::generic_category()};
-}
 
 std::string random_suffix() {
   thread_local std::mt19937_64 rng{std::random_device{}()};

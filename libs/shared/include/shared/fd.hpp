@@ -1,6 +1,8 @@
 #pragma once
 // An owned file descriptor and the text of system errors.
 
+#include <expected>
+#include <filesystem>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -14,6 +16,10 @@ namespace shared {
 std::string errno_text(int code);
 
 // Closes its descriptor when it goes away; moves, never copies.
+// Reads a regular file whole (a directory fails with EISDIR).
+[[nodiscard]] std::expected<std::string, std::error_code> read_whole_file(
+    const std::filesystem::path& path);
+
 class UniqueFd {
  public:
   UniqueFd() = default;
