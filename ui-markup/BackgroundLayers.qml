@@ -28,20 +28,20 @@ Item {
         width: 1.08 * layers.width
         height: 1.08 * layers.height
 
-        RoundedImage {
+        // The scene's frames are stretched over the box.
+        ImageItem {
             objectName: "cpuFrame"
             anchors.fill: parent
             visible: layers.scene_visible
-            stretch: true
             image: BackgroundBridge.cpu_frame
         }
-        RoundedImage {
+        ImageItem {
             objectName: "gpuFrame"
             anchors.fill: parent
             visible: BackgroundBridge.gpu_active
-            stretch: true
             image: BackgroundBridge.gpu_frame
         }
+        // The custom pictures cover it, cropped.
         RoundedImage {
             objectName: "imageA"
             anchors.fill: parent

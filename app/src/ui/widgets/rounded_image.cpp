@@ -50,13 +50,6 @@ void RoundedImage::set_cover(bool cover) {
   update();
 }
 
-void RoundedImage::set_stretch(bool stretch) {
-  if (stretch_ == stretch) return;
-  stretch_ = stretch;
-  emit stretchChanged();
-  update();
-}
-
 void RoundedImage::paint(QPainter* painter) {
   const QImage& picture = image_.isNull() ? loaded_ : image_;
   if (picture.isNull() || width() <= 0 || height() <= 0) return;
@@ -68,9 +61,7 @@ void RoundedImage::paint(QPainter* painter) {
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
   painter->setClipPath(clip);
   QSizeF size = picture.size();
-  size.scale(box.size(), stretch_ ? Qt::IgnoreAspectRatio
-                         : cover_ ? Qt::KeepAspectRatioByExpanding
-                                  : Qt::KeepAspectRatio);
+  size.scale(box.size(), cover_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
   const QRectF target((box.width() - size.width()) / 2, (box.height() - size.height()) / 2,
                       size.width(), size.height());
   painter->drawImage(target, picture);

@@ -19,8 +19,6 @@ class RoundedImage : public QQuickPaintedItem {
   Q_PROPERTY(QVariant image READ image WRITE set_image NOTIFY imageChanged)
   Q_PROPERTY(qreal radius READ radius WRITE set_radius NOTIFY radiusChanged)
   Q_PROPERTY(bool cover READ cover WRITE set_cover NOTIFY coverChanged)
-  // Fills the box exactly, aspect ratio not kept (wins over `cover`).
-  Q_PROPERTY(bool stretch READ stretch WRITE set_stretch NOTIFY stretchChanged)
 
  public:
   explicit RoundedImage(QQuickItem* parent = nullptr);
@@ -33,8 +31,6 @@ class RoundedImage : public QQuickPaintedItem {
   void set_radius(qreal radius);
   bool cover() const { return cover_; }
   void set_cover(bool cover);
-  bool stretch() const { return stretch_; }
-  void set_stretch(bool stretch);
 
   void paint(QPainter* painter) override;
 
@@ -43,7 +39,6 @@ class RoundedImage : public QQuickPaintedItem {
   void imageChanged();
   void radiusChanged();
   void coverChanged();
-  void stretchChanged();
 
  private:
   QUrl source_;
@@ -51,7 +46,6 @@ class RoundedImage : public QQuickPaintedItem {
   QImage loaded_;
   qreal radius_ = 0;
   bool cover_ = false;
-  bool stretch_ = false;
 };
 
 }  // namespace ui::widgets
