@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
@@ -464,6 +465,44 @@ TEST_F(MainWindowTest, BackgroundLayers) {
   bg.set_image_a_opacity(0);
   bg.set_parallax_x(0);
   bg.set_parallax_y(0);
+}
+
+// The accessibility tree as assistive technology reads it.
+QAccessibleInterface* find_accessible(QAccessibleInterface* node, QAccessible::Role role,
+                                      const QString& name) {
+  if (node == nullptr) return nullptr;
+  if (node->role() == role && node->text(QAccessible::Name) == name) return node;
+  for (int i = 0; i < node->childCount(); ++i) {
+    if (auto* found = find_accessible(node->child(i), role, name)) return found;
+  }
+  return nullptr;
+}
+
+TEST_F(MainWindowTest, AccessibleTopBar) {
+  QAccessible::setActive(true);
+  auto* root = QAccessible::queryAccessibleInterface(window());
+  ASSERT_NE(root, nullptr);
+  auto* settings = find_accessible(root, QAccessible::Button, QStringLiteral("Settings"));
+  auto* home = find_accessible(root, QAccessible::Button, QStringLiteral("Home"));
+  ASSERT_NE(settings, nullptr);
+  ASSERT_NE(home, nullptr);
+  EXPECT_TRUE(home->state().checked);
+  EXPECT_FALSE(settings->state().checked);
+
+  ASSERT_NE(settings->actionInterface(), nullptr);
+  settings->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  settle();
+  EXPECT_EQ(Globals::require().navigation_state().current_view(), QStringLiteral("settings"));
+  EXPECT_TRUE(settings->state().checked);
+  EXPECT_FALSE(home->state().checked);
+
+  int opens = 0;
+  Globals::require().command_palette_bridge().on_open_requested([&] { ++opens; });
+  auto* search =
+      find_accessible(root, QAccessible::Button, QStringLiteral("Search or type a command…"));
+  ASSERT_NE(search, nullptr);
+  search->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(opens, 1);
 }
 
 }  // namespace
