@@ -1,37 +1,508 @@
+#include "ui/main_window.hpp"
+
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QGuiApplication>
-#include <QImage>
+#include <QAccessible>
+#include <QAnimationDriver>
+#include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
-#include "ui/main_window.hpp"
+#include <memory>
+#include <vector>
 
-TEST(MainWindow, LoadsOffscreenAndSavesAScreenshot) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
-  QQmlApplicationEngine engine;
-  auto window = ui::load_main_window(engine);
-  ASSERT_TRUE(window) << window.error();
-  QQuickWindow* w = *window;
-  EXPECT_EQ(w->title(), QStringLiteral("Pelmo Launcher"));
-  w->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+#include "widget_gallery.hpp"
 
-  QImage shot = w->grabWindow();
-  ASSERT_FALSE(shot.isNull());
-  EXPECT_EQ(shot.size(), w->size() * w->devicePixelRatio());
-  EXPECT_EQ(shot.pixelColor(5, 5), QColor("#1e1e2e"));  // the window background
-  // The accent bar sits below the centred title.
-  auto* bar = w->findChild<QQuickItem*>("accentBar");
-  ASSERT_NE(bar, nullptr);
-  QPointF centre = bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2));
-  EXPECT_EQ(shot.pixelColor(centre.toPoint()), QColor("#89b4fa"));
+namespace {
 
-  QDir().mkpath(PELMO_SCREENSHOT_DIR);
-  EXPECT_TRUE(shot.save(QStringLiteral(PELMO_SCREENSHOT_DIR "/main_window.png")));
+using widget_gallery::Page;
+using Globals = ui::globals::UiGlobals;
+
+class CloseCounter : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) ++count;
+    return false;
+  }
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    auto& g = Globals::require();
+    g.navigation_state().set_current_view(QStringLiteral("game"));
+    g.navigation_state().set_previous_view(QString());
+    g.navigation_state().set_return_view(QString());
+    g.navigation_state().set_transition(QStringLiteral("idle"));
+    g.settings_bridge().set_palette_follow_system(false);
+    g.settings_bridge().set_palette(QStringLiteral("Mocha"));
+    g.settings_bridge().set_high_contrast_mode(false);
+    g.settings_bridge().set_music_enabled(true);
+    g.theme().set_palette_picked(false);
+    g.dialog_flags().set_launch_quit_prompt_open(false);
+    g.dialog_flags().set_create_instance_open(false);
+    clock_ = std::make_unique<widget_gallery::ManualClock>();
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    auto created = ui::MainWindow::create(*engine_);
+    ASSERT_TRUE(created) << created.error();
+    main_ = std::move(*created);
+    main_->set_is_linux(true);
+    main_->set_shortcut_label(QStringLiteral("Ctrl+/"));
+    main_->on_toggle_maximize([this] { ++maximize_calls_; });
+    main_->on_dark_mode_changed([this](bool dark) { dark_reports_.push_back(dark); });
+    window()->installEventFilter(&closes_);
+    resize(1000, 600);
+    window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    advance(300);  // the first view's entrance
+  }
+
+  void TearDown() override {
+    engine_.reset();
+    main_.reset();
+    clock_.reset();
+  }
+
+  QQuickWindow* window() { return main_->window(); }
+  QQuickItem* find(const char* name) {
+    return Page::find_in(window()->contentItem(), QString::fromLatin1(name));
+  }
+  QPointF pos(QQuickItem* item) { return item->mapToScene(QPointF(0, 0)); }
+  void resize(int w, int h) {
+    window()->resize(w, h);
+    settle();
+  }
+  void settle() {
+    QCoreApplication::processEvents();
+    window()->grabWindow();
+  }
+  void advance(qint64 ms) {
+    clock_->advance_by(ms);
+    settle();
+  }
+  // QML timers keep real time: the tests of timed steps run without the
+  // animation clock and wait for them.
+  void real_time() {
+    clock_.reset();
+    QTRY_COMPARE(Globals::require().navigation_state().transition(), QStringLiteral("idle"));
+  }
+  QImage shot(const char* name) {
+    QImage image = window()->grabWindow();
+    EXPECT_TRUE(image.save(widget_gallery::screenshot_path(name)));
+    return image;
+  }
+
+  std::unique_ptr<widget_gallery::ManualClock> clock_;
+  std::unique_ptr<QQmlApplicationEngine> engine_;
+  std::unique_ptr<ui::MainWindow> main_;
+  CloseCounter closes_;
+  int maximize_calls_ = 0;
+  std::vector<bool> dark_reports_;
+};
+
+TEST_F(MainWindowTest, WindowSettingsOnLinux) {
+  EXPECT_EQ(window()->title(), QStringLiteral("Pelmo Launcher"));
+  EXPECT_TRUE(window()->flags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(window()->color(), QColor(Qt::transparent));
+  EXPECT_EQ(window()->minimumSize(), QSize(840, 532));
+  EXPECT_FALSE(window()->icon().isNull());
+  EXPECT_EQ(main_->title_bar_height(), 44);
+  EXPECT_EQ(main_->search_hint(), QStringLiteral("Search or type a command…"));
+  EXPECT_EQ(Page::find_all(window()->contentItem(), QStringLiteral("resizeEdge")).size(), 8);
 }
+
+TEST_F(MainWindowTest, TopBarGeometryAt1000And840) {
+  shot("main_window_1000.png");
+  EXPECT_EQ(pos(find("settingsButton")), QPointF(16, 8));
+  EXPECT_EQ(pos(find("homeButton")), QPointF(48, 8));
+  auto* field = find("commandField");
+  EXPECT_EQ(pos(field), QPointF(250, 9));
+  EXPECT_EQ(field->width(), 500);
+  EXPECT_EQ(field->height(), 26);
+  auto* badge = find("shortcutBadge");
+  EXPECT_NEAR(pos(badge).x() + badge->width(), 740, 0.01);
+  EXPECT_EQ(pos(find("musicButton")), QPointF(886, 8));
+  EXPECT_EQ(pos(find("windowButtons")), QPointF(922, 8));
+  EXPECT_EQ(pos(find("minimizeButton")), QPointF(922, 13));
+  EXPECT_EQ(pos(find("maximizeButton")), QPointF(946, 13));
+  EXPECT_EQ(pos(find("closeButton")), QPointF(970, 13));
+
+  resize(840, 532);
+  shot("main_window_840.png");
+  EXPECT_EQ(pos(field), QPointF(250, 9));
+  EXPECT_EQ(field->width(), 340);
+  EXPECT_NEAR(pos(badge).x() + badge->width(), 580, 0.01);
+
+  Globals::require().settings_bridge().set_music_enabled(false);
+  settle();
+  EXPECT_FALSE(find("musicButton")->property("active").toBool());
+}
+
+TEST_F(MainWindowTest, IndicatorFollowsTheViewWithin200Ms) {
+  auto indicator = [this](const char* button) {
+    return Page::find_in(find(button), QStringLiteral("indicator"));
+  };
+  EXPECT_EQ(indicator("homeButton")->width(), 14);
+  EXPECT_EQ(indicator("settingsButton")->width(), 0);
+  Globals::require().navigation_state().navigate(QStringLiteral("settings"));
+  advance(100);
+  EXPECT_GT(indicator("settingsButton")->width(), 0);
+  EXPECT_LT(indicator("settingsButton")->width(), 14);
+  advance(110);
+  EXPECT_EQ(indicator("settingsButton")->width(), 14);
+  EXPECT_EQ(indicator("homeButton")->width(), 0);
+  EXPECT_EQ(indicator("homeButton")->opacity(), 0);
+}
+
+TEST_F(MainWindowTest, PaletteShortcutOncePerMatchingPress) {
+  int toggles = 0;
+  Globals::require().command_palette_bridge().on_toggle([&] { ++toggles; });
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char* text;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"Control+/", Qt::Key_Slash, Qt::ControlModifier, "/", 1},
+      {"/ alone", Qt::Key_Slash, Qt::NoModifier, "/", 0},
+      {"US Control+Shift+/ gives ?", Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier, "?",
+       0},
+      {"German Control+Shift+7 gives /", Qt::Key_Slash, Qt::ControlModifier | Qt::ShiftModifier,
+       "/", 1},
+      {"with Alt", Qt::Key_Slash, Qt::ControlModifier | Qt::AltModifier, "/", 0},
+      {"with Meta", Qt::Key_Slash, Qt::ControlModifier | Qt::MetaModifier, "/", 0},
+  };
+  for (const auto& c : cases) {
+    toggles = 0;
+    QTest::sendKeyEvent(QTest::Press, window(), c.key, QString::fromUtf8(c.text), c.mods);
+    EXPECT_EQ(toggles, c.expected) << c.what;
+    QTest::sendKeyEvent(QTest::Release, window(), c.key, QString::fromUtf8(c.text), c.mods);
+    EXPECT_EQ(toggles, c.expected) << c.what << " (release)";
+  }
+  // A visible dialog keeps the shortcut off.
+  toggles = 0;
+  Globals::require().dialog_flags().set_create_instance_open(true);
+  QTest::sendKeyEvent(QTest::Press, window(), Qt::Key_Slash, QStringLiteral("/"),
+                      Qt::ControlModifier);
+  EXPECT_EQ(toggles, 0);
+}
+
+TEST_F(MainWindowTest, CloseRules) {
+  auto& g = Globals::require();
+  g.navigation_state().navigate(QStringLiteral("launch"));
+  window()->close();
+  EXPECT_TRUE(g.dialog_flags().launch_quit_prompt_open());
+  EXPECT_TRUE(window()->isVisible());
+  window()->close();
+  EXPECT_FALSE(window()->isVisible());
+
+  window()->show();
+  g.dialog_flags().set_launch_quit_prompt_open(false);
+  g.navigation_state().navigate(QStringLiteral("game"));
+  window()->close();
+  EXPECT_FALSE(window()->isVisible());
+}
+
+TEST_F(MainWindowTest, ExitFadeThenOneCloseRequest) {
+  auto* frame = find("frameLayer");
+  const int before = closes_.count;
+  main_->set_exiting(true);
+  advance(120);
+  EXPECT_GT(frame->opacity(), 0);
+  EXPECT_LT(frame->opacity(), 1);
+  advance(140);
+  EXPECT_EQ(frame->opacity(), 0);
+  EXPECT_NEAR(frame->scale(), 0.93, 1e-6);
+  EXPECT_EQ(closes_.count, before);
+  clock_.reset();
+  QTRY_COMPARE(closes_.count, before + 1);
+  EXPECT_FALSE(window()->isVisible());
+  QTest::qWait(700);
+  EXPECT_EQ(closes_.count, before + 1);
+}
+
+TEST_F(MainWindowTest, DragThresholdAndDoubleClick) {
+  auto& nav = Globals::require().navigation_state();
+  int drags = 0;
+  QObject::connect(main_.get(), &ui::MainWindow::drag_started, [&] { ++drags; });
+  const QPoint home = (pos(find("homeButton")) + QPointF(14, 14)).toPoint();
+
+  nav.navigate(QStringLiteral("settings"));
+  advance(300);
+  QTest::mousePress(window(), Qt::LeftButton, {}, home);
+  for (int dx = 3; dx <= 9; dx += 3) QTest::mouseMove(window(), home + QPoint(dx, 0));
+  QTest::mouseRelease(window(), Qt::LeftButton, {}, home + QPoint(9, 0));
+  EXPECT_EQ(drags, 1);
+  EXPECT_EQ(nav.current_view(), QStringLiteral("settings"));  // no click
+
+  QTest::mousePress(window(), Qt::LeftButton, {}, home);
+  for (int dy = 4; dy <= 8; dy += 4) QTest::mouseMove(window(), home + QPoint(0, dy));
+  QTest::mouseRelease(window(), Qt::LeftButton, {}, home + QPoint(0, 8));
+  EXPECT_EQ(drags, 1);
+  EXPECT_EQ(nav.current_view(), QStringLiteral("game"));  // an ordinary click
+
+  advance(1000);
+  QTest::mouseDClick(window(), Qt::LeftButton, {}, home);
+  EXPECT_EQ(maximize_calls_, 0);
+  advance(1000);
+  QTest::mouseDClick(window(), Qt::LeftButton, {}, QPoint(150, 22));
+  EXPECT_EQ(maximize_calls_, 1);
+}
+
+TEST_F(MainWindowTest, ThemeFadesOnlyOncePicked) {
+  auto& g = Globals::require();
+  const QColor mocha_base = g.theme().base();
+  g.settings_bridge().set_palette(QStringLiteral("Latte"));
+  settle();
+  const QColor latte_base = g.theme().base();
+  EXPECT_NE(latte_base, mocha_base);  // at once
+
+  g.theme().set_palette_picked(true);
+  g.settings_bridge().set_palette(QStringLiteral("Mocha"));
+  advance(150);
+  const QColor between = g.theme().base();
+  EXPECT_NE(between, latte_base);
+  EXPECT_NE(between, mocha_base);
+  EXPECT_LT(between.red(), latte_base.red());
+  EXPECT_GT(between.red(), mocha_base.red());
+  advance(200);
+  EXPECT_EQ(g.theme().base(), mocha_base);
+}
+
+TEST_F(MainWindowTest, DarkReportAfter100MsAndPerFlip) {
+  real_time();
+  QTRY_COMPARE(dark_reports_.size(), 1u);
+  ASSERT_EQ(dark_reports_, std::vector<bool>{true});
+  auto& g = Globals::require();
+  g.settings_bridge().set_palette(QStringLiteral("Frappe"));  // still dark
+  g.settings_bridge().set_palette(QStringLiteral("Latte"));
+  g.settings_bridge().set_palette(QStringLiteral("Latte"));
+  g.settings_bridge().set_palette(QStringLiteral("Mocha"));
+  EXPECT_EQ(dark_reports_, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(MainWindowTest, ThemeScreenshots) {
+  auto& g = Globals::require();
+  g.settings_bridge().set_palette(QStringLiteral("Latte"));
+  settle();
+  QImage latte = shot("main_window_latte.png");
+  // Latte's crust shows through the frame between the bar and the card.
+  EXPECT_EQ(latte.pixelColor(500, 200).rgb(), g.theme().crust().rgb());
+  g.settings_bridge().set_palette(QStringLiteral("Mocha"));
+  g.settings_bridge().set_high_contrast_mode(true);
+  settle();
+  QImage mocha = shot("main_window_mocha_hc.png");
+  EXPECT_EQ(g.theme().foreground(), QColor(Qt::white));
+  EXPECT_NE(mocha.pixelColor(500, 200), latte.pixelColor(500, 200));
+}
+
+TEST_F(MainWindowTest, ViewSlotsFollowNavigation) {
+  auto& g = Globals::require();
+  auto& nav = g.navigation_state();
+  int probes = 0;
+  int launches = 0;
+  g.settings_bridge().on_probe_java([&] { ++probes; });
+  g.launch_progress_bridge().on_start_launch([&] { ++launches; });
+  auto active = [this](const char* slot) { return find(slot)->property("active").toBool(); };
+  real_time();
+  auto idle = [&] { QTRY_COMPARE(nav.transition(), QStringLiteral("idle")); };
+
+  QElapsedTimer since;
+  nav.navigate(QStringLiteral("settings"));
+  since.start();
+  settle();
+  EXPECT_TRUE(active("settingsSlot"));
+  EXPECT_TRUE(active("gameSlot"));
+  EXPECT_EQ(probes, 1);
+  QTRY_VERIFY(!active("gameSlot"));
+  EXPECT_GE(since.elapsed(), 266);  // kept through the exit phase
+  EXPECT_EQ(nav.transition(), QStringLiteral("idle"));
+  EXPECT_TRUE(nav.previous_view().isEmpty());
+
+  // Back to settings while it is still leaving: the same view, no new probe.
+  nav.navigate(QStringLiteral("game"));
+  nav.navigate(QStringLiteral("settings"));
+  idle();
+  EXPECT_EQ(probes, 1);
+  nav.navigate(QStringLiteral("game"));
+  idle();
+  nav.navigate(QStringLiteral("settings"));
+  settle();
+  EXPECT_EQ(probes, 2);
+
+  nav.navigate(QStringLiteral("launch"));
+  settle();
+  EXPECT_EQ(launches, 1);
+  EXPECT_TRUE(active("settingsSlot"));  // the launch view drops nothing on entry
+  nav.go_back();
+  settle();
+  EXPECT_FALSE(active("launchSlot"));  // dropped at once when left
+  nav.navigate(QStringLiteral("launch"));
+  settle();
+  EXPECT_EQ(launches, 2);
+
+  nav.navigate(QStringLiteral("nowhere"));
+  idle();
+  for (const char* slot : {"settingsSlot", "gameSlot", "launchSlot", "setupSlot"})
+    EXPECT_FALSE(active(slot)) << slot;
+  EXPECT_TRUE(active("unknownSlot"));
+  shot("unknown_view.png");
+  auto* card = find("unknownViewCard");
+  EXPECT_EQ(card->width(), 520);
+  EXPECT_EQ(card->height(), 300);
+  EXPECT_EQ(pos(card), QPointF((1000 - 520) / 2, 44 + (556 - 300) / 2));
+  resize(840, 532);
+  EXPECT_EQ(card->width(), 520);
+  EXPECT_EQ(card->height(), 300);  // min(488 − 140, 300)
+  auto* block = find("unknownViewBlock");
+  EXPECT_NEAR(block->y() + block->height() / 2, card->height() / 2, 0.5);
+}
+
+TEST_F(MainWindowTest, FirstRunSetupReplacesTheGameView) {
+  auto& nav = Globals::require().navigation_state();
+  real_time();
+  nav.navigate(QStringLiteral("setup"));
+  QTRY_COMPARE(nav.transition(), QStringLiteral("idle"));
+  EXPECT_TRUE(find("setupSlot")->property("active").toBool());
+  EXPECT_FALSE(find("gameSlot")->property("active").toBool());
+}
+
+TEST_F(MainWindowTest, TooltipSizeFlipAndViewChange) {
+  auto& anchor = Globals::require().popup_anchor();
+  auto* panel = find("tooltipPanel");
+  real_time();
+  anchor.set_x(300);
+  anchor.set_y(200);
+  anchor.set_width(220);
+  anchor.set_text(QString());
+  anchor.set_hovered(true);
+  QTRY_VERIFY(find("tooltip")->isVisible());
+  QTest::qWait(300);
+  EXPECT_EQ(panel->height(), 38);
+  anchor.set_text(
+      QStringLiteral("Memory given to the game when it starts; more is not always faster."));
+  QTest::qWait(300);
+  EXPECT_GT(panel->height(), 38);
+  EXPECT_EQ(pos(panel).y(), 200);
+  shot("tooltip.png");
+
+  anchor.set_y(600 - 30);
+  settle();
+  EXPECT_NEAR(pos(panel).y() + panel->height(), 600 - 30 + 18, 0.01);
+  shot("tooltip_flipped.png");
+
+  // Held while the pointer rests on the panel.
+  QTest::mouseMove(window(), (pos(panel) + QPointF(20, 10)).toPoint());
+  anchor.set_hovered(false);
+  QTest::qWait(400);
+  EXPECT_TRUE(find("tooltip")->isVisible());
+  EXPECT_TRUE(anchor.visible());
+
+  Globals::require().navigation_state().navigate(QStringLiteral("settings"));
+  settle();
+  EXPECT_FALSE(find("tooltip")->isVisible());
+  EXPECT_FALSE(anchor.hovered());
+  EXPECT_FALSE(anchor.visible());
+  EXPECT_TRUE(anchor.text().isEmpty());
+}
+
+TEST_F(MainWindowTest, BackgroundLayers) {
+  auto& bg = Globals::require().background_bridge();
+  auto* box = find("backgroundLayerBox");
+  EXPECT_EQ(pos(box), QPointF(-40, -24));
+  EXPECT_EQ(box->size(), QSizeF(1080, 648));
+  bg.set_parallax_x(4);
+  bg.set_parallax_y(-4);
+  settle();
+  EXPECT_EQ(pos(box), QPointF(-36, -28));
+
+  // Which frame layers show, by the two renderer flags.
+  struct Case {
+    bool gpu_active, gpu_unavailable, cpu_shown, gpu_shown;
+  };
+  for (const Case& c : std::vector<Case>{{false, false, false, false},
+                                         {false, true, true, false},
+                                         {true, false, true, true},
+                                         {true, true, true, true}}) {
+    bg.set_gpu_active(c.gpu_active);
+    bg.set_gpu_unavailable(c.gpu_unavailable);
+    EXPECT_EQ(find("cpuFrame")->isVisible(), c.cpu_shown) << c.gpu_active << c.gpu_unavailable;
+    EXPECT_EQ(find("gpuFrame")->isVisible(), c.gpu_shown) << c.gpu_active << c.gpu_unavailable;
+  }
+
+  // A square picture: cropped in the image slots, stretched as a frame.
+  QImage picture(100, 100, QImage::Format_ARGB32);
+  picture.fill(QColor("#ff0000"));
+  for (int y = 70; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) picture.setPixelColor(x, y, QColor("#0000ff"));
+  bg.set_gpu_active(false);
+  bg.set_gpu_unavailable(true);
+  bg.set_cpu_frame(picture);
+  settle();
+  QImage frame_shot = window()->grabWindow();
+  // Stretched: the blue bottom 30 % starts at 0.7 × 648 − 24 ≈ y 430.
+  EXPECT_EQ(frame_shot.pixelColor(500, 500), QColor("#0000ff"));
+  bg.set_gpu_unavailable(false);
+  bg.set_image_a(picture);
+  bg.set_image_a_opacity(1);
+  settle();
+  QImage image_shot = shot("background_layers.png");
+  // Cropped: the 1080 px square overhangs the box by 216 px above and below,
+  // so the blue starts at 0.7 × 1080 − 216 − 24 = y 516.
+  EXPECT_EQ(image_shot.pixelColor(500, 500), QColor("#ff0000"));
+  EXPECT_EQ(image_shot.pixelColor(500, 530), QColor("#0000ff"));
+
+  bg.set_darkness(1);
+  settle();
+  EXPECT_EQ(window()->grabWindow().pixelColor(500, 200), QColor(Qt::black));
+  bg.set_darkness(0);
+  bg.set_image_a_opacity(0);
+  bg.set_parallax_x(0);
+  bg.set_parallax_y(0);
+}
+
+// The accessibility tree as assistive technology reads it.
+QAccessibleInterface* find_accessible(QAccessibleInterface* node, QAccessible::Role role,
+                                      const QString& name) {
+  if (node == nullptr) return nullptr;
+  if (node->role() == role && node->text(QAccessible::Name) == name) return node;
+  for (int i = 0; i < node->childCount(); ++i) {
+    if (auto* found = find_accessible(node->child(i), role, name)) return found;
+  }
+  return nullptr;
+}
+
+TEST_F(MainWindowTest, AccessibleTopBar) {
+  QAccessible::setActive(true);
+  auto* root = QAccessible::queryAccessibleInterface(window());
+  ASSERT_NE(root, nullptr);
+  auto* settings = find_accessible(root, QAccessible::Button, QStringLiteral("Settings"));
+  auto* home = find_accessible(root, QAccessible::Button, QStringLiteral("Home"));
+  ASSERT_NE(settings, nullptr);
+  ASSERT_NE(home, nullptr);
+  EXPECT_TRUE(home->state().checked);
+  EXPECT_FALSE(settings->state().checked);
+
+  ASSERT_NE(settings->actionInterface(), nullptr);
+  settings->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  settle();
+  EXPECT_EQ(Globals::require().navigation_state().current_view(), QStringLiteral("settings"));
+  EXPECT_TRUE(settings->state().checked);
+  EXPECT_FALSE(home->state().checked);
+
+  int opens = 0;
+  Globals::require().command_palette_bridge().on_open_requested([&] { ++opens; });
+  auto* search =
+      find_accessible(root, QAccessible::Button, QStringLiteral("Search or type a command…"));
+  ASSERT_NE(search, nullptr);
+  search->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(opens, 1);
+}
+
+}  // namespace

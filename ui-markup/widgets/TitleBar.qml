@@ -43,6 +43,7 @@ Item {
         Accessible.name: nav.label
         Accessible.checkable: true
         Accessible.checked: nav.active
+        Accessible.onPressAction: nav.clicked()
 
         Rectangle {
             objectName: "highlight"
@@ -204,6 +205,9 @@ Item {
             height: 26
             visible: width > 0
             color: Theme.search_field_background
+            Accessible.role: Accessible.Button
+            Accessible.name: root.search_placeholder
+            Accessible.onPressAction: root.search_clicked()
             border.width: 1
             border.color: Theme.control_border
             radius: Theme.control_radius

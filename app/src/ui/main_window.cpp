@@ -1,24 +1,235 @@
 #include "ui/main_window.hpp"
 
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QCoreApplication>
+#include <QEasingCurve>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QJSEngine>
+
+#include "ui/globals/ui_globals.hpp"
+#include "window/window.hpp"
 
 Q_IMPORT_QML_PLUGIN(PelmoPlugin)
 
 namespace ui {
 
-std::expected<QQuickWindow*, std::string> load_main_window(QQmlApplicationEngine& engine) {
+namespace {
+
+MainWindow* g_instance = nullptr;
+
+constexpr int kFadeMs = 300;
+
+theme::Argb mix(theme::Argb a, theme::Argb b, double t) {
+  theme::Argb out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const double from = (a >> shift) & 0xFF;
+    const double to = (b >> shift) & 0xFF;
+    const auto channel = static_cast<theme::Argb>(std::lround(from + (to - from) * t));
+    out |= (channel & 0xFF) << shift;
+  }
+  return out;
+}
+
+theme::Roles blend(const theme::Roles& a, const theme::Roles& b, double t) {
+  theme::Roles out = b;  // the radii are not animated
+#define PELMO_BLEND_ROLE(name) out.name = mix(a.name, b.name, t);
+  PELMO_THEME_COLOUR_ROLES(PELMO_BLEND_ROLE)
+#undef PELMO_BLEND_ROLE
+  return out;
+}
+
+// "Comfortaa Nunito": Comfortaa, with Nunito for what Comfortaa lacks.
+void register_fonts() {
+  static const bool done = [] {
+    const int comfortaa = QFontDatabase::addApplicationFont(
+        QStringLiteral(":/qt/qml/Pelmo/assets/Comfortaa-Regular.ttf"));
+    const int nunito = QFontDatabase::addApplicationFont(
+        QStringLiteral(":/qt/qml/Pelmo/assets/nunito-latin-400-normal.woff"));
+    QStringList families;
+    for (int id : {comfortaa, nunito}) {
+      if (id >= 0) families << QFontDatabase::applicationFontFamilies(id);
+    }
+    QFont::insertSubstitutions(QStringLiteral("Comfortaa Nunito"), families);
+    return true;
+  }();
+  (void)done;
+}
+
+void register_singleton() {
+  static const bool done = [] {
+    qmlRegisterSingletonType<MainWindow>(
+        "Pelmo", 1, 0, "MainWindow", [](QQmlEngine*, QJSEngine*) -> QObject* {
+          QJSEngine::setObjectOwnership(g_instance, QJSEngine::CppOwnership);
+          return g_instance;
+        });
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
+MainWindow::MainWindow() {
+  g_instance = this;
+  fade_.setDuration(kFadeMs);
+  QEasingCurve curve(QEasingCurve::BezierSpline);
+  curve.addCubicBezierSegment(QPointF(0.25, 0.1), QPointF(0.25, 1), QPointF(1, 1));
+  fade_.setEasingCurve(curve);
+  fade_.setStartValue(0.0);
+  fade_.setEndValue(1.0);
+  connect(&fade_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+    if (auto* globals = globals::UiGlobals::maybe()) {
+      globals->theme().apply(blend(fade_from_, fade_to_, value.toDouble()));
+    }
+  });
+
+  auto& theme = globals::UiGlobals::require().theme();
+  theme.set_role_writer([this](const theme::Roles& to) { fade_theme(to); });
+  connect(&theme, &globals::Theme::palette_nameChanged, this,
+          [this, dark = palette_is_dark()]() mutable {
+            if (palette_is_dark() == dark) return;
+            dark = palette_is_dark();
+            emit palette_is_darkChanged();
+          });
+  connect(this, &MainWindow::palette_is_darkChanged, this,
+          [this] { dark_mode_changed(palette_is_dark()); });
+}
+
+MainWindow::~MainWindow() {
+  if (auto* globals = globals::UiGlobals::maybe()) globals->theme().set_role_writer({});
+  if (g_instance == this) g_instance = nullptr;
+}
+
+MainWindow* MainWindow::instance() {
+  return g_instance;
+}
+
+std::expected<std::unique_ptr<MainWindow>, std::string> MainWindow::create(
+    QQmlApplicationEngine& engine) {
+  if (g_instance != nullptr) return std::unexpected(std::string("the main window exists already"));
+  if (globals::UiGlobals::maybe() == nullptr) {
+    return std::unexpected(std::string("the UI globals do not exist"));
+  }
+  std::unique_ptr<MainWindow> main(new MainWindow());
+  register_fonts();
+  register_singleton();
+  // The window's default font, for every text that picks no other.
+  QFont font(QStringLiteral("Comfortaa Nunito"));
+  font.setPixelSize(16);
+  font.setWeight(QFont::Normal);
+  QGuiApplication::setFont(font);
+
   QStringList warnings;
-  QObject::connect(&engine, &QQmlApplicationEngine::warnings, &engine,
-                   [&warnings](const QList<QQmlError>& errors) {
-                     for (const auto& e : errors) warnings << e.toString();
-                   });
+  auto connection = QObject::connect(&engine, &QQmlApplicationEngine::warnings, &engine,
+                                     [&warnings](const QList<QQmlError>& errors) {
+                                       for (const auto& e : errors) warnings << e.toString();
+                                     });
+  const qsizetype before = engine.rootObjects().size();
   engine.load(QUrl(QString::fromLatin1(kMainWindowUrl)));
-  if (engine.rootObjects().isEmpty()) {
+  QObject::disconnect(connection);
+  if (engine.rootObjects().size() == before) {
     return std::unexpected("the main window markup did not load: " +
                            warnings.join(QStringLiteral("; ")).toStdString());
   }
-  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
   if (window == nullptr) return std::unexpected(std::string("the main window is not a window"));
+  main->window_ = window;
+  window->setIcon(QIcon(QStringLiteral(":/qt/qml/Pelmo/assets/icon.png")));
+  // Hiding the last window ends the event loop, whoever hides it.
+  QObject::connect(window, &QWindow::visibleChanged, main.get(), [](bool visible) {
+    if (!visible) QCoreApplication::exit(0);
+  });
+  return main;
+}
+
+std::expected<void, std::string> MainWindow::run() {
+  if (!window_) return std::unexpected(std::string("the main window is gone"));
+  window_->show();
+  const int status = QCoreApplication::exec();
+  hide();
+  if (status != 0)
+    return std::unexpected("the event loop ended with status " + std::to_string(status));
+  return {};
+}
+
+void MainWindow::hide() {
+  if (window_) window_->hide();
+  QCoreApplication::exit(0);
+}
+
+QString MainWindow::search_hint() const {
+  return QCoreApplication::translate("Main", "Search or type a command…");
+}
+
+bool MainWindow::palette_is_dark() const {
+  auto* globals = globals::UiGlobals::maybe();
+  return globals == nullptr || globals->theme().palette_name() != QLatin1String("Latte");
+}
+
+#define PELMO_MAIN_WINDOW_SETTER(name, type) \
+  void MainWindow::set_##name(type value) {  \
+    if (name##_ == value) return;            \
+    name##_ = value;                         \
+    emit name##Changed();                    \
+  }
+PELMO_MAIN_WINDOW_SETTER(is_linux, bool)
+PELMO_MAIN_WINDOW_SETTER(is_macos, bool)
+PELMO_MAIN_WINDOW_SETTER(is_windows, bool)
+PELMO_MAIN_WINDOW_SETTER(shortcut_label, const QString&)
+PELMO_MAIN_WINDOW_SETTER(exiting, bool)
+#undef PELMO_MAIN_WINDOW_SETTER
+
+void MainWindow::toggle_maximize() {
+  if (toggle_maximize_) toggle_maximize_();
+}
+void MainWindow::minimize() {
+  if (minimize_) minimize_();
+}
+void MainWindow::toggle_music_panel() {
+  if (toggle_music_panel_) toggle_music_panel_();
+}
+void MainWindow::restart_requested() {
+  if (restart_requested_) restart_requested_();
+}
+void MainWindow::dark_mode_changed(bool dark) {
+  if (dark_mode_changed_) dark_mode_changed_(dark);
+}
+
+void MainWindow::start_drag() {
+  emit drag_started();
+  if (window_) window::start_drag(*window_);
+}
+
+bool MainWindow::is_palette_shortcut(int key, int modifiers) {
+  const auto mods = Qt::KeyboardModifiers(modifiers);
+  return key == Qt::Key_Slash && mods.testFlag(Qt::ControlModifier) &&
+         !mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::MetaModifier);
+}
+
+void MainWindow::fade_theme(const theme::Roles& to) {
+  auto& theme = globals::UiGlobals::require().theme();
+  if (!theme.palette_picked()) {
+    fade_.stop();
+    theme.apply(to);
+    return;
+  }
+  // From whatever is on screen, also in the middle of another fade.
+  fade_from_ = theme.shown_roles();
+  fade_to_ = to;
+  fade_.stop();
+  fade_.start();
+}
+
+std::expected<QQuickWindow*, std::string> load_main_window(QQmlApplicationEngine& engine) {
+  auto main = MainWindow::create(engine);
+  if (!main) return std::unexpected(main.error());
+  QQuickWindow* window = (*main)->window();
+  (*main)->setParent(&engine);
+  main->release();
   return window;
 }
 

@@ -1,18 +1,129 @@
 #pragma once
-// Loading the compiled main window markup.
+// The main window: the root markup (Main.qml) and the object it reaches as the
+// singleton `MainWindow`: the platform flags, the shortcut label, the window
+// callbacks the shell handles, and the theme fade.
 
+#include <QObject>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QVariantAnimation>
 
 #include <expected>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "ui/globals/theme_palette.hpp"
+
 namespace ui {
 
-inline constexpr const char* kMainWindowUrl = "qrc:/qt/qml/Pelmo/MainWindow.qml";
+inline constexpr const char* kMainWindowUrl = "qrc:/qt/qml/Pelmo/Main.qml";
 
-// Loads the main window into `engine`; the error text names what failed.
-std::expected<QQuickWindow*, std::string> load_main_window(QQmlApplicationEngine& engine);
+class MainWindow : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(bool is_linux READ is_linux WRITE set_is_linux NOTIFY is_linuxChanged)
+  Q_PROPERTY(bool is_macos READ is_macos WRITE set_is_macos NOTIFY is_macosChanged)
+  Q_PROPERTY(bool is_windows READ is_windows WRITE set_is_windows NOTIFY is_windowsChanged)
+  Q_PROPERTY(QString shortcut_label READ shortcut_label WRITE set_shortcut_label NOTIFY
+                 shortcut_labelChanged)
+  Q_PROPERTY(QString search_hint READ search_hint NOTIFY search_hintChanged)
+  Q_PROPERTY(qreal title_bar_height READ title_bar_height CONSTANT)
+  Q_PROPERTY(bool exiting READ exiting WRITE set_exiting NOTIFY exitingChanged)
+  Q_PROPERTY(bool palette_is_dark READ palette_is_dark NOTIFY palette_is_darkChanged)
+
+ public:
+  ~MainWindow() override;
+
+  // Loads Main.qml into `engine` (the globals must exist) and registers the
+  // singleton first. The error text names what failed.
+  [[nodiscard]] static std::expected<std::unique_ptr<MainWindow>, std::string> create(
+      QQmlApplicationEngine& engine);
+  // The one window of the process, or null.
+  static MainWindow* instance();
+
+  QQuickWindow* window() const { return window_; }
+  // Shows the window, runs the event loop until it ends, hides the window.
+  [[nodiscard]] std::expected<void, std::string> run();
+  // Hides the window; this also ends the event loop.
+  void hide();
+
+  bool is_linux() const { return is_linux_; }
+  bool is_macos() const { return is_macos_; }
+  bool is_windows() const { return is_windows_; }
+  QString shortcut_label() const { return shortcut_label_; }
+  QString search_hint() const;
+  qreal title_bar_height() const { return 44; }
+  bool exiting() const { return exiting_; }
+  bool palette_is_dark() const;
+  void set_is_linux(bool value);
+  void set_is_macos(bool value);
+  void set_is_windows(bool value);
+  void set_shortcut_label(const QString& value);
+  void set_exiting(bool value);
+
+  // Handlers of the window callbacks, installed once by the shell. Raising a
+  // callback without a handler does nothing.
+  void on_toggle_maximize(std::function<void()> handler) { toggle_maximize_ = std::move(handler); }
+  void on_minimize(std::function<void()> handler) { minimize_ = std::move(handler); }
+  void on_toggle_music_panel(std::function<void()> handler) {
+    toggle_music_panel_ = std::move(handler);
+  }
+  void on_restart_requested(std::function<void()> handler) {
+    restart_requested_ = std::move(handler);
+  }
+  void on_dark_mode_changed(std::function<void(bool)> handler) {
+    dark_mode_changed_ = std::move(handler);
+  }
+
+  Q_INVOKABLE void toggle_maximize();
+  Q_INVOKABLE void minimize();
+  Q_INVOKABLE void toggle_music_panel();
+  Q_INVOKABLE void restart_requested();
+  Q_INVOKABLE void dark_mode_changed(bool dark);
+  // The bar's drag area passed its threshold: hand the move to the window system.
+  Q_INVOKABLE void start_drag();
+  // Control + "/" as the window sees it: the key whose symbol is "/" with Control
+  // (Shift allowed, for layouts where "/" needs it), never with Alt or Meta.
+  Q_INVOKABLE static bool is_palette_shortcut(int key, int modifiers);
+
+ signals:
+  void is_linuxChanged();
+  void is_macosChanged();
+  void is_windowsChanged();
+  void shortcut_labelChanged();
+  void search_hintChanged();
+  void exitingChanged();
+  void palette_is_darkChanged();
+  // The bar handed a window move to the window system.
+  void drag_started();
+
+ private:
+  MainWindow();
+  // A palette change while the user has picked a palette fades from what is
+  // shown towards the new roles over 300 ms.
+  void fade_theme(const theme::Roles& to);
+
+  QPointer<QQuickWindow> window_;
+  bool is_linux_ = false;
+  bool is_macos_ = false;
+  bool is_windows_ = false;
+  bool exiting_ = false;
+  QString shortcut_label_;
+  std::function<void()> toggle_maximize_;
+  std::function<void()> minimize_;
+  std::function<void()> toggle_music_panel_;
+  std::function<void()> restart_requested_;
+  std::function<void(bool)> dark_mode_changed_;
+  QVariantAnimation fade_;
+  theme::Roles fade_from_;
+  theme::Roles fade_to_;
+};
+
+// For the program entry, which reaches the window through its root members
+// (is_linux, shortcut_label, the minimize signal, ...; the markup mirrors them
+// into MainWindow): the MainWindow lives as long as `engine`.
+[[nodiscard]] std::expected<QQuickWindow*, std::string> load_main_window(
+    QQmlApplicationEngine& engine);
 
 }  // namespace ui

@@ -99,6 +99,19 @@ class BackgroundBridge : public Global {
   PELMO_PROPERTY(BackgroundBridge, bool, sky_only, false)
   PELMO_IMAGE_PROPERTY(BackgroundBridge, frame_image)
   PELMO_PROPERTY(BackgroundBridge, bool, gpu_enabled, true)
+  // What the window's background layers draw.
+  PELMO_PROPERTY(BackgroundBridge, bool, animating, false)
+  PELMO_IMAGE_PROPERTY(BackgroundBridge, cpu_frame)
+  PELMO_IMAGE_PROPERTY(BackgroundBridge, gpu_frame)
+  PELMO_PROPERTY(BackgroundBridge, bool, gpu_active, false)
+  PELMO_PROPERTY(BackgroundBridge, bool, gpu_unavailable, false)
+  PELMO_IMAGE_PROPERTY(BackgroundBridge, image_a)
+  PELMO_PROPERTY(BackgroundBridge, qreal, image_a_opacity, 0.0)
+  PELMO_IMAGE_PROPERTY(BackgroundBridge, image_b)
+  PELMO_PROPERTY(BackgroundBridge, qreal, image_b_opacity, 0.0)
+  PELMO_PROPERTY(BackgroundBridge, qreal, darkness, 0.0)
+  PELMO_PROPERTY(BackgroundBridge, qreal, parallax_x, 0.0)
+  PELMO_PROPERTY(BackgroundBridge, qreal, parallax_y, 0.0)
   PELMO_CALLBACK0(void, viewport_changed)
 
  public:

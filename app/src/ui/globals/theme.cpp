@@ -72,10 +72,19 @@ theme::Roles Theme::target_roles() const {
 }
 
 void Theme::refresh_roles() {
-  apply(target_roles());
+  if (writer_) {
+    writer_(target_roles());
+  } else {
+    apply(target_roles());
+  }
+}
+
+void Theme::set_role_writer(std::function<void(const theme::Roles&)> writer) {
+  writer_ = std::move(writer);
 }
 
 void Theme::apply(const theme::Roles& roles) {
+  shown_ = roles;
 #define PELMO_APPLY_ROLE(name) set_##name(to_qcolor(roles.name));
   PELMO_THEME_COLOUR_ROLES(PELMO_APPLY_ROLE)
 #undef PELMO_APPLY_ROLE

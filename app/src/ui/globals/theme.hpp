@@ -2,6 +2,7 @@
 // SystemTheme (what the desktop says about light, dark and its accent) and
 // Theme (the palette in effect and every colour role the views read).
 
+#include <functional>
 #include <memory>
 
 #include "global.hpp"
@@ -130,9 +131,17 @@ class Theme : public Global {
   void apply(const theme::Roles& roles);
   // The roles of the current palette name and contrast.
   theme::Roles target_roles() const;
+  // The roles last written by `apply`.
+  const theme::Roles& shown_roles() const { return shown_; }
+  // Receives every new set of target roles in place of `apply` (the window's
+  // fade); an empty writer restores `apply`.
+  void set_role_writer(std::function<void(const theme::Roles&)> writer);
 
  private:
   void refresh_roles();
+
+  theme::Roles shown_;
+  std::function<void(const theme::Roles&)> writer_;
 };
 
 }  // namespace ui::globals

@@ -1,0 +1,185 @@
+// The main window under the software renderer, offscreen:
+// - construction of Main.qml up to its first rendered frame against a bare
+//   window holding one rectangle (target: under 3×);
+// - the time of a 1000 × 600 frame while the background scene animates and
+//   delivers a new 1920 × 1080 frame each time, against a bare window animating
+//   a rectangle;
+// - the time of a frame during the 300 ms theme fade against a steady frame
+//   of the same window (target: under 1.5×).
+// Prints the times and the ratios.
+
+#include <QAnimationDriver>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "ui/globals/ui_globals.hpp"
+#include "ui/main_window.hpp"
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kFrames = 16;  // 16 frames of 16 ms stay inside the 300 ms fade
+
+const char* kBarePage = R"(
+import QtQuick
+Window {
+    width: 1000; height: 600; visible: true
+    Rectangle { id: box; width: 200; height: 100; color: "#cba6f7"
+        NumberAnimation on x { from: 0; to: 800; duration: 2000; loops: Animation.Infinite } }
+})";
+
+class FrameClock : public QAnimationDriver {
+ public:
+  void next_frame() {
+    now_ += 16;
+    advance();
+  }
+  qint64 elapsed() const override { return now_ - started_at_; }
+  void start() override {
+    started_at_ = now_;
+    QAnimationDriver::start();
+  }
+
+ private:
+  qint64 now_ = 0;
+  qint64 started_at_ = 0;
+};
+
+std::unique_ptr<QQuickWindow> open_bare(QQmlEngine& engine) {
+  QQmlComponent component(&engine);
+  component.setData(kBarePage, QUrl(QStringLiteral("bench.qml")));
+  auto* window = qobject_cast<QQuickWindow*>(component.create());
+  if (window == nullptr) {
+    std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    std::exit(1);
+  }
+  return std::unique_ptr<QQuickWindow>(window);
+}
+
+struct Main {
+  std::unique_ptr<QQmlApplicationEngine> engine = std::make_unique<QQmlApplicationEngine>();
+  std::unique_ptr<ui::MainWindow> window;
+};
+
+Main open_main() {
+  Main m;
+  auto created = ui::MainWindow::create(*m.engine);
+  if (!created) {
+    std::fprintf(stderr, "%s\n", created.error().c_str());
+    std::exit(1);
+  }
+  m.window = std::move(*created);
+  m.window->set_is_linux(true);
+  m.window->set_shortcut_label(QStringLiteral("Ctrl+/"));
+  m.window->window()->resize(1000, 600);
+  m.window->window()->show();
+  return m;
+}
+
+double seconds_since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Mean time of one frame: `step` runs, the animations advance 16 ms, the scene renders.
+double frame_time(QQuickWindow* window, const std::function<void(int)>& step) {
+  FrameClock clock;
+  clock.install();
+  QCoreApplication::processEvents();
+  window->grabWindow();
+  const auto start = Clock::now();
+  for (int i = 0; i < kFrames; ++i) {
+    step(i);
+    clock.next_frame();
+    QCoreApplication::processEvents();
+    window->grabWindow();
+  }
+  const double seconds = seconds_since(start) / kFrames;
+  clock.uninstall();
+  return seconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  QGuiApplication app(argc, argv);
+  ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
+  auto& settings = globals.settings_bridge();
+  settings.set_palette_follow_system(false);
+  QQmlEngine bare_engine;
+
+  double main_first = 1e9, bare_first = 1e9;
+  for (int r = 0; r < kRounds; ++r) {
+    auto start = Clock::now();
+    {
+      Main m = open_main();
+      m.window->window()->grabWindow();
+      main_first = std::min(main_first, seconds_since(start));
+      m.engine.reset();
+    }
+    QCoreApplication::processEvents();
+    start = Clock::now();
+    auto bare = open_bare(bare_engine);
+    bare->grabWindow();
+    bare_first = std::min(bare_first, seconds_since(start));
+    bare.reset();
+    QCoreApplication::processEvents();
+  }
+
+  std::vector<QImage> frames;
+  for (int i = 0; i < 2; ++i) {
+    QImage frame(1920, 1080, QImage::Format_RGB32);
+    frame.fill(i == 0 ? QColor("#1e66f5") : QColor("#40a02b"));
+    frames.push_back(frame);
+  }
+  double scene = 1e9, bare_anim = 1e9, fading = 1e9, steady = 1e9;
+  for (int r = 0; r < 3; ++r) {
+    Main m = open_main();
+    auto& bg = globals.background_bridge();
+    bg.set_gpu_unavailable(true);
+    bg.set_animating(true);
+    scene = std::min(scene, frame_time(m.window->window(), [&](int i) {
+                       bg.set_cpu_frame(frames[i % 2].copy());  // a new frame each time
+                     }));
+    bg.set_animating(false);
+    bg.set_gpu_unavailable(false);
+
+    globals.theme().set_palette_picked(false);
+    steady = std::min(steady, frame_time(m.window->window(), [](int) {}));
+    globals.theme().set_palette_picked(true);
+    fading = std::min(fading, frame_time(m.window->window(), [&](int i) {
+                        if (i == 0)
+                          settings.set_palette(settings.palette() == QLatin1String("Latte")
+                                                   ? QStringLiteral("Mocha")
+                                                   : QStringLiteral("Latte"));
+                      }));
+    globals.theme().set_palette_picked(false);
+    m.engine.reset();
+    QCoreApplication::processEvents();
+
+    auto bare = open_bare(bare_engine);
+    bare_anim = std::min(bare_anim, frame_time(bare.get(), [](int) {}));
+  }
+
+  std::printf("first frame of the main window: %.2f ms; bare window: %.2f ms; ratio %.2f\n",
+              main_first * 1e3, bare_first * 1e3, main_first / bare_first);
+  std::printf(
+      "frame with the animating scene (1920 x 1080 frames): %.3f ms; bare animating window: "
+      "%.3f ms; ratio %.2f\n",
+      scene * 1e3, bare_anim * 1e3, scene / bare_anim);
+  std::printf("frame during the theme fade: %.3f ms; steady frame: %.3f ms; ratio %.2f\n",
+              fading * 1e3, steady * 1e3, fading / steady);
+  return 0;
+}

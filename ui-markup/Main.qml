@@ -1,0 +1,294 @@
+import QtQuick
+import QtQuick.Window
+import Pelmo
+
+// The launcher's one window: a rounded frame holding the background, the top
+// bar, the views and the window-level overlays.
+Window {
+    id: root
+    objectName: "mainWindow"
+
+    // The program entry sets these once and handles the signals; they are
+    // mirrored into the MainWindow singleton, which the rest of the markup reads.
+    property bool is_macos: false
+    property bool is_linux: false
+    property bool is_windows: false
+    property string shortcut_label: ""
+    onIs_macosChanged: MainWindow.is_macos = is_macos
+    onIs_linuxChanged: MainWindow.is_linux = is_linux
+    onIs_windowsChanged: MainWindow.is_windows = is_windows
+    onShortcut_labelChanged: MainWindow.shortcut_label = shortcut_label
+    signal minimize()
+    signal toggle_maximize()
+    signal restart_requested()
+    signal toggle_music_panel()
+    onMinimize: MainWindow.minimize()
+    onToggle_maximize: MainWindow.toggle_maximize()
+    onRestart_requested: MainWindow.restart_requested()
+    onToggle_music_panel: MainWindow.toggle_music_panel()
+
+    readonly property bool frameless: MainWindow.is_linux || MainWindow.is_windows
+    // Any window dialog wanted: the keyboard shortcut then stays off, so that a
+    // key typed into a dialog never reaches the palette behind it.
+    readonly property bool dialog_visible: DialogFlags.account_add_open
+        || DialogFlags.delete_account_open || DialogFlags.instance_confirm_open
+        || DialogFlags.delete_content_open || DialogFlags.launch_quit_prompt_open
+        || DialogFlags.create_instance_open || DialogFlags.restart_required
+    readonly property real view_height: Math.max(height - MainWindow.title_bar_height, 0)
+
+    // The views on show, taken once NavigationState has finished a change: its
+    // members change one by one, and a slot must not drop its view over a
+    // passing in-between state.
+    property var slot_views: ({ current: NavigationState.current_view, previous: "" })
+    function sync_slot_views() {
+        slot_views = { current: NavigationState.current_view, previous: NavigationState.previous_view }
+    }
+    function slot_holds(view) {
+        return slot_views.current === view || slot_views.previous === view
+    }
+
+    function close_tooltip() {
+        tooltip.close_now()
+    }
+
+    width: 840
+    height: 532
+    // The program entry shows the window once everything is wired.
+    visible: false
+    minimumWidth: 840
+    minimumHeight: 532
+    title: qsTr("Pelmo Launcher")
+    color: MainWindow.is_macos || MainWindow.is_linux ? "transparent" : Theme.crust
+    flags: frameless ? (Qt.Window | Qt.FramelessWindowHint) : Qt.Window
+
+    onClosing: (close) => { close.accepted = DialogFlags.window_close_requested() }
+
+    Component.onCompleted: {
+        sync_slot_views()
+        // The first view enters with its transition.
+        if (NavigationState.transition === "idle")
+            NavigationState.transition = "starting"
+    }
+
+    // Views: 16 ms in "starting", 250 ms "running", then the view left is dropped.
+    Timer {
+        interval: 16
+        repeat: true
+        running: NavigationState.transition === "starting"
+        onTriggered: NavigationState.transition = "running"
+    }
+    Timer {
+        objectName: "viewChangeTimer"
+        interval: 250
+        repeat: true
+        running: NavigationState.transition === "running"
+        onTriggered: {
+            NavigationState.transition = "idle"
+            NavigationState.previous_view = ""
+        }
+    }
+    Connections {
+        target: NavigationState
+        function onPrevious_viewChanged() { Qt.callLater(root.sync_slot_views) }
+        function onCurrent_viewChanged() {
+            Qt.callLater(root.sync_slot_views)
+            root.close_tooltip()
+            PopupAnchor.hovered = false
+            PopupAnchor.text = ""
+        }
+    }
+    // Whether the palette is dark, reported once shortly after start.
+    Timer {
+        id: darkReport
+        objectName: "darkReportTimer"
+        interval: 100
+        running: true
+        onTriggered: MainWindow.dark_mode_changed(MainWindow.palette_is_dark)
+    }
+    // After the exit fade the window asks to close, once.
+    Timer {
+        objectName: "exitTimer"
+        interval: 500
+        running: MainWindow.exiting
+        onTriggered: root.close()
+    }
+
+    FocusScope {
+        id: keyScope
+        objectName: "keyScope"
+        anchors.fill: parent
+        focus: true
+        activeFocusOnTab: false
+
+        Keys.onPressed: (event) => {
+            if (!root.dialog_visible && MainWindow.is_palette_shortcut(event.key, event.modifiers)) {
+                CommandPaletteBridge.toggle()
+                event.accepted = true
+            }
+        }
+
+        Item {
+            id: frameLayer
+            objectName: "frameLayer"
+            anchors.fill: parent
+            opacity: MainWindow.exiting ? 0 : 1
+            scale: MainWindow.exiting ? 0.93 : 1
+            transformOrigin: Item.Center
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: 250
+                    easing.type: Easing.Bezier
+                    easing.bezierCurve: [0, 0.74, 0.65, 1, 1, 1]
+                }
+            }
+            Behavior on scale {
+                NumberAnimation {
+                    duration: 250
+                    easing.type: Easing.Bezier
+                    easing.bezierCurve: [0, 0.74, 0.65, 1, 1, 1]
+                }
+            }
+
+            Rectangle {
+                id: frame
+                objectName: "frame"
+                anchors.fill: parent
+                color: Theme.crust
+                radius: 16
+                border.width: 1
+                border.color: Qt.rgba(1, 1, 1, 0.16)
+
+                Item {
+                    id: frameClip
+                    anchors.fill: parent
+                    clip: true
+
+                    BackgroundLayers {
+                        objectName: "backgroundLayers"
+                        width: root.width
+                        height: root.height
+                    }
+
+                    // The bar and its drag area: a press still reaches the part
+                    // under the pointer; moving more than 8 px hands the window
+                    // to the window system.
+                    Item {
+                        id: dragArea
+                        objectName: "dragArea"
+                        width: root.width
+                        height: MainWindow.title_bar_height
+
+                        TitleBar {
+                            id: topBar
+                            objectName: "topBar"
+                            bar_width: root.width
+                            bar_height: MainWindow.title_bar_height
+                            current_view: NavigationState.current_view
+                            is_linux: MainWindow.is_linux
+                            is_macos: MainWindow.is_macos
+                            music_enabled: SettingsBridge.music_enabled
+                            shortcut_text: MainWindow.shortcut_label
+                            search_placeholder: MainWindow.search_hint
+                            onSettings_clicked: NavigationState.navigate("settings")
+                            onHome_clicked: NavigationState.navigate("game")
+                            onSearch_clicked: CommandPaletteBridge.open_requested()
+                            onMinimize_clicked: root.minimize()
+                            onMaximize_clicked: root.toggle_maximize()
+                            onMusic_clicked: root.toggle_music_panel()
+                            onClose_clicked: {
+                                if (DialogFlags.close_button_pressed())
+                                    root.close()
+                            }
+                        }
+                        DragHandler {
+                            target: null
+                            acceptedButtons: Qt.LeftButton
+                            dragThreshold: 8
+                            onActiveChanged: if (active) MainWindow.start_drag()
+                        }
+                    }
+
+                    Item {
+                        id: viewContainer
+                        objectName: "viewContainer"
+                        y: MainWindow.title_bar_height
+                        width: root.width
+                        height: root.view_height
+                        clip: true
+
+                        Loader {
+                            objectName: "settingsSlot"
+                            anchors.fill: parent
+                            active: root.slot_holds("settings")
+                            sourceComponent: StandInView {
+                                view_id: "settings"
+                                Component.onCompleted: SettingsBridge.probe_java()
+                            }
+                        }
+                        Loader {
+                            objectName: "gameSlot"
+                            anchors.fill: parent
+                            active: root.slot_holds("game")
+                            sourceComponent: StandInView { view_id: "game" }
+                        }
+                        Loader {
+                            objectName: "launchSlot"
+                            anchors.fill: parent
+                            active: root.slot_views.current === "launch"
+                            sourceComponent: StandInView {
+                                view_id: "launch"
+                                Component.onCompleted: LaunchProgressBridge.start_launch()
+                            }
+                        }
+                        Loader {
+                            objectName: "setupSlot"
+                            anchors.fill: parent
+                            active: root.slot_holds("setup")
+                            sourceComponent: StandInView { view_id: "setup" }
+                        }
+                        Loader {
+                            objectName: "unknownSlot"
+                            anchors.fill: parent
+                            active: ["settings", "game", "launch", "setup"]
+                                .indexOf(root.slot_views.current) < 0
+                            sourceComponent: UnknownViewPage {}
+                        }
+                    }
+
+                    TooltipPanel {
+                        id: tooltip
+                        objectName: "tooltip"
+                        width: root.width
+                        height: root.height
+                    }
+                }
+            }
+        }
+    }
+
+    // Resizing from the edges of the frameless window.
+    Repeater {
+        model: root.frameless ? [
+            { edges: Qt.LeftEdge, x: 0, y: 6, w: 6, h: -12, shape: Qt.SizeHorCursor },
+            { edges: Qt.RightEdge, x: -6, y: 6, w: 6, h: -12, shape: Qt.SizeHorCursor },
+            { edges: Qt.TopEdge, x: 6, y: 0, w: -12, h: 6, shape: Qt.SizeVerCursor },
+            { edges: Qt.BottomEdge, x: 6, y: -6, w: -12, h: 6, shape: Qt.SizeVerCursor },
+            { edges: Qt.LeftEdge | Qt.TopEdge, x: 0, y: 0, w: 6, h: 6, shape: Qt.SizeFDiagCursor },
+            { edges: Qt.RightEdge | Qt.BottomEdge, x: -6, y: -6, w: 6, h: 6, shape: Qt.SizeFDiagCursor },
+            { edges: Qt.RightEdge | Qt.TopEdge, x: -6, y: 0, w: 6, h: 6, shape: Qt.SizeBDiagCursor },
+            { edges: Qt.LeftEdge | Qt.BottomEdge, x: 0, y: -6, w: 6, h: 6, shape: Qt.SizeBDiagCursor }
+        ] : []
+        delegate: MouseArea {
+            required property var modelData
+            objectName: "resizeEdge"
+            // Negative values count from the far edge; sizes below 1 shrink the window's.
+            x: modelData.x < 0 ? root.width + modelData.x : modelData.x
+            y: modelData.y < 0 ? root.height + modelData.y : modelData.y
+            width: modelData.w > 0 ? modelData.w : root.width + modelData.w
+            height: modelData.h > 0 ? modelData.h : root.height + modelData.h
+            cursorShape: modelData.shape
+            acceptedButtons: Qt.LeftButton
+            onPressed: root.startSystemResize(modelData.edges)
+        }
+    }
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import Pelmo
+
+// The window's one tooltip, placed where PopupAnchor says; it opens while a
+// help marker or the panel itself is hovered.
+Item {
+    id: host
+
+    readonly property alias machine: machine
+    readonly property real text_height: Math.max(label.implicitHeight, 0)
+    readonly property real full_height: Math.max(text_height + 20, 38)
+    readonly property bool flipped: full_height + PopupAnchor.y > height - 8
+    readonly property real panel_height: machine.shown ? full_height : 38
+
+    // Gone at once, without the leave phase.
+    function close_now() {
+        machine.close_now()
+        PopupAnchor.visible = false
+    }
+
+    visible: machine.visible
+
+    OverlayMachine {
+        id: machine
+        open: PopupAnchor.hovered || PopupAnchor.visible
+        leave_time: 240
+        onClosed: PopupAnchor.visible = false
+    }
+    OverlayTimers {
+        machine: machine
+    }
+
+    Item {
+        id: panel
+        objectName: "tooltipPanel"
+        x: PopupAnchor.x
+        y: host.flipped ? PopupAnchor.y + 18 - height : PopupAnchor.y
+        width: PopupAnchor.width
+        height: host.panel_height
+        opacity: machine.shown ? 1 : 0
+        Behavior on height {
+            NumberAnimation {
+                duration: 200
+                easing.type: Easing.Bezier
+                easing.bezierCurve: [0.215, 0.61, 0.355, 1, 1, 1]
+            }
+        }
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 200
+                easing.type: Easing.Bezier
+                easing.bezierCurve: [0.215, 0.61, 0.355, 1, 1, 1]
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: Theme.surface0
+            border.width: 2
+            border.color: Theme.blue
+            clip: true
+
+            Text {
+                id: label
+                objectName: "tooltipText"
+                x: 12
+                y: 10
+                width: PopupAnchor.width - 24
+                text: PopupAnchor.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 12
+                font.weight: 400
+                lineHeight: 1.1
+                color: Theme.faded(Theme.foreground, 10)
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onContainsMouseChanged: PopupAnchor.visible = containsMouse
+            }
+        }
+    }
+}
