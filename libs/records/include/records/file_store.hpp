@@ -31,6 +31,12 @@ class FileStore {
     shared::WriteOptions write{};
     // Called with the error of a failed write (for a log line), when set.
     void (*write_failed)(const Error& error) = nullptr;
+    // When set, modify() moves a file that does not load out of the way with it
+    // (it returns the new name) and starts from T{}, so nothing in the file is
+    // lost and the change is still made; `moved_aside` is then told why and where.
+    std::expected<std::filesystem::path, Error> (*move_aside)(const std::filesystem::path& path) =
+        nullptr;
+    void (*moved_aside)(const Error& why, const std::filesystem::path& to) = nullptr;
   };
 
   FileStore(std::filesystem::path path, Form form) : path_(std::move(path)), form_(form) {}
@@ -54,11 +60,18 @@ class FileStore {
   }
 
   // Under the file's lock: loads the value, lets `change(T&)` change it and saves
-  // it, unless `change` returns false. A file that does not load is left alone.
+  // it, unless `change` returns false. A file that does not load is left alone
+  // (or moved aside, see Form::move_aside).
   template <class Change>
   std::expected<void, Error> modify(Change&& change) const {
     std::lock_guard lock(file_lock(path_));
     auto value = load();
+    if (!value && form_.move_aside) {
+      auto moved = form_.move_aside(path_);
+      if (!moved) return std::unexpected(moved.error());
+      if (form_.moved_aside) form_.moved_aside(value.error(), *moved);
+      value = T{};
+    }
     if (!value) return std::unexpected(value.error());
     if (!change(*value)) return {};
     return write(*value);
