@@ -346,13 +346,17 @@ TEST(FileStore, ChangesUnderOneLockKeepEveryChange) {
 
 namespace {
 
-std::expected<std::filesystem::path, StoreError> move_to_old(const std::filesystem::path& path) {
+std::string told;
+
+std::expected<void, StoreError> move_to_old(const std::filesystem::path& path,
+                                            const StoreError& why) {
   std::filesystem::path to = path;
   to += ".old";
   std::error_code ec;
   std::filesystem::rename(path, to, ec);
   if (ec) return std::unexpected(StoreError{ec.message()});
-  return to;
+  told = why.text + " -> " + to.filename().string();
+  return {};
 }
 
 }  // namespace
@@ -362,10 +366,6 @@ TEST(FileStore, ABrokenFileCanBeMovedAsideInsteadOfRefusingTheChange) {
   records::FileStore<std::vector<Cat>, StoreError>::Form form{&parse_cats, &format_cats,
                                                               &StoreError::io};
   form.move_aside = &move_to_old;
-  static std::string told;
-  form.moved_aside = [](const StoreError& why, const std::filesystem::path& to) {
-    told = why.text + " -> " + to.filename().string();
-  };
   const records::FileStore<std::vector<Cat>, StoreError> store(home.root() / "cats.json", form);
   pelmo_testing::write_file(store.path(), "[{");
   ASSERT_TRUE(store.modify([](std::vector<Cat>& cats) {

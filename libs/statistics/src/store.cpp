@@ -39,12 +39,12 @@ std::expected<std::vector<StatisticsEntry>, Error> parse(std::string_view text) 
   return parse_entries(text);
 }
 
-std::expected<fs::path, Error> move_aside_now(const fs::path& file) {
-  return move_aside(file, shared::clock::unix_seconds());
-}
-
-void log_moved_aside(const Error& why, const fs::path& to) {
-  logging::warn(kTarget, "{}; moved it to {} and started a new list", why.message(), to.string());
+std::expected<void, Error> move_aside_now(const fs::path& file, const Error& why) {
+  auto moved = move_aside(file, shared::clock::unix_seconds());
+  if (!moved) return std::unexpected(moved.error());
+  logging::warn(kTarget, "{}; moved it to {} and started a new list", why.message(),
+                moved->string());
+  return {};
 }
 
 // Written owner-only; a list that cannot be read is moved aside before a new one starts.
@@ -54,8 +54,7 @@ records::FileStore<std::vector<StatisticsEntry>, Error> store(const fs::path& la
            .format = format_entries,
            .io_error = io_error,
            .write = {.mode = 0600},
-           .move_aside = move_aside_now,
-           .moved_aside = log_moved_aside}};
+           .move_aside = move_aside_now}};
 }
 
 }  // namespace

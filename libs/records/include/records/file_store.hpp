@@ -31,12 +31,14 @@ class FileStore {
     shared::WriteOptions write{};
     // Called with the error of a failed write (for a log line), when set.
     void (*write_failed)(const Error& error) = nullptr;
-    // When set, modify() moves a file that does not load out of the way with it
-    // (it returns the new name) and starts from T{}, so nothing in the file is
-    // lost and the change is still made; `moved_aside` is then told why and where.
-    std::expected<std::filesystem::path, Error> (*move_aside)(const std::filesystem::path& path) =
-        nullptr;
-    void (*moved_aside)(const Error& why, const std::filesystem::path& to) = nullptr;
+    // When set, it runs under the lock after the value is formatted and before
+    // the file is replaced (to create the folder, or to refuse a read-only file).
+    std::expected<void, Error> (*prepare_write)(const std::filesystem::path& path) = nullptr;
+    // When set, modify() hands a file that does not load to it, with the reason,
+    // to be moved out of the way, and starts from T{}: nothing in the file is
+    // lost and the change is still made.
+    std::expected<void, Error> (*move_aside)(const std::filesystem::path& path,
+                                             const Error& why) = nullptr;
   };
 
   FileStore(std::filesystem::path path, Form form) : path_(std::move(path)), form_(form) {}
@@ -67,9 +69,7 @@ class FileStore {
     std::lock_guard lock(file_lock(path_));
     auto value = load();
     if (!value && form_.move_aside) {
-      auto moved = form_.move_aside(path_);
-      if (!moved) return std::unexpected(moved.error());
-      if (form_.moved_aside) form_.moved_aside(value.error(), *moved);
+      if (auto moved = form_.move_aside(path_, value.error()); !moved) return moved;
       value = T{};
     }
     if (!value) return std::unexpected(value.error());
@@ -81,6 +81,9 @@ class FileStore {
   std::expected<void, Error> write(const T& value) const {
     auto text = form_.format(value);
     if (!text) return std::unexpected(text.error());
+    if (form_.prepare_write) {
+      if (auto prepared = form_.prepare_write(path_); !prepared) return prepared;
+    }
     if (auto written = shared::write_file_atomically(path_, *text, form_.write); !written) {
       Error error = form_.io_error(written.error());
       if (form_.write_failed) form_.write_failed(error);
