@@ -229,6 +229,16 @@ TEST(JsonText, SmallCountsBooleansAliasesAndOwnForms) {
   EXPECT_EQ(aliased->old_name, "o");
   EXPECT_EQ(aliased->size, Size{"p"});
 
+  // Enumerations by name, also in the one-key object form of older writers.
+  EXPECT_EQ(records::json::to_text(Home{std::nullopt, Colour::Red}, -1),
+            R"({"pet":null,"colour":"red"})");
+  for (const char* given : {R"("red")", R"({"red":null})"}) {
+    auto home = records::json::parse<Home>(std::string(R"({"pet":null,"colour":)") + given + "}");
+    ASSERT_TRUE(home) << home.error();
+    EXPECT_EQ(home->colour, Colour::Red);
+  }
+  EXPECT_FALSE(records::json::parse<Home>(R"({"pet":null,"colour":"green"})"));
+
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"small":256,"on":true})", "invalid value: integer `256`, expected u8"},
       {R"({"small":1,"on":1})", "invalid type: integer `1`, expected a boolean"},

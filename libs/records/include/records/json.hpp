@@ -13,6 +13,7 @@
 // - a member of type nlohmann::json takes any value as it stands;
 // - a type with its own JSON form declares `static read_json(const Node&, T&)` and
 //   `static write_json(const T&)` (a tag given as the one key of an object);
+// - an enumeration is its name (records/record.hpp);
 // - a tagged record is {"type": name, "data": record}; an untagged variant is
 //   whichever of its alternatives reads first;
 // - the text is UTF-8 JSON with no byte-order mark and no NUL byte anywhere.
@@ -240,6 +241,15 @@ std::expected<void, std::string> read(const Node& node, T& out) {
     return {};
   } else if constexpr (std::is_same_v<T, uuid::Uuid>) {
     return detail::read_uuid(node, out);
+  } else if constexpr (NamedEnum<T>) {
+    // Its name, or (as older writers left it) an object with the name as its one
+    // key and a null value.
+    const bool unit = value.is_object() && value.size() == 1 && value.begin()->is_null();
+    if (!(value.is_string() || unit) ||
+        !from_name(out, unit ? value.begin().key() : value.get_ref<const std::string&>())) {
+      return std::unexpected(invalid_type(node, "one of the accepted names"));
+    }
+    return {};
   } else if constexpr (Tagged<T>) {
     return detail::read_tagged(node, out);
   } else if constexpr (records::is_variant<T>::value) {
@@ -319,6 +329,8 @@ nlohmann::ordered_json to_json(const T& value) {
     return value;
   } else if constexpr (std::is_same_v<T, uuid::Uuid>) {
     return value.to_string();
+  } else if constexpr (NamedEnum<T>) {
+    return std::string(to_name(value));
   } else if constexpr (Tagged<T>) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     out["type"] = std::string(T::kVariantNames[value.as_variant().index()]);

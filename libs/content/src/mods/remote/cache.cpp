@@ -15,53 +15,6 @@ namespace {
 
 constexpr std::string_view kTarget = "content::mods::remote";
 
-// The stored form of an identity entry.
-struct StoredIdentity {
-  static constexpr std::string_view kRecordName = "IdentityEntry";
-  std::optional<std::string> modrinth;
-  std::optional<std::string> curseforge;
-
-  template <class Self, class Visit>
-  static void fields(Self& self, Visit& visit) {
-    visit("modrinth", self.modrinth);
-    visit("curseforge", self.curseforge);
-  }
-};
-
-// The stored form of a remote entry; the platform is its name, or (as older
-// writers left it) an object with the name as its one key.
-struct StoredRemote {
-  static constexpr std::string_view kRecordName = "RemoteCacheEntry";
-  std::uint64_t ts = 0;
-  json platform;
-  std::string project_id;
-  std::optional<std::string> version_id;
-  std::string name;
-  std::optional<std::string> description;
-  std::optional<std::string> icon_url;
-  std::vector<std::string> authors;
-  std::optional<std::string> download_url;
-  std::optional<std::string> version_number;
-  std::vector<std::string> loaders;
-  std::vector<std::string> game_versions;
-
-  template <class Self, class Visit>
-  static void fields(Self& self, Visit& visit) {
-    visit("ts", self.ts);
-    visit("platform", self.platform);
-    visit("project_id", self.project_id);
-    visit("version_id", self.version_id);
-    visit("name", self.name);
-    visit("description", self.description);
-    visit("icon_url", self.icon_url);
-    visit("authors", self.authors);
-    visit("download_url", self.download_url);
-    visit("version_number", self.version_number);
-    visit("loaders", self.loaders);
-    visit("game_versions", self.game_versions);
-  }
-};
-
 // ---- one record each way
 
 std::optional<LocalCacheEntry> read_entry(const Node& node, LocalCacheEntry*) {
@@ -78,29 +31,12 @@ std::optional<LocalCacheEntry> read_entry(const Node& node, LocalCacheEntry*) {
   return entry;
 }
 
-std::optional<RemoteCacheEntry> read_entry(const Node& node, RemoteCacheEntry*) {
-  StoredRemote stored;
-  if (!records::json::read(node, stored)) return std::nullopt;
-  auto platform = platform_from_json(stored.platform);
-  if (!platform) return std::nullopt;
-  return RemoteCacheEntry{stored.ts,
-                          *platform,
-                          std::move(stored.project_id),
-                          std::move(stored.version_id),
-                          std::move(stored.name),
-                          std::move(stored.description),
-                          std::move(stored.icon_url),
-                          std::move(stored.authors),
-                          std::move(stored.download_url),
-                          std::move(stored.version_number),
-                          std::move(stored.loaders),
-                          std::move(stored.game_versions)};
-}
-
-std::optional<IdentityEntry> read_entry(const Node& node, IdentityEntry*) {
-  StoredIdentity stored;
-  if (!records::json::read(node, stored)) return std::nullopt;
-  return IdentityEntry{std::move(stored.modrinth), std::move(stored.curseforge)};
+// A remote or identity entry: its record.
+template <class Entry>
+std::optional<Entry> read_entry(const Node& node, Entry*) {
+  Entry entry;
+  if (!records::json::read(node, entry)) return std::nullopt;
+  return entry;
 }
 
 std::expected<ordered_json, std::string> write_entry(const LocalCacheEntry& entry) {
@@ -113,15 +49,9 @@ std::expected<ordered_json, std::string> write_entry(const LocalCacheEntry& entr
   return ordered_json{{"mods", std::move(mods)}};
 }
 
-std::expected<ordered_json, std::string> write_entry(const RemoteCacheEntry& entry) {
-  return records::json::to_json(
-      StoredRemote{entry.ts, std::string(to_string(entry.platform)), entry.project_id,
-                   entry.version_id, entry.name, entry.description, entry.icon_url, entry.authors,
-                   entry.download_url, entry.version_number, entry.loaders, entry.game_versions});
-}
-
-std::expected<ordered_json, std::string> write_entry(const IdentityEntry& entry) {
-  return records::json::to_json(StoredIdentity{entry.modrinth, entry.curseforge});
+template <class Entry>
+std::expected<ordered_json, std::string> write_entry(const Entry& entry) {
+  return records::json::to_json(entry);
 }
 
 // ---- whole documents
