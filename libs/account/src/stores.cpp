@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <ctime>
-#include <mutex>
 #include <string_view>
 
 #include <fmt/chrono.h>
@@ -12,6 +11,7 @@
 
 #include "account/json_form.hpp"
 #include "logging/log.hpp"
+#include "records/file_store.hpp"
 #include "shared/atomic_file.hpp"
 #include "shared/utf8.hpp"
 #include "storage/files.hpp"
@@ -34,7 +34,6 @@ struct Store<MicrosoftAccount> {
   static constexpr std::string_view kFile = "microsoft.json";
   static constexpr bool kPretty = true;
   static constexpr bool kForgivingLoad = true;  // creates the directory, drops read faults
-  static constexpr bool kSerializeFirst = true;
   static const uuid::Uuid& identity(const MicrosoftAccount& a) { return a.profile.uuid; }
 };
 
@@ -43,7 +42,6 @@ struct Store<OfflineAccount> {
   static constexpr std::string_view kFile = "offline.json";
   static constexpr bool kPretty = false;
   static constexpr bool kForgivingLoad = false;
-  static constexpr bool kSerializeFirst = false;
   static const uuid::Uuid& identity(const OfflineAccount& a) { return a.uuid; }
 };
 
@@ -52,16 +50,8 @@ struct Store<YggdrasilAccount> {
   static constexpr std::string_view kFile = "yggdrasil-accounts.json";
   static constexpr bool kPretty = true;
   static constexpr bool kForgivingLoad = true;
-  static constexpr bool kSerializeFirst = false;
   static const uuid::Uuid& identity(const YggdrasilAccount& a) { return a.identifier; }
 };
-
-// One lock per store file.
-template <class T>
-std::mutex& store_lock() {
-  static std::mutex lock;
-  return lock;
-}
 
 template <class T>
 fs::path store_path() {
@@ -89,13 +79,9 @@ std::string without_file_text(std::string message) {
   return message;
 }
 
-// Missing: an empty list; unreadable: Io; not a list of T: Json.
 template <class T>
-std::expected<std::vector<T>, Error> read_list(const fs::path& path) {
-  if (!present(path)) return std::vector<T>{};
-  auto text = storage::read_whole_file(path);
-  if (!text) return std::unexpected(Error::io(text.error()));
-  auto list = json_form::parse<std::vector<T>>(*text);
+std::expected<std::vector<T>, Error> parse_list(std::string_view text) {
+  auto list = json_form::parse<std::vector<T>>(text);
   if (!list) return std::unexpected(Error(Error::Kind::Json, list.error()));
   return std::move(*list);
 }
@@ -109,13 +95,18 @@ std::expected<std::string, Error> serialize(const std::vector<T>& accounts) {
   }
 }
 
-// A store file that exists but does not read as a list is renamed to
+Error io_error(std::error_code error) {
+  // Text that is not UTF-8 is no list of accounts, as for the JSON reader.
+  if (error == std::errc::illegal_byte_sequence) {
+    return Error(Error::Kind::Json, "the file is not UTF-8 text");
+  }
+  return Error::io(error);
+}
+
+// A store file that does not read as a list is renamed to
 // "<name>.broken-<UTC time>" so that the write after it loses nothing.
 template <class T>
-std::expected<void, Error> set_aside_if_broken(const fs::path& path) {
-  if (!present(path)) return {};
-  auto current = read_list<T>(path);
-  if (current) return {};
+std::expected<void, Error> move_aside(const fs::path& path, const Error& why) {
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
   ::gmtime_r(&now, &utc);
@@ -129,61 +120,77 @@ std::expected<void, Error> set_aside_if_broken(const fs::path& path) {
   if (::rename(path.c_str(), aside.c_str()) != 0) {
     const Error error = Error::io({errno, std::generic_category()});
     logging::error(kTarget, "{} cannot be read ({}) and cannot be moved aside: {}",
-                   shared::utf8::lossy(path.string()), without_file_text(current.error().message()),
+                   shared::utf8::lossy(path.string()), without_file_text(why.message()),
                    error.message());
     return std::unexpected(error);
   }
   logging::warn(kTarget, "{} cannot be read ({}); moved it to {}",
-                shared::utf8::lossy(path.string()), without_file_text(current.error().message()),
+                shared::utf8::lossy(path.string()), without_file_text(why.message()),
                 shared::utf8::lossy(aside.string()));
   return {};
 }
 
-// The caller holds the store's lock.
 template <class T>
-std::expected<void, Error> save_locked(const std::vector<T>& accounts) {
-  // The Microsoft writer serialises before it creates the directory, the others after.
-  std::expected<std::string, Error> text;
-  if constexpr (Store<T>::kSerializeFirst) {
-    text = serialize(accounts);
-    if (!text) return std::unexpected(text.error());
-  }
+std::expected<void, Error> set_aside_if_broken(const fs::path& path);
+
+// Before a store is replaced: its directory exists and a broken file is set aside.
+template <class T>
+std::expected<void, Error> prepare_write(const fs::path& path) {
   if (auto dir = stores::ensure_accounts_dir(); !dir) return dir;
-  if constexpr (!Store<T>::kSerializeFirst) {
-    text = serialize(accounts);
-    if (!text) return std::unexpected(text.error());
-  }
-  const fs::path path = store_path<T>();
-  if (auto aside = set_aside_if_broken<T>(path); !aside) return aside;
-  if (auto written = shared::write_file_atomically(path, *text, shared::kOwnerOnly); !written) {
-    return std::unexpected(Error::io(written.error()));
-  }
-  return {};
+  return set_aside_if_broken<T>(path);
+}
+
+// The store's file: owner-only, under one lock per file. The stores that forgive
+// a broken file on load also move it aside when they change it.
+template <class T>
+records::FileStore<std::vector<T>, Error> store() {
+  return {store_path<T>(),
+          {.parse = parse_list<T>,
+           .format = serialize<T>,
+           .io_error = io_error,
+           .write = shared::kOwnerOnly,
+           .prepare_write = prepare_write<T>,
+           .move_aside = Store<T>::kForgivingLoad ? move_aside<T> : nullptr}};
+}
+
+// Missing: an empty list; unreadable: Io; not a list of T: Json.
+template <class T>
+std::expected<std::vector<T>, Error> read_list() {
+  if (!present(store_path<T>())) return std::vector<T>{};
+  return store<T>().load();
+}
+
+template <class T>
+std::expected<void, Error> set_aside_if_broken(const fs::path& path) {
+  auto current = read_list<T>();
+  if (current) return {};
+  return move_aside<T>(path, current.error());
 }
 
 template <class T>
 std::expected<std::vector<T>, Error> load() {
   if constexpr (Store<T>::kForgivingLoad) {
     if (auto dir = stores::ensure_accounts_dir(); !dir) return std::unexpected(dir.error());
-    return read_list<T>(store_path<T>()).value_or(std::vector<T>{});
+    return read_list<T>().value_or(std::vector<T>{});
   } else {
-    return read_list<T>(store_path<T>());
+    return read_list<T>();
   }
 }
 
 template <class T>
 std::expected<void, Error> save(const std::vector<T>& accounts) {
-  std::lock_guard guard(store_lock<T>());
-  return save_locked(accounts);
+  return store<T>().save(accounts);
 }
 
 template <class T>
 std::expected<void, Error> modify(const std::function<void(std::vector<T>&)>& change) {
-  std::lock_guard guard(store_lock<T>());
-  auto accounts = load<T>();
-  if (!accounts) return std::unexpected(accounts.error());
-  change(*accounts);
-  return save_locked(*accounts);
+  if constexpr (Store<T>::kForgivingLoad) {
+    if (auto dir = stores::ensure_accounts_dir(); !dir) return dir;
+  }
+  return store<T>().modify([&](std::vector<T>& accounts) {
+    change(accounts);
+    return true;
+  });
 }
 
 // Puts `account` in the place of every stored account whose identity is `id`.

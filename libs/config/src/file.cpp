@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "logging/log.hpp"
-#include "shared/atomic_file.hpp"
+#include "records/file_store.hpp"
 #include "shared/utf8.hpp"
 #include "storage/files.hpp"
 #include "storage/paths.hpp"
@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view kTarget = "config";
 
-Error io_error(const std::error_code& ec) {
+Error io_error(std::error_code ec) {
   return Error(Error::Kind::Io, ec.message());
 }
 
@@ -34,15 +34,18 @@ std::expected<void, Error> check_writable(const fs::path& path) {
   return {};
 }
 
-// Writes the text of `config` over `path`, owner-only (it may hold tokens).
+// The settings file: written owner-only (it may hold tokens), never over a read-only file.
+records::FileStore<Config, Error> store(const fs::path& path) {
+  return {path,
+          {.parse = Config::from_toml,
+           .format = Config::to_toml,
+           .io_error = io_error,
+           .write = shared::kOwnerOnly,
+           .prepare_write = check_writable}};
+}
+
 std::expected<void, Error> write(const fs::path& path, const Config& config) {
-  if (auto writable = check_writable(path); !writable) return writable;
-  auto text = Config::to_toml(config);
-  if (!text) return std::unexpected(text.error());
-  if (auto written = shared::write_file_atomically(path, *text, shared::kOwnerOnly); !written) {
-    return std::unexpected(io_error(written.error()));
-  }
-  return {};
+  return store(path).save(config);
 }
 
 std::expected<Config, Error> reset_at(const fs::path& path) {

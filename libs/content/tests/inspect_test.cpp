@@ -130,7 +130,8 @@ TEST(InspectArchive, BrokenQuiltMetadataIsReportedEvenWithValidFabricMetadata) {
   auto result = inspect(jar);
   ASSERT_FALSE(result.has_value());
   EXPECT_EQ(result.error().message(),
-            "Failed to parse mod metadata: quilt.mod.json: missing field `quilt_loader`");
+            "Failed to parse mod metadata: quilt.mod.json: missing field `quilt_loader` at line 1 "
+            "column 20");
 }
 
 TEST(InspectArchive, ThreeLevelsOfEmbeddedJarsInListOrder) {

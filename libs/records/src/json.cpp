@@ -270,17 +270,28 @@ std::expected<void, std::string> read_text(const Node& node, std::string& out) {
   return {};
 }
 
-std::expected<void, std::string> read_count(const Node& node, std::uint64_t& out) {
+std::expected<void, std::string> read_count(const Node& node, std::uint64_t& out, std::uint64_t max,
+                                            std::string_view expected) {
   const auto& value = node.value();
-  if (value.is_number_unsigned()) {
+  if (value.is_number_unsigned() && value.get<std::uint64_t>() <= max) {
     out = value.get<std::uint64_t>();
     return {};
   }
-  if (value.is_number_integer()) {  // only negative integers are stored signed
-    return std::unexpected(node.error(
-        fmt::format("invalid value: integer `{}`, expected u64", value.get<std::int64_t>())));
+  if (value.is_number_unsigned()) {
+    return std::unexpected(node.error(fmt::format("invalid value: integer `{}`, expected {}",
+                                                  value.get<std::uint64_t>(), expected)));
   }
-  return std::unexpected(invalid_type(node, "u64"));
+  if (value.is_number_integer()) {  // only negative integers are stored signed
+    return std::unexpected(node.error(fmt::format("invalid value: integer `{}`, expected {}",
+                                                  value.get<std::int64_t>(), expected)));
+  }
+  return std::unexpected(invalid_type(node, expected));
+}
+
+std::expected<void, std::string> read_bool(const Node& node, bool& out) {
+  if (!node.value().is_boolean()) return std::unexpected(invalid_type(node, "a boolean"));
+  out = node.value().get<bool>();
+  return {};
 }
 
 std::expected<void, std::string> read_uuid(const Node& node, uuid::Uuid& out) {

@@ -172,6 +172,91 @@ TEST(JsonText, RefusesWhatNoStoredDocumentHolds) {
 
 namespace {
 
+using Size = std::variant<std::string, std::map<std::string, std::string>>;
+
+// A tag given as the one key of an object: {"<tag>": value}.
+struct Tagged {
+  std::string tag;
+  std::string value;
+  static std::expected<void, std::string> read_json(const records::json::Node& node, Tagged& out) {
+    if (!node.value().is_object() || node.value().size() != 1 ||
+        !node.value().begin().value().is_string()) {
+      return std::unexpected(node.error("expected one tag"));
+    }
+    out = {node.value().begin().key(), node.value().begin().value().get<std::string>()};
+    return {};
+  }
+  static nlohmann::ordered_json write_json(const Tagged& tagged) {
+    return {{tagged.tag, tagged.value}};
+  }
+  bool operator==(const Tagged&) const = default;
+};
+
+struct Mixed {
+  std::uint8_t small = 0;
+  bool on = false;
+  std::optional<std::string> old_name;
+  std::optional<Size> size;
+  std::optional<Tagged> tagged;
+  static constexpr std::string_view kRecordName = "Mixed";
+  static constexpr std::pair<std::string_view, std::string_view> kKeyAliases[] = {
+      {"name", "nameOld"}};
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("small", self.small);
+    visit("on", self.on);
+    visit("name", self.old_name);
+    visit("size", self.size);
+    visit("tagged", self.tagged);
+  }
+  bool operator==(const Mixed&) const = default;
+};
+
+}  // namespace
+
+template <>
+inline constexpr std::string_view records::kUntaggedName<Size> = "Size";
+
+TEST(JsonText, SmallCountsBooleansAliasesAndOwnForms) {
+  const Mixed full{255, true, "n", Size{std::map<std::string, std::string>{{"16", "a.png"}}},
+                   Tagged{"Kind", "x"}};
+  const std::string text =
+      R"({"small":255,"on":true,"name":"n","size":{"16":"a.png"},"tagged":{"Kind":"x"}})";
+  EXPECT_EQ(records::json::to_text(full, -1), text);
+  EXPECT_EQ(records::json::parse<Mixed>(text), full);
+  auto aliased = records::json::parse<Mixed>(R"({"small":1,"on":false,"nameOld":"o","size":"p"})");
+  ASSERT_TRUE(aliased) << aliased.error();
+  EXPECT_EQ(aliased->old_name, "o");
+  EXPECT_EQ(aliased->size, Size{"p"});
+
+  // Enumerations by name, also in the one-key object form of older writers.
+  EXPECT_EQ(records::json::to_text(Home{std::nullopt, Colour::Red}, -1),
+            R"({"pet":null,"colour":"red"})");
+  for (const char* given : {R"("red")", R"({"red":null})"}) {
+    auto home = records::json::parse<Home>(std::string(R"({"pet":null,"colour":)") + given + "}");
+    ASSERT_TRUE(home) << home.error();
+    EXPECT_EQ(home->colour, Colour::Red);
+  }
+  EXPECT_FALSE(records::json::parse<Home>(R"({"pet":null,"colour":"green"})"));
+
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"small":256,"on":true})", "invalid value: integer `256`, expected u8"},
+      {R"({"small":1,"on":1})", "invalid type: integer `1`, expected a boolean"},
+      {R"({"small":1,"on":true,"name":"a","nameOld":"b"})", "duplicate field `name`"},
+      {R"({"small":1,"on":true,"nameOld":"a","nameOld":"b"})", "duplicate field `nameOld`"},
+      {R"({"small":1,"on":true,"size":{"16":[]}})",
+       "data did not match any variant of untagged enum Size at line 1 column 37 in `size`"},
+      {R"({"small":1,"on":true,"tagged":{}})", "expected one tag"},
+  };
+  for (const auto& [input, message] : cases) {
+    auto read = records::json::parse<Mixed>(input);
+    ASSERT_FALSE(read) << input;
+    EXPECT_NE(read.error().find(message), std::string::npos) << read.error();
+  }
+}
+
+namespace {
+
 struct Base {
   std::string name = "base";
   std::uint64_t count = 1;
@@ -267,4 +352,37 @@ TEST(FileStore, ChangesUnderOneLockKeepEveryChange) {
   pelmo_testing::write_file(store.path(), "[\"\xff\"]");
   EXPECT_EQ(store.load().error().text,
             "io: " + std::make_error_code(std::errc::illegal_byte_sequence).message());
+}
+
+namespace {
+
+std::string told;
+
+std::expected<void, StoreError> move_to_old(const std::filesystem::path& path,
+                                            const StoreError& why) {
+  std::filesystem::path to = path;
+  to += ".old";
+  std::error_code ec;
+  std::filesystem::rename(path, to, ec);
+  if (ec) return std::unexpected(StoreError{ec.message()});
+  told = why.text + " -> " + to.filename().string();
+  return {};
+}
+
+}  // namespace
+
+TEST(FileStore, ABrokenFileCanBeMovedAsideInsteadOfRefusingTheChange) {
+  pelmo_testing::TempHome home;
+  records::FileStore<std::vector<Cat>, StoreError>::Form form{&parse_cats, &format_cats,
+                                                              &StoreError::io};
+  form.move_aside = &move_to_old;
+  const records::FileStore<std::vector<Cat>, StoreError> store(home.root() / "cats.json", form);
+  pelmo_testing::write_file(store.path(), "[{");
+  ASSERT_TRUE(store.modify([](std::vector<Cat>& cats) {
+    cats.push_back({"new", std::nullopt});
+    return true;
+  }));
+  EXPECT_EQ(store.load(), (std::vector<Cat>{{"new", std::nullopt}}));
+  EXPECT_EQ(pelmo_testing::read_file(home.root() / "cats.json.old"), "[{");
+  EXPECT_TRUE(told.ends_with(" -> cats.json.old")) << told;
 }

@@ -23,6 +23,15 @@ std::string_view to_string(ModKind kind);
 std::optional<ModKind> mod_kind_from_string(std::string_view text);  // exact lower-case names
 std::string_view to_string(ModPlatform platform);
 std::optional<ModPlatform> mod_platform_from_string(std::string_view text);
+// The names of the records layer.
+inline std::string_view to_name(ModPlatform platform) {
+  return to_string(platform);
+}
+inline bool from_name(ModPlatform& out, std::string_view text) {
+  auto platform = mod_platform_from_string(text);
+  if (platform) out = *platform;
+  return platform.has_value();
+}
 // A platform name, or an object with that name as its one key and a null value.
 std::optional<ModPlatform> platform_from_json(const nlohmann::json& value);
 

@@ -1,47 +1,79 @@
 #include "content/mods/fabric.hpp"
 
 #include <charconv>
+#include <map>
 
-#include "../json_record.hpp"
 #include "metadata.hpp"
 
 namespace content::mods {
 
-using content::detail::Field;
-using content::detail::FieldType;
-using content::detail::Schema;
 using nlohmann::json;
 
 namespace {
 
-constexpr Field kJarsEntryFields[] = {{"file", FieldType::String, true}};
-constexpr Schema kJarsEntry{"JarsEntry", kJarsEntryFields};
+struct JarsEntry {
+  static constexpr std::string_view kRecordName = "JarsEntry";
+  std::string file;
 
-constexpr Field kFabricFields[] = {
-    {"schemaVersion", FieldType::Byte, true},
-    {"id", FieldType::String, true},
-    {"version", FieldType::String, true},
-    {"provides", FieldType::StringList},
-    {"environment", FieldType::String},
-    {"entrypoints", FieldType::Any},
-    {"jars", FieldType::RecordList, false, &kJarsEntry},
-    {"languageAdapters", FieldType::Any},
-    {"mixins", FieldType::Any},
-    {"depends", FieldType::AnyMap},
-    {"recommends", FieldType::AnyMap},
-    {"suggests", FieldType::AnyMap},
-    {"breaks", FieldType::AnyMap},
-    {"conflicts", FieldType::AnyMap},
-    {"name", FieldType::String},
-    {"description", FieldType::String},
-    {"contact", FieldType::Any},
-    {"authors", FieldType::AnyList},
-    {"contributors", FieldType::AnyList},
-    {"license", FieldType::Any},
-    {"icon", FieldType::Icon},
-    {"custom", FieldType::Any},
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("file", self.file);
+  }
 };
-constexpr Schema kFabricModMetadata{"FabricModMetadata", kFabricFields};
+
+struct FabricModMetadata {
+  static constexpr std::string_view kRecordName = "FabricModMetadata";
+  using Relations = std::optional<std::map<std::string, json>>;
+
+  std::uint8_t schema_version = 0;
+  std::string id;
+  std::string version;
+  std::optional<std::vector<std::string>> provides;
+  std::optional<std::string> environment;
+  std::optional<json> entrypoints;
+  std::optional<std::vector<JarsEntry>> jars;
+  std::optional<json> language_adapters;
+  std::optional<json> mixins;
+  Relations depends;
+  Relations recommends;
+  Relations suggests;
+  Relations breaks;
+  Relations conflicts;
+  std::optional<std::string> name;
+  std::optional<std::string> description;
+  std::optional<json> contact;
+  std::optional<std::vector<json>> authors;
+  std::optional<std::vector<json>> contributors;
+  std::optional<json> license;
+  std::optional<ModIcon> icon;
+  std::optional<json> custom;
+
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("schemaVersion", self.schema_version);
+    visit("id", self.id);
+    visit("version", self.version);
+    visit("provides", self.provides);
+    visit("environment", self.environment);
+    visit("entrypoints", self.entrypoints);
+    visit("jars", self.jars);
+    visit("languageAdapters", self.language_adapters);
+    visit("mixins", self.mixins);
+    visit("depends", self.depends);
+    visit("recommends", self.recommends);
+    visit("suggests", self.suggests);
+    visit("breaks", self.breaks);
+    visit("conflicts", self.conflicts);
+    visit("name", self.name);
+    visit("description", self.description);
+    visit("contact", self.contact);
+    visit("authors", self.authors);
+    visit("contributors", self.contributors);
+    visit("license", self.license);
+    visit("icon", self.icon);
+    visit("custom", self.custom);
+  }
+};
 
 // 0 for anything that is not one or more ASCII digits (after at most one "+")
 // fitting in 64 bits.
@@ -83,23 +115,20 @@ std::string select_icon_path(const ModIcon& icon) {
 }
 
 InspectResult read_fabric_mod(const ModArchive& archive) {
-  auto file = detail::read_metadata_file(archive, "fabric.mod.json", kFabricModMetadata);
-  if (!file) return std::unexpected(file.error());
-  const content::detail::Record& record = file->root;
+  auto record = detail::read_metadata_file<FabricModMetadata>(archive, "fabric.mod.json");
+  if (!record) return std::unexpected(record.error());
 
   ResolvedMod mod;
-  mod.name = record.string("name").value_or(*record.string("id"));
-  mod.description = record.string("description");
-  mod.version = record.string("version");
-  if (const json* authors = record.get("authors")) {
-    for (const auto& element : *authors) mod.authors.push_back(author_from(element));
+  mod.name = record->name.value_or(record->id);
+  mod.description = record->description;
+  mod.version = record->version;
+  if (record->authors) {
+    for (const auto& element : *record->authors) mod.authors.push_back(author_from(element));
   }
-  mod.license = detail::license_from_json(record.get("license"), false);
-  if (const json* icon = record.get("icon")) {
-    mod.icon = read_icon(archive, select_icon_path(detail::icon_from_json(*icon)));
-  }
-  if (const json* depends = record.get("depends")) {
-    for (const auto& [key, value] : depends->items()) {
+  mod.license = detail::license_from_json(record->license, false);
+  if (record->icon) mod.icon = read_icon(archive, select_icon_path(*record->icon));
+  if (record->depends) {
+    for (const auto& [key, value] : *record->depends) {
       if (key == "minecraft") mod.depends.minecraft = value;
       if (key == "fabricloader") mod.depends.mod_loader = value;
       if (key == "java") mod.depends.java = value;
@@ -108,11 +137,8 @@ InspectResult read_fabric_mod(const ModArchive& archive) {
   mod.loader = ModKind::Fabric;
 
   std::vector<std::string> jar_paths;
-  if (const json* jars = record.get("jars")) {
-    for (const auto& entry : *jars) {
-      jar_paths.push_back(
-          *content::detail::read_record(file->doc, entry, kJarsEntry)->string("file"));
-    }
+  if (record->jars) {
+    for (auto& entry : *record->jars) jar_paths.push_back(std::move(entry.file));
   }
   std::vector<ResolvedMod> mods{std::move(mod)};
   for (auto& embedded : read_listed_jars(archive, jar_paths)) mods.push_back(std::move(embedded));

@@ -6,15 +6,13 @@
 #include <algorithm>
 #include <array>
 
-#include "../json_record.hpp"
+#include "metadata.hpp"
+#include "records/json.hpp"
 #include "shared/text.hpp"
 #include "shared/utf8.hpp"
 
 namespace content::mods::forge {
 
-using content::detail::Field;
-using content::detail::FieldType;
-using content::detail::Schema;
 using nlohmann::json;
 
 namespace {
@@ -107,34 +105,59 @@ Found read_mods_file(const toml::table& root, ForgeModTOML& file) {
 
 // ---- mcmod.info
 
-constexpr Field kMcmodFields[] = {
-    {"modid", FieldType::String, false, nullptr, "modId"},
-    {"name", FieldType::String},
-    {"description", FieldType::String},
-    {"version", FieldType::String},
-    {"mcversion", FieldType::String},
-    {"url", FieldType::String},
-    {"updateUrl", FieldType::String, false, nullptr, "updateURL"},
-    {"updateJSON", FieldType::String, false, nullptr, "updateJson"},
-    {"author", FieldType::String},
-    {"authors", FieldType::StringList},
-    {"authorList", FieldType::StringList},
-    {"credits", FieldType::String},
-    {"logoFile", FieldType::String},
-    {"screenshots", FieldType::StringList},
-    {"parent", FieldType::String, false, nullptr, "parrent"},
-    {"useDependencyInformation", FieldType::Bool},
-    {"requiredMods", FieldType::StringList},
-    {"dependencies", FieldType::StringList},
-    {"dependants", FieldType::StringList},
-};
-constexpr Schema kMcmodInfo{"ForgeModMcmodInfo", kMcmodFields};
+struct McmodInfo {
+  static constexpr std::string_view kRecordName = "ForgeModMcmodInfo";
+  static constexpr std::pair<std::string_view, std::string_view> kKeyAliases[] = {
+      {"modid", "modId"},
+      {"updateUrl", "updateURL"},
+      {"updateJSON", "updateJson"},
+      {"parent", "parrent"},
+  };
+  using Text = std::optional<std::string>;
+  using Texts = std::optional<std::vector<std::string>>;
+  Text modid;
+  Text name;
+  Text description;
+  Text version;
+  Text mcversion;
+  Text url;
+  Text update_url;
+  Text update_json;
+  Text author;
+  Texts authors;
+  Texts author_list;
+  Text credits;
+  Text logo_file;
+  Texts screenshots;
+  Text parent;
+  std::optional<bool> use_dependency_information;
+  Texts required_mods;
+  Texts dependencies;
+  Texts dependants;
 
-std::optional<std::vector<std::string>> optional_strings(const content::detail::Record& record,
-                                                         std::string_view key) {
-  if (!record.get(key)) return std::nullopt;
-  return record.strings(key);
-}
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("modid", self.modid);
+    visit("name", self.name);
+    visit("description", self.description);
+    visit("version", self.version);
+    visit("mcversion", self.mcversion);
+    visit("url", self.url);
+    visit("updateUrl", self.update_url);
+    visit("updateJSON", self.update_json);
+    visit("author", self.author);
+    visit("authors", self.authors);
+    visit("authorList", self.author_list);
+    visit("credits", self.credits);
+    visit("logoFile", self.logo_file);
+    visit("screenshots", self.screenshots);
+    visit("parent", self.parent);
+    visit("useDependencyInformation", self.use_dependency_information);
+    visit("requiredMods", self.required_mods);
+    visit("dependencies", self.dependencies);
+    visit("dependants", self.dependants);
+  }
+};
 
 std::string repair_info_text(std::string_view text) {
   std::string out;
@@ -198,7 +221,7 @@ std::vector<ResolvedMod> with_embedded(const ModArchive& archive, std::vector<Re
 }  // namespace
 
 std::expected<ForgeModTOML, Error> parse_mods_toml(std::string_view text) {
-  text = content::detail::strip_boms(text);
+  text = content::mods::detail::strip_boms(text);
   toml::table root;
   try {
     root = toml::parse(text);
@@ -247,41 +270,47 @@ ResolvedMod convert_toml_mod(const ForgeModTOMLMod& mod, const ForgeModTOML& fil
 
 std::expected<std::vector<ForgeModMcmodInfo>, Error> parse_mcmod_info(std::string_view text,
                                                                       bool repair) {
-  text = content::detail::strip_boms(text);
+  text = content::mods::detail::strip_boms(text);
   std::string repaired;
   if (repair) {
     repaired = repair_info_text(text);
     text = repaired;
   }
-  auto doc = content::detail::JsonDoc::parse(text);
-  if (!doc) return std::unexpected(Error::json(doc.error()));
+  auto document = records::json::Document::parse(text);
+  if (!document) return std::unexpected(Error::json(document.error()));
 
-  const json& root = doc->root();
-  std::vector<const json*> records;
-  if (root.is_array()) {
-    for (const auto& element : root) records.push_back(&element);
-  } else if (root.is_object() && root.contains("modList") && root["modList"].is_array()) {
-    for (const auto& element : root["modList"]) records.push_back(&element);
-  } else if (root.is_object() && root.contains("modid")) {
-    records.push_back(&root);
+  const records::json::Node root = document->root();
+  std::vector<records::json::Node> nodes;
+  auto all_elements = [&](const records::json::Node& list) {
+    for (std::size_t i = 0; i < list.value().size(); ++i) nodes.push_back(list.element(i));
+  };
+  if (root.value().is_array()) {
+    all_elements(root);
+  } else if (root.value().is_object() && root.value().contains("modList") &&
+             root.value()["modList"].is_array()) {
+    all_elements(root.member("modList"));
+  } else if (root.value().is_object() && root.value().contains("modid")) {
+    nodes.push_back(root);
   } else {
     return std::unexpected(Error::parse_metadata("malformed mcmod.info"));
   }
 
   std::vector<ForgeModMcmodInfo> out;
-  for (const json* element : records) {
-    auto record = content::detail::read_record(*doc, *element, kMcmodInfo);
-    if (!record) return std::unexpected(Error::json(record.error()));
+  for (const auto& node : nodes) {
+    McmodInfo record;
+    if (auto read = records::json::read(node, record); !read) {
+      return std::unexpected(Error::json(read.error()));
+    }
     ForgeModMcmodInfo info;
-    info.mod_id = record->string("modid");
-    info.name = record->string("name");
-    info.description = record->string("description");
-    info.version = record->string("version");
-    info.mc_version = record->string("mcversion");
-    info.author = record->string("author");
-    info.authors = optional_strings(*record, "authors");
-    info.author_list = optional_strings(*record, "authorList");
-    info.logo_file = record->string("logoFile");
+    info.mod_id = std::move(record.modid);
+    info.name = std::move(record.name);
+    info.description = std::move(record.description);
+    info.version = std::move(record.version);
+    info.mc_version = std::move(record.mcversion);
+    info.author = std::move(record.author);
+    info.authors = std::move(record.authors);
+    info.author_list = std::move(record.author_list);
+    info.logo_file = std::move(record.logo_file);
     out.push_back(std::move(info));
   }
   return out;
@@ -361,7 +390,7 @@ std::optional<ForgeManifestMod> read_manifest_mod(const JarManifest& manifest,
   if (auto meta_file = attribute(manifest, "TweakMetaFile")) {
     auto bytes = read_entry_bytes(archive, "META-INF/" + *meta_file);
     if (bytes && shared::utf8::is_valid(*bytes)) {
-      auto root = json::parse(content::detail::strip_boms(*bytes), nullptr, false);
+      auto root = json::parse(content::mods::detail::strip_boms(*bytes), nullptr, false);
       if (!root.is_discarded()) apply_tweak_metadata(root, mod);
     }
   }

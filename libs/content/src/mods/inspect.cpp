@@ -1,10 +1,10 @@
 #include "content/mods/inspect.hpp"
 
-#include "../json_record.hpp"
 #include "content/mods/fabric.hpp"
 #include "content/mods/forge.hpp"
 #include "content/mods/liteloader.hpp"
 #include "content/mods/quilt.hpp"
+#include "metadata.hpp"
 #include "shared/base64.hpp"
 #include "shared/utf8.hpp"
 

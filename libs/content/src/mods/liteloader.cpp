@@ -1,40 +1,69 @@
 #include "content/mods/liteloader.hpp"
 
-#include "../json_record.hpp"
 #include "metadata.hpp"
 
 namespace content::mods {
 
-using content::detail::Field;
-using content::detail::FieldType;
-using content::detail::Schema;
 using nlohmann::json;
 
 namespace {
 
-constexpr Field kLiteModFields[] = {
-    {"name", FieldType::String, true},
-    {"mcversion", FieldType::String},
-    {"revision", FieldType::Any},
-    {"author", FieldType::String},
-    {"version", FieldType::String},
-    {"description", FieldType::String},
-    {"url", FieldType::String},
-    {"tweakClass", FieldType::String},
-    {"dependsOn", FieldType::StringList},
-    {"injectAt", FieldType::String},
-    {"requiredApis", FieldType::StringList},
-    {"classTransformerClasses", FieldType::StringList},
-};
-constexpr Schema kLiteLoaderModMetadata{"LiteLoaderModMetadata", kLiteModFields};
+struct LiteLoaderModMetadata {
+  static constexpr std::string_view kRecordName = "LiteLoaderModMetadata";
+  using Text = std::optional<std::string>;
+  using Texts = std::optional<std::vector<std::string>>;
+  std::string name;
+  Text mcversion;
+  std::optional<json> revision;
+  Text author;
+  Text version;
+  Text description;
+  Text url;
+  Text tweak_class;
+  Texts depends_on;
+  Text inject_at;
+  Texts required_apis;
+  Texts class_transformer_classes;
 
-constexpr Field kEmbeddedJarFields[] = {{"path", FieldType::String, true}};
-constexpr Schema kEmbeddedJar{"EmbeddedJar", kEmbeddedJarFields};
-constexpr Field kJarInJarFields[] = {{"jars", FieldType::RecordList, true, &kEmbeddedJar}};
-constexpr Schema kJarInJarMetadata{"JarInJarMetadata", kJarInJarFields};
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("name", self.name);
+    visit("mcversion", self.mcversion);
+    visit("revision", self.revision);
+    visit("author", self.author);
+    visit("version", self.version);
+    visit("description", self.description);
+    visit("url", self.url);
+    visit("tweakClass", self.tweak_class);
+    visit("dependsOn", self.depends_on);
+    visit("injectAt", self.inject_at);
+    visit("requiredApis", self.required_apis);
+    visit("classTransformerClasses", self.class_transformer_classes);
+  }
+};
+
+struct StoredEmbeddedJar {
+  static constexpr std::string_view kRecordName = "EmbeddedJar";
+  std::string path;
+
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("path", self.path);
+  }
+};
+
+struct StoredJarInJar {
+  static constexpr std::string_view kRecordName = "JarInJarMetadata";
+  std::vector<StoredEmbeddedJar> jars;
+
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("jars", self.jars);
+  }
+};
 
 // A non-negative integer written without fraction or exponent; anything else is 0.
-std::uint64_t revision_number(const json* revision) {
+std::uint64_t revision_number(const std::optional<json>& revision) {
   if (!revision || !revision->is_number_unsigned()) return 0;
   return revision->get<std::uint64_t>();
 }
@@ -42,35 +71,28 @@ std::uint64_t revision_number(const json* revision) {
 }  // namespace
 
 InspectResult read_liteloader_mod(const ModArchive& archive) {
-  auto file = detail::read_metadata_file(archive, "litemod.json", kLiteLoaderModMetadata);
-  if (!file) return std::unexpected(file.error());
-  const content::detail::Record& record = file->root;
+  auto record = detail::read_metadata_file<LiteLoaderModMetadata>(archive, "litemod.json");
+  if (!record) return std::unexpected(record.error());
 
   ResolvedMod mod;
-  mod.name = *record.string("name");
-  mod.description = record.string("description");
-  auto mcversion = record.string("mcversion");
-  mod.version = record.string("version");
+  mod.name = record->name;
+  mod.description = record->description;
+  const auto& mcversion = record->mcversion;
+  mod.version = record->version;
   if (!mod.version) {
-    mod.version =
-        mcversion.value_or("") + ":" + std::to_string(revision_number(record.get("revision")));
+    mod.version = mcversion.value_or("") + ":" + std::to_string(revision_number(record->revision));
   }
-  if (auto author = record.string("author")) mod.authors.push_back({*author, std::nullopt});
+  if (record->author) mod.authors.push_back({*record->author, std::nullopt});
   if (mcversion) mod.depends.minecraft = *mcversion;
   mod.loader = ModKind::LiteLoader;
   return std::vector<ResolvedMod>{std::move(mod)};
 }
 
 std::expected<JarInJarMetadata, std::string> parse_jar_in_jar_metadata(std::string_view text) {
-  auto doc = content::detail::JsonDoc::parse(text);
-  if (!doc) return std::unexpected(doc.error());
-  auto record = content::detail::read_record(*doc, doc->root(), kJarInJarMetadata);
+  auto record = records::json::parse<StoredJarInJar>(text);
   if (!record) return std::unexpected(record.error());
   JarInJarMetadata metadata;
-  for (const auto& element : *record->get("jars")) {
-    auto jar = content::detail::read_record(*doc, element, kEmbeddedJar);
-    metadata.jars.push_back({*jar->string("path")});
-  }
+  for (auto& jar : record->jars) metadata.jars.push_back({std::move(jar.path)});
   return metadata;
 }
 

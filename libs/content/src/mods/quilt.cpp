@@ -1,53 +1,84 @@
 #include "content/mods/quilt.hpp"
 
-#include "../json_record.hpp"
+#include <map>
+
 #include "metadata.hpp"
 
 namespace content::mods {
 
-using content::detail::Field;
-using content::detail::FieldType;
-using content::detail::Record;
-using content::detail::Schema;
 using nlohmann::json;
 
 namespace {
 
-constexpr Field kMetadataFields[] = {
-    {"name", FieldType::String},
-    {"description", FieldType::String},
-    {"contributors", FieldType::StringMap},
-    {"contact", FieldType::StringMap},
-    {"license", FieldType::Any},
-    {"icon", FieldType::Icon},
-    {"fabric_icon", FieldType::Icon},
-};
-constexpr Schema kQuiltMetadata{"QuiltMetadata", kMetadataFields};
+struct QuiltMetadata {
+  static constexpr std::string_view kRecordName = "QuiltMetadata";
+  std::optional<std::string> name;
+  std::optional<std::string> description;
+  std::optional<std::map<std::string, std::string>> contributors;
+  std::optional<std::map<std::string, std::string>> contact;
+  std::optional<json> license;
+  std::optional<ModIcon> icon;
+  std::optional<ModIcon> fabric_icon;
 
-constexpr Field kLoaderFields[] = {
-    {"group", FieldType::String, true},
-    {"id", FieldType::String, true},
-    {"version", FieldType::String, true},
-    {"provides", FieldType::AnyList},
-    {"metadata", FieldType::Record, false, &kQuiltMetadata},
-    {"entrypoints", FieldType::Any},
-    {"jars", FieldType::StringList},
-    {"language_adapters", FieldType::Any},
-    {"depends", FieldType::AnyList},
-    {"breaks", FieldType::AnyList},
-    {"load_type", FieldType::String},
-    {"minecraft", FieldType::Any},
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("name", self.name);
+    visit("description", self.description);
+    visit("contributors", self.contributors);
+    visit("contact", self.contact);
+    visit("license", self.license);
+    visit("icon", self.icon);
+    visit("fabric_icon", self.fabric_icon);
+  }
 };
-constexpr Schema kQuiltLoaderData{"QuiltLoaderData", kLoaderFields};
 
-constexpr Field kQuiltFields[] = {
-    {"schema_version", FieldType::Byte, true},
-    {"quilt_loader", FieldType::Record, true, &kQuiltLoaderData},
-    {"mixin", FieldType::Any},
+struct QuiltLoaderData {
+  static constexpr std::string_view kRecordName = "QuiltLoaderData";
+  std::string group;
+  std::string id;
+  std::string version;
+  std::optional<std::vector<json>> provides;
+  std::optional<QuiltMetadata> metadata;
+  std::optional<json> entrypoints;
+  std::optional<std::vector<std::string>> jars;
+  std::optional<json> language_adapters;
+  std::optional<std::vector<json>> depends;
+  std::optional<std::vector<json>> breaks;
+  std::optional<std::string> load_type;
+  std::optional<json> minecraft;
+
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("group", self.group);
+    visit("id", self.id);
+    visit("version", self.version);
+    visit("provides", self.provides);
+    visit("metadata", self.metadata);
+    visit("entrypoints", self.entrypoints);
+    visit("jars", self.jars);
+    visit("language_adapters", self.language_adapters);
+    visit("depends", self.depends);
+    visit("breaks", self.breaks);
+    visit("load_type", self.load_type);
+    visit("minecraft", self.minecraft);
+  }
 };
-constexpr Schema kQuiltModMetadata{"QuiltModMetadata", kQuiltFields};
 
-void apply_depends(const json& list, ResolvedDepends& depends) {
+struct QuiltModMetadata {
+  static constexpr std::string_view kRecordName = "QuiltModMetadata";
+  std::uint8_t schema_version = 0;
+  QuiltLoaderData quilt_loader;
+  std::optional<json> mixin;
+
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("schema_version", self.schema_version);
+    visit("quilt_loader", self.quilt_loader);
+    visit("mixin", self.mixin);
+  }
+};
+
+void apply_depends(const std::vector<json>& list, ResolvedDepends& depends) {
   for (const auto& element : list) {
     std::string id;
     json requirement = "*";
@@ -70,36 +101,30 @@ void apply_depends(const json& list, ResolvedDepends& depends) {
 }  // namespace
 
 InspectResult read_quilt_mod(const ModArchive& archive) {
-  auto file = detail::read_metadata_file(archive, "quilt.mod.json", kQuiltModMetadata);
+  auto file = detail::read_metadata_file<QuiltModMetadata>(archive, "quilt.mod.json");
   if (!file) return std::unexpected(file.error());
-  // Both nested records were checked with the root.
-  Record loader =
-      *content::detail::read_record(file->doc, *file->root.get("quilt_loader"), kQuiltLoaderData);
-  std::optional<Record> metadata;
-  if (const json* m = loader.get("metadata")) {
-    metadata = *content::detail::read_record(file->doc, *m, kQuiltMetadata);
-  }
+  const QuiltLoaderData& loader = file->quilt_loader;
 
   ResolvedMod mod;
-  mod.name = *loader.string("id");
-  mod.version = loader.string("version");
-  if (metadata) {
-    if (auto name = metadata->string("name")) mod.name = *name;
-    mod.description = metadata->string("description");
-    if (const json* contributors = metadata->get("contributors")) {
-      for (const auto& [name, role] : contributors->items())
+  mod.name = loader.id;
+  mod.version = loader.version;
+  if (const auto& metadata = loader.metadata) {
+    if (metadata->name) mod.name = *metadata->name;
+    mod.description = metadata->description;
+    if (metadata->contributors) {
+      for (const auto& [name, role] : *metadata->contributors)
         mod.authors.push_back({name, std::nullopt});
     }
-    mod.license = detail::license_from_json(metadata->get("license"), true);
-    const json* icon = metadata->get("icon");
-    if (!icon) icon = metadata->get("fabric_icon");
-    if (icon) mod.icon = read_icon(archive, select_icon_path(detail::icon_from_json(*icon)));
+    mod.license = detail::license_from_json(metadata->license, true);
+    const auto& icon = metadata->icon ? metadata->icon : metadata->fabric_icon;
+    if (icon) mod.icon = read_icon(archive, select_icon_path(*icon));
   }
-  if (const json* depends = loader.get("depends")) apply_depends(*depends, mod.depends);
+  if (loader.depends) apply_depends(*loader.depends, mod.depends);
   mod.loader = ModKind::Quilt;
 
   std::vector<ResolvedMod> mods{std::move(mod)};
-  for (auto& embedded : read_listed_jars(archive, loader.strings("jars"))) {
+  for (auto& embedded :
+       read_listed_jars(archive, loader.jars.value_or(std::vector<std::string>{}))) {
     mods.push_back(std::move(embedded));
   }
   return mods;

@@ -31,6 +31,14 @@ class FileStore {
     shared::WriteOptions write{};
     // Called with the error of a failed write (for a log line), when set.
     void (*write_failed)(const Error& error) = nullptr;
+    // When set, it runs under the lock after the value is formatted and before
+    // the file is replaced (to create the folder, or to refuse a read-only file).
+    std::expected<void, Error> (*prepare_write)(const std::filesystem::path& path) = nullptr;
+    // When set, modify() hands a file that does not load to it, with the reason,
+    // to be moved out of the way, and starts from T{}: nothing in the file is
+    // lost and the change is still made.
+    std::expected<void, Error> (*move_aside)(const std::filesystem::path& path,
+                                             const Error& why) = nullptr;
   };
 
   FileStore(std::filesystem::path path, Form form) : path_(std::move(path)), form_(form) {}
@@ -54,11 +62,16 @@ class FileStore {
   }
 
   // Under the file's lock: loads the value, lets `change(T&)` change it and saves
-  // it, unless `change` returns false. A file that does not load is left alone.
+  // it, unless `change` returns false. A file that does not load is left alone
+  // (or moved aside, see Form::move_aside).
   template <class Change>
   std::expected<void, Error> modify(Change&& change) const {
     std::lock_guard lock(file_lock(path_));
     auto value = load();
+    if (!value && form_.move_aside) {
+      if (auto moved = form_.move_aside(path_, value.error()); !moved) return moved;
+      value = T{};
+    }
     if (!value) return std::unexpected(value.error());
     if (!change(*value)) return {};
     return write(*value);
@@ -68,6 +81,9 @@ class FileStore {
   std::expected<void, Error> write(const T& value) const {
     auto text = form_.format(value);
     if (!text) return std::unexpected(text.error());
+    if (form_.prepare_write) {
+      if (auto prepared = form_.prepare_write(path_); !prepared) return prepared;
+    }
     if (auto written = shared::write_file_atomically(path_, *text, form_.write); !written) {
       Error error = form_.io_error(written.error());
       if (form_.write_failed) form_.write_failed(error);

@@ -6,10 +6,16 @@
 // - a record may also be given as an array of its member values in order, with
 //   every position present; writers always produce objects, writing null for a
 //   member without a value;
-// - counts are unsigned 64-bit JSON numbers; UUIDs are text in any standard form
+// - a member may have a second accepted spelling (`kKeyAliases`);
+// - booleans are JSON booleans; counts are unsigned JSON numbers within the
+//   member's range; UUIDs are text in any standard form
 //   and are written lower-case and hyphenated;
 // - a member of type nlohmann::json takes any value as it stands;
-// - a tagged record is {"type": name, "data": record};
+// - a type with its own JSON form declares `static read_json(const Node&, T&)` and
+//   `static write_json(const T&)` (a tag given as the one key of an object);
+// - an enumeration is its name (records/record.hpp);
+// - a tagged record is {"type": name, "data": record}; an untagged variant is
+//   whichever of its alternatives reads first;
 // - the text is UTF-8 JSON with no byte-order mark and no NUL byte anywhere.
 // A failed read gives the reader's message followed by the line and column; no
 // exception leaves the reader.
@@ -18,6 +24,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -91,7 +98,9 @@ std::expected<void, std::string> read(const Node& node, T& out);
 namespace detail {
 
 std::expected<void, std::string> read_text(const Node& node, std::string& out);
-std::expected<void, std::string> read_count(const Node& node, std::uint64_t& out);
+std::expected<void, std::string> read_count(const Node& node, std::uint64_t& out, std::uint64_t max,
+                                            std::string_view expected);
+std::expected<void, std::string> read_bool(const Node& node, bool& out);
 std::expected<void, std::string> read_uuid(const Node& node, uuid::Uuid& out);
 // Checks the "type" and "data" members of a tagged record; the type's name when both are there.
 std::expected<std::string, std::string> tagged_name(const Node& node);
@@ -120,6 +129,7 @@ struct CountFields {
 };
 
 // Reads a record from its object form.
+template <class R>
 struct ObjectReader {
   const Node& node;
   std::optional<std::string> failure;
@@ -128,15 +138,25 @@ struct ObjectReader {
   template <class T>
   void operator()(std::string_view name, T& member) {
     if (failure) return;
-    if (node.repeated(name)) {
-      failure = node.repeated_error(name);
-      return;
+    std::string_view given;  // the spelling the object uses
+    for (std::string_view spelling : {name, records::key_alias<R>(name)}) {
+      if (spelling.empty()) continue;
+      if (node.repeated(spelling)) {
+        failure = node.repeated_error(spelling);
+        return;
+      }
+      if (!node.value().contains(std::string(spelling))) continue;
+      if (!given.empty()) {
+        failure = node.error("duplicate field `" + std::string(name) + "`");
+        return;
+      }
+      given = spelling;
     }
-    if (!node.value().contains(std::string(name))) {
+    if (given.empty()) {
       if (!records::is_optional<T>::value && !missing) missing = std::string(name);
       return;
     }
-    if (auto r = read(node.member(name), member); !r) failure = r.error();
+    if (auto r = read(node.member(given), member); !r) failure = r.error();
   }
 };
 
@@ -157,7 +177,7 @@ template <Record T>
 std::expected<void, std::string> read_record(const Node& node, T& out) {
   const auto& value = node.value();
   if (value.is_object()) {
-    ObjectReader reader{node, {}, {}};
+    ObjectReader<T> reader{node, {}, {}};
     T::fields(out, reader);
     if (reader.failure) return std::unexpected(*reader.failure);
     if (reader.missing)
@@ -180,22 +200,62 @@ std::expected<void, std::string> read_record(const Node& node, T& out) {
   return std::unexpected(invalid_type(node, "struct " + std::string(T::kRecordName)));
 }
 
+template <class T, std::size_t I = 0>
+bool read_untagged(const Node& node, T& out) {
+  if constexpr (I == std::variant_size_v<T>) {
+    return false;
+  } else {
+    std::variant_alternative_t<I, T> alternative{};
+    if (read(node, alternative)) {
+      out = std::move(alternative);
+      return true;
+    }
+    return read_untagged<T, I + 1>(node, out);
+  }
+}
+
 }  // namespace detail
 
 template <class T>
 std::expected<void, std::string> read(const Node& node, T& out) {
   const auto& value = node.value();
-  if constexpr (std::is_same_v<T, nlohmann::json>) {  // any value, kept whole
+  if constexpr (requires(const Node& n, T& t) { T::read_json(n, t); }) {
+    return T::read_json(node, out);
+  } else if constexpr (std::is_same_v<T, nlohmann::json>) {  // any value, kept whole
     out = value;
     return {};
   } else if constexpr (std::is_same_v<T, std::string>) {
     return detail::read_text(node, out);
-  } else if constexpr (std::is_same_v<T, std::uint64_t>) {
-    return detail::read_count(node, out);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return detail::read_bool(node, out);
+  } else if constexpr (std::is_integral_v<T>) {
+    static_assert(std::is_unsigned_v<T>);
+    std::uint64_t count = 0;
+    constexpr std::string_view kExpected = sizeof(T) == 1   ? "u8"
+                                           : sizeof(T) == 2 ? "u16"
+                                           : sizeof(T) == 4 ? "u32"
+                                                            : "u64";
+    if (auto r = detail::read_count(node, count, std::numeric_limits<T>::max(), kExpected); !r)
+      return r;
+    out = static_cast<T>(count);
+    return {};
   } else if constexpr (std::is_same_v<T, uuid::Uuid>) {
     return detail::read_uuid(node, out);
+  } else if constexpr (NamedEnum<T>) {
+    // Its name, or (as older writers left it) an object with the name as its one
+    // key and a null value.
+    const bool unit = value.is_object() && value.size() == 1 && value.begin()->is_null();
+    if (!(value.is_string() || unit) ||
+        !from_name(out, unit ? value.begin().key() : value.get_ref<const std::string&>())) {
+      return std::unexpected(invalid_type(node, "one of the accepted names"));
+    }
+    return {};
   } else if constexpr (Tagged<T>) {
     return detail::read_tagged(node, out);
+  } else if constexpr (records::is_variant<T>::value) {
+    if (detail::read_untagged(node, out)) return {};
+    return std::unexpected(node.error("data did not match any variant of untagged enum " +
+                                      std::string(records::kUntaggedName<T>)));
   } else if constexpr (records::is_optional<T>::value) {
     if (value.is_null()) {
       out.reset();
@@ -260,18 +320,25 @@ struct ObjectWriter {
 
 template <class T>
 nlohmann::ordered_json to_json(const T& value) {
-  if constexpr (std::is_same_v<T, nlohmann::json>) {
+  if constexpr (requires(const T& v) { T::write_json(v); }) {
+    return T::write_json(value);
+  } else if constexpr (std::is_same_v<T, nlohmann::json>) {
     return nlohmann::ordered_json::parse(value.dump());
-  } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::uint64_t>) {
+  } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool> ||
+                       std::is_integral_v<T>) {
     return value;
   } else if constexpr (std::is_same_v<T, uuid::Uuid>) {
     return value.to_string();
+  } else if constexpr (NamedEnum<T>) {
+    return std::string(to_name(value));
   } else if constexpr (Tagged<T>) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     out["type"] = std::string(T::kVariantNames[value.as_variant().index()]);
     out["data"] =
         std::visit([](const auto& record) { return to_json(record); }, value.as_variant());
     return out;
+  } else if constexpr (records::is_variant<T>::value) {
+    return std::visit([](const auto& alternative) { return to_json(alternative); }, value);
   } else if constexpr (records::is_optional<T>::value) {
     return value ? to_json(*value) : nlohmann::ordered_json(nullptr);
   } else if constexpr (Record<T>) {

@@ -14,6 +14,8 @@
 //
 // Tagged alternatives derive from std::variant and name their alternatives in
 // `kVariantNames` (in order); they are stored as {"type": name, "data": record}.
+// A plain std::variant that is not tagged is untagged: its alternatives are tried
+// in order and the first that reads is kept.
 // Enumerations are stored as their names: `to_name(E)` and `from_name(E&, text)`
 // found by argument-dependent lookup.
 
@@ -56,6 +58,24 @@ constexpr bool key_defaulted(std::string_view name) {
   }
   return keys_defaulted<T>();
 }
+
+// The second spelling a reader also accepts for key `name` of record T, from the
+// record's `kKeyAliases` ({key, alias} pairs); empty when there is none. Giving
+// both spellings is giving the member twice.
+template <class T>
+constexpr std::string_view key_alias(std::string_view name) {
+  if constexpr (requires { T::kKeyAliases; }) {
+    for (const auto& [key, alias] : T::kKeyAliases) {
+      if (key == name) return alias;
+    }
+  }
+  return {};
+}
+
+// The name of an untagged alternative (a plain std::variant whose alternatives are
+// tried in order) in messages; specialise it for the variants that have one.
+template <class T>
+inline constexpr std::string_view kUntaggedName = "variant";
 
 template <class T>
 constexpr bool positional() {
@@ -111,6 +131,11 @@ concept Tagged = requires(const T& value) {
   T::kVariantNames;
   value.as_variant();
 };
+
+template <class T>
+struct is_variant : std::false_type {};
+template <class... A>
+struct is_variant<std::variant<A...>> : std::true_type {};
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e, std::string_view text) {

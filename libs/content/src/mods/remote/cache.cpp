@@ -1,45 +1,24 @@
 #include "content/mods/remote/cache.hpp"
 
 #include "../../files.hpp"
-#include "../../json_record.hpp"
 #include "logging/log.hpp"
+#include "records/json.hpp"
 #include "shared/atomic_file.hpp"
 
 namespace content::mods::remote {
 
-using content::detail::Field;
-using content::detail::FieldType;
-using content::detail::JsonDoc;
-using content::detail::Schema;
 using nlohmann::json;
 using nlohmann::ordered_json;
+using records::json::Node;
 
 namespace {
 
 constexpr std::string_view kTarget = "content::mods::remote";
 
-constexpr Field kIdentityFields[] = {{"modrinth", FieldType::String},
-                                     {"curseforge", FieldType::String}};
-constexpr Schema kIdentityEntry{"IdentityEntry", kIdentityFields};
-
-constexpr Field kRemoteFields[] = {
-    {"ts", FieldType::UInt64, true},          {"platform", FieldType::Any, true},
-    {"project_id", FieldType::String, true},  {"version_id", FieldType::String},
-    {"name", FieldType::String, true},        {"description", FieldType::String},
-    {"icon_url", FieldType::String},          {"authors", FieldType::StringList, true},
-    {"download_url", FieldType::String},      {"version_number", FieldType::String},
-    {"loaders", FieldType::StringList, true}, {"game_versions", FieldType::StringList, true},
-};
-constexpr Schema kRemoteCacheEntry{"RemoteCacheEntry", kRemoteFields};
-
-template <typename T>
-ordered_json optional_value(const std::optional<T>& value) {
-  return value ? ordered_json(*value) : ordered_json(nullptr);
-}
-
 // ---- one record each way
 
-std::optional<LocalCacheEntry> read_entry(const JsonDoc&, const json& value, LocalCacheEntry*) {
+std::optional<LocalCacheEntry> read_entry(const Node& node, LocalCacheEntry*) {
+  const json& value = node.value();
   if (!value.is_object()) return std::nullopt;
   auto mods = value.find("mods");
   if (mods == value.end() || !mods->is_array()) return std::nullopt;
@@ -52,32 +31,12 @@ std::optional<LocalCacheEntry> read_entry(const JsonDoc&, const json& value, Loc
   return entry;
 }
 
-std::optional<RemoteCacheEntry> read_entry(const JsonDoc& doc, const json& value,
-                                           RemoteCacheEntry*) {
-  auto record = content::detail::read_record(doc, value, kRemoteCacheEntry);
-  if (!record) return std::nullopt;
-  auto platform = platform_from_json(*record->get("platform"));
-  if (!platform) return std::nullopt;
-  RemoteCacheEntry entry;
-  entry.ts = record->get("ts")->get<std::uint64_t>();
-  entry.platform = *platform;
-  entry.project_id = *record->string("project_id");
-  entry.version_id = record->string("version_id");
-  entry.name = *record->string("name");
-  entry.description = record->string("description");
-  entry.icon_url = record->string("icon_url");
-  entry.authors = record->strings("authors");
-  entry.download_url = record->string("download_url");
-  entry.version_number = record->string("version_number");
-  entry.loaders = record->strings("loaders");
-  entry.game_versions = record->strings("game_versions");
+// A remote or identity entry: its record.
+template <class Entry>
+std::optional<Entry> read_entry(const Node& node, Entry*) {
+  Entry entry;
+  if (!records::json::read(node, entry)) return std::nullopt;
   return entry;
-}
-
-std::optional<IdentityEntry> read_entry(const JsonDoc& doc, const json& value, IdentityEntry*) {
-  auto record = content::detail::read_record(doc, value, kIdentityEntry);
-  if (!record) return std::nullopt;
-  return IdentityEntry{record->string("modrinth"), record->string("curseforge")};
 }
 
 std::expected<ordered_json, std::string> write_entry(const LocalCacheEntry& entry) {
@@ -90,28 +49,9 @@ std::expected<ordered_json, std::string> write_entry(const LocalCacheEntry& entr
   return ordered_json{{"mods", std::move(mods)}};
 }
 
-std::expected<ordered_json, std::string> write_entry(const RemoteCacheEntry& entry) {
-  ordered_json out;
-  out["ts"] = entry.ts;
-  out["platform"] = to_string(entry.platform);
-  out["project_id"] = entry.project_id;
-  out["version_id"] = optional_value(entry.version_id);
-  out["name"] = entry.name;
-  out["description"] = optional_value(entry.description);
-  out["icon_url"] = optional_value(entry.icon_url);
-  out["authors"] = entry.authors;
-  out["download_url"] = optional_value(entry.download_url);
-  out["version_number"] = optional_value(entry.version_number);
-  out["loaders"] = entry.loaders;
-  out["game_versions"] = entry.game_versions;
-  return out;
-}
-
-std::expected<ordered_json, std::string> write_entry(const IdentityEntry& entry) {
-  ordered_json out;
-  out["modrinth"] = optional_value(entry.modrinth);
-  out["curseforge"] = optional_value(entry.curseforge);
-  return out;
+template <class Entry>
+std::expected<ordered_json, std::string> write_entry(const Entry& entry) {
+  return records::json::to_json(entry);
 }
 
 // ---- whole documents
@@ -120,14 +60,15 @@ template <typename Entry>
 CacheMap<Entry> load_document(const std::filesystem::path& cache_dir, std::string_view file_name) {
   auto text = content::detail::read_whole_file(cache_dir / file_name);
   if (!text) return {};
-  auto doc = JsonDoc::parse(*text);
-  if (!doc || !doc->root().is_object()) return {};
+  auto document = records::json::Document::parse(*text);
+  if (!document || !document->root().value().is_object()) return {};
+  const Node root = document->root();
   CacheMap<Entry> out;
-  out.reserve(doc->root().size());
-  for (const auto& [digest, value] : doc->root().items()) {
-    auto entry = read_entry(*doc, value, static_cast<Entry*>(nullptr));
+  out.reserve(root.value().size());
+  for (auto it = root.value().begin(); it != root.value().end(); ++it) {
+    auto entry = read_entry(root.member(it.key()), static_cast<Entry*>(nullptr));
     if (!entry) return {};
-    out.emplace(digest, std::move(*entry));
+    out.emplace(it.key(), std::move(*entry));
   }
   return out;
 }

@@ -39,6 +39,13 @@ struct IdentityEntry {
   std::optional<std::string> modrinth;
   std::optional<std::string> curseforge;  // a decimal number as text
 
+  static constexpr std::string_view kRecordName = "IdentityEntry";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("modrinth", self.modrinth);
+    visit("curseforge", self.curseforge);
+  }
+
   bool operator==(const IdentityEntry&) const = default;
 };
 
@@ -56,6 +63,23 @@ struct RemoteCacheEntry {
   std::optional<std::string> version_number;
   std::vector<std::string> loaders;
   std::vector<std::string> game_versions;
+
+  static constexpr std::string_view kRecordName = "RemoteCacheEntry";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("ts", self.ts);
+    visit("platform", self.platform);
+    visit("project_id", self.project_id);
+    visit("version_id", self.version_id);
+    visit("name", self.name);
+    visit("description", self.description);
+    visit("icon_url", self.icon_url);
+    visit("authors", self.authors);
+    visit("download_url", self.download_url);
+    visit("version_number", self.version_number);
+    visit("loaders", self.loaders);
+    visit("game_versions", self.game_versions);
+  }
 
   bool operator==(const RemoteCacheEntry&) const = default;
 };
