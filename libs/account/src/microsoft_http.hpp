@@ -23,15 +23,15 @@ Error http_error(const shared::HttpError& error);
 // A stop that fired while the operation waited.
 Error cancelled();
 
-std::expected<shared::HttpResponse, Error> send(const shared::HttpRequest& request,
+[[nodiscard]] std::expected<shared::HttpResponse, Error> send(const shared::HttpRequest& request,
                                                 std::stop_token stop);
 // The body as JSON whatever the status; a body that is not JSON is the
 // client's decode error.
-std::expected<nlohmann::json, Error> reply_json(const shared::HttpResponse& reply);
+[[nodiscard]] std::expected<nlohmann::json, Error> reply_json(const shared::HttpResponse& reply);
 // The text member `key` of an object, else the text error naming `error_text`.
-std::expected<std::string, Error> text_member(const nlohmann::json& value, std::string_view key,
+[[nodiscard]] std::expected<std::string, Error> text_member(const nlohmann::json& value, std::string_view key,
                                               std::string_view error_text);
 // Whole seconds since the Unix epoch; "Incorrect System Time" before it.
-std::expected<std::uint64_t, Error> unix_now();
+[[nodiscard]] std::expected<std::uint64_t, Error> unix_now();
 
 }  // namespace account::microsoft::detail

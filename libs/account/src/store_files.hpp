@@ -9,11 +9,11 @@
 namespace account::stores {
 
 // Creates the accounts directory (0700) and its missing parents.
-std::expected<void, Error> ensure_accounts_dir();
+[[nodiscard]] std::expected<void, Error> ensure_accounts_dir();
 
 // Every stored Yggdrasil account with the identifier of `account` becomes `account`.
-std::expected<void, Error> replace_yggdrasil_account(const YggdrasilAccount& account);
+[[nodiscard]] std::expected<void, Error> replace_yggdrasil_account(const YggdrasilAccount& account);
 // Drops every stored Yggdrasil account with this identifier.
-std::expected<void, Error> remove_yggdrasil_account(const uuid::Uuid& identifier);
+[[nodiscard]] std::expected<void, Error> remove_yggdrasil_account(const uuid::Uuid& identifier);
 
 }  // namespace account::stores

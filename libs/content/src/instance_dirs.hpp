@@ -12,14 +12,14 @@ namespace content::detail {
 
 // `instances_root`/`instance_id`/`sub`. An id that is not one plain path component
 // ("", ".", "..", a "/" or NUL) would lead elsewhere and fails with `Io`.
-std::expected<std::filesystem::path, Error> instance_subdir(
+[[nodiscard]] std::expected<std::filesystem::path, Error> instance_subdir(
     const std::filesystem::path& instances_root, std::string_view instance_id,
     std::string_view sub);
 
 // The entries of that directory in the order the directory stream gives them;
 // `Io` when it cannot be opened. An entry the stream reports as an error ends the
 // list there.
-std::expected<std::vector<std::filesystem::path>, Error> instance_entries(
+[[nodiscard]] std::expected<std::vector<std::filesystem::path>, Error> instance_entries(
     const std::filesystem::path& instances_root, std::string_view instance_id,
     std::string_view sub);
 
@@ -28,6 +28,6 @@ std::expected<std::vector<std::filesystem::path>, Error> instance_entries(
 std::vector<std::filesystem::path> regular_files(const std::filesystem::path& dir);
 
 // `Io` (invalid argument) unless the name is one plain path component.
-std::expected<void, Error> check_plain_name(std::string_view name);
+[[nodiscard]] std::expected<void, Error> check_plain_name(std::string_view name);
 
 }  // namespace content::detail

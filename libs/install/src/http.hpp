@@ -28,7 +28,7 @@ auto get_parsed(const std::string& url, Parse parse)
 }
 
 template <class T>
-std::expected<T, Error> get_json(const std::string& url) {
+[[nodiscard]] std::expected<T, Error> get_json(const std::string& url) {
   return get_parsed(url, [](std::string_view text) { return version::json::parse_text<T>(text); });
 }
 

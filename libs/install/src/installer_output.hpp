@@ -24,7 +24,7 @@ struct InstallerOutcome {
 // which `is_success` holds is logged at info level as `success_log`; every
 // other line is logged at debug level and reported. Io when reading or
 // waiting fails.
-std::expected<InstallerOutcome, Error> follow_installer(
+[[nodiscard]] std::expected<InstallerOutcome, Error> follow_installer(
     shared::process::Child& child, std::string_view log_target,
     const std::function<bool(std::string_view)>& is_success, std::string_view success_log,
     const SharedReporter& reporter);

@@ -87,7 +87,7 @@ TEST_F(ModrinthClient, ProjectsAndTeamMembers) {
   auto members = modrinth::team_members(settings, "t1");
   ASSERT_TRUE(members);  // the status is not examined
   EXPECT_EQ((*members)["error"], "not_found");
-  modrinth::team_members(settings, "a/b");
+  (void)modrinth::team_members(settings, "a/b");
   EXPECT_EQ(official.requests().back().target, "/v2/team/a%2Fb/members");
   EXPECT_EQ(mirror.count("/modrinth/v2/team/t1/members"), 0u);
 }

@@ -21,7 +21,7 @@ nlohmann::json event_json(const usecases::launch::LaunchEvent& event);
 
 // The saved settings as they are (the defaults when there is no file); unlike
 // the launcher's start-up, nothing is written back.
-std::expected<config::Config, std::string> saved_settings();
+[[nodiscard]] std::expected<config::Config, std::string> saved_settings();
 
 // The launcher's context over the data directory, with the services of
 // --endpoints and these settings (not read again, not written). Registers the

@@ -158,7 +158,7 @@ class Listeners {
 
 // 127.0.0.1 on a port the system picks, then ::1 on the same port (a debug log
 // and IPv4 alone when that fails).
-std::expected<Listeners, ListenError> bind_listeners();
+[[nodiscard]] std::expected<Listeners, ListenError> bind_listeners();
 
 // PKCE: a 256-bit verifier and its S256 challenge, both base64url without padding.
 struct Pkce {
@@ -189,9 +189,8 @@ struct BrowserLogin {
 };
 
 // Binds the listeners, makes the state, PKCE pair and URL and the session.
-std::expected<BrowserLogin, ListenError> prepare_browser_login(std::string_view login_base,
-                                                               std::string_view client_id,
-                                                               PageLook look);
+[[nodiscard]] std::expected<BrowserLogin, ListenError> prepare_browser_login(
+    std::string_view login_base, std::string_view client_id, PageLook look);
 
 struct ServeLimits {
   std::chrono::milliseconds wait{std::chrono::seconds(600)};         // for the outcome
@@ -242,8 +241,9 @@ struct ReadError {
 // Reads one request head from a connected socket: reads of at most 1024 bytes,
 // up to 8192 bytes in all, the whole head within `read_timeout`. `wake_fd`, when it
 // becomes readable, abandons the read (Stopped). Nothing after the head is read.
-std::expected<Request, ReadError> read_request(int fd, std::chrono::milliseconds read_timeout,
-                                               int wake_fd = -1);
+[[nodiscard]] std::expected<Request, ReadError> read_request(int fd,
+                                                             std::chrono::milliseconds read_timeout,
+                                                             int wake_fd = -1);
 
 }  // namespace http
 

@@ -51,7 +51,7 @@ PollClock& steady_poll_clock();
 // Reports Prepare, then the steps of its mode; ends with the stored account.
 // Cancelled by `stop` at its next wait (a request or the polling pause); it
 // then stores nothing unless the account was already written.
-std::expected<MicrosoftAccount, Error> run(const Services& services,
+[[nodiscard]] std::expected<MicrosoftAccount, Error> run(const Services& services,
                                            const MicrosoftLoginMethod& method,
                                            const LoginStepListener& listener,
                                            std::stop_token stop = {},
@@ -59,7 +59,7 @@ std::expected<MicrosoftAccount, Error> run(const Services& services,
 
 // The token chain, then SaveAccount: every stored account with the new one's
 // profile UUID is dropped and the new one appended.
-std::expected<MicrosoftAccount, Error> authenticate_and_save(const Services& services,
+[[nodiscard]] std::expected<MicrosoftAccount, Error> authenticate_and_save(const Services& services,
                                                              std::string_view access_token,
                                                              std::string_view refresh_token,
                                                              const LoginStepListener& listener,

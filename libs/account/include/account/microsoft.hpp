@@ -51,7 +51,7 @@ constexpr bool refresh_due(std::uint64_t now, std::uint64_t expires_at) {
 
 // Xbox Live, XSTS, the Minecraft login and the profile, reporting each step to
 // the listener (when there is one). Stores nothing.
-std::expected<MicrosoftAccount, Error> authenticate_chain(const Services& services,
+[[nodiscard]] std::expected<MicrosoftAccount, Error> authenticate_chain(const Services& services,
                                                           std::string_view access_token,
                                                           std::string_view refresh_token,
                                                           const LoginStepListener& listener,
@@ -62,18 +62,18 @@ std::expected<MicrosoftAccount, Error> authenticate_chain(const Services& servic
 // is stored before anything else can fail. Refreshes in one process run one
 // at a time, so a second one sees the first one's result instead of redeeming
 // a refresh token that has just been replaced.
-std::expected<MicrosoftAccount, Error> refresh_account(const Services& services,
+[[nodiscard]] std::expected<MicrosoftAccount, Error> refresh_account(const Services& services,
                                                        const uuid::Uuid& uuid,
                                                        std::stop_token stop = {});
 
 // Fetches the profile again with the account's token and stores it.
-std::expected<MicrosoftAccount, Error> refresh_profile(const Services& services,
+[[nodiscard]] std::expected<MicrosoftAccount, Error> refresh_profile(const Services& services,
                                                        const MicrosoftAccount& account,
                                                        std::stop_token stop = {});
 
 // Shows the cape with this id (none hides the worn cape), then stores the
 // profile as the services now give it.
-std::expected<MicrosoftAccount, Error> set_active_cape(const Services& services,
+[[nodiscard]] std::expected<MicrosoftAccount, Error> set_active_cape(const Services& services,
                                                        const uuid::Uuid& uuid,
                                                        std::optional<std::string> cape_id,
                                                        std::stop_token stop = {});
@@ -81,18 +81,18 @@ std::expected<MicrosoftAccount, Error> set_active_cape(const Services& services,
 namespace microsoft_auth_step {
 
 // A token-endpoint reply: HttpStatus outside 2xx, else the JSON value.
-std::expected<nlohmann::json, Error> read_token_reply(const shared::HttpResponse& reply);
+[[nodiscard]] std::expected<nlohmann::json, Error> read_token_reply(const shared::HttpResponse& reply);
 
 }  // namespace microsoft_auth_step
 
 namespace minecraft_profile_step {
 
 // GET /minecraft/profile with the Minecraft token; the reply's JSON whatever the status.
-std::expected<nlohmann::json, Error> fetch_profile(const Services& services,
+[[nodiscard]] std::expected<nlohmann::json, Error> fetch_profile(const Services& services,
                                                    std::string_view minecraft_token,
                                                    std::stop_token stop = {});
 // Success for a 2xx reply, else HttpStatus with the body.
-std::expected<void, Error> check_reply(const shared::HttpResponse& reply);
+[[nodiscard]] std::expected<void, Error> check_reply(const shared::HttpResponse& reply);
 
 }  // namespace minecraft_profile_step
 
@@ -102,7 +102,7 @@ namespace account_profile_step {
 // of the image (an address whose download fails, or whose image is larger than
 // yggdrasil::kMaxTextureBytes, stays). Skins are fetched one after another;
 // capes four at a time, listed in the order they arrive.
-std::expected<MinecraftProfile, Error> read_profile(const nlohmann::json& reply,
+[[nodiscard]] std::expected<MinecraftProfile, Error> read_profile(const nlohmann::json& reply,
                                                     std::stop_token stop = {});
 
 }  // namespace account_profile_step

@@ -24,7 +24,7 @@ class TaskSlot {
   // finished task clears only its own entry. A task that was cancelled, or
   // that threw, ends with TaskJoin and the warning "Microsoft login cancelled".
   // `outer` (the caller's own task token) cancels it too.
-  std::expected<MicrosoftAccount, Error> run(const Task& task, std::stop_token outer = {});
+  [[nodiscard]] std::expected<MicrosoftAccount, Error> run(const Task& task, std::stop_token outer = {});
 
   // Cancels the running task, if any: its entry leaves the slot at once and
   // the task ends at its next wait.
@@ -47,7 +47,7 @@ class TaskSlot {
 TaskSlot& task_slot();
 
 // Starts a sign-in through the slot and waits for its result.
-std::expected<MicrosoftAccount, Error> start(
+[[nodiscard]] std::expected<MicrosoftAccount, Error> start(
     TaskSlot& slot, const microsoft::Services& services, MicrosoftLoginMethod method,
     LoginStepListener listener, std::stop_token outer = {},
     microsoft::login_task::PollClock& clock = microsoft::login_task::steady_poll_clock());

@@ -12,6 +12,6 @@ namespace account {
 // (Microsoft: profile UUID; offline: UUID; Yggdrasil: identifier), every copy
 // of it, and rewrites the store also when it was not there. A Yggdrasil server
 // is asked to invalidate the token; its answer, or its absence, changes nothing.
-std::expected<void, Error> remove_account(const Account& account);
+[[nodiscard]] std::expected<void, Error> remove_account(const Account& account);
 
 }  // namespace account

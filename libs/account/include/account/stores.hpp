@@ -39,17 +39,17 @@ namespace microsoft {
 
 // Creates the accounts directory; a missing, unreadable or unparsable file gives
 // an empty list without a message.
-std::expected<std::vector<MicrosoftAccount>, Error> load_accounts();
+[[nodiscard]] std::expected<std::vector<MicrosoftAccount>, Error> load_accounts();
 // Replaces the whole file.
-std::expected<void, Error> save_accounts(const std::vector<MicrosoftAccount>& accounts);
+[[nodiscard]] std::expected<void, Error> save_accounts(const std::vector<MicrosoftAccount>& accounts);
 // Loads the list, lets `change` edit it and saves it, under the store's lock.
-std::expected<void, Error> modify_accounts(
+[[nodiscard]] std::expected<void, Error> modify_accounts(
     const std::function<void(std::vector<MicrosoftAccount>&)>& change);
 // Puts `account` in the place of every stored account whose profile UUID is
 // `uuid`; adds nothing when none is. The file is rewritten either way.
-std::expected<void, Error> update_account(const MicrosoftAccount& account, const uuid::Uuid& uuid);
+[[nodiscard]] std::expected<void, Error> update_account(const MicrosoftAccount& account, const uuid::Uuid& uuid);
 // Drops every stored account with the profile UUID of `account`.
-std::expected<void, Error> remove_account(const MicrosoftAccount& account);
+[[nodiscard]] std::expected<void, Error> remove_account(const MicrosoftAccount& account);
 
 }  // namespace microsoft
 
@@ -57,26 +57,26 @@ namespace offline {
 
 // Does not create the directory. Missing file: empty list; unreadable: Io;
 // unparsable: Json.
-std::expected<std::vector<OfflineAccount>, Error> load_accounts();
+[[nodiscard]] std::expected<std::vector<OfflineAccount>, Error> load_accounts();
 std::expected<void, Error> save_accounts(const std::vector<OfflineAccount>& accounts);
-std::expected<void, Error> modify_accounts(
+[[nodiscard]] std::expected<void, Error> modify_accounts(
     const std::function<void(std::vector<OfflineAccount>&)>& change);
 // An offline account is identified by its UUID alone.
 // Drops every stored account with the new one's UUID and appends it.
-std::expected<void, Error> add_account(const OfflineAccount& account);
+[[nodiscard]] std::expected<void, Error> add_account(const OfflineAccount& account);
 // Replaces every stored account with the edited one's UUID, in place.
-std::expected<void, Error> update_account(const OfflineAccount& account);
+[[nodiscard]] std::expected<void, Error> update_account(const OfflineAccount& account);
 // Drops every stored account with that UUID.
-std::expected<void, Error> remove_account(const OfflineAccount& account);
+[[nodiscard]] std::expected<void, Error> remove_account(const OfflineAccount& account);
 
 }  // namespace offline
 
 namespace yggdrasil {
 
 // As for the Microsoft store. Removal tells the server too: see account/yggdrasil.hpp.
-std::expected<std::vector<YggdrasilAccount>, Error> load_accounts();
+[[nodiscard]] std::expected<std::vector<YggdrasilAccount>, Error> load_accounts();
 std::expected<void, Error> save_accounts(const std::vector<YggdrasilAccount>& accounts);
-std::expected<void, Error> modify_accounts(
+[[nodiscard]] std::expected<void, Error> modify_accounts(
     const std::function<void(std::vector<YggdrasilAccount>&)>& change);
 
 }  // namespace yggdrasil

@@ -38,16 +38,16 @@ inline constexpr std::size_t kMaxTextureBytes = 2 * 1024 * 1024;
 // each percent-encoded after a "/" (none after a path that is exactly "/"); the
 // query and fragment stay behind the path. Fails with UrlParse, or with
 // CannotBeABase for a root without a hierarchical path (data:, mailto:).
-std::expected<std::string, Error> api_url(std::string_view api_root,
+[[nodiscard]] std::expected<std::string, Error> api_url(std::string_view api_root,
                                           std::initializer_list<std::string_view> segments);
 
 // The session server's profile URL of `id` (32 hexadecimal digits).
-std::expected<std::string, Error> profile_url(std::string_view api_root, const uuid::Uuid& id);
+[[nodiscard]] std::expected<std::string, Error> profile_url(std::string_view api_root, const uuid::Uuid& id);
 
 // The texture map of the profile's first "textures" property; an empty map when
 // there is none. A value that is not padded Base64 fails with Base64, a payload
 // that is not JSON or has no such map with Json.
-std::expected<TextureMap, Error> read_textures(const YggdrasilProfile& profile);
+[[nodiscard]] std::expected<TextureMap, Error> read_textures(const YggdrasilProfile& profile);
 
 // The textures with each image that could be fetched in place of its URL, as a
 // PNG data URL; a texture that could not be fetched keeps its URL. At most four
@@ -67,7 +67,7 @@ std::vector<ProfileProperty> inline_textures(std::vector<ProfileProperty> proper
 namespace yggdrasil_server {
 
 // GET of the API root as given.
-std::expected<YggdrasilServerInfo, Error> fetch_server_info(std::string_view api_root);
+[[nodiscard]] std::expected<YggdrasilServerInfo, Error> fetch_server_info(std::string_view api_root);
 
 }  // namespace yggdrasil_server
 
@@ -75,32 +75,32 @@ namespace yggdrasil_user_api {
 
 // POST authserver/authenticate with the password. Only `validate` looks at the
 // status: an error reply of the server fails as a body that does not decode.
-std::expected<AuthResponse, Error> authenticate(std::string_view api_root,
+[[nodiscard]] std::expected<AuthResponse, Error> authenticate(std::string_view api_root,
                                                 std::string_view username,
                                                 std::string_view password);
 
 // GET of the session server's profile of `id`.
-std::expected<YggdrasilProfile, Error> fetch_profile(std::string_view api_root,
+[[nodiscard]] std::expected<YggdrasilProfile, Error> fetch_profile(std::string_view api_root,
                                                      const uuid::Uuid& id);
 
 // One fetch_profile per id, at most ten at a time, in the order of `ids`. Every
 // request runs to its end; the first failure is the result.
-std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
+[[nodiscard]] std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
     std::string_view api_root, const std::vector<uuid::Uuid>& ids);
 
 // POST authserver/validate: true exactly when the server answers 204.
-std::expected<bool, Error> validate(std::string_view api_root, std::string_view access_token,
+[[nodiscard]] std::expected<bool, Error> validate(std::string_view api_root, std::string_view access_token,
                                     std::string_view client_token);
 
 // POST authserver/refresh, read as a RefreshResponse whatever the status. Of the
 // selected profile only its id and name are sent.
-std::expected<RefreshResponse, Error> refresh(std::string_view api_root,
+[[nodiscard]] std::expected<RefreshResponse, Error> refresh(std::string_view api_root,
                                               std::string_view access_token,
                                               std::string_view client_token,
                                               const std::optional<YggdrasilProfile>& selected);
 
 // POST authserver/invalidate; any answer counts as success.
-std::expected<void, Error> invalidate(std::string_view api_root, std::string_view access_token,
+[[nodiscard]] std::expected<void, Error> invalidate(std::string_view api_root, std::string_view access_token,
                                       std::string_view client_token);
 
 }  // namespace yggdrasil_user_api
@@ -122,18 +122,18 @@ struct SignInResult {
 
 // Authenticates, fetches every available profile (and the selected one) with
 // their images embedded, and sorts the profiles by name.
-std::expected<SignInResult, Error> sign_in(std::string_view api_root, std::string_view username,
+[[nodiscard]] std::expected<SignInResult, Error> sign_in(std::string_view api_root, std::string_view username,
                                            std::string_view password);
 
 // Before a launch: none when the server still accepts the token; otherwise the
 // refreshed account with its new tokens, fetched profile and textures, which is
 // also put in place of every stored account with the same identifier. A
 // "textures" property that cannot be read counts as no textures.
-std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
+[[nodiscard]] std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
     const YggdrasilAccount& account);
 
 // Drops every stored account with the identifier of `account` and asks the
 // server to invalidate its token; the account is removed whatever the server says.
-std::expected<void, Error> remove_account(const YggdrasilAccount& account);
+[[nodiscard]] std::expected<void, Error> remove_account(const YggdrasilAccount& account);
 
 }  // namespace account::yggdrasil

@@ -275,12 +275,12 @@ struct Config {
   bool operator==(const Config&) const = default;
 
   // Reads a whole document; any fault fails the read (kind Deserialize).
-  static std::expected<Config, Error> from_toml(std::string_view text);
+  [[nodiscard]] static std::expected<Config, Error> from_toml(std::string_view text);
   // The document text in the record's key order (kind Serialize on failure).
-  static std::expected<std::string, Error> to_toml(const Config& config);
+  [[nodiscard]] static std::expected<std::string, Error> to_toml(const Config& config);
 };
 
 // The record as JSON, with the keys and layout of its TOML form.
-std::expected<nlohmann::ordered_json, Error> to_json(const Config& config);
+[[nodiscard]] std::expected<nlohmann::ordered_json, Error> to_json(const Config& config);
 
 }  // namespace config

@@ -12,18 +12,18 @@ namespace config {
 // Reads `config_file` of the layout. A missing, unreadable or invalid file is
 // replaced by the saved defaults; a file that reads is written straight back in
 // normal form. An error means the settings could not be written.
-std::expected<Config, Error> load();
+[[nodiscard]] std::expected<Config, Error> load();
 
 // The same for an explicit file.
-std::expected<Config, Error> load_from(const std::filesystem::path& path);
+[[nodiscard]] std::expected<Config, Error> load_from(const std::filesystem::path& path);
 
 // Saves and returns the default record.
-std::expected<Config, Error> reset();
+[[nodiscard]] std::expected<Config, Error> reset();
 
 // Writes the whole record to `config_file` of the layout (owner-only, atomically).
-std::expected<void, Error> save(const Config& config);
+[[nodiscard]] std::expected<void, Error> save(const Config& config);
 
 // Writes the whole record to `path`, creating its parent directories.
-std::expected<void, Error> save_to(const std::filesystem::path& path, const Config& config);
+[[nodiscard]] std::expected<void, Error> save_to(const std::filesystem::path& path, const Config& config);
 
 }  // namespace config

@@ -27,7 +27,7 @@ struct ResourcePack {
 // The packs in directory order (not sorted). An entry whose `pack.mcmeta` is
 // missing, unreadable or not JSON, and anything that is neither a folder nor a ZIP
 // archive, is left out silently; `Io` when the directory cannot be read.
-std::expected<std::vector<ResourcePack>, Error> list_resource_packs(
+[[nodiscard]] std::expected<std::vector<ResourcePack>, Error> list_resource_packs(
     const std::filesystem::path& instances_root, std::string_view instance_id);
 
 }  // namespace content

@@ -14,7 +14,7 @@ namespace content {
 // `screenshots` directory: regular files, links followed, whose extension is png,
 // jpg, jpeg, gif, webp or bmp in any letter case; sorted byte-wise. `Io` when the
 // directory cannot be read.
-std::expected<std::vector<std::string>, Error> list_screenshots(
+[[nodiscard]] std::expected<std::vector<std::string>, Error> list_screenshots(
     const std::filesystem::path& instances_root, std::string_view instance_id);
 
 }  // namespace content

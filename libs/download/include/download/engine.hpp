@@ -31,12 +31,12 @@ namespace download {
 std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
                                                 const Progress& progress);
 
-std::expected<void, Error> download_all(std::vector<DownloadItem> items,
+[[nodiscard]] std::expected<void, Error> download_all(std::vector<DownloadItem> items,
                                         const DownloadSettings& settings, const Progress& progress,
                                         std::stop_token stop = {});
 
 // No existing-file check, no mirrors, no retries and no speed limit.
-std::expected<void, Error> download_file(const DownloadItem& item, const Progress& progress,
+[[nodiscard]] std::expected<void, Error> download_file(const DownloadItem& item, const Progress& progress,
                                          std::stop_token stop = {});
 
 }  // namespace download

@@ -21,7 +21,7 @@ namespace download::mirror {
 // Refines items of class Other by their address's host (assets, libraries or
 // Modrinth file host); other classes are left alone. The first address that
 // does not parse fails the whole list.
-std::expected<std::vector<DownloadItem>, Error> classify_items(std::vector<DownloadItem> items,
+[[nodiscard]] std::expected<std::vector<DownloadItem>, Error> classify_items(std::vector<DownloadItem> items,
                                                                const shared::Endpoints& endpoints);
 
 // The official base that a mirror of this class replaces, or nothing.

@@ -20,7 +20,7 @@ std::string_view log4j2_xml();
 
 // Fetches the asset index and gives one item per object (in the index's order),
 // then the item of the index file itself (no digest: the version names none).
-std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
+[[nodiscard]] std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
     const version::AssetIndex& index, const storage::GameDirs& dirs,
     const shared::Endpoints& endpoints);
 
@@ -31,7 +31,7 @@ struct DownloadList {
 
 // Looks `minecraft` up in a freshly fetched manifest, stores its document as it
 // came and writes log4j2.xml beside it.
-std::expected<DownloadList, Error> build_download_list(const storage::GameDirs& dirs,
+[[nodiscard]] std::expected<DownloadList, Error> build_download_list(const storage::GameDirs& dirs,
                                                        const std::string& minecraft,
                                                        const shared::Endpoints& endpoints);
 

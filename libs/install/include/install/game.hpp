@@ -51,7 +51,7 @@ struct GameInstall {
   static GameInstall at(const storage::LauncherPaths& paths, shared::Endpoints endpoints);
 };
 
-std::expected<void, Error> install_game(const instance::Instance& instance,
+[[nodiscard]] std::expected<void, Error> install_game(const instance::Instance& instance,
                                         const config::Config& settings,
                                         const std::function<void(InstallStage)>& listener,
                                         const GameInstall& install);

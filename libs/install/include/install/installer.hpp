@@ -35,7 +35,7 @@ struct InstallerDownload {
 // Downloads the installer and checks it against its published digest. An
 // installer whose digest cannot be had is not downloaded: it is code we are
 // about to run.
-std::expected<void, Error> download_installer(const InstallerDownload& installer,
+[[nodiscard]] std::expected<void, Error> download_installer(const InstallerDownload& installer,
                                               const Context& context,
                                               const SharedReporter& reporter);
 

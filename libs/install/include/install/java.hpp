@@ -29,20 +29,20 @@ std::optional<std::string_view> platform_key(std::string_view arch);
 // Every file already in place with the right digest is kept, so a second run
 // over a complete runtime downloads nothing; links and modes are set again.
 // Gives the runtime's directory.
-std::expected<std::filesystem::path, Error> install_java_runtime(
+[[nodiscard]] std::expected<std::filesystem::path, Error> install_java_runtime(
     const instance::InstanceRuntime& runtime, const Context& context,
     const download::DownloadSettings& settings, const download::Progress& progress,
     std::stop_token stop = {});
 
 // The same for a given platform (the running one above).
-std::expected<std::filesystem::path, Error> install_java_runtime(
+[[nodiscard]] std::expected<std::filesystem::path, Error> install_java_runtime(
     const instance::InstanceRuntime& runtime, const Context& context,
     const download::DownloadSettings& settings, const download::Progress& progress,
     const java_discovery::resolve::Platform& platform, std::stop_token stop = {});
 
 // Refuses a manifest with an entry that would reach outside the runtime
 // directory: an absolute path, a ".." step, or a link whose target leaves it.
-std::expected<void, Error> check_manifest(const version::java_runtime::Manifest& manifest);
+[[nodiscard]] std::expected<void, Error> check_manifest(const version::java_runtime::Manifest& manifest);
 
 // The manifest's files as download items under `runtime_dir`.
 std::vector<download::DownloadItem> manifest_download_items(
@@ -50,7 +50,7 @@ std::vector<download::DownloadItem> manifest_download_items(
 
 // Makes the executable files 0755 and creates the links, replacing whatever
 // is at a link's place.
-std::expected<void, Error> apply_links_and_modes(const std::filesystem::path& runtime_dir,
+[[nodiscard]] std::expected<void, Error> apply_links_and_modes(const std::filesystem::path& runtime_dir,
                                                  const version::java_runtime::Manifest& manifest);
 
 }  // namespace install::java

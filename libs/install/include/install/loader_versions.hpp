@@ -19,22 +19,22 @@
 namespace install {
 
 // In the order received.
-std::expected<std::vector<version::FabricLoaderArtifact>, Error> fabric_loader_versions(
+[[nodiscard]] std::expected<std::vector<version::FabricLoaderArtifact>, Error> fabric_loader_versions(
     const std::string& game_version, const shared::Endpoints& endpoints);
 
 // Sorted by loader version text, largest first, byte by byte (not as numbers).
-std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
+[[nodiscard]] std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
     const std::string& game_version, const shared::Endpoints& endpoints);
 
 // Game version to its Forge versions ("1.20.1-47.2.0"), newest first.
 using ForgeVersionMap = std::map<std::string, std::vector<std::string>>;
 
 // A copy of the cached map, fetched again when older than 1800 seconds.
-std::expected<ForgeVersionMap, Error> forge_version_map(const shared::Endpoints& endpoints);
+[[nodiscard]] std::expected<ForgeVersionMap, Error> forge_version_map(const shared::Endpoints& endpoints);
 
 // The neoforge artifact's versions followed by the older forge artifact's,
 // cached the same way.
-std::expected<std::vector<std::string>, Error> neoforge_versions(
+[[nodiscard]] std::expected<std::vector<std::string>, Error> neoforge_versions(
     const shared::Endpoints& endpoints);
 
 // One piece of a Forge version's sort key: any number sorts below any text.
@@ -53,7 +53,7 @@ std::optional<std::string> neoforge_game_version(std::string_view version);
 
 // The version texts the dialog lists for one loader: `loader_name` "Fabric",
 // "Quilt" or "Forge" (exactly), anything else meaning NeoForge.
-std::expected<std::vector<std::string>, Error> loader_versions(std::string_view loader_name,
+[[nodiscard]] std::expected<std::vector<std::string>, Error> loader_versions(std::string_view loader_name,
                                                                const std::string& game_version,
                                                                const shared::Endpoints& endpoints);
 

@@ -17,13 +17,13 @@ using version::version_json_path;
 
 // GETs `url` with the shared HTTP client: the whole body whatever the status,
 // or the client's error text.
-std::expected<std::string, std::string> fetch_text(const std::string& url);
+[[nodiscard]] std::expected<std::string, std::string> fetch_text(const std::string& url);
 
 // Always asks the service.
-std::expected<version::VersionManifest, Error> fetch_version_manifest(
+[[nodiscard]] std::expected<version::VersionManifest, Error> fetch_version_manifest(
     const shared::Endpoints& endpoints);
 
 // The process-wide copy while it is younger than 1800 seconds.
-std::expected<version::VersionManifest, Error> version_manifest(const shared::Endpoints& endpoints);
+[[nodiscard]] std::expected<version::VersionManifest, Error> version_manifest(const shared::Endpoints& endpoints);
 
 }  // namespace install

@@ -16,13 +16,13 @@ namespace install::neoforge {
 // Contained in the output line that tells the installation succeeded.
 inline constexpr std::string_view kSuccessMarker = "Successfully installed client into launcher";
 
-std::expected<void, Error> install(const std::string& neoforge_version,
+[[nodiscard]] std::expected<void, Error> install(const std::string& neoforge_version,
                                    const std::string& minecraft, const std::filesystem::path& java,
                                    const Context& context, const SharedReporter& reporter);
 
 // Runs a downloaded installer; success needs the marker line and exit status 0.
 // The installer is removed once it has run, whatever the outcome.
-std::expected<void, Error> run_installer(const std::filesystem::path& installer,
+[[nodiscard]] std::expected<void, Error> run_installer(const std::filesystem::path& installer,
                                          const std::filesystem::path& java,
                                          const std::filesystem::path& minecraft_dir,
                                          const SharedReporter& reporter);

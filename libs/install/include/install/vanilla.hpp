@@ -17,7 +17,7 @@ namespace install::vanilla {
 // The item that fetches one asset object from the asset-objects host into
 // `assets_dir/objects/<first two digits>/<hash>`, checked by its SHA-1. The
 // hash becomes part of a path, so anything but 40 hexadecimal digits is refused.
-std::expected<download::DownloadItem, Error> asset_object_item(
+[[nodiscard]] std::expected<download::DownloadItem, Error> asset_object_item(
     std::string_view name, const version::AssetIndexObjectInfo& object,
     const storage::GameDirs& dirs, const shared::Endpoints& endpoints);
 

@@ -88,8 +88,8 @@ struct InstanceConfig {
 };
 
 // Reads the text of an `instance.toml`; the error is the reader's message.
-std::expected<InstanceConfig, std::string> parse_config(std::string_view text);
+[[nodiscard]] std::expected<InstanceConfig, std::string> parse_config(std::string_view text);
 // The text to store; the error is the writer's message.
-std::expected<std::string, std::string> format_config(const InstanceConfig& config);
+[[nodiscard]] std::expected<std::string, std::string> format_config(const InstanceConfig& config);
 
 }  // namespace instance

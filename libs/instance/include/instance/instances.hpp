@@ -37,24 +37,24 @@ InstanceSort sort_from_key(std::string_view key);
 bool is_valid_id(std::string_view id);
 
 // The instance's directory, or Io for an id that is not one path component.
-std::expected<std::filesystem::path, Error> instance_dir(
+[[nodiscard]] std::expected<std::filesystem::path, Error> instance_dir(
     const std::filesystem::path& instances_root, std::string_view id);
 
 // Every readable instance, sorted; Io only when the root itself fails. A sort
 // value outside the four orders sorts by name.
-std::expected<std::vector<Instance>, Error> list_instances(
+[[nodiscard]] std::expected<std::vector<Instance>, Error> list_instances(
     const std::filesystem::path& instances_root, InstanceSort sort);
 
 // Writes a new instance and gives the id used. Without an id a random UUID is
 // used. An id that is not a valid one is turned into one; the config's name is
 // kept as typed. A directory that exists but holds no listable instance is
 // never written into: a free id "<id> 1", "<id> 2", ... is taken instead.
-std::expected<std::string, Error> create_instance(
+[[nodiscard]] std::expected<std::string, Error> create_instance(
     const std::filesystem::path& instances_root, const InstanceConfig& config,
     std::optional<std::string_view> id = std::nullopt);
 
 // Replaces the instance's `instance.toml` atomically; the directory must exist.
-std::expected<void, Error> save_config(const std::filesystem::path& instances_root,
+[[nodiscard]] std::expected<void, Error> save_config(const std::filesystem::path& instances_root,
                                        const InstanceConfig& config, std::string_view id);
 
 // The instance, or nothing when its `instance.toml` is missing or unreadable.
@@ -62,15 +62,15 @@ std::optional<Instance> load_instance(const std::filesystem::path& instances_roo
                                       std::string_view id);
 
 // Copies the image to the instance's `background`.
-std::expected<void, Error> set_background(const std::filesystem::path& instances_root,
+[[nodiscard]] std::expected<void, Error> set_background(const std::filesystem::path& instances_root,
                                           const std::filesystem::path& image, std::string_view id);
 
-std::expected<std::filesystem::path, Error> background_path(
+[[nodiscard]] std::expected<std::filesystem::path, Error> background_path(
     const std::filesystem::path& instances_root, std::string_view id);
 
 // The version id the game launches under, mod loader included; Invalid when a
 // loader is named without its version.
-std::expected<std::string, Error> launch_version_id(const InstanceConfig& config);
+[[nodiscard]] std::expected<std::string, Error> launch_version_id(const InstanceConfig& config);
 
 // When the launch script was last written, from its header; nothing on any problem.
 std::optional<std::uint64_t> last_launch_time(const std::filesystem::path& instances_root,

@@ -57,7 +57,7 @@ bool is_runtime_component(std::string_view component);
 
 // <runtime dir>/<platform name>/<component>, e.g. .../linux_amd64/java-runtime-gamma.
 // Refuses a component that is not one plain path component.
-std::expected<std::filesystem::path, Error> mojang_runtime_directory(
+[[nodiscard]] std::expected<std::filesystem::path, Error> mojang_runtime_directory(
     const std::filesystem::path& runtime_dir, const Platform& platform, std::string_view component);
 
 // The java executable inside a vendor runtime directory.
@@ -67,7 +67,7 @@ std::filesystem::path mojang_java_executable(const std::filesystem::path& direct
 JavaArch machine_arch(const Platform& platform);
 
 // Blocking: may scan the machine (seconds); run it off the UI thread.
-std::expected<ResolvedJava, Error> resolve_java(const JavaRequest& request,
+[[nodiscard]] std::expected<ResolvedJava, Error> resolve_java(const JavaRequest& request,
                                                 const ResolveContext& context);
 
 // The first installation in scan order that fits the request, if any.

@@ -57,7 +57,7 @@ std::string_view log4j2_xml();
 
 // Writes the logging configuration when nothing is at `path`; an existing file
 // is used whatever it holds.
-std::expected<void, Error> ensure_log4j2_xml(const std::filesystem::path& path);
+[[nodiscard]] std::expected<void, Error> ensure_log4j2_xml(const std::filesystem::path& path);
 
 // Extra arguments typed by the user, split into words as a shell would split
 // them (quotes and backslashes honoured, nothing expanded or run).
@@ -85,13 +85,13 @@ struct CommandInputs {
 ArgumentVariables jvm_variables(const CommandInputs& inputs, const LaunchOptions& options,
                                 const version::ResolvedVersion& version, std::string classpath);
 // Fails with BadVersionJson "assets" for a version without assets value.
-std::expected<ArgumentVariables, Error> game_variables(const CommandInputs& inputs,
+[[nodiscard]] std::expected<ArgumentVariables, Error> game_variables(const CommandInputs& inputs,
                                                        const LaunchOptions& options,
                                                        const version::ResolvedVersion& version);
 
 // `options` must have the heap sized. Unpacks the natives and writes
 // log4j2.xml on the way.
-std::expected<std::vector<std::string>, Error> build_command_arguments(
+[[nodiscard]] std::expected<std::vector<std::string>, Error> build_command_arguments(
     const CommandInputs& inputs, const LaunchOptions& options,
     const version::ResolvedVersion& version);
 

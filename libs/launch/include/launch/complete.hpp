@@ -37,7 +37,7 @@ bool marker_is_fresh(const std::filesystem::path& path, std::uint64_t now);
 void write_marker(const std::filesystem::path& path);
 
 // The version the instance launches under, read and folded with its ancestors.
-std::expected<version::ResolvedVersion, Error> load_launch_version(
+[[nodiscard]] std::expected<version::ResolvedVersion, Error> load_launch_version(
     const instance::Instance& instance, const storage::GameDirs& dirs,
     const shared::Endpoints& endpoints);
 
@@ -54,17 +54,17 @@ struct CompleteInputs {
 // Assets, then libraries, then (when preferred and the instance names no Java
 // of its own) the vendor Java runtime, whose failure is only logged. Every
 // download reports into `progress`.
-std::expected<void, Error> complete_game_files(const download::Progress& progress,
+[[nodiscard]] std::expected<void, Error> complete_game_files(const download::Progress& progress,
                                                const instance::Instance& instance,
                                                const CompleteInputs& inputs);
 
-std::expected<void, Error> complete_assets(const download::Progress& progress,
+[[nodiscard]] std::expected<void, Error> complete_assets(const download::Progress& progress,
                                            const instance::Instance& instance,
                                            const CompleteInputs& inputs);
-std::expected<void, Error> complete_libraries(const download::Progress& progress,
+[[nodiscard]] std::expected<void, Error> complete_libraries(const download::Progress& progress,
                                               const instance::Instance& instance,
                                               const CompleteInputs& inputs);
-std::expected<void, Error> ensure_mojang_java(const download::Progress& progress,
+[[nodiscard]] std::expected<void, Error> ensure_mojang_java(const download::Progress& progress,
                                               const instance::Instance& instance,
                                               const CompleteInputs& inputs);
 

@@ -50,7 +50,7 @@ struct GameRun {
 // Writes the script, starts the game, hands its output to the watcher thread,
 // waits for the start, runs the post-launch command and records the launch.
 // A game that ends with a failure before it started is an error.
-std::expected<std::uint32_t, Error> run_game(const GameRun& run, const LaunchOptions& options);
+[[nodiscard]] std::expected<std::uint32_t, Error> run_game(const GameRun& run, const LaunchOptions& options);
 
 // Where a launch reads from, writes to and fetches from.
 struct LaunchContext {
@@ -79,12 +79,12 @@ struct PreparedLaunch {
 
 // Loads the launch version, resolves Java, sizes the heap, prepares
 // authlib-injector for a Yggdrasil account and builds the command line.
-std::expected<PreparedLaunch, Error> prepare_launch(
+[[nodiscard]] std::expected<PreparedLaunch, Error> prepare_launch(
     const instance::Instance& instance, const config::Config& settings,
     const std::shared_ptr<ProgressReporter>& reporter, const LaunchContext& context);
 
 // The whole launch of an installed instance; the game process's id.
-std::expected<std::uint32_t, Error> launch_game(const instance::Instance& instance,
+[[nodiscard]] std::expected<std::uint32_t, Error> launch_game(const instance::Instance& instance,
                                                 const config::Config& settings,
                                                 ProgressReporter::Listener listener,
                                                 const LaunchContext& context);

@@ -36,7 +36,7 @@ std::string launch_script_text(const std::filesystem::path& instance_dir,
                                std::uint64_t created_at_ms);
 
 // Writes the script (mode 0700: it holds the access token) atomically.
-std::expected<std::filesystem::path, Error> write_launch_script(
+[[nodiscard]] std::expected<std::filesystem::path, Error> write_launch_script(
     const std::filesystem::path& instance_dir, const LaunchOptions& options,
     const std::filesystem::path& java, const std::vector<std::string>& arguments);
 
@@ -48,7 +48,7 @@ struct GameProcess {
 
 // Starts `bash` with the script; standard input and error, the environment and
 // the working directory are inherited.
-std::expected<GameProcess, Error> spawn_game(const std::filesystem::path& script);
+[[nodiscard]] std::expected<GameProcess, Error> spawn_game(const std::filesystem::path& script);
 
 // Starts `sh -c command` without waiting for it (its exit is collected in the
 // background); a failure to start it is ignored.

@@ -34,20 +34,20 @@ struct SearchParams {
 };
 
 // GET v2/search; the reply whole, whatever its status.
-std::expected<nlohmann::json, Error> search(const Settings& settings, const SearchParams& params);
+[[nodiscard]] std::expected<nlohmann::json, Error> search(const Settings& settings, const SearchParams& params);
 
 // POST v2/version_files: digest to version record, for the digests the platform
 // knows. A 4xx reply gives an empty map. A 5xx reply, or a body that is not a
 // JSON object, gives `Http`: the platform did not answer the question.
-std::expected<std::map<std::string, nlohmann::json>, Error> version_files(
+[[nodiscard]] std::expected<std::map<std::string, nlohmann::json>, Error> version_files(
     const Settings& settings, const std::vector<std::string>& hashes, const std::string& algorithm);
 
 // GET v2/projects?ids=[...]; the reply whole (an array of projects when it worked).
-std::expected<nlohmann::json, Error> projects(const Settings& settings,
+[[nodiscard]] std::expected<nlohmann::json, Error> projects(const Settings& settings,
                                               const std::vector<std::string>& ids);
 
 // GET v2/team/<id>/members on the official API; the reply whole.
-std::expected<nlohmann::json, Error> team_members(const Settings& settings,
+[[nodiscard]] std::expected<nlohmann::json, Error> team_members(const Settings& settings,
                                                   const std::string& team_id);
 
 }  // namespace modrinth

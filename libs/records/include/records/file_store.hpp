@@ -19,7 +19,7 @@ namespace records {
 std::mutex& file_lock(const std::filesystem::path& path);
 
 // The whole file; a missing file is ENOENT, text that is not UTF-8 EILSEQ.
-std::expected<std::string, std::error_code> read_text_file(const std::filesystem::path& path);
+[[nodiscard]] std::expected<std::string, std::error_code> read_text_file(const std::filesystem::path& path);
 
 template <class T, class Error>
 class FileStore {
@@ -47,7 +47,7 @@ class FileStore {
 
   // A missing file reads as T{}; one that cannot be read, or is not UTF-8, is an
   // I/O error; one that does not parse is the form's error.
-  std::expected<T, Error> load() const {
+  [[nodiscard]] std::expected<T, Error> load() const {
     auto text = read_text_file(path_);
     if (!text) {
       if (text.error() == std::errc::no_such_file_or_directory) return T{};
@@ -56,7 +56,7 @@ class FileStore {
     return form_.parse(*text);
   }
 
-  std::expected<void, Error> save(const T& value) const {
+  [[nodiscard]] std::expected<void, Error> save(const T& value) const {
     std::lock_guard lock(file_lock(path_));
     return write(value);
   }
@@ -65,7 +65,7 @@ class FileStore {
   // it, unless `change` returns false. A file that does not load is left alone
   // (or moved aside, see Form::move_aside).
   template <class Change>
-  std::expected<void, Error> modify(Change&& change) const {
+  [[nodiscard]] std::expected<void, Error> modify(Change&& change) const {
     std::lock_guard lock(file_lock(path_));
     auto value = load();
     if (!value && form_.move_aside) {
@@ -78,7 +78,7 @@ class FileStore {
   }
 
  private:
-  std::expected<void, Error> write(const T& value) const {
+  [[nodiscard]] std::expected<void, Error> write(const T& value) const {
     auto text = form_.format(value);
     if (!text) return std::unexpected(text.error());
     if (form_.prepare_write) {

@@ -71,7 +71,7 @@ class Node {
 // Parsed JSON text: the value tree, where each value ends, and repeated members.
 class Document {
  public:
-  static std::expected<Document, std::string> parse(std::string_view text);
+  [[nodiscard]] static std::expected<Document, std::string> parse(std::string_view text);
   Node root() const { return Node(*this, root_, {}); }
 
  private:
@@ -93,22 +93,22 @@ std::string describe(const nlohmann::json& value);
 std::string invalid_type(const Node& node, std::string_view expected);
 
 template <class T>
-std::expected<void, std::string> read(const Node& node, T& out);
+[[nodiscard]] std::expected<void, std::string> read(const Node& node, T& out);
 
 namespace detail {
 
-std::expected<void, std::string> read_text(const Node& node, std::string& out);
+[[nodiscard]] std::expected<void, std::string> read_text(const Node& node, std::string& out);
 std::expected<void, std::string> read_count(const Node& node, std::uint64_t& out, std::uint64_t max,
                                             std::string_view expected);
-std::expected<void, std::string> read_bool(const Node& node, bool& out);
+[[nodiscard]] std::expected<void, std::string> read_bool(const Node& node, bool& out);
 std::expected<void, std::string> read_uuid(const Node& node, uuid::Uuid& out);
 // Checks the "type" and "data" members of a tagged record; the type's name when both are there.
-std::expected<std::string, std::string> tagged_name(const Node& node);
+[[nodiscard]] std::expected<std::string, std::string> tagged_name(const Node& node);
 std::string unknown_variant(const Node& type, std::string_view name,
                             std::span<const std::string_view> names);
 
 template <Tagged T>
-std::expected<void, std::string> read_tagged(const Node& node, T& out) {
+[[nodiscard]] std::expected<void, std::string> read_tagged(const Node& node, T& out) {
   auto name = tagged_name(node);
   if (!name) return std::unexpected(name.error());
   std::expected<void, std::string> result{};
@@ -174,7 +174,7 @@ struct ArrayReader {
 };
 
 template <Record T>
-std::expected<void, std::string> read_record(const Node& node, T& out) {
+[[nodiscard]] std::expected<void, std::string> read_record(const Node& node, T& out) {
   const auto& value = node.value();
   if (value.is_object()) {
     ObjectReader<T> reader{node, {}, {}};
@@ -217,7 +217,7 @@ bool read_untagged(const Node& node, T& out) {
 }  // namespace detail
 
 template <class T>
-std::expected<void, std::string> read(const Node& node, T& out) {
+[[nodiscard]] std::expected<void, std::string> read(const Node& node, T& out) {
   const auto& value = node.value();
   if constexpr (requires(const Node& n, T& t) { T::read_json(n, t); }) {
     return T::read_json(node, out);
@@ -291,7 +291,7 @@ std::expected<void, std::string> read(const Node& node, T& out) {
 
 // Reads one value of type T (a record, a tagged record, or a list or map of them) from text.
 template <class T>
-std::expected<T, std::string> parse(std::string_view text) {
+[[nodiscard]] std::expected<T, std::string> parse(std::string_view text) {
   try {
     auto document = Document::parse(text);
     if (!document) return std::unexpected(document.error());
@@ -360,7 +360,7 @@ nlohmann::ordered_json to_json(const T& value) {
 // The text of `value`: pretty with `indent` spaces, compact for -1. Fails for text
 // that is not UTF-8.
 template <class T>
-std::expected<std::string, std::string> to_text(const T& value, int indent) {
+[[nodiscard]] std::expected<std::string, std::string> to_text(const T& value, int indent) {
   try {
     return to_json(value).dump(indent);
   } catch (const std::exception& e) {

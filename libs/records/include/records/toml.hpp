@@ -43,7 +43,7 @@ std::string invalid(const ::toml::node& node, std::string_view path, std::string
 std::string join_path(std::string_view parent, std::string_view key);
 
 // The name in the "type" key of a tagged table, with its "data" key checked.
-std::expected<std::string, std::string> tagged_name(const ::toml::table* table,
+[[nodiscard]] std::expected<std::string, std::string> tagged_name(const ::toml::table* table,
                                                     const ::toml::node& node,
                                                     std::string_view path);
 std::string unknown_variant(const ::toml::node& type, std::string_view path,
@@ -223,7 +223,7 @@ Result add(Tree& tree, std::string_view key, const T& value);
 Result check_text(std::string_view text, std::string_view key);
 
 // A TOML basic string with its quotes; fails for text that is not UTF-8.
-std::expected<std::string, std::string> quote(std::string_view text);
+[[nodiscard]] std::expected<std::string, std::string> quote(std::string_view text);
 // A bare key when the key allows it, else a quoted one (invalid UTF-8 is replaced).
 std::string key_text(std::string_view key);
 

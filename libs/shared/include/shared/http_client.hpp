@@ -87,7 +87,7 @@ struct HttpResponse : HttpHead {
   std::string body;  // bytes exactly as received (never decompressed)
 
   std::string text() const;  // invalid UTF-8 replaced by U+FFFD
-  std::expected<nlohmann::json, HttpError> json() const;
+  [[nodiscard]] std::expected<nlohmann::json, HttpError> json() const;
 };
 
 // Callbacks of a streamed request. Both run on the calling thread.
@@ -112,10 +112,10 @@ class HttpClient {
   HttpClient& operator=(const HttpClient&) = delete;
 
   // Sends the request and reads the whole reply.
-  std::expected<HttpResponse, HttpError> send(const HttpRequest& request,
+  [[nodiscard]] std::expected<HttpResponse, HttpError> send(const HttpRequest& request,
                                               std::stop_token stop = {});
   // Sends the request and hands the body over piece by piece.
-  std::expected<HttpHead, HttpError> stream(const HttpRequest& request,
+  [[nodiscard]] std::expected<HttpHead, HttpError> stream(const HttpRequest& request,
                                             const StreamHandler& handler,
                                             std::stop_token stop = {});
 

@@ -26,12 +26,12 @@ namespace locations {
 Locations load();
 
 // Writes the record to `platform::locations_file()`, creating its directory.
-std::expected<void, Error> save(const Locations& locations);
+[[nodiscard]] std::expected<void, Error> save(const Locations& locations);
 
 // The file form. Parsing yields the default record for a faulty document
 // (syntax, a wrong type, a repeated key); unknown keys are skipped.
 Locations parse(std::string_view text);
-std::expected<std::string, Error> format(const Locations& locations);
+[[nodiscard]] std::expected<std::string, Error> format(const Locations& locations);
 
 }  // namespace locations
 

@@ -51,10 +51,10 @@ namespace platform {
 
 // `XDG_DATA_HOME`/pelmo when that is set, UTF-8 and not empty, else
 // `HOME`/.local/share/pelmo. Read from the environment at each call.
-std::expected<std::filesystem::path, Error> data_dir();
+[[nodiscard]] std::expected<std::filesystem::path, Error> data_dir();
 
 // data_dir()/locations.toml.
-std::expected<std::filesystem::path, Error> locations_file();
+[[nodiscard]] std::expected<std::filesystem::path, Error> locations_file();
 
 }  // namespace platform
 
@@ -66,7 +66,7 @@ const LauncherPaths& paths();
 
 // Builds a layout from the environment and `locations.toml`, creating the
 // temporary directory. Only `paths()` and tests call it.
-std::expected<LauncherPaths, Error> build_paths();
+[[nodiscard]] std::expected<LauncherPaths, Error> build_paths();
 
 // A copy of the game directories of `paths()`.
 GameDirs game_dirs();
@@ -74,9 +74,9 @@ GameDirs game_dirs();
 // Start-up: creates the music directory (its failure is the error: the
 // launcher root is unusable), then the logs, native and Minecraft directories,
 // whose failures are left to their users.
-std::expected<void, Error> ensure_dirs();
+[[nodiscard]] std::expected<void, Error> ensure_dirs();
 // The same for the layout the caller holds.
-std::expected<void, Error> ensure_dirs(const LauncherPaths& paths);
+[[nodiscard]] std::expected<void, Error> ensure_dirs(const LauncherPaths& paths);
 
 }  // namespace launcher
 
@@ -95,7 +95,7 @@ inline constexpr std::string_view kLauncherProfiles =
 
 // assets_dir/indexes/<id>.json. The id comes from downloaded version documents,
 // so one that is not a plain file name ("", ".", "..", a separator, NUL) is refused.
-std::expected<std::filesystem::path, Error> asset_index_path(
+[[nodiscard]] std::expected<std::filesystem::path, Error> asset_index_path(
     const std::filesystem::path& assets_dir, std::string_view id);
 
 // Whether a launcher_profiles.json text is kept: a JSON object with a

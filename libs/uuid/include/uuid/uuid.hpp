@@ -24,7 +24,7 @@ class Uuid {
   // Accepts 32 hexadecimal digits, the hyphenated 8-4-4-4-12 form, that form in
   // braces, and that form after "urn:uuid:"; digits of either case. The error
   // describes the fault.
-  static std::expected<Uuid, std::string> parse(std::string_view text);
+  [[nodiscard]] static std::expected<Uuid, std::string> parse(std::string_view text);
 
   // 36 characters, lower case, hyphenated.
   std::string to_string() const;

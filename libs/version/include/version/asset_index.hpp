@@ -16,12 +16,12 @@ struct AssetIndexObjectInfo {
   bool operator==(const AssetIndexObjectInfo&) const = default;
 
   // Reads the `objects` member of an asset index (null when it is missing).
-  static json::Result<std::map<std::string, AssetIndexObjectInfo>> deserialize(
+  [[nodiscard]] static json::Result<std::map<std::string, AssetIndexObjectInfo>> deserialize(
       const json::Value& objects);
 };
 
 // The whole index text: parsed, then its `objects` read as above.
-json::Result<std::map<std::string, AssetIndexObjectInfo>> parse_asset_index(std::string_view text);
+[[nodiscard]] json::Result<std::map<std::string, AssetIndexObjectInfo>> parse_asset_index(std::string_view text);
 
 // An object hash is 40 hexadecimal digits; anything else could steer a path.
 bool is_asset_hash(std::string_view hash);

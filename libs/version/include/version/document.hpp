@@ -71,7 +71,7 @@ struct LibraryDownloadInfo {
   std::string path;
   bool operator==(const LibraryDownloadInfo&) const = default;
 
-  static json::Result<LibraryDownloadInfo> deserialize(const Value& value);
+  [[nodiscard]] static json::Result<LibraryDownloadInfo> deserialize(const Value& value);
 };
 
 struct Version {
@@ -97,7 +97,7 @@ struct Version {
   bool operator==(const Version&) const = default;
 
   // One complete JSON text; only white space may follow the document.
-  static json::Result<Version> deserialize(std::string_view text);
+  [[nodiscard]] static json::Result<Version> deserialize(std::string_view text);
   // All 19 keys in their fixed order, absent ones as null, two-space indent.
   std::string to_pretty_json() const;
 };

@@ -98,7 +98,7 @@ struct JavaFileInfo {
   std::variant<File, Directory, Link> entry;
   bool operator==(const JavaFileInfo&) const = default;
 
-  static json::Result<JavaFileInfo> read(json::Source& source);
+  [[nodiscard]] static json::Result<JavaFileInfo> read(json::Source& source);
 };
 
 struct Manifest {
@@ -106,7 +106,7 @@ struct Manifest {
   bool operator==(const Manifest&) const = default;
 };
 
-json::Result<MojangJavaVersionList> parse_runtime_index(std::string_view text);
+[[nodiscard]] json::Result<MojangJavaVersionList> parse_runtime_index(std::string_view text);
 json::Result<Manifest> parse_runtime_manifest(std::string_view text);
 
 // One file of a runtime to download; the installer checks it by its SHA-1.

@@ -66,24 +66,24 @@ class Source {
  public:
   virtual ~Source() = default;
 
-  virtual Result<Kind> peek() = 0;
+  [[nodiscard]] virtual Result<Kind> peek() = 0;
   virtual ReadError error(std::string message) = 0;
   // "invalid type: <what comes next>, expected <expected>".
   virtual ReadError invalid_type(std::string_view expected) = 0;
 
-  virtual Result<void> null() = 0;
+  [[nodiscard]] virtual Result<void> null() = 0;
   virtual Result<bool> boolean() = 0;
-  virtual Result<Number> number() = 0;
+  [[nodiscard]] virtual Result<Number> number() = 0;
   virtual Result<std::string> string() = 0;
-  virtual Result<Value> any() = 0;
+  [[nodiscard]] virtual Result<Value> any() = 0;
   virtual Result<void> skip() = 0;
 
-  virtual Result<void> begin_object() = 0;
+  [[nodiscard]] virtual Result<void> begin_object() = 0;
   virtual Result<std::optional<std::string>> next_key() = 0;
-  virtual Result<void> begin_array() = 0;
+  [[nodiscard]] virtual Result<void> begin_array() = 0;
   virtual Result<bool> next_element() = 0;
   // A positional record has read all its members: the array must end here.
-  virtual Result<void> end_positional() = 0;
+  [[nodiscard]] virtual Result<void> end_positional() = 0;
 
   // Remembers the position; calling the result goes back to it.
   virtual std::function<void()> checkpoint() = 0;
@@ -94,32 +94,32 @@ class TextSource final : public Source {
  public:
   explicit TextSource(std::string_view text) : text_(text) {}
 
-  Result<Kind> peek() override;
+  [[nodiscard]] Result<Kind> peek() override;
   ReadError error(std::string message) override;
   ReadError invalid_type(std::string_view expected) override;
-  Result<void> null() override;
+  [[nodiscard]] Result<void> null() override;
   Result<bool> boolean() override;
-  Result<Number> number() override;
+  [[nodiscard]] Result<Number> number() override;
   Result<std::string> string() override;
-  Result<Value> any() override;
+  [[nodiscard]] Result<Value> any() override;
   Result<void> skip() override;
-  Result<void> begin_object() override;
+  [[nodiscard]] Result<void> begin_object() override;
   Result<std::optional<std::string>> next_key() override;
-  Result<void> begin_array() override;
+  [[nodiscard]] Result<void> begin_array() override;
   Result<bool> next_element() override;
-  Result<void> end_positional() override;
+  [[nodiscard]] Result<void> end_positional() override;
   std::function<void()> checkpoint() override;
 
   // Fails with "trailing characters" unless only white space is left.
-  Result<void> finish();
+  [[nodiscard]] Result<void> finish();
 
  private:
   ReadError error_at(std::size_t pos, std::string message) const;
   ReadError error_next(std::string message);
   void skip_ws();
-  Result<void> literal(std::string_view rest);
+  [[nodiscard]] Result<void> literal(std::string_view rest);
   Result<void> enter();
-  Result<void> value_into(Value* out);
+  [[nodiscard]] Result<void> value_into(Value* out);
 
   std::string_view text_;
   std::size_t pos_ = 0;
@@ -131,20 +131,20 @@ class ValueSource final : public Source {
  public:
   explicit ValueSource(const Value& root) : current_(&root) {}
 
-  Result<Kind> peek() override;
+  [[nodiscard]] Result<Kind> peek() override;
   ReadError error(std::string message) override;
   ReadError invalid_type(std::string_view expected) override;
-  Result<void> null() override;
+  [[nodiscard]] Result<void> null() override;
   Result<bool> boolean() override;
-  Result<Number> number() override;
+  [[nodiscard]] Result<Number> number() override;
   Result<std::string> string() override;
-  Result<Value> any() override;
+  [[nodiscard]] Result<Value> any() override;
   Result<void> skip() override;
-  Result<void> begin_object() override;
+  [[nodiscard]] Result<void> begin_object() override;
   Result<std::optional<std::string>> next_key() override;
-  Result<void> begin_array() override;
+  [[nodiscard]] Result<void> begin_array() override;
   Result<bool> next_element() override;
-  Result<void> end_positional() override;
+  [[nodiscard]] Result<void> end_positional() override;
   std::function<void()> checkpoint() override;
 
  private:
@@ -211,7 +211,7 @@ constexpr std::string_view integer_name() {
 }
 
 template <class I>
-Result<I> read_integer(Source& s) {
+[[nodiscard]] Result<I> read_integer(Source& s) {
   constexpr std::string_view expected = integer_name<I>();
   auto kind = s.peek();
   if (!kind) return std::unexpected(kind.error());
@@ -246,13 +246,13 @@ Result<I> read_integer(Source& s) {
 }  // namespace detail
 
 template <class T>
-Result<void> read_value(Source& s, T& out);
+[[nodiscard]] Result<void> read_value(Source& s, T& out);
 
 template <class T>
-Result<T> read_record(Source& s);
+[[nodiscard]] Result<T> read_record(Source& s);
 
 template <class T>
-Result<void> read_value(Source& s, T& out) {
+[[nodiscard]] Result<void> read_value(Source& s, T& out) {
   if constexpr (detail::IsOptional<T>::value) {
     auto kind = s.peek();
     if (!kind) return std::unexpected(kind.error());
@@ -335,7 +335,7 @@ Result<void> read_value(Source& s, T& out) {
 namespace detail {
 
 template <class T, class Tuple, std::size_t... I>
-Result<void> read_member(Source& s, T& out, std::size_t index, const Tuple& members,
+[[nodiscard]] Result<void> read_member(Source& s, T& out, std::size_t index, const Tuple& members,
                          std::index_sequence<I...>) {
   Result<void> result{};
   ((I == index ? (void)(result = read_value(s, out.*(std::get<I>(members).ptr))) : void()), ...);
@@ -368,7 +368,7 @@ std::optional<std::string_view> first_missing(const Tuple& members, const bool* 
 }  // namespace detail
 
 template <class T>
-Result<T> read_record(Source& s) {
+[[nodiscard]] Result<T> read_record(Source& s) {
   using R = Record<T>;
   constexpr auto& members = R::members;
   constexpr std::size_t count = std::tuple_size_v<std::remove_cvref_t<decltype(members)>>;
@@ -423,7 +423,7 @@ Result<T> read_record(Source& s) {
 
 // Reads one complete JSON text as T; only white space may follow it.
 template <class T>
-Result<T> parse_text(std::string_view text) {
+[[nodiscard]] Result<T> parse_text(std::string_view text) {
   TextSource source(text);
   T out{};
   if (auto r = read_value(source, out); !r) return std::unexpected(r.error());
@@ -433,7 +433,7 @@ Result<T> parse_text(std::string_view text) {
 
 // Reads a parsed value as T.
 template <class T>
-Result<T> parse_value(const Value& value) {
+[[nodiscard]] Result<T> parse_value(const Value& value) {
   ValueSource source(value);
   T out{};
   if (auto r = read_value(source, out); !r) return std::unexpected(r.error());

@@ -43,7 +43,7 @@ bool is_contained_path(std::string_view path);
 // system, else its main artifact. Fails with Json (a download entry of the
 // wrong form) or BadVersionJson (no usable name, or a path that would leave the
 // libraries directory).
-std::expected<std::vector<ResolvedLibrary>, Error> resolve_libraries(
+[[nodiscard]] std::expected<std::vector<ResolvedLibrary>, Error> resolve_libraries(
     const std::vector<json::Value>& libraries, const Context& context = {});
 
 }  // namespace version

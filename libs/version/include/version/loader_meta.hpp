@@ -104,7 +104,7 @@ struct QuiltVersion {
 };
 
 // One unreadable entry makes the whole list unreadable.
-json::Result<std::vector<FabricLoaderArtifact>> parse_fabric_loader_list(std::string_view text);
+[[nodiscard]] json::Result<std::vector<FabricLoaderArtifact>> parse_fabric_loader_list(std::string_view text);
 json::Result<std::vector<QuiltVersion>> parse_quilt_loader_list(std::string_view text);
 
 }  // namespace version

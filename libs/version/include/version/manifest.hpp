@@ -37,7 +37,7 @@ struct VersionManifest {
   std::vector<VersionInfo> versions;  // in the order received
   bool operator==(const VersionManifest&) const = default;
 
-  static json::Result<VersionManifest> deserialize(std::string_view text);
+  [[nodiscard]] static json::Result<VersionManifest> deserialize(std::string_view text);
 };
 
 // GETs a URL with the shared HTTP client and gives the whole body, whatever
@@ -48,12 +48,12 @@ inline constexpr std::string_view kManifestPath = "/mc/game/version_manifest_v2.
 
 // Always goes to the network. A transport failure or a body that is not a
 // manifest is the Http kind.
-std::expected<VersionManifest, Error> fetch_version_manifest(const FetchText& fetch,
+[[nodiscard]] std::expected<VersionManifest, Error> fetch_version_manifest(const FetchText& fetch,
                                                              const std::string& version_meta_base);
 
 // The process-wide copy when it is younger than 1800 seconds, else a fresh
 // fetch that replaces it.
-std::expected<VersionManifest, Error> version_manifest(const FetchText& fetch,
+[[nodiscard]] std::expected<VersionManifest, Error> version_manifest(const FetchText& fetch,
                                                        const std::string& version_meta_base);
 
 }  // namespace version

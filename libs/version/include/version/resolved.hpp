@@ -34,22 +34,22 @@ struct ResolvedVersion {
 };
 
 // The whole file as text; failures are the Io kind with the path.
-std::expected<std::string, Error> read_text_file(const std::filesystem::path& path);
+[[nodiscard]] std::expected<std::string, Error> read_text_file(const std::filesystem::path& path);
 
 // Reads and parses a version document file (Io or Json kind on failure).
-std::expected<Version, Error> read_version_file(const std::filesystem::path& path);
+[[nodiscard]] std::expected<Version, Error> read_version_file(const std::filesystem::path& path);
 
 // Applies one document to the version under construction (root ancestor
 // first, the requested version last). The document's libraries go before
 // those merged so far, and of libraries with the same key only the first
 // stays. Fails only when the document's libraries do not resolve.
-std::expected<void, Error> merge_document(ResolvedVersion& resolved, Version document,
+[[nodiscard]] std::expected<void, Error> merge_document(ResolvedVersion& resolved, Version document,
                                           const std::vector<std::string>& features,
                                           const Context& context = {});
 
 // Follows the `inheritsFrom` chain through `<versions_dir>/<id>/<id>.json`,
 // merges it and checks that the result can be launched.
-std::expected<ResolvedVersion, Error> load_version(const Version& version,
+[[nodiscard]] std::expected<ResolvedVersion, Error> load_version(const Version& version,
                                                    const std::filesystem::path& versions_dir,
                                                    const std::vector<std::string>& features,
                                                    const Context& context = {});

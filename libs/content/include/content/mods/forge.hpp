@@ -80,7 +80,7 @@ struct ForgeManifestMod {
 };
 
 // ParseMetadata "mods.toml: <reader message>" on a syntax or type error.
-std::expected<ForgeModTOML, Error> parse_mods_toml(std::string_view text);
+[[nodiscard]] std::expected<ForgeModTOML, Error> parse_mods_toml(std::string_view text);
 
 // `jar_version` replaces a version of exactly "${file.jarVersion}". The logo entry
 // name is left in `icon` for the caller to embed.
@@ -90,7 +90,7 @@ ResolvedMod convert_toml_mod(const ForgeModTOMLMod& mod, const ForgeModTOML& fil
 // `repair` (for "neimod.info" and "cccmod.info") turns raw blank lines into "\n"
 // escapes and drops other line feeds. `Json` on bad JSON, a wrong type or a field
 // given twice; ParseMetadata "malformed mcmod.info" for a document of no known form.
-std::expected<std::vector<ForgeModMcmodInfo>, Error> parse_mcmod_info(std::string_view text,
+[[nodiscard]] std::expected<std::vector<ForgeModMcmodInfo>, Error> parse_mcmod_info(std::string_view text,
                                                                       bool repair);
 
 ResolvedMod convert_mcmod_info(const ForgeModMcmodInfo& info);
