@@ -133,6 +133,37 @@ TEST(RowModel, ReadsAndReplacesSingleRowsWithinBounds) {
   EXPECT_EQ(model.data(model.index(1), role_of(model, "label")).toString(), QStringLiteral("Bee"));
 }
 
+// Markup hands plain objects: named fields are taken, unknown ones ignored,
+// missing ones keep the row type's default; the list is applied in place and
+// only a real change moves the revision that C++ bindings follow.
+TEST(RowModel, AssignsRowsFromMarkupObjectsInPlace) {
+  int argc = 0;
+  QGuiApplication app(argc, nullptr);
+  RowModel<OptionRow> model;
+  model.set_rows({OptionRow{{}, "a", "", "A"}, OptionRow{{}, "b", "", "B"}});
+  const int revision = model.revision();
+  Signals seen(&model);
+
+  model.assign({QVariantMap{{"value", "a"}, {"label", "A"}, {"unknown", 1}},
+                QVariantMap{{"value", "b"}, {"label", "B"}}});
+  EXPECT_EQ(seen.total(), 0);
+  EXPECT_EQ(model.revision(), revision);
+
+  model.assign({QVariantMap{{"value", "a"}, {"label", "Ay"}}, QVariantMap{{"value", "b"}},
+                QVariantMap{{"label", "C"}}});
+  EXPECT_EQ(seen.changed.size(), 2);
+  EXPECT_EQ(seen.inserted.size(), 1);
+  EXPECT_EQ(seen.reset.size(), 0);
+  EXPECT_GT(model.revision(), revision);
+  EXPECT_EQ(model.row(0)->label, QStringLiteral("Ay"));
+  EXPECT_EQ(model.row(1)->label, QString());
+  EXPECT_EQ(model.row(2)->value, QString());
+  EXPECT_EQ(model.row(2)->label, QStringLiteral("C"));
+
+  model.assign({});
+  EXPECT_EQ(model.count(), 0);
+}
+
 TEST(RowModel, ComparesImagesByTheirCacheKey) {
   int argc = 0;
   QGuiApplication app(argc, nullptr);

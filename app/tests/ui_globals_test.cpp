@@ -329,11 +329,13 @@ TEST_F(UiGlobalsTest, ComputedBridgeMembersFollowTheirInputs) {
   EXPECT_EQ(mp.download_status_text(), "Done!");
 
   auto& music = globals.music_player_bridge();
-  music.set_tracks({QVariantMap{{"title", "First"}}, QVariantMap{{"title", "Second"}}});
+  music.tracks().set_rows({{.title = "First"}, {.title = "Second"}});
   EXPECT_EQ(music.current_title(), "");
   music.set_current_index(1);
   EXPECT_EQ(music.current_title(), "Second");
-  music.set_current_index(2);
+  music.tracks().set_row(1, {.title = "Renamed"});  // an in-place change is followed
+  EXPECT_EQ(music.current_title(), "Renamed");
+  music.tracks().set_rows({{.title = "First"}});
   EXPECT_EQ(music.current_title(), "");
 
   auto& create = globals.create_instance_bridge();
@@ -370,9 +372,12 @@ TEST_F(UiGlobalsTest, ComputedBridgeMembersFollowTheirInputs) {
   auto& map = globals.world_map_bridge();
   EXPECT_TRUE(map.show_empty());
   EXPECT_FALSE(map.has_dimensions());
-  map.set_dimensions({QVariantMap{{"id", "minecraft:overworld"}}});
+  map.dimensions().set_rows({{.id = "minecraft:overworld"}});
   EXPECT_TRUE(map.has_dimensions());
   EXPECT_FALSE(map.show_empty());
+  map.dimensions().set_rows({});
+  EXPECT_FALSE(map.has_dimensions());
+  EXPECT_TRUE(map.show_empty());
 }
 
 TEST_F(UiGlobalsTest, BackgroundFollowsThePaletteAndAsksForARedraw) {

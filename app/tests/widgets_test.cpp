@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QAbstractItemModel>
 
 #include <QPainterPath>
 #include <QQmlProperty>
@@ -264,6 +265,12 @@ TEST(WidgetDropdown, OpensTheSharedPopupAndTakesThePickBack) {
   // Another option list already had the popup, showing something else.
   popup->setProperty("account_mode", true);
   popup->setProperty("opens_upward", true);
+  auto* accounts = popup->property("accounts").value<QAbstractItemModel*>();
+  auto* options = popup->property("options").value<QAbstractItemModel*>();
+  ASSERT_TRUE(accounts && options);
+  const QVariantList stale{QVariantMap{{"value", "old"}}};
+  ASSERT_TRUE(QMetaObject::invokeMethod(accounts, "assign", Q_ARG(QVariantList, stale)));
+  ASSERT_EQ(accounts->rowCount(), 1);
 
   const int clicks = counter->property("clicks").toInt();
   click(page.view(), centre(page, box));
@@ -276,6 +283,8 @@ TEST(WidgetDropdown, OpensTheSharedPopupAndTakesThePickBack) {
   EXPECT_EQ(popup->property("width").toDouble(), 240);
   EXPECT_FALSE(popup->property("account_mode").toBool());
   EXPECT_FALSE(popup->property("opens_upward").toBool());
+  EXPECT_EQ(accounts->rowCount(), 0);  // the other owner's list is cleared
+  EXPECT_EQ(options->rowCount(), 5);
   clock.advance_by(250);
   EXPECT_EQ(box->property("open_fraction").toDouble(), 1.0);
 

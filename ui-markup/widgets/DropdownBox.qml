@@ -40,8 +40,8 @@ Item {
             return
         }
         const anchor = root.mapToItem(null, 0, 0)
-        DropdownPopupState.options = root.options
-        DropdownPopupState.accounts = []
+        DropdownPopupState.options.assign(root.options)
+        DropdownPopupState.accounts.assign([])
         DropdownPopupState.value = root.value
         DropdownPopupState.owner_id = root.owner_id
         DropdownPopupState.anchor_x = anchor.x

@@ -26,10 +26,9 @@ Item {
                 id: row
 
                 required property int index
-                required property var modelData
-                readonly property string icon: modelData.icon ?? ""
-                readonly property string value: modelData.value ?? ""
-                readonly property string label: modelData.label ?? ""
+                required property string icon
+                required property string value
+                required property string label
                 readonly property bool current: row.value === DropdownPopupState.value
 
                 objectName: "optionRow" + index

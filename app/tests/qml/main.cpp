@@ -2,6 +2,7 @@
 // engine loads a test file, as in the program.
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QAbstractItemModel>
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +25,8 @@ class Introspect : public QObject {
   Q_OBJECT
  public:
   // "string", "bool", "int", "float" (floats and lengths), "colour", "image",
-  // "list", "record", "callback", or "" for no such member.
+  // "list", "model" (a list model of records), "record", "callback", or ""
+  // for no such member.
   Q_INVOKABLE QString kind(QObject* global, const QString& member) const {
     const QMetaObject* meta = global->metaObject();
     const int index = meta->indexOfProperty(member.toLatin1().constData());
@@ -37,7 +39,12 @@ class Introspect : public QObject {
       }
       return QString();
     }
-    switch (meta->property(index).metaType().id()) {
+    const QMetaType type = meta->property(index).metaType();
+    if ((type.flags() & QMetaType::PointerToQObject) && type.metaObject() != nullptr &&
+        type.metaObject()->inherits(&QAbstractItemModel::staticMetaObject)) {
+      return QStringLiteral("model");
+    }
+    switch (type.id()) {
       case QMetaType::QString:
         return QStringLiteral("string");
       case QMetaType::Bool:

@@ -51,6 +51,7 @@ TestCase {
         case "float": compare(value, row.value === undefined ? 0 : Number(row.value)); break
         case "colour": compare(Introspect.argb(value), row.value === undefined ? "#00000000" : row.value); break
         case "list": compare(value.length, 0); break
+        case "model": compare(value.count, 0); break
         case "record": compare(typeof value, "object"); break
         case "image": break  // no image: nothing QML can compare
         case "callback": compare(typeof value, "function"); break

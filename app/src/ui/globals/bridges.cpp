@@ -112,9 +112,15 @@ void AccountAddBridge::retranslate() {
 }
 
 WorldMapBridge::WorldMapBridge(UiGlobals& owner) : Global(owner) {
-  bindable_has_dimensions().setBinding([this] { return !dimensions().isEmpty(); });
-  bindable_show_empty().setBinding(
-      [this] { return dimensions().isEmpty() && dimension().isEmpty(); });
+  // `revision()` makes the bindings follow the rows of the list.
+  bindable_has_dimensions().setBinding([this] {
+    dimensions().revision();
+    return dimensions().count() > 0;
+  });
+  bindable_show_empty().setBinding([this] {
+    dimensions().revision();
+    return dimensions().count() == 0 && dimension().isEmpty();
+  });
 }
 
 MultiplayerBridge::MultiplayerBridge(UiGlobals& owner) : Global(owner) {
@@ -158,10 +164,9 @@ void MultiplayerBridge::retranslate() {
 
 MusicPlayerBridge::MusicPlayerBridge(UiGlobals& owner) : Global(owner) {
   bindable_current_title().setBinding([this] {
-    const QVariantList rows = tracks();
-    const int index = current_index();
-    if (index < 0 || index >= rows.size()) return QString();
-    return rows.at(index).toMap().value(QStringLiteral("title")).toString();
+    tracks().revision();  // follows the rows of the list
+    const auto row = tracks().row(current_index());
+    return row ? row->title : QString();
   });
 }
 

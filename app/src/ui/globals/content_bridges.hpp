@@ -10,9 +10,9 @@ class ContentOverlayBridge : public Global {
   Q_OBJECT
   PELMO_GLOBAL(ContentOverlayBridge)
   PELMO_IMAGE_PROPERTY(ContentOverlayBridge, selected_icon)
-  PELMO_PROPERTY(ContentOverlayBridge, QVariantList, detail_lines, QVariantList())
+  PELMO_LIST(MarkdownLine, detail_lines)
   PELMO_PROPERTY(ContentOverlayBridge, QVariantList, detail_expanded, QVariantList())
-  PELMO_PROPERTY(ContentOverlayBridge, QVariantList, selected_entry, QVariantList())
+  PELMO_LIST(ContentRow, selected_entry)
   PELMO_PROPERTY(ContentOverlayBridge, bool, installing, false)
   PELMO_PROPERTY(ContentOverlayBridge, QString, install_status, QString())
   PELMO_PROPERTY(ContentOverlayBridge, QString, query, QString())
@@ -21,7 +21,7 @@ class ContentOverlayBridge : public Global {
   PELMO_PROPERTY(ContentOverlayBridge, QString, project_type, QStringLiteral("mods"))
   PELMO_PROPERTY(ContentOverlayBridge, bool, search_flag, true)
   PELMO_PROPERTY(ContentOverlayBridge, int, selected_index, 0)
-  PELMO_PROPERTY(ContentOverlayBridge, QVariantList, entries, QVariantList())
+  PELMO_LIST(ContentRow, entries)
   PELMO_PROPERTY(ContentOverlayBridge, bool, screenshots_loading, false)
   PELMO_PROPERTY(ContentOverlayBridge, QString, source, QStringLiteral("local"))
   PELMO_CALLBACK1(void, detail_width_changed, double)
@@ -77,7 +77,7 @@ class CommandPaletteBridge : public Global {
   Q_OBJECT
   PELMO_GLOBAL(CommandPaletteBridge)
   PELMO_PROPERTY(CommandPaletteBridge, QString, focused_entry_text, QString())
-  PELMO_PROPERTY(CommandPaletteBridge, QVariantList, entries, QVariantList())
+  PELMO_LIST(PaletteEntryRow, entries)
   PELMO_PROPERTY(CommandPaletteBridge, QString, page, QStringLiteral("root"))
   PELMO_PROPERTY(CommandPaletteBridge, bool, search_failed, false)
   PELMO_PROPERTY(CommandPaletteBridge, bool, searching, false)
@@ -113,7 +113,7 @@ class WorldMapBridge : public Global {
   PELMO_PROPERTY(WorldMapBridge, qreal, zoom, 0.0)
   PELMO_PROPERTY(WorldMapBridge, bool, has_dimensions, false)
   PELMO_PROPERTY(WorldMapBridge, bool, show_empty, false)
-  PELMO_PROPERTY(WorldMapBridge, QVariantList, dimensions, QVariantList())
+  PELMO_LIST(DimensionRow, dimensions)
 
  public:
   explicit WorldMapBridge(UiGlobals& owner);

@@ -21,6 +21,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "ui/models/records.hpp"
+#include "ui/models/row_model.hpp"
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -158,6 +161,24 @@ T* expose(QJSEngine* engine, T* global) {
                                                                                                    \
  private:                                                                                          \
   Q_OBJECT_BINDABLE_PROPERTY(Class, QImage, name##_, &Class::name##Changed)
+
+// A list member: a constant list model of `Row`s that code fills in place
+// (`name().set_rows(...)`, `name().set_row(i, ...)`) and views iterate.
+#define PELMO_LIST(Row, name)                                             \
+  Q_PROPERTY(::ui::models::RowModelBase* name READ name##_model CONSTANT) \
+ public:                                                                  \
+  ::ui::models::RowModel<::ui::models::Row>& name() {                     \
+    return name##_;                                                       \
+  }                                                                       \
+  const ::ui::models::RowModel<::ui::models::Row>& name() const {         \
+    return name##_;                                                       \
+  }                                                                       \
+  ::ui::models::RowModelBase* name##_model() {                            \
+    return &name##_;                                                      \
+  }                                                                       \
+                                                                          \
+ private:                                                                 \
+  ::ui::models::RowModel<::ui::models::Row> name##_{this};
 
 // A property whose `set_<member>` name a callback of the same global takes
 // (GameViewBridge's `set_sort` callback beside its `sort` property): its

@@ -28,7 +28,7 @@ class SettingsBridge : public Global {
   PELMO_PROPERTY(SettingsBridge, bool, ignore_invalid_minecraft_certificates, false)
   PELMO_PROPERTY(SettingsBridge, bool, ignore_patch_discrepancies, false)
   PELMO_PROPERTY(SettingsBridge, QString, instances_dir, QString())
-  PELMO_PROPERTY(SettingsBridge, QVariantList, java_runtimes, QVariantList())
+  PELMO_LIST(JavaRuntimeRow, java_runtimes)
   PELMO_PROPERTY(SettingsBridge, QString, java_probe_message, QString())
   PELMO_PROPERTY(SettingsBridge, bool, java_probing, false)
   PELMO_PROPERTY(SettingsBridge, QString, language, QString())

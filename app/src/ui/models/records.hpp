@@ -29,6 +29,20 @@ struct OptionRow {
   bool operator==(const OptionRow&) const = default;
 };
 
+// An entry of the shared drop-down popup's option list: an icon name (empty:
+// none), the value handed back on a pick and the text shown.
+struct PopupOptionRow {
+  Q_GADGET
+  Q_PROPERTY(QString icon MEMBER icon)
+  Q_PROPERTY(QString value MEMBER value)
+  Q_PROPERTY(QString label MEMBER label)
+ public:
+  QString icon;
+  QString value;
+  QString label;
+  bool operator==(const PopupOptionRow&) const = default;
+};
+
 // One row of the game view's instance list: a group header (kind "group",
 // height 42) or an instance (kind "instance", height 58).
 struct InstanceListRow {

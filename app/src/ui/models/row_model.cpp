@@ -17,6 +17,14 @@ QVariant RowModelBase::field(const void* row, int role) const {
   return row_type_.property(i).readOnGadget(row);
 }
 
+void RowModelBase::fill(void* row, const QVariantMap& fields) const {
+  for (int i = 0; i < row_type_.propertyCount(); ++i) {
+    QMetaProperty property = row_type_.property(i);
+    auto it = fields.constFind(QString::fromLatin1(property.name()));
+    if (it != fields.constEnd()) property.writeOnGadget(row, *it);
+  }
+}
+
 QList<int> RowModelBase::changed_roles(const void* old_row, const void* new_row) const {
   QList<int> roles;
   for (int i = 0; i < row_type_.propertyCount(); ++i) {

@@ -8,12 +8,16 @@
 // delegates of unchanged positions survive a rebuild (a re-sort moves their
 // contents, not the delegates, and a `y` behaviour animates the move).
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QMetaProperty>
+#include <QProperty>
 #include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <iterator>
@@ -26,6 +30,7 @@ namespace ui::models {
 // The non-template part: QML sees `count`, and rows are compared field by field.
 class RowModelBase : public QAbstractListModel {
   Q_OBJECT
+  QML_ANONYMOUS
   Q_PROPERTY(int count READ count NOTIFY countChanged)
 
  public:
@@ -33,6 +38,16 @@ class RowModelBase : public QAbstractListModel {
 
   int count() const { return rowCount(); }
   QHash<int, QByteArray> roleNames() const override { return role_names_; }
+
+  // Bumped on every change of the rows, so that a C++ binding reading the
+  // rows (through `revision()`) is re-evaluated when they change.
+  int revision() const { return revision_.value(); }
+  QBindable<int> bindable_revision() { return QBindable<int>(&revision_); }
+
+  // Whole-list replacement from markup: each entry is an object whose members
+  // name fields of the row type (others are ignored, missing ones keep the
+  // row type's default). Applied in place as `set_rows` does.
+  Q_INVOKABLE void assign(const QVariantList& rows) { assign_variants(rows); }
 
   // Roles of the properties whose values differ between two rows of the row
   // type; images compare by cache key (a new image is a new key).
@@ -43,11 +58,15 @@ class RowModelBase : public QAbstractListModel {
 
  protected:
   QVariant field(const void* row, int role) const;
+  void fill(void* row, const QVariantMap& fields) const;
+  void changed() { revision_.setValue(revision_.value() + 1); }
+  virtual void assign_variants(const QVariantList& rows) = 0;
 
  private:
   const QMetaObject& row_type_;
   QHash<int, QByteArray> role_names_;
   std::vector<bool> is_image_;  // per property
+  Q_OBJECT_BINDABLE_PROPERTY(RowModelBase, int, revision_)
 };
 
 template <class Row>
@@ -85,6 +104,7 @@ class RowModel final : public RowModelBase {
     current = std::move(value);
     QModelIndex at = this->index(index);
     emit dataChanged(at, at, roles);
+    changed();
   }
 
   // Applies a whole new list in place (see the file comment). Removals come
@@ -92,6 +112,7 @@ class RowModel final : public RowModelBase {
   void set_rows(std::vector<Row> rows) {
     const int old_size = static_cast<int>(rows_.size());
     const int new_size = static_cast<int>(rows.size());
+    bool any = new_size != old_size;
     if (new_size < old_size) {
       beginRemoveRows({}, new_size, old_size - 1);
       rows_.erase(rows_.begin() + new_size, rows_.end());
@@ -105,6 +126,7 @@ class RowModel final : public RowModelBase {
       current = std::move(next);
       QModelIndex at = this->index(i);
       emit dataChanged(at, at, roles);
+      any = true;
     }
     if (new_size > old_size) {
       beginInsertRows({}, old_size, new_size - 1);
@@ -112,9 +134,17 @@ class RowModel final : public RowModelBase {
       endInsertRows();
     }
     if (new_size != old_size) emit countChanged();
+    if (any) changed();
   }
 
  private:
+  void assign_variants(const QVariantList& rows) override {
+    std::vector<Row> out(static_cast<std::size_t>(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+      fill(&out[static_cast<std::size_t>(i)], rows[i].toMap());
+    set_rows(std::move(out));
+  }
+
   std::vector<Row> rows_;
 };
 
