@@ -24,13 +24,14 @@ Error http_error(const shared::HttpError& error);
 Error cancelled();
 
 [[nodiscard]] std::expected<shared::HttpResponse, Error> send(const shared::HttpRequest& request,
-                                                std::stop_token stop);
+                                                              std::stop_token stop);
 // The body as JSON whatever the status; a body that is not JSON is the
 // client's decode error.
 [[nodiscard]] std::expected<nlohmann::json, Error> reply_json(const shared::HttpResponse& reply);
 // The text member `key` of an object, else the text error naming `error_text`.
-[[nodiscard]] std::expected<std::string, Error> text_member(const nlohmann::json& value, std::string_view key,
-                                              std::string_view error_text);
+[[nodiscard]] std::expected<std::string, Error> text_member(const nlohmann::json& value,
+                                                            std::string_view key,
+                                                            std::string_view error_text);
 // Whole seconds since the Unix epoch; "Incorrect System Time" before it.
 [[nodiscard]] std::expected<std::uint64_t, Error> unix_now();
 

@@ -52,18 +52,16 @@ PollClock& steady_poll_clock();
 // Cancelled by `stop` at its next wait (a request or the polling pause); it
 // then stores nothing unless the account was already written.
 [[nodiscard]] std::expected<MicrosoftAccount, Error> run(const Services& services,
-                                           const MicrosoftLoginMethod& method,
-                                           const LoginStepListener& listener,
-                                           std::stop_token stop = {},
-                                           PollClock& clock = steady_poll_clock());
+                                                         const MicrosoftLoginMethod& method,
+                                                         const LoginStepListener& listener,
+                                                         std::stop_token stop = {},
+                                                         PollClock& clock = steady_poll_clock());
 
 // The token chain, then SaveAccount: every stored account with the new one's
 // profile UUID is dropped and the new one appended.
-[[nodiscard]] std::expected<MicrosoftAccount, Error> authenticate_and_save(const Services& services,
-                                                             std::string_view access_token,
-                                                             std::string_view refresh_token,
-                                                             const LoginStepListener& listener,
-                                                             std::stop_token stop = {});
+[[nodiscard]] std::expected<MicrosoftAccount, Error> authenticate_and_save(
+    const Services& services, std::string_view access_token, std::string_view refresh_token,
+    const LoginStepListener& listener, std::stop_token stop = {});
 
 }  // namespace microsoft::login_task
 

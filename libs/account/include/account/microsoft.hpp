@@ -51,11 +51,9 @@ constexpr bool refresh_due(std::uint64_t now, std::uint64_t expires_at) {
 
 // Xbox Live, XSTS, the Minecraft login and the profile, reporting each step to
 // the listener (when there is one). Stores nothing.
-[[nodiscard]] std::expected<MicrosoftAccount, Error> authenticate_chain(const Services& services,
-                                                          std::string_view access_token,
-                                                          std::string_view refresh_token,
-                                                          const LoginStepListener& listener,
-                                                          std::stop_token stop = {});
+[[nodiscard]] std::expected<MicrosoftAccount, Error> authenticate_chain(
+    const Services& services, std::string_view access_token, std::string_view refresh_token,
+    const LoginStepListener& listener, std::stop_token stop = {});
 
 // The stored account with this profile UUID, renewed and stored again when
 // its Minecraft token has less than four hours left. A rotated refresh token
@@ -63,25 +61,24 @@ constexpr bool refresh_due(std::uint64_t now, std::uint64_t expires_at) {
 // at a time, so a second one sees the first one's result instead of redeeming
 // a refresh token that has just been replaced.
 [[nodiscard]] std::expected<MicrosoftAccount, Error> refresh_account(const Services& services,
-                                                       const uuid::Uuid& uuid,
-                                                       std::stop_token stop = {});
+                                                                     const uuid::Uuid& uuid,
+                                                                     std::stop_token stop = {});
 
 // Fetches the profile again with the account's token and stores it.
-[[nodiscard]] std::expected<MicrosoftAccount, Error> refresh_profile(const Services& services,
-                                                       const MicrosoftAccount& account,
-                                                       std::stop_token stop = {});
+[[nodiscard]] std::expected<MicrosoftAccount, Error> refresh_profile(
+    const Services& services, const MicrosoftAccount& account, std::stop_token stop = {});
 
 // Shows the cape with this id (none hides the worn cape), then stores the
 // profile as the services now give it.
-[[nodiscard]] std::expected<MicrosoftAccount, Error> set_active_cape(const Services& services,
-                                                       const uuid::Uuid& uuid,
-                                                       std::optional<std::string> cape_id,
-                                                       std::stop_token stop = {});
+[[nodiscard]] std::expected<MicrosoftAccount, Error> set_active_cape(
+    const Services& services, const uuid::Uuid& uuid, std::optional<std::string> cape_id,
+    std::stop_token stop = {});
 
 namespace microsoft_auth_step {
 
 // A token-endpoint reply: HttpStatus outside 2xx, else the JSON value.
-[[nodiscard]] std::expected<nlohmann::json, Error> read_token_reply(const shared::HttpResponse& reply);
+[[nodiscard]] std::expected<nlohmann::json, Error> read_token_reply(
+    const shared::HttpResponse& reply);
 
 }  // namespace microsoft_auth_step
 
@@ -89,8 +86,8 @@ namespace minecraft_profile_step {
 
 // GET /minecraft/profile with the Minecraft token; the reply's JSON whatever the status.
 [[nodiscard]] std::expected<nlohmann::json, Error> fetch_profile(const Services& services,
-                                                   std::string_view minecraft_token,
-                                                   std::stop_token stop = {});
+                                                                 std::string_view minecraft_token,
+                                                                 std::stop_token stop = {});
 // Success for a 2xx reply, else HttpStatus with the body.
 [[nodiscard]] std::expected<void, Error> check_reply(const shared::HttpResponse& reply);
 
@@ -103,7 +100,7 @@ namespace account_profile_step {
 // yggdrasil::kMaxTextureBytes, stays). Skins are fetched one after another;
 // capes four at a time, listed in the order they arrive.
 [[nodiscard]] std::expected<MinecraftProfile, Error> read_profile(const nlohmann::json& reply,
-                                                    std::stop_token stop = {});
+                                                                  std::stop_token stop = {});
 
 }  // namespace account_profile_step
 

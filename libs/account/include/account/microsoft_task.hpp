@@ -24,7 +24,8 @@ class TaskSlot {
   // finished task clears only its own entry. A task that was cancelled, or
   // that threw, ends with TaskJoin and the warning "Microsoft login cancelled".
   // `outer` (the caller's own task token) cancels it too.
-  [[nodiscard]] std::expected<MicrosoftAccount, Error> run(const Task& task, std::stop_token outer = {});
+  [[nodiscard]] std::expected<MicrosoftAccount, Error> run(const Task& task,
+                                                           std::stop_token outer = {});
 
   // Cancels the running task, if any: its entry leaves the slot at once and
   // the task ends at its next wait.

@@ -41,13 +41,15 @@ namespace microsoft {
 // an empty list without a message.
 [[nodiscard]] std::expected<std::vector<MicrosoftAccount>, Error> load_accounts();
 // Replaces the whole file.
-[[nodiscard]] std::expected<void, Error> save_accounts(const std::vector<MicrosoftAccount>& accounts);
+[[nodiscard]] std::expected<void, Error> save_accounts(
+    const std::vector<MicrosoftAccount>& accounts);
 // Loads the list, lets `change` edit it and saves it, under the store's lock.
 [[nodiscard]] std::expected<void, Error> modify_accounts(
     const std::function<void(std::vector<MicrosoftAccount>&)>& change);
 // Puts `account` in the place of every stored account whose profile UUID is
 // `uuid`; adds nothing when none is. The file is rewritten either way.
-[[nodiscard]] std::expected<void, Error> update_account(const MicrosoftAccount& account, const uuid::Uuid& uuid);
+[[nodiscard]] std::expected<void, Error> update_account(const MicrosoftAccount& account,
+                                                        const uuid::Uuid& uuid);
 // Drops every stored account with the profile UUID of `account`.
 [[nodiscard]] std::expected<void, Error> remove_account(const MicrosoftAccount& account);
 

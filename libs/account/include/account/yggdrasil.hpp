@@ -38,11 +38,12 @@ inline constexpr std::size_t kMaxTextureBytes = 2 * 1024 * 1024;
 // each percent-encoded after a "/" (none after a path that is exactly "/"); the
 // query and fragment stay behind the path. Fails with UrlParse, or with
 // CannotBeABase for a root without a hierarchical path (data:, mailto:).
-[[nodiscard]] std::expected<std::string, Error> api_url(std::string_view api_root,
-                                          std::initializer_list<std::string_view> segments);
+[[nodiscard]] std::expected<std::string, Error> api_url(
+    std::string_view api_root, std::initializer_list<std::string_view> segments);
 
 // The session server's profile URL of `id` (32 hexadecimal digits).
-[[nodiscard]] std::expected<std::string, Error> profile_url(std::string_view api_root, const uuid::Uuid& id);
+[[nodiscard]] std::expected<std::string, Error> profile_url(std::string_view api_root,
+                                                            const uuid::Uuid& id);
 
 // The texture map of the profile's first "textures" property; an empty map when
 // there is none. A value that is not padded Base64 fails with Base64, a payload
@@ -67,7 +68,8 @@ std::vector<ProfileProperty> inline_textures(std::vector<ProfileProperty> proper
 namespace yggdrasil_server {
 
 // GET of the API root as given.
-[[nodiscard]] std::expected<YggdrasilServerInfo, Error> fetch_server_info(std::string_view api_root);
+[[nodiscard]] std::expected<YggdrasilServerInfo, Error> fetch_server_info(
+    std::string_view api_root);
 
 }  // namespace yggdrasil_server
 
@@ -76,12 +78,12 @@ namespace yggdrasil_user_api {
 // POST authserver/authenticate with the password. Only `validate` looks at the
 // status: an error reply of the server fails as a body that does not decode.
 [[nodiscard]] std::expected<AuthResponse, Error> authenticate(std::string_view api_root,
-                                                std::string_view username,
-                                                std::string_view password);
+                                                              std::string_view username,
+                                                              std::string_view password);
 
 // GET of the session server's profile of `id`.
 [[nodiscard]] std::expected<YggdrasilProfile, Error> fetch_profile(std::string_view api_root,
-                                                     const uuid::Uuid& id);
+                                                                   const uuid::Uuid& id);
 
 // One fetch_profile per id, at most ten at a time, in the order of `ids`. Every
 // request runs to its end; the first failure is the result.
@@ -89,19 +91,20 @@ namespace yggdrasil_user_api {
     std::string_view api_root, const std::vector<uuid::Uuid>& ids);
 
 // POST authserver/validate: true exactly when the server answers 204.
-[[nodiscard]] std::expected<bool, Error> validate(std::string_view api_root, std::string_view access_token,
-                                    std::string_view client_token);
+[[nodiscard]] std::expected<bool, Error> validate(std::string_view api_root,
+                                                  std::string_view access_token,
+                                                  std::string_view client_token);
 
 // POST authserver/refresh, read as a RefreshResponse whatever the status. Of the
 // selected profile only its id and name are sent.
-[[nodiscard]] std::expected<RefreshResponse, Error> refresh(std::string_view api_root,
-                                              std::string_view access_token,
-                                              std::string_view client_token,
-                                              const std::optional<YggdrasilProfile>& selected);
+[[nodiscard]] std::expected<RefreshResponse, Error> refresh(
+    std::string_view api_root, std::string_view access_token, std::string_view client_token,
+    const std::optional<YggdrasilProfile>& selected);
 
 // POST authserver/invalidate; any answer counts as success.
-[[nodiscard]] std::expected<void, Error> invalidate(std::string_view api_root, std::string_view access_token,
-                                      std::string_view client_token);
+[[nodiscard]] std::expected<void, Error> invalidate(std::string_view api_root,
+                                                    std::string_view access_token,
+                                                    std::string_view client_token);
 
 }  // namespace yggdrasil_user_api
 
@@ -122,8 +125,9 @@ struct SignInResult {
 
 // Authenticates, fetches every available profile (and the selected one) with
 // their images embedded, and sorts the profiles by name.
-[[nodiscard]] std::expected<SignInResult, Error> sign_in(std::string_view api_root, std::string_view username,
-                                           std::string_view password);
+[[nodiscard]] std::expected<SignInResult, Error> sign_in(std::string_view api_root,
+                                                         std::string_view username,
+                                                         std::string_view password);
 
 // Before a launch: none when the server still accepts the token; otherwise the
 // refreshed account with its new tokens, fetched profile and textures, which is

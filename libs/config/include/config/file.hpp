@@ -24,6 +24,7 @@ namespace config {
 [[nodiscard]] std::expected<void, Error> save(const Config& config);
 
 // Writes the whole record to `path`, creating its parent directories.
-[[nodiscard]] std::expected<void, Error> save_to(const std::filesystem::path& path, const Config& config);
+[[nodiscard]] std::expected<void, Error> save_to(const std::filesystem::path& path,
+                                                 const Config& config);
 
 }  // namespace config

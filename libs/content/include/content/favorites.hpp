@@ -31,19 +31,21 @@ std::filesystem::path file_path(const std::filesystem::path& launcher_dir);
 
 // The stored list in file order; empty when there is no file. `Io` when it cannot
 // be read or is not UTF-8, `Json` when it is not a list of favourites.
-[[nodiscard]] std::expected<std::vector<Favorite>, Error> load(const std::filesystem::path& launcher_dir);
+[[nodiscard]] std::expected<std::vector<Favorite>, Error> load(
+    const std::filesystem::path& launcher_dir);
 
 // Replaces the file (atomically) with the list, pretty-printed.
 [[nodiscard]] std::expected<void, Error> save(const std::filesystem::path& launcher_dir,
-                                const std::vector<Favorite>& list);
+                                              const std::vector<Favorite>& list);
 
 // Appends the record unless an equal one is stored (then nothing is written). A
 // file that cannot be loaded is left as it is and its error returned. Changes of
 // the file are serialised.
-[[nodiscard]] std::expected<void, Error> add(const std::filesystem::path& launcher_dir, const Favorite& favorite);
+[[nodiscard]] std::expected<void, Error> add(const std::filesystem::path& launcher_dir,
+                                             const Favorite& favorite);
 
 // Drops every equal record and rewrites the file, also when nothing was dropped.
 [[nodiscard]] std::expected<void, Error> remove(const std::filesystem::path& launcher_dir,
-                                  const Favorite& favorite);
+                                                const Favorite& favorite);
 
 }  // namespace content::favorites

@@ -72,10 +72,12 @@ struct ResolvedMod {
 
 // The stored form: every field but `icon`, keys in declaration order. Fails with
 // "path contains invalid UTF-8 characters" for a path that is not UTF-8.
-[[nodiscard]] std::expected<nlohmann::ordered_json, std::string> resolved_mod_to_json(const ResolvedMod& mod);
+[[nodiscard]] std::expected<nlohmann::ordered_json, std::string> resolved_mod_to_json(
+    const ResolvedMod& mod);
 
 // Reads the stored form; a missing required key or a wrong type is an error that
 // names the key. An "icon" member is accepted when present.
-[[nodiscard]] std::expected<ResolvedMod, std::string> resolved_mod_from_json(const nlohmann::json& value);
+[[nodiscard]] std::expected<ResolvedMod, std::string> resolved_mod_from_json(
+    const nlohmann::json& value);
 
 }  // namespace content

@@ -22,7 +22,7 @@ using Worlds = std::unordered_map<std::string, nbt::Value>;
 // world without one, with an uncompressed or twice-compressed file, or with
 // malformed data is left out silently; `Io` when the saves directory cannot be read.
 [[nodiscard]] std::expected<Worlds, Error> list_saves(const std::filesystem::path& instances_root,
-                                        std::string_view instance_id);
+                                                      std::string_view instance_id);
 
 // instances_root/instance_id/saves/world_name; no file system access.
 std::filesystem::path save_path(const std::filesystem::path& instances_root,
@@ -30,15 +30,16 @@ std::filesystem::path save_path(const std::filesystem::path& instances_root,
 
 // The world's `icon.png` as "data:image/png;base64," with padded Base64; `Io`
 // when it cannot be read.
-[[nodiscard]] std::expected<std::string, Error> read_save(const std::filesystem::path& instances_root,
-                                            std::string_view instance_id,
-                                            std::string_view world_name);
+[[nodiscard]] std::expected<std::string, Error> read_save(
+    const std::filesystem::path& instances_root, std::string_view instance_id,
+    std::string_view world_name);
 
 // Removes the world directory and everything in it. The world name must be one
 // plain path component; a world that is a link loses the link, never what it
 // points to. `Io` on any failure (what was removed stays removed).
 [[nodiscard]] std::expected<void, Error> delete_save(const std::filesystem::path& instances_root,
-                                       std::string_view instance_id, std::string_view world_name);
+                                                     std::string_view instance_id,
+                                                     std::string_view world_name);
 
 // The member of a compound named exactly `name`; nothing for another kind of value.
 const nbt::Value* nbt_get(const nbt::Value& value, std::string_view name);

@@ -32,7 +32,8 @@ Error metadata_error(std::string_view file, std::string_view message);
 // absent, unreadable or not UTF-8; the metadata error "<file>: <reason>" when it
 // does not read. The text is prepared first.
 template <class T>
-[[nodiscard]] std::expected<T, Error> read_metadata_file(const ModArchive& archive, std::string_view file) {
+[[nodiscard]] std::expected<T, Error> read_metadata_file(const ModArchive& archive,
+                                                         std::string_view file) {
   auto text = read_utf8_entry(archive, file);
   if (!text) return std::unexpected(Error::not_a_mod_file());
   auto record = records::json::parse<T>(prepare_metadata_text(*text));

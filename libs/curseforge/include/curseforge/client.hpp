@@ -34,10 +34,9 @@ struct Settings {
 // One request to one base: POST sends `params` as the JSON body, other methods as
 // query parameters (`append_query`). The reply body is parsed as JSON whatever the
 // status; failing to send, receive or parse gives `Http`, a bad base `Url`.
-[[nodiscard]] std::expected<nlohmann::json, Error> send_json(std::string_view base, std::string_view method,
-                                               const std::vector<std::string>& segments,
-                                               const std::optional<nlohmann::json>& params,
-                                               const std::optional<std::string>& api_key);
+[[nodiscard]] std::expected<nlohmann::json, Error> send_json(
+    std::string_view base, std::string_view method, const std::vector<std::string>& segments,
+    const std::optional<nlohmann::json>& params, const std::optional<std::string>& api_key);
 
 // Whether the reply's "data" is usable: a boolean or a number (any value), or a
 // text, array or object that is not empty; not when missing or null.
@@ -45,14 +44,16 @@ bool has_data(const nlohmann::json& reply);
 
 // The mirror first, then the official API with the key; the second outcome is
 // returned unchanged.
-[[nodiscard]] std::expected<nlohmann::json, Error> request(const Settings& settings, std::string_view method,
-                                             const std::vector<std::string>& segments,
-                                             const std::optional<nlohmann::json>& params = {});
+[[nodiscard]] std::expected<nlohmann::json, Error> request(
+    const Settings& settings, std::string_view method, const std::vector<std::string>& segments,
+    const std::optional<nlohmann::json>& params = {});
 
 // GET v1/mods/search with the caller's query members as parameters.
-[[nodiscard]] std::expected<nlohmann::json, Error> get_v1(const Settings& settings, const nlohmann::json& query);
+[[nodiscard]] std::expected<nlohmann::json, Error> get_v1(const Settings& settings,
+                                                          const nlohmann::json& query);
 // GET v1/mods/<id>; the reply's "data" is the mod.
-[[nodiscard]] std::expected<nlohmann::json, Error> get_mod(const Settings& settings, std::int64_t id);
+[[nodiscard]] std::expected<nlohmann::json, Error> get_mod(const Settings& settings,
+                                                           std::int64_t id);
 // POST v1/fingerprints/432 {"fingerprints": [...]}; "data" holds "exactMatches".
 [[nodiscard]] std::expected<nlohmann::json, Error> fingerprint_matches(
     const Settings& settings, const std::vector<std::uint32_t>& fingerprints);

@@ -15,6 +15,7 @@ namespace curseforge {
 std::uint32_t fingerprint(std::string& bytes);
 
 // The fingerprint of a whole file; `Io` when it cannot be read.
-[[nodiscard]] std::expected<std::uint32_t, Error> file_fingerprint(const std::filesystem::path& path);
+[[nodiscard]] std::expected<std::uint32_t, Error> file_fingerprint(
+    const std::filesystem::path& path);
 
 }  // namespace curseforge

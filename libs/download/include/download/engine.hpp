@@ -32,11 +32,13 @@ std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
                                                 const Progress& progress);
 
 [[nodiscard]] std::expected<void, Error> download_all(std::vector<DownloadItem> items,
-                                        const DownloadSettings& settings, const Progress& progress,
-                                        std::stop_token stop = {});
+                                                      const DownloadSettings& settings,
+                                                      const Progress& progress,
+                                                      std::stop_token stop = {});
 
 // No existing-file check, no mirrors, no retries and no speed limit.
-[[nodiscard]] std::expected<void, Error> download_file(const DownloadItem& item, const Progress& progress,
-                                         std::stop_token stop = {});
+[[nodiscard]] std::expected<void, Error> download_file(const DownloadItem& item,
+                                                       const Progress& progress,
+                                                       std::stop_token stop = {});
 
 }  // namespace download

@@ -21,8 +21,8 @@ namespace download::mirror {
 // Refines items of class Other by their address's host (assets, libraries or
 // Modrinth file host); other classes are left alone. The first address that
 // does not parse fails the whole list.
-[[nodiscard]] std::expected<std::vector<DownloadItem>, Error> classify_items(std::vector<DownloadItem> items,
-                                                               const shared::Endpoints& endpoints);
+[[nodiscard]] std::expected<std::vector<DownloadItem>, Error> classify_items(
+    std::vector<DownloadItem> items, const shared::Endpoints& endpoints);
 
 // The official base that a mirror of this class replaces, or nothing.
 std::optional<std::string> official_base(MirrorClass mirror_class,

@@ -31,8 +31,8 @@ struct DownloadList {
 
 // Looks `minecraft` up in a freshly fetched manifest, stores its document as it
 // came and writes log4j2.xml beside it.
-[[nodiscard]] std::expected<DownloadList, Error> build_download_list(const storage::GameDirs& dirs,
-                                                       const std::string& minecraft,
-                                                       const shared::Endpoints& endpoints);
+[[nodiscard]] std::expected<DownloadList, Error> build_download_list(
+    const storage::GameDirs& dirs, const std::string& minecraft,
+    const shared::Endpoints& endpoints);
 
 }  // namespace install::vanilla

@@ -35,38 +35,40 @@ const Bootstrapper& versioned_bootstrapper();
 // "<minecraft>-forge-<forge version>": the id the installed version is stored under.
 std::string forge_version_id(std::string_view minecraft, std::string_view forge_version);
 
-[[nodiscard]] std::expected<void, Error> install(const std::string& minecraft, const std::string& forge_version,
-                                   const std::filesystem::path& java, const Context& context,
-                                   const SharedReporter& reporter);
+[[nodiscard]] std::expected<void, Error> install(const std::string& minecraft,
+                                                 const std::string& forge_version,
+                                                 const std::filesystem::path& java,
+                                                 const Context& context,
+                                                 const SharedReporter& reporter);
 
 // Downloads the libraries named by the installer's `version.json` into the
 // libraries directory, reporting DownloadDeps. Only a head start for the
 // installer, which fetches whatever is still missing itself.
 [[nodiscard]] std::expected<void, Error> prefetch_libraries(const std::filesystem::path& installer,
-                                              const Context& context,
-                                              const SharedReporter& reporter);
+                                                            const Context& context,
+                                                            const SharedReporter& reporter);
 
 // Writes the bytes to `forge-install-bootstrapper.jar` in `temp_dir`.
 [[nodiscard]] std::expected<std::filesystem::path, Error> write_bootstrapper(
     std::string_view bytes, const std::filesystem::path& temp_dir);
 
 // "<canonical bootstrapper>:<canonical installer>"; Io when either cannot be resolved.
-[[nodiscard]] std::expected<std::string, Error> bootstrap_class_path(const std::filesystem::path& bootstrapper,
-                                                       const std::filesystem::path& installer);
+[[nodiscard]] std::expected<std::string, Error> bootstrap_class_path(
+    const std::filesystem::path& bootstrapper, const std::filesystem::path& installer);
 
 // One bootstrapper run: writes its jar, runs `java -cp <jar>:<installer>
 // <main class> <arguments>`, reads its output and removes the jar again.
 [[nodiscard]] std::expected<void, Error> run_helper(const Bootstrapper& bootstrapper,
-                                      const std::vector<std::string>& arguments,
-                                      const std::filesystem::path& java,
-                                      const std::filesystem::path& installer,
-                                      const std::filesystem::path& temp_dir,
-                                      const SharedReporter& reporter);
+                                                    const std::vector<std::string>& arguments,
+                                                    const std::filesystem::path& java,
+                                                    const std::filesystem::path& installer,
+                                                    const std::filesystem::path& temp_dir,
+                                                    const SharedReporter& reporter);
 
 // Reads a started bootstrapper's output to its end, reporting each line, and
 // waits for it. Success needs an output line "true" and exit status 0;
 // otherwise ForgeInstallerFailed (Io when reading or waiting fails).
 [[nodiscard]] std::expected<void, Error> run_installer(shared::process::Child& child,
-                                         const SharedReporter& reporter);
+                                                       const SharedReporter& reporter);
 
 }  // namespace install::forge

@@ -51,9 +51,8 @@ struct GameInstall {
   static GameInstall at(const storage::LauncherPaths& paths, shared::Endpoints endpoints);
 };
 
-[[nodiscard]] std::expected<void, Error> install_game(const instance::Instance& instance,
-                                        const config::Config& settings,
-                                        const std::function<void(InstallStage)>& listener,
-                                        const GameInstall& install);
+[[nodiscard]] std::expected<void, Error> install_game(
+    const instance::Instance& instance, const config::Config& settings,
+    const std::function<void(InstallStage)>& listener, const GameInstall& install);
 
 }  // namespace install

@@ -36,7 +36,7 @@ struct InstallerDownload {
 // installer whose digest cannot be had is not downloaded: it is code we are
 // about to run.
 [[nodiscard]] std::expected<void, Error> download_installer(const InstallerDownload& installer,
-                                              const Context& context,
-                                              const SharedReporter& reporter);
+                                                            const Context& context,
+                                                            const SharedReporter& reporter);
 
 }  // namespace install

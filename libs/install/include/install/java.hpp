@@ -42,7 +42,8 @@ std::optional<std::string_view> platform_key(std::string_view arch);
 
 // Refuses a manifest with an entry that would reach outside the runtime
 // directory: an absolute path, a ".." step, or a link whose target leaves it.
-[[nodiscard]] std::expected<void, Error> check_manifest(const version::java_runtime::Manifest& manifest);
+[[nodiscard]] std::expected<void, Error> check_manifest(
+    const version::java_runtime::Manifest& manifest);
 
 // The manifest's files as download items under `runtime_dir`.
 std::vector<download::DownloadItem> manifest_download_items(
@@ -50,7 +51,7 @@ std::vector<download::DownloadItem> manifest_download_items(
 
 // Makes the executable files 0755 and creates the links, replacing whatever
 // is at a link's place.
-[[nodiscard]] std::expected<void, Error> apply_links_and_modes(const std::filesystem::path& runtime_dir,
-                                                 const version::java_runtime::Manifest& manifest);
+[[nodiscard]] std::expected<void, Error> apply_links_and_modes(
+    const std::filesystem::path& runtime_dir, const version::java_runtime::Manifest& manifest);
 
 }  // namespace install::java

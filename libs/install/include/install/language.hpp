@@ -21,9 +21,8 @@ std::string game_language(const std::optional<std::string>& setting);
 
 // Writes <instance dir>/options.txt unless it exists; the release time comes
 // from <versions>/<minecraft>/<minecraft>.json.
-[[nodiscard]] std::expected<void, Error> set_game_language(const std::filesystem::path& instance_dir,
-                                             const std::filesystem::path& versions_dir,
-                                             const std::string& minecraft,
-                                             const std::optional<std::string>& setting);
+[[nodiscard]] std::expected<void, Error> set_game_language(
+    const std::filesystem::path& instance_dir, const std::filesystem::path& versions_dir,
+    const std::string& minecraft, const std::optional<std::string>& setting);
 
 }  // namespace install::language

@@ -19,8 +19,8 @@
 namespace install {
 
 // In the order received.
-[[nodiscard]] std::expected<std::vector<version::FabricLoaderArtifact>, Error> fabric_loader_versions(
-    const std::string& game_version, const shared::Endpoints& endpoints);
+[[nodiscard]] std::expected<std::vector<version::FabricLoaderArtifact>, Error>
+fabric_loader_versions(const std::string& game_version, const shared::Endpoints& endpoints);
 
 // Sorted by loader version text, largest first, byte by byte (not as numbers).
 [[nodiscard]] std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
@@ -30,7 +30,8 @@ namespace install {
 using ForgeVersionMap = std::map<std::string, std::vector<std::string>>;
 
 // A copy of the cached map, fetched again when older than 1800 seconds.
-[[nodiscard]] std::expected<ForgeVersionMap, Error> forge_version_map(const shared::Endpoints& endpoints);
+[[nodiscard]] std::expected<ForgeVersionMap, Error> forge_version_map(
+    const shared::Endpoints& endpoints);
 
 // The neoforge artifact's versions followed by the older forge artifact's,
 // cached the same way.
@@ -53,9 +54,9 @@ std::optional<std::string> neoforge_game_version(std::string_view version);
 
 // The version texts the dialog lists for one loader: `loader_name` "Fabric",
 // "Quilt" or "Forge" (exactly), anything else meaning NeoForge.
-[[nodiscard]] std::expected<std::vector<std::string>, Error> loader_versions(std::string_view loader_name,
-                                                               const std::string& game_version,
-                                                               const shared::Endpoints& endpoints);
+[[nodiscard]] std::expected<std::vector<std::string>, Error> loader_versions(
+    std::string_view loader_name, const std::string& game_version,
+    const shared::Endpoints& endpoints);
 
 // A list handed back to the dialog, with the game version it was asked for:
 // several choices may be in flight and answers arrive in any order.

@@ -24,6 +24,7 @@ using version::version_json_path;
     const shared::Endpoints& endpoints);
 
 // The process-wide copy while it is younger than 1800 seconds.
-[[nodiscard]] std::expected<version::VersionManifest, Error> version_manifest(const shared::Endpoints& endpoints);
+[[nodiscard]] std::expected<version::VersionManifest, Error> version_manifest(
+    const shared::Endpoints& endpoints);
 
 }  // namespace install

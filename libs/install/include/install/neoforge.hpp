@@ -17,14 +17,16 @@ namespace install::neoforge {
 inline constexpr std::string_view kSuccessMarker = "Successfully installed client into launcher";
 
 [[nodiscard]] std::expected<void, Error> install(const std::string& neoforge_version,
-                                   const std::string& minecraft, const std::filesystem::path& java,
-                                   const Context& context, const SharedReporter& reporter);
+                                                 const std::string& minecraft,
+                                                 const std::filesystem::path& java,
+                                                 const Context& context,
+                                                 const SharedReporter& reporter);
 
 // Runs a downloaded installer; success needs the marker line and exit status 0.
 // The installer is removed once it has run, whatever the outcome.
 [[nodiscard]] std::expected<void, Error> run_installer(const std::filesystem::path& installer,
-                                         const std::filesystem::path& java,
-                                         const std::filesystem::path& minecraft_dir,
-                                         const SharedReporter& reporter);
+                                                       const std::filesystem::path& java,
+                                                       const std::filesystem::path& minecraft_dir,
+                                                       const SharedReporter& reporter);
 
 }  // namespace install::neoforge

@@ -55,7 +55,8 @@ bool is_valid_id(std::string_view id);
 
 // Replaces the instance's `instance.toml` atomically; the directory must exist.
 [[nodiscard]] std::expected<void, Error> save_config(const std::filesystem::path& instances_root,
-                                       const InstanceConfig& config, std::string_view id);
+                                                     const InstanceConfig& config,
+                                                     std::string_view id);
 
 // The instance, or nothing when its `instance.toml` is missing or unreadable.
 std::optional<Instance> load_instance(const std::filesystem::path& instances_root,
@@ -63,7 +64,8 @@ std::optional<Instance> load_instance(const std::filesystem::path& instances_roo
 
 // Copies the image to the instance's `background`.
 [[nodiscard]] std::expected<void, Error> set_background(const std::filesystem::path& instances_root,
-                                          const std::filesystem::path& image, std::string_view id);
+                                                        const std::filesystem::path& image,
+                                                        std::string_view id);
 
 [[nodiscard]] std::expected<std::filesystem::path, Error> background_path(
     const std::filesystem::path& instances_root, std::string_view id);

@@ -68,7 +68,7 @@ JavaArch machine_arch(const Platform& platform);
 
 // Blocking: may scan the machine (seconds); run it off the UI thread.
 [[nodiscard]] std::expected<ResolvedJava, Error> resolve_java(const JavaRequest& request,
-                                                const ResolveContext& context);
+                                                              const ResolveContext& context);
 
 // The first installation in scan order that fits the request, if any.
 std::optional<ResolvedJava> pick_installation(const std::vector<JavaInstallation>& installations,

@@ -85,9 +85,9 @@ struct CommandInputs {
 ArgumentVariables jvm_variables(const CommandInputs& inputs, const LaunchOptions& options,
                                 const version::ResolvedVersion& version, std::string classpath);
 // Fails with BadVersionJson "assets" for a version without assets value.
-[[nodiscard]] std::expected<ArgumentVariables, Error> game_variables(const CommandInputs& inputs,
-                                                       const LaunchOptions& options,
-                                                       const version::ResolvedVersion& version);
+[[nodiscard]] std::expected<ArgumentVariables, Error> game_variables(
+    const CommandInputs& inputs, const LaunchOptions& options,
+    const version::ResolvedVersion& version);
 
 // `options` must have the heap sized. Unpacks the natives and writes
 // log4j2.xml on the way.

@@ -55,17 +55,17 @@ struct CompleteInputs {
 // of its own) the vendor Java runtime, whose failure is only logged. Every
 // download reports into `progress`.
 [[nodiscard]] std::expected<void, Error> complete_game_files(const download::Progress& progress,
-                                               const instance::Instance& instance,
-                                               const CompleteInputs& inputs);
+                                                             const instance::Instance& instance,
+                                                             const CompleteInputs& inputs);
 
 [[nodiscard]] std::expected<void, Error> complete_assets(const download::Progress& progress,
-                                           const instance::Instance& instance,
-                                           const CompleteInputs& inputs);
+                                                         const instance::Instance& instance,
+                                                         const CompleteInputs& inputs);
 [[nodiscard]] std::expected<void, Error> complete_libraries(const download::Progress& progress,
-                                              const instance::Instance& instance,
-                                              const CompleteInputs& inputs);
+                                                            const instance::Instance& instance,
+                                                            const CompleteInputs& inputs);
 [[nodiscard]] std::expected<void, Error> ensure_mojang_java(const download::Progress& progress,
-                                              const instance::Instance& instance,
-                                              const CompleteInputs& inputs);
+                                                            const instance::Instance& instance,
+                                                            const CompleteInputs& inputs);
 
 }  // namespace launch::complete

@@ -50,7 +50,8 @@ struct GameRun {
 // Writes the script, starts the game, hands its output to the watcher thread,
 // waits for the start, runs the post-launch command and records the launch.
 // A game that ends with a failure before it started is an error.
-[[nodiscard]] std::expected<std::uint32_t, Error> run_game(const GameRun& run, const LaunchOptions& options);
+[[nodiscard]] std::expected<std::uint32_t, Error> run_game(const GameRun& run,
+                                                           const LaunchOptions& options);
 
 // Where a launch reads from, writes to and fetches from.
 struct LaunchContext {
@@ -85,8 +86,8 @@ struct PreparedLaunch {
 
 // The whole launch of an installed instance; the game process's id.
 [[nodiscard]] std::expected<std::uint32_t, Error> launch_game(const instance::Instance& instance,
-                                                const config::Config& settings,
-                                                ProgressReporter::Listener listener,
-                                                const LaunchContext& context);
+                                                              const config::Config& settings,
+                                                              ProgressReporter::Listener listener,
+                                                              const LaunchContext& context);
 
 }  // namespace launch

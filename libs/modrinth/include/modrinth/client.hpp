@@ -34,7 +34,8 @@ struct SearchParams {
 };
 
 // GET v2/search; the reply whole, whatever its status.
-[[nodiscard]] std::expected<nlohmann::json, Error> search(const Settings& settings, const SearchParams& params);
+[[nodiscard]] std::expected<nlohmann::json, Error> search(const Settings& settings,
+                                                          const SearchParams& params);
 
 // POST v2/version_files: digest to version record, for the digests the platform
 // knows. A 4xx reply gives an empty map. A 5xx reply, or a body that is not a
@@ -44,10 +45,10 @@ struct SearchParams {
 
 // GET v2/projects?ids=[...]; the reply whole (an array of projects when it worked).
 [[nodiscard]] std::expected<nlohmann::json, Error> projects(const Settings& settings,
-                                              const std::vector<std::string>& ids);
+                                                            const std::vector<std::string>& ids);
 
 // GET v2/team/<id>/members on the official API; the reply whole.
 [[nodiscard]] std::expected<nlohmann::json, Error> team_members(const Settings& settings,
-                                                  const std::string& team_id);
+                                                                const std::string& team_id);
 
 }  // namespace modrinth

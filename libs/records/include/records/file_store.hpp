@@ -19,7 +19,8 @@ namespace records {
 std::mutex& file_lock(const std::filesystem::path& path);
 
 // The whole file; a missing file is ENOENT, text that is not UTF-8 EILSEQ.
-[[nodiscard]] std::expected<std::string, std::error_code> read_text_file(const std::filesystem::path& path);
+[[nodiscard]] std::expected<std::string, std::error_code> read_text_file(
+    const std::filesystem::path& path);
 
 template <class T, class Error>
 class FileStore {

@@ -44,8 +44,8 @@ std::string join_path(std::string_view parent, std::string_view key);
 
 // The name in the "type" key of a tagged table, with its "data" key checked.
 [[nodiscard]] std::expected<std::string, std::string> tagged_name(const ::toml::table* table,
-                                                    const ::toml::node& node,
-                                                    std::string_view path);
+                                                                  const ::toml::node& node,
+                                                                  std::string_view path);
 std::string unknown_variant(const ::toml::node& type, std::string_view path,
                             std::span<const std::string_view> names);
 

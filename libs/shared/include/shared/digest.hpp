@@ -34,7 +34,7 @@ class Hasher {
 std::string hex(Algorithm algorithm, std::string_view bytes);
 
 // Streams the file in blocks; an unreadable file returns the error.
-[[nodiscard]] std::expected<std::string, std::error_code> file_hex(Algorithm algorithm,
-                                                     const std::filesystem::path& path);
+[[nodiscard]] std::expected<std::string, std::error_code> file_hex(
+    Algorithm algorithm, const std::filesystem::path& path);
 
 }  // namespace shared::digest

@@ -33,7 +33,8 @@ struct Endpoints {
 
 // Reads a TOML table of service name to base address over the defaults. Unknown
 // names, values that are not strings and addresses that are not http(s) fail.
-[[nodiscard]] std::expected<Endpoints, std::string> load_endpoints(const std::filesystem::path& file);
+[[nodiscard]] std::expected<Endpoints, std::string> load_endpoints(
+    const std::filesystem::path& file);
 std::expected<Endpoints, std::string> parse_endpoints(std::string_view toml_text);
 
 // The same record as "name = value" lines, for tools that write one for a child.

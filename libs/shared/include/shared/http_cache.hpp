@@ -65,7 +65,8 @@ bool is_public_address(const IpAddress& address);
 
 using Resolver =
     std::function<std::expected<std::vector<IpAddress>, std::string>(const std::string&)>;
-[[nodiscard]] std::expected<std::vector<IpAddress>, std::string> resolve_system(const std::string& host);
+[[nodiscard]] std::expected<std::vector<IpAddress>, std::string> resolve_system(
+    const std::string& host);
 
 using AddressCheck = std::function<bool(const IpAddress&)>;
 

@@ -113,11 +113,11 @@ class HttpClient {
 
   // Sends the request and reads the whole reply.
   [[nodiscard]] std::expected<HttpResponse, HttpError> send(const HttpRequest& request,
-                                              std::stop_token stop = {});
+                                                            std::stop_token stop = {});
   // Sends the request and hands the body over piece by piece.
   [[nodiscard]] std::expected<HttpHead, HttpError> stream(const HttpRequest& request,
-                                            const StreamHandler& handler,
-                                            std::stop_token stop = {});
+                                                          const StreamHandler& handler,
+                                                          std::stop_token stop = {});
 
  private:
   struct Impl;

@@ -57,7 +57,8 @@ std::string_view kind_name(AccountRef::Kind kind);
 std::optional<std::string> normalize_uuid(std::string_view text);
 
 // The file's JSON text: two-space indentation, no final line feed, "[]" when empty.
-[[nodiscard]] std::expected<std::string, Error> format_entries(const std::vector<StatisticsEntry>& entries);
+[[nodiscard]] std::expected<std::string, Error> format_entries(
+    const std::vector<StatisticsEntry>& entries);
 std::expected<std::vector<StatisticsEntry>, Error> parse_entries(std::string_view text);
 
 std::filesystem::path statistics_file(const std::filesystem::path& launcher_root);
@@ -68,11 +69,12 @@ std::filesystem::path statistics_file(const std::filesystem::path& launcher_root
 
 // Replaces the file atomically.
 [[nodiscard]] std::expected<void, Error> write_entries(const std::filesystem::path& launcher_root,
-                                         const std::vector<StatisticsEntry>& entries);
+                                                       const std::vector<StatisticsEntry>& entries);
 
 // Appends one entry stamped with the current time. A missing file starts a new
 // list; a file that cannot be read as a list is moved aside first, never lost.
 [[nodiscard]] std::expected<void, Error> record_launch(const std::filesystem::path& launcher_root,
-                                         const AccountRef& profile, std::string_view instance_id);
+                                                       const AccountRef& profile,
+                                                       std::string_view instance_id);
 
 }  // namespace statistics

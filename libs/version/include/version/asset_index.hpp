@@ -21,7 +21,8 @@ struct AssetIndexObjectInfo {
 };
 
 // The whole index text: parsed, then its `objects` read as above.
-[[nodiscard]] json::Result<std::map<std::string, AssetIndexObjectInfo>> parse_asset_index(std::string_view text);
+[[nodiscard]] json::Result<std::map<std::string, AssetIndexObjectInfo>> parse_asset_index(
+    std::string_view text);
 
 // An object hash is 40 hexadecimal digits; anything else could steer a path.
 bool is_asset_hash(std::string_view hash);

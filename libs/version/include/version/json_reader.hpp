@@ -336,7 +336,7 @@ namespace detail {
 
 template <class T, class Tuple, std::size_t... I>
 [[nodiscard]] Result<void> read_member(Source& s, T& out, std::size_t index, const Tuple& members,
-                         std::index_sequence<I...>) {
+                                       std::index_sequence<I...>) {
   Result<void> result{};
   ((I == index ? (void)(result = read_value(s, out.*(std::get<I>(members).ptr))) : void()), ...);
   return result;

@@ -104,7 +104,8 @@ struct QuiltVersion {
 };
 
 // One unreadable entry makes the whole list unreadable.
-[[nodiscard]] json::Result<std::vector<FabricLoaderArtifact>> parse_fabric_loader_list(std::string_view text);
+[[nodiscard]] json::Result<std::vector<FabricLoaderArtifact>> parse_fabric_loader_list(
+    std::string_view text);
 json::Result<std::vector<QuiltVersion>> parse_quilt_loader_list(std::string_view text);
 
 }  // namespace version

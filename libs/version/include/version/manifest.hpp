@@ -48,12 +48,12 @@ inline constexpr std::string_view kManifestPath = "/mc/game/version_manifest_v2.
 
 // Always goes to the network. A transport failure or a body that is not a
 // manifest is the Http kind.
-[[nodiscard]] std::expected<VersionManifest, Error> fetch_version_manifest(const FetchText& fetch,
-                                                             const std::string& version_meta_base);
+[[nodiscard]] std::expected<VersionManifest, Error> fetch_version_manifest(
+    const FetchText& fetch, const std::string& version_meta_base);
 
 // The process-wide copy when it is younger than 1800 seconds, else a fresh
 // fetch that replaces it.
-[[nodiscard]] std::expected<VersionManifest, Error> version_manifest(const FetchText& fetch,
-                                                       const std::string& version_meta_base);
+[[nodiscard]] std::expected<VersionManifest, Error> version_manifest(
+    const FetchText& fetch, const std::string& version_meta_base);
 
 }  // namespace version

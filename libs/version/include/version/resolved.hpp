@@ -44,14 +44,13 @@ struct ResolvedVersion {
 // those merged so far, and of libraries with the same key only the first
 // stays. Fails only when the document's libraries do not resolve.
 [[nodiscard]] std::expected<void, Error> merge_document(ResolvedVersion& resolved, Version document,
-                                          const std::vector<std::string>& features,
-                                          const Context& context = {});
+                                                        const std::vector<std::string>& features,
+                                                        const Context& context = {});
 
 // Follows the `inheritsFrom` chain through `<versions_dir>/<id>/<id>.json`,
 // merges it and checks that the result can be launched.
-[[nodiscard]] std::expected<ResolvedVersion, Error> load_version(const Version& version,
-                                                   const std::filesystem::path& versions_dir,
-                                                   const std::vector<std::string>& features,
-                                                   const Context& context = {});
+[[nodiscard]] std::expected<ResolvedVersion, Error> load_version(
+    const Version& version, const std::filesystem::path& versions_dir,
+    const std::vector<std::string>& features, const Context& context = {});
 
 }  // namespace version

@@ -28,7 +28,8 @@ class ModArchive {
   ~ModArchive();
 
   // `Io` when the file cannot be opened, `NotAModFile` when it is no ZIP archive.
-  [[nodiscard]] static std::expected<ModArchive, Error> open_file(const std::filesystem::path& path);
+  [[nodiscard]] static std::expected<ModArchive, Error> open_file(
+      const std::filesystem::path& path);
   // Bytes opened as an archive of their own (with fresh limits); nothing when they
   // are no ZIP archive.
   static std::optional<ModArchive> open_bytes(std::string bytes);

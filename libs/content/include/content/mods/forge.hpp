@@ -90,8 +90,8 @@ ResolvedMod convert_toml_mod(const ForgeModTOMLMod& mod, const ForgeModTOML& fil
 // `repair` (for "neimod.info" and "cccmod.info") turns raw blank lines into "\n"
 // escapes and drops other line feeds. `Json` on bad JSON, a wrong type or a field
 // given twice; ParseMetadata "malformed mcmod.info" for a document of no known form.
-[[nodiscard]] std::expected<std::vector<ForgeModMcmodInfo>, Error> parse_mcmod_info(std::string_view text,
-                                                                      bool repair);
+[[nodiscard]] std::expected<std::vector<ForgeModMcmodInfo>, Error> parse_mcmod_info(
+    std::string_view text, bool repair);
 
 ResolvedMod convert_mcmod_info(const ForgeModMcmodInfo& info);
 

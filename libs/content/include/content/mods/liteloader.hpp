@@ -24,6 +24,7 @@ struct JarInJarMetadata {
 };
 
 // The error is the JSON reader's description.
-[[nodiscard]] std::expected<JarInJarMetadata, std::string> parse_jar_in_jar_metadata(std::string_view text);
+[[nodiscard]] std::expected<JarInJarMetadata, std::string> parse_jar_in_jar_metadata(
+    std::string_view text);
 
 }  // namespace content::mods
