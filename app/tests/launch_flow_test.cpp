@@ -273,7 +273,7 @@ TEST(PlayFlow, AThrowingStepEndsInOneFailedEvent) {
            throw 42;
          };
        },
-       "unknown exception"},
+       "unknown failure"},
   };
   for (const auto& c : cases) {
     pelmo_testing::LogCapture log;

@@ -10,19 +10,11 @@
 #include <vector>
 
 #include "logging/log.hpp"
+#include "shared/exception.hpp"
 
 namespace account::detail {
 
-// The text of the exception being handled.
-inline std::string current_failure() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown failure";
-  }
-}
+using shared::current_exception_text;
 
 // Calls job(i) for every i below `count`, on at most `limit` threads at a time
 // (the calling one included); a thread takes the next job as soon as its previous
@@ -37,7 +29,7 @@ void run_bounded(std::size_t count, std::size_t limit, const Job& job, const Fai
         job(i);
       } catch (...) {
         try {
-          const std::string text = current_failure();
+          const std::string text = current_exception_text();
           logging::warn("account", "a background job failed: {}", text);
           failed(i, text);
         } catch (...) {

@@ -11,6 +11,7 @@
 #include "install/game.hpp"
 #include "launch/game.hpp"
 #include "logging/log.hpp"
+#include "shared/exception.hpp"
 
 namespace usecases::launch {
 namespace {
@@ -128,14 +129,10 @@ void launch_instance(std::optional<instance::Instance> instance, config::Config 
   try {
     run_flow(instance, settings, guarded, services, stop);
     return;
-  } catch (const std::exception& e) {
-    logging::error(kTarget, "launch flow failed: {}", e.what());
-    if (!ended->load()) guarded(Event{Event::Failed{{::launch::Error::task_failed(e.what())}}});
   } catch (...) {
-    logging::error(kTarget, "launch flow failed: unknown exception");
-    if (!ended->load()) {
-      guarded(Event{Event::Failed{{::launch::Error::task_failed("unknown exception")}}});
-    }
+    const std::string failure = shared::current_exception_text();
+    logging::error(kTarget, "launch flow failed: {}", failure);
+    if (!ended->load()) guarded(Event{Event::Failed{{::launch::Error::task_failed(failure)}}});
   }
 }
 

@@ -14,6 +14,7 @@
 #include "shared/atomic_file.hpp"
 #include "shared/base64.hpp"
 #include "shared/clock.hpp"
+#include "shared/exception.hpp"
 #include "shared/utf8.hpp"
 
 namespace content::mods::remote {
@@ -113,17 +114,6 @@ const RemoteCacheEntry* fresh_entry(const RemoteCache& cache, const std::string&
   return &it->second;
 }
 
-// The text of the exception being handled.
-std::string current_failure() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown failure";
-  }
-}
-
 // The injected lookups; an unset one finds nothing. A lookup reports its own
 // failures, so anything escaping it only loses its answers.
 LookupResult run_modrinth(const ListModsOptions& options, const std::vector<std::string>& digests,
@@ -132,7 +122,8 @@ LookupResult run_modrinth(const ListModsOptions& options, const std::vector<std:
   try {
     return options.lookup_modrinth(digests, cache);
   } catch (...) {
-    logging::warn(kTarget, "Failed to look up mods on Modrinth: {}", current_failure());
+    logging::warn(kTarget, "Failed to look up mods on Modrinth: {}",
+                  shared::current_exception_text());
     return {};
   }
 }
@@ -143,7 +134,8 @@ LookupResult run_curseforge(const ListModsOptions& options, const std::vector<st
   try {
     return options.lookup_curseforge(digests, paths, cache);
   } catch (...) {
-    logging::warn(kTarget, "Failed to look up mods on CurseForge: {}", current_failure());
+    logging::warn(kTarget, "Failed to look up mods on CurseForge: {}",
+                  shared::current_exception_text());
     return {};
   }
 }
@@ -320,7 +312,8 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
         try {
           merge(run_curseforge(options, curseforge_list, paths, curseforge_cache), curseforge_ids);
         } catch (...) {
-          logging::warn(kTarget, "Failed to look up mods on CurseForge: {}", current_failure());
+          logging::warn(kTarget, "Failed to look up mods on CurseForge: {}",
+                        shared::current_exception_text());
         }
       });
     }
