@@ -1,12 +1,9 @@
 #include "records/file_store.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <map>
 #include <memory>
 
+#include "shared/fd.hpp"
 #include "shared/utf8.hpp"
 
 namespace records {
@@ -21,23 +18,8 @@ std::mutex& file_lock(const std::filesystem::path& path) {
 }
 
 std::expected<std::string, std::error_code> read_text_file(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(std::error_code(errno, std::generic_category()));
-  std::string text;
-  char buffer[64 * 1024];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const std::error_code error(errno, std::generic_category());  // EISDIR for a directory
-      ::close(fd);
-      return std::unexpected(error);
-    }
-    if (n == 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  if (!shared::utf8::is_valid(text)) {
+  auto text = shared::read_whole_file(path);  // EISDIR for a directory
+  if (text && !shared::utf8::is_valid(*text)) {
     return std::unexpected(std::make_error_code(std::errc::illegal_byte_sequence));
   }
   return text;

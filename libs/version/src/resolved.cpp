@@ -1,31 +1,19 @@
 #include "version/resolved.hpp"
 
 #include <algorithm>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <unordered_set>
 
 #include "logging/log.hpp"
+#include "shared/fd.hpp"
 #include "version/arguments.hpp"
 
 namespace version {
 
 std::expected<std::string, Error> read_text_file(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    return std::unexpected(Error(Error::Kind::Io, "Is a directory: " + path.string()));
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return std::unexpected(Error(Error::Kind::Io, std::strerror(errno) + (": " + path.string())));
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    return std::unexpected(Error(Error::Kind::Io, "Input/output error: " + path.string()));
-  }
-  return text.str();
+  auto text = shared::read_whole_file(path);
+  if (!text)
+    return std::unexpected(Error(Error::Kind::Io, text.error().message() + ": " + path.string()));
+  return std::move(*text);
 }
 
 std::expected<Version, Error> read_version_file(const std::filesystem::path& path) {
