@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,11 +61,9 @@ std::shared_ptr<WriteSlot> slot_for(const fs::path& file) {
 }  // namespace
 
 std::optional<std::string> read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content{std::istreambuf_iterator<char>(in), {}};
-  if (in.bad() || !shared::utf8::is_valid(content)) return std::nullopt;
-  return content;
+  auto content = shared::read_whole_file(path);
+  if (!content || !shared::utf8::is_valid(*content)) return std::nullopt;
+  return std::move(*content);
 }
 
 std::expected<void, std::error_code> write_atomically(const fs::path& target,

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <utility>
 
+#include "shared/fd.hpp"
+
 namespace shared::platform {
 namespace {
 
@@ -53,6 +55,20 @@ std::string_view arch_name(std::string_view machine) {
     if (name == machine) return arch;
   }
   return "unknown";
+}
+
+std::optional<std::vector<std::string>> own_command_line() {
+  auto bytes = read_whole_file("/proc/self/cmdline");
+  if (!bytes) return std::nullopt;
+  std::vector<std::string> argv;
+  std::size_t start = 0;
+  while (start < bytes->size()) {
+    std::size_t end = bytes->find('\0', start);
+    if (end == std::string::npos) end = bytes->size();
+    argv.emplace_back(*bytes, start, end - start);
+    start = end + 1;
+  }
+  return argv;
 }
 
 }  // namespace shared::platform

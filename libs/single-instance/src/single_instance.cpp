@@ -5,8 +5,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include <fmt/format.h>
@@ -14,6 +12,7 @@
 
 #include "logging/log.hpp"
 #include "service_connection.hpp"
+#include "shared/platform.hpp"
 #include "shared/utf8.hpp"
 
 namespace single_instance {
@@ -26,16 +25,9 @@ constexpr std::uint32_t kAlreadyOwner = 4;
 // This process's command line. D-Bus strings are UTF-8, so invalid sequences in
 // an argument are replaced rather than the argument dropped.
 std::vector<std::string> own_command_line() {
-  std::ifstream in("/proc/self/cmdline", std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<std::string> argv;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\0', start);
-    if (end == std::string::npos) end = bytes.size();
-    argv.push_back(shared::utf8::lossy(std::string_view(bytes).substr(start, end - start)));
-    start = end + 1;
-  }
+  std::vector<std::string> argv =
+      shared::platform::own_command_line().value_or(std::vector<std::string>{});
+  for (auto& arg : argv) arg = shared::utf8::lossy(arg);
   return argv;
 }
 

@@ -3,11 +3,10 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "logging/log.hpp"
+#include "shared/platform.hpp"
 #include "shared/process.hpp"
 
 namespace ui::services::app_config {
@@ -26,19 +25,10 @@ bool lies_under(const std::filesystem::path& path, const std::filesystem::path& 
 // The arguments this process was started with, the program name left out: as
 // the kernel holds them, so no toolkit option has been taken out.
 std::expected<std::vector<std::string>, std::string> own_arguments() {
-  std::ifstream in("/proc/self/cmdline", std::ios::binary);
-  if (!in) return std::unexpected("cannot read the command line of this process");
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<std::string> args;
-  std::size_t start = 0;
-  while (start < all.size()) {
-    std::size_t end = all.find('\0', start);
-    if (end == std::string::npos) end = all.size();
-    args.emplace_back(all, start, end - start);
-    start = end + 1;
-  }
-  if (!args.empty()) args.erase(args.begin());
-  return args;
+  auto args = shared::platform::own_command_line();
+  if (!args) return std::unexpected("cannot read the command line of this process");
+  if (!args->empty()) args->erase(args->begin());
+  return std::move(*args);
 }
 
 }  // namespace
