@@ -38,15 +38,19 @@ void save_png(const render::MapImage& image, const std::string& name) {
     out += nbt::be(static_cast<std::uint32_t>(
         crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
   };
+  // Each block drawn as a square of kScale pixels, so a chunk is big enough to look at.
+  constexpr std::uint32_t kScale = 16;
+  const std::uint32_t width = image.width * kScale;
+  const std::uint32_t height = image.height * kScale;
   std::string raw;
-  for (std::uint32_t y = 0; y < image.height; ++y) {
+  for (std::uint32_t y = 0; y < height; ++y) {
     raw += '\0';
-    raw.append(reinterpret_cast<const char*>(image.rgba.data()) + std::size_t{y} * image.width * 4,
-               std::size_t{image.width} * 4);
+    const char* row = reinterpret_cast<const char*>(image.rgba.data()) +
+                      std::size_t{y / kScale} * image.width * 4;
+    for (std::uint32_t x = 0; x < width; ++x) raw.append(row + std::size_t{x / kScale} * 4, 4);
   }
   std::string png = "\x89PNG\r\n\x1a\n";
-  chunk(png, "IHDR",
-        nbt::be(image.width) + nbt::be(image.height) + std::string("\x08\x06\0\0\0", 5));
+  chunk(png, "IHDR", nbt::be(width) + nbt::be(height) + std::string("\x08\x06\0\0\0", 5));
   chunk(png, "IDAT", pelmo_testing::zlib_compress(raw));
   chunk(png, "IEND", "");
   const auto dir = std::filesystem::path(PELMO_BINARY_DIR) / "screenshots";
