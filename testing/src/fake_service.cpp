@@ -84,6 +84,17 @@ struct FakeService::Impl {
     if (fault && fault->corrupt && !out.body.empty()) out.body.back() ^= 0x01;
     res.status = out.status;
     for (const auto& [k, v] : out.headers) res.set_header(k, v);
+    if (out.chunks) {
+      res.set_chunked_content_provider(out.content_type, [produce = std::move(out.chunks)](
+                                                             std::size_t, httplib::DataSink& sink) {
+        std::string piece;
+        const bool more = produce(piece);
+        if (!piece.empty() && !sink.write(piece.data(), piece.size())) return false;
+        if (!more) sink.done();
+        return true;
+      });
+      return;
+    }
     if (fault && fault->truncate_after) {
       auto body = std::make_shared<std::string>(std::move(out.body));
       std::size_t cut = std::min(*fault->truncate_after, body->size());

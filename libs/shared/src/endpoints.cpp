@@ -13,7 +13,7 @@ namespace {
 
 using Field = std::string Endpoints::*;
 
-constexpr std::array<std::pair<std::string_view, Field>, 17> kFields{{
+constexpr std::array<std::pair<std::string_view, Field>, 18> kFields{{
     {"version_meta", &Endpoints::version_meta},
     {"libraries", &Endpoints::libraries},
     {"assets", &Endpoints::assets},
@@ -31,6 +31,7 @@ constexpr std::array<std::pair<std::string_view, Field>, 17> kFields{{
     {"curseforge_api", &Endpoints::curseforge_api},
     {"mcim_mirror", &Endpoints::mcim_mirror},
     {"version_objects", &Endpoints::version_objects},
+    {"update_service", &Endpoints::update_service},
 }};
 
 }  // namespace

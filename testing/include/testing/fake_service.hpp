@@ -33,6 +33,9 @@ struct Response {
   std::string body;
   std::string content_type = "application/octet-stream";
   std::multimap<std::string, std::string> headers;
+  // When set, the body is made piece by piece and sent chunked, with no length
+  // announced: each call fills the next piece and returns false after the last.
+  std::function<bool(std::string& piece)> chunks;
 };
 
 // Injected failures, applied to the next `times` requests of a route (-1: always).

@@ -27,6 +27,7 @@ struct Endpoints {
   std::string curseforge_api = "https://api.curseforge.com";
   std::string mcim_mirror = "https://mod.mcimirror.top";  // Modrinth and CurseForge API mirror
   std::string version_objects = "https://piston-data.mojang.com";  // client jars by digest
+  std::string update_service = "https://updates.pelmo-launcher.org/update/v1";  // self-update
 
   bool operator==(const Endpoints&) const = default;
 };
