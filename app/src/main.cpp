@@ -32,6 +32,9 @@
 #include "ui/services/app_config/language.hpp"
 #include "ui/shell/window_handlers.hpp"
 #include "ui/wiring.hpp"
+#include "update/apply.hpp"
+#include "update/install.hpp"
+#include "usecases/update/check_for_update.hpp"
 #include "window/window.hpp"
 
 namespace {
@@ -110,6 +113,19 @@ void wire_controllers(QQuickWindow& window, const context::AppContext& app) {
   ui::wire_controllers({&window, app.settings});
 }
 
+// Whether the settings offer self-update, and this run's one update check,
+// which nothing waits for.
+void start_update_check(const context::AppContext& app, const config::Config& settings,
+                        ui::globals::UiGlobals& globals) {
+  const bool supported = update::install::self_update_supported();
+  globals.settings_bridge().set_self_update_supported(supported);
+  if (!settings.auto_update || !supported) return;
+  app.runtime->spawn_blocking_task([context = usecases::update::update_context(app),
+                                    channel = settings.update_channel](std::stop_token) {
+    usecases::update::check_for_update(context, channel);
+  });
+}
+
 // Minimise, restart, the close rule and dragging.
 void connect_window_level_handlers(QQuickWindow& window) {
   ui::shell::connect_window_handlers(window);
@@ -155,6 +171,16 @@ void run_event_loop(QGuiApplication& app, QQuickWindow& window) {
   if (status != 0) fatal("failed to run the shell event loop", std::to_string(status));
 }
 
+// A staged update goes in place now that the window is gone.
+void apply_staged_update(const context::AppContext& app) {
+  auto applied = update::apply::apply_staged(usecases::update::update_context(app));
+  if (!applied) {
+    logging::error(kTarget, "failed to apply the staged update: {}", applied.error().message());
+  } else if (*applied) {
+    logging::info(kTarget, "a staged update was applied; it takes effect next launch");
+  }
+}
+
 // The temporary directory and everything in it.
 void clear_temp_dir(const std::filesystem::path& dir) {
   std::error_code ec;
@@ -190,7 +216,7 @@ int main(int argc, char* argv[]) {
   set_platform_facts(window);
   fill_settings_bridge(*app_context, globals);
   wire_controllers(window, *app_context);
-  // No self-update check is started: this build cannot update itself yet.
+  start_update_check(*app_context, settings, globals);
   connect_window_level_handlers(window);
   log_window_state(window);
   start_handover_watcher(std::move(*guard), window);
@@ -198,6 +224,7 @@ int main(int argc, char* argv[]) {
   ui::shell::open_first_view(settings, globals.navigation_state());
   run_event_loop(app, window);
 
+  apply_staged_update(*app_context);
   clear_temp_dir(paths.temp_dir);
   return 0;
 }

@@ -3,15 +3,21 @@
 // window manager (so the window can be asked to close as a desktop would) and
 // on a private session bus.
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -30,8 +36,9 @@ constexpr const char* kTitle = "Pelmo Launcher";
 // One run of the launcher binary, with its standard error in a file.
 class Launcher {
  public:
-  Launcher(const fs::path& stderr_file, const fs::path& cwd, std::vector<std::string> args = {}) {
-    std::vector<std::string> argv{PELMO_LAUNCHER_BINARY};
+  Launcher(const fs::path& stderr_file, const fs::path& cwd, std::vector<std::string> args = {},
+           const fs::path& binary = PELMO_LAUNCHER_BINARY) {
+    std::vector<std::string> argv{binary.string()};
     argv.insert(argv.end(), args.begin(), args.end());
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -181,6 +188,139 @@ TEST_F(LauncherRun, LaterCopyHandsOverAndEnds) {
 
   close_window();
   EXPECT_EQ(first->wait(), 0);
+}
+
+// A web proxy on loopback that answers nothing: it only notes the first line of
+// each request, so a test sees which hosts the launcher tried to reach.
+class ProxyWitness {
+ public:
+  ProxyWitness() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(fd_, 16) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+      throw std::runtime_error("proxy witness: cannot listen");
+    }
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~ProxyWitness() {
+    stop_ = true;
+    thread_.join();
+    ::close(fd_);
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::vector<std::string> requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+  }
+
+ private:
+  void serve() {
+    while (!stop_) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 100) <= 0) continue;
+      int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (client < 0) continue;
+      pollfd c{client, POLLIN, 0};
+      char buffer[512] = {};
+      if (::poll(&c, 1, 2000) > 0) {
+        auto n = ::read(client, buffer, sizeof buffer - 1);
+        std::string text(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+        std::lock_guard lock(mutex_);
+        requests_.push_back(text.substr(0, text.find("\r\n")));
+      }
+      ::close(client);
+    }
+  }
+
+  int fd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> requests_;
+};
+
+// The launcher run as an AppImage's program: its binary inside an APPDIR of the
+// test's own, the AppImage file beside it, every web request through a witness.
+class SelfUpdateRun : public LauncherRun {
+ protected:
+  SelfUpdateRun() {
+    fs::create_directories(binary().parent_path());
+    std::error_code ec;
+    fs::create_hard_link(PELMO_LAUNCHER_BINARY, binary(), ec);
+    if (ec) fs::copy_file(PELMO_LAUNCHER_BINARY, binary());
+    pelmo_testing::write_file(appimage(), "running build");
+  }
+  fs::path appdir() const { return home_.root() / "appdir"; }
+  fs::path binary() const { return appdir() / "usr/bin/pelmo-launcher"; }
+  fs::path appimage() const { return home_.root() / "Pelmo.AppImage"; }
+  fs::path updates() const { return data_dir() / "updates"; }
+
+  // Starts the launcher, leaves it up for a while, then closes its window.
+  void run_once() {
+    Launcher launcher(stderr_file("update.err"), home_.home(), {}, binary());
+    ASSERT_TRUE(wait_for_window()) << pelmo_testing::read_file(stderr_file("update.err"));
+    std::this_thread::sleep_for(3s);
+    close_window();
+    EXPECT_EQ(launcher.wait(), 0);
+  }
+  std::size_t update_requests() const {
+    std::size_t n = 0;
+    for (const auto& r : proxy_.requests())
+      n += r.find("updates.pelmo-launcher.org") != std::string::npos;
+    return n;
+  }
+
+  ProxyWitness proxy_;
+  pelmo_testing::ScopedEnv https_proxy_{"https_proxy", proxy_.url()};
+  pelmo_testing::ScopedEnv http_proxy_{"http_proxy", proxy_.url()};
+  pelmo_testing::ScopedEnv no_proxy_{"no_proxy", std::nullopt};
+  pelmo_testing::ScopedEnv no_proxy_upper_{"NO_PROXY", std::nullopt};
+  pelmo_testing::ScopedEnv appimage_env_{"APPIMAGE", appimage().string()};
+  pelmo_testing::ScopedEnv appdir_env_{"APPDIR", appdir().string()};
+};
+
+TEST_F(SelfUpdateRun, StagedAppImageIsAppliedWhenTheWindowCloses) {
+  fs::create_directories(updates());
+  const fs::path artifact = updates() / "Pelmo-0.1.0.AppImage";
+  pelmo_testing::write_file(artifact, "next build");
+  pelmo_testing::write_file(updates() / "pending.json",
+                            "{\n  \"version\": \"0.1.0\",\n  \"kind\": \"appimage\",\n"
+                            "  \"artifact\": \"" +
+                                artifact.string() + "\",\n  \"sha256\": \"" +
+                                pelmo_testing::sha256_hex("next build") + "\"\n}");
+  run_once();
+  EXPECT_EQ(pelmo_testing::read_file(appimage()), "next build");
+  EXPECT_EQ(fs::status(appimage()).permissions() & fs::perms::mask, static_cast<fs::perms>(0755));
+  EXPECT_FALSE(fs::exists(updates() / "pending.json"));
+  EXPECT_NE(log().find("[update::apply][INFO] applying update 0.1.0 (appimage)"), std::string::npos)
+      << log();
+  EXPECT_NE(log().find("[pelmo_launcher][INFO] a staged update was applied; it takes effect next "
+                       "launch"),
+            std::string::npos)
+      << log();
+  // An AppImage install with automatic updates on asks the update service once.
+  EXPECT_EQ(update_requests(), 1u) << ::testing::PrintToString(proxy_.requests());
+}
+
+TEST_F(SelfUpdateRun, NoCheckWithoutAutomaticUpdates) {
+  fs::create_directories(data_dir());
+  pelmo_testing::write_file(data_dir() / "config.toml", "auto_update = false\n");
+  run_once();
+  EXPECT_EQ(update_requests(), 0u) << ::testing::PrintToString(proxy_.requests());
+  EXPECT_EQ(log().find("failed to apply the staged update"), std::string::npos);
+}
+
+TEST_F(SelfUpdateRun, NoCheckForAPackageManagedInstall) {
+  pelmo_testing::ScopedEnv policy("PELMO_UPDATE_POLICY", "package");
+  run_once();
+  EXPECT_EQ(update_requests(), 0u) << ::testing::PrintToString(proxy_.requests());
 }
 
 }  // namespace
