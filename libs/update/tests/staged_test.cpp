@@ -244,6 +244,16 @@ TEST_F(UpdateStaging, TransportFailuresLeaveNoRecord) {
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().kind(), Error::Kind::Request);
   EXPECT_FALSE(fs::exists(updates() / "pending.json"));
+
+  // A redirect may lead to http or https only.
+  fake_.handle("GET", "/files/moved.bin", [](const auto&) {
+    return pelmo_testing::Response{302, "", "text/plain", {{"Location", "file:///etc/passwd"}}};
+  });
+  info.url = fake_.url("/files/moved.bin");
+  auto redirected = stage(info);
+  ASSERT_FALSE(redirected);
+  EXPECT_EQ(redirected.error().kind(), Error::Kind::Request);
+  EXPECT_FALSE(fs::exists(updates() / "moved.bin"));
 }
 
 TEST(UpdateStagedRecord, ReadsBackOnlyAWellFormedRecord) {
