@@ -113,17 +113,17 @@ std::expected<std::string, Error> check_url(std::string_view base, std::string_v
                                             std::string_view running_version) {
   auto parsed = shared::parse_url(base);
   if (!parsed) return std::unexpected(Error(Error::Kind::InvalidUrl, parsed.error()));
-  // Only the web's own schemes reach the HTTP client.
-  if (parsed->scheme != "http" && parsed->scheme != "https") {
-    return std::unexpected(
-        Error(Error::Kind::InvalidUrl, "the update service must use http or https"));
-  }
   auto url = shared::append_segments(base, {channel, "linux", "x86_64", running_version});
   if (!url) {
     if (url.error().kind == shared::AppendError::Kind::CannotBeABase) {
       return std::unexpected(Error(Error::Kind::Endpoint, "URL cannot be used as a base URL"));
     }
     return std::unexpected(Error(Error::Kind::InvalidUrl, url.error().message));
+  }
+  // Only the web's own schemes reach the HTTP client.
+  if (parsed->scheme != "http" && parsed->scheme != "https") {
+    return std::unexpected(
+        Error(Error::Kind::InvalidUrl, "the update service must use http or https"));
   }
   shared::append_query_pairs(*url, {{"kind", std::string(install::as_str(form))}});
   return *url;

@@ -102,6 +102,11 @@ TEST(UpdateManifest, RequestAddress) {
                                          InstallForm::AppImage, "1.0.0");
   ASSERT_FALSE(ftp);
   EXPECT_EQ(ftp.error().kind(), Error::Kind::InvalidUrl);
+  auto no_base = update::manifest::check_url("mailto:updates@example.org", "stable",
+                                             InstallForm::AppImage, "1.0.0");
+  ASSERT_FALSE(no_base);
+  EXPECT_EQ(no_base.error().message(),
+            "the update endpoint cannot be built: URL cannot be used as a base URL");
 }
 
 class UpdateManifestCheck : public ::testing::Test {
