@@ -47,9 +47,15 @@ std::optional<InstallForm> form_from_str(std::string_view text) {
 
 std::optional<Verdict> parse_policy(std::string_view text) {
   const std::string value = shared::text::ascii_lower(shared::text::trim(text));
-  if (value == "package-manager" || value == "package") return Verdict{PackageManaged{}};
-  if (auto form = form_from_str(value)) return Verdict{*form};
-  return std::nullopt;
+  // Filled in place: GCC 12 reports a false "maybe uninitialized" when an optional is made from a
+  // variant holding the empty alternative.
+  std::optional<Verdict> verdict;
+  if (value == "package-manager" || value == "package") {
+    verdict.emplace(std::in_place_type<PackageManaged>);
+  } else if (auto form = form_from_str(value)) {
+    verdict.emplace(*form);
+  }
+  return verdict;
 }
 
 std::vector<std::filesystem::path> policy_candidates(const Probe& probe) {

@@ -208,7 +208,7 @@ TEST_F(UpdateStaging, WrongDigestKeepsTheEarlierRecord) {
 TEST_F(UpdateStaging, UnusableFileNamesAndSchemesFailBeforeAnyRequest) {
   auto info = offer("payload");
   const std::string base = fake_.base_url();
-  for (const std::string url :
+  for (const std::string& url :
        {base + "/files/", base, base + "/files/pending.json", base + "/files/..", base + "/files/.",
         base + "/files/x.part", base + "/files/x.new", base + "/files/portable-extract",
         base + "/files/a%00b/", std::string("not a url")}) {
@@ -220,7 +220,7 @@ TEST_F(UpdateStaging, UnusableFileNamesAndSchemesFailBeforeAnyRequest) {
               "under")
         << url;
   }
-  for (const std::string url :
+  for (const std::string& url :
        {std::string("file:///etc/passwd"), std::string("ftp://127.0.0.1/a")}) {
     info.url = url;
     auto result = stage(info);
