@@ -1,0 +1,77 @@
+#pragma once
+// Text runs and lines: inline nodes to styled spans, the program's own line
+// breaking over shaped clusters, line metrics and the emitted primitives.
+
+#include "ui/components/markdown/layout/style.hpp"
+#include "ui/components/markdown/model.hpp"
+
+#include <QFont>
+
+#include <memory>
+#include <vector>
+
+namespace ui::components::markdown::layout {
+
+// The one font of a run, for layout and view alike: `size` in pixels, fractional.
+[[nodiscard]] QFont markdown_font(const QString& family, double size, int weight, bool italic);
+
+// Rounds half away from zero to a multiple of 1/64.
+[[nodiscard]] double round64(double value);
+
+// Raises the content width, rounds the box to 1/64 and appends.
+void push_primitive(LayoutContext& context, LayoutPrimitive primitive);
+
+// Runs of white space become one space, at the ends too; texts without any
+// white space or with nothing else stay as they are.
+[[nodiscard]] QString normalize_whitespace(const QString& text);
+
+// One text item per line of `text`, each followed by a line break.
+[[nodiscard]] Inlines line_items(std::string_view text);
+
+[[nodiscard]] std::vector<TextSpan> inline_spans(const Inlines& inlines, const SpanStyle& style,
+                                                 LayoutContext& context);
+
+// The break rules' character sets.
+[[nodiscard]] bool no_break_before(char32_t c);
+[[nodiscard]] bool no_break_after(char32_t c);
+[[nodiscard]] bool is_wide(char32_t c);
+
+// Spans broken into lines; emitted later at any position.
+class Paragraph {
+ public:
+  struct Impl;
+  Paragraph(LayoutContext& context, std::vector<TextSpan> spans, double max_width, bool wrap,
+            bool preserve_newlines);
+  ~Paragraph();
+  Paragraph(Paragraph&&) noexcept;
+  [[nodiscard]] double width() const;
+  [[nodiscard]] double height() const;
+  // Appends the primitives with the top-left corner at (x, y).
+  void place(LayoutContext& context, double x, double y) const;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// Widths of spans without breaking: the total advance (inline code with its
+// overhangs) and the widest run between two break opportunities.
+struct SpanWidths {
+  double natural = 0;
+  double widest_word = 0;
+};
+[[nodiscard]] SpanWidths measure_spans(LayoutContext& context, const std::vector<TextSpan>& spans);
+
+// One run shaped without breaking (list markers, check marks).
+struct RunMetrics {
+  double width = 0;
+  double ascent = 0;
+  double descent = 0;
+};
+[[nodiscard]] RunMetrics measure_run(const QString& family, const QString& text, double size,
+                                     int weight, bool italic);
+
+// Lays the inlines out at (x, y) within max_width; returns the height.
+double layout_paragraph(LayoutContext& context, const Inlines& inlines, const SpanStyle& style,
+                        double x, double y, double max_width);
+
+}  // namespace ui::components::markdown::layout
