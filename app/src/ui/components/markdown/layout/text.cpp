@@ -119,6 +119,8 @@ void shape_text(const TextSpan& span, int span_index, const FontEntry& font, boo
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   option.setFlags(QTextOption::IncludeTrailingSpaces);
+  // Unhinted advances, as Qt Quick's text items draw them.
+  option.setUseDesignMetrics(true);
 
   std::size_t i = 0;
   const std::size_t count = bounds.size() - 1;
@@ -305,6 +307,10 @@ std::vector<Line> break_lines(Shaped& shaped, bool wrap, double max_width) {
 
 }  // namespace
 
+}  // namespace ui::components::markdown::layout
+
+namespace ui::components::markdown {
+
 std::string_view to_name(ColorRole role) {
   static constexpr std::string_view names[] = {"text",
                                                "heading",
@@ -325,6 +331,10 @@ std::string_view to_name(ColorRole role) {
   const auto index = static_cast<std::size_t>(role);
   return index < std::size(names) ? names[index] : "text";
 }
+
+}  // namespace ui::components::markdown
+
+namespace ui::components::markdown::layout {
 
 QFont markdown_font(const QString& family, double size, int weight, bool italic) {
   QFont font;
@@ -779,6 +789,9 @@ RunMetrics measure_run(const QString& family, const QString& text, double size, 
                        bool italic) {
   const FontEntry& entry = font_entry(family, size, weight, italic);
   QTextLayout layout(text, entry.font);
+  QTextOption option;
+  option.setUseDesignMetrics(true);
+  layout.setTextOption(option);
   layout.beginLayout();
   QTextLine line = layout.createLine();
   line.setLineWidth(1e9);
