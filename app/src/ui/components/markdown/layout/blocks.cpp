@@ -240,6 +240,9 @@ double layout_details(LayoutContext& context, const blocks::Details& details, do
   }
   DetailsRegion region;
   region.index = context.details_counter++;
+  // The region's place is taken now, so that nested sections follow it.
+  const std::size_t slot = context.details.size();
+  context.details.emplace_back();
   const double head_height =
       2 * style.summary_padding + style.summary_size * style.paragraph_line_height;
   const double text_offset =
@@ -268,7 +271,7 @@ double layout_details(LayoutContext& context, const blocks::Details& details, do
   region.collapse_height = float(region.body_height + style.details_gap);
   region.end = float(next + style.details_gap);
   region.open = details.open;
-  context.details.push_back(region);
+  context.details[slot] = region;
   return next + style.details_gap;
 }
 

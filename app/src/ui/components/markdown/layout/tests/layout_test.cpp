@@ -266,6 +266,18 @@ TEST(MarkdownLayoutBlocks, DetailsRegionsAndFootnotes) {
   EXPECT_GT(runs.at("1.")->y, rules[0]->y);
 }
 
+TEST(MarkdownLayoutBlocks, NestedDetailsKeepDocumentOrder) {
+  const auto pass = lay_out_markdown(
+      "<details><summary>Outer</summary>\n\n<details><summary>Inner</summary>\n\nx\n\n"
+      "</details>\n\n</details>",
+      500);
+  ASSERT_EQ(pass.context.details.size(), 2u);
+  EXPECT_EQ(pass.context.details[0].index, 0u);
+  EXPECT_EQ(pass.context.details[1].index, 1u);
+  EXPECT_LT(pass.context.details[0].y, pass.context.details[1].y);
+  EXPECT_GT(pass.context.details[0].end, pass.context.details[1].end);
+}
+
 TEST(MarkdownLayoutBlocks, ImagesScaleDownOrShowTheirAltText) {
   QImage picture(800, 400, QImage::Format_ARGB32);
   bool loaded = false;
