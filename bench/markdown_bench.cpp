@@ -25,18 +25,24 @@ std::string description() {
   while (text.size() < 200 * 1024) {
     const std::string n = std::to_string(section);
     text += "## Section " + n + "\n\n";
-    text += "This mod adds **new machines** and *automation* to the game. See the "
-            "[wiki page " + n + "](https://example.com/wiki/page-" + n +
-            ") for details, or join the [Discord](https://discord.example/invite). Version `1.2." +
-            n + "` fixes ~~old bugs~~ and x^2^ scaling.\n\n";
+    text +=
+        "This mod adds **new machines** and *automation* to the game. See the "
+        "[wiki page " +
+        n + "](https://example.com/wiki/page-" + n +
+        ") for details, or join the [Discord](https://discord.example/invite). Version `1.2." + n +
+        "` fixes ~~old bugs~~ and x^2^ scaling.\n\n";
     text += "![screenshot " + n + "](https://cdn.example/shot-" + n + ".png)\n\n";
-    text += "- Item one with a longer explanation that wraps onto a second line in the panel\n"
-            "- Item two\n  1. nested step\n  2. another step\n- [x] done task\n- [ ] open task\n\n";
-    text += "| Block | Hardness | Tool |\n|:--|:-:|--:|\n| Copper machine | 3.5 | Pickaxe |\n"
-            "| Steel frame | 5 | Pickaxe |\n| Rubber | 0.5 | Axe |\n\n";
+    text +=
+        "- Item one with a longer explanation that wraps onto a second line in the panel\n"
+        "- Item two\n  1. nested step\n  2. another step\n- [x] done task\n- [ ] open task\n\n";
+    text +=
+        "| Block | Hardness | Tool |\n|:--|:-:|--:|\n| Copper machine | 3.5 | Pickaxe |\n"
+        "| Steel frame | 5 | Pickaxe |\n| Rubber | 0.5 | Axe |\n\n";
     text += "```java\npublic class Machine" + n +
             " {\n    void tick() {\n        energy += 10;\n\n        update();\n    }\n}\n```\n\n";
-    text += "这个模组添加了新的机器和自动化功能，请参阅维基页面了解详细信息。日本語の説明もあります。\n\n";
+    text +=
+        "这个模组添加了新的机器和自动化功能，请参阅维基页面了解详细信息。日本語の説明もあります。\n"
+        "\n";
     if (section < 50) {
       text += "<details><summary>Changelog " + n +
               "</summary>\n\n- Fixed a crash when breaking machines\n- Added config option `speed`"
@@ -81,8 +87,10 @@ int main(int argc, char** argv) {
   double reference_700 = 1e9;
   double reference_500 = 1e9;
   for (int round = 0; round < 5; ++round) {
-    reference_700 = std::min(reference_700, best_of(1, 1, [&] { sink += plain_layout(document, 700); }));
-    reference_500 = std::min(reference_500, best_of(1, 1, [&] { sink += plain_layout(document, 500); }));
+    reference_700 =
+        std::min(reference_700, best_of(1, 1, [&] { sink += plain_layout(document, 700); }));
+    reference_500 =
+        std::min(reference_500, best_of(1, 1, [&] { sink += plain_layout(document, 500); }));
   }
   std::printf("parse                 %8.1f ms\n", parse * 1e3);
   std::printf("layout at 700 px      %8.1f ms  plain text document %8.1f ms  ratio %.2f\n",
@@ -100,27 +108,31 @@ int main(int argc, char** argv) {
   }
   const std::pair<const char*, std::string> hostile[] = {
       {"nested quotes", std::string(mib, '>') + "deep"},
-      {"nested divs", [&] {
+      {"nested divs",
+       [&] {
          std::string s;
          while (s.size() < mib) s += "<div>";
          return s + "deep";
        }()},
-      {"nested lists", [&] {
+      {"nested lists",
+       [&] {
          std::string s;
          while (s.size() < mib) s += "- ";
          return s + "deep";
        }()},
       {"wide table", columns + "\n" + delimiter + "\n" + columns + "\n" + columns},
-      {"emphasis runs", [&] {
+      {"emphasis runs",
+       [&] {
          std::string s;
          while (s.size() < mib) s += "*a **b _c ~~d [e](";
          return s;
        }()},
   };
   for (const auto& [name, input] : hostile) {
-    const double time = best_of(3, 1, [&] { sink += double(md::parse::parse_markdown(input).size()); });
-    std::printf("hostile %-14s %8.1f ms  ratio to the description's parse %.2f\n", name,
-                time * 1e3, time / parse);
+    const double time =
+        best_of(3, 1, [&] { sink += double(md::parse::parse_markdown(input).size()); });
+    std::printf("hostile %-14s %8.1f ms  ratio to the description's parse %.2f\n", name, time * 1e3,
+                time / parse);
   }
   std::printf("(%g)\n", sink > 0 ? 1.0 : 0.0);
   return 0;

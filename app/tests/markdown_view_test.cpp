@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QSignalSpy>
@@ -231,6 +232,7 @@ Hidden text inside the details block.
 )";
 
 TEST(MarkdownViewRules, ColoursRowsCullingAndLinks) {
+  pelmo_testing::TempHome home;
   const MarkdownRules rules;
   ui::widgets::MarkdownStyle style;
   style.quote_bar = QColor(1, 2, 3);
@@ -252,6 +254,9 @@ TEST(MarkdownViewRules, ColoursRowsCullingAndLinks) {
   EXPECT_TRUE(rules.present(false, 1e6, 10, 0));
   EXPECT_EQ(rules.chevron_path(17),
             "M 6.12 3.74 L 11.22 8.5 L 6.12 13.26 L 4.42 11.56 L 7.82 8.5 L 4.42 5.44 Z");
+  widget_gallery::app();
+  EXPECT_TRUE(QFontInfo(rules.font("monospace", 12, 400, false)).fixedPitch());
+  EXPECT_NEAR(QFontInfo(rules.font("DejaVu Sans", 11.9, 700, true)).pixelSize(), 12, 0.5);
   for (const char* target : {"https://example.com/x", "http://a.example", "HTTPS://A.EXAMPLE"}) {
     EXPECT_TRUE(rules.opens_link(target)) << target;
   }
@@ -453,6 +458,25 @@ TEST(MarkdownView, CullsByTheWholeBoxAndKeepsHeads) {
   const int near = count_named(page, "markdownText");
   EXPECT_GT(near, 10);
   EXPECT_LT(near, 150);
+}
+
+TEST(MarkdownView, ANewLayoutUpdatesRowsInPlace) {
+  pelmo_testing::TempHome home;
+  Page page("MarkdownPage.qml");
+  ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+  auto wide = lay_out(kEveryBlock, kWidth);
+  show(page, wide);
+  ASSERT_TRUE(page.show());
+  QQuickItem* first_row = Page::find_all(page.root(), "markdownRow").at(0);
+  QQuickItem* first_text = page.find("markdownText");
+  auto narrow = lay_out(kEveryBlock, 300);
+  wide.model->set_rows(std::vector<MarkdownLine>(narrow.model->rows()));
+  page.settle();
+  EXPECT_EQ(Page::find_all(page.root(), "markdownRow").at(0), first_row);
+  EXPECT_EQ(page.find("markdownText"), first_text);
+  EXPECT_EQ(count_named(page, "markdownRow"), int(narrow.model->rows().size()));
+  EXPECT_NEAR(view_of(page)->property("content_height").toDouble(),
+              narrow.height - narrow.context.details.at(0).collapse_height, 0.01);
 }
 
 TEST(MarkdownView, CjkText) {

@@ -252,6 +252,3 @@ class MarkdownRules : public QObject {
 };
 
 }  // namespace ui::widgets
-
-Q_DECLARE_METATYPE(ui::widgets::MarkdownItem)
-Q_DECLARE_METATYPE(ui::widgets::MarkdownImage)
