@@ -308,16 +308,18 @@ double layout_table(LayoutContext& context, const blocks::Table& table, double x
     }
     return span;
   };
-  // Link ids follow document order: measuring uses a scratch counter.
+  // Every cell is shaped once, in document order (so are its link ids), and
+  // broken into lines when its column's width is known.
+  std::vector<std::vector<Paragraph>> cells;
   std::vector<double> widths(columns, 0.0);
   std::vector<double> minimums(columns, 0.0);
   for (const auto* row : rows) {
+    auto& shaped = cells.emplace_back();
     for (std::size_t c = 0; c < row->size(); ++c) {
       const auto& cell = (*row)[c];
-      const auto saved = context.link_counter;
-      const auto measured =
-          measure_spans(context, inline_spans(cell.inlines, cell_style(cell), context));
-      context.link_counter = saved;
+      const auto& paragraph = shaped.emplace_back(
+          context, inline_spans(cell.inlines, cell_style(cell), context), false);
+      const auto measured = paragraph.widths();
       widths[c] = std::max(widths[c], measured.natural + frame);
       minimums[c] = std::max(minimums[c], measured.widest_word + frame);
     }
@@ -344,28 +346,21 @@ double layout_table(LayoutContext& context, const blocks::Table& table, double x
     }
   }
   double top = y;
-  for (const auto* row : rows) {
-    std::vector<std::optional<Paragraph>> cells;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const auto& row = *rows[r];
+    auto& shaped = cells[r];
     std::vector<double> insets;
     double tallest = 0;
-    for (std::size_t c = 0; c < row->size(); ++c) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
       const double inset = std::min(frame, std::max(widths[c] - style.base_size, 0.0));
       insets.push_back(inset);
-      if (widths[c] <= 0) {
-        cells.emplace_back();
-        continue;
-      }
-      const auto& cell = (*row)[c];
-      cells.emplace_back(std::in_place, context,
-                         inline_spans(cell.inlines, cell_style(cell), context),
-                         std::max(widths[c] - inset, 1.0), true, false);
-      tallest = std::max(tallest, cells.back()->height());
+      shaped[c].break_lines(std::max(widths[c] - inset, 1.0), true);
+      tallest = std::max(tallest, shaped[c].height());
     }
     const double row_height = tallest + 2 * (style.table_border + style.cell_padding_y);
     double cell_x = x;
-    for (std::size_t c = 0; c < row->size(); ++c) {
-      if (!cells[c]) continue;
-      const auto& cell = (*row)[c];
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      const auto& cell = row[c];
       LayoutPrimitive box;
       box.kind = PrimitiveKind::Rect;
       box.border = float(style.table_border);
@@ -384,9 +379,9 @@ double layout_table(LayoutContext& context, const blocks::Table& table, double x
       const double f = alignment == CellAlignment::Center  ? 0.5
                        : alignment == CellAlignment::Right ? 1.0
                                                            : 0.0;
-      cells[c]->place(
+      shaped[c].place(
           context,
-          cell_x + insets[c] / 2 + std::max(widths[c] - insets[c] - cells[c]->width(), 0.0) * f,
+          cell_x + insets[c] / 2 + std::max(widths[c] - insets[c] - shaped[c].width(), 0.0) * f,
           top + style.table_border + style.cell_padding_y);
       cell_x += widths[c];
     }

@@ -81,7 +81,10 @@ struct Cluster {
 struct ShapedSpan {
   const FontEntry* font = nullptr;
   bool image = false;
-  double image_width = 0;
+  double natural_width = 0;  // of a loaded image
+  double natural_height = 0;
+  double image_width = 0;  // as shown at the paragraph's width
+
   double image_height = 0;
   QImage picture;
   int first_cluster = -1;
@@ -174,14 +177,15 @@ void shape_text(const TextSpan& span, int span_index, const FontEntry& font, boo
 
 struct Shaped {
   std::vector<Cluster> clusters;
-  std::vector<bool> allowed;  // break allowed before cluster i
+  std::vector<bool> rules;    // break allowed before cluster i by the break rules
+  std::vector<bool> allowed;  // the same, plus anywhere inside over-long words
   std::vector<bool> forced;   // line must end before cluster i
 };
 
-// Shapes spans [begin, end) of `spans` into `shaped_spans` (same indices).
+// Shapes spans [begin, end) of `spans` into `shaped_spans` (same indices);
+// images at their natural width until a width is known.
 Shaped shape(LayoutContext& context, const std::vector<TextSpan>& spans, std::size_t begin,
-             std::size_t end, std::vector<ShapedSpan>& shaped_spans, double max_width,
-             bool preserve_newlines) {
+             std::size_t end, std::vector<ShapedSpan>& shaped_spans, bool preserve_newlines) {
   Shaped shaped;
   for (std::size_t s = begin; s < end; ++s) {
     const TextSpan& span = spans[s];
@@ -193,13 +197,11 @@ Shaped shape(LayoutContext& context, const std::vector<TextSpan>& spans, std::si
       if (auto loaded = context.images(*span.image_url)) {
         out.image = true;
         if (loaded->width > 0 && loaded->height > 0) {
-          std::tie(out.image_width, out.image_height) =
-              image_size(loaded->width, loaded->height, std::max(max_width, 1.0));
+          out.natural_width = loaded->width;
+          out.natural_height = loaded->height;
           out.picture = loaded->image;
-        }
-        if (out.image_width > 0) {
           shaped.clusters.push_back({int(s), 0, int(span.text.size()),
-                                     out.image_width + 2 * span.style.padding_x, false, false, 0,
+                                     out.natural_width + 2 * span.style.padding_x, false, false, 0,
                                      true});
         }
       }
@@ -240,13 +242,27 @@ Shaped shape(LayoutContext& context, const std::vector<TextSpan>& spans, std::si
     }
     shaped.allowed[i] = is_wide(c1) && is_wide(c2);
   }
+  shaped.rules = shaped.allowed;
   return shaped;
+}
+
+// Images shown no wider than the space, aspect ratio kept.
+void fit_images(Shaped& shaped, std::vector<ShapedSpan>& shaped_spans,
+                const std::vector<TextSpan>& spans, double max_width) {
+  for (auto& cluster : shaped.clusters) {
+    if (!cluster.image) continue;
+    ShapedSpan& span = shaped_spans[cluster.span];
+    std::tie(span.image_width, span.image_height) =
+        image_size(span.natural_width, span.natural_height, std::max(max_width, 1.0));
+    cluster.advance = span.image_width + 2 * spans[cluster.span].style.padding_x;
+  }
 }
 
 // Greedy filling over words (runs between break opportunities).
 std::vector<Line> break_lines(Shaped& shaped, bool wrap, double max_width) {
   auto& clusters = shaped.clusters;
   const std::size_t n = clusters.size();
+  shaped.allowed = shaped.rules;
   if (wrap && max_width > 0) {
     // A word wider than the space may break anywhere.
     std::size_t start = 0;
@@ -560,6 +576,11 @@ struct Paragraph::Impl {
 
 Paragraph::Paragraph(LayoutContext& context, std::vector<TextSpan> spans, double max_width,
                      bool wrap, bool preserve_newlines)
+    : Paragraph(context, std::move(spans), preserve_newlines) {
+  break_lines(max_width, wrap);
+}
+
+Paragraph::Paragraph(LayoutContext& context, std::vector<TextSpan> spans, bool preserve_newlines)
     : impl_(std::make_unique<Impl>()) {
   impl_->spans = std::move(spans);
   impl_->min_line_thickness = context.style.min_line_thickness;
@@ -573,12 +594,34 @@ Paragraph::Paragraph(LayoutContext& context, std::vector<TextSpan> spans, double
                             !all[i].image_url);
     if (!cut) continue;
     Impl::Piece piece;
-    piece.shaped = shape(context, all, start, i, impl_->shaped_spans, max_width, preserve_newlines);
-    if (!piece.shaped.clusters.empty()) {
-      piece.lines = break_lines(piece.shaped, wrap, max_width);
-      impl_->pieces.push_back(std::move(piece));
-    }
+    piece.shaped = shape(context, all, start, i, impl_->shaped_spans, preserve_newlines);
+    if (!piece.shaped.clusters.empty()) impl_->pieces.push_back(std::move(piece));
     start = i + 1;
+  }
+}
+
+SpanWidths Paragraph::widths() const {
+  SpanWidths widths;
+  for (const auto& piece : impl_->pieces) {
+    double word = 0;
+    const auto& clusters = piece.shaped.clusters;
+    for (std::size_t k = 0; k < clusters.size(); ++k) {
+      if (k > 0 && piece.shaped.rules[k]) word = 0;
+      word += clusters[k].advance;
+      widths.natural += clusters[k].advance;
+      if (!clusters[k].whitespace) widths.widest_word = std::max(widths.widest_word, word);
+    }
+  }
+  for (const auto& span : impl_->spans) {
+    if (span.style.code_background) widths.natural += 2 * span.style.overhang_x;
+  }
+  return widths;
+}
+
+void Paragraph::break_lines(double max_width, bool wrap) {
+  for (auto& piece : impl_->pieces) {
+    fit_images(piece.shaped, impl_->shaped_spans, impl_->spans, max_width);
+    piece.lines = layout::break_lines(piece.shaped, wrap, max_width);
   }
   double height = 0;
   double width = 0;
@@ -758,31 +801,6 @@ void Paragraph::place(LayoutContext& context, double x, double y) const {
       top += metrics.height;
     }
   }
-}
-
-SpanWidths measure_spans(LayoutContext& context, const std::vector<TextSpan>& spans) {
-  SpanWidths widths;
-  std::vector<ShapedSpan> shaped_spans(spans.size());
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= spans.size(); ++i) {
-    const bool cut = i == spans.size() ||
-                     (spans[i].text.size() == 1 && spans[i].text.at(0) == QChar(kLineSeparator));
-    if (!cut) continue;
-    const Shaped shaped = shape(context, spans, start, i, shaped_spans, 1e9, false);
-    double word = 0;
-    for (std::size_t k = 0; k < shaped.clusters.size(); ++k) {
-      if (k > 0 && shaped.allowed[k]) word = 0;
-      const Cluster& c = shaped.clusters[k];
-      word += c.advance;
-      widths.natural += c.advance;
-      if (!c.whitespace) widths.widest_word = std::max(widths.widest_word, word);
-    }
-    for (std::size_t k = start; k < i; ++k) {
-      if (spans[k].style.code_background) widths.natural += 2 * spans[k].style.overhang_x;
-    }
-    start = i + 1;
-  }
-  return widths;
 }
 
 RunMetrics measure_run(const QString& family, const QString& text, double size, int weight,

@@ -36,14 +36,26 @@ void push_primitive(LayoutContext& context, LayoutPrimitive primitive);
 [[nodiscard]] bool no_break_after(char32_t c);
 [[nodiscard]] bool is_wide(char32_t c);
 
-// Spans broken into lines; emitted later at any position.
+// Widths of shaped spans before breaking: the total advance (inline code with
+// its overhangs) and the widest run between two break opportunities.
+struct SpanWidths {
+  double natural = 0;
+  double widest_word = 0;
+};
+
+// Spans shaped once, broken into lines at a width, placed at any position.
 class Paragraph {
  public:
   struct Impl;
+  // Shapes and breaks at `max_width`.
   Paragraph(LayoutContext& context, std::vector<TextSpan> spans, double max_width, bool wrap,
             bool preserve_newlines);
+  // Shapes only; break_lines() before width(), height() or place().
+  Paragraph(LayoutContext& context, std::vector<TextSpan> spans, bool preserve_newlines);
   ~Paragraph();
   Paragraph(Paragraph&&) noexcept;
+  [[nodiscard]] SpanWidths widths() const;
+  void break_lines(double max_width, bool wrap);
   [[nodiscard]] double width() const;
   [[nodiscard]] double height() const;
   // Appends the primitives with the top-left corner at (x, y).
@@ -52,14 +64,6 @@ class Paragraph {
  private:
   std::unique_ptr<Impl> impl_;
 };
-
-// Widths of spans without breaking: the total advance (inline code with its
-// overhangs) and the widest run between two break opportunities.
-struct SpanWidths {
-  double natural = 0;
-  double widest_word = 0;
-};
-[[nodiscard]] SpanWidths measure_spans(LayoutContext& context, const std::vector<TextSpan>& spans);
 
 // One run shaped without breaking (list markers, check marks).
 struct RunMetrics {
