@@ -22,8 +22,7 @@ Rectangle {
     property real viewport_height: 0
     property real viewport_offset: 0
     property string hovered_link: ""
-    readonly property real content_height: rowCount > 0 ? rowColumn.implicitHeight : 0
-    readonly property int rowCount: rowRepeater.count
+    readonly property real content_height: rowRepeater.count > 0 ? rowColumn.implicitHeight : 0
 
     signal link_clicked(string target)
     signal details_toggled(int details)
