@@ -301,9 +301,11 @@ TEST(MarkdownView, EveryBlockKindInBothPalettes) {
     EXPECT_NEAR(drawn, text->width(), 0.5) << text->property("text").toString().toStdString();
   }
   page.set_palette("Mocha");
+  QTest::qWait(120);
   const QImage mocha = page.grab();
   EXPECT_TRUE(mocha.save(screenshot_path("markdown-mocha.png")));
   page.set_palette("Latte");
+  QTest::qWait(120);  // the details head fades to its new colour in 50 ms
   EXPECT_TRUE(page.grab().save(screenshot_path("markdown-latte.png")));
   page.set_palette("Mocha");
 }

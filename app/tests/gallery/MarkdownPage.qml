@@ -35,12 +35,12 @@ Rectangle {
         marker_icon.stroke_width: 48
         marker_icon.viewbox_size: page.use_icon ? 512 : 0
         style.code_background: Theme.surface0
-        style.code_block_background: Theme.mantle
+        style.code_block_background: Theme.crust
         style.code_block_text: Theme.text
         style.code_text: Theme.text
-        style.details_head: Theme.surface0
-        style.details_head_active: Theme.surface2
-        style.details_head_hover: Theme.surface1
+        style.details_head: Theme.surface1
+        style.details_head_active: Theme.overlay0
+        style.details_head_hover: Theme.surface2
         style.details_marker: Theme.subtext0
         style.heading: Theme.text
         style.link: Theme.blue
