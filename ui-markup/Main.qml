@@ -61,6 +61,8 @@ Window {
     color: MainWindow.is_macos || MainWindow.is_linux ? "transparent" : Theme.crust
     flags: frameless ? (Qt.Window | Qt.FramelessWindowHint) : Qt.Window
 
+    // The one close rule, for the window system's requests: during a launch the
+    // first one raises the quit prompt.
     onClosing: (close) => { close.accepted = DialogFlags.window_close_requested() }
 
     Component.onCompleted: {
@@ -262,6 +264,13 @@ Window {
                         height: root.height
                     }
                 }
+            }
+            // The frame's corners, cut round over everything it holds: the
+            // software renderer clips to rectangles only.
+            CornerCut {
+                objectName: "cornerCut"
+                anchors.fill: parent
+                radius: 16
             }
         }
     }

@@ -53,6 +53,13 @@ Item {
             }
         }
 
+        SoftShadow {
+            objectName: "tooltipShadow"
+            anchors.fill: parent
+            radius: 8
+            blur: 16
+            color: "#71000000"
+        }
         Rectangle {
             anchors.fill: parent
             radius: 8

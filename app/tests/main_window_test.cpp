@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/widgets/frame_effects.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -113,6 +114,45 @@ TEST_F(MainWindowTest, WindowSettingsOnLinux) {
   EXPECT_EQ(main_->title_bar_height(), 44);
   EXPECT_EQ(main_->search_hint(), QStringLiteral("Search or type a command…"));
   EXPECT_EQ(Page::find_all(window()->contentItem(), QStringLiteral("resizeEdge")).size(), 8);
+}
+
+TEST_F(MainWindowTest, CornersCutRound) {
+  // Erased corners are transparent in a window with an alpha channel; the
+  // offscreen platform's window has none and shows them black.
+  const auto erased = [](const QImage& image, QPoint at) {
+    return (image.pixel(at) & 0xFFFFFFu) == 0;
+  };
+  // A background picture covers the whole window, corners included.
+  auto& bg = Globals::require().background_bridge();
+  QImage picture(100, 100, QImage::Format_ARGB32);
+  picture.fill(QColor("#ff0000"));
+  bg.set_image_a(picture);
+  bg.set_image_a_opacity(1);
+  settle();
+  const QImage image = window()->grabWindow();
+  struct Case {
+    QPoint at;
+    bool erased;
+  };
+  for (const Case& c : std::vector<Case>{{{0, 0}, true},
+                                         {{3, 3}, true},
+                                         {{996, 3}, true},
+                                         {{3, 596}, true},
+                                         {{999, 599}, true},
+                                         {{8, 8}, false},
+                                         {{0, 300}, false},
+                                         {{500, 0}, false},
+                                         {{992, 592}, false}}) {
+    EXPECT_EQ(erased(image, c.at), c.erased) << c.at.x() << "," << c.at.y();
+  }
+  // Antialiased: a pixel on the arc is partly kept.
+  EXPECT_GT(image.pixelColor(4, 4).lightness(), 0);
+  EXPECT_LT(image.pixelColor(4, 4).lightness(), image.pixelColor(8, 8).lightness());
+  // The corners stay empty while the frame fades out.
+  main_->set_exiting(true);
+  advance(120);
+  EXPECT_TRUE(erased(window()->grabWindow(), QPoint(3, 3)));
+  bg.set_image_a_opacity(0);
 }
 
 TEST_F(MainWindowTest, TopBarGeometryAt1000And840) {
@@ -390,7 +430,11 @@ TEST_F(MainWindowTest, TooltipSizeFlipAndViewChange) {
   QTest::qWait(300);
   EXPECT_GT(panel->height(), 38);
   EXPECT_EQ(pos(panel).y(), 200);
-  shot("tooltip.png");
+  const QImage open = shot("tooltip.png");
+  // The shadow darkens the view around the panel and fades out within 16 px.
+  const int mid = 200 + static_cast<int>(panel->height() / 2);
+  EXPECT_LT(open.pixelColor(300 - 4, mid).lightness(), open.pixelColor(300 - 40, mid).lightness());
+  EXPECT_EQ(open.pixelColor(300 - 17, mid), open.pixelColor(300 - 40, mid));
 
   anchor.set_y(600 - 30);
   settle();
@@ -465,6 +509,30 @@ TEST_F(MainWindowTest, BackgroundLayers) {
   bg.set_image_a_opacity(0);
   bg.set_parallax_x(0);
   bg.set_parallax_y(0);
+}
+
+TEST(ShadowImage, GaussianAroundTheRoundedShape) {
+  EXPECT_TRUE(ui::widgets::shadow_image(QSizeF(0, 38), 8, 16, Qt::black).isNull());
+  const QImage image = ui::widgets::shadow_image(QSizeF(200, 60), 8, 16, QColor(0, 0, 0, 0x71));
+  ASSERT_EQ(image.size(), QSize(232, 92));
+  auto alpha = [&](int x, int y) { return image.pixelColor(x, y).alpha(); };
+  struct Case {
+    const char* where;
+    QPoint at;
+    int low, high;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"centre: the colour's own alpha", {116, 46}, 0x71, 0x71},
+           {"on the edge: about half", {16, 46}, 0x71 / 2 - 6, 0x71 / 2 + 6},
+           {"the blur distance out: nothing", {0, 46}, 0, 1},
+           {"the image corner: nothing", {0, 0}, 0, 0},
+           {"inside the rounded corner, off the straight edges", {22, 22}, 10, 0x60},
+       }) {
+    EXPECT_GE(alpha(c.at.x(), c.at.y()), c.low) << c.where;
+    EXPECT_LE(alpha(c.at.x(), c.at.y()), c.high) << c.where;
+  }
+  // Symmetric about both axes.
+  EXPECT_EQ(alpha(10, 30), alpha(231 - 10, 91 - 30));
 }
 
 // The accessibility tree as assistive technology reads it.

@@ -122,6 +122,9 @@ std::expected<std::unique_ptr<MainWindow>, std::string> MainWindow::create(
   font.setPixelSize(16);
   font.setWeight(QFont::Normal);
   QGuiApplication::setFont(font);
+  // The frameless window is transparent around its rounded frame, which needs a
+  // surface with an alpha channel from its creation on.
+  QQuickWindow::setDefaultAlphaBuffer(true);
 
   QStringList warnings;
   auto connection = QObject::connect(&engine, &QQmlApplicationEngine::warnings, &engine,
