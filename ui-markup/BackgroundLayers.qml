@@ -31,12 +31,14 @@ Item {
         // The scene's frames are stretched over the box.
         ImageItem {
             objectName: "cpuFrame"
+            Accessible.role: Accessible.Graphic
             anchors.fill: parent
             visible: layers.scene_visible
             image: BackgroundBridge.cpu_frame
         }
         ImageItem {
             objectName: "gpuFrame"
+            Accessible.role: Accessible.Graphic
             anchors.fill: parent
             visible: BackgroundBridge.gpu_active
             image: BackgroundBridge.gpu_frame
@@ -45,6 +47,7 @@ Item {
         // shows: even empty, a painted picture holds a buffer of the box's size.
         Loader {
             objectName: "imageA"
+            Accessible.role: Accessible.Graphic
             anchors.fill: parent
             active: opacity > 0
             visible: active
@@ -56,6 +59,7 @@ Item {
         }
         Loader {
             objectName: "imageB"
+            Accessible.role: Accessible.Graphic
             anchors.fill: parent
             active: opacity > 0
             visible: active

@@ -81,6 +81,8 @@ Item {
                 font.weight: 400
                 lineHeight: 1.1
                 color: Theme.faded(Theme.foreground, 10)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             MouseArea {
                 anchors.fill: parent

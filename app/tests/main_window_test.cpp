@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "accessible_tree.hpp"
 #include "ui/widgets/frame_effects.hpp"
 #include "widget_gallery.hpp"
 
@@ -535,30 +536,17 @@ TEST(ShadowImage, GaussianAroundTheRoundedShape) {
   EXPECT_EQ(alpha(10, 30), alpha(231 - 10, 91 - 30));
 }
 
-// The accessibility tree as assistive technology reads it.
-QAccessibleInterface* find_accessible(QAccessibleInterface* node, QAccessible::Role role,
-                                      const QString& name) {
-  if (node == nullptr) return nullptr;
-  if (node->role() == role && node->text(QAccessible::Name) == name) return node;
-  for (int i = 0; i < node->childCount(); ++i) {
-    if (auto* found = find_accessible(node->child(i), role, name)) return found;
-  }
-  return nullptr;
-}
-
 TEST_F(MainWindowTest, AccessibleTopBar) {
-  QAccessible::setActive(true);
-  auto* root = QAccessible::queryAccessibleInterface(window());
+  auto* root = accessible_tree::root(window());
   ASSERT_NE(root, nullptr);
-  auto* settings = find_accessible(root, QAccessible::Button, QStringLiteral("Settings"));
-  auto* home = find_accessible(root, QAccessible::Button, QStringLiteral("Home"));
+  auto* settings = accessible_tree::find(root, QAccessible::Button, QStringLiteral("Settings"));
+  auto* home = accessible_tree::find(root, QAccessible::Button, QStringLiteral("Home"));
   ASSERT_NE(settings, nullptr);
   ASSERT_NE(home, nullptr);
   EXPECT_TRUE(home->state().checked);
   EXPECT_FALSE(settings->state().checked);
 
-  ASSERT_NE(settings->actionInterface(), nullptr);
-  settings->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(accessible_tree::press(settings));
   settle();
   EXPECT_EQ(Globals::require().navigation_state().current_view(), QStringLiteral("settings"));
   EXPECT_TRUE(settings->state().checked);
@@ -567,10 +555,33 @@ TEST_F(MainWindowTest, AccessibleTopBar) {
   int opens = 0;
   Globals::require().command_palette_bridge().on_open_requested([&] { ++opens; });
   auto* search =
-      find_accessible(root, QAccessible::Button, QStringLiteral("Search or type a command…"));
-  ASSERT_NE(search, nullptr);
-  search->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      accessible_tree::find(root, QAccessible::Button, QStringLiteral("Search or type a command…"));
+  ASSERT_TRUE(accessible_tree::press(search));
   EXPECT_EQ(opens, 1);
+}
+
+TEST_F(MainWindowTest, AccessibleImagesAndTexts) {
+  auto* root = accessible_tree::root(window());
+  ASSERT_NE(root, nullptr);
+  // The four background pictures are images without a label or an action.
+  const auto images = accessible_tree::with_role(root, QAccessible::Graphic);
+  ASSERT_EQ(images.size(), 4u);
+  for (const auto& image : images) {
+    EXPECT_TRUE(image.name.isEmpty());
+    EXPECT_FALSE(accessible_tree::press(image.node));
+  }
+  // The tooltip's text is read as it is shown.
+  real_time();
+  auto& anchor = Globals::require().popup_anchor();
+  anchor.place(300, 200, 220);
+  anchor.set_text(QStringLiteral("Memory given to the game"));
+  anchor.set_hovered(true);
+  QTRY_VERIFY(find("tooltip")->isVisible());
+  EXPECT_NE(accessible_tree::find(root, QAccessible::StaticText,
+                                  QStringLiteral("Memory given to the game")),
+            nullptr);
+  anchor.set_hovered(false);
+  anchor.set_text(QString());
 }
 
 }  // namespace
