@@ -1,5 +1,9 @@
 #include "ui/widgets/frame_effects.hpp"
 
+#include <QOpenGLBuffer>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -10,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace ui::widgets {
@@ -42,23 +48,47 @@ QPainterPath rounded(const QRectF& box, qreal radius) {
   return path;
 }
 
-// Paints with the software renderer's own painter: clears what lies outside the
-// rounded rectangle.
+// Clears what lies outside the rounded rectangle: with the software renderer's
+// own painter, or with OpenGL by blending each corner square towards nothing
+// beyond its arc.
 class CornerCutNode final : public QSGRenderNode {
  public:
   explicit CornerCutNode(QQuickWindow* window) : window_(window) {}
+  ~CornerCutNode() override { release_gl(); }
 
   void set_shape(QSizeF size, qreal radius) {
     size_ = size;
-    radius_ = radius;
+    radius_ = std::clamp(radius, 0.0, std::min(size.width(), size.height()) / 2);
+    corners_dirty_ = true;
   }
 
   void render(const RenderState* state) override {
     if (!window_) return;
-    QSGRendererInterface* renderer = window_->rendererInterface();
-    if (renderer->graphicsApi() != QSGRendererInterface::Software) return;
+    switch (window_->rendererInterface()->graphicsApi()) {
+      case QSGRendererInterface::Software:
+        render_software(state);
+        break;
+      case QSGRendererInterface::OpenGL:
+        render_gl(state);
+        break;
+      default:
+        break;  // other graphics APIs keep square corners
+    }
+  }
+
+  // The hardware renderers hand out the item's matrix before rendering only.
+  void prepare() override { model_ = *matrix(); }
+  void releaseResources() override { release_gl(); }
+  StateFlags changedStates() const override {
+    return BlendState | ScissorState | StencilState | DepthState | CullState;
+  }
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+  QRectF rect() const override { return QRectF(QPointF(0, 0), size_); }
+
+ private:
+  void render_software(const RenderState* state) {
     auto* painter = static_cast<QPainter*>(
-        renderer->getResource(window_, QSGRendererInterface::PainterResource));
+        window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
     if (painter == nullptr) return;
     // The clip is in window coordinates and goes in before the transform.
     if (const QRegion* clip = state->clipRegion(); clip != nullptr && !clip->isEmpty()) {
@@ -74,14 +104,110 @@ class CornerCutNode final : public QSGRenderNode {
     painter->fillPath(outside.subtracted(rounded(rect(), radius_)), Qt::black);
   }
 
-  StateFlags changedStates() const override { return {}; }
-  RenderingFlags flags() const override { return BoundedRectRendering; }
-  QRectF rect() const override { return QRectF(QPointF(0, 0), size_); }
+  void render_gl(const RenderState* state) {
+    if (radius_ <= 0 || QOpenGLContext::currentContext() == nullptr) return;
+    if (!program_ && !make_program()) return;
+    if (corners_dirty_) upload_corners();
+    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+    program_->bind();
+    program_->setUniformValue("matrix", *state->projectionMatrix() * model_);
+    program_->setUniformValue("radius", static_cast<GLfloat>(radius_));
+    buffer_->bind();
+    // x, y and the centre of the corner's arc, per vertex.
+    program_->enableAttributeArray(0);
+    program_->enableAttributeArray(1);
+    program_->setAttributeBuffer(0, GL_FLOAT, 0, 2, 4 * sizeof(GLfloat));
+    program_->setAttributeBuffer(1, GL_FLOAT, 2 * sizeof(GLfloat), 2, 4 * sizeof(GLfloat));
+    gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl->glDisable(GL_DEPTH_TEST);
+    gl->glDisable(GL_CULL_FACE);
+    gl->glEnable(GL_BLEND);
+    gl->glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    // The clip of the items before may still be set: only this node's own holds.
+    if (state->scissorEnabled()) {
+      gl->glEnable(GL_SCISSOR_TEST);
+      const QRect r = state->scissorRect();
+      gl->glScissor(r.x(), r.y(), r.width(), r.height());
+    } else {
+      gl->glDisable(GL_SCISSOR_TEST);
+    }
+    if (state->stencilEnabled()) {
+      gl->glEnable(GL_STENCIL_TEST);
+      gl->glStencilFunc(GL_EQUAL, state->stencilValue(), 0xFF);
+      gl->glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    } else {
+      gl->glDisable(GL_STENCIL_TEST);
+    }
+    gl->glDrawArrays(GL_TRIANGLES, 0, 24);
+    program_->disableAttributeArray(0);
+    program_->disableAttributeArray(1);
+    buffer_->release();
+    program_->release();
+  }
 
- private:
+  bool make_program() {
+    auto program = std::make_unique<QOpenGLShaderProgram>();
+    program->addCacheableShaderFromSourceCode(QOpenGLShader::Vertex, R"(
+attribute highp vec2 position;
+attribute highp vec2 centre;
+uniform highp mat4 matrix;
+varying highp vec2 offset;
+void main() {
+  offset = position - centre;
+  gl_Position = matrix * vec4(position, 0.0, 1.0);
+})");
+    // Covered by the erasure in proportion to how far the pixel lies past the arc.
+    program->addCacheableShaderFromSourceCode(QOpenGLShader::Fragment, R"(
+uniform highp float radius;
+varying highp vec2 offset;
+void main() {
+  gl_FragColor = vec4(0.0, 0.0, 0.0, clamp(length(offset) - radius + 0.5, 0.0, 1.0));
+})");
+    program->bindAttributeLocation("position", 0);
+    program->bindAttributeLocation("centre", 1);
+    if (!program->link()) return false;
+    program_ = std::move(program);
+    buffer_ = std::make_unique<QOpenGLBuffer>();
+    buffer_->create();
+    return true;
+  }
+
+  // Four squares of the radius's size in the item's corners, two triangles each.
+  void upload_corners() {
+    const auto w = static_cast<GLfloat>(size_.width());
+    const auto h = static_cast<GLfloat>(size_.height());
+    const auto r = static_cast<GLfloat>(radius_);
+    std::vector<GLfloat> data;
+    const auto square = [&](GLfloat x0, GLfloat y0, GLfloat cx, GLfloat cy) {
+      const GLfloat x1 = x0 + r;
+      const GLfloat y1 = y0 + r;
+      for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y0}, {x1, y1}, {x0, y1}}) {
+        data.insert(data.end(), {x, y, cx, cy});
+      }
+    };
+    square(0, 0, r, r);
+    square(w - r, 0, w - r, r);
+    square(0, h - r, r, h - r);
+    square(w - r, h - r, w - r, h - r);
+    buffer_->bind();
+    buffer_->allocate(data.data(), static_cast<int>(data.size() * sizeof(GLfloat)));
+    buffer_->release();
+    corners_dirty_ = false;
+  }
+
+  void release_gl() {
+    program_.reset();
+    buffer_.reset();
+    corners_dirty_ = true;
+  }
+
   QPointer<QQuickWindow> window_;
   QSizeF size_;
   qreal radius_ = 0;
+  QMatrix4x4 model_;
+  bool corners_dirty_ = true;
+  std::unique_ptr<QOpenGLShaderProgram> program_;
+  std::unique_ptr<QOpenGLBuffer> buffer_;
 };
 
 }  // namespace
