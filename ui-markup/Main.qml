@@ -73,13 +73,14 @@ Window {
     }
 
     // Views: 16 ms in "starting", 250 ms "running", then the view left is dropped.
-    Timer {
+    // The window's timers keep animation time, like the transitions they end.
+    ClockTimer {
         interval: 16
         repeat: true
         running: NavigationState.transition === "starting"
         onTriggered: NavigationState.transition = "running"
     }
-    Timer {
+    ClockTimer {
         objectName: "viewChangeTimer"
         interval: 250
         repeat: true
@@ -100,7 +101,7 @@ Window {
         }
     }
     // Whether the palette is dark, reported once shortly after start.
-    Timer {
+    ClockTimer {
         id: darkReport
         objectName: "darkReportTimer"
         interval: 100
@@ -108,7 +109,7 @@ Window {
         onTriggered: MainWindow.dark_mode_changed(MainWindow.palette_is_dark)
     }
     // After the exit fade the window asks to close, once.
-    Timer {
+    ClockTimer {
         objectName: "exitTimer"
         interval: 500
         running: MainWindow.exiting

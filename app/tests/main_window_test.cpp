@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QAnimationDriver>
-#include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -86,7 +85,7 @@ class MainWindowTest : public ::testing::Test {
     clock_->advance_by(ms);
     settle();
   }
-  // QML timers keep real time: the tests of timed steps run without the
+  // The overlay machines' timers keep real time: their tests run without the
   // animation clock and wait for them.
   void real_time() {
     clock_.reset();
@@ -260,11 +259,14 @@ TEST_F(MainWindowTest, ExitFadeThenOneCloseRequest) {
   advance(140);
   EXPECT_EQ(frame->opacity(), 0);
   EXPECT_NEAR(frame->scale(), 0.93, 1e-6);
-  EXPECT_EQ(closes_.count, before);
-  clock_.reset();
-  QTRY_COMPARE(closes_.count, before + 1);
+  // Animation time moves in frames (10 ms here), and a timer started between
+  // two counts from the earlier one.
+  advance(220);
+  EXPECT_EQ(closes_.count, before);  // at 480 ms
+  advance(20);
+  EXPECT_EQ(closes_.count, before + 1);
   EXPECT_FALSE(window()->isVisible());
-  QTest::qWait(700);
+  advance(700);
   EXPECT_EQ(closes_.count, before + 1);
 }
 
@@ -351,18 +353,22 @@ TEST_F(MainWindowTest, ViewSlotsFollowNavigation) {
   g.settings_bridge().on_probe_java([&] { ++probes; });
   g.launch_progress_bridge().on_start_launch([&] { ++launches; });
   auto active = [this](const char* slot) { return find(slot)->property("active").toBool(); };
-  real_time();
-  auto idle = [&] { QTRY_COMPARE(nav.transition(), QStringLiteral("idle")); };
+  auto idle = [&] {
+    advance(300);
+    EXPECT_EQ(nav.transition(), QStringLiteral("idle"));
+  };
 
-  QElapsedTimer since;
   nav.navigate(QStringLiteral("settings"));
-  since.start();
   settle();
   EXPECT_TRUE(active("settingsSlot"));
   EXPECT_TRUE(active("gameSlot"));
   EXPECT_EQ(probes, 1);
-  QTRY_VERIFY(!active("gameSlot"));
-  EXPECT_GE(since.elapsed(), 266);  // kept through the exit phase
+  // Kept through the exit phase, 16 + 250 ms; in frames of 10 ms, each of the
+  // two steps may end one frame early.
+  advance(240);
+  EXPECT_TRUE(active("gameSlot"));
+  advance(30);
+  EXPECT_FALSE(active("gameSlot"));
   EXPECT_EQ(nav.transition(), QStringLiteral("idle"));
   EXPECT_TRUE(nav.previous_view().isEmpty());
 
@@ -407,9 +413,9 @@ TEST_F(MainWindowTest, ViewSlotsFollowNavigation) {
 
 TEST_F(MainWindowTest, FirstRunSetupReplacesTheGameView) {
   auto& nav = Globals::require().navigation_state();
-  real_time();
   nav.navigate(QStringLiteral("setup"));
-  QTRY_COMPARE(nav.transition(), QStringLiteral("idle"));
+  advance(300);
+  EXPECT_EQ(nav.transition(), QStringLiteral("idle"));
   EXPECT_TRUE(find("setupSlot")->property("active").toBool());
   EXPECT_FALSE(find("gameSlot")->property("active").toBool());
 }
