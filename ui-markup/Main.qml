@@ -158,8 +158,6 @@ Window {
                 anchors.fill: parent
                 color: Theme.crust
                 radius: 16
-                border.width: 1
-                border.color: Qt.rgba(1, 1, 1, 0.16)
 
                 Item {
                     id: frameClip
@@ -266,8 +264,17 @@ Window {
                     }
                 }
             }
-            // The frame's corners, cut round over everything it holds: the
+            // The frame's border, over what it holds (the content reaches the
+            // window's edges), and its corners cut round over everything: the
             // software renderer clips to rectangles only.
+            Rectangle {
+                objectName: "frameBorder"
+                anchors.fill: parent
+                radius: 16
+                color: "transparent"
+                border.width: 1
+                border.color: Qt.rgba(1, 1, 1, 0.16)
+            }
             CornerCut {
                 objectName: "cornerCut"
                 anchors.fill: parent

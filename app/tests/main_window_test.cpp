@@ -145,6 +145,9 @@ TEST_F(MainWindowTest, CornersCutRound) {
                                          {{992, 592}, false}}) {
     EXPECT_EQ(erased(image, c.at), c.erased) << c.at.x() << "," << c.at.y();
   }
+  // The 1 px border shows over the picture, 16 % white.
+  EXPECT_EQ(image.pixelColor(0, 300), QColor(255, 41, 41));
+  EXPECT_EQ(image.pixelColor(1, 300), QColor(255, 0, 0));
   // Antialiased: a pixel on the arc is partly kept.
   EXPECT_GT(image.pixelColor(4, 4).lightness(), 0);
   EXPECT_LT(image.pixelColor(4, 4).lightness(), image.pixelColor(8, 8).lightness());
