@@ -5,7 +5,7 @@
 //   delivers a new 1920 × 1080 frame each time, against a bare window animating
 //   a rectangle;
 // - the time of a frame during the 300 ms theme fade against a steady frame
-//   of the same window (target: under 1.5×).
+//   of the same window that repaints as much of it (target: under 1.5×).
 // Prints the times and the ratios.
 
 #include <QAnimationDriver>
@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 8;
 constexpr int kFrames = 16;  // 16 frames of 16 ms stay inside the 300 ms fade
 
 const char* kBarePage = R"(
@@ -56,15 +56,23 @@ class FrameClock : public QAnimationDriver {
   qint64 started_at_ = 0;
 };
 
-std::unique_ptr<QQuickWindow> open_bare(QQmlEngine& engine) {
-  QQmlComponent component(&engine);
+struct Bare {
+  std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
+  std::unique_ptr<QQuickWindow> window;
+};
+
+// A fresh engine each time, as the main window gets: both sides of the start-up
+// figure build their engine, compile their markup and render a first frame.
+Bare open_bare() {
+  Bare bare;
+  QQmlComponent component(bare.engine.get());
   component.setData(kBarePage, QUrl(QStringLiteral("bench.qml")));
-  auto* window = qobject_cast<QQuickWindow*>(component.create());
-  if (window == nullptr) {
+  bare.window.reset(qobject_cast<QQuickWindow*>(component.create()));
+  if (bare.window == nullptr) {
     std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
     std::exit(1);
   }
-  return std::unique_ptr<QQuickWindow>(window);
+  return bare;
 }
 
 struct Main {
@@ -118,7 +126,6 @@ int main(int argc, char** argv) {
   ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
   auto& settings = globals.settings_bridge();
   settings.set_palette_follow_system(false);
-  QQmlEngine bare_engine;
 
   double main_first = 1e9, bare_first = 1e9;
   for (int r = 0; r < kRounds; ++r) {
@@ -131,10 +138,12 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::processEvents();
     start = Clock::now();
-    auto bare = open_bare(bare_engine);
-    bare->grabWindow();
-    bare_first = std::min(bare_first, seconds_since(start));
-    bare.reset();
+    {
+      Bare bare = open_bare();
+      bare.window->grabWindow();
+      bare_first = std::min(bare_first, seconds_since(start));
+      bare.window.reset();
+    }
     QCoreApplication::processEvents();
   }
 
@@ -157,7 +166,13 @@ int main(int argc, char** argv) {
     bg.set_gpu_unavailable(false);
 
     globals.theme().set_palette_picked(false);
-    steady = std::min(steady, frame_time(m.window->window(), [](int) {}));
+    // The renderer repaints only what changed, and the fade changes every
+    // pixel: the steady reference repaints the whole window too, by flickering
+    // the darkness layer over it by 0.1 %, with no colour changing.
+    steady = std::min(steady, frame_time(m.window->window(), [&](int i) {
+                        bg.set_darkness(i % 2 == 0 ? 0.001 : 0.0);
+                      }));
+    bg.set_darkness(0);
     globals.theme().set_palette_picked(true);
     fading = std::min(fading, frame_time(m.window->window(), [&](int i) {
                         if (i == 0)
@@ -169,8 +184,9 @@ int main(int argc, char** argv) {
     m.engine.reset();
     QCoreApplication::processEvents();
 
-    auto bare = open_bare(bare_engine);
-    bare_anim = std::min(bare_anim, frame_time(bare.get(), [](int) {}));
+    Bare bare = open_bare();
+    bare_anim = std::min(bare_anim, frame_time(bare.window.get(), [](int) {}));
+    bare.window.reset();
   }
 
   std::printf("first frame of the main window: %.2f ms; bare window: %.2f ms; ratio %.2f\n",
@@ -179,7 +195,8 @@ int main(int argc, char** argv) {
       "frame with the animating scene (1920 x 1080 frames): %.3f ms; bare animating window: "
       "%.3f ms; ratio %.2f\n",
       scene * 1e3, bare_anim * 1e3, scene / bare_anim);
-  std::printf("frame during the theme fade: %.3f ms; steady frame: %.3f ms; ratio %.2f\n",
-              fading * 1e3, steady * 1e3, fading / steady);
+  std::printf(
+      "frame during the theme fade: %.3f ms; steady whole-window frame: %.3f ms; ratio %.2f\n",
+      fading * 1e3, steady * 1e3, fading / steady);
   return 0;
 }

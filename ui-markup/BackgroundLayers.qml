@@ -31,32 +31,43 @@ Item {
         // The scene's frames are stretched over the box.
         ImageItem {
             objectName: "cpuFrame"
+            Accessible.role: Accessible.Graphic
             anchors.fill: parent
             visible: layers.scene_visible
             image: BackgroundBridge.cpu_frame
         }
         ImageItem {
             objectName: "gpuFrame"
+            Accessible.role: Accessible.Graphic
             anchors.fill: parent
             visible: BackgroundBridge.gpu_active
             image: BackgroundBridge.gpu_frame
         }
-        // The custom pictures cover it, cropped.
-        RoundedImage {
+        // The custom pictures cover it, cropped. Each exists only while it
+        // shows: even empty, a painted picture holds a buffer of the box's size.
+        Loader {
             objectName: "imageA"
+            Accessible.role: Accessible.Graphic
             anchors.fill: parent
-            visible: opacity > 0
+            active: opacity > 0
+            visible: active
             opacity: BackgroundBridge.image_a_opacity
-            cover: true
-            image: BackgroundBridge.image_a
+            sourceComponent: RoundedImage {
+                cover: true
+                image: BackgroundBridge.image_a
+            }
         }
-        RoundedImage {
+        Loader {
             objectName: "imageB"
+            Accessible.role: Accessible.Graphic
             anchors.fill: parent
-            visible: opacity > 0
+            active: opacity > 0
+            visible: active
             opacity: BackgroundBridge.image_b_opacity
-            cover: true
-            image: BackgroundBridge.image_b
+            sourceComponent: RoundedImage {
+                cover: true
+                image: BackgroundBridge.image_b
+            }
         }
         Rectangle {
             objectName: "darkness"

@@ -61,6 +61,8 @@ Window {
     color: MainWindow.is_macos || MainWindow.is_linux ? "transparent" : Theme.crust
     flags: frameless ? (Qt.Window | Qt.FramelessWindowHint) : Qt.Window
 
+    // The one close rule, for the window system's requests: during a launch the
+    // first one raises the quit prompt.
     onClosing: (close) => { close.accepted = DialogFlags.window_close_requested() }
 
     Component.onCompleted: {
@@ -71,13 +73,14 @@ Window {
     }
 
     // Views: 16 ms in "starting", 250 ms "running", then the view left is dropped.
-    Timer {
+    // The window's timers keep animation time, like the transitions they end.
+    ClockTimer {
         interval: 16
         repeat: true
         running: NavigationState.transition === "starting"
         onTriggered: NavigationState.transition = "running"
     }
-    Timer {
+    ClockTimer {
         objectName: "viewChangeTimer"
         interval: 250
         repeat: true
@@ -98,7 +101,7 @@ Window {
         }
     }
     // Whether the palette is dark, reported once shortly after start.
-    Timer {
+    ClockTimer {
         id: darkReport
         objectName: "darkReportTimer"
         interval: 100
@@ -106,7 +109,7 @@ Window {
         onTriggered: MainWindow.dark_mode_changed(MainWindow.palette_is_dark)
     }
     // After the exit fade the window asks to close, once.
-    Timer {
+    ClockTimer {
         objectName: "exitTimer"
         interval: 500
         running: MainWindow.exiting
@@ -155,8 +158,6 @@ Window {
                 anchors.fill: parent
                 color: Theme.crust
                 radius: 16
-                border.width: 1
-                border.color: Qt.rgba(1, 1, 1, 0.16)
 
                 Item {
                     id: frameClip
@@ -262,6 +263,22 @@ Window {
                         height: root.height
                     }
                 }
+            }
+            // The frame's border, over what it holds (the content reaches the
+            // window's edges), and its corners cut round over everything: the
+            // software renderer clips to rectangles only.
+            Rectangle {
+                objectName: "frameBorder"
+                anchors.fill: parent
+                radius: 16
+                color: "transparent"
+                border.width: 1
+                border.color: Qt.rgba(1, 1, 1, 0.16)
+            }
+            CornerCut {
+                objectName: "cornerCut"
+                anchors.fill: parent
+                radius: 16
             }
         }
     }

@@ -53,6 +53,13 @@ Item {
             }
         }
 
+        SoftShadow {
+            objectName: "tooltipShadow"
+            anchors.fill: parent
+            radius: 8
+            blur: 16
+            color: "#71000000"
+        }
         Rectangle {
             anchors.fill: parent
             radius: 8
@@ -74,6 +81,8 @@ Item {
                 font.weight: 400
                 lineHeight: 1.1
                 color: Theme.faded(Theme.foreground, 10)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             MouseArea {
                 anchors.fill: parent

@@ -126,10 +126,9 @@ void start_update_check(const context::AppContext& app, const config::Config& se
   });
 }
 
-// Minimise, restart, the close rule and dragging.
+// Minimise, restart and dragging; the window itself applies the close rule.
 void connect_window_level_handlers(QQuickWindow& window) {
   ui::shell::connect_window_handlers(window);
-  ui::shell::install_close_rule(window);
   ui::shell::quit_when_hidden(window);
 }
 

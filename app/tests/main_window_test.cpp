@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QAnimationDriver>
-#include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -13,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "accessible_tree.hpp"
+#include "ui/widgets/frame_effects.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -84,7 +85,7 @@ class MainWindowTest : public ::testing::Test {
     clock_->advance_by(ms);
     settle();
   }
-  // QML timers keep real time: the tests of timed steps run without the
+  // The overlay machines' timers keep real time: their tests run without the
   // animation clock and wait for them.
   void real_time() {
     clock_.reset();
@@ -113,6 +114,48 @@ TEST_F(MainWindowTest, WindowSettingsOnLinux) {
   EXPECT_EQ(main_->title_bar_height(), 44);
   EXPECT_EQ(main_->search_hint(), QStringLiteral("Search or type a command…"));
   EXPECT_EQ(Page::find_all(window()->contentItem(), QStringLiteral("resizeEdge")).size(), 8);
+}
+
+TEST_F(MainWindowTest, CornersCutRound) {
+  // Erased corners are transparent in a window with an alpha channel; the
+  // offscreen platform's window has none and shows them black.
+  const auto erased = [](const QImage& image, QPoint at) {
+    return (image.pixel(at) & 0xFFFFFFu) == 0;
+  };
+  // A background picture covers the whole window, corners included.
+  auto& bg = Globals::require().background_bridge();
+  QImage picture(100, 100, QImage::Format_ARGB32);
+  picture.fill(QColor("#ff0000"));
+  bg.set_image_a(picture);
+  bg.set_image_a_opacity(1);
+  settle();
+  const QImage image = window()->grabWindow();
+  struct Case {
+    QPoint at;
+    bool erased;
+  };
+  for (const Case& c : std::vector<Case>{{{0, 0}, true},
+                                         {{3, 3}, true},
+                                         {{996, 3}, true},
+                                         {{3, 596}, true},
+                                         {{999, 599}, true},
+                                         {{8, 8}, false},
+                                         {{0, 300}, false},
+                                         {{500, 0}, false},
+                                         {{992, 592}, false}}) {
+    EXPECT_EQ(erased(image, c.at), c.erased) << c.at.x() << "," << c.at.y();
+  }
+  // The 1 px border shows over the picture, 16 % white.
+  EXPECT_EQ(image.pixelColor(0, 300), QColor(255, 41, 41));
+  EXPECT_EQ(image.pixelColor(1, 300), QColor(255, 0, 0));
+  // Antialiased: a pixel on the arc is partly kept.
+  EXPECT_GT(image.pixelColor(4, 4).lightness(), 0);
+  EXPECT_LT(image.pixelColor(4, 4).lightness(), image.pixelColor(8, 8).lightness());
+  // The corners stay empty while the frame fades out.
+  main_->set_exiting(true);
+  advance(120);
+  EXPECT_TRUE(erased(window()->grabWindow(), QPoint(3, 3)));
+  bg.set_image_a_opacity(0);
 }
 
 TEST_F(MainWindowTest, TopBarGeometryAt1000And840) {
@@ -219,11 +262,14 @@ TEST_F(MainWindowTest, ExitFadeThenOneCloseRequest) {
   advance(140);
   EXPECT_EQ(frame->opacity(), 0);
   EXPECT_NEAR(frame->scale(), 0.93, 1e-6);
-  EXPECT_EQ(closes_.count, before);
-  clock_.reset();
-  QTRY_COMPARE(closes_.count, before + 1);
+  // Animation time moves in frames (10 ms here), and a timer started between
+  // two counts from the earlier one.
+  advance(220);
+  EXPECT_EQ(closes_.count, before);  // at 480 ms
+  advance(20);
+  EXPECT_EQ(closes_.count, before + 1);
   EXPECT_FALSE(window()->isVisible());
-  QTest::qWait(700);
+  advance(700);
   EXPECT_EQ(closes_.count, before + 1);
 }
 
@@ -310,18 +356,22 @@ TEST_F(MainWindowTest, ViewSlotsFollowNavigation) {
   g.settings_bridge().on_probe_java([&] { ++probes; });
   g.launch_progress_bridge().on_start_launch([&] { ++launches; });
   auto active = [this](const char* slot) { return find(slot)->property("active").toBool(); };
-  real_time();
-  auto idle = [&] { QTRY_COMPARE(nav.transition(), QStringLiteral("idle")); };
+  auto idle = [&] {
+    advance(300);
+    EXPECT_EQ(nav.transition(), QStringLiteral("idle"));
+  };
 
-  QElapsedTimer since;
   nav.navigate(QStringLiteral("settings"));
-  since.start();
   settle();
   EXPECT_TRUE(active("settingsSlot"));
   EXPECT_TRUE(active("gameSlot"));
   EXPECT_EQ(probes, 1);
-  QTRY_VERIFY(!active("gameSlot"));
-  EXPECT_GE(since.elapsed(), 266);  // kept through the exit phase
+  // Kept through the exit phase, 16 + 250 ms; in frames of 10 ms, each of the
+  // two steps may end one frame early.
+  advance(240);
+  EXPECT_TRUE(active("gameSlot"));
+  advance(30);
+  EXPECT_FALSE(active("gameSlot"));
   EXPECT_EQ(nav.transition(), QStringLiteral("idle"));
   EXPECT_TRUE(nav.previous_view().isEmpty());
 
@@ -366,9 +416,9 @@ TEST_F(MainWindowTest, ViewSlotsFollowNavigation) {
 
 TEST_F(MainWindowTest, FirstRunSetupReplacesTheGameView) {
   auto& nav = Globals::require().navigation_state();
-  real_time();
   nav.navigate(QStringLiteral("setup"));
-  QTRY_COMPARE(nav.transition(), QStringLiteral("idle"));
+  advance(300);
+  EXPECT_EQ(nav.transition(), QStringLiteral("idle"));
   EXPECT_TRUE(find("setupSlot")->property("active").toBool());
   EXPECT_FALSE(find("gameSlot")->property("active").toBool());
 }
@@ -390,7 +440,11 @@ TEST_F(MainWindowTest, TooltipSizeFlipAndViewChange) {
   QTest::qWait(300);
   EXPECT_GT(panel->height(), 38);
   EXPECT_EQ(pos(panel).y(), 200);
-  shot("tooltip.png");
+  const QImage open = shot("tooltip.png");
+  // The shadow darkens the view around the panel and fades out within 16 px.
+  const int mid = 200 + static_cast<int>(panel->height() / 2);
+  EXPECT_LT(open.pixelColor(300 - 4, mid).lightness(), open.pixelColor(300 - 40, mid).lightness());
+  EXPECT_EQ(open.pixelColor(300 - 17, mid), open.pixelColor(300 - 40, mid));
 
   anchor.set_y(600 - 30);
   settle();
@@ -467,30 +521,41 @@ TEST_F(MainWindowTest, BackgroundLayers) {
   bg.set_parallax_y(0);
 }
 
-// The accessibility tree as assistive technology reads it.
-QAccessibleInterface* find_accessible(QAccessibleInterface* node, QAccessible::Role role,
-                                      const QString& name) {
-  if (node == nullptr) return nullptr;
-  if (node->role() == role && node->text(QAccessible::Name) == name) return node;
-  for (int i = 0; i < node->childCount(); ++i) {
-    if (auto* found = find_accessible(node->child(i), role, name)) return found;
+TEST(ShadowImage, GaussianAroundTheRoundedShape) {
+  EXPECT_TRUE(ui::widgets::shadow_image(QSizeF(0, 38), 8, 16, Qt::black).isNull());
+  const QImage image = ui::widgets::shadow_image(QSizeF(200, 60), 8, 16, QColor(0, 0, 0, 0x71));
+  ASSERT_EQ(image.size(), QSize(232, 92));
+  auto alpha = [&](int x, int y) { return image.pixelColor(x, y).alpha(); };
+  struct Case {
+    const char* where;
+    QPoint at;
+    int low, high;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"centre: the colour's own alpha", {116, 46}, 0x71, 0x71},
+           {"on the edge: about half", {16, 46}, 0x71 / 2 - 6, 0x71 / 2 + 6},
+           {"the blur distance out: nothing", {0, 46}, 0, 1},
+           {"the image corner: nothing", {0, 0}, 0, 0},
+           {"inside the rounded corner, off the straight edges", {22, 22}, 10, 0x60},
+       }) {
+    EXPECT_GE(alpha(c.at.x(), c.at.y()), c.low) << c.where;
+    EXPECT_LE(alpha(c.at.x(), c.at.y()), c.high) << c.where;
   }
-  return nullptr;
+  // Symmetric about both axes.
+  EXPECT_EQ(alpha(10, 30), alpha(231 - 10, 91 - 30));
 }
 
 TEST_F(MainWindowTest, AccessibleTopBar) {
-  QAccessible::setActive(true);
-  auto* root = QAccessible::queryAccessibleInterface(window());
+  auto* root = accessible_tree::root(window());
   ASSERT_NE(root, nullptr);
-  auto* settings = find_accessible(root, QAccessible::Button, QStringLiteral("Settings"));
-  auto* home = find_accessible(root, QAccessible::Button, QStringLiteral("Home"));
+  auto* settings = accessible_tree::find(root, QAccessible::Button, QStringLiteral("Settings"));
+  auto* home = accessible_tree::find(root, QAccessible::Button, QStringLiteral("Home"));
   ASSERT_NE(settings, nullptr);
   ASSERT_NE(home, nullptr);
   EXPECT_TRUE(home->state().checked);
   EXPECT_FALSE(settings->state().checked);
 
-  ASSERT_NE(settings->actionInterface(), nullptr);
-  settings->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(accessible_tree::press(settings));
   settle();
   EXPECT_EQ(Globals::require().navigation_state().current_view(), QStringLiteral("settings"));
   EXPECT_TRUE(settings->state().checked);
@@ -499,10 +564,33 @@ TEST_F(MainWindowTest, AccessibleTopBar) {
   int opens = 0;
   Globals::require().command_palette_bridge().on_open_requested([&] { ++opens; });
   auto* search =
-      find_accessible(root, QAccessible::Button, QStringLiteral("Search or type a command…"));
-  ASSERT_NE(search, nullptr);
-  search->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      accessible_tree::find(root, QAccessible::Button, QStringLiteral("Search or type a command…"));
+  ASSERT_TRUE(accessible_tree::press(search));
   EXPECT_EQ(opens, 1);
+}
+
+TEST_F(MainWindowTest, AccessibleImagesAndTexts) {
+  auto* root = accessible_tree::root(window());
+  ASSERT_NE(root, nullptr);
+  // The four background pictures are images without a label or an action.
+  const auto images = accessible_tree::with_role(root, QAccessible::Graphic);
+  ASSERT_EQ(images.size(), 4u);
+  for (const auto& image : images) {
+    EXPECT_TRUE(image.name.isEmpty());
+    EXPECT_FALSE(accessible_tree::press(image.node));
+  }
+  // The tooltip's text is read as it is shown.
+  real_time();
+  auto& anchor = Globals::require().popup_anchor();
+  anchor.place(300, 200, 220);
+  anchor.set_text(QStringLiteral("Memory given to the game"));
+  anchor.set_hovered(true);
+  QTRY_VERIFY(find("tooltip")->isVisible());
+  EXPECT_NE(accessible_tree::find(root, QAccessible::StaticText,
+                                  QStringLiteral("Memory given to the game")),
+            nullptr);
+  anchor.set_hovered(false);
+  anchor.set_text(QString());
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ class WindowHandlers : public ::testing::Test {
   QQuickWindow* window_ = nullptr;
 };
 
+// The window's own close rule, with nothing installed by the shell.
 TEST_F(WindowHandlers, ClosingDuringALaunchAsksFirst) {
-  ui::shell::install_close_rule(*window_);
   auto& flags = globals_.dialog_flags();
   auto& navigation = globals_.navigation_state();
 

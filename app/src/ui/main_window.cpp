@@ -59,6 +59,13 @@ void register_fonts() {
   (void)done;
 }
 
+// The 512 px picture is decoded once per process, not for each window (kept to
+// the end, past the application object).
+const QIcon& window_icon() {
+  static const auto* icon = new QIcon(QStringLiteral(":/qt/qml/Pelmo/assets/icon.png"));
+  return *icon;
+}
+
 void register_singleton() {
   static const bool done = [] {
     qmlRegisterSingletonType<MainWindow>(
@@ -122,6 +129,9 @@ std::expected<std::unique_ptr<MainWindow>, std::string> MainWindow::create(
   font.setPixelSize(16);
   font.setWeight(QFont::Normal);
   QGuiApplication::setFont(font);
+  // The frameless window is transparent around its rounded frame, which needs a
+  // surface with an alpha channel from its creation on.
+  QQuickWindow::setDefaultAlphaBuffer(true);
 
   QStringList warnings;
   auto connection = QObject::connect(&engine, &QQmlApplicationEngine::warnings, &engine,
@@ -138,7 +148,7 @@ std::expected<std::unique_ptr<MainWindow>, std::string> MainWindow::create(
   auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
   if (window == nullptr) return std::unexpected(std::string("the main window is not a window"));
   main->window_ = window;
-  window->setIcon(QIcon(QStringLiteral(":/qt/qml/Pelmo/assets/icon.png")));
+  window->setIcon(window_icon());
   // Hiding the last window ends the event loop, whoever hides it.
   QObject::connect(window, &QWindow::visibleChanged, main.get(), [](bool visible) {
     if (!visible) QCoreApplication::exit(0);

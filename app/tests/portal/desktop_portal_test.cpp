@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 #include <sdbus-c++/sdbus-c++.h>
 
@@ -15,6 +17,7 @@
 
 #include "testing/fixtures.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/main_window.hpp"
 
 using namespace ui::globals;
 
@@ -87,6 +90,7 @@ bool wait_for(const std::function<bool()>& done) {
 
 class DesktopPortalTest : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { qputenv("QT_QUICK_BACKEND", "software"); }
   pelmo_testing::TempHome home;
   int argc = 0;
   QGuiApplication app{argc, nullptr};
@@ -138,4 +142,35 @@ TEST_F(DesktopPortalTest, WithoutAPortalNothingIsReported) {
   EXPECT_EQ(globals.system_theme().accent().rgba(), 0xFFD47800u);
   EXPECT_EQ(globals.system_theme().foreground().rgba(), 0xE6000000u);
   EXPECT_EQ(globals.theme().palette_name(), "Mocha");
+}
+
+// The main window on screen follows the desktop: the frame between the bar and
+// the view shows the palette's crust, and each flip of darkness is reported once.
+TEST_F(DesktopPortalTest, MainWindowFollowsTheDesktop) {
+  FakePortal portal(2, std::nullopt);
+  UiGlobals globals;
+  globals.settings_bridge().set_palette(QStringLiteral("Frappe"));
+  QQmlApplicationEngine engine;
+  auto main = ui::MainWindow::create(engine);
+  ASSERT_TRUE(main) << main.error();
+  std::vector<bool> reports;
+  (*main)->on_dark_mode_changed([&](bool dark) { reports.push_back(dark); });
+  QQuickWindow* window = (*main)->window();
+  window->resize(1000, 600);
+  window->show();
+  const auto crust = [&] { return window->grabWindow().pixelColor(500, 200).rgb(); };
+  const auto crust_of = [](const char* palette) {
+    return static_cast<QRgb>(ui::theme::roles_for(palette, false).crust);
+  };
+
+  EXPECT_EQ(globals.theme().palette_name(), "Latte");
+  EXPECT_EQ(crust(), crust_of("Latte"));
+  ASSERT_TRUE(wait_for([&] { return !reports.empty(); }));  // the report after start
+  EXPECT_EQ(reports, std::vector<bool>{false});
+
+  portal.set_scheme(1);
+  ASSERT_TRUE(wait_for([&] { return crust() == crust_of("Mocha"); }));
+  portal.set_scheme(0);  // no preference: the setting's palette
+  ASSERT_TRUE(wait_for([&] { return crust() == crust_of("Frappe"); }));
+  EXPECT_EQ(reports, (std::vector<bool>{false, true}));  // Mocha and Frappe are both dark
 }

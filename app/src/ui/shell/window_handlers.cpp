@@ -1,7 +1,6 @@
 #include "ui/shell/window_handlers.hpp"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QMetaMethod>
 #include <QPointer>
 
@@ -26,19 +25,6 @@ class CallbackRelay final : public QObject {
 
  private:
   std::function<void()> handler_;
-};
-
-class CloseRule final : public QObject {
- public:
-  explicit CloseRule(QQuickWindow& window) : QObject(&window) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != parent() || event->type() != QEvent::Close) return false;
-    if (close_allowed(globals::DialogFlags::get(), globals::NavigationState::get())) return false;
-    event->ignore();  // the platform keeps the window open
-    return true;
-  }
 };
 
 }  // namespace
@@ -66,21 +52,8 @@ bool on_window_callback(QQuickWindow& window, const char* name, std::function<vo
       QObject::connect(&window, window.metaObject()->method(index), relay, fire));
 }
 
-bool close_allowed(globals::DialogFlags& flags, const globals::NavigationState& navigation) {
-  if (flags.launch_quit_prompt_open()) return true;
-  if (navigation.current_view() == QLatin1String("launch")) {
-    flags.set_launch_quit_prompt_open(true);
-    return false;
-  }
-  return true;
-}
-
 void open_first_view(const config::Config& settings, globals::NavigationState& navigation) {
   if (!settings.setup_completed) navigation.set_current_view(QStringLiteral("setup"));
-}
-
-void install_close_rule(QQuickWindow& window) {
-  window.installEventFilter(new CloseRule(window));
 }
 
 void quit_when_hidden(QQuickWindow& window) {

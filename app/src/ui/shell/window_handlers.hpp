@@ -1,7 +1,8 @@
 #pragma once
 // The main window's own members and handlers that the program entry sets up:
 // the platform flags and the command field's hint, the title bar's minimise,
-// maximise and restart requests, dragging, and what closing the window does.
+// maximise and restart requests, and dragging. What a close request does is the
+// window's own rule (its onClosing, through DialogFlags.window_close_requested).
 
 #include <QQuickWindow>
 
@@ -11,7 +12,6 @@
 #include "storage/system_info.hpp"
 
 namespace ui::globals {
-class DialogFlags;
 class NavigationState;
 }  // namespace ui::globals
 
@@ -24,14 +24,6 @@ void set_platform_members(QQuickWindow& window, storage::OsFamily family);
 // Registers `handler` for one of the window's argument-less callbacks (a
 // signal of its markup, e.g. "minimize"); false when the markup has none.
 bool on_window_callback(QQuickWindow& window, const char* name, std::function<void()> handler);
-
-// Whether a close request may close the window now. While a game is being
-// launched the first request only raises the quit prompt; once the prompt is
-// open the next one closes.
-bool close_allowed(globals::DialogFlags& flags, const globals::NavigationState& navigation);
-
-// Applies close_allowed to every close request of `window`.
-void install_close_rule(QQuickWindow& window);
 
 // Qt quits when the last window closes, not when it is hidden; the title bar's
 // close button hides the window, which must end the run as well.

@@ -1,0 +1,98 @@
+// The main window drawn by OpenGL (Mesa's software rasteriser on an X server of
+// its own): the round corners and the tooltip's shadow, which the hardware
+// renderers draw on another path than the software one.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+
+#include <memory>
+
+#include "testing/fixtures.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/main_window.hpp"
+
+namespace {
+
+class GpuWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto created = ui::MainWindow::create(*engine_);
+    ASSERT_TRUE(created) << created.error();
+    main_ = std::move(*created);
+    main_->set_is_linux(true);
+    window()->resize(1000, 600);
+    window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL) {
+      GTEST_SKIP() << "no OpenGL on this display";
+    }
+  }
+
+  // The window goes before the object its markup reads.
+  void TearDown() override {
+    engine_.reset();
+    main_.reset();
+  }
+
+  QQuickWindow* window() { return main_->window(); }
+  QImage shot(const char* name) {
+    QCoreApplication::processEvents();
+    QImage image = window()->grabWindow();
+    EXPECT_TRUE(image.save(QStringLiteral(PELMO_SCREENSHOT_DIR "/") + QLatin1String(name)));
+    return image;
+  }
+
+  pelmo_testing::TempHome home_;
+  int argc_ = 0;
+  QGuiApplication app_{argc_, nullptr};
+  ui::globals::UiGlobals globals_{ui::globals::UiGlobals::Options{.watch_desktop = false}};
+  std::unique_ptr<QQmlApplicationEngine> engine_ = std::make_unique<QQmlApplicationEngine>();
+  std::unique_ptr<ui::MainWindow> main_;
+};
+
+// Erased: transparent where the window has an alpha channel, else black.
+bool erased(const QImage& image, QPoint at) {
+  return (image.pixel(at) & 0xFFFFFFu) == 0;
+}
+
+// How much light a pixel gives over black.
+int ink(const QImage& image, QPoint at) {
+  const QRgb pixel = image.pixel(at);
+  return qGray(pixel) * qAlpha(pixel) / 255;
+}
+
+TEST_F(GpuWindowTest, CornersCutRoundAndTooltipShadow) {
+  // A light picture behind the views, reaching into the corners.
+  QImage picture(100, 100, QImage::Format_ARGB32);
+  picture.fill(QColor("#e6e9ef"));
+  auto& bg = globals_.background_bridge();
+  bg.set_image_a(picture);
+  bg.set_image_a_opacity(1);
+
+  auto& anchor = globals_.popup_anchor();
+  anchor.place(300, 200, 220);
+  anchor.set_text(QStringLiteral("Memory given to the game when it starts."));
+  anchor.set_hovered(true);
+  QTest::qWait(500);  // the tooltip's entrance
+
+  const QImage image = shot("main_window_gl.png");
+  for (QPoint at : {QPoint(0, 0), QPoint(3, 3), QPoint(996, 3), QPoint(3, 596), QPoint(999, 599)})
+    EXPECT_TRUE(erased(image, at)) << at.x() << "," << at.y();
+  for (QPoint at : {QPoint(8, 8), QPoint(0, 300), QPoint(500, 0), QPoint(992, 592)})
+    EXPECT_FALSE(erased(image, at)) << at.x() << "," << at.y();
+  // Antialiased along the arc.
+  EXPECT_GT(ink(image, {4, 4}), 0);
+  EXPECT_LT(ink(image, {4, 4}), ink(image, {8, 8}));
+
+  // The shadow darkens the picture beside the panel and is gone 17 px out.
+  EXPECT_LT(image.pixelColor(296, 215).lightness(), image.pixelColor(260, 215).lightness());
+  EXPECT_EQ(image.pixelColor(283, 215), image.pixelColor(260, 215));
+}
+
+}  // namespace
