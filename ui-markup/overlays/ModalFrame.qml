@@ -135,6 +135,8 @@ Item {
             anchors.fill: parent
             glowRadius: 25
             spread: 0
+            // Drawn once into a texture: the panel keeps its size while it pops.
+            cached: true
             color: "#71000000"
             cornerRadius: Theme.panel_radius + glowRadius
         }
