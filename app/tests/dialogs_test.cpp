@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QVariantAnimation>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -746,16 +747,27 @@ TEST_F(DialogsTest, PopupMenuHost) {
   EXPECT_EQ(menu->height(), 104);
   EXPECT_EQ(pos(menu).y(), 400);
 
-  // A click outside closes; a press while closing is swallowed; so is the wheel.
-  int counts = 0;
+  // The wheel stops at the popup and its backdrop while it is up or closing.
+  auto wheel_taken = [this](QPoint at) {
+    QWheelEvent wheel(at, window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    wheel.setAccepted(false);
+    QCoreApplication::sendEvent(window(), &wheel);
+    return wheel.isAccepted();
+  };
+  EXPECT_TRUE(wheel_taken(QPoint(700, 300)));
+  EXPECT_TRUE(wheel_taken(QPoint(60, 420)));
+
+  // A click outside closes; a press while closing is swallowed.
   auto& nav = Globals::require().navigation_state();
   QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(700, 100));
   EXPECT_FALSE(popup.open());
   advance(50);
   QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(30, 22));  // the settings entry
   EXPECT_EQ(nav.current_view(), QStringLiteral("game"));
-  (void)counts;
+  EXPECT_TRUE(wheel_taken(QPoint(700, 300)));
   advance(250);
+  EXPECT_FALSE(wheel_taken(QPoint(700, 300)));
   QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(30, 22));
   EXPECT_EQ(nav.current_view(), QStringLiteral("settings"));  // closed: the bar reacts again
   popup.set_opens_upward(false);
