@@ -273,8 +273,12 @@ TEST_F(DialogsTest, FlagUpAtConstructionShowsAtOnce) {
   main_ = std::move(*created);
   auto* frame = find("deleteAccountFrame");
   EXPECT_EQ(state(frame), QStringLiteral("shown"));
-  EXPECT_EQ(find(frame, "panel")->opacity(), 1);
-  EXPECT_EQ(frame->property("dim").toDouble(), 1);
+  // Final pose at once, and no animation moves it afterwards.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(find(frame, "panel")->opacity(), 1);
+    EXPECT_EQ(frame->property("dim").toDouble(), 1);
+    clock_->advance_by(100);
+  }
   EXPECT_EQ(resets, 1);
 }
 

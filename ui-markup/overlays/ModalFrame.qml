@@ -63,8 +63,10 @@ Item {
     }
 
     property bool was_shown: false
+    property bool completed: false
     function animate() {
-        if (machine.shown === was_shown)
+        // A frame built with its flag up takes its final pose in onCompleted.
+        if (!completed || machine.shown === was_shown)
             return
         was_shown = machine.shown
         const s = machine.shown
@@ -89,6 +91,8 @@ Item {
             appear = 1
             dim = 1
         }
+        was_shown = machine.shown
+        completed = true
     }
 
     SequentialAnimation {
@@ -133,7 +137,8 @@ Item {
         RectangularGlow {
             objectName: "panelShadow"
             anchors.fill: parent
-            glowRadius: 25
+            // The blur reaches 50 px beyond the panel's edge.
+            glowRadius: 50
             spread: 0
             // Drawn once into a texture: the panel keeps its size while it pops.
             cached: true

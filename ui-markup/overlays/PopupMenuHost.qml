@@ -50,7 +50,7 @@ Item {
 
         RectangularGlow {
             anchors.fill: parent
-            glowRadius: 5
+            glowRadius: 10
             spread: 0
             color: "#1d450061"
             cornerRadius: Theme.panel_radius + glowRadius
