@@ -36,26 +36,26 @@
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
-        <translation type="unfinished"></translation>
+        <translation>Add account</translation>
     </message>
 </context>
 <context>
     <name>AddAccountDialog</name>
     <message>
         <source>Sign in with Microsoft</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign in with Microsoft</translation>
     </message>
     <message>
         <source>Sign in to an authentication server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign in to an authentication server</translation>
     </message>
     <message>
         <source>Offline account</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline account</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -76,45 +76,45 @@
     <name>CreateInstanceDialog</name>
     <message>
         <source>Change version</source>
-        <translation type="unfinished"></translation>
+        <translation>Change version</translation>
     </message>
     <message>
         <source>Choose loader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose loader version</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>CreateInstanceHost</name>
     <message>
         <source>Select Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Minecraft version</translation>
     </message>
     <message>
         <source>Select mod loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Select mod loader</translation>
     </message>
     <message>
         <source>Create new instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Create new instance</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>Vanilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanilla</translation>
     </message>
     <message>
         <source>Minecraft: </source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft: </translation>
     </message>
     <message>
         <source>取消</source>
@@ -129,23 +129,23 @@
     <name>DialogLayer</name>
     <message>
         <source>To launch the game, you must have added at least one account</source>
-        <translation type="unfinished"></translation>
+        <translation>To launch the game, you must have added at least one account</translation>
     </message>
     <message>
         <source>To launch the game, you must have added at least one Microsoft account</source>
-        <translation type="unfinished"></translation>
+        <translation>To launch the game, you must have added at least one Microsoft account</translation>
     </message>
     <message>
         <source>Failed to refresh the account. Check your network connection and try again, or log in to the account again</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to refresh the account. Check your network connection and try again, or log in to the account again</translation>
     </message>
     <message>
         <source>Could not find a suitable Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not find a suitable Java runtime</translation>
     </message>
     <message>
         <source>You can set one manually in the instance settings</source>
-        <translation type="unfinished"></translation>
+        <translation>You can set one manually in the instance settings</translation>
     </message>
     <message>
         <source>是否确认删除存档「%1」？</source>
@@ -165,19 +165,19 @@
     </message>
     <message>
         <source>Delete the account「%1」?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the account「%1」?</translation>
     </message>
     <message>
         <source>The locally stored credentials will be removed. The account itself is not affected</source>
-        <translation type="unfinished"></translation>
+        <translation>The locally stored credentials will be removed. The account itself is not affected</translation>
     </message>
     <message>
         <source>Wait a moment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wait a moment…</translation>
     </message>
     <message>
         <source>Confirm delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm delete</translation>
     </message>
     <message>
         <source>正在进行的任务将被中止，你确定要退出吗？</source>
@@ -193,19 +193,19 @@
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart required</translation>
     </message>
     <message>
         <source>The launcher must restart before the new storage location is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>The launcher must restart before the new storage location is used.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart now</translation>
     </message>
 </context>
 <context>
@@ -223,11 +223,11 @@
     <name>Main</name>
     <message>
         <source>Pelmo Launcher</source>
-        <translation type="unfinished">Pelmo Launcher</translation>
+        <translation>Pelmo Launcher</translation>
     </message>
     <message>
         <source>Search or type a command…</source>
-        <translation type="unfinished"></translation>
+        <translation>Search or type a command…</translation>
     </message>
 </context>
 <context>
@@ -257,26 +257,26 @@
     <name>MultiplayerDialog</name>
     <message>
         <source>Multiplayer needs a plug-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplayer needs a plug-in</translation>
     </message>
     <message>
         <source>Downloading the plug-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading the plug-in</translation>
     </message>
     <message>
         <source>Multiplayer rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplayer rooms</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>NoticeDialog</name>
     <message>
         <source>Cancel launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel launch</translation>
     </message>
 </context>
 <context>
@@ -375,7 +375,7 @@
     <name>VersionChooser</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>
