@@ -20,8 +20,8 @@ ModalFrame {
     ConfirmDialogBody {
         id: body
         objectName: "confirmBody"
-        content_width: dialog.content_width
-        height: dialog.content_height
+        content_width: dialog.box_width
+        height: dialog.box_height
         active: dialog.shown
         onCancel: dialog.cancel()
         onConfirm: dialog.confirm()

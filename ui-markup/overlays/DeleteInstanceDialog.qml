@@ -9,7 +9,7 @@ ModalFrame {
     id: dialog
 
     readonly property color text_colour: Theme.faded(Theme.foreground, 10)
-    readonly property real inner_width: content_width - 24
+    readonly property real inner_width: box_width - 24
     readonly property string duration_text: TextFormat.duration(
         InstanceConfirmBridge.play_time_unit, InstanceConfirmBridge.play_time_value, TextFormat.language)
 

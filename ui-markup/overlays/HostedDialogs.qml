@@ -31,9 +31,9 @@ Item {
         MultiplayerDialog {
             id: multiplayer
             objectName: "multiplayerDialog"
-            content_width: multiplayerFrame.content_width
-            content_height: multiplayerFrame.content_height
-            content_x: (multiplayerFrame.content_width - content_width) / 2
+            content_width: multiplayerFrame.box_width
+            content_height: multiplayerFrame.box_height
+            content_x: (multiplayerFrame.box_width - content_width) / 2
             page: multiplayerSwitch.current_page
             page_phase: multiplayerSwitch.phase
             page_switching: multiplayerSwitch.leaving
@@ -51,9 +51,9 @@ Item {
         AddAccountDialog {
             id: account
             objectName: "addAccountDialog"
-            content_width: accountFrame.content_width
-            content_height: accountFrame.content_height
-            content_x: (accountFrame.content_width - content_width) / 2
+            content_width: accountFrame.box_width
+            content_height: accountFrame.box_height
+            content_x: (accountFrame.box_width - content_width) / 2
         }
     }
 

@@ -25,15 +25,16 @@ Item {
     readonly property bool shown: machine.shown
     readonly property real panel_width: geometry.panel_width
     readonly property real panel_height: geometry.panel_height
-    readonly property real content_width: geometry.panel_width - 32
-    readonly property real content_height: geometry.panel_height - 32
+    // The content box the body is placed in.
+    readonly property real box_width: geometry.panel_width - 32
+    readonly property real box_height: geometry.panel_height - 32
 
     // Animated: 1 in "shown", else 0; the panel's scale follows it from 0.9.
     property real appear: 0
     property real dim: 0
     readonly property real pop_scale: 0.9 + 0.1 * appear
     // The body's height + 32, animated only while shown.
-    property real measured_height: body_height > 0 ? body_height + 32 : 0
+    property real content_height: body_height > 0 ? body_height + 32 : 0
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
@@ -50,10 +51,10 @@ Item {
         id: geometry
         window_width: frame.width
         window_height: frame.height
-        content_height: frame.measured_height
+        content_height: frame.content_height
     }
 
-    Behavior on measured_height {
+    Behavior on content_height {
         enabled: machine.shown
         NumberAnimation {
             duration: 300
@@ -170,8 +171,8 @@ Item {
                 objectName: "contentBox"
                 x: 15
                 y: 15
-                width: frame.content_width
-                height: frame.content_height
+                width: frame.box_width
+                height: frame.box_height
             }
         }
     }
