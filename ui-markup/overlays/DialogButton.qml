@@ -16,6 +16,13 @@ Item {
 
     signal clicked()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: if (acts) {
+        InteractionCounter.bump()
+        button.clicked()
+    }
+
     implicitWidth: label.implicitWidth + 32
     implicitHeight: 30
     height: 30

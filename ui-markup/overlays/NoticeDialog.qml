@@ -78,6 +78,9 @@ ModalFrame {
         y: header.y + header.height + 16
         width: Math.max(notice.panel_width - 48, label.implicitWidth + 32)
         height: 30
+        Accessible.role: Accessible.Button
+        Accessible.name: label.text
+        Accessible.onPressAction: notice.cancel_launch()
         scale: area.pressed ? 0.97 : (area.containsMouse ? 1.02 : 1)
         Behavior on scale {
             NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
