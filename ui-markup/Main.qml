@@ -34,6 +34,9 @@ Window {
         || DialogFlags.delete_account_open || DialogFlags.instance_confirm_open
         || DialogFlags.delete_content_open || DialogFlags.launch_quit_prompt_open
         || DialogFlags.create_instance_open || DialogFlags.restart_required
+        || DialogFlags.no_account_notice_open || DialogFlags.no_microsoft_account_notice_open
+        || DialogFlags.account_refresh_notice_open || DialogFlags.no_java_notice_open
+        || MultiplayerBridge.dialog_open
     readonly property real view_height: Math.max(height - MainWindow.title_bar_height, 0)
 
     // The views on show, taken once NavigationState has finished a change: its
@@ -261,6 +264,13 @@ Window {
                         objectName: "tooltip"
                         width: root.width
                         height: root.height
+                    }
+
+                    PopupMenuHost {
+                        objectName: "popupHost"
+                    }
+                    DialogLayer {
+                        objectName: "dialogLayer"
                     }
                 }
             }

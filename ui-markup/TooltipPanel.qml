@@ -26,9 +26,6 @@ Item {
         leave_time: 240
         onClosed: PopupAnchor.visible = false
     }
-    OverlayTimers {
-        machine: machine
-    }
 
     Item {
         id: panel

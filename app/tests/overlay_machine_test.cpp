@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "widget_gallery.hpp"
+
+#include <QAnimationDriver>
+
 #include <string>
 #include <vector>
 
@@ -83,6 +87,24 @@ TEST(OverlayMachine, QtSideReportsStateAndTheClosedSideEffect) {
   machine.close_now();
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(machine.visible());
+}
+
+// The timers run on the animation clock: a test clock moves them.
+TEST(OverlayMachine, TimersFollowTheAnimationClock) {
+  widget_gallery::app();
+  widget_gallery::ManualClock clock;
+  ui::overlays::OverlayMachine machine;
+  machine.set_leave_time(150);
+  machine.set_open(true);
+  clock.advance_by(10);
+  EXPECT_EQ(machine.state(), QStringLiteral("starting"));
+  clock.advance_by(10);
+  EXPECT_EQ(machine.state(), QStringLiteral("shown"));
+  machine.set_open(false);
+  clock.advance_by(140);
+  EXPECT_EQ(machine.state(), QStringLiteral("leaving"));
+  clock.advance_by(20);
+  EXPECT_EQ(machine.state(), QStringLiteral("closed"));
 }
 
 }  // namespace

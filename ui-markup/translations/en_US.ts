@@ -33,6 +33,32 @@
     </message>
 </context>
 <context>
+    <name>AccountSwitcherPopup</name>
+    <message>
+        <source>Add account</source>
+        <translation>Add account</translation>
+    </message>
+</context>
+<context>
+    <name>AddAccountDialog</name>
+    <message>
+        <source>Sign in with Microsoft</source>
+        <translation>Sign in with Microsoft</translation>
+    </message>
+    <message>
+        <source>Sign in to an authentication server</source>
+        <translation>Sign in to an authentication server</translation>
+    </message>
+    <message>
+        <source>Offline account</source>
+        <translation>Offline account</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CommonTexts</name>
     <message>
         <source>[Disabled] </source>
@@ -47,6 +73,142 @@
     </message>
 </context>
 <context>
+    <name>CreateInstanceDialog</name>
+    <message>
+        <source>Change version</source>
+        <translation>Change version</translation>
+    </message>
+    <message>
+        <source>Choose loader version</source>
+        <translation>Choose loader version</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CreateInstanceHost</name>
+    <message>
+        <source>Select Minecraft version</source>
+        <translation>Select Minecraft version</translation>
+    </message>
+    <message>
+        <source>Select mod loader</source>
+        <translation>Select mod loader</translation>
+    </message>
+    <message>
+        <source>Create new instance</source>
+        <translation>Create new instance</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteInstanceDialog</name>
+    <message>
+        <source>Vanilla</source>
+        <translation>Vanilla</translation>
+    </message>
+    <message>
+        <source>Minecraft: </source>
+        <translation>Minecraft: </translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Confirm delete</translation>
+    </message>
+</context>
+<context>
+    <name>DialogLayer</name>
+    <message>
+        <source>To launch the game, you must have added at least one account</source>
+        <translation>To launch the game, you must have added at least one account</translation>
+    </message>
+    <message>
+        <source>To launch the game, you must have added at least one Microsoft account</source>
+        <translation>To launch the game, you must have added at least one Microsoft account</translation>
+    </message>
+    <message>
+        <source>Failed to refresh the account. Check your network connection and try again, or log in to the account again</source>
+        <translation>Failed to refresh the account. Check your network connection and try again, or log in to the account again</translation>
+    </message>
+    <message>
+        <source>Could not find a suitable Java runtime</source>
+        <translation>Could not find a suitable Java runtime</translation>
+    </message>
+    <message>
+        <source>You can set one manually in the instance settings</source>
+        <translation>You can set one manually in the instance settings</translation>
+    </message>
+    <message>
+        <source>是否确认删除存档「%1」？</source>
+        <translation>Delete the save “%1”?</translation>
+    </message>
+    <message>
+        <source>存档文件夹将永久删除，这是最后的反悔机会</source>
+        <translation>The save folder will be deleted permanently — this is your last chance to change your mind</translation>
+    </message>
+    <message>
+        <source>稍等一下...</source>
+        <translation>Wait a moment…</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Confirm delete</translation>
+    </message>
+    <message>
+        <source>Delete the account「%1」?</source>
+        <translation>Delete the account「%1」?</translation>
+    </message>
+    <message>
+        <source>The locally stored credentials will be removed. The account itself is not affected</source>
+        <translation>The locally stored credentials will be removed. The account itself is not affected</translation>
+    </message>
+    <message>
+        <source>Wait a moment…</source>
+        <translation>Wait a moment…</translation>
+    </message>
+    <message>
+        <source>Confirm delete</source>
+        <translation>Confirm delete</translation>
+    </message>
+    <message>
+        <source>正在进行的任务将被中止，你确定要退出吗？</source>
+        <translation>The task in progress will be aborted. Are you sure you want to quit?</translation>
+    </message>
+    <message>
+        <source>最后的反悔机会</source>
+        <translation>This is your last chance to change your mind</translation>
+    </message>
+    <message>
+        <source>让我出去！</source>
+        <translation>Let me out!</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>Restart required</translation>
+    </message>
+    <message>
+        <source>The launcher must restart before the new storage location is used.</source>
+        <translation>The launcher must restart before the new storage location is used.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Restart now</translation>
+    </message>
+</context>
+<context>
     <name>InstanceConfirmBridge</name>
     <message>
         <source>游戏时间：</source>
@@ -58,10 +220,14 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>Main</name>
     <message>
         <source>Pelmo Launcher</source>
         <translation>Pelmo Launcher</translation>
+    </message>
+    <message>
+        <source>Search or type a command…</source>
+        <translation>Search or type a command…</translation>
     </message>
 </context>
 <context>
@@ -85,6 +251,32 @@
     <message>
         <source>Preparing to download the Pelmo Ravlet extension</source>
         <translation>Preparing to download the Pelmo Ravlet extension</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerDialog</name>
+    <message>
+        <source>Multiplayer needs a plug-in</source>
+        <translation>Multiplayer needs a plug-in</translation>
+    </message>
+    <message>
+        <source>Downloading the plug-in</source>
+        <translation>Downloading the plug-in</translation>
+    </message>
+    <message>
+        <source>Multiplayer rooms</source>
+        <translation>Multiplayer rooms</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeDialog</name>
+    <message>
+        <source>Cancel launch</source>
+        <translation>Cancel launch</translation>
     </message>
 </context>
 <context>
@@ -177,6 +369,13 @@
     <message>
         <source>Music</source>
         <translation>Music</translation>
+    </message>
+</context>
+<context>
+    <name>VersionChooser</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

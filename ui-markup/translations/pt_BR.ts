@@ -33,6 +33,32 @@
     </message>
 </context>
 <context>
+    <name>AccountSwitcherPopup</name>
+    <message>
+        <source>Add account</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddAccountDialog</name>
+    <message>
+        <source>Sign in with Microsoft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to an authentication server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommonTexts</name>
     <message>
         <source>[Disabled] </source>
@@ -43,6 +69,142 @@
     <name>CreateInstanceBridge</name>
     <message>
         <source>Unnamed instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CreateInstanceDialog</name>
+    <message>
+        <source>Change version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose loader version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CreateInstanceHost</name>
+    <message>
+        <source>Select Minecraft version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select mod loader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeleteInstanceDialog</name>
+    <message>
+        <source>Vanilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minecraft: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogLayer</name>
+    <message>
+        <source>To launch the game, you must have added at least one account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To launch the game, you must have added at least one Microsoft account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to refresh the account. Check your network connection and try again, or log in to the account again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not find a suitable Java runtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can set one manually in the instance settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否确认删除存档「%1」？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存档文件夹将永久删除，这是最后的反悔机会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>稍等一下...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the account「%1」?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The locally stored credentials will be removed. The account itself is not affected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait a moment…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在进行的任务将被中止，你确定要退出吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最后的反悔机会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>让我出去！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The launcher must restart before the new storage location is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart now</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -58,9 +220,13 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>Main</name>
     <message>
         <source>Pelmo Launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search or type a command…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -84,6 +250,32 @@
     </message>
     <message>
         <source>Preparing to download the Pelmo Ravlet extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerDialog</name>
+    <message>
+        <source>Multiplayer needs a plug-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading the plug-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiplayer rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoticeDialog</name>
+    <message>
+        <source>Cancel launch</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -176,6 +368,13 @@
     </message>
     <message>
         <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VersionChooser</name>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -130,6 +130,14 @@ class InstanceConfirmBridge : public Global {
   PELMO_PROPERTY(InstanceConfirmBridge, QString, instance_id, QString())
   PELMO_PROPERTY(InstanceConfirmBridge, QString, play_time_label, QString())
   PELMO_PROPERTY(InstanceConfirmBridge, QString, delete_warning, QString())
+  PELMO_PROPERTY(InstanceConfirmBridge, bool, has_icon, false)
+  PELMO_PROPERTY(InstanceConfirmBridge, QString, instance_name, QString())
+  // The loader's name as shown ("Fabric"); empty for none.
+  PELMO_PROPERTY(InstanceConfirmBridge, QString, mod_loader, QString())
+  PELMO_PROPERTY(InstanceConfirmBridge, QString, game_version, QString())
+  // The play time as a TextFormat duration unit and amount.
+  PELMO_PROPERTY(InstanceConfirmBridge, QString, play_time_unit, QString())
+  PELMO_PROPERTY(InstanceConfirmBridge, QString, play_time_value, QString())
   PELMO_CALLBACK0(void, confirm)
   PELMO_CALLBACK0(void, cancel)
 
@@ -164,6 +172,11 @@ class CreateInstanceBridge : public Global {
   PELMO_PROPERTY(CreateInstanceBridge, QString, loader, QStringLiteral("None"))
   PELMO_PROPERTY(CreateInstanceBridge, QString, loader_version, QString())
   PELMO_PROPERTY(CreateInstanceBridge, QString, version_category, QStringLiteral("releases"))
+  // The page the flow wants: "", "settings", "minecraft-choose" or
+  // "mod-loader-choose"; the window writes it on opening and closing.
+  PELMO_PROPERTY(CreateInstanceBridge, QString, page, QString())
+  PELMO_PROPERTY(CreateInstanceBridge, QString, name, QString())
+  PELMO_PROPERTY(CreateInstanceBridge, bool, name_editing, false)
   PELMO_CALLBACK0(void, create)
   PELMO_CALLBACK0(void, refresh_versions)
   PELMO_CALLBACK1(void, open_version_wiki, QString)
@@ -178,6 +191,21 @@ class CreateInstanceBridge : public Global {
  private:
   // The translated name of an instance without a version; read by the binding.
   QProperty<QString> unnamed_;
+};
+
+// The create-instance dialog's page on show, which the pages animate from;
+// written by the window's page switch.
+class CreateInstancePopup : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(CreateInstancePopup)
+  PELMO_PROPERTY(CreateInstancePopup, QString, current_page, QString())
+  PELMO_PROPERTY(CreateInstancePopup, QString, page_phase, QStringLiteral("shown"))
+  PELMO_PROPERTY(CreateInstancePopup, bool, page_leaving, false)
+  PELMO_PROPERTY(CreateInstancePopup, QString, page_direction, QStringLiteral("in"))
+  PELMO_PROPERTY(CreateInstancePopup, qreal, page_width, 0.0)
+
+ public:
+  using Global::Global;
 };
 
 }  // namespace ui::globals

@@ -37,6 +37,12 @@ class DialogFlags : public Global {
   PELMO_PROPERTY(DialogFlags, bool, launch_quit_prompt_open, false)
   PELMO_PROPERTY(DialogFlags, bool, create_instance_open, false)
   PELMO_PROPERTY(DialogFlags, bool, restart_required, false)
+  // The four notices of a launch that cannot start; each notice's button
+  // clears its own flag.
+  PELMO_PROPERTY(DialogFlags, bool, no_account_notice_open, false)
+  PELMO_PROPERTY(DialogFlags, bool, no_microsoft_account_notice_open, false)
+  PELMO_PROPERTY(DialogFlags, bool, account_refresh_notice_open, false)
+  PELMO_PROPERTY(DialogFlags, bool, no_java_notice_open, false)
 
  public:
   using Global::Global;

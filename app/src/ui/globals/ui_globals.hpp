@@ -30,6 +30,7 @@
   X(ContentSearchBridge, content_search_bridge)                \
   X(ContentOverlayBridge, content_overlay_bridge)              \
   X(CreateInstanceBridge, create_instance_bridge)              \
+  X(CreateInstancePopup, create_instance_popup)                \
   X(DeleteAccountConfirmBridge, delete_account_confirm_bridge) \
   X(InstanceConfirmBridge, instance_confirm_bridge)            \
   X(DeleteContentConfirmBridge, delete_content_confirm_bridge) \

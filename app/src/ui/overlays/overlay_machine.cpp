@@ -47,9 +47,27 @@ void OverlayCore::close_now() {
   state = OverlayState::closed;
 }
 
-OverlayMachine::OverlayMachine(QObject* parent) : QObject(parent) {}
+OverlayMachine::OverlayMachine(QObject* parent)
+    : QObject(parent), start_timer_(16), leave_timer_(leave_time_) {
+  connect(&start_timer_, &QAbstractAnimation::finished, this, &OverlayMachine::start_elapsed);
+  connect(&leave_timer_, &QAbstractAnimation::finished, this, &OverlayMachine::leave_elapsed);
+}
 
 void OverlayMachine::update(OverlayCore before) {
+  // Each timer runs while its state holds and counts from the entry into it.
+  if (before.start_restarts != core_.start_restarts ||
+      (before.state != core_.state && core_.state == OverlayState::starting)) {
+    start_timer_.stop();
+    start_timer_.start();
+  } else if (core_.state != OverlayState::starting) {
+    start_timer_.stop();
+  }
+  if (core_.state != OverlayState::leaving) {
+    leave_timer_.stop();
+  } else if (before.state != OverlayState::leaving) {
+    leave_timer_.stop();
+    leave_timer_.start();
+  }
   if (before.start_restarts != core_.start_restarts) emit start_restartsChanged();
   if (before.state != core_.state) emit stateChanged();
 }
@@ -66,6 +84,7 @@ void OverlayMachine::set_open(bool open) {
 void OverlayMachine::set_leave_time(int ms) {
   if (leave_time_ == ms) return;
   leave_time_ = ms;
+  leave_timer_.set_duration(ms);
   emit leave_timeChanged();
 }
 

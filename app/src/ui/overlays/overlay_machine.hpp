@@ -1,14 +1,31 @@
 #pragma once
 // The open/close machine every window overlay shares: "closed", "starting"
 // (16 ms in the hidden pose), "shown", "leaving" (the overlay's leave time).
-// The QML side runs the two timers while their state holds and reports when
-// they fire, so animation time drives them like the animations.
+// Its two timers are pause animations, so the animation clock that drives the
+// overlay's animations drives its steps too (a test clock moves both).
 
 #include <QtQml/qqml.h>
+#include <QAbstractAnimation>
 #include <QObject>
 #include <QString>
 
 namespace ui::overlays {
+
+// A one-shot timer on the animation clock: `finished` fires `duration` ms
+// after `start()`. Not a QPauseAnimation: Qt times a lone pause with a
+// wall-clock timer, apart from the animation driver.
+class StepTimer : public QAbstractAnimation {
+ public:
+  explicit StepTimer(int duration) : duration_(duration) {}
+  int duration() const override { return duration_; }
+  void set_duration(int ms) { duration_ = ms; }
+
+ protected:
+  void updateCurrentTime(int) override {}
+
+ private:
+  int duration_;
+};
 
 enum class OverlayState { closed, starting, shown, leaving };
 
@@ -71,6 +88,8 @@ class OverlayMachine : public QObject {
   OverlayCore core_;
   bool open_ = false;
   int leave_time_ = 300;
+  StepTimer start_timer_;
+  StepTimer leave_timer_;
 };
 
 }  // namespace ui::overlays

@@ -1,0 +1,783 @@
+// The window's dialogs and popup menu, driven through the real main window
+// with a test animation clock (the overlay and page-switch timers run on it).
+
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QVariantAnimation>
+#include <QWheelEvent>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/main_window.hpp"
+#include "ui/text/catalogue.hpp"
+#include "widget_gallery.hpp"
+
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QPointF& p, std::ostream* os) {
+  *os << "(" << p.x() << ", " << p.y() << ")";
+}
+inline void PrintTo(const QSizeF& z, std::ostream* os) {
+  *os << z.width() << " x " << z.height();
+}
+
+namespace {
+
+using widget_gallery::Page;
+using Globals = ui::globals::UiGlobals;
+
+// Animation time in 1 ms steps, so that the timings can be checked closely.
+// An endless animation keeps the driver running: Qt restarts a stopped driver
+// from the wall clock, which would make the next step jump.
+class FineClock : public QAnimationDriver {
+ public:
+  FineClock() {
+    install();
+    keep_running_.setDuration(1000);
+    keep_running_.setStartValue(0.0);
+    keep_running_.setEndValue(1.0);
+    keep_running_.setLoopCount(-1);
+    keep_running_.start();
+  }
+  ~FineClock() override { uninstall(); }
+  void advance_by(qint64 ms) {
+    QCoreApplication::processEvents();
+    for (qint64 i = 0; i < ms; ++i) {
+      now_ += 1;
+      advance();
+      QCoreApplication::processEvents();
+    }
+  }
+  qint64 elapsed() const override { return now_ - started_at_; }
+  void start() override {
+    started_at_ = now_;
+    QAnimationDriver::start();
+  }
+
+ private:
+  qint64 now_ = 0;
+  qint64 started_at_ = 0;
+  QVariantAnimation keep_running_;
+};
+
+void reset_globals() {
+  auto& g = Globals::require();
+  auto& f = g.dialog_flags();
+  for (auto set : {&ui::globals::DialogFlags::set_account_add_open,
+                   &ui::globals::DialogFlags::set_delete_account_open,
+                   &ui::globals::DialogFlags::set_instance_confirm_open,
+                   &ui::globals::DialogFlags::set_delete_content_open,
+                   &ui::globals::DialogFlags::set_launch_quit_prompt_open,
+                   &ui::globals::DialogFlags::set_create_instance_open,
+                   &ui::globals::DialogFlags::set_restart_required,
+                   &ui::globals::DialogFlags::set_no_account_notice_open,
+                   &ui::globals::DialogFlags::set_no_microsoft_account_notice_open,
+                   &ui::globals::DialogFlags::set_account_refresh_notice_open,
+                   &ui::globals::DialogFlags::set_no_java_notice_open})
+    (f.*set)(false);
+  g.multiplayer_bridge().set_dialog_open(false);
+  g.multiplayer_bridge().set_page(QStringLiteral("downloadDescription"));
+  g.navigation_state().set_current_view(QStringLiteral("game"));
+  g.navigation_state().set_previous_view(QString());
+  g.navigation_state().set_return_view(QString());
+  g.navigation_state().set_transition(QStringLiteral("idle"));
+  g.settings_bridge().set_palette_follow_system(false);
+  g.settings_bridge().set_palette(QStringLiteral("Mocha"));
+  g.settings_bridge().set_high_contrast_mode(false);
+  g.theme().set_palette_picked(false);
+  g.dropdown_popup_state().set_open(false);
+  g.create_instance_bridge().set_page(QString());
+  g.create_instance_bridge().set_loader(QStringLiteral("None"));
+  g.delete_content_confirm_bridge().set_busy(false);
+  g.delete_account_confirm_bridge().set_busy(false);
+  g.instance_confirm_bridge().set_busy(false);
+  g.account_add_bridge().set_method(QStringLiteral("microsoft"));
+}
+
+void drop_handlers() {
+  auto& g = Globals::require();
+  g.window_chrome_bridge().on_drag_requested({});
+  g.create_instance_bridge().on_refresh_versions({});
+  g.create_instance_bridge().on_select_game_version({});
+  g.account_add_bridge().on_reset({});
+  g.delete_content_confirm_bridge().on_confirm({});
+  g.delete_content_confirm_bridge().on_cancel({});
+  g.delete_account_confirm_bridge().on_confirm({});
+  g.delete_account_confirm_bridge().on_cancel({});
+  g.instance_confirm_bridge().on_confirm({});
+  g.instance_confirm_bridge().on_cancel({});
+  g.navigation_state().on_view_changed({});
+  g.multiplayer_bridge().on_close({});
+}
+
+class DialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    reset_globals();
+    clock_ = std::make_unique<FineClock>();
+  }
+
+  // Built on demand, so that a test can raise flags before the window exists.
+  void build(int w = 840, int h = 532) {
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    auto created = ui::MainWindow::create(*engine_);
+    ASSERT_TRUE(created) << created.error();
+    main_ = std::move(*created);
+    ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QStringLiteral("en_US")));
+    main_->set_is_linux(true);
+    main_->on_restart_requested([this] {
+      restart_saw_flag_ = Globals::require().dialog_flags().restart_required();
+      ++restarts_;
+    });
+    window()->resize(w, h);
+    window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    advance(300);
+  }
+
+  void TearDown() override {
+    (void)ui::text::install_catalogue(nullptr, QString());
+    engine_.reset();
+    main_.reset();
+    clock_.reset();
+    drop_handlers();
+    reset_globals();
+  }
+
+  QQuickWindow* window() { return main_->window(); }
+  QQuickItem* find(const char* name) {
+    return Page::find_in(window()->contentItem(), QString::fromLatin1(name));
+  }
+  QQuickItem* find(QQuickItem* in, const char* name) {
+    return Page::find_in(in, QString::fromLatin1(name));
+  }
+  QObject* machine(QQuickItem* frame) { return frame->property("machine").value<QObject*>(); }
+  QString state(QQuickItem* frame) { return frame->property("state_name").toString(); }
+  QPointF pos(QQuickItem* item) { return item->mapToScene(QPointF(0, 0)); }
+  QPoint centre(QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+  }
+  void settle() {
+    QCoreApplication::processEvents();
+    window()->grabWindow();
+  }
+  void advance(qint64 ms) {
+    clock_->advance_by(ms);
+    settle();
+  }
+  void click(QQuickItem* item) { QTest::mouseClick(window(), Qt::LeftButton, {}, centre(item)); }
+
+  std::unique_ptr<FineClock> clock_;
+  std::unique_ptr<QQmlApplicationEngine> engine_;
+  std::unique_ptr<ui::MainWindow> main_;
+  int restarts_ = 0;
+  bool restart_saw_flag_ = true;
+};
+
+TEST_F(DialogsTest, FrameOpensInItsTimeline) {
+  build();
+  auto& flags = Globals::require().dialog_flags();
+  auto* frame = find("restartFrame");
+  auto* panel = find(frame, "panel");
+  EXPECT_FALSE(frame->isVisible());
+
+  flags.set_restart_required(true);
+  advance(15);
+  EXPECT_EQ(state(frame), QStringLiteral("starting"));
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(panel->opacity(), 0);
+  EXPECT_NEAR(panel->scale(), 0.9, 1e-9);
+  EXPECT_EQ(frame->property("dim").toDouble(), 0);
+  advance(3);
+  EXPECT_EQ(state(frame), QStringLiteral("shown"));
+  advance(216 - 18);
+  EXPECT_NEAR(frame->property("dim").toDouble(), 1, 0.01);
+  EXPECT_NEAR(find(frame, "backdrop")->property("color").value<QColor>().alphaF(), 0.259, 0.005);
+  EXPECT_EQ(panel->opacity(), 0);  // the panel waits 200 ms
+  advance(150);
+  EXPECT_GT(panel->scale(), 1.0);  // the overshoot
+  advance(516 - 366);
+  EXPECT_NEAR(panel->opacity(), 1, 0.005);
+  EXPECT_NEAR(panel->scale(), 1, 0.001);
+}
+
+TEST_F(DialogsTest, FrameLeavesReopensAndSkipsShown) {
+  build();
+  auto& flags = Globals::require().dialog_flags();
+  auto* frame = find("restartFrame");
+  // The state after every 1 ms step.
+  QStringList states;
+  auto track = [&] { states << state(frame); };
+
+  // Lowered 100 ms after raising: "leaving", gone 300 ms later.
+  flags.set_restart_required(true);
+  advance(100);
+  flags.set_restart_required(false);
+  settle();
+  EXPECT_EQ(state(frame), QStringLiteral("leaving"));
+  advance(290);
+  EXPECT_TRUE(frame->isVisible());
+  advance(15);
+  EXPECT_EQ(state(frame), QStringLiteral("closed"));
+  EXPECT_FALSE(frame->isVisible());
+
+  // Raised again while leaving: back to "shown" without "closed" or "starting".
+  flags.set_restart_required(true);
+  advance(300);
+  flags.set_restart_required(false);
+  advance(100);
+  for (int i = 0; i < 520; ++i) {
+    if (i == 0) flags.set_restart_required(true);
+    advance(1);
+    track();
+  }
+  EXPECT_FALSE(states.contains(QStringLiteral("closed")));
+  EXPECT_FALSE(states.contains(QStringLiteral("starting")));
+  EXPECT_EQ(state(frame), QStringLiteral("shown"));
+  EXPECT_NEAR(find(frame, "panel")->opacity(), 1, 0.01);
+
+  // Lowered within 16 ms: never "shown".
+  flags.set_restart_required(false);
+  advance(400);
+  states.clear();
+  flags.set_restart_required(true);
+  advance(8);
+  flags.set_restart_required(false);
+  for (int i = 0; i < 320; ++i) {
+    advance(1);
+    track();
+  }
+  EXPECT_FALSE(states.contains(QStringLiteral("shown")));
+  EXPECT_EQ(state(frame), QStringLiteral("closed"));
+}
+
+TEST_F(DialogsTest, FlagUpAtConstructionShowsAtOnce) {
+  auto& g = Globals::require();
+  int resets = 0;
+  g.account_add_bridge().on_reset([&] { ++resets; });
+  g.dialog_flags().set_delete_account_open(true);
+  g.dialog_flags().set_account_add_open(true);
+  engine_ = std::make_unique<QQmlApplicationEngine>();
+  auto created = ui::MainWindow::create(*engine_);
+  ASSERT_TRUE(created) << created.error();
+  main_ = std::move(*created);
+  auto* frame = find("deleteAccountFrame");
+  EXPECT_EQ(state(frame), QStringLiteral("shown"));
+  // Final pose at once, and no animation moves it afterwards.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(find(frame, "panel")->opacity(), 1);
+    EXPECT_EQ(frame->property("dim").toDouble(), 1);
+    clock_->advance_by(100);
+  }
+  EXPECT_EQ(resets, 1);
+}
+
+TEST_F(DialogsTest, BackdropMovesTheWindowAndNothingCloses) {
+  build();
+  auto& g = Globals::require();
+  std::vector<int> drags_at;
+  g.window_chrome_bridge().on_drag_requested(
+      [&] { drags_at.push_back(g.interaction_counter().clicks()); });
+  g.dialog_flags().set_no_java_notice_open(true);
+  advance(600);
+  const int clicks = g.interaction_counter().clicks();
+
+  QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(40, 300));
+  QTest::keyClick(window(), Qt::Key_Escape);
+  // Over the top bar: the settings entry does not react.
+  QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(30, 22));
+  advance(400);
+  EXPECT_TRUE(g.dialog_flags().no_java_notice_open());
+  EXPECT_EQ(state(find("javaNotice")), QStringLiteral("shown"));
+  EXPECT_EQ(g.navigation_state().current_view(), QStringLiteral("game"));
+  // Each press counted first, then the move asked for.
+  EXPECT_EQ(drags_at, (std::vector<int>{clicks + 1, clicks + 2}));
+  // A press on the panel moves nothing.
+  QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(200, 220));
+  EXPECT_EQ(drags_at.size(), 2u);
+}
+
+TEST_F(DialogsTest, NoticesGeometryAndCancelLaunch) {
+  build();
+  auto& g = Globals::require();
+  auto& nav = g.navigation_state();
+  nav.navigate(QStringLiteral("launch"));
+  advance(300);
+  struct Case {
+    const char* frame;
+    void (ui::globals::DialogFlags::*set)(const bool&);
+    bool (ui::globals::DialogFlags::*get)() const;
+    double h;
+  };
+  using F = ui::globals::DialogFlags;
+  const std::vector<Case> cases = {
+      {"noAccountNotice", &F::set_no_account_notice_open, &F::no_account_notice_open, 146},
+      {"noMicrosoftNotice", &F::set_no_microsoft_account_notice_open,
+       &F::no_microsoft_account_notice_open, 146},
+      {"refreshNotice", &F::set_account_refresh_notice_open, &F::account_refresh_notice_open, 146},
+      {"javaNotice", &F::set_no_java_notice_open, &F::no_java_notice_open, 144},
+  };
+  for (const auto& c : cases) {
+    (g.dialog_flags().*c.set)(true);
+    advance(600);
+    auto* frame = find(c.frame);
+    auto* panel = find(frame, "panel");
+    auto* header = find(frame, "noticeHeader");
+    auto* button = find(frame, "noticeButton");
+    // 146 (144) px, unless the text needs more lines than the 50 px row
+    // holds: then the row and the panel grow, and nothing overlaps.
+    EXPECT_EQ(panel->size(), QSizeF(500, std::max(c.h, header->height() + 94))) << c.frame;
+    EXPECT_EQ(pos(panel), QPointF(170, (532 - panel->height()) / 2)) << c.frame;
+    EXPECT_EQ(header->width(), 452) << c.frame;
+    EXPECT_EQ(find(frame, "noticeText")->width(), 386) << c.frame;
+    EXPECT_GE(header->height(), find(frame, "noticeText")->height()) << c.frame;
+    EXPECT_EQ(button->width(), 452) << c.frame;
+    EXPECT_EQ(QPointF(button->x(), button->y()), QPointF(8, header->height() + 24)) << c.frame;
+    EXPECT_EQ(pos(find(frame, "contentBox")), pos(panel) + QPointF(16, 16)) << c.frame;
+    // The notice clears its own flag, then the launch view is left.
+    bool flag_at_view_change = true;
+    g.navigation_state().on_view_changed(
+        [&](const QString&) { flag_at_view_change = (g.dialog_flags().*c.get)(); });
+    click(find(frame, "noticeButton"));
+    EXPECT_FALSE((g.dialog_flags().*c.get)()) << c.frame;
+    EXPECT_FALSE(flag_at_view_change) << c.frame;
+    EXPECT_EQ(nav.current_view(), QStringLiteral("game")) << c.frame;
+    g.navigation_state().on_view_changed({});
+    advance(400);
+    EXPECT_FALSE(frame->isVisible());
+    // With nothing to go back to it only closes.
+    nav.navigate(QStringLiteral("launch"));
+    advance(300);
+  }
+}
+
+TEST_F(DialogsTest, ConfirmationsRaiseOnceAndOnlyWhileShown) {
+  build();
+  auto& g = Globals::require();
+  auto& flags = g.dialog_flags();
+  auto& content = g.delete_content_confirm_bridge();
+  int confirms = 0;
+  int cancels = 0;
+  // As the controller does: busy before returning.
+  content.on_confirm([&] {
+    ++confirms;
+    content.set_busy(true);
+  });
+  content.on_cancel([&] {
+    ++cancels;
+    flags.set_delete_content_open(false);
+  });
+  content.set_file_name(QString());
+  content.set_file_path(QStringLiteral("/saves/<b>World</b>"));
+  flags.set_delete_content_open(true);
+  auto* frame = find("deleteContentFrame");
+  auto* confirm = find(frame, "confirmButton");
+  advance(5);
+  click(confirm);  // still starting: nothing
+  EXPECT_EQ(confirms, 0);
+  advance(600);
+  EXPECT_EQ(find(frame, "confirmTitle")->property("text").toString(),
+            QStringLiteral("Delete the save “/saves/<b>World</b>”?"));
+  // A header taller than 50 px pushes the buttons down instead of under it.
+  auto* header = find(frame, "confirmHeader");
+  EXPECT_GE(header->height(), 50);
+  EXPECT_EQ(find(frame, "cancelButton")->y(), header->y() + header->height() + 16);
+  QTest::mouseDClick(window(), Qt::LeftButton, {}, centre(confirm));
+  click(confirm);
+  EXPECT_EQ(confirms, 1);
+  settle();
+  EXPECT_EQ(confirm->opacity(), 0.5);
+  // Finished: the flag drops; a click during the leave deletes nothing.
+  content.set_busy(false);
+  flags.set_delete_content_open(false);
+  settle();
+  click(confirm);
+  EXPECT_EQ(confirms, 1);
+  advance(400);
+
+  // The button row: the body is 468 wide, the buttons share 452.
+  flags.set_delete_account_open(true);
+  advance(600);
+  auto* account = find("deleteAccountFrame");
+  auto* body = find(account, "confirmBody");
+  EXPECT_EQ(body->width(), 468);
+  auto* cancel = find(account, "cancelButton");
+  auto* ok = find(account, "confirmButton");
+  EXPECT_NEAR(cancel->width() + 8 + ok->width(), 452, 0.01);
+  EXPECT_NEAR(pos(ok).x() + ok->width(), 170 + 16 + 8 + 452, 0.01);
+  // The Chinese sources show their English in en_US: "Wait a moment…".
+  EXPECT_EQ(find(cancel, "buttonLabel")->property("text").toString(),
+            QStringLiteral("Wait a moment…"));
+}
+
+TEST_F(DialogsTest, QuitAndRestartSequences) {
+  build();
+  auto& g = Globals::require();
+  auto& flags = g.dialog_flags();
+  // "Later" only clears the flag.
+  flags.set_restart_required(true);
+  advance(600);
+  click(find(find("restartFrame"), "cancelButton"));
+  EXPECT_FALSE(flags.restart_required());
+  EXPECT_EQ(restarts_, 0);
+  advance(400);
+  // "Restart now" clears the flag first, and a double click restarts once.
+  flags.set_restart_required(true);
+  advance(600);
+  QTest::mouseDClick(window(), Qt::LeftButton, {},
+                     centre(find(find("restartFrame"), "confirmButton")));
+  EXPECT_EQ(restarts_, 1);
+  EXPECT_FALSE(restart_saw_flag_);
+  advance(400);
+
+  // "Wait a moment…" on the quit prompt only closes it.
+  flags.set_launch_quit_prompt_open(true);
+  advance(600);
+  auto* quit = find("quitFrame");
+  click(find(quit, "cancelButton"));
+  EXPECT_FALSE(flags.launch_quit_prompt_open());
+  EXPECT_FALSE(main_->exiting());
+  advance(400);
+
+  // "Let me out!": the frame fades for 250 ms, one close request at 500 ms.
+  struct Closes : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Close) ++count;
+      return false;
+    }
+  } closes;
+  window()->installEventFilter(&closes);
+  flags.set_launch_quit_prompt_open(true);
+  advance(600);
+  EXPECT_EQ(find(find(quit, "confirmButton"), "buttonLabel")->property("text").toString(),
+            QStringLiteral("Let me out!"));
+  QTest::mouseDClick(window(), Qt::LeftButton, {}, centre(find(quit, "confirmButton")));
+  EXPECT_TRUE(main_->exiting());
+  advance(250);
+  EXPECT_EQ(find("frameLayer")->opacity(), 0);
+  EXPECT_EQ(closes.count, 0);
+  clock_.reset();  // the exit timer keeps real time
+  QTRY_COMPARE(closes.count, 1);
+  QTest::qWait(600);
+  EXPECT_EQ(closes.count, 1);
+  window()->removeEventFilter(&closes);
+}
+
+TEST_F(DialogsTest, InstanceDeleteCard) {
+  auto& g = Globals::require();
+  auto& bridge = g.instance_confirm_bridge();
+  bridge.set_instance_name(
+      QStringLiteral("A rather long instance name that cannot fit on its card"));
+  bridge.set_mod_loader(QStringLiteral("Fabric"));
+  bridge.set_game_version(QStringLiteral("1.20.1"));
+  bridge.set_play_time_unit(QStringLiteral("hours"));
+  bridge.set_play_time_value(QStringLiteral("12"));
+  QImage picture(200, 100, QImage::Format_ARGB32);
+  picture.fill(QColor(200, 80, 40));
+  bridge.set_instance_icon(picture);
+  bridge.set_has_icon(true);
+  build();
+  int confirms = 0;
+  bridge.on_confirm([&] {
+    ++confirms;
+    bridge.set_busy(true);
+  });
+  g.dialog_flags().set_instance_confirm_open(true);
+  advance(600);
+  auto* frame = find("deleteInstanceFrame");
+  auto* card = find(frame, "instanceCard");
+  EXPECT_EQ(card->width(), 444);
+  EXPECT_EQ(find(frame, "instanceName")->width(), 444 - 79);
+  auto* box = find(frame, "instanceImageBox");
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->x(), 100);
+  EXPECT_EQ(box->width(), 444 - 17 - 100);
+  auto* image = find(frame, "instanceImage");
+  // 200 × 100 scaled to cover 327 × 58, centred and cropped.
+  EXPECT_EQ(image->width(), 327);
+  EXPECT_NEAR(image->height(), 163.5, 1e-9);
+  EXPECT_NEAR(image->y(), -52.75, 1e-9);
+  EXPECT_EQ(find(frame, "loaderBadgeText")->property("text").toString(), QStringLiteral("Fabric"));
+  EXPECT_EQ(find(frame, "loaderBadge")->property("color").value<QColor>(), g.theme().yellow());
+  EXPECT_TRUE(find(frame, "playTime")->isVisible());
+  EXPECT_EQ(find(frame, "deleteInstanceTitle")->property("text").toString(),
+            QStringLiteral("Are you sure you want to delete this instance? Saves, resource packs, "
+                           "mods and the other files under it will be lost permanently (it "
+                           "really does take a while!)"));
+
+  // A failed deletion leaves the dialog open with confirm usable again.
+  auto* confirm = find(frame, "confirmButton");
+  QTest::mouseDClick(window(), Qt::LeftButton, {}, centre(confirm));
+  EXPECT_EQ(confirms, 1);
+  bridge.set_busy(false);
+  settle();
+  click(confirm);
+  EXPECT_EQ(confirms, 2);
+
+  // No loader: "Vanilla" on green; no duration: no play time; no picture.
+  bridge.set_mod_loader(QString());
+  bridge.set_play_time_value(QString());
+  bridge.set_play_time_unit(QString());
+  bridge.set_has_icon(false);
+  settle();
+  EXPECT_EQ(find(frame, "loaderBadgeText")->property("text").toString(), QStringLiteral("Vanilla"));
+  EXPECT_EQ(find(frame, "loaderBadge")->property("color").value<QColor>(), g.theme().green());
+  EXPECT_FALSE(find(frame, "playTime")->isVisible());
+  EXPECT_FALSE(find(frame, "instanceImageBox")->isVisible());
+}
+
+TEST_F(DialogsTest, CreateInstanceHostSwitchesPages) {
+  build();
+  auto& g = Globals::require();
+  auto& bridge = g.create_instance_bridge();
+  auto& popup = g.create_instance_popup();
+  int refreshes = 0;
+  bridge.on_refresh_versions([&] { ++refreshes; });
+  bridge.set_version_category(QStringLiteral("snapshots"));
+
+  g.dialog_flags().set_create_instance_open(true);
+  settle();
+  // The version chooser at once, fully shown, and one refresh.
+  EXPECT_EQ(bridge.page(), QStringLiteral("minecraft-choose"));
+  EXPECT_EQ(popup.current_page(), QStringLiteral("minecraft-choose"));
+  EXPECT_EQ(refreshes, 1);
+  auto* frame = find("createInstanceFrame");
+  EXPECT_EQ(find(frame, "createTitle")->property("text").toString(),
+            QStringLiteral("Select Minecraft version"));
+  auto* version_page = find(frame, "versionPage");
+  ASSERT_NE(version_page, nullptr);
+  EXPECT_EQ(version_page->parentItem()->parentItem()->opacity(), 1);
+  advance(600);
+  auto* panel = find(frame, "panel");
+  EXPECT_EQ(panel->size(), QSizeF(480, 480));
+  EXPECT_EQ(find(frame, "createScrollArea")->size(), QSizeF(440, 440));
+  EXPECT_EQ(pos(find(frame, "createScrollArea")), QPointF(180 + 20, 26 + 20));
+  EXPECT_EQ(popup.page_width(), 440);
+
+  // Picking a version: the chooser leaves for 80 ms, the form enters.
+  bridge.set_game_version(QStringLiteral("1.20.1"));
+  bridge.set_page(QStringLiteral("settings"));
+  settle();
+  EXPECT_EQ(find(frame, "createTitle")->property("text").toString(),
+            QStringLiteral("Create new instance"));
+  EXPECT_TRUE(popup.page_leaving());
+  EXPECT_EQ(popup.page_direction(), QStringLiteral("out"));
+  advance(70);
+  EXPECT_EQ(popup.current_page(), QStringLiteral("minecraft-choose"));
+  advance(15);
+  EXPECT_EQ(popup.current_page(), QStringLiteral("settings"));
+  EXPECT_EQ(popup.page_phase(), QStringLiteral("enter"));
+  EXPECT_NE(find(frame, "formPage"), nullptr);
+  EXPECT_EQ(find(frame, "versionPage"), nullptr);
+  advance(20);
+  EXPECT_EQ(popup.page_phase(), QStringLiteral("shown"));
+  advance(300);
+
+  // Two requests within 80 ms: one switch, to the second; the title at once.
+  bridge.set_page(QStringLiteral("minecraft-choose"));
+  EXPECT_EQ(refreshes, 2);
+  advance(50);
+  bridge.set_page(QStringLiteral("mod-loader-choose"));
+  settle();
+  EXPECT_EQ(find(frame, "createTitle")->property("text").toString(),
+            QStringLiteral("Select mod loader"));
+  advance(60);
+  EXPECT_EQ(popup.current_page(), QStringLiteral("settings"));
+  advance(30);
+  EXPECT_EQ(popup.current_page(), QStringLiteral("mod-loader-choose"));
+  advance(300);
+
+  // The loader chooser of a loader without versions: Back and Escape lead out.
+  auto* back = find(frame, "loaderBackButton");
+  EXPECT_TRUE(back->isVisible());
+  click(back);
+  EXPECT_EQ(bridge.page(), QStringLiteral("settings"));
+  advance(400);
+  bridge.set_page(QStringLiteral("mod-loader-choose"));
+  advance(400);
+  QTest::keyClick(window(), Qt::Key_Escape);
+  EXPECT_EQ(bridge.page(), QStringLiteral("settings"));
+  advance(400);
+
+  // Closing mid-switch empties the panel at once and resets the fields.
+  bridge.set_name(QStringLiteral("Mine"));
+  bridge.set_loader(QStringLiteral("Fabric"));
+  bridge.set_loader_version(QStringLiteral("0.15"));
+  bridge.set_icon(QStringLiteral("/tmp/icon.png"));
+  bridge.set_creating(true);
+  bridge.set_page(QStringLiteral("mod-loader-choose"));
+  advance(30);
+  g.dialog_flags().set_create_instance_open(false);
+  settle();
+  EXPECT_EQ(popup.current_page(), QString());
+  EXPECT_FALSE(popup.page_leaving());
+  EXPECT_EQ(popup.page_phase(), QStringLiteral("shown"));
+  EXPECT_EQ(bridge.page(), QString());
+  EXPECT_EQ(bridge.name(), QString());
+  EXPECT_EQ(bridge.game_version(), QString());
+  EXPECT_EQ(bridge.loader(), QStringLiteral("None"));
+  EXPECT_EQ(bridge.loader_version(), QString());
+  EXPECT_EQ(bridge.icon(), QString());
+  EXPECT_FALSE(bridge.creating());
+  EXPECT_EQ(bridge.version_category(), QStringLiteral("snapshots"));
+  advance(400);
+  g.dialog_flags().set_create_instance_open(true);
+  settle();
+  EXPECT_EQ(popup.current_page(), QStringLiteral("minecraft-choose"));
+  EXPECT_EQ(refreshes, 3);
+  bridge.set_version_category(QStringLiteral("releases"));
+}
+
+TEST_F(DialogsTest, HostedDialogsKeepTheirPages) {
+  auto& g = Globals::require();
+  auto& mp = g.multiplayer_bridge();
+  int resets = 0;
+  g.account_add_bridge().on_reset([&] { ++resets; });
+  build();
+  EXPECT_EQ(resets, 0);
+  auto* frame = find("multiplayerFrame");
+  auto* dialog = find(frame, "multiplayerDialog");
+  struct Case {
+    const char* page;
+    double width;
+  };
+  // Changed while closed: the last page is on show when the frame opens.
+  for (const Case& c : std::vector<Case>{
+           {"multiplayerManager", 600}, {"downloadProgress", 480}, {"downloadDescription", 580}}) {
+    mp.set_page(QString::fromLatin1(c.page));
+    advance(200);
+    mp.set_dialog_open(true);
+    advance(600);
+    EXPECT_EQ(dialog->property("page").toString(), QString::fromLatin1(c.page));
+    EXPECT_EQ(find(frame, "panel")->width(), c.width);
+    EXPECT_EQ(dialog->width(), c.width - 32);
+    EXPECT_EQ(find(frame, "panel")->opacity(), 1);
+    mp.set_dialog_open(false);
+    advance(400);
+  }
+  // Set to the page on show during a switch: called off, nothing rebuilt.
+  mp.set_dialog_open(true);
+  advance(600);
+  auto* page = find(frame, "multiplayerPage_downloadDescription");
+  mp.set_page(QStringLiteral("downloadProgress"));
+  advance(40);
+  mp.set_page(QStringLiteral("downloadDescription"));
+  advance(200);
+  EXPECT_EQ(find(frame, "multiplayerPage_downloadDescription"), page);
+  mp.set_page(QString());
+  settle();
+  EXPECT_EQ(dialog->property("page").toString(), QString());
+
+  auto& flags = g.dialog_flags();
+  for (int i = 1; i <= 2; ++i) {
+    flags.set_account_add_open(true);
+    advance(600);
+    EXPECT_EQ(resets, i);
+    flags.set_account_add_open(false);
+    advance(400);
+    EXPECT_EQ(resets, i);
+  }
+  flags.set_account_add_open(true);
+  advance(600);
+  auto* account = find("accountFrame");
+  EXPECT_EQ(find(account, "panel")->width(), 572);
+  EXPECT_EQ(find(account, "addAccountDialog")->width(), 540);
+  // The panel follows the page's height, animated while shown.
+  const double before = find(account, "panel")->height();
+  g.account_add_bridge().set_method(QStringLiteral("yggdrasil"));
+  advance(100);
+  const double during = find(account, "panel")->height();
+  advance(300);
+  EXPECT_EQ(before, 260 + 32);
+  EXPECT_GT(during, before);
+  EXPECT_LT(during, 320 + 32);
+  EXPECT_NEAR(find(account, "panel")->height(), 320 + 32, 1e-6);
+}
+
+TEST_F(DialogsTest, PopupMenuHost) {
+  build();
+  auto& popup = Globals::require().dropdown_popup_state();
+  auto* host = find("popupHost");
+  auto* menu = find(host, "popupMenu");
+  auto options = [](int n) {
+    QVariantList rows;
+    for (int i = 0; i < n; ++i)
+      rows << QVariantMap{{"icon", QString()},
+                          {"value", QString::number(i)},
+                          {"label", QStringLiteral("Option %1").arg(i)}};
+    return rows;
+  };
+  struct Case {
+    int rows;
+    double height;
+  };
+  for (const Case& c : std::vector<Case>{{1, 44}, {3, 104}, {0, 18}}) {
+    popup.options().set_rows({});
+    popup.options_model()->assign(options(c.rows));
+    popup.set_account_mode(false);
+    popup.set_anchor_x(100);
+    popup.set_anchor_y(120);
+    popup.set_open(true);
+    advance(250);
+    EXPECT_EQ(menu->height(), c.height) << c.rows;
+    EXPECT_EQ(pos(menu), QPointF(100, 120)) << c.rows;
+    popup.set_open(false);
+    advance(250);
+  }
+  // Two accounts and the add row make three rows; upward keeps the bottom.
+  popup.accounts_model()->assign(
+      QVariantList{QVariantMap{{"value", "a"}, {"label", "Alex"}, {"detail", ""}},
+                   QVariantMap{{"value", "s"}, {"label", "Steve"}, {"detail", ""}}});
+  popup.set_account_mode(true);
+  popup.set_show_add_account(true);
+  popup.set_opens_upward(true);
+  popup.set_anchor_y(400);
+  popup.set_open(true);
+  advance(100);
+  EXPECT_NEAR(pos(menu).y() + menu->height(), 400 + 104, 1e-6);
+  EXPECT_LT(menu->height(), 104);
+  advance(150);
+  EXPECT_EQ(menu->height(), 104);
+  EXPECT_EQ(pos(menu).y(), 400);
+
+  // The wheel stops at the popup and its backdrop while it is up or closing.
+  auto wheel_taken = [this](QPoint at) {
+    QWheelEvent wheel(at, window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    wheel.setAccepted(false);
+    QCoreApplication::sendEvent(window(), &wheel);
+    return wheel.isAccepted();
+  };
+  EXPECT_TRUE(wheel_taken(QPoint(700, 300)));
+  EXPECT_TRUE(wheel_taken(QPoint(60, 420)));
+
+  // A click outside closes; a press while closing is swallowed.
+  auto& nav = Globals::require().navigation_state();
+  QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(700, 100));
+  EXPECT_FALSE(popup.open());
+  advance(50);
+  QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(30, 22));  // the settings entry
+  EXPECT_EQ(nav.current_view(), QStringLiteral("game"));
+  EXPECT_TRUE(wheel_taken(QPoint(700, 300)));
+  advance(250);
+  EXPECT_FALSE(wheel_taken(QPoint(700, 300)));
+  QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(30, 22));
+  EXPECT_EQ(nav.current_view(), QStringLiteral("settings"));  // closed: the bar reacts again
+  popup.set_opens_upward(false);
+  popup.set_account_mode(false);
+  popup.set_show_add_account(false);
+  popup.accounts_model()->assign({});
+}
+
+}  // namespace

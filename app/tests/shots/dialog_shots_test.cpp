@@ -1,0 +1,251 @@
+// Screenshots of the window's dialogs and popup menu at the smallest window
+// size, rendered by OpenGL on an X display of its own (Mesa draws the
+// shadows, which the software renderer cannot), saved for review.
+
+#include <gtest/gtest.h>
+
+#include <QAnimationDriver>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QVariantAnimation>
+
+#include <memory>
+#include <vector>
+
+#include "ui/globals/ui_globals.hpp"
+#include "ui/main_window.hpp"
+#include "ui/text/catalogue.hpp"
+
+namespace {
+
+using Globals = ui::globals::UiGlobals;
+
+QGuiApplication& app() {
+  static int argc = 1;
+  static char name[] = "pelmo_dialog_shots";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* instance = [] {
+    // One thread renders and animates: grabs see every step.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    auto* a = new QGuiApplication(argc, argv);
+    static Globals globals(Globals::Options{.watch_desktop = false});
+    return a;
+  }();
+  return *instance;
+}
+
+// Animation time that moves only when the test says so; an endless animation
+// keeps the driver from restarting on the wall clock.
+class Clock : public QAnimationDriver {
+ public:
+  Clock() {
+    install();
+    keep_running_.setDuration(1000);
+    keep_running_.setStartValue(0.0);
+    keep_running_.setEndValue(1.0);
+    keep_running_.setLoopCount(-1);
+    keep_running_.start();
+  }
+  ~Clock() override { uninstall(); }
+  void advance_by(qint64 ms) {
+    for (qint64 left = ms; left > 0; left -= 4) {
+      QCoreApplication::processEvents();
+      now_ += std::min<qint64>(4, left);
+      advance();
+    }
+    QCoreApplication::processEvents();
+  }
+  qint64 elapsed() const override { return now_ - started_at_; }
+  void start() override {
+    started_at_ = now_;
+    QAnimationDriver::start();
+  }
+
+ private:
+  qint64 now_ = 0;
+  qint64 started_at_ = 0;
+  QVariantAnimation keep_running_;
+};
+
+QQuickItem* find_in(QQuickItem* item, const QString& name) {
+  if (item == nullptr) return nullptr;
+  for (QQuickItem* child : item->childItems()) {
+    if (child->objectName() == name) return child;
+    if (QQuickItem* found = find_in(child, name)) return found;
+  }
+  return nullptr;
+}
+
+class DialogShots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app();
+    auto& g = Globals::require();
+    g.settings_bridge().set_palette(QStringLiteral("Mocha"));
+    g.navigation_state().set_current_view(QStringLiteral("launch"));
+    g.navigation_state().set_return_view(QStringLiteral("game"));
+    clock_ = std::make_unique<Clock>();
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    auto created = ui::MainWindow::create(*engine_);
+    ASSERT_TRUE(created) << created.error();
+    main_ = std::move(*created);
+    ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QStringLiteral("en_US")));
+    main_->set_is_linux(true);
+    main_->window()->resize(840, 532);
+    main_->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_->window()));
+    clock_->advance_by(400);
+  }
+  void TearDown() override {
+    (void)ui::text::install_catalogue(nullptr, QString());
+    engine_.reset();
+    main_.reset();
+    clock_.reset();
+  }
+
+  QQuickItem* find(const char* name) {
+    return find_in(main_->window()->contentItem(), QString::fromLatin1(name));
+  }
+  QQuickItem* find(QQuickItem* in, const char* name) {
+    return find_in(in, QString::fromLatin1(name));
+  }
+  // Raises a flag, lets the dialog open fully and saves the window.
+  QImage shot(const std::function<void(bool)>& flag, const char* file) {
+    flag(true);
+    clock_->advance_by(600);
+    QImage image = main_->window()->grabWindow();
+    QDir().mkpath(QStringLiteral(PELMO_SCREENSHOT_DIR));
+    EXPECT_TRUE(image.save(QStringLiteral(PELMO_SCREENSHOT_DIR "/") + QString::fromLatin1(file)));
+    flag(false);
+    clock_->advance_by(400);
+    return image;
+  }
+  // Nothing of the header runs into the button row below it.
+  void expect_no_overlap(QQuickItem* header, QQuickItem* texts, QQuickItem* button) {
+    EXPECT_LE(texts->height(), header->height());
+    EXPECT_LE(header->y() + header->height() + 16, button->y());
+  }
+
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<QQmlApplicationEngine> engine_;
+  std::unique_ptr<ui::MainWindow> main_;
+};
+
+TEST_F(DialogShots, Notices) {
+  auto& f = Globals::require().dialog_flags();
+  using F = ui::globals::DialogFlags;
+  struct Case {
+    const char* frame;
+    void (F::*set)(const bool&);
+    const char* file;
+  };
+  const std::vector<Case> cases = {
+      {"noAccountNotice", &F::set_no_account_notice_open, "notice_no_account.png"},
+      {"noMicrosoftNotice", &F::set_no_microsoft_account_notice_open, "notice_no_microsoft.png"},
+      {"refreshNotice", &F::set_account_refresh_notice_open, "notice_refresh.png"},
+      {"javaNotice", &F::set_no_java_notice_open, "notice_java.png"},
+  };
+  for (const auto& c : cases) {
+    const QImage image = shot([&](bool on) { (f.*c.set)(on); }, c.file);
+    auto* frame = find(c.frame);
+    expect_no_overlap(find(frame, "noticeHeader"), find(frame, "noticeText"),
+                      find(frame, "noticeButton"));
+    // The shadow darkens the backdrop beside the panel, fading outwards.
+    auto* panel = find(frame, "panel");
+    const int y = int(panel->y() + panel->height() / 2);
+    const int left = int(panel->x());
+    EXPECT_LT(qGray(image.pixel(left - 4, y)), qGray(image.pixel(left - 40, y))) << c.file;
+  }
+  ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QStringLiteral("de_DE")));
+  shot([&](bool on) { f.set_account_refresh_notice_open(on); }, "notice_refresh_de.png");
+  shot([&](bool on) { f.set_no_account_notice_open(on); }, "notice_no_account_de.png");
+  auto* frame = find("noAccountNotice");
+  EXPECT_EQ(
+      find(frame, "noticeMessage")->property("text").toString(),
+      QStringLiteral("Um das Spiel zu starten, musst du mindestens ein Konto hinzugefügt haben"));
+  for (const char* name : {"noAccountNotice", "refreshNotice"}) {
+    auto* notice = find(name);
+    expect_no_overlap(find(notice, "noticeHeader"), find(notice, "noticeText"),
+                      find(notice, "noticeButton"));
+  }
+}
+
+TEST_F(DialogShots, Confirmations) {
+  auto& g = Globals::require();
+  auto& f = g.dialog_flags();
+  g.delete_content_confirm_bridge().set_file_name(QStringLiteral("New World"));
+  g.delete_account_confirm_bridge().set_account_name(QStringLiteral("Steve"));
+  using F = ui::globals::DialogFlags;
+  struct Case {
+    const char* frame;
+    void (F::*set)(const bool&);
+    const char* file;
+  };
+  const std::vector<Case> cases = {
+      {"deleteContentFrame", &F::set_delete_content_open, "confirm_delete_content.png"},
+      {"deleteAccountFrame", &F::set_delete_account_open, "confirm_delete_account.png"},
+      {"quitFrame", &F::set_launch_quit_prompt_open, "confirm_quit.png"},
+      {"restartFrame", &F::set_restart_required, "confirm_restart.png"},
+  };
+  for (const auto& c : cases) {
+    shot([&](bool on) { (f.*c.set)(on); }, c.file);
+    auto* body = find(find(c.frame), "confirmBody");
+    EXPECT_EQ(body->width(), 468) << c.file;
+    expect_no_overlap(find(body, "confirmHeader"), find(body, "confirmHeader"),
+                      find(body, "cancelButton"));
+  }
+}
+
+TEST_F(DialogShots, InstanceDeleteAndCreateInstance) {
+  auto& g = Globals::require();
+  auto& b = g.instance_confirm_bridge();
+  b.set_instance_name(QStringLiteral("Survival with friends"));
+  b.set_mod_loader(QStringLiteral("Fabric"));
+  b.set_game_version(QStringLiteral("1.20.1"));
+  b.set_play_time_unit(QStringLiteral("hours"));
+  b.set_play_time_value(QStringLiteral("12"));
+  QImage picture(320, 180, QImage::Format_ARGB32);
+  for (int y = 0; y < 180; ++y)
+    for (int x = 0; x < 320; ++x) picture.setPixelColor(x, y, QColor(60 + x / 3, 120, 80 + y / 2));
+  b.set_instance_icon(picture);
+  b.set_has_icon(true);
+  shot([&](bool on) { g.dialog_flags().set_instance_confirm_open(on); }, "delete_instance.png");
+
+  auto& versions = g.create_instance_bridge().versions();
+  std::vector<ui::models::CreateInstanceListRow> rows;
+  for (const char* v : {"1.21.4", "1.21.3", "1.20.1", "1.19.4", "1.18.2"})
+    rows.push_back({QString::fromLatin1(v), QStringLiteral("release"), QString()});
+  versions.set_rows(rows);
+  shot([&](bool on) { g.dialog_flags().set_create_instance_open(on); }, "create_instance_host.png");
+}
+
+TEST_F(DialogShots, PopupMenus) {
+  auto& popup = Globals::require().dropdown_popup_state();
+  popup.options_model()->assign(
+      QVariantList{QVariantMap{{"icon", ""}, {"value", "g1"}, {"label", "G1 (default)"}},
+                   QVariantMap{{"icon", ""}, {"value", "zgc"}, {"label", "ZGC"}},
+                   QVariantMap{{"icon", ""}, {"value", "shenandoah"}, {"label", "Shenandoah"}}});
+  popup.set_value(QStringLiteral("zgc"));
+  popup.set_anchor_x(300);
+  popup.set_anchor_y(150);
+  popup.set_width(240);
+  shot([&](bool on) { popup.set_open(on); }, "popup_options.png");
+  popup.accounts_model()->assign(
+      QVariantList{QVariantMap{{"value", "a"}, {"label", "Alex"}, {"detail", ""}},
+                   QVariantMap{{"value", "s"}, {"label", "Steve"}, {"detail", ""}}});
+  popup.set_account_mode(true);
+  popup.set_show_add_account(true);
+  popup.set_opens_upward(true);
+  popup.set_anchor_x(40);
+  popup.set_anchor_y(380);
+  shot([&](bool on) { popup.set_open(on); }, "popup_accounts_up.png");
+  popup.set_account_mode(false);
+  popup.set_opens_upward(false);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+import QtQuick
+import Pelmo
+
+// A button of the confirmation bodies: a filled pill-cornered face that grows
+// to 1.02 under the pointer and shrinks to 0.97 while pressed. `clicked`
+// comes only while `acts`; the interaction count is bumped first.
+Item {
+    id: button
+
+    property string text: ""
+    property color fill: Theme.blue
+    // Reacts to clicks; the confirm button is also drawn at half opacity when not.
+    property bool acts: true
+    property bool dimmed: false
+    readonly property real text_width: label.implicitWidth
+
+    signal clicked()
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: if (acts) {
+        InteractionCounter.bump()
+        button.clicked()
+    }
+
+    implicitWidth: label.implicitWidth + 32
+    implicitHeight: 30
+    height: 30
+    opacity: dimmed ? 0.5 : 1
+
+    Item {
+        anchors.fill: parent
+        scale: area.pressed ? 0.97 : (area.containsMouse ? 1.02 : 1)
+        Behavior on scale {
+            NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 4
+            border.width: 1
+            border.color: Theme.accent_outline
+            color: button.fill
+            Behavior on color {
+                ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            }
+        }
+        Text {
+            id: label
+            objectName: "buttonLabel"
+            x: (parent.width - implicitWidth) / 2
+            y: (30 - implicitHeight) / 2
+            text: button.text
+            font.pixelSize: 11
+            font.weight: 400
+            color: Theme.on_accent
+            Accessible.name: text
+        }
+    }
+    MouseArea {
+        id: area
+        objectName: "buttonArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        enabled: button.acts
+        onClicked: {
+            InteractionCounter.bump()
+            button.clicked()
+        }
+    }
+}

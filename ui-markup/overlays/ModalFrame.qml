@@ -1,0 +1,179 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Pelmo
+
+// The frame of every window dialog: a dimmed backdrop over the whole window that
+// never closes the dialog (a press on it moves the window) and a centred panel
+// with a shadow that pops in and out on the dialog's overlay machine.
+Item {
+    id: frame
+
+    // The dialog's flag.
+    property bool open: false
+    // Which panel size applies (PanelGeometry's kinds) and, for the
+    // multiplayer dialog, the page that sets its width.
+    property alias kind: geometry.kind
+    property alias page: geometry.page
+    // The body's preferred height; 0 until it has been laid out.
+    property real body_height: 0
+    // The body, placed in the content box: 16 px inside the panel's edge.
+    default property alias content: contentBox.data
+
+    readonly property alias machine: machine
+    readonly property string state_name: machine.state
+    // The buttons act only in "shown": never during the entry or the leave.
+    readonly property bool shown: machine.shown
+    readonly property real panel_width: geometry.panel_width
+    readonly property real panel_height: geometry.panel_height
+    // The content box the body is placed in.
+    readonly property real box_width: geometry.panel_width - 32
+    readonly property real box_height: geometry.panel_height - 32
+
+    // Animated: 1 in "shown", else 0; the panel's scale follows it from 0.9.
+    property real appear: 0
+    property real dim: 0
+    readonly property real pop_scale: 0.9 + 0.1 * appear
+    // The body's height + 32, animated only while shown.
+    property real content_height: body_height > 0 ? body_height + 32 : 0
+
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    visible: machine.visible
+
+    OverlayMachine {
+        id: machine
+        open: frame.open
+        leave_time: 300
+        onStateChanged: frame.animate()
+    }
+
+    PanelGeometry {
+        id: geometry
+        window_width: frame.width
+        window_height: frame.height
+        content_height: frame.content_height
+    }
+
+    Behavior on content_height {
+        enabled: machine.shown
+        NumberAnimation {
+            duration: 300
+            easing.type: Easing.Bezier
+            easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1]
+        }
+    }
+
+    property bool was_shown: false
+    property bool completed: false
+    function animate() {
+        // A frame built with its flag up takes its final pose in onCompleted.
+        if (!completed || machine.shown === was_shown)
+            return
+        was_shown = machine.shown
+        const s = machine.shown
+        run(appearAnim, appearPause, appearNumber, s ? 200 : 0, s ? 300 : 180,
+            s ? [0.34, 1.56, 0.64, 1, 1, 1] : [0.5, 1, 0.89, 1, 1, 1], s ? 1 : 0)
+        run(dimAnim, dimPause, dimNumber, s ? 0 : 100, 200, [0.5, 1, 0.89, 1, 1, 1], s ? 1 : 0)
+    }
+    // The curve and the delay follow the direction: chosen when the state changes.
+    function run(sequence, pause, number, delay, duration, curve, to) {
+        sequence.stop()
+        pause.duration = delay
+        number.duration = duration
+        number.easing.bezierCurve = curve
+        number.to = to
+        sequence.start()
+    }
+
+    Component.onCompleted: {
+        // Up already when the window is built: shown at once, unanimated.
+        if (open) {
+            machine.open_at_start()
+            appear = 1
+            dim = 1
+        }
+        was_shown = machine.shown
+        completed = true
+    }
+
+    SequentialAnimation {
+        id: appearAnim
+        PauseAnimation { id: appearPause }
+        NumberAnimation { id: appearNumber; target: frame; property: "appear"; easing.type: Easing.Bezier }
+    }
+    SequentialAnimation {
+        id: dimAnim
+        PauseAnimation { id: dimPause }
+        NumberAnimation { id: dimNumber; target: frame; property: "dim"; easing.type: Easing.Bezier }
+    }
+
+    Rectangle {
+        objectName: "backdrop"
+        anchors.fill: parent
+        radius: 16
+        color: Qt.rgba(0, 0, 0, 0.259 * frame.dim)
+    }
+    MouseArea {
+        objectName: "backdropArea"
+        anchors.fill: parent
+        enabled: machine.visible
+        acceptedButtons: Qt.LeftButton
+        onPressed: {
+            InteractionCounter.bump()
+            WindowChromeBridge.drag_requested()
+        }
+        onWheel: (wheel) => { wheel.accepted = true }
+    }
+
+    Item {
+        id: panelGroup
+        objectName: "panel"
+        x: geometry.panel_x
+        y: geometry.panel_y
+        width: geometry.panel_width
+        height: geometry.panel_height
+        opacity: frame.appear
+        scale: frame.pop_scale
+
+        RectangularGlow {
+            objectName: "panelShadow"
+            anchors.fill: parent
+            // The blur reaches 50 px beyond the panel's edge.
+            glowRadius: 50
+            spread: 0
+            // Drawn once into a texture: the panel keeps its size while it pops.
+            cached: true
+            color: "#71000000"
+            cornerRadius: Theme.panel_radius + glowRadius
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.dialog_background
+            border.width: 1
+            border.color: Theme.dialog_border
+            radius: Theme.panel_radius
+        }
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: (wheel) => { wheel.accepted = true }
+        }
+        Item {
+            objectName: "panelClip"
+            x: 1
+            y: 1
+            width: parent.width - 2
+            height: parent.height - 2
+            clip: true
+
+            Item {
+                id: contentBox
+                objectName: "contentBox"
+                x: 15
+                y: 15
+                width: frame.box_width
+                height: frame.box_height
+            }
+        }
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import Pelmo
+import "../widgets"
+
+// A notice that stops a launch: a warning icon, a message (the Java notice
+// adds a title above it) and "Cancel launch", which clears the notice's flag
+// and returns from the launch view.
+ModalFrame {
+    id: notice
+
+    // The DialogFlags member that opens this notice.
+    property string flag: ""
+    property string title: ""
+    property string message: ""
+
+    kind: title.length > 0 ? "notice-java" : "notice"
+    open: DialogFlags[flag] === true
+    body_height: 8 + header.height + 16 + 30 + 8
+
+    function cancel_launch() {
+        if (!notice.shown)
+            return
+        InteractionCounter.bump()
+        DialogFlags[flag] = false
+        NavigationState.go_back()
+    }
+
+    Item {
+        id: header
+        objectName: "noticeHeader"
+        x: 8
+        y: 8
+        width: notice.panel_width - 48
+        // 50 px; a text that needs more lines makes it (and the panel) taller.
+        height: Math.max(50, texts.implicitHeight)
+
+        Icon {
+            name: "warning"
+            size: 50
+            y: (parent.height - 50) / 2
+        }
+        Column {
+            id: texts
+            objectName: "noticeText"
+            x: 66
+            width: parent.width - 66
+            y: (parent.height - implicitHeight) / 2
+            spacing: 8
+
+            Text {
+                objectName: "noticeTitle"
+                visible: notice.title.length > 0
+                width: parent.width
+                text: notice.title
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 17
+                color: Theme.faded(Theme.foreground, 10)
+                Accessible.name: text
+            }
+            Text {
+                objectName: "noticeMessage"
+                width: parent.width
+                text: notice.message
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: notice.title.length > 0 ? 12 : 16
+                color: Theme.faded(Theme.foreground, 10)
+                Accessible.name: text
+            }
+        }
+    }
+
+    Item {
+        id: button
+        objectName: "noticeButton"
+        x: 8
+        y: header.y + header.height + 16
+        width: Math.max(notice.panel_width - 48, label.implicitWidth + 32)
+        height: 30
+        Accessible.role: Accessible.Button
+        Accessible.name: label.text
+        Accessible.onPressAction: notice.cancel_launch()
+        scale: area.pressed ? 0.97 : (area.containsMouse ? 1.02 : 1)
+        Behavior on scale {
+            NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.control_radius
+            border.width: 1
+            border.color: Theme.accent_outline
+            color: area.pressed ? Theme.surface2
+                                : (area.containsMouse ? Theme.faded(Theme.surface2, 15) : Theme.layer2)
+            Behavior on color {
+                ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            }
+        }
+        Text {
+            id: label
+            anchors.centerIn: parent
+            text: qsTr("Cancel launch")
+            font.pixelSize: 11
+            font.weight: 400
+            color: Theme.faded(Theme.foreground, 10)
+            Accessible.name: text
+        }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: notice.cancel_launch()
+        }
+    }
+}
