@@ -1,0 +1,36 @@
+#pragma once
+// The player's errors and their fixed texts.
+
+#include <string>
+#include <utility>
+
+namespace music::player {
+
+class Error {
+ public:
+  enum class Kind { Io, Decode, NoDevice, Output };
+
+  // The file could not be opened; the text is the cause's own.
+  static Error io(std::string cause) { return Error(Kind::Io, std::move(cause)); }
+  static Error decode(const std::string& path, const std::string& reason) {
+    return Error(Kind::Decode, "could not decode '" + path + "': " + reason);
+  }
+  static Error no_device() { return Error(Kind::NoDevice, "no audio output device is available"); }
+  static Error output(const std::string& message) {
+    return Error(Kind::Output, "audio output failed: " + message);
+  }
+
+  Kind kind() const { return kind_; }
+  const std::string& text() const { return text_; }
+  bool operator==(const Error&) const = default;
+
+ private:
+  Error(Kind kind, std::string text) : kind_(kind), text_(std::move(text)) {}
+  Kind kind_;
+  std::string text_;
+};
+
+// The reason given when a file holds nothing the decoder can play.
+inline constexpr const char* kNoAudioTrack = "the file holds no decodable audio track";
+
+}  // namespace music::player

@@ -1,0 +1,609 @@
+#include "music/player.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "logging/log.hpp"
+#include "music/session.hpp"
+
+namespace music::player {
+
+namespace {
+constexpr std::string_view kTarget = "music::player";
+
+std::size_t saturating(double value) {
+  if (!(value > 0)) return 0;
+  if (value >= static_cast<double>(std::numeric_limits<std::size_t>::max())) {
+    return std::numeric_limits<std::size_t>::max();
+  }
+  return static_cast<std::size_t>(value);
+}
+
+void take_back_pending(PlayerState& state) {
+  state.pending_loads = std::max(state.pending_loads - 1, 0);
+}
+}  // namespace
+
+PlayerShared::PlayerShared(double rate, std::uint64_t channels) {
+  state.output_rate = rate;
+  state.output_channels = channels;
+}
+
+std::pair<std::size_t, std::size_t> buffer_limits(std::uint64_t channels, double rate) {
+  const double frames = std::max(static_cast<double>(channels) * rate, 1.0);
+  const std::size_t capacity = saturating(frames * 2);
+  return {saturating(static_cast<double>(capacity) * 0.5), capacity};
+}
+
+bool send_command(PlayerShared& shared, PlayerCommand command) {
+  bool gone = false;
+  {
+    std::lock_guard lock(shared.lock);
+    gone = shared.state.receiver_gone;
+    if (!gone) shared.state.commands.push_back(std::move(command));
+  }
+  if (gone) logging::debug(kTarget, "the music worker is gone; a command was dropped");
+  shared.wake.notify_all();
+  return gone;
+}
+
+void close_channel(PlayerShared& shared) {
+  {
+    std::lock_guard lock(shared.lock);
+    shared.state.sender_closed = true;
+  }
+  shared.wake.notify_all();
+}
+
+void request_track(PlayerShared& shared, std::size_t index, bool start_playing) {
+  {
+    std::lock_guard lock(shared.lock);
+    auto& state = shared.state;
+    if (index >= state.playlist->size()) return;
+    state.current = index;
+    state.position = state.duration = 0;
+    state.last_error.reset();
+    state.pending_loads += 1;
+  }
+  if (send_command(shared, Play{.index = index, .start_playing = start_playing})) {
+    std::lock_guard lock(shared.lock);
+    take_back_pending(shared.state);
+  }
+}
+
+void play_track(PlayerShared& shared, std::size_t index) {
+  request_track(shared, index, true);
+}
+
+void resume(PlayerShared& shared) {
+  std::unique_lock lock(shared.lock);
+  auto& state = shared.state;
+  if (!state.loaded && state.current) {
+    const auto index = *state.current;
+    lock.unlock();
+    request_track(shared, index, false);
+    return;
+  }
+  state.playing = true;
+  state.ended = false;
+  shared.wake.notify_all();
+}
+
+void pause_and_save_session(PlayerShared& shared) {
+  {
+    std::lock_guard lock(shared.lock);
+    shared.state.playing = false;
+    shared.state.stalled = false;
+  }
+  session::save_session(shared);
+}
+
+void seek(PlayerShared& shared, double seconds) {
+  if (!std::isfinite(seconds)) return;
+  {
+    std::lock_guard lock(shared.lock);
+    auto& state = shared.state;
+    if (!(state.duration > 0) || !state.loaded) return;
+    state.seek_counter += 1;
+    state.pending_seek =
+        PendingSeek{.id = state.seek_counter, .target = std::clamp(seconds, 0.0, state.duration)};
+  }
+  shared.wake.notify_all();
+}
+
+void set_volume(PlayerShared& shared, bool ramp, float volume, Clock::time_point now) {
+  volume = std::clamp(volume, 0.0f, 1.0f);
+  std::lock_guard lock(shared.lock);
+  auto& state = shared.state;
+  state.target_volume = volume;
+  if (ramp) {
+    state.ramp_from = state.current_volume;
+    state.ramp_start = now;
+  } else {
+    state.ramp_from = volume;
+    state.ramp_start.reset();
+  }
+}
+
+std::size_t random_index_locked(PlayerState& state, std::size_t count,
+                                std::optional<std::size_t> current) {
+  if (count < 2) return 0;
+  std::size_t pick = current ? std::min(count - 1, *current) : count - 1;
+  while (current && pick == *current) {
+    std::uint64_t x = state.rng;
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    state.rng = x;
+    const double unit = static_cast<double>(x >> 11) * 0x1.0p-53;
+    pick = static_cast<std::size_t>(unit * static_cast<double>(count)) % count;
+  }
+  return pick;
+}
+
+std::size_t random_index(PlayerShared& shared, std::size_t count,
+                         std::optional<std::size_t> current) {
+  if (count < 2) return 0;
+  std::lock_guard lock(shared.lock);
+  return random_index_locked(shared.state, count, current);
+}
+
+bool render_output(PlayerShared& shared, std::span<float> out, std::size_t channels,
+                   Clock::time_point now) {
+  const std::size_t analysis_size = shared.analysis_size.load(std::memory_order_relaxed);
+  std::unique_lock lock(shared.lock);
+  auto& state = shared.state;
+  if (!state.ramp_start) {
+    state.current_volume = state.target_volume;
+  } else {
+    const auto elapsed = std::max(now - *state.ramp_start, Clock::duration::zero());
+    if (elapsed >= std::chrono::seconds(1)) {
+      state.ramp_start.reset();
+      state.current_volume = state.target_volume;
+    } else {
+      const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count();
+      state.current_volume =
+          state.ramp_from + (state.target_volume - state.ramp_from) *
+                                static_cast<float>(static_cast<double>(ns) / 1e9);
+    }
+  }
+  if (channels == 0 || !state.playing) {
+    std::ranges::fill(out, 0.0f);
+    return false;
+  }
+  const float gain = state.current_volume;
+  const std::size_t available = state.ring.size();
+  const std::size_t n = std::min(out.size(), available);
+  for (std::size_t i = 0; i < n; ++i) {
+    out[i] = state.ring.front() * gain;
+    state.ring.pop_front();
+  }
+  std::fill(out.begin() + static_cast<std::ptrdiff_t>(n), out.end(), state.fill_sample * gain);
+  state.analyser.feed(out, channels, analysis_size, now);
+  const bool underrun = out.size() > available;
+  bool notify = underrun;
+  if (underrun) {
+    state.stalled = true;
+  } else {
+    notify = state.ring.size() < buffer_limits(state.output_channels, state.output_rate).first;
+  }
+  lock.unlock();
+  if (notify) shared.wake.notify_all();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The worker
+
+namespace {
+
+struct Resampler {
+  std::vector<float> input;
+  double pos = 0;
+  std::uint16_t layout = 0;
+  void reset() {
+    input.clear();
+    pos = 0;
+    layout = 0;
+  }
+};
+
+class Worker {
+ public:
+  explicit Worker(std::shared_ptr<PlayerShared> shared) : shared_(std::move(shared)) {}
+
+  void run() {
+    for (;;) {
+      if (!source_) {
+        auto command = receive_blocking();
+        if (!command) break;
+        handle_command(std::move(*command));
+        continue;
+      }
+      if (!run_session()) break;
+    }
+    std::lock_guard lock(shared_->lock);
+    shared_->state.receiver_gone = true;
+    shared_->state.commands.clear();
+  }
+
+ private:
+  std::optional<PlayerCommand> receive_blocking() {
+    std::unique_lock lock(shared_->lock);
+    auto& state = shared_->state;
+    shared_->wake.wait(lock, [&] { return !state.commands.empty() || state.sender_closed; });
+    if (state.commands.empty()) return std::nullopt;
+    auto command = std::move(state.commands.front());
+    state.commands.pop_front();
+    return command;
+  }
+
+  // What stops a wait: a command, a seek request, or the closed channel.
+  static bool has_news(const PlayerState& state) {
+    return !state.commands.empty() || state.pending_seek || state.sender_closed;
+  }
+
+  // Decodes while a track is open; false when the channel closed.
+  bool run_session() {
+    int empty_rounds = 0;
+    bool waiting = false;
+    const auto [low_water, capacity] = [&] {
+      std::lock_guard lock(shared_->lock);
+      return buffer_limits(shared_->state.output_channels, shared_->state.output_rate);
+    }();
+    (void)low_water;
+    while (source_) {
+      std::optional<PlayerCommand> command;
+      std::optional<PendingSeek> seek_request;
+      {
+        std::lock_guard lock(shared_->lock);
+        auto& state = shared_->state;
+        if (state.sender_closed) return false;
+        if (!state.commands.empty()) {
+          command = std::move(state.commands.front());
+          state.commands.pop_front();
+        } else {
+          seek_request = std::exchange(state.pending_seek, std::nullopt);
+        }
+      }
+      if (command) {
+        handle_command(std::move(*command));
+        return true;
+      }
+      if (seek_request) {
+        carry_out_seek(*seek_request);
+        continue;
+      }
+      if (waiting) {
+        std::unique_lock lock(shared_->lock);
+        auto& state = shared_->state;
+        if (!state.ring.empty()) {
+          if (!has_news(state)) shared_->wake.wait(lock);
+          continue;
+        }
+        state.playing = false;
+        state.ended = true;
+        lock.unlock();
+        end_of_track();
+        return true;
+      }
+      {
+        std::unique_lock lock(shared_->lock);
+        auto& state = shared_->state;
+        if (state.ring.size() >= capacity) {
+          if (!has_news(state)) shared_->wake.wait(lock);
+          waiting = false;
+          continue;
+        }
+      }
+      if (!decode_batch()) {
+        end_of_track();
+        return true;
+      }
+      const std::size_t frame = std::max<std::size_t>(source_->source_channels(), 1);
+      batch_.resize(batch_.size() / frame * frame);
+      if (batch_.empty()) {
+        if (end_of_stream_) {
+          empty_rounds = 0;
+          waiting = true;
+        } else if (++empty_rounds >= 64) {
+          {
+            std::lock_guard lock(shared_->lock);
+            shared_->state.playing = false;
+            shared_->state.ended = true;
+          }
+          end_of_track();
+          return true;
+        }
+        continue;
+      }
+      resample();
+      if (output_.empty()) {
+        empty_rounds = 1;
+        waiting = false;
+        continue;
+      }
+      push_output();
+      empty_rounds = 0;
+      waiting = false;
+    }
+    return true;
+  }
+
+  void handle_command(PlayerCommand command) {
+    silent_tracks_ = 0;
+    if (auto* play = std::get_if<Play>(&command)) {
+      load_track(play->index, play->start_playing);
+      return;
+    }
+    auto& start = std::get<Start>(command);
+    std::size_t index = 0;
+    bool found = false;
+    {
+      std::lock_guard lock(shared_->lock);
+      auto& state = shared_->state;
+      state.playlist =
+          start.playlist ? start.playlist : std::make_shared<const std::vector<Track>>();
+      if (state.playlist->empty()) {
+        take_back_pending(state);
+        return;
+      }
+      if (start.saved) {
+        const auto& tracks = *state.playlist;
+        const auto it = std::ranges::find(tracks, start.saved->path, &Track::path);
+        if (it != tracks.end()) {
+          index = static_cast<std::size_t>(it - tracks.begin());
+          found = true;
+        }
+      }
+    }
+    load_track(index, false);
+    {
+      std::lock_guard lock(shared_->lock);
+      auto& state = shared_->state;
+      if (found && start.saved->current_time > 0) {
+        state.seek_counter += 1;
+        state.pending_seek =
+            PendingSeek{.id = state.seek_counter, .target = start.saved->current_time};
+      }
+      if (start.enabled && start.resume && found) state.playing = true;
+    }
+    shared_->wake.notify_all();
+  }
+
+  void clear_buffers_locked(PlayerState& state) {
+    state.ring.clear();
+    state.analyser.history.clear();
+    state.fill_sample = 0;
+  }
+
+  void load_track(std::size_t index, bool start_playing) {
+    std::optional<Track> track;
+    {
+      std::lock_guard lock(shared_->lock);
+      const auto& tracks = *shared_->state.playlist;
+      if (index < tracks.size()) track = tracks[index];
+    }
+    if (track) {
+      auto opened = shared_->open(track->path);
+      std::lock_guard lock(shared_->lock);
+      auto& state = shared_->state;
+      state.current = index;
+      clear_buffers_locked(state);
+      state.ended = state.stalled = false;
+      state.position = 0;
+      if (opened) {
+        source_ = std::move(*opened);
+        decoded_time_ = 0;
+        end_of_stream_ = false;
+        resampler_.reset();
+        state.loaded = true;
+        state.duration = source_->duration();
+        state.last_error.reset();
+        if (start_playing) state.playing = true;
+      } else {
+        logging::error(kTarget, "failed to play '{}': {}", track->path, opened.error().text());
+        source_.reset();
+        state.duration = 0;
+        state.loaded = state.playing = false;
+        state.last_error = opened.error().text();
+      }
+    }
+    {
+      std::lock_guard lock(shared_->lock);
+      take_back_pending(shared_->state);
+    }
+    shared_->wake.notify_all();
+    if (track && start_playing) session::save_session(*shared_);
+  }
+
+  // False when a read failed and the track ended.
+  bool decode_batch() {
+    batch_.clear();
+    const std::uint16_t channels = source_->source_channels();
+    const std::uint32_t rate = source_->source_rate();
+    while (channels != 0 && batch_.size() <= 2047) {
+      const std::size_t before = batch_.size();
+      auto read = source_->read_packet(batch_);
+      if (!read) {
+        end_of_stream_ = true;
+        batch_.resize(before);
+        logging::error(kTarget, "{}", read.error().text());
+        std::lock_guard lock(shared_->lock);
+        auto& state = shared_->state;
+        state.last_error = read.error().text();
+        state.playing = false;
+        state.ended = true;
+        return false;
+      }
+      if (*read == ReadResult::EndOfStream) {
+        end_of_stream_ = true;
+        break;
+      }
+      if (rate == 0) {
+        batch_.resize(before);
+        continue;
+      }
+      decoded_time_ += static_cast<double>((batch_.size() - before) / channels) / rate;
+    }
+    return true;
+  }
+
+  void resample() {
+    output_.clear();
+    double rate;
+    std::uint64_t out_channels;
+    {
+      std::lock_guard lock(shared_->lock);
+      rate = shared_->state.output_rate;
+      out_channels = shared_->state.output_channels;
+    }
+    const std::uint32_t source_rate = source_->source_rate();
+    const std::uint16_t channels = source_->source_channels();
+    if (rate <= 0 || out_channels == 0 || source_rate == 0 || channels == 0) return;
+    const double step = source_rate / rate;
+    if (!(step > 0)) return;
+    if (channels != resampler_.layout) {
+      resampler_.input.clear();
+      resampler_.pos = 0;
+      resampler_.layout = channels;
+    }
+    auto& input = resampler_.input;
+    for (const std::int16_t s : batch_) input.push_back(static_cast<float>(s) * 0x1.0p-15f);
+    const std::size_t frames = input.size() / channels;
+    if (frames < 1) return;
+    double& pos = resampler_.pos;
+    while (static_cast<double>(frames) > pos + 1) {
+      const auto i = static_cast<std::size_t>(std::floor(pos));
+      const auto t = static_cast<float>(pos - static_cast<double>(i));
+      for (std::uint64_t c = 0; c < out_channels; ++c) {
+        const std::size_t k = std::min<std::size_t>(c, channels - 1);
+        const float a = input[i * channels + k];
+        const float b = input[(i + 1) * channels + k];
+        output_.push_back(a + (b - a) * t);
+      }
+      pos += step;
+    }
+    const auto consumed =
+        std::min<std::size_t>(frames, static_cast<std::size_t>(std::max(std::floor(pos), 0.0)));
+    if (consumed > 0) {
+      input.erase(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(consumed * channels));
+      pos -= static_cast<double>(consumed);
+    }
+  }
+
+  void push_output() {
+    std::lock_guard lock(shared_->lock);
+    auto& state = shared_->state;
+    state.fill_sample = output_.back();
+    state.ring.insert(state.ring.end(), output_.begin(), output_.end());
+    const double per_second =
+        static_cast<double>(std::max<std::uint64_t>(state.output_channels, 1)) * state.output_rate;
+    state.position =
+        std::max(0.0, decoded_time_ - static_cast<double>(state.ring.size()) / per_second);
+    if (state.duration > 0) state.position = std::min(state.position, state.duration);
+    track_had_samples_ = true;
+  }
+
+  void carry_out_seek(const PendingSeek& request) {
+    std::optional<Error> failure;
+    if (std::isfinite(request.target) && request.target >= 0) {
+      double target = request.target;
+      if (source_->duration() > 0) target = std::min(target, source_->duration());
+      if (auto sought = source_->seek(target); sought) {
+        decoded_time_ = target;
+        end_of_stream_ = false;
+      } else {
+        failure = sought.error();
+      }
+    }
+    resampler_.reset();
+    {
+      std::lock_guard lock(shared_->lock);
+      auto& state = shared_->state;
+      if (!state.pending_seek || state.pending_seek->id == request.id) {
+        clear_buffers_locked(state);
+        state.position = request.target;
+        state.ended = state.stalled = false;
+      }
+      if (failure) state.last_error = failure->text();
+    }
+    if (failure) {
+      logging::warn(kTarget, "could not seek to {}s: {}", request.target, failure->text());
+    }
+    shared_->wake.notify_all();
+  }
+
+  void end_of_track() {
+    bool repeat, shuffle;
+    std::size_t length;
+    std::optional<std::size_t> current;
+    {
+      std::lock_guard lock(shared_->lock);
+      const auto& state = shared_->state;
+      repeat = state.repeat;
+      shuffle = state.shuffle;
+      length = state.playlist->size();
+      current = state.current;
+    }
+    if (length == 0) return;
+    // A round of tracks that ended without a single sample (one track with
+    // repeat) stops the player instead of cycling through them for ever.
+    silent_tracks_ = track_had_samples_ ? 0 : silent_tracks_ + 1;
+    track_had_samples_ = false;
+    if (silent_tracks_ >= (repeat ? std::size_t{1} : length)) {
+      source_.reset();
+      std::lock_guard lock(shared_->lock);
+      auto& state = shared_->state;
+      state.loaded = state.playing = false;
+      state.ended = true;
+      return;
+    }
+    if (repeat && source_) {
+      if (source_->seek(0)) {
+        decoded_time_ = 0;
+        end_of_stream_ = false;
+        resampler_.reset();
+        {
+          std::lock_guard lock(shared_->lock);
+          auto& state = shared_->state;
+          clear_buffers_locked(state);
+          state.position = 0;
+          state.stalled = false;
+          state.playing = true;
+          state.ended = false;
+        }
+        shared_->wake.notify_all();
+        return;
+      }
+    }
+    std::size_t next = 0;
+    if (shuffle) {
+      next = random_index(*shared_, length, current);
+    } else if (current) {
+      next = (*current + 1) % length;
+    }
+    const auto silent = silent_tracks_;
+    load_track(next, true);
+    silent_tracks_ = silent;
+  }
+
+  std::shared_ptr<PlayerShared> shared_;
+  std::unique_ptr<AudioSource> source_;
+  double decoded_time_ = 0;
+  bool end_of_stream_ = false;
+  std::vector<std::int16_t> batch_;
+  Resampler resampler_;
+  std::vector<float> output_;
+  std::size_t silent_tracks_ = 0;
+  bool track_had_samples_ = false;
+};
+
+}  // namespace
+
+void run_worker(std::shared_ptr<PlayerShared> shared) {
+  Worker(std::move(shared)).run();
+}
+
+}  // namespace music::player
