@@ -273,6 +273,8 @@ class Worker {
       }
       if (seek_request) {
         carry_out_seek(*seek_request);
+        // The stream goes on from the target, so a drained ring is no end.
+        waiting = false;
         continue;
       }
       if (waiting) {

@@ -38,8 +38,9 @@ struct Harness {
   }
 
   // Waits (up to 20 s) until `done` holds on the locked state.
-  bool wait_for(const std::function<bool(PlayerState&)>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool wait_for(const std::function<bool(PlayerState&)>& done,
+                std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
       if (locked(done)) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -54,7 +55,9 @@ struct Harness {
     std::vector<float> buffer(period * 2);
     auto now = Clock::now();
     while (all.size() < frames * 2) {
-      wait_for([&](PlayerState& s) { return s.ring.size() >= buffer.size() || !s.playing; });
+      // The end of a track leaves less than a buffer; it plays out anyway.
+      wait_for([&](PlayerState& s) { return s.ring.size() >= buffer.size() || !s.playing; },
+               std::chrono::milliseconds(100));
       render_output(*shared, buffer, 2, now);
       now += std::chrono::milliseconds(10);
       all.insert(all.end(), buffer.begin(), buffer.end());
