@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "harness.hpp"
+#include "music/output.hpp"
+#include "testing/audio.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/log_capture.hpp"
+
+namespace {
+
+using namespace music::player;
+using music_test::frequency;
+using music_test::peak;
+using pelmo_testing::Clip;
+
+// A device that offers what a test says and keeps what it is given.
+struct FakeDevice final : OutputDevice {
+  std::vector<SampleFormat> offered;
+  std::shared_ptr<std::vector<std::byte>> written = std::make_shared<std::vector<std::byte>>();
+  std::shared_ptr<std::mutex> lock = std::make_shared<std::mutex>();
+  SampleFormat format = SampleFormat::f32;
+
+  std::expected<OutputConfig, Error> configure() override {
+    for (auto f : {SampleFormat::f32, SampleFormat::i16, SampleFormat::u16}) {
+      if (std::ranges::find(offered, f) != offered.end()) {
+        format = f;
+        return OutputConfig{
+            .channels = 2, .rate = 48000, .format = f, .period_frames = 480, .buffer_frames = 1920};
+      }
+    }
+    return std::unexpected(Error::output(std::string("the device only offers ") +
+                                         to_name(offered.front()) +
+                                         " output, which is not supported"));
+  }
+  std::expected<void, WriteFailure> write(const void* data, std::size_t frames) override {
+    const std::size_t size = format == SampleFormat::f32 ? 4 : 2;
+    std::lock_guard guard(*lock);
+    const auto* bytes = static_cast<const std::byte*>(data);
+    written->insert(written->end(), bytes, bytes + frames * 2 * size);
+    return {};
+  }
+  std::expected<void, std::string> recover() override { return {}; }
+};
+
+struct FakeHost final : OutputHost {
+  std::optional<std::vector<SampleFormat>> formats;
+  std::shared_ptr<std::vector<std::byte>> written;
+  std::expected<std::unique_ptr<OutputDevice>, Error> default_device() override {
+    if (!formats) return std::unexpected(Error::no_device());
+    auto device = std::make_unique<FakeDevice>();
+    device->offered = *formats;
+    written = device->written;
+    return device;
+  }
+};
+
+TEST(StartPlayer, RefusesMissingDevicesAndUnsupportedFormats) {
+  FakeHost none;
+  auto missing = start_player(none, {});
+  ASSERT_FALSE(missing.has_value());
+  EXPECT_EQ(missing.error().text(), "no audio output device is available");
+
+  FakeHost i32;
+  i32.formats = {{SampleFormat::i32}};
+  auto refused = start_player(i32, {});
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error().text(),
+            "audio output failed: the device only offers i32 output, which is not supported");
+}
+
+TEST(StartPlayer, AMissingCardIsNoDevice) {
+  pelmo_testing::TempHome home;
+  pelmo_testing::asoundrc_missing_card(home.home());
+  auto host = alsa_host();
+  auto player = start_player(*host, {});
+  ASSERT_FALSE(player.has_value());
+  EXPECT_EQ(player.error().kind(), Error::Kind::NoDevice);
+}
+
+TEST(ConvertSamples, SixteenBitFormats) {
+  const std::vector<float> in{-1.5f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 1.5f};
+  std::vector<std::byte> out;
+  convert_samples(in, SampleFormat::i16, out);
+  std::vector<std::int16_t> i16(in.size());
+  std::memcpy(i16.data(), out.data(), out.size());
+  EXPECT_EQ(i16, (std::vector<std::int16_t>{-32768, -32767, -16383, 0, 16383, 32767, 32767}));
+  convert_samples(in, SampleFormat::u16, out);
+  std::vector<std::uint16_t> u16(in.size());
+  std::memcpy(u16.data(), out.data(), out.size());
+  EXPECT_EQ(u16, (std::vector<std::uint16_t>{0, 0, 16383, 32767, 49151, 65535, 65535}));
+}
+
+// The output thread feeds the device in its own format.
+TEST(StartPlayer, SixteenBitDevicesGetConvertedSamples) {
+  for (auto format : {SampleFormat::i16, SampleFormat::u16}) {
+    FakeHost host;
+    host.formats = {{SampleFormat::i32, format}};
+    auto player = start_player(host, {});
+    ASSERT_TRUE(player.has_value());
+    EXPECT_EQ(player->config().format, format);
+    auto& shared = player->shared();
+    {
+      std::lock_guard lock(shared.lock);
+      shared.state.playing = true;
+      shared.state.ring.assign(1920 * 2, 0.5f);
+      shared.state.fill_sample = 0.5f;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::vector<std::uint16_t> samples;
+    player = std::unexpected(Error::no_device());  // stops the threads
+    samples.resize(host.written->size() / 2);
+    std::memcpy(samples.data(), host.written->data(), samples.size() * 2);
+    ASSERT_GT(samples.size(), 4u);
+    const std::uint16_t expected = format == SampleFormat::i16
+                                       ? 16383
+                                       : 49151;  // trunc(0.5 x 32767), trunc(1.5 x 0.5 x 65535)
+    EXPECT_EQ(samples[0], expected);
+    EXPECT_EQ(samples.back(), expected);
+  }
+}
+
+// Through ALSA's file plugin over its null device: what the program would
+// send to a sound card.
+struct AlsaSink : ::testing::Test {
+  pelmo_testing::TempHome home;
+  std::filesystem::path capture;
+  AlsaSink() {
+    capture = home.root() / "capture.raw";
+    pelmo_testing::asoundrc_file_sink(home.home(), capture);
+  }
+  std::vector<float> captured() {
+    const auto bytes = pelmo_testing::read_file(capture);
+    std::vector<float> out(bytes.size() / 4);
+    std::memcpy(out.data(), bytes.data(), out.size() * 4);
+    return out;
+  }
+};
+
+TEST_F(AlsaSink, PlaysEachFormatAtItsPitchAndVolume) {
+  const auto wav = pelmo_testing::write_clip(home.tmp(), Clip::tone_1k, "tone.wav");
+  struct Case {
+    const char* name;
+    float volume;
+  } cases[] = {{"tone.mp3", 1.0f}, {"tone.flac", 1.0f}, {"tone.ogg", 1.0f}, {"tone.mp3", 0.25f}};
+  std::vector<float> peaks;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.volume));
+    const auto file = home.tmp() / c.name;
+    if (!std::filesystem::exists(file))
+      pelmo_testing::encode(wav, file, file.extension() == ".mp3");
+    std::filesystem::remove(capture);
+    auto host = alsa_host();
+    auto player = start_player(*host, {.session_file = home.root() / "music_session.json"});
+    ASSERT_TRUE(player.has_value()) << player.error().text();
+    EXPECT_EQ(player->config().format, SampleFormat::f32);
+    EXPECT_EQ(player->config().rate, 48000u);
+    auto& shared = player->shared();
+    set_volume(shared, false, c.volume);
+    auto playlist = std::make_shared<std::vector<music::Track>>(
+        std::vector<music::Track>{{c.name, file.string()}});
+    ASSERT_FALSE(
+        send_command(shared, Start{music::SavedTrack{file.string(), 0}, playlist, true, true}));
+    const auto started = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    const auto buffer = player->config().buffer_frames + player->config().period_frames;
+    player = std::unexpected(Error::no_device());
+    const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started);
+    const auto samples = captured();
+    // Paced like a sound card: never more than a buffer ahead of the clock.
+    EXPECT_LE(samples.size() / 2, elapsed.count() * 48000 + buffer + 2048);
+    // Skip the start (the first buffers may be silence while the file opens).
+    std::size_t first = 0;
+    while (first < samples.size() && samples[first] == 0.0f) ++first;
+    ASSERT_GT(samples.size(), first + 2 * 24000);
+    const auto tone = std::span(samples).subspan(first + 2 * 2400, 2 * 19200);
+    EXPECT_NEAR(frequency(tone, 0, 48000), 1000, 1);
+    EXPECT_NEAR(frequency(tone, 1, 48000), 1000, 1);
+    peaks.push_back(peak(tone));
+    EXPECT_NEAR(peaks.back(), 0.5f * c.volume, 0.05f * c.volume);  // lossy coding moves it a little
+  }
+  ASSERT_EQ(peaks.size(), 4u);
+  EXPECT_NEAR(peaks[3] / peaks[0], 0.25f, 0.005f);
+}
+
+// Thread CPU time in clock ticks, by thread name.
+long thread_ticks(const std::string& name) {
+  long total = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string n;
+    std::getline(comm, n);
+    if (n != name) continue;
+    std::ifstream stat(task.path() / "stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skip;
+    for (int i = 0; i < 11; ++i) fields >> skip;
+    long utime = 0, stime = 0;
+    fields >> utime >> stime;
+    total += utime + stime;
+  }
+  return total;
+}
+
+TEST_F(AlsaSink, APausedPlayerSleeps) {
+  const auto wav = pelmo_testing::write_clip(home.tmp(), Clip::tone_1k, "tone.wav");
+  auto host = alsa_host();
+  auto player = start_player(*host, {.session_file = home.root() / "music_session.json"});
+  ASSERT_TRUE(player.has_value()) << player.error().text();
+  auto playlist = std::make_shared<std::vector<music::Track>>(
+      std::vector<music::Track>{{"tone.wav", wav.string()}});
+  ASSERT_FALSE(send_command(player->shared(), Start{std::nullopt, playlist, false, false}));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const long before = thread_ticks("pelmo-music") + thread_ticks("pelmo-audio");
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const long after = thread_ticks("pelmo-music") + thread_ticks("pelmo-audio");
+  EXPECT_LE(after - before, 1);
+  std::lock_guard lock(player->shared().lock);
+  EXPECT_NEAR(static_cast<double>(player->shared().state.ring.size()), 96000, 10);  // all buffered
+}
+
+}  // namespace
