@@ -120,8 +120,10 @@ TEST(StartPlayer, SixteenBitDevicesGetConvertedSamples) {
     const std::uint16_t expected = format == SampleFormat::i16
                                        ? 16383
                                        : 49151;  // trunc(0.5 x 32767), trunc(1.5 x 0.5 x 65535)
-    EXPECT_EQ(samples[0], expected);
+    // Silence until the test set the player playing, then the ring's 0.5.
+    const std::uint16_t silence = format == SampleFormat::i16 ? 0 : 32767;
     EXPECT_EQ(samples.back(), expected);
+    for (auto sample : samples) EXPECT_TRUE(sample == expected || sample == silence) << sample;
   }
 }
 
