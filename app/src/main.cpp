@@ -29,6 +29,7 @@
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
+#include "ui/overlays/music_player/music_player.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/shell/window_handlers.hpp"
 #include "ui/wiring.hpp"
@@ -222,6 +223,8 @@ int main(int argc, char* argv[]) {
   connect_toggle_maximize(window);
   ui::shell::open_first_view(settings, globals.navigation_state());
   run_event_loop(app, window);
+  // The audio output and the music worker end before the logger does.
+  ui::overlays::music_player::shutdown();
 
   apply_staged_update(*app_context);
   clear_temp_dir(paths.temp_dir);

@@ -65,7 +65,9 @@ class MusicPlayerBridge : public Global {
   PELMO_PROPERTY(MusicPlayerBridge, qreal, duration, 0.0)
   PELMO_PROPERTY(MusicPlayerBridge, QString, duration_text, QStringLiteral("00:00"))
   PELMO_PROPERTY(MusicPlayerBridge, bool, playing, false)
-  PELMO_PROPERTY(MusicPlayerBridge, QVariantList, visualizer_levels, QVariantList())
+  // A track is loading or a command is on its way; the output ran dry.
+  PELMO_PROPERTY(MusicPlayerBridge, bool, loading, false)
+  PELMO_LIST(VisualizerLevel, visualizer_levels)
   PELMO_PROPERTY(MusicPlayerBridge, bool, track_playing, false)
   PELMO_PROPERTY(MusicPlayerBridge, bool, panel_open, false)
   PELMO_PROPERTY(MusicPlayerBridge, bool, playlist_open, false)

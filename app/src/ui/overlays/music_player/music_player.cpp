@@ -1,0 +1,346 @@
+#include "ui/overlays/music_player/music_player.hpp"
+
+#include <QEvent>
+#include <QString>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+
+#include "logging/log.hpp"
+#include "music/session.hpp"
+#include "storage/paths.hpp"
+#include "ui/globals/media_bridges.hpp"
+#include "ui/globals/settings_bridge.hpp"
+#include "ui/main_window.hpp"
+#include "ui/overlays/music_player/player_rules.hpp"
+#include "ui/services/app_config/desktop.hpp"
+#include "window/window.hpp"
+
+namespace ui::overlays::music_player {
+
+namespace {
+
+constexpr std::string_view kTarget = "pelmo_launcher::ui::overlays::music_player::wiring";
+namespace player = music::player;
+using globals::MusicPlayerBridge;
+using globals::SettingsBridge;
+
+// UI thread only.
+std::unique_ptr<MusicPlayerUi>& slot() {
+  static std::unique_ptr<MusicPlayerUi> ui;
+  return ui;
+}
+std::filesystem::path& music_folder() {
+  static std::filesystem::path dir;
+  return dir;
+}
+
+int clamp_percent(int percent) {
+  return std::clamp(percent, 0, 100);
+}
+
+// Runs `action` on the player while the window exists, then refreshes.
+template <class F>
+auto acting(F action) {
+  return [action](auto... args) {
+    auto* ui = state();
+    if (ui == nullptr || ui->window.isNull()) return;
+    action(*ui, ui->player.shared(), args...);
+    refresh_view();
+  };
+}
+
+void set_ticker(MusicPlayerUi& ui, bool on) {
+  if (on) {
+    ui.ticker.start();
+  } else {
+    ui.ticker.stop();
+  }
+}
+
+void register_handlers() {
+  auto& bridge = MusicPlayerBridge::get();
+  bridge.on_play_track(acting([](MusicPlayerUi&, player::PlayerShared& shared, int index) {
+    player::play_track(shared, static_cast<std::size_t>(std::max(index, 0)));
+  }));
+  bridge.on_seek(acting([](MusicPlayerUi&, player::PlayerShared& shared, double fraction) {
+    double duration;
+    {
+      std::lock_guard lock(shared.lock);
+      duration = shared.state.duration;
+    }
+    player::seek(shared, fraction * duration);
+  }));
+  bridge.on_set_visualizer_bars([](int count) {
+    auto* ui = state();
+    if (ui == nullptr) return;
+    ui->bar_state.bar_count = static_cast<unsigned>(std::max(count, 0));
+    if (const auto size = music::analyser::analysis_size_for(count)) {
+      ui->player.shared().analysis_size.store(*size, std::memory_order_relaxed);
+    }
+    if (ui->window.isNull()) return;
+    refresh_view();
+  });
+  bridge.on_previous(acting([](MusicPlayerUi&, player::PlayerShared& shared) {
+    std::size_t count;
+    std::optional<std::size_t> current;
+    double position;
+    {
+      std::lock_guard lock(shared.lock);
+      count = shared.state.playlist->size();
+      current = shared.state.current;
+      position = shared.state.position;
+    }
+    if (count == 0) return;
+    if (const auto index = previous_track(count, current, position)) {
+      player::play_track(shared, *index);
+    } else {
+      player::seek(shared, 0);
+    }
+  }));
+  bridge.on_next(acting([](MusicPlayerUi&, player::PlayerShared& shared) {
+    std::size_t count;
+    std::optional<std::size_t> current;
+    bool shuffle;
+    {
+      std::lock_guard lock(shared.lock);
+      count = shared.state.playlist->size();
+      current = shared.state.current;
+      shuffle = shared.state.shuffle;
+    }
+    if (count == 0) return;
+    player::play_track(shared, shuffle ? player::random_index(shared, count, current)
+                                       : following_track(count, current));
+  }));
+  bridge.on_toggle_play(acting([](MusicPlayerUi&, player::PlayerShared& shared) {
+    bool has_current, playing, empty;
+    {
+      std::lock_guard lock(shared.lock);
+      has_current = shared.state.current.has_value();
+      playing = shared.state.playing;
+      empty = shared.state.playlist->empty();
+    }
+    if (has_current) {
+      if (playing) {
+        player::pause_and_save_session(shared);
+      } else {
+        player::resume(shared);
+      }
+    } else if (!empty) {
+      player::play_track(shared, 0);
+    }
+  }));
+  bridge.on_play(
+      acting([](MusicPlayerUi&, player::PlayerShared& shared) { player::resume(shared); }));
+  bridge.on_pause(acting([](MusicPlayerUi&, player::PlayerShared& shared) {
+    player::pause_and_save_session(shared);
+  }));
+  bridge.on_toggle_repeat(acting([](MusicPlayerUi&, player::PlayerShared& shared) {
+    std::lock_guard lock(shared.lock);
+    shared.state.repeat = !shared.state.repeat;
+  }));
+  bridge.on_toggle_shuffle(acting([](MusicPlayerUi&, player::PlayerShared& shared) {
+    std::lock_guard lock(shared.lock);
+    shared.state.shuffle = !shared.state.shuffle;
+  }));
+  bridge.on_toggle_playlist([] {
+    auto* ui = state();
+    if (ui == nullptr || ui->window.isNull()) return;
+    auto& bridge = MusicPlayerBridge::get();
+    bridge.set_playlist_open(!bridge.playlist_open());
+    set_ticker(*ui, true);
+  });
+  bridge.on_open_music_folder([] {
+    const auto opened = services::app_config::open_external(music_folder().string());
+    if (!opened)
+      logging::warn(kTarget, "failed to open the music folder: {}", opened.error().text());
+  });
+  bridge.on_close_panel([] {
+    auto* ui = state();
+    if (ui == nullptr || ui->window.isNull()) return;
+    MusicPlayerBridge::get().set_panel_open(false);
+  });
+  if (auto* main = MainWindow::instance()) {
+    main->on_toggle_music_panel([] {
+      auto* ui = state();
+      if (ui == nullptr || ui->window.isNull()) return;
+      auto& bridge = MusicPlayerBridge::get();
+      bridge.set_panel_open(!bridge.panel_open());
+      set_ticker(*ui, true);
+    });
+  }
+}
+
+void follow_focus(QPointer<QObject> window) {
+  auto* quick = qobject_cast<QWindow*>(window.data());
+  if (quick == nullptr) return;
+  window::add_event_listener(*quick, [](const QEvent& event) {
+    if (event.type() == QEvent::FocusIn) focus_changed(true);
+    if (event.type() == QEvent::FocusOut) focus_changed(false);
+  });
+}
+
+}  // namespace
+
+MusicPlayerUi::MusicPlayerUi(player::MusicPlayer player_, QPointer<QObject> window_, int percent)
+    : player(std::move(player_)),
+      window(window_),
+      ticker(window_, [] { refresh_view(); }),
+      last_percent(percent) {}
+
+MusicPlayerUi* state() {
+  return slot().get();
+}
+
+bool start(QPointer<QObject> window, player::OutputHost& host, const Folders& folders,
+           player::StartOptions options) {
+  music_folder() = folders.music_dir;
+  follow_focus(window);
+  options.session_file = music::session::session_file_path(folders.launcher_dir);
+  auto started = player::start_player(host, std::move(options));
+  if (!started) {
+    logging::error(kTarget, "background music is unavailable: {}", started.error().text());
+    return false;
+  }
+  const auto& settings = SettingsBridge::get();
+  const int percent = clamp_percent(settings.main_volumn());
+  auto& shared = started->shared();
+  player::set_volume(shared, false, static_cast<float>(percent) / 100.0f);
+  const auto playlist = music::scan_music_folder(folders.music_dir);
+  {
+    std::lock_guard lock(shared.lock);
+    shared.state.playlist = playlist;
+    shared.state.pending_loads += 1;
+  }
+  const auto saved =
+      music::session::load_saved_track(music::session::session_file_path(folders.launcher_dir));
+  if (player::send_command(shared, player::Start{saved, playlist, settings.music_enabled(),
+                                                 settings.resume_on_startup()})) {
+    std::lock_guard lock(shared.lock);
+    shared.state.pending_loads = std::max(shared.state.pending_loads - 1, 0);
+  }
+  slot() = std::make_unique<MusicPlayerUi>(std::move(*started), window, percent);
+  register_handlers();
+  refresh_view();
+  return true;
+}
+
+void refresh_view() {
+  auto* ui = state();
+  if (ui == nullptr) return;
+  auto& bridge = MusicPlayerBridge::get();
+  auto& shared = ui->player.shared();
+  {
+    bool playing;
+    std::optional<player::Clock::time_point> last_saved;
+    {
+      std::lock_guard lock(shared.lock);
+      playing = shared.state.playing;
+      last_saved = shared.state.last_saved;
+    }
+    const auto now = player::Clock::now();
+    if (playing && (!last_saved || now - *last_saved >= std::chrono::seconds(5))) {
+      music::session::save_session(shared, now);
+    }
+  }
+  music::Playlist playlist;
+  std::optional<std::size_t> current;
+  double position, duration;
+  bool playing, shuffle, repeat, stalled;
+  int pending;
+  {
+    std::lock_guard lock(shared.lock);
+    const auto& s = shared.state;
+    playlist = s.playlist;
+    current = s.current;
+    position = s.position;
+    duration = s.duration;
+    playing = s.playing;
+    shuffle = s.shuffle;
+    repeat = s.repeat;
+    pending = s.pending_loads;
+    stalled = s.stalled;
+  }
+  if (playlist != ui->shown_playlist) {
+    std::vector<models::MusicTrackRow> rows;
+    rows.reserve(playlist->size());
+    for (const auto& track : *playlist) {
+      rows.push_back({QString::fromStdString(track.title), QString::fromStdString(track.path)});
+    }
+    bridge.tracks().set_rows(std::move(rows));
+    ui->shown_playlist = playlist;
+  }
+  const bool valid = current && *current < playlist->size();
+  bridge.set_current_index(current ? static_cast<int>(*current) : -1);
+  bridge.set_playing(playing);
+  bridge.set_shuffle(shuffle);
+  bridge.set_repeat(repeat);
+  bridge.set_position(static_cast<float>(position));
+  bridge.set_duration(static_cast<float>(duration));
+  bridge.set_position_text(format_clock(position));
+  bridge.set_duration_text(format_clock(duration));
+  bridge.set_progress(progress(position, duration));
+  bridge.set_loading(pending > 0 || stalled);
+  std::vector<models::VisualizerLevel> levels;
+  bridge.set_track_playing(valid && playing);
+  if (valid && playing) {
+    {
+      std::lock_guard lock(shared.lock);
+      music::analyser::map_bars(shared.state.analyser.levels, shared.state.output_rate,
+                                ui->bar_state, ui->bars);
+    }
+    levels.reserve(ui->bars.size());
+    for (float bar : ui->bars) levels.push_back({bar});
+    ui->bars.clear();
+  }
+  bridge.visualizer_levels().set_rows(std::move(levels));
+  set_ticker(*ui, pending > 0 || playing || bridge.panel_open());
+}
+
+void set_volume_percent(MusicPlayerUi& ui, int percent, bool ramp) {
+  const int p = clamp_percent(percent);
+  if (!ramp && ui.volume_applied && p == ui.last_percent) return;
+  ui.volume_applied = true;
+  ui.last_percent = p;
+  player::set_volume(ui.player.shared(), ramp, static_cast<float>(p) / 100.0f);
+}
+
+void focus_changed(bool focused) {
+  auto* ui = state();
+  if (ui != nullptr && focused != ui->focused) {
+    ui->focused = focused;
+    const auto& settings = SettingsBridge::get();
+    set_volume_percent(*ui, focused ? settings.main_volumn() : settings.main_volumn_background(),
+                       true);
+  }
+  refresh_view();
+}
+
+void settings_changed() {
+  auto* ui = state();
+  const auto& settings = SettingsBridge::get();
+  if (ui != nullptr) {
+    set_volume_percent(
+        *ui, ui->focused ? settings.main_volumn() : settings.main_volumn_background(), false);
+    if (!settings.music_enabled()) player::pause_and_save_session(ui->player.shared());
+  }
+  if (!settings.music_enabled()) MusicPlayerBridge::get().set_panel_open(false);
+  refresh_view();
+}
+
+void wiring(const Wiring& wiring) {
+  const auto& paths = storage::launcher::paths();
+  auto host = player::alsa_host();
+  start(QPointer<QObject>(wiring.window.data()), *host, {paths.music_dir, paths.launcher_dir});
+}
+
+void pause_for_game_launch() {
+  if (auto* ui = state()) player::pause_and_save_session(ui->player.shared());
+}
+
+void shutdown() {
+  slot().reset();
+}
+
+}  // namespace ui::overlays::music_player

@@ -1,0 +1,66 @@
+#pragma once
+// The music panel's controller: starts the player at start-up, handles the
+// MusicPlayerBridge callbacks and copies the player's state into the bridge,
+// after each action and every 16 ms while something moves.
+
+#include <QObject>
+#include <QPointer>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "music/analyser.hpp"
+#include "music/output.hpp"
+#include "support/ui/post.hpp"
+#include "ui/wiring.hpp"
+
+namespace ui::overlays::music_player {
+
+// The controller's UI-thread state; exists only while a player runs.
+struct MusicPlayerUi {
+  MusicPlayerUi(music::player::MusicPlayer player, QPointer<QObject> window, int percent);
+
+  music::player::MusicPlayer player;
+  QPointer<QObject> window;
+  std::vector<float> bars;
+  support::ui::ViewTicker ticker;
+  music::analyser::BarState bar_state;
+  music::Playlist shown_playlist;
+  bool volume_applied = true;
+  int last_percent = 100;
+  bool focused = true;
+};
+
+struct Folders {
+  std::filesystem::path music_dir;
+  std::filesystem::path launcher_dir;
+};
+
+// The start-up step: the player on ALSA's default device and the launcher's
+// folders.
+void wiring(const Wiring& wiring);
+
+// Start-up: starts the player on `host`, sends it the playlist and the saved
+// session, registers the bridge's handlers. False (logged) when there is no
+// player; the bridge's callbacks then have no handlers.
+bool start(QPointer<QObject> window, music::player::OutputHost& host, const Folders& folders,
+           music::player::StartOptions options = {});
+
+// The running controller, or null.
+MusicPlayerUi* state();
+void refresh_view();
+// Clamps to 0..100; skips only an unchanged request without a ramp.
+void set_volume_percent(MusicPlayerUi& ui, int percent, bool ramp);
+// The window gained or lost the input focus: ramps to that volume setting.
+void focus_changed(bool focused);
+// After the settings were saved: the volume at once, a pause when music was
+// switched off.
+void settings_changed();
+// The game has started and the settings ask for silence meanwhile.
+void pause_for_game_launch();
+// Stops the output and the worker; before the logger goes. Nothing is saved.
+void shutdown();
+
+}  // namespace ui::overlays::music_player
