@@ -266,6 +266,10 @@ Window {
                         height: root.height
                     }
 
+                    MusicPanel {
+                        window_width: root.width
+                        window_height: root.height
+                    }
                     PopupMenuHost {
                         objectName: "popupHost"
                     }

@@ -1,0 +1,176 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Pelmo
+
+// The card listing the music folder's tracks under the music player card: it
+// scrolls with the wheel (gliding) or its thumb, and a click plays a track.
+Item {
+    id: popover
+
+    // From the main window: the card's fade and slide, and the height below
+    // the title bar.
+    property real card_opacity: 1
+    property real slide: 0
+    property real available_height: 0
+
+    readonly property int rows: MusicPlayerBridge.tracks.count
+    readonly property real popover_height: MusicRules.playlist_height(rows, available_height)
+    readonly property real viewport_height: popover_height - 16
+    readonly property real preferred_height: 4 + (rows > 0 ? 26 * rows : 36) + 8
+    readonly property real content_height: Math.max(viewport_height, preferred_height)
+    readonly property bool scrollbar_active: bar_area.containsMouse || bar_area.pressed
+    readonly property alias scroller: scroller
+
+    objectName: "playlistPopover"
+    width: 340
+    height: popover_height
+    implicitWidth: 340
+    implicitHeight: popover_height
+
+    SmoothScroller {
+        id: scroller
+        viewport_height: popover.viewport_height
+        content_height: popover.content_height
+    }
+    // The glide: every 8 ms while the list is away from its target.
+    readonly property bool animating: scroller.animating
+    onAnimatingChanged: if (animating) scroller.last_tick_ms = ClockBridge.now_ms()
+    Timer {
+        interval: 8
+        repeat: true
+        running: scroller.animating
+        onTriggered: scroller.tick(ClockBridge.now_ms())
+    }
+    Connections {
+        target: DropdownPopupState
+        function onOpenChanged() {
+            if (DropdownPopupState.open)
+                scroller.stop_glide()
+        }
+    }
+
+    Item {
+        width: 340
+        height: popover.popover_height
+        opacity: popover.card_opacity
+        y: popover.slide
+
+        RectangularGlow {
+            anchors.fill: card
+            glowRadius: 12
+            cornerRadius: 14 + glowRadius
+            color: "#4d000000"
+        }
+        Rectangle {
+            id: card
+            objectName: "playlistCard"
+            width: 340
+            height: popover.popover_height
+            radius: 14
+            color: Theme.base
+            border.width: 1
+            border.color: Theme.faded(Theme.overlay0, 50)
+
+            MouseArea {
+                anchors.fill: parent
+            }
+            Item {
+                x: 8
+                y: 8
+                width: 324
+                height: popover.viewport_height
+                clip: true
+
+                MouseArea {
+                    objectName: "playlistListArea"
+                    width: 324
+                    height: popover.viewport_height
+                    onClicked: InteractionCounter.bump()
+                    onWheel: (wheel) => {
+                        scroller.wheel(wheel.angleDelta.y / 8 * (wheel.pixelDelta.y !== 0 ? 0 : 1)
+                                           + wheel.pixelDelta.y,
+                                       DropdownPopupState.open, ClockBridge.recent_input())
+                        wheel.accepted = true
+                    }
+
+                    Item {
+                        objectName: "playlistContent"
+                        y: -scroller.offset
+                        width: 324
+                        height: popover.content_height
+
+                        Column {
+                            width: 324
+                            topPadding: 4
+                            bottomPadding: 8
+
+                            Repeater {
+                                model: MusicPlayerBridge.tracks
+                                delegate: PlaylistRow {
+                                    onClicked: MusicPlayerBridge.play_track(index)
+                                }
+                            }
+                            Text {
+                                objectName: "playlistEmpty"
+                                visible: popover.rows === 0
+                                width: 324
+                                height: visible ? 36 : 0
+                                text: qsTr("Nothing here")
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                font.pixelSize: 12
+                                font.weight: 400
+                                color: Theme.overlay0
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    objectName: "playlistScrollbar"
+                    visible: scroller.max_scroll > 0.5
+                    x: 310
+                    y: 8
+                    width: 6
+                    height: Math.max(popover.viewport_height - 16, 0)
+
+                    Item {
+                        x: popover.scrollbar_active ? -2 : 0
+                        y: scroller.thumb_y
+                        width: popover.scrollbar_active ? 10 : 8
+                        height: scroller.thumb_height
+                        opacity: popover.scrollbar_active ? 0.55 : 0.35
+                        Behavior on x { NumberAnimation { duration: 160 } }
+                        Behavior on width { NumberAnimation { duration: 160 } }
+                        Behavior on opacity { NumberAnimation { duration: 160 } }
+
+                        Rectangle {
+                            objectName: "playlistThumb"
+                            anchors.fill: parent
+                            radius: 999
+                            color: Theme.text
+                            scale: bar_area.pressed ? 0.9 : 1
+                            Behavior on scale { NumberAnimation { duration: 120 } }
+                        }
+                    }
+                    MouseArea {
+                        id: bar_area
+                        x: -2
+                        width: 10
+                        height: parent.height
+                        hoverEnabled: true
+                        onPressed: (mouse) => {
+                            if (scroller.press(mouse.y))
+                                InteractionCounter.bump()
+                        }
+                        onPositionChanged: (mouse) => scroller.move(mouse.y)
+                        onReleased: scroller.release()
+                        onCanceled: scroller.release()
+                    }
+                }
+            }
+        }
+    }
+}

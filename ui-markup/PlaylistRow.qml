@@ -1,0 +1,51 @@
+import QtQuick
+import Pelmo
+
+// One track of the playlist popover; a click plays it (again, when current).
+Rectangle {
+    id: row
+
+    required property int index
+    required property string title
+    readonly property bool is_current: index === MusicPlayerBridge.current_index
+    signal clicked()
+
+    objectName: "playlistRow"
+    width: 324
+    height: 26
+    radius: 8
+    color: area.containsMouse ? Theme.faded(Theme.surface1, 30) : "transparent"
+    Behavior on color {
+        ColorAnimation {
+            duration: 120
+            easing.type: Easing.Bezier
+            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+        }
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: row.title
+    Accessible.onPressAction: row.clicked()
+
+    Text {
+        objectName: "playlistRowTitle"
+        x: 8
+        y: 7
+        width: 308
+        height: 12
+        text: row.title
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: 12
+        font.weight: 400
+        color: row.is_current ? Theme.blue : area.containsMouse ? Theme.text : Theme.subtext0
+        Accessible.role: Accessible.StaticText
+        Accessible.name: row.title
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: row.clicked()
+    }
+}
