@@ -13,13 +13,22 @@ Item {
     readonly property int bar_count: MusicRules.bar_count(view_width, width_known)
     readonly property real bar_width: MusicRules.bar_width(view_width, width_known)
     signal bar_count_changed(int count)
+    // The count last told, so that a binding that re-evaluates to the same
+    // count tells nothing.
+    property int told: -1
+    function tell() {
+        if (bar_count !== told) {
+            told = bar_count
+            bar_count_changed(bar_count)
+        }
+    }
 
     objectName: "spectrumVisualizer"
     width: strip_width
     height: 56
-    onBar_countChanged: bar_count_changed(bar_count)
+    onBar_countChanged: tell()
     onBar_count_changed: (count) => MusicPlayerBridge.set_visualizer_bars(count)
-    Component.onCompleted: bar_count_changed(bar_count)
+    Component.onCompleted: tell()
 
     Item {
         width: strip.strip_width
@@ -49,6 +58,7 @@ Item {
                 delegate: Rectangle {
                     required property int index
                     required property real level
+                    objectName: "spectrumBar"
                     readonly property real bar_height: MusicRules.bar_height(level)
                     x: MusicRules.bar_x(strip.bar_width, index)
                     y: 56 - bar_height
@@ -70,6 +80,7 @@ Item {
                 model: MusicPlayerBridge.track_playing ? 0 : strip.bar_count
                 delegate: Rectangle {
                     required property int index
+                    objectName: "spectrumDash"
                     x: MusicRules.bar_x(strip.bar_width, index)
                     y: 54
                     width: MusicRules.bar_span(strip.bar_width)
