@@ -79,7 +79,8 @@ void Analyser::feed(std::span<const float> out, std::size_t channels, std::size_
            reinterpret_cast<kiss_fft_cpx*>(spectrum.data()));
   const float inverse = 1.0f / static_cast<float>(n);
   for (std::size_t k = 0; k < n / 2; ++k) {
-    float m = std::hypot(spectrum[k].real(), spectrum[k].imag()) * inverse;
+    const float re = spectrum[k].real(), im = spectrum[k].imag();
+    float m = std::sqrt(re * re + im * im) * inverse;
     m = std::max(m, std::numeric_limits<float>::min());
     smoothed[k] = kSmoothing * smoothed[k] + (1.0f - kSmoothing) * m;
     levels[k] = 20.0f * std::log10(smoothed[k]);

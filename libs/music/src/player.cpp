@@ -175,10 +175,9 @@ bool render_output(PlayerShared& shared, std::span<float> out, std::size_t chann
   const float gain = state.current_volume;
   const std::size_t available = state.ring.size();
   const std::size_t n = std::min(out.size(), available);
-  for (std::size_t i = 0; i < n; ++i) {
-    out[i] = state.ring.front() * gain;
-    state.ring.pop_front();
-  }
+  const auto end = state.ring.begin() + static_cast<std::ptrdiff_t>(n);
+  std::transform(state.ring.begin(), end, out.begin(), [gain](float x) { return x * gain; });
+  state.ring.erase(state.ring.begin(), end);
   std::fill(out.begin() + static_cast<std::ptrdiff_t>(n), out.end(), state.fill_sample * gain);
   state.analyser.feed(out, channels, analysis_size, now);
   const bool underrun = out.size() > available;
@@ -472,7 +471,10 @@ class Worker {
       resampler_.layout = channels;
     }
     auto& input = resampler_.input;
-    for (const std::int16_t s : batch_) input.push_back(static_cast<float>(s) * 0x1.0p-15f);
+    const std::size_t at = input.size();
+    input.resize(at + batch_.size());
+    std::transform(batch_.begin(), batch_.end(), input.begin() + static_cast<std::ptrdiff_t>(at),
+                   [](std::int16_t x) { return static_cast<float>(x) * 0x1.0p-15f; });
     const std::size_t frames = input.size() / channels;
     if (frames < 1) return;
     double& pos = resampler_.pos;
