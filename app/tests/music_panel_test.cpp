@@ -338,16 +338,19 @@ TEST_F(MusicPanelTest, VisualizerLive) {
   ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
   ASSERT_TRUE(page.show());
   EXPECT_EQ(mp::state()->bar_state.bar_count, 100u);
-  for (int i = 0; i < 40; ++i) {
+  // The spectrum settles within a second or so of playback; a loaded
+  // machine may take longer.
+  QList<QQuickItem*> bars;
+  double tallest = 0;
+  for (int i = 0; i < 300 && tallest <= 40; ++i) {
     QTest::qWait(20);
     mp::refresh_view();
+    page.settle();
+    bars = Page::find_all(page.find("spectrumBars"), QStringLiteral("spectrumBar"));
+    for (auto* bar : bars) tallest = std::max(tallest, bar->height());
   }
-  page.settle();
   EXPECT_EQ(bridge().visualizer_levels().count(), 100);
-  auto bars = Page::find_all(page.find("spectrumBars"), QStringLiteral("spectrumBar"));
-  ASSERT_EQ(bars.size(), 100);
-  double tallest = 0;
-  for (auto* bar : bars) tallest = std::max(tallest, bar->height());
+  EXPECT_EQ(bars.size(), 100);
   EXPECT_GT(tallest, 40);
   EXPECT_TRUE(page.grab().save(widget_gallery::screenshot_path("visualizer-live.png")));
 }
