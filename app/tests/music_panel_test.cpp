@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "testing/audio.hpp"
@@ -92,10 +93,18 @@ class MusicPanelTest : public ::testing::Test {
     std::lock_guard lock(shared.lock);
     return f(shared.state);
   }
+  // The start-up command sets playback going just after its load is done.
+  bool wait_playing() {
+    return wait_until([](player::PlayerState& s) { return s.playing; });
+  }
   bool wait_idle() {
+    return wait_until(
+        [](player::PlayerState& s) { return s.pending_loads == 0 && !s.pending_seek; });
+  }
+  bool wait_until(const std::function<bool(player::PlayerState&)>& done) {
     for (int i = 0; i < 2000; ++i) {
       QCoreApplication::processEvents();
-      if (locked([](player::PlayerState& s) { return s.pending_loads == 0 && !s.pending_seek; })) {
+      if (locked(done)) {
         mp::refresh_view();
         settle();
         return true;
@@ -154,7 +163,7 @@ TEST_F(MusicPanelTest, PlayingBusyAndLatte) {
       home.root() / "music_session.json",
       R"({"path":")" + (folders.music_dir / "b tone.wav").string() + R"(","current_time":0.4})");
   ASSERT_TRUE(start_player());
-  ASSERT_TRUE(wait_idle());
+  ASSERT_TRUE(wait_playing());
   open_panel();
   ASSERT_TRUE(bridge().playing());
   auto* card = find("musicCard");
@@ -333,7 +342,7 @@ TEST_F(MusicPanelTest, VisualizerLive) {
                             R"({"path":")" + (folders.music_dir / "b.wav").string() + R"("})");
   ASSERT_TRUE(start_player());
   ASSERT_TRUE(wait_idle());
-  ASSERT_TRUE(bridge().playing());
+  ASSERT_TRUE(wait_playing());
   Page page(QStringLiteral("MusicPages.qml"), {{"strip_width", 1000.0}});
   ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
   ASSERT_TRUE(page.show());

@@ -129,7 +129,8 @@ TEST_F(MusicController, StartsPausedOnTheSavedTrackAndFillsTheBridge) {
   auto& bridge = MusicPlayerBridge::get();
   EXPECT_TRUE(bridge.missing_handlers().isEmpty())
       << bridge.missing_handlers().join(",").toStdString();
-  ASSERT_TRUE(idle());
+  // The saved position comes back through a seek queued after the load.
+  ASSERT_TRUE(settle([](player::PlayerState& s) { return !s.pending_seek && s.position > 0.45; }));
   EXPECT_EQ(bridge.tracks().count(), 2);
   EXPECT_EQ(bridge.tracks().row(0)->title, QStringLiteral("A.wav"));
   EXPECT_EQ(bridge.current_index(), 1);

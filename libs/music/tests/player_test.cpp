@@ -39,7 +39,7 @@ TEST_F(PlayerTest, PlaysMonoOnBothChannelsAtTheOutputRate) {
   const auto mp3 = home.tmp() / "tone.mp3";
   pelmo_testing::encode(wav, mp3, true);
   start_with(playlist_of({mp3}), music::SavedTrack{mp3.string(), 0});
-  EXPECT_TRUE(h.locked([](PlayerState& s) { return s.playing && s.loaded; }));
+  EXPECT_TRUE(h.wait_for([](PlayerState& s) { return s.playing && s.loaded; }));
   const auto out = h.play(24000);
   for (int channel : {0, 1}) {
     EXPECT_NEAR(frequency(std::span(out).subspan(4800, 38400), channel, 48000), 1000, 1);
@@ -89,7 +89,8 @@ TEST_F(PlayerTest, StartResumesTheSavedTrackAndPosition) {
   const auto a = pelmo_testing::write_clip(home.tmp(), Clip::tone_1k, "a.wav");
   const auto b = pelmo_testing::write_clip(home.tmp(), Clip::tone_440_stereo, "b.wav");
   start_with(playlist_of({a, b}), music::SavedTrack{b.string(), 0.5}, true, false);
-  ASSERT_TRUE(h.wait_for([](PlayerState& s) { return !s.pending_seek && s.ring.size() > 0; }));
+  ASSERT_TRUE(h.wait_for(
+      [](PlayerState& s) { return !s.pending_seek && s.ring.size() > 0 && s.position > 0.45; }));
   EXPECT_EQ(h.locked([](PlayerState& s) { return s.current; }), std::optional<std::size_t>(1));
   EXPECT_FALSE(h.locked([](PlayerState& s) { return s.playing; }));
   EXPECT_NEAR(h.locked([](PlayerState& s) { return s.position; }), 0.5, 0.05);
