@@ -65,7 +65,25 @@ struct Harness {
     all.resize(frames * 2);
     return all;
   }
+
+  // Plays on, a tenth of a second at a time, until `done` holds (up to 20 s).
+  bool play_until(const std::function<bool(PlayerState&)>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (locked(done)) return true;
+      // Between tracks nothing plays: give the worker time to load.
+      if (!locked([](PlayerState& s) { return s.playing; })) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        continue;
+      }
+      play(4800);
+    }
+    return locked(done);
+  }
 };
+
+}  // namespace music_test
+namespace music_test {
 
 // Frequency of a sine by its rising zero crossings (interpolated) on channel
 // `channel` of interleaved stereo.

@@ -158,6 +158,7 @@ TEST_F(AlsaSink, PlaysEachFormatAtItsPitchAndVolume) {
       pelmo_testing::encode(wav, file, file.extension() == ".mp3");
     std::filesystem::remove(capture);
     auto host = alsa_host();
+    const auto started = std::chrono::steady_clock::now();
     auto player = start_player(*host, {.session_file = home.root() / "music_session.json"});
     ASSERT_TRUE(player.has_value()) << player.error().text();
     EXPECT_EQ(player->config().format, SampleFormat::f32);
@@ -168,8 +169,7 @@ TEST_F(AlsaSink, PlaysEachFormatAtItsPitchAndVolume) {
         std::vector<music::Track>{{c.name, file.string()}});
     ASSERT_FALSE(
         send_command(shared, Start{music::SavedTrack{file.string(), 0}, playlist, true, true}));
-    const auto started = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     const auto buffer = player->config().buffer_frames + player->config().period_frames;
     player = std::unexpected(Error::no_device());
     const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started);
@@ -179,8 +179,9 @@ TEST_F(AlsaSink, PlaysEachFormatAtItsPitchAndVolume) {
     // Skip the start (the first buffers may be silence while the file opens).
     std::size_t first = 0;
     while (first < samples.size() && samples[first] == 0.0f) ++first;
-    ASSERT_GT(samples.size(), first + 2 * 24000);
-    const auto tone = std::span(samples).subspan(first + 2 * 2400, 2 * 19200);
+    // 0.3 s to 0.7 s into the track, clear of the start-up.
+    ASSERT_GT(samples.size(), first + 2 * 33600);
+    const auto tone = std::span(samples).subspan(first + 2 * 14400, 2 * 19200);
     EXPECT_NEAR(frequency(tone, 0, 48000), 1000, 1);
     EXPECT_NEAR(frequency(tone, 1, 48000), 1000, 1);
     peaks.push_back(peak(tone));

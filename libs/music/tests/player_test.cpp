@@ -125,14 +125,22 @@ TEST_F(PlayerTest, AFileWithoutAudioFailsAndNothingPlays) {
 TEST_F(PlayerTest, EndOfTrackAdvancesRepeatsAndShuffles) {
   const auto a = pelmo_testing::write_clip(home.tmp(), Clip::short_03, "a.wav");
   const auto b = pelmo_testing::write_clip(home.tmp(), Clip::short_03, "b.wav");
+  std::atomic<int> opened = 0;
+  h.shared->open = [&](const std::filesystem::path& path) {
+    ++opened;
+    return open_audio_file(path);
+  };
   start_with(playlist_of({a, b}), {}, false, false);
   play_track(*h.shared, 1);
   ASSERT_TRUE(h.wait_for([](PlayerState& s) { return s.pending_loads == 0 && s.playing; }));
-  h.play(20000);  // 0.3 s plays out, then the wrap to the first track
-  ASSERT_TRUE(h.wait_for([&](PlayerState& s) { return s.current == 0u && s.playing; }));
+  // 0.3 s plays out, then the wrap to the first track.
+  ASSERT_TRUE(h.play_until([&](PlayerState& s) { return s.current == 0u && s.playing; }));
 
+  // Repeat: the open track starts again from 0, over and over.
   h.locked([](PlayerState& s) { return s.repeat = true; });
-  h.play(20000);
+  const int opened_before = opened;
+  h.play(48000);  // three times its length
+  EXPECT_EQ(opened.load(), opened_before);
   EXPECT_EQ(h.locked([](PlayerState& s) { return s.current; }), std::optional<std::size_t>(0));
   EXPECT_TRUE(h.locked([](PlayerState& s) { return s.playing; }));
 
@@ -141,10 +149,7 @@ TEST_F(PlayerTest, EndOfTrackAdvancesRepeatsAndShuffles) {
     return s.shuffle = true;
   });
   for (std::size_t expected : {1u, 0u, 1u}) {
-    h.play(20000);
-    ASSERT_TRUE(h.wait_for([&](PlayerState& s) { return s.current == expected && s.playing; }))
-        << expected << " " << *h.shared->state.current << " " << h.shared->state.playing << " "
-        << h.shared->state.ended << " " << h.shared->state.loaded;
+    ASSERT_TRUE(h.play_until([&](PlayerState& s) { return s.current == expected && s.playing; }));
   }
 }
 
