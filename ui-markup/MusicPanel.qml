@@ -58,8 +58,6 @@ Item {
         open: MusicPlayerBridge.playlist_open && MusicPlayerBridge.panel_open
         leave_time: 120
     }
-    OverlayTimers { machine: panel_machine }
-    OverlayTimers { machine: playlist_machine }
     SeekDrag { id: seek_drag }
     Component.onCompleted: {
         if (MusicPlayerBridge.panel_open) {
