@@ -297,7 +297,9 @@ TEST(MusicPages, PlaylistHeights) {
       page.settle();
       EXPECT_EQ(page.find("playlistContent")->y(), -120);
     }
-    if (c.shot != nullptr) EXPECT_TRUE(page.grab().save(widget_gallery::screenshot_path(c.shot)));
+    if (c.shot != nullptr) {
+      EXPECT_TRUE(page.grab().save(widget_gallery::screenshot_path(c.shot)));
+    }
   }
   bridge.tracks().set_rows({});
 }
