@@ -2,6 +2,7 @@
 
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/overlays/content/world_map/wiring.hpp"
 
 // Each controller registers its handlers and creates its UI-thread state in
 // its own wiring function. The order matters: later controllers call into
@@ -58,9 +59,6 @@ void wiring(const Wiring&) {}
 namespace overlays::dialogs::multiplayer {
 void wiring(const Wiring&) {}
 }  // namespace overlays::dialogs::multiplayer
-namespace overlays::content::world_map {
-void wiring(const Wiring&) {}  // with the clock
-}  // namespace overlays::content::world_map
 namespace overlays::music_player {
 void wiring(const Wiring&) {}
 }  // namespace overlays::music_player
