@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Pelmo
 
 // The map of a saved world inside a save row's open panel: tiles around the
@@ -76,6 +75,8 @@ Item {
         map_height: root.map_height
         spawn_x: root.spawn_x
         spawn_z: root.spawn_z
+        pointer_x: touch.mouseX
+        pointer_y: touch.mouseY
     }
 
     Timer {
@@ -113,14 +114,7 @@ Item {
         Item {
             id: clip_area
             anchors.fill: parent
-            layer.enabled: true
-            layer.effect: OpacityMask {
-                maskSource: Rectangle {
-                    width: clip_area.width
-                    height: clip_area.height
-                    radius: 8
-                }
-            }
+            clip: true
 
             Repeater {
                 model: WorldMapBridge.tiles
@@ -157,16 +151,8 @@ Item {
                 hoverEnabled: true
                 acceptedButtons: Qt.AllButtons
                 cursorShape: viewport.dragging ? Qt.ClosedHandCursor : Qt.OpenHandCursor
-                onPressed: mouse => {
-                    viewport.pointer_x = mouse.x
-                    viewport.pointer_y = mouse.y
-                    viewport.press(mouse.x, mouse.y)
-                }
-                onPositionChanged: mouse => {
-                    viewport.pointer_x = mouse.x
-                    viewport.pointer_y = mouse.y
-                    viewport.move(mouse.x, mouse.y)
-                }
+                onPressed: mouse => viewport.press(mouse.x, mouse.y)
+                onPositionChanged: mouse => viewport.move(mouse.x, mouse.y)
                 onReleased: viewport.release()
                 onCanceled: viewport.release()
                 // Deltas count downwards, as a page scrolls: wheel up zooms in.
@@ -198,6 +184,19 @@ Item {
                                            centroid.position.y)
                 onCanceled: viewport.pinch_cancelled()
             }
+        }
+
+        // Rounds the clipped corners in every renderer (the software one has no
+        // masks): a ring in the panel's colour whose inner edge has radius 8.
+        Rectangle {
+            x: -4
+            y: -4
+            width: parent.width + 8
+            height: parent.height + 8
+            radius: 12
+            color: "transparent"
+            border.width: 4
+            border.color: Theme.surface0
         }
     }
 }
