@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
 
 #include "files.hpp"
 #include "storage/paths.hpp"
@@ -46,6 +47,10 @@ std::optional<fs::path> dimension_path(std::string_view id) {
 bool is_dir(const fs::path& path) {
   std::error_code ec;
   return fs::is_directory(path, ec);
+}
+
+std::string no_memory(std::uint32_t tile_size) {
+  return "not enough memory to draw a tile of " + std::to_string(tile_size) + " blocks";
 }
 
 }  // namespace
@@ -129,29 +134,34 @@ std::expected<std::shared_ptr<wm::cache::WorldCache>, Error> open_world(
 }
 
 TileResult SaveSource::render_tile(const TileRequest& request) {
-  std::shared_ptr<wm::cache::WorldCache> world;
-  {
-    std::lock_guard guard(lock_);
-    auto found = std::ranges::find(
-        worlds_, request.key, &std::pair<WorldKey, std::shared_ptr<wm::cache::WorldCache>>::first);
-    if (found != worlds_.end()) {
-      world = found->second;
-    } else {
-      // Opening is serialised: the tiles of one map ask for the same world at once.
-      if (worlds_.size() >= kMaxWorlds) worlds_.erase(worlds_.begin());
-      auto opened = open_world(instances_root_, request.key);
-      if (!opened) return std::unexpected(opened.error().message());
-      ++opened_;
-      world = *opened;
-      worlds_.emplace_back(request.key, world);
-    }
-  }
+  // Memory is the one thing that can run out here (a huge tile, a huge table);
+  // it ends this tile, not the program.
   const std::uint32_t size = std::max<std::uint32_t>(request.tile_size, 1);
   try {
+    std::shared_ptr<wm::cache::WorldCache> world;
+    {
+      std::lock_guard guard(lock_);
+      auto found =
+          std::ranges::find(worlds_, request.key,
+                            &std::pair<WorldKey, std::shared_ptr<wm::cache::WorldCache>>::first);
+      if (found != worlds_.end()) {
+        world = found->second;
+      } else {
+        // Opening is serialised: the tiles of one map ask for the same world at once.
+        if (worlds_.size() >= kMaxWorlds) worlds_.erase(worlds_.begin());
+        auto opened = open_world(instances_root_, request.key);
+        if (!opened) return std::unexpected(opened.error().message());
+        ++opened_;
+        world = *opened;
+        worlds_.emplace_back(request.key, world);
+      }
+    }
     return wm::render::render_window(*world, {request.center_x, request.center_z, size, size},
                                      {request.water_and_shading, request.relief, request.altitude});
+  } catch (const std::length_error&) {
+    return std::unexpected(no_memory(size));
   } catch (const std::bad_alloc&) {
-    return std::unexpected("tile of " + std::to_string(size) + " blocks is too large to draw");
+    return std::unexpected(no_memory(size));
   }
 }
 

@@ -206,4 +206,9 @@ TEST_F(WorldMapSource, TileSizeZeroDrawsOneBlock) {
   EXPECT_EQ(image->width, 1u);
   EXPECT_EQ(image->height, 1u);
   EXPECT_EQ(pixel(*image, 0, 0), kStone);
+
+  // A size no memory holds fails this tile only.
+  auto huge = source.render_tile(request("old", std::nullopt, 4'000'000'000u));
+  ASSERT_FALSE(huge);
+  EXPECT_EQ(huge.error(), "not enough memory to draw a tile of 4000000000 blocks");
 }
