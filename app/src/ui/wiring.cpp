@@ -3,6 +3,7 @@
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
+#include "ui/overlays/content/world_map/wiring.hpp"
 
 // Each controller registers its handlers and creates its UI-thread state in
 // its own wiring function. The order matters: later controllers call into
@@ -59,9 +60,6 @@ void wiring(const Wiring&) {}
 namespace overlays::dialogs::multiplayer {
 void wiring(const Wiring&) {}
 }  // namespace overlays::dialogs::multiplayer
-namespace overlays::content::world_map {
-void wiring(const Wiring&) {}  // with the clock
-}  // namespace overlays::content::world_map
 namespace overlays::command_palette {
 void wiring(const Wiring&) {}
 }  // namespace overlays::command_palette

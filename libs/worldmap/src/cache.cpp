@@ -57,13 +57,23 @@ std::optional<RenderChunk> WorldCache::chunk_for_render(std::int32_t chunk_x,
     auto resolved = std::make_shared<ResolvedChunk>();
     for (const auto& section : slot.chunks[index]->sections) {
       auto& entries = resolved->sections.emplace_back();
+      auto& waterlogged = resolved->waterlogged.emplace_back();
       entries.reserve(section.palette.size());
       bool visible = false;
       for (const auto& entry : section.palette) {
         entries.push_back(colors_.lookup(entry.name, entry.properties));
         visible = visible || !entries.back().transparent;
+        waterlogged.push_back(std::ranges::any_of(entry.properties, [](const auto& p) {
+          return p.first == "waterlogged" && p.second == "true";
+        }));
       }
       resolved->visible.push_back(visible);
+      auto& biomes = resolved->biomes.emplace_back();
+      biomes.reserve(section.biome_palette.size());
+      for (const auto& name : section.biome_palette) {
+        const auto* tints = colors_.named_biome(name);
+        biomes.push_back(tints ? *tints : colors::BiomeTints{});
+      }
     }
     slot.resolved[index] = std::move(resolved);
   }

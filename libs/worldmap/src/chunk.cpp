@@ -39,37 +39,6 @@ Packing packing_for(std::size_t words, std::size_t palette, std::size_t entries,
   return packed(static_cast<std::uint32_t>(guessed));
 }
 
-std::optional<std::uint32_t> unpack(const std::vector<std::uint64_t>& words, Packing packing,
-                                    std::size_t index) {
-  const std::uint64_t mask = (std::uint64_t{1} << packing.bits) - 1;
-  switch (packing.kind) {
-    case Packing::Kind::Uniform:
-      return 0;
-    case Packing::Kind::Unreadable:
-      return std::nullopt;
-    case Packing::Kind::Packed: {
-      // Indices stay below 4,096, so the multiply divides exactly.
-      const std::size_t word = (index * packing.reciprocal) >> 32;
-      if (word >= words.size()) return std::nullopt;
-      const std::size_t slot = index - word * packing.per_word;
-      return static_cast<std::uint32_t>((words[word] >> (slot * packing.bits)) & mask);
-    }
-    case Packing::Kind::Spanning: {
-      const std::size_t bit = index * packing.bits;
-      const std::size_t word = bit / 64;
-      const std::size_t offset = bit % 64;
-      if (word >= words.size()) return std::nullopt;
-      std::uint64_t value = words[word] >> offset;
-      if (offset + packing.bits > 64) {
-        if (word + 1 >= words.size()) return std::nullopt;
-        value |= words[word + 1] << (64 - offset);
-      }
-      return static_cast<std::uint32_t>(value & mask);
-    }
-  }
-  return std::nullopt;
-}
-
 std::vector<std::uint8_t> bytes_of(const nbt::Value* value) {
   const auto* bytes = value ? value->as_bytes() : nullptr;
   if (!bytes) return {};
@@ -225,21 +194,6 @@ std::expected<Chunk, Error> decode(const nbt::Value& root) {
   chunk.sections = dense(std::move(kept));
   chunk.biomes = level_biomes(level->get("Biomes"));
   return chunk;
-}
-
-std::optional<std::uint32_t> block_state_index(const Section& section, int x, int y, int z) {
-  const auto i = static_cast<std::size_t>(y * 256 + z * 16 + x);
-  auto value = unpack(section.block_data, section.block_packing, i);
-  if (!value || *value >= section.palette.size()) return std::nullopt;
-  return value;
-}
-
-std::optional<std::uint32_t> biome_index(const Section& section, int x, int y, int z) {
-  if (section.biome_palette.empty()) return std::nullopt;
-  const auto j = static_cast<std::size_t>((y / 4) * 16 + (z / 4) * 4 + (x / 4));
-  auto value = unpack(section.biome_data, section.biome_packing, j);
-  if (!value || *value >= section.biome_palette.size()) return std::nullopt;
-  return value;
 }
 
 std::optional<std::pair<std::uint8_t, std::uint8_t>> numeric_block(const Section& section, int x,

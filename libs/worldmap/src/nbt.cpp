@@ -1,5 +1,6 @@
 #include "worldmap/nbt.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <optional>
 
@@ -71,6 +72,10 @@ void put_utf8(std::string& out, unsigned cp) {
 // beyond the BMP as two encoded surrogates. Turned into standard UTF-8; any other
 // invalid byte becomes U+FFFD, so an odd sign text never hides its chunk.
 std::string from_java_utf8(std::string_view in) {
+  // Block, biome and tag names are ASCII: nothing to decode.
+  if (std::ranges::all_of(in, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return std::string(in);
+  }
   std::string out;
   out.reserve(in.size());
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(in[i]); };

@@ -24,10 +24,8 @@ struct Layers {
         floor_y(std::size_t{w} * h) {}
 };
 
-bool waterlogged(const chunk::PaletteEntry& entry) {
-  return std::any_of(entry.properties.begin(), entry.properties.end(),
-                     [](const auto& p) { return p.first == "waterlogged" && p.second == "true"; });
-}
+// What a block id missing from the legacy table draws: nothing.
+const colors::ColorEntry kNothing{};
 
 class ColumnPainter {
  public:
@@ -48,23 +46,25 @@ class ColumnPainter {
       if (!numeric && !rc.resolved->visible[s]) continue;  // all air: nothing to find
       const auto& entries = rc.resolved->sections[s];
       for (int ly = 15; ly >= 0; --ly) {
-        colors::ColorEntry entry;
-        const chunk::PaletteEntry* state = nullptr;
+        // Most blocks scanned are air: look at the colour in place, copy nothing.
+        const colors::ColorEntry* entry = &kNothing;
+        bool in_water = false;
         if (numeric) {
           auto block = chunk::numeric_block(section, lx, ly, lz);
           if (!block) continue;
           const auto key = static_cast<std::uint16_t>((block->first << 4) | block->second);
-          if (auto it = legacy_.find(key); it != legacy_.end()) entry = it->second;
+          if (auto it = legacy_.find(key); it != legacy_.end()) entry = &it->second;
+          if (entry->transparent) continue;
         } else {
           auto index = chunk::block_state_index(section, lx, ly, lz);
           if (!index) continue;
-          entry = entries[*index];
-          state = &section.palette[*index];
+          entry = &entries[*index];
+          if (entry->transparent) continue;
+          in_water = rc.resolved->waterlogged[s][*index];
         }
-        if (entry.transparent) continue;
         const std::int64_t y = std::int64_t{section.y} * 16 + ly;
-        const colors::BiomeTints tints = biome(c, section, lx, ly, lz, y);
-        const std::uint32_t color = colors::apply_tint(entry.rgb, entry.tint, tints);
+        const colors::BiomeTints tints = biome(c, rc.resolved->biomes[s], section, lx, ly, lz, y);
+        const std::uint32_t color = colors::apply_tint(entry->rgb, entry->tint, tints);
         if (!options_.water_and_shading) {
           layers_.surface[pixel] = color;
           return;
@@ -74,8 +74,8 @@ class ColumnPainter {
           layers_.surface_y[pixel] = y;
           recorded = true;
         }
-        if (entry.water) continue;
-        if (state && waterlogged(*state)) {
+        if (entry->water) continue;
+        if (in_water) {
           layers_.surface[pixel] = colors::apply_tint(water_.rgb, water_.tint, tints);
           layers_.floor[pixel] = color;
           layers_.surface_y[pixel] = y;
@@ -90,13 +90,13 @@ class ColumnPainter {
   }
 
  private:
-  colors::BiomeTints biome(const chunk::Chunk& c, const chunk::Section& section, int lx, int ly,
-                           int lz, std::int64_t y) const {
+  colors::BiomeTints biome(const chunk::Chunk& c, const std::vector<colors::BiomeTints>& named,
+                           const chunk::Section& section, int lx, int ly, int lz,
+                           std::int64_t y) const {
     if (c.layout == chunk::Layout::Current) {
       auto index = chunk::biome_index(section, lx, ly, lz);
       if (!index) return {};
-      const auto* tints = colors_.named_biome(section.biome_palette[*index]);
-      return tints ? *tints : colors::BiomeTints{};
+      return named[*index];
     }
     if (!colors_.numeric_biomes) return {};
     const auto& slot = (*colors_.numeric_biomes)[chunk::chunk_biome(c, lx, y, lz)];

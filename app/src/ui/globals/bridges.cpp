@@ -121,6 +121,10 @@ WorldMapBridge::WorldMapBridge(UiGlobals& owner) : Global(owner) {
     dimensions().revision();
     return dimensions().count() == 0 && dimension().isEmpty();
   });
+  bindable_loading().setBinding([this] {
+    tiles().revision();
+    return tiles().count() == 0 && error().isEmpty();
+  });
 }
 
 MultiplayerBridge::MultiplayerBridge(UiGlobals& owner) : Global(owner) {

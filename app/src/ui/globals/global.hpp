@@ -248,6 +248,18 @@ T* expose(QJSEngine* engine, T* global) {
  private:                                                        \
   ::ui::globals::Callback<R(T1, T2, T3)> name##_{this, #name};
 
+#define PELMO_CALLBACK4(R, name, T1, T2, T3, T4)                                \
+ public:                                                                        \
+  Q_INVOKABLE R name(T1 a1, T2 a2, T3 a3, T4 a4) {                              \
+    return name##_(std::move(a1), std::move(a2), std::move(a3), std::move(a4)); \
+  }                                                                             \
+  void on_##name(std::function<R(T1, T2, T3, T4)> handler) {                    \
+    name##_.set(std::move(handler));                                            \
+  }                                                                             \
+                                                                                \
+ private:                                                                       \
+  ::ui::globals::Callback<R(T1, T2, T3, T4)> name##_{this, #name};
+
 #define PELMO_CALLBACK5(R, name, T1, T2, T3, T4, T5)                                           \
  public:                                                                                       \
   Q_INVOKABLE R name(T1 a1, T2 a2, T3 a3, T4 a4, T5 a5) {                                      \

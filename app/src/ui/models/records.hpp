@@ -5,6 +5,7 @@
 // Rows whose fields are still open carry the ones their views name so far; the
 // view that draws a list adds the rest.
 
+#include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -490,6 +491,50 @@ struct DimensionRow {
   QString id;
   QString label;
   bool operator==(const DimensionRow&) const = default;
+};
+
+// One drawn tile of the world map: the picture, when it first entered the list
+// (milliseconds of the UI clock, from which it fades in) and its tile column and row.
+struct WorldMapTile {
+  Q_GADGET
+  Q_PROPERTY(QImage image MEMBER image)
+  Q_PROPERTY(double shown_at MEMBER shown_at)
+  Q_PROPERTY(int x MEMBER x)
+  Q_PROPERTY(int z MEMBER z)
+ public:
+  QImage image;
+  double shown_at = 0;
+  int x = 0;
+  int z = 0;
+  bool operator==(const WorldMapTile&) const = default;
+};
+
+// Which map the world-map view wants: the save, the dimension ("" for the
+// overworld), blocks per tile side and the three drawing switches. The spawn
+// point only places the view; it does not make another map.
+struct WorldMapRequest {
+  Q_GADGET
+  QML_VALUE_TYPE(worldMapRequest)
+  Q_PROPERTY(QString instance_id MEMBER instance_id)
+  Q_PROPERTY(QString world MEMBER world)
+  Q_PROPERTY(QString dimension MEMBER dimension)
+  Q_PROPERTY(int tile_size MEMBER tile_size)
+  Q_PROPERTY(bool water_and_shading MEMBER water_and_shading)
+  Q_PROPERTY(bool relief MEMBER relief)
+  Q_PROPERTY(bool altitude MEMBER altitude)
+  Q_PROPERTY(int spawn_x MEMBER spawn_x)
+  Q_PROPERTY(int spawn_z MEMBER spawn_z)
+ public:
+  QString instance_id;
+  QString world;
+  QString dimension;
+  int tile_size = 64;
+  bool water_and_shading = true;
+  bool relief = true;
+  bool altitude = true;
+  int spawn_x = 0;
+  int spawn_z = 0;
+  bool operator==(const WorldMapRequest&) const = default;
 };
 
 }  // namespace ui::models

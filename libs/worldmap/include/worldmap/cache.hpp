@@ -26,6 +26,10 @@ struct ResolvedChunk {
   std::vector<std::vector<colors::ColorEntry>> sections;
   // Per section: whether any palette entry can be seen (else the scan skips it).
   std::vector<bool> visible;
+  // Per section and palette entry: the block stands in water.
+  std::vector<std::vector<bool>> waterlogged;
+  // Per section and biome palette entry: its tints (zero for an unknown biome).
+  std::vector<std::vector<colors::BiomeTints>> biomes;
 };
 
 struct RenderChunk {
