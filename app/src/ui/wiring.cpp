@@ -2,8 +2,8 @@
 
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/overlays/music_player/music_player.hpp"
 #include "ui/overlays/content/world_map/wiring.hpp"
+#include "ui/overlays/music_player/music_player.hpp"
 
 // Each controller registers its handlers and creates its UI-thread state in
 // its own wiring function. The order matters: later controllers call into

@@ -31,10 +31,6 @@ bool listed(const std::vector<Tile>& tiles, Tile tile) {
   return std::ranges::find(tiles, tile) != tiles.end();
 }
 
-bool queued(const std::vector<PendingEntry>& pending, Tile tile) {
-  return std::ranges::find(pending, tile, &PendingEntry::tile) != pending.end();
-}
-
 // The larger of two clock values; a NaN gives way to the other.
 double later(double a, double b) {
   if (std::isnan(a)) return b;
@@ -236,8 +232,10 @@ void request_tiles(const QPointer<QQuickWindow>& window) {
   if (!state.map || !state.rect) return;
   const TileRect& rect = *state.rect;
   const double s = state.tile_size;
-  const double cx = ((double{rect.x0} + double{rect.x1}) * 0.5) * s + s * 0.5;
-  const double cz = ((double{rect.z0} + double{rect.z1}) * 0.5) * s + s * 0.5;
+  const double cx =
+      ((static_cast<double>(rect.x0) + static_cast<double>(rect.x1)) * 0.5) * s + s * 0.5;
+  const double cz =
+      ((static_cast<double>(rect.z0) + static_cast<double>(rect.z1)) * 0.5) * s + s * 0.5;
 
   std::vector<PendingEntry> taken;
   while (state.in_flight.size() < kMaxInFlight && !state.pending.empty()) {
