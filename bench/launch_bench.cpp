@@ -102,7 +102,7 @@ int main() {
   direct += " > /dev/null 2>&1";
 
   // The same launch in this process, from the call of launch_game to the game's end.
-  auto context = launch::LaunchContext::at(storage::launcher::paths(),
+  auto context = launch::LaunchContext::at(storage::launcher::build_paths_or_exit(),
                                            *shared::load_endpoints(endpoints), "bench");
   auto instance = instance::load_instance(context.paths.instances_dir, "bench");
   config::Config settings;

@@ -52,8 +52,8 @@ constexpr std::string_view kShellTarget = "shell";
 
 // The directory layout (which creates the temporary directory), the music
 // directory (fatal) and the other data directories.
-const storage::LauncherPaths& prepare_directories() {
-  const auto& paths = storage::launcher::paths();  // a missing temp dir ends the process
+storage::LauncherPaths prepare_directories() {
+  auto paths = storage::launcher::build_paths_or_exit();  // a missing temp dir ends the process
   if (auto dirs = context::prepare_dirs(paths); !dirs) {
     // The text already reads "Unable to create application data directory: ...".
     std::fprintf(stderr, "%s\n", dirs.error().c_str());
@@ -196,7 +196,7 @@ void clear_temp_dir(const std::filesystem::path& dir) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const auto& paths = prepare_directories();
+  auto paths = prepare_directories();
   logging::init(paths.logs_dir);
   storage::minecraft::write_launcher_profiles(paths.minecraft_dir);
   auto guard = claim_single_instance();

@@ -25,7 +25,7 @@ struct Play {
   pelmo_testing::TempHome home;
   FakeGameServer server;
   shared::Endpoints endpoints;
-  const storage::LauncherPaths& paths = storage::launcher::paths();
+  const storage::LauncherPaths paths = storage::launcher::build_paths_or_exit();
   fs::path instance_dir;
   config::Config settings;
   std::mutex mutex;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "account/stores.hpp"
 #include "common.hpp"
@@ -12,8 +13,10 @@
 
 namespace {
 
-template <typename Load, typename Save>
-void check_round_trip(const std::filesystem::path& file, Load load, Save save) {
+template <typename T>
+void check_round_trip(const account::stores::Stores& stores, const std::filesystem::path& file) {
+  auto load = [&] { return stores.load<T>(); };
+  auto save = [&](const std::vector<T>& list) { return stores.save(list); };
   auto list = load();
   if (!list) return;
   auto saved = save(*list);
@@ -37,7 +40,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto& dir = storage::launcher::paths().accounts_dir;
+  static const account::stores::Stores stores(
+      storage::launcher::build_paths_or_exit().accounts_dir);
+  const auto& dir = stores.dir();
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   const auto input = fuzz::as_text(data, size);
@@ -45,13 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::write_file(dir / name, input);
   }
 
-  (void)account::load_accounts();
+  (void)stores.load_for_view();
 
-  check_round_trip(dir / "microsoft.json", account::microsoft::load_accounts,
-                   account::microsoft::save_accounts);
-  check_round_trip(dir / "offline.json", account::offline::load_accounts,
-                   account::offline::save_accounts);
-  check_round_trip(dir / "yggdrasil-accounts.json", account::yggdrasil::load_accounts,
-                   account::yggdrasil::save_accounts);
+  check_round_trip<account::MicrosoftAccount>(stores, dir / "microsoft.json");
+  check_round_trip<account::OfflineAccount>(stores, dir / "offline.json");
+  check_round_trip<account::YggdrasilAccount>(stores, dir / "yggdrasil-accounts.json");
   return 0;
 }

@@ -12,12 +12,20 @@
 #include <vector>
 
 #include "shared/endpoints.hpp"
+#include "storage/paths.hpp"
 
 namespace pelmo_dev {
 
 struct Context {
   shared::Endpoints endpoints;    // from --endpoints FILE, else the real services
   std::vector<std::string> args;  // the command's own arguments
+
+  // The launcher's directory layout, built by the first command that asks (a
+  // failure ends the process with its message): most commands need none.
+  const storage::LauncherPaths& paths();
+
+ private:
+  std::optional<storage::LauncherPaths> paths_;
 };
 
 using CommandFn = std::function<int(Context&)>;

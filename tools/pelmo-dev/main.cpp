@@ -45,6 +45,11 @@ void print_json_line(const nlohmann::json& value) {
   std::cout << value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
 }
 
+const storage::LauncherPaths& Context::paths() {
+  if (!paths_) paths_ = storage::launcher::build_paths_or_exit();
+  return *paths_;
+}
+
 int fail(std::string_view message) {
   std::cerr << message << std::endl;
   return 1;

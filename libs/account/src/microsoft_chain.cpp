@@ -220,7 +220,7 @@ std::expected<MicrosoftAccount, Error> refresh_account(const Services& services,
                                                        const uuid::Uuid& uuid,
                                                        std::stop_token stop) {
   std::unique_lock lock(refresh_mutex());
-  auto accounts = load_accounts();
+  auto accounts = services.stores.load<MicrosoftAccount>();
   if (!accounts) return std::unexpected(accounts.error());
   auto found = std::find_if(accounts->begin(), accounts->end(),
                             [&](const MicrosoftAccount& a) { return a.profile.uuid == uuid; });
@@ -254,11 +254,13 @@ std::expected<MicrosoftAccount, Error> refresh_account(const Services& services,
 
   // The old refresh token is spent: keep the new one before anything can fail.
   account.refresh_token = *refresh_token;
-  if (auto stored = update_account(account, uuid); !stored) return std::unexpected(stored.error());
+  if (auto stored = services.stores.update(account, uuid); !stored)
+    return std::unexpected(stored.error());
 
   auto renewed = authenticate_chain(services, *access_token, *refresh_token, {}, stop);
   if (!renewed) return std::unexpected(renewed.error());
-  if (auto stored = update_account(*renewed, uuid); !stored) return std::unexpected(stored.error());
+  if (auto stored = services.stores.update(*renewed, uuid); !stored)
+    return std::unexpected(stored.error());
   return renewed;
 }
 

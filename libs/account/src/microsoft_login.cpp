@@ -191,12 +191,13 @@ std::expected<MicrosoftAccount, Error> authenticate_and_save(const Services& ser
   if (!account) return std::unexpected(account.error());
   report_step(listener, {Step::SaveAccount});
   if (stop.stop_requested()) return std::unexpected(detail::cancelled());
-  auto saved = modify_accounts([&](std::vector<MicrosoftAccount>& accounts) {
-    std::erase_if(accounts, [&](const MicrosoftAccount& stored) {
-      return stored.profile.uuid == account->profile.uuid;
-    });
-    accounts.push_back(*account);
-  });
+  auto saved =
+      services.stores.modify<MicrosoftAccount>([&](std::vector<MicrosoftAccount>& accounts) {
+        std::erase_if(accounts, [&](const MicrosoftAccount& stored) {
+          return stored.profile.uuid == account->profile.uuid;
+        });
+        accounts.push_back(*account);
+      });
   if (!saved) return std::unexpected(saved.error());
   return account;
 }

@@ -124,7 +124,7 @@ std::expected<MicrosoftAccount, Error> refresh_profile(const Services& services,
   if (!profile) return std::unexpected(profile.error());
   MicrosoftAccount updated = account;
   updated.profile = std::move(*profile);
-  if (auto stored = update_account(updated, updated.profile.uuid); !stored) {
+  if (auto stored = services.stores.update(updated, updated.profile.uuid); !stored) {
     return std::unexpected(stored.error());
   }
   return updated;

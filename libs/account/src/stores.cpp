@@ -15,12 +15,10 @@
 #include "shared/atomic_file.hpp"
 #include "shared/utf8.hpp"
 #include "storage/files.hpp"
-#include "storage/paths.hpp"
-#include "store_files.hpp"
 
 namespace fs = std::filesystem;
 
-namespace account {
+namespace account::stores {
 namespace {
 
 constexpr std::string_view kTarget = "account";
@@ -54,8 +52,8 @@ struct Store<YggdrasilAccount> {
 };
 
 template <class T>
-fs::path store_path() {
-  return storage::launcher::paths().accounts_dir / Store<T>::kFile;
+fs::path store_path(const fs::path& dir) {
+  return dir / Store<T>::kFile;
 }
 
 // Any failure of the metadata query counts as absent.
@@ -131,85 +129,42 @@ std::expected<void, Error> move_aside(const fs::path& path, const Error& why) {
 }
 
 template <class T>
-std::expected<void, Error> set_aside_if_broken(const fs::path& path);
+std::expected<void, Error> set_aside_if_broken(const Stores& stores, const fs::path& path);
 
 // Before a store is replaced: its directory exists and a broken file is set aside.
 template <class T>
-std::expected<void, Error> prepare_write(const fs::path& path) {
-  if (auto dir = stores::ensure_accounts_dir(); !dir) return dir;
-  return set_aside_if_broken<T>(path);
-}
+struct PrepareWrite {
+  static std::expected<void, Error> run(const fs::path& path) {
+    if (auto dir = Stores(path.parent_path()).ensure_dir(); !dir) return dir;
+    return set_aside_if_broken<T>(Stores(path.parent_path()), path);
+  }
+};
 
 // The store's file: owner-only, under one lock per file. The stores that forgive
 // a broken file on load also move it aside when they change it.
 template <class T>
-records::FileStore<std::vector<T>, Error> store() {
-  return {store_path<T>(),
+records::FileStore<std::vector<T>, Error> store(const fs::path& dir) {
+  return {store_path<T>(dir),
           {.parse = parse_list<T>,
            .format = serialize<T>,
            .io_error = io_error,
            .write = shared::kOwnerOnly,
-           .prepare_write = prepare_write<T>,
+           .prepare_write = PrepareWrite<T>::run,
            .move_aside = Store<T>::kForgivingLoad ? move_aside<T> : nullptr}};
 }
 
 // Missing: an empty list; unreadable: Io; not a list of T: Json.
 template <class T>
-std::expected<std::vector<T>, Error> read_list() {
-  if (!present(store_path<T>())) return std::vector<T>{};
-  return store<T>().load();
+std::expected<std::vector<T>, Error> read_list(const fs::path& dir) {
+  if (!present(store_path<T>(dir))) return std::vector<T>{};
+  return store<T>(dir).load();
 }
 
 template <class T>
-std::expected<void, Error> set_aside_if_broken(const fs::path& path) {
-  auto current = read_list<T>();
+std::expected<void, Error> set_aside_if_broken(const Stores& stores, const fs::path& path) {
+  auto current = read_list<T>(stores.dir());
   if (current) return {};
   return move_aside<T>(path, current.error());
-}
-
-template <class T>
-std::expected<std::vector<T>, Error> load() {
-  if constexpr (Store<T>::kForgivingLoad) {
-    if (auto dir = stores::ensure_accounts_dir(); !dir) return std::unexpected(dir.error());
-    return read_list<T>().value_or(std::vector<T>{});
-  } else {
-    return read_list<T>();
-  }
-}
-
-template <class T>
-std::expected<void, Error> save(const std::vector<T>& accounts) {
-  return store<T>().save(accounts);
-}
-
-template <class T>
-std::expected<void, Error> modify(const std::function<void(std::vector<T>&)>& change) {
-  if constexpr (Store<T>::kForgivingLoad) {
-    if (auto dir = stores::ensure_accounts_dir(); !dir) return dir;
-  }
-  return store<T>().modify([&](std::vector<T>& accounts) {
-    change(accounts);
-    return true;
-  });
-}
-
-// Puts `account` in the place of every stored account whose identity is `id`.
-template <class T>
-std::expected<void, Error> replace_where(const uuid::Uuid& id, const T& account) {
-  return modify<T>([&](std::vector<T>& accounts) {
-    for (auto& stored : accounts) {
-      if (Store<T>::identity(stored) == id) stored = account;
-    }
-  });
-}
-
-// Drops every stored account whose identity is `id`, and appends `added` if given.
-template <class T>
-std::expected<void, Error> remove_where(const uuid::Uuid& id, const T* added = nullptr) {
-  return modify<T>([&](std::vector<T>& accounts) {
-    std::erase_if(accounts, [&](const T& stored) { return Store<T>::identity(stored) == id; });
-    if (added) accounts.push_back(*added);
-  });
 }
 
 // For the views: silent for unreadable files, a warning for unparsable ones.
@@ -229,112 +184,98 @@ std::vector<T> read_for_view(const fs::path& dir) {
 
 }  // namespace
 
-namespace stores {
-
-std::expected<void, Error> ensure_accounts_dir() {
-  const fs::path dir = storage::launcher::paths().accounts_dir;
+std::expected<void, Error> Stores::ensure_dir() const {
   std::error_code ec;
-  if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), ec);
+  if (dir_.has_parent_path()) fs::create_directories(dir_.parent_path(), ec);
   if (ec) return std::unexpected(Error::io(ec));
-  if (::mkdir(dir.c_str(), 0700) == 0) return {};
+  if (::mkdir(dir_.c_str(), 0700) == 0) return {};
   const int error = errno;
-  if (error == EEXIST && fs::is_directory(dir, ec)) return {};
+  if (error == EEXIST && fs::is_directory(dir_, ec)) return {};
   return std::unexpected(Error::io({error, std::generic_category()}));
 }
 
-}  // namespace stores
-
-StoredAccounts load_accounts() {
-  const fs::path dir = storage::launcher::paths().accounts_dir;
-  return StoredAccounts{read_for_view<MicrosoftAccount>(dir), read_for_view<OfflineAccount>(dir),
-                        read_for_view<YggdrasilAccount>(dir)};
+StoredAccounts Stores::load_for_view() const {
+  return StoredAccounts{read_for_view<MicrosoftAccount>(dir_), read_for_view<OfflineAccount>(dir_),
+                        read_for_view<YggdrasilAccount>(dir_)};
 }
 
-namespace microsoft {
-
-std::expected<std::vector<MicrosoftAccount>, Error> load_accounts() {
-  return load<MicrosoftAccount>();
+template <class T>
+std::expected<std::vector<T>, Error> Stores::load() const {
+  if constexpr (Store<T>::kForgivingLoad) {
+    if (auto dir = ensure_dir(); !dir) return std::unexpected(dir.error());
+    return read_list<T>(dir_).value_or(std::vector<T>{});
+  } else {
+    return read_list<T>(dir_);
+  }
 }
 
-std::expected<void, Error> save_accounts(const std::vector<MicrosoftAccount>& accounts) {
-  return save(accounts);
+template <class T>
+std::expected<void, Error> Stores::save(const std::vector<T>& accounts) const {
+  return store<T>(dir_).save(accounts);
 }
 
-std::expected<void, Error> modify_accounts(
-    const std::function<void(std::vector<MicrosoftAccount>&)>& change) {
-  return modify(change);
+template <class T>
+std::expected<void, Error> Stores::modify(
+    const std::function<void(std::vector<T>&)>& change) const {
+  if constexpr (Store<T>::kForgivingLoad) {
+    if (auto dir = ensure_dir(); !dir) return dir;
+  }
+  return store<T>(dir_).modify([&](std::vector<T>& accounts) {
+    change(accounts);
+    return true;
+  });
 }
 
-std::expected<void, Error> update_account(const MicrosoftAccount& account, const uuid::Uuid& uuid) {
-  return modify_accounts([&](std::vector<MicrosoftAccount>& accounts) {
+template <class T>
+std::expected<void, Error> Stores::add(const T& account) const {
+  const uuid::Uuid id = Store<T>::identity(account);
+  return modify<T>([&](std::vector<T>& accounts) {
+    std::erase_if(accounts, [&](const T& stored) { return Store<T>::identity(stored) == id; });
+    accounts.push_back(account);
+  });
+}
+
+template <class T>
+std::expected<void, Error> Stores::update(const T& account, const uuid::Uuid& id) const {
+  return modify<T>([&](std::vector<T>& accounts) {
     for (auto& stored : accounts) {
-      if (stored.profile.uuid == uuid) stored = account;
+      if (Store<T>::identity(stored) == id) stored = account;
     }
   });
 }
 
-std::expected<void, Error> remove_account(const MicrosoftAccount& account) {
-  return remove_where<MicrosoftAccount>(account.profile.uuid);
+template <class T>
+std::expected<void, Error> Stores::update(const T& account) const {
+  return update(account, Store<T>::identity(account));
 }
 
-}  // namespace microsoft
-
-namespace offline {
-
-std::expected<std::vector<OfflineAccount>, Error> load_accounts() {
-  return load<OfflineAccount>();
+template <class T>
+std::expected<void, Error> Stores::remove(const uuid::Uuid& id) const {
+  return modify<T>([&](std::vector<T>& accounts) {
+    std::erase_if(accounts, [&](const T& stored) { return Store<T>::identity(stored) == id; });
+  });
 }
 
-std::expected<void, Error> save_accounts(const std::vector<OfflineAccount>& accounts) {
-  return save(accounts);
+template <class T>
+std::expected<void, Error> Stores::remove(const T& account) const {
+  return remove<T>(Store<T>::identity(account));
 }
 
-std::expected<void, Error> modify_accounts(
-    const std::function<void(std::vector<OfflineAccount>&)>& change) {
-  return modify(change);
-}
+#define PELMO_ACCOUNT_STORE(T)                                                              \
+  template std::expected<std::vector<T>, Error> Stores::load<T>() const;                    \
+  template std::expected<void, Error> Stores::save<T>(const std::vector<T>&) const;         \
+  template std::expected<void, Error> Stores::modify<T>(                                    \
+      const std::function<void(std::vector<T>&)>&) const;                                   \
+  template std::expected<void, Error> Stores::add<T>(const T&) const;                       \
+  template std::expected<void, Error> Stores::update<T>(const T&, const uuid::Uuid&) const; \
+  template std::expected<void, Error> Stores::update<T>(const T&) const;                    \
+  template std::expected<void, Error> Stores::remove<T>(const uuid::Uuid&) const;           \
+  template std::expected<void, Error> Stores::remove<T>(const T&) const;
 
-std::expected<void, Error> add_account(const OfflineAccount& account) {
-  return remove_where(account.uuid, &account);
-}
+PELMO_ACCOUNT_STORE(MicrosoftAccount)
+PELMO_ACCOUNT_STORE(OfflineAccount)
+PELMO_ACCOUNT_STORE(YggdrasilAccount)
 
-std::expected<void, Error> update_account(const OfflineAccount& account) {
-  return replace_where(account.uuid, account);
-}
+#undef PELMO_ACCOUNT_STORE
 
-std::expected<void, Error> remove_account(const OfflineAccount& account) {
-  return remove_where<OfflineAccount>(account.uuid);
-}
-
-}  // namespace offline
-
-namespace yggdrasil {
-
-std::expected<std::vector<YggdrasilAccount>, Error> load_accounts() {
-  return load<YggdrasilAccount>();
-}
-
-std::expected<void, Error> save_accounts(const std::vector<YggdrasilAccount>& accounts) {
-  return save(accounts);
-}
-
-std::expected<void, Error> modify_accounts(
-    const std::function<void(std::vector<YggdrasilAccount>&)>& change) {
-  return modify(change);
-}
-
-}  // namespace yggdrasil
-
-namespace stores {
-
-std::expected<void, Error> replace_yggdrasil_account(const YggdrasilAccount& account) {
-  return replace_where(account.identifier, account);
-}
-
-std::expected<void, Error> remove_yggdrasil_account(const uuid::Uuid& identifier) {
-  return remove_where<YggdrasilAccount>(identifier);
-}
-
-}  // namespace stores
-
-}  // namespace account
+}  // namespace account::stores

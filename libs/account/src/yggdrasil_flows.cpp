@@ -7,7 +7,6 @@
 #include "account/yggdrasil.hpp"
 #include "bounded.hpp"
 #include "logging/log.hpp"
-#include "store_files.hpp"
 
 namespace account::yggdrasil {
 namespace {
@@ -72,7 +71,7 @@ std::expected<SignInResult, Error> sign_in(std::string_view api_root, std::strin
 }
 
 std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
-    const YggdrasilAccount& account) {
+    const stores::Stores& stores, const YggdrasilAccount& account) {
   auto valid =
       yggdrasil_user_api::validate(account.api_root, account.access_token, account.client_token);
   if (!valid) return std::unexpected(valid.error());
@@ -91,15 +90,16 @@ std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
   refreshed.client_token = std::move(reply->client_token);
   refreshed.profile = std::move(*profile);
   refreshed.textures = fetch_textures(std::move(textures), account.api_root);
-  auto stored = stores::replace_yggdrasil_account(refreshed);
+  auto stored = stores.update(refreshed);
   if (!stored) return std::unexpected(stored.error());
   return refreshed;
 }
 
-std::expected<void, Error> remove_account(const YggdrasilAccount& account) {
+std::expected<void, Error> remove_account(const stores::Stores& stores,
+                                          const YggdrasilAccount& account) {
   // Reading the store can only fail here; after that the server is told in any case.
-  if (auto dir = stores::ensure_accounts_dir(); !dir) return dir;
-  auto removed = stores::remove_yggdrasil_account(account.identifier);
+  if (auto dir = stores.ensure_dir(); !dir) return dir;
+  auto removed = stores.remove(account);
   // Outside the store's lock: a slow server holds up no other account change.
   if (auto told = yggdrasil_user_api::invalidate(account.api_root, account.access_token,
                                                  account.client_token);
@@ -114,13 +114,15 @@ std::expected<void, Error> remove_account(const YggdrasilAccount& account) {
 
 namespace account {
 
-std::expected<void, Error> remove_account(const Account& account) {
+std::expected<void, Error> remove_account(const stores::Stores& stores, const Account& account) {
   return std::visit(
-      [](const auto& record) -> std::expected<void, Error> {
+      [&](const auto& record) -> std::expected<void, Error> {
         using T = std::decay_t<decltype(record)>;
-        if constexpr (std::is_same_v<T, MicrosoftAccount>) return microsoft::remove_account(record);
-        if constexpr (std::is_same_v<T, OfflineAccount>) return offline::remove_account(record);
-        if constexpr (std::is_same_v<T, YggdrasilAccount>) return yggdrasil::remove_account(record);
+        if constexpr (std::is_same_v<T, YggdrasilAccount>) {
+          return yggdrasil::remove_account(stores, record);
+        } else {
+          return stores.remove(record);
+        }
       },
       account.as_variant());
 }

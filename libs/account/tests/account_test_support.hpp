@@ -10,9 +10,16 @@
 #include <vector>
 
 #include "account/records.hpp"
+#include "account/stores.hpp"
+#include "storage/paths.hpp"
 #include "testing/log_capture.hpp"
 
 namespace account_test {
+
+// The stores of the test's temporary launcher root.
+inline account::stores::Stores stores() {
+  return account::stores::Stores(storage::launcher::build_paths_or_exit().accounts_dir);
+}
 
 inline uuid::Uuid uuid_of(std::string_view text) {
   return *uuid::Uuid::parse(text);

@@ -48,9 +48,9 @@ TEST(AccountStoreBytes, RefusedOrReadWithoutThrowing) {
     fs::remove_all(dir);
     pelmo_testing::LogCapture logs;
     pelmo_testing::write_file(dir / c.file, c.text);
-    account::StoredAccounts loaded;
-    EXPECT_NO_THROW(loaded = account::load_accounts());
-    EXPECT_EQ(loaded, account::StoredAccounts{});
+    account::stores::StoredAccounts loaded;
+    EXPECT_NO_THROW(loaded = account_test::stores().load_for_view());
+    EXPECT_EQ(loaded, account::stores::StoredAccounts{});
     EXPECT_TRUE(logs.contains(c.message)) << c.message << "\n"
                                           << fmt::format("{}", fmt::join(logs.lines(), "\n"));
   }

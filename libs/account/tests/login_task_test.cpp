@@ -14,6 +14,7 @@
 
 using account::Error;
 using account::MicrosoftLoginMethod;
+using account_test::stores;
 using microsoft_test::requests_to;
 using microsoft_test::services_for;
 using microsoft_test::Steps;
@@ -66,7 +67,7 @@ TEST(DeviceCodeLogin, SlowDownRaisesTheIntervalAndTheAccountIsStored) {
             "grant_type=urn:ietf:params:oauth:grant-type:device_code"
             "&client_id=c0ffee00-0000-4000-8000-000000000001&device_code=device-code-7f3a");
 
-  auto stored = ms::load_accounts();
+  auto stored = stores().load<account::MicrosoftAccount>();
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(*stored, std::vector<account::MicrosoftAccount>{*account});
   EXPECT_EQ(account->refresh_token, "ms-refresh-1");
@@ -116,7 +117,7 @@ TEST(DeviceCodeLogin, ThirdFailureInARowEndsTheSignIn) {
             "failed with status 502: <html>bad gateway</html>");
   EXPECT_NE(warnings[2].find("(1/3): HTTP request failed with status 503: {}"), std::string::npos);
   EXPECT_NE(warnings[5].find("(2/3): HTTP request failed with status 502: b"), std::string::npos);
-  EXPECT_FALSE(ms::load_accounts()->size());
+  EXPECT_FALSE(stores().load<account::MicrosoftAccount>()->size());
 }
 
 TEST(DeviceCodeLogin, ErrorCodesEndTheSignInWithTheirMessages) {
@@ -202,7 +203,7 @@ TEST(AuthCodeLogin, RedeemsTheCodeWithItsVerifierAndStoresTheAccountLast) {
   fake.expect_authorization("M.C5_BAY.2.U.abc-def", redirect, pkce.challenge);
   auto other = account_test::microsoft("Other", "00010203-0405-0607-0809-0a0b0c0d0e0f");
   auto old = account_test::microsoft("Old", FakeMicrosoft::kProfileId);
-  ASSERT_TRUE(ms::save_accounts({old, other}).has_value());
+  ASSERT_TRUE(stores().save<account::MicrosoftAccount>({old, other}).has_value());
 
   Steps steps;
   MicrosoftLoginMethod method{
@@ -221,7 +222,8 @@ TEST(AuthCodeLogin, RedeemsTheCodeWithItsVerifierAndStoresTheAccountLast) {
             "&scope=XboxLive.signin%20offline_access&code_verifier=" +
                 pkce.verifier);
   // The player signed in again: one entry, moved to the end.
-  EXPECT_EQ(*ms::load_accounts(), (std::vector<account::MicrosoftAccount>{other, *account}));
+  EXPECT_EQ(*stores().load<account::MicrosoftAccount>(),
+            (std::vector<account::MicrosoftAccount>{other, *account}));
 
   // A code cannot smuggle parameters into the redemption, and a wrong verifier is refused.
   fake.expect_authorization("x&code=y", redirect, pkce.challenge);
@@ -232,7 +234,7 @@ TEST(AuthCodeLogin, RedeemsTheCodeWithItsVerifierAndStoresTheAccountLast) {
   EXPECT_EQ(refused.error().kind(), Error::Kind::HttpStatus);
   EXPECT_NE(refused.error().message().find("code_verifier does not match"), std::string::npos);
   EXPECT_NE(requests_to(fake, kPollPath)[1].body.find("&code=x%26code%3Dy&"), std::string::npos);
-  EXPECT_EQ(ms::load_accounts()->size(), 2u);
+  EXPECT_EQ(stores().load<account::MicrosoftAccount>()->size(), 2u);
 }
 
 TEST(LoginTaskSlot, OneSignInAtATimeAndCancellationFreesTheSlot) {

@@ -11,6 +11,7 @@
 #include "testing/log_capture.hpp"
 
 using account::Error;
+using account_test::stores;
 using microsoft_test::png_data_url;
 using microsoft_test::requests_to;
 using microsoft_test::services_for;
@@ -281,7 +282,7 @@ TEST(MicrosoftRefresh, RenewsOnlyWithinTheWindow) {
   pelmo_testing::LogCapture log;
   FakeMicrosoft fake;
   auto fresh = stored_player(fake, unix_now() + 14400 + 600);
-  ASSERT_TRUE(ms::save_accounts({fresh}).has_value());
+  ASSERT_TRUE(stores().save<account::MicrosoftAccount>({fresh}).has_value());
   auto same = ms::refresh_account(services_for(fake), kProfileUuid);
   ASSERT_TRUE(same.has_value());
   EXPECT_EQ(*same, fresh);
@@ -295,7 +296,7 @@ TEST(MicrosoftRefresh, RedeemsTheRefreshTokenAndStoresTheRenewedAccount) {
   auto old = stored_player(fake, unix_now() + 100);
   auto other = account_test::microsoft("Other", "00010203-0405-0607-0809-0a0b0c0d0e0f");
   // The player is stored twice: both entries become the renewed account.
-  ASSERT_TRUE(ms::save_accounts({old, other, old}).has_value());
+  ASSERT_TRUE(stores().save<account::MicrosoftAccount>({old, other, old}).has_value());
   auto renewed = ms::refresh_account(services_for(fake), kProfileUuid);
   ASSERT_TRUE(renewed.has_value()) << renewed.error().message();
 
@@ -308,7 +309,7 @@ TEST(MicrosoftRefresh, RedeemsTheRefreshTokenAndStoresTheRenewedAccount) {
   EXPECT_EQ(renewed->refresh_token, "ms-refresh-1");
   EXPECT_NE(renewed->minecraft_access_token, "mc-stored");
   EXPECT_GT(renewed->expires_at, unix_now() + 14400);
-  auto stored = ms::load_accounts();
+  auto stored = stores().load<account::MicrosoftAccount>();
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(*stored, (std::vector<account::MicrosoftAccount>{*renewed, other, *renewed}));
 }
@@ -317,13 +318,13 @@ TEST(MicrosoftRefresh, AFailedChainKeepsTheRotatedRefreshToken) {
   pelmo_testing::TempHome home;
   FakeMicrosoft fake;
   auto old = stored_player(fake, unix_now() + 100);
-  ASSERT_TRUE(ms::save_accounts({old}).has_value());
+  ASSERT_TRUE(stores().save<account::MicrosoftAccount>({old}).has_value());
   fake.service().inject("/xsts/authorize", {.status = 503, .times = 1});
   auto failed = ms::refresh_account(services_for(fake), kProfileUuid);
   ASSERT_FALSE(failed.has_value());
   EXPECT_EQ(failed.error().kind(), Error::Kind::Http);
 
-  auto stored = ms::load_accounts();
+  auto stored = stores().load<account::MicrosoftAccount>();
   ASSERT_TRUE(stored.has_value());
   ASSERT_EQ(stored->size(), 1u);
   auto kept = old;
@@ -348,7 +349,7 @@ TEST(MicrosoftRefresh, ReportsTokenReplyFaultsAndUnknownAccounts) {
   // The identity platform no longer knows the refresh token: 400 with its error document.
   auto old = stored_player(fake, unix_now() + 100, "rt-0");
   old.refresh_token = "rt-revoked";
-  ASSERT_TRUE(ms::save_accounts({old}).has_value());
+  ASSERT_TRUE(stores().save<account::MicrosoftAccount>({old}).has_value());
   auto refused = ms::refresh_account(services_for(fake), kProfileUuid);
   ASSERT_FALSE(refused.has_value());
   EXPECT_EQ(refused.error().kind(), Error::Kind::HttpStatus);
@@ -370,13 +371,15 @@ TEST(MicrosoftRefresh, ReportsTokenReplyFaultsAndUnknownAccounts) {
   auto partial = ms::refresh_account(services_for(fake), kProfileUuid);
   ASSERT_FALSE(partial.has_value());
   EXPECT_EQ(partial.error().message(), "refresh_token");
-  EXPECT_EQ((*ms::load_accounts())[0], old);  // nothing stored
+  EXPECT_EQ((*stores().load<account::MicrosoftAccount>())[0], old);  // nothing stored
 }
 
 TEST(MicrosoftRefresh, ConcurrentRefreshesOfOneAccountRedeemOnce) {
   pelmo_testing::TempHome home;
   FakeMicrosoft fake;
-  ASSERT_TRUE(ms::save_accounts({stored_player(fake, unix_now() + 100)}).has_value());
+  ASSERT_TRUE(stores()
+                  .save<account::MicrosoftAccount>({stored_player(fake, unix_now() + 100)})
+                  .has_value());
   std::vector<std::expected<account::MicrosoftAccount, Error>> results(
       4, std::unexpected(Error(Error::Kind::Other)));
   {
@@ -395,7 +398,9 @@ TEST(MicrosoftRefresh, ConcurrentRefreshesOfOneAccountRedeemOnce) {
 TEST(MicrosoftCape, ShowsAndHidesTheCapeAndStoresTheNewProfile) {
   pelmo_testing::TempHome home;
   FakeMicrosoft fake;
-  ASSERT_TRUE(ms::save_accounts({stored_player(fake, unix_now() + 86400)}).has_value());
+  ASSERT_TRUE(stores()
+                  .save<account::MicrosoftAccount>({stored_player(fake, unix_now() + 86400)})
+                  .has_value());
   auto shown = ms::set_active_cape(services_for(fake), kProfileUuid, "cape-b-id");
   ASSERT_TRUE(shown.has_value()) << shown.error().message();
   auto put = requests_to(fake, "/minecraft/profile/capes/active");
@@ -412,7 +417,7 @@ TEST(MicrosoftCape, ShowsAndHidesTheCapeAndStoresTheNewProfile) {
   };
   EXPECT_EQ(state_of(*shown, "cape-b-id"), "ACTIVE");
   EXPECT_EQ(state_of(*shown, "cape-a-id"), "INACTIVE");
-  EXPECT_EQ((*ms::load_accounts())[0], *shown);
+  EXPECT_EQ((*stores().load<account::MicrosoftAccount>())[0], *shown);
 
   auto hidden = ms::set_active_cape(services_for(fake), kProfileUuid, std::nullopt);
   ASSERT_TRUE(hidden.has_value());
@@ -429,7 +434,7 @@ TEST(MicrosoftCape, RefusalsAndAFailedProfileRefreshLeaveTheStoredProfile) {
   pelmo_testing::TempHome home;
   FakeMicrosoft fake;
   auto player = stored_player(fake, unix_now() + 86400);
-  ASSERT_TRUE(ms::save_accounts({player}).has_value());
+  ASSERT_TRUE(stores().save<account::MicrosoftAccount>({player}).has_value());
 
   auto refused = ms::set_active_cape(services_for(fake), kProfileUuid, "a\"b");
   ASSERT_FALSE(refused.has_value());
@@ -440,7 +445,7 @@ TEST(MicrosoftCape, RefusalsAndAFailedProfileRefreshLeaveTheStoredProfile) {
   fake.service().inject("/minecraft/profile", {.status = 500, .times = 1});
   auto failed = ms::set_active_cape(services_for(fake), kProfileUuid, "cape-b-id");
   ASSERT_FALSE(failed.has_value());
-  EXPECT_EQ((*ms::load_accounts())[0], player);
+  EXPECT_EQ((*stores().load<account::MicrosoftAccount>())[0], player);
 
   // 204 with no body is a success.
   fake.service().handle("PUT", "/minecraft/profile/capes/active",

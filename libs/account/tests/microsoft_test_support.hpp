@@ -11,13 +11,15 @@
 
 #include "account/login_task.hpp"
 #include "account/microsoft.hpp"
+#include "storage/paths.hpp"
 #include "testing/fake_microsoft.hpp"
 #include "testing/fixtures.hpp"
 
 namespace microsoft_test {
 
 inline account::microsoft::Services services_for(const pelmo_testing::FakeMicrosoft& fake) {
-  account::microsoft::Services services;
+  account::microsoft::Services services{
+      {}, {}, account::stores::Stores(storage::launcher::build_paths_or_exit().accounts_dir)};
   services.endpoints.microsoft_login = fake.base_url();
   services.endpoints.xbox_user_auth = fake.base_url();
   services.endpoints.xbox_xsts = fake.base_url();

@@ -40,30 +40,30 @@ class AccountStores : public ::testing::Test {
 };
 
 TEST_F(AccountStores, WithoutADirectoryEveryStoreIsEmpty) {
-  ASSERT_EQ(storage::launcher::paths().accounts_dir, dir);
-  EXPECT_EQ(account::load_accounts(), account::StoredAccounts{});
-  auto offline = account::offline::load_accounts();
+  ASSERT_EQ(storage::launcher::build_paths_or_exit().accounts_dir, dir);
+  EXPECT_EQ(stores().load_for_view(), account::stores::StoredAccounts{});
+  auto offline = stores().load<account::OfflineAccount>();
   ASSERT_TRUE(offline);
   EXPECT_TRUE(offline->empty());
   EXPECT_FALSE(fs::exists(dir));  // neither of them creates it
 
-  auto microsoft = account::microsoft::load_accounts();
+  auto microsoft = stores().load<account::MicrosoftAccount>();
   ASSERT_TRUE(microsoft);
   EXPECT_TRUE(microsoft->empty());
   EXPECT_TRUE(fs::is_directory(dir));
-  ASSERT_TRUE(account::yggdrasil::load_accounts());
+  ASSERT_TRUE(stores().load<account::YggdrasilAccount>());
   EXPECT_TRUE(lines_with(logs, "[account]").empty());
 }
 
 TEST_F(AccountStores, WritersProduceTheExactDocuments) {
-  ASSERT_TRUE(account::offline::save_accounts({}));
-  ASSERT_TRUE(account::microsoft::save_accounts({}));
-  ASSERT_TRUE(account::yggdrasil::save_accounts({}));
+  ASSERT_TRUE(stores().save<account::OfflineAccount>({}));
+  ASSERT_TRUE(stores().save<account::MicrosoftAccount>({}));
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({}));
   for (const char* name : {"offline.json", "microsoft.json", "yggdrasil-accounts.json"}) {
     EXPECT_EQ(read_file(file(name)), "[]") << name;
   }
 
-  ASSERT_TRUE(account::offline::save_accounts(
+  ASSERT_TRUE(stores().save<account::OfflineAccount>(
       {offline("Pläyer\t1", kA), offline("B", kB, "data:image/png;base64,AA==")}));
   EXPECT_EQ(read_file(file("offline.json")), std::string(R"([{"name":"Pläyer\t1","uuid":")") + kA +
                                                  R"(","skin":null},{"name":"B","uuid":")" + kB +
@@ -71,7 +71,7 @@ TEST_F(AccountStores, WritersProduceTheExactDocuments) {
 
   auto ms = microsoft("Steve", kA);
   ms.profile.capes.push_back({"Migrator", "c1", "ACTIVE", "http://t/c"});
-  ASSERT_TRUE(account::microsoft::save_accounts({ms}));
+  ASSERT_TRUE(stores().save<account::MicrosoftAccount>({ms}));
   EXPECT_EQ(read_file(file("microsoft.json")), std::string(R"([
   {
     "refresh_token": "refresh-Steve",
@@ -97,7 +97,7 @@ TEST_F(AccountStores, WritersProduceTheExactDocuments) {
   ygg.profile.properties =
       std::vector<account::ProfileProperty>{{"textures", "e30=", std::nullopt}};
   ygg.textures["SKIN"] = account::Texture{"http://t/s", std::nullopt};
-  ASSERT_TRUE(account::yggdrasil::save_accounts({ygg}));
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({ygg}));
   auto text = read_file(file("yggdrasil-accounts.json"));
   EXPECT_NE(text.find(R"("signature": null)"), std::string::npos) << text;
   EXPECT_NE(text.find(R"("metadata": null)"), std::string::npos) << text;
@@ -106,12 +106,12 @@ TEST_F(AccountStores, WritersProduceTheExactDocuments) {
 
   ygg.profile.properties.reset();
   ygg.textures.clear();
-  ASSERT_TRUE(account::yggdrasil::save_accounts({ygg}));
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({ygg}));
   text = read_file(file("yggdrasil-accounts.json"));
   EXPECT_NE(text.find(R"("properties": null)"), std::string::npos) << text;
   EXPECT_NE(text.find(R"("textures": {},)"), std::string::npos) << text;
 
-  auto stored = account::load_accounts();
+  auto stored = stores().load_for_view();
   EXPECT_EQ(stored.microsoft, std::vector{ms});
   EXPECT_EQ(stored.offline.at(0).name, "Pläyer\t1");
   EXPECT_EQ(stored.yggdrasil, std::vector{ygg});
@@ -119,9 +119,9 @@ TEST_F(AccountStores, WritersProduceTheExactDocuments) {
 
 TEST_F(AccountStores, DirectoryAndFilesAreOwnerOnlyUnderAnOpenUmask) {
   const mode_t old = ::umask(022);
-  ASSERT_TRUE(account::offline::add_account(offline("P", kA)));
-  ASSERT_TRUE(account::microsoft::save_accounts({microsoft("S", kB)}));
-  ASSERT_TRUE(account::yggdrasil::save_accounts({}));
+  ASSERT_TRUE(stores().add(offline("P", kA)));
+  ASSERT_TRUE(stores().save<account::MicrosoftAccount>({microsoft("S", kB)}));
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({}));
   ::umask(old);
   EXPECT_EQ(mode_of(dir), 0700u);
   for (const char* name : {"offline.json", "microsoft.json", "yggdrasil-accounts.json"}) {
@@ -136,9 +136,9 @@ TEST_F(AccountStores, LoadersTreatBrokenFilesByKind) {
   put("microsoft.json", "{}");
   put("yggdrasil-accounts.json", "[{\"api_root\": 1}]");
   put("offline.json", "{}");
-  EXPECT_TRUE(account::microsoft::load_accounts().value().empty());
-  EXPECT_TRUE(account::yggdrasil::load_accounts().value().empty());
-  auto offline = account::offline::load_accounts();
+  EXPECT_TRUE(stores().load<account::MicrosoftAccount>().value().empty());
+  EXPECT_TRUE(stores().load<account::YggdrasilAccount>().value().empty());
+  auto offline = stores().load<account::OfflineAccount>();
   ASSERT_FALSE(offline);
   EXPECT_EQ(offline.error().kind(), account::Error::Kind::Json);
   EXPECT_NE(offline.error().message().find("invalid type: map, expected a sequence"),
@@ -147,7 +147,7 @@ TEST_F(AccountStores, LoadersTreatBrokenFilesByKind) {
 
   fs::remove(file("offline.json"));
   fs::create_directory(file("offline.json"));  // unreadable: a directory in its place
-  offline = account::offline::load_accounts();
+  offline = stores().load<account::OfflineAccount>();
   ASSERT_FALSE(offline);
   EXPECT_EQ(offline.error().kind(), account::Error::Kind::Io);
   EXPECT_EQ(offline.error().message(), "Is a directory (os error 21)");
@@ -159,7 +159,7 @@ TEST_F(AccountStores, LoadingAllReportsUnparsableFilesAndReadsTheOthers) {
                             kA + R"(", "skins": [], "capes": []}}])");
   put("offline.json", "{}");
   put("yggdrasil-accounts.json", "[] []");
-  auto stored = account::load_accounts();
+  auto stored = stores().load_for_view();
   EXPECT_EQ(stored.microsoft.size(), 1u);
   EXPECT_TRUE(stored.offline.empty());
   EXPECT_TRUE(stored.yggdrasil.empty());
@@ -174,7 +174,7 @@ TEST_F(AccountStores, LoadingAllReportsUnparsableFilesAndReadsTheOthers) {
   put("offline.json", "[\"\xff\"]");
   fs::remove(file("yggdrasil-accounts.json"));
   fs::create_directory(file("yggdrasil-accounts.json"));
-  stored = account::load_accounts();
+  stored = stores().load_for_view();
   EXPECT_EQ(stored.microsoft.size(), 1u);
   EXPECT_EQ(lines_with(logs, "[account][WARN]").size(), 2u);
 }
@@ -183,17 +183,17 @@ TEST_F(AccountStores, ABrokenStoreIsMovedAsideBeforeItIsReplaced) {
   const std::string corrupt = "[{\"refresh_token\": \"precious\", ";
   put("microsoft.json", corrupt);
   // Adding to another store leaves it alone; reading all of them reports it.
-  ASSERT_TRUE(account::yggdrasil::modify_accounts(
+  ASSERT_TRUE(stores().modify<account::YggdrasilAccount>(
       [](auto& list) { list.push_back(yggdrasil("Alex", kB, kC)); }));
   EXPECT_EQ(read_file(file("microsoft.json")), corrupt);
   EXPECT_EQ(lines_with(logs, "failed to parse " + file("microsoft.json").string()).size(), 0u);
-  account::load_accounts();
+  stores().load_for_view();
   EXPECT_EQ(lines_with(logs, "failed to parse " + file("microsoft.json").string()).size(), 1u);
 
   // Writing the broken store itself first sets its bytes aside.
-  ASSERT_TRUE(account::microsoft::modify_accounts(
+  ASSERT_TRUE(stores().modify<account::MicrosoftAccount>(
       [](auto& list) { list.push_back(microsoft("Steve", kA)); }));
-  EXPECT_EQ(account::microsoft::load_accounts().value().size(), 1u);
+  EXPECT_EQ(stores().load<account::MicrosoftAccount>().value().size(), 1u);
   std::vector<std::string> aside;
   for (const auto& name : dir_names()) {
     if (name.starts_with("microsoft.json.broken-")) aside.push_back(name);
@@ -208,7 +208,7 @@ TEST_F(AccountStores, ABrokenStoreIsMovedAsideBeforeItIsReplaced) {
 
   // The offline store refuses to change a list it cannot read.
   put("offline.json", "[{\"name\": ");
-  auto added = account::offline::add_account(offline("P", kA));
+  auto added = stores().add(offline("P", kA));
   ASSERT_FALSE(added);
   EXPECT_EQ(added.error().kind(), account::Error::Kind::Json);
   EXPECT_EQ(read_file(file("offline.json")), "[{\"name\": ");
@@ -219,9 +219,9 @@ TEST_F(AccountStores, WarningsAboutBrokenStoresCarryNoTextOfTheFile) {
   put("microsoft.json", R"([{"refresh_token": "r", "minecraft_access_token": "t",
       "expires_at": "ey.secret-token", "profile": {}}])");
   put("yggdrasil-accounts.json", "[{\"access_token\": \"secret-\n-token\"}]");
-  account::load_accounts();
-  ASSERT_TRUE(account::microsoft::save_accounts({}));
-  ASSERT_TRUE(account::yggdrasil::save_accounts({}));
+  stores().load_for_view();
+  ASSERT_TRUE(stores().save<account::MicrosoftAccount>({}));
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({}));
   auto warnings = lines_with(logs, "[account][WARN]");
   ASSERT_EQ(warnings.size(), 4u);
   for (const auto& line : warnings) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
@@ -232,47 +232,48 @@ TEST_F(AccountStores, WarningsAboutBrokenStoresCarryNoTextOfTheFile) {
 TEST_F(AccountStores, AFileWhereTheDirectoryBelongsIsAnIoError) {
   fs::create_directories(dir.parent_path());
   write_file(dir, "not a directory");
-  auto loaded = account::microsoft::load_accounts();
+  auto loaded = stores().load<account::MicrosoftAccount>();
   ASSERT_FALSE(loaded);
   EXPECT_EQ(loaded.error().kind(), account::Error::Kind::Io);
-  EXPECT_TRUE(account::offline::load_accounts().value().empty());  // absent, as far as it can tell
-  EXPECT_EQ(account::offline::save_accounts({}).error().kind(), account::Error::Kind::Io);
+  EXPECT_TRUE(
+      stores().load<account::OfflineAccount>().value().empty());  // absent, as far as it can tell
+  EXPECT_EQ(stores().save<account::OfflineAccount>({}).error().kind(), account::Error::Kind::Io);
   EXPECT_EQ(read_file(dir), "not a directory");
 }
 
 TEST_F(AccountStores, MicrosoftAccountsAreUpdatedAndRemovedByProfileUuid) {
   const auto a = microsoft("A", kA), b = microsoft("B", kB);
-  ASSERT_TRUE(account::microsoft::save_accounts({a, b, a}));
+  ASSERT_TRUE(stores().save<account::MicrosoftAccount>({a, b, a}));
   auto a2 = microsoft("A2", kA, "new-token");
-  ASSERT_TRUE(account::microsoft::update_account(a2, a.profile.uuid));
-  EXPECT_EQ(account::microsoft::load_accounts().value(), (std::vector{a2, b, a2}));
+  ASSERT_TRUE(stores().update(a2, a.profile.uuid));
+  EXPECT_EQ(stores().load<account::MicrosoftAccount>().value(), (std::vector{a2, b, a2}));
 
-  ASSERT_TRUE(account::microsoft::update_account(microsoft("C", kC), uuid_of(kC)));
-  EXPECT_EQ(account::microsoft::load_accounts().value(), (std::vector{a2, b, a2}));
+  ASSERT_TRUE(stores().update(microsoft("C", kC), uuid_of(kC)));
+  EXPECT_EQ(stores().load<account::MicrosoftAccount>().value(), (std::vector{a2, b, a2}));
 
-  ASSERT_TRUE(account::microsoft::remove_account(a));
-  EXPECT_EQ(account::microsoft::load_accounts().value(), std::vector{b});
-  ASSERT_TRUE(account::microsoft::remove_account(a));  // no longer there: rewritten unchanged
-  EXPECT_EQ(account::microsoft::load_accounts().value(), std::vector{b});
+  ASSERT_TRUE(stores().remove(a));
+  EXPECT_EQ(stores().load<account::MicrosoftAccount>().value(), std::vector{b});
+  ASSERT_TRUE(stores().remove(a));  // no longer there: rewritten unchanged
+  EXPECT_EQ(stores().load<account::MicrosoftAccount>().value(), std::vector{b});
 }
 
 TEST_F(AccountStores, OfflineAccountsAreKnownByTheirUuid) {
-  ASSERT_TRUE(account::offline::save_accounts(
+  ASSERT_TRUE(stores().save<account::OfflineAccount>(
       {offline("A", kA), offline("B", kB), offline("A-again", kA)}));
-  ASSERT_TRUE(account::offline::add_account(offline("New A", kA, "skin.png")));
-  EXPECT_EQ(account::offline::load_accounts().value(),
+  ASSERT_TRUE(stores().add(offline("New A", kA, "skin.png")));
+  EXPECT_EQ(stores().load<account::OfflineAccount>().value(),
             (std::vector{offline("B", kB), offline("New A", kA, "skin.png")}));
 
-  ASSERT_TRUE(account::offline::add_account(offline("C", kC)));
-  ASSERT_TRUE(account::offline::update_account(offline("Edited B", kB)));
+  ASSERT_TRUE(stores().add(offline("C", kC)));
+  ASSERT_TRUE(stores().update(offline("Edited B", kB)));
   EXPECT_EQ(
-      account::offline::load_accounts().value(),
+      stores().load<account::OfflineAccount>().value(),
       (std::vector{offline("Edited B", kB), offline("New A", kA, "skin.png"), offline("C", kC)}));
 
-  ASSERT_TRUE(
-      account::offline::save_accounts({offline("A", kA), offline("B", kB), offline("A", kA)}));
-  ASSERT_TRUE(account::offline::remove_account(offline("whatever", kA)));
-  EXPECT_EQ(account::offline::load_accounts().value(), std::vector{offline("B", kB)});
+  ASSERT_TRUE(stores().save<account::OfflineAccount>(
+      {offline("A", kA), offline("B", kB), offline("A", kA)}));
+  ASSERT_TRUE(stores().remove(offline("whatever", kA)));
+  EXPECT_EQ(stores().load<account::OfflineAccount>().value(), std::vector{offline("B", kB)});
 }
 
 TEST_F(AccountStores, ConcurrentChangesOfOneStoreAreAllKept) {
@@ -285,16 +286,17 @@ TEST_F(AccountStores, ConcurrentChangesOfOneStoreAreAllKept) {
           uuid::Uuid::Bytes bytes{};
           bytes[0] = static_cast<std::uint8_t>(t);
           bytes[1] = static_cast<std::uint8_t>(i);
-          EXPECT_TRUE(account::offline::add_account({"P", uuid::Uuid(bytes), std::nullopt}));
-          EXPECT_TRUE(account::yggdrasil::modify_accounts([&](auto& list) {
+          EXPECT_TRUE(stores().add(account::OfflineAccount{"P", uuid::Uuid(bytes), std::nullopt}));
+          EXPECT_TRUE(stores().modify<account::YggdrasilAccount>([&](auto& list) {
             list.push_back(yggdrasil("Y", kA, uuid::Uuid(bytes).to_string()));
           }));
         }
       });
     }
   }
-  EXPECT_EQ(account::offline::load_accounts().value().size(), std::size_t{kThreads * kEach});
-  EXPECT_EQ(account::yggdrasil::load_accounts().value().size(), std::size_t{kThreads * kEach});
+  EXPECT_EQ(stores().load<account::OfflineAccount>().value().size(), std::size_t{kThreads * kEach});
+  EXPECT_EQ(stores().load<account::YggdrasilAccount>().value().size(),
+            std::size_t{kThreads * kEach});
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ class Yggdrasil : public ::testing::Test {
   FakeYggdrasil::Profile bob{"00000000000040008000000000000002", "Bob", {}, false};
 
   std::vector<account::YggdrasilAccount> stored() {
-    return account::yggdrasil::load_accounts().value();
+    return stores().load<account::YggdrasilAccount>().value();
   }
   std::vector<pelmo_testing::RecordedRequest> requests_to(const std::string& operation) {
     std::vector<pelmo_testing::RecordedRequest> out;
@@ -326,7 +326,7 @@ TEST_F(Yggdrasil, TexturesComeOnlyFromTheServersHostOrPublicOnes) {
 TEST_F(Yggdrasil, RefreshTakesAnUnreadableTexturesPropertyAsNoTextures) {
   server.add_user("alex", "pw", {alex}, 0);
   auto account = signed_in("alex", "00000000-0000-4000-8000-00000000000a");
-  ASSERT_TRUE(account::yggdrasil::save_accounts({account}));
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({account}));
   const std::string broken[] = {"not base64!", "WzEsMl0=" /* [1,2] */, "e30=" /* {} */};
   for (const auto& value : broken) {
     server.service().serve_json(
@@ -335,7 +335,7 @@ TEST_F(Yggdrasil, RefreshTakesAnUnreadableTexturesPropertyAsNoTextures) {
          {"name", alex.name},
          {"properties", {{{"name", "textures"}, {"value", value}, {"signature", "sig"}}}}});
     server.expire_tokens();
-    auto refreshed = ygg::refresh_account(account);
+    auto refreshed = ygg::refresh_account(stores(), account);
     ASSERT_TRUE(refreshed) << value << ": " << refreshed.error().message();
     ASSERT_TRUE(refreshed->has_value()) << value;
     account = **refreshed;
@@ -347,12 +347,12 @@ TEST_F(Yggdrasil, RefreshTakesAnUnreadableTexturesPropertyAsNoTextures) {
 TEST_F(Yggdrasil, RefreshLeavesAValidTokenAndTheStoreAlone) {
   server.add_user("alex", "pw", {alex}, 0);
   const auto account = signed_in("alex", "00000000-0000-4000-8000-00000000000a");
-  ASSERT_TRUE(account::yggdrasil::save_accounts({account}));
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({account}));
   const fs::path file = home.data_home() / "pelmo/accounts/yggdrasil-accounts.json";
   struct stat before {};
   ASSERT_EQ(::stat(file.c_str(), &before), 0);
 
-  auto refreshed = ygg::refresh_account(account);
+  auto refreshed = ygg::refresh_account(stores(), account);
   ASSERT_TRUE(refreshed) << refreshed.error().message();
   EXPECT_FALSE(*refreshed);
   EXPECT_TRUE(requests_to("/authserver/refresh").empty());
@@ -366,10 +366,10 @@ TEST_F(Yggdrasil, RefreshRenewsAnExpiredTokenAndStoresTheAccountInPlace) {
   const auto account = signed_in("alex", "00000000-0000-4000-8000-00000000000a");
   const auto other = yggdrasil("other", "00000000-0000-4000-8000-000000000002",
                                "00000000-0000-4000-8000-00000000000b");
-  ASSERT_TRUE(account::yggdrasil::save_accounts({other, account}));
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({other, account}));
   server.expire_tokens();
 
-  auto refreshed = ygg::refresh_account(account);
+  auto refreshed = ygg::refresh_account(stores(), account);
   ASSERT_TRUE(refreshed) << refreshed.error().message();
   ASSERT_TRUE(*refreshed);
   const auto& fresh = **refreshed;
@@ -386,14 +386,14 @@ TEST_F(Yggdrasil, RefreshRenewsAnExpiredTokenAndStoresTheAccountInPlace) {
   // Without a profile in the reply the stored profile's id is the one fetched.
   server.refresh_without_profile(true);
   server.expire_tokens();
-  auto again = ygg::refresh_account(fresh);
+  auto again = ygg::refresh_account(stores(), fresh);
   ASSERT_TRUE(again && *again) << (again ? "none" : again.error().message());
   EXPECT_EQ((*again)->profile.id, account.profile.id);
 
   // Refreshing an account that is no longer stored still answers it.
-  ASSERT_TRUE(account::yggdrasil::save_accounts({other}));
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({other}));
   server.expire_tokens();
-  auto orphan = ygg::refresh_account(**again);
+  auto orphan = ygg::refresh_account(stores(), **again);
   ASSERT_TRUE(orphan && *orphan);
   EXPECT_EQ(stored(), std::vector{other});
 }
@@ -402,10 +402,10 @@ TEST_F(Yggdrasil, ARefusedRefreshIsAnErrorAndChangesNothing) {
   server.add_user("alex", "pw", {alex}, 0);
   auto account = signed_in("alex", "00000000-0000-4000-8000-00000000000a");
   account.access_token = "unknown-token";
-  ASSERT_TRUE(account::yggdrasil::save_accounts({account}));
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({account}));
   const std::string before =
       pelmo_testing::read_file(home.data_home() / "pelmo/accounts/yggdrasil-accounts.json");
-  auto refreshed = ygg::refresh_account(account);
+  auto refreshed = ygg::refresh_account(stores(), account);
   ASSERT_FALSE(refreshed);
   EXPECT_EQ(refreshed.error().kind(), Error::Kind::Http);
   EXPECT_NE(refreshed.error().message().find("missing field `accessToken`"), std::string::npos);
@@ -419,9 +419,9 @@ TEST_F(Yggdrasil, RemovalInvalidatesTheTokenAndDropsEveryCopy) {
   auto elsewhere = account;  // the same profile on another server, its own identifier
   elsewhere.api_root = "https://other.example/api";
   elsewhere.identifier = uuid_of("00000000-0000-4000-8000-00000000000c");
-  ASSERT_TRUE(account::yggdrasil::save_accounts({account, elsewhere, account}));
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({account, elsewhere, account}));
 
-  ASSERT_TRUE(account::remove_account(account::Account(account)));
+  ASSERT_TRUE(account::remove_account(stores(), account::Account(account)));
   EXPECT_EQ(stored(), std::vector{elsewhere});
   auto sent = requests_to("/authserver/invalidate");
   ASSERT_EQ(sent.size(), 1u);
@@ -449,9 +449,9 @@ TEST_F(Yggdrasil, RemovalWithTheServerDownStillRemovesLocally) {
   auto broken_root = account;
   broken_root.identifier = uuid_of("00000000-0000-4000-8000-00000000000b");
   broken_root.api_root = "not a url";
-  ASSERT_TRUE(account::yggdrasil::save_accounts({account, broken_root}));
-  EXPECT_TRUE(ygg::remove_account(account));
-  EXPECT_TRUE(ygg::remove_account(broken_root));
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({account, broken_root}));
+  EXPECT_TRUE(ygg::remove_account(stores(), account));
+  EXPECT_TRUE(ygg::remove_account(stores(), broken_root));
   EXPECT_TRUE(stored().empty());
   for (const auto& line : logs.lines()) {
     const bool ours = line.find("[account") != std::string::npos;
@@ -465,15 +465,16 @@ TEST_F(Yggdrasil, RemovalWithTheServerDownStillRemovesLocally) {
 TEST_F(Yggdrasil, RemovalDispatchesByKind) {
   const auto ms = microsoft("S", "00000000-0000-4000-8000-000000000001");
   const auto off = offline("P", "00000000-0000-4000-8000-000000000002");
-  ASSERT_TRUE(account::microsoft::save_accounts({ms}));
-  ASSERT_TRUE(account::offline::save_accounts({off}));
-  ASSERT_TRUE(account::remove_account(account::Account(ms)));
-  ASSERT_TRUE(account::remove_account(account::Account(off)));
-  EXPECT_TRUE(account::load_accounts().microsoft.empty());
-  EXPECT_TRUE(account::load_accounts().offline.empty());
+  ASSERT_TRUE(stores().save<account::MicrosoftAccount>({ms}));
+  ASSERT_TRUE(stores().save<account::OfflineAccount>({off}));
+  ASSERT_TRUE(account::remove_account(stores(), account::Account(ms)));
+  ASSERT_TRUE(account::remove_account(stores(), account::Account(off)));
+  EXPECT_TRUE(stores().load_for_view().microsoft.empty());
+  EXPECT_TRUE(stores().load_for_view().offline.empty());
 
   pelmo_testing::write_file(home.data_home() / "pelmo/accounts/offline.json", "{");
-  EXPECT_EQ(account::remove_account(account::Account(off)).error().kind(), Error::Kind::Json);
+  EXPECT_EQ(account::remove_account(stores(), account::Account(off)).error().kind(),
+            Error::Kind::Json);
 }
 
 }  // namespace

@@ -7,9 +7,6 @@
 
 #include "logging/log.hpp"
 #include "records/file_store.hpp"
-#include "shared/utf8.hpp"
-#include "storage/files.hpp"
-#include "storage/paths.hpp"
 
 namespace fs = std::filesystem;
 
@@ -34,18 +31,51 @@ std::expected<void, Error> check_writable(const fs::path& path) {
   return {};
 }
 
-// The settings file: written owner-only (it may hold tokens), never over a read-only file.
+std::expected<void, Error> prepare_write(const fs::path& path) {
+  if (path.has_parent_path()) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) return std::unexpected(io_error(ec));
+  }
+  return check_writable(path);
+}
+
+// The settings file: written owner-only (it may hold tokens), never over a
+// read-only file, its folder created when missing.
 records::FileStore<Config, Error> store(const fs::path& path) {
   return {path,
           {.parse = Config::from_toml,
            .format = Config::to_toml,
            .io_error = io_error,
            .write = shared::kOwnerOnly,
-           .prepare_write = check_writable}};
+           .prepare_write = prepare_write}};
 }
 
-std::expected<void, Error> write(const fs::path& path, const Config& config) {
-  return store(path).save(config);
+}  // namespace
+
+std::expected<Config, Error> load_from(const fs::path& path) {
+  bool reset = false;
+  auto config = store(path).load_or_reset([&](records::ResetReason why) {
+    reset = true;
+    switch (why) {
+      case records::ResetReason::Missing:
+        logging::info(kTarget, "No config file, using default config");
+        break;
+      case records::ResetReason::Unreadable:
+        logging::error(kTarget, "Could not read config file, reset it");
+        break;
+      case records::ResetReason::Invalid:
+        logging::error(kTarget, "Config file is not a toml file, reset it");
+        break;
+    }
+  });
+  if (!config) return config;
+  if (reset) {
+    logging::debug(kTarget, "Saved config to file");
+  } else {
+    logging::info(kTarget, "Loaded config from file");
+  }
+  return config;
 }
 
 std::expected<Config, Error> reset_at(const fs::path& path) {
@@ -54,49 +84,8 @@ std::expected<Config, Error> reset_at(const fs::path& path) {
   return defaults;
 }
 
-}  // namespace
-
-std::expected<Config, Error> load() {
-  return load_from(storage::launcher::paths().config_file);
-}
-
-std::expected<Config, Error> load_from(const fs::path& path) {
-  struct stat metadata {};
-  if (::stat(path.c_str(), &metadata) != 0) {
-    logging::info(kTarget, "No config file, using default config");
-    return reset_at(path);
-  }
-  auto text = storage::read_whole_file(path);
-  if (!text || !shared::utf8::is_valid(*text)) {
-    logging::error(kTarget, "Could not read config file, reset it");
-    return reset_at(path);
-  }
-  auto config = Config::from_toml(*text);
-  if (!config) {
-    logging::error(kTarget, "Config file is not a toml file, reset it");
-    return reset_at(path);
-  }
-  // Write it back in normal form; no directory is created for this.
-  if (auto written = write(path, *config); !written) return std::unexpected(written.error());
-  logging::info(kTarget, "Loaded config from file");
-  return config;
-}
-
-std::expected<Config, Error> reset() {
-  return reset_at(storage::launcher::paths().config_file);
-}
-
-std::expected<void, Error> save(const Config& config) {
-  return save_to(storage::launcher::paths().config_file, config);
-}
-
 std::expected<void, Error> save_to(const fs::path& path, const Config& config) {
-  if (path.has_parent_path()) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (ec) return std::unexpected(io_error(ec));
-  }
-  if (auto written = write(path, config); !written) return written;
+  if (auto written = store(path).save(config); !written) return written;
   logging::debug(kTarget, "Saved config to file");
   return {};
 }

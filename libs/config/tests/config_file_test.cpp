@@ -45,8 +45,8 @@ class ConfigFile : public ::testing::Test {
 };
 
 TEST_F(ConfigFile, MissingFileIsReplacedByTheDefaults) {
-  ASSERT_EQ(storage::launcher::paths().config_file, file);
-  auto loaded = config::load();
+  ASSERT_EQ(storage::launcher::build_paths().value().config_file, file);
+  auto loaded = config::load_from(file);
   ASSERT_TRUE(loaded) << loaded.error().message();
   EXPECT_EQ(*loaded, Config{});
   EXPECT_EQ(read_file(file), default_text());
@@ -66,7 +66,7 @@ TEST_F(ConfigFile, FileThatReadsIsWrittenBackInFullForm) {
        {Case{"", Config{}}, Case{"auto_update = false\n", no_update}}) {
     write_file(file, text);
     ::chmod(file.c_str(), 0644);
-    auto loaded = config::load();
+    auto loaded = config::load_from(file);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(*loaded, expected);
     EXPECT_EQ(read_file(file), *Config::to_toml(expected));
@@ -78,14 +78,14 @@ TEST_F(ConfigFile, FileThatReadsIsWrittenBackInFullForm) {
 
 TEST_F(ConfigFile, UnknownTopLevelTablesSurviveLoadAndSave) {
   write_file(file, "[plugin]\nkey = 1\n[plugin.sub]\nlist = [\"a\"]\n");
-  auto loaded = config::load();
+  auto loaded = config::load_from(file);
   ASSERT_TRUE(loaded);
   EXPECT_NE(read_file(file).find("[plugin]\nkey = 1\n"), std::string::npos);
   loaded->music.enabled = true;
-  ASSERT_TRUE(config::save(*loaded));
+  ASSERT_TRUE(config::save_to(file, *loaded));
   const std::string saved = read_file(file);
   EXPECT_NE(saved.find("[plugin.sub]\nlist = [ \"a\" ]"), std::string::npos) << saved;
-  ASSERT_TRUE(config::save(*loaded));
+  ASSERT_TRUE(config::save_to(file, *loaded));
   EXPECT_EQ(read_file(file), saved);  // saving again changes nothing
 }
 
@@ -139,7 +139,7 @@ TEST_F(ConfigFile, FailedWriteBackLeavesTheFileAsItWas) {
     64, 64
   };
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  auto loaded = config::load();
+  auto loaded = config::load_from(file);
   ASSERT_FALSE(loaded);
   EXPECT_EQ(loaded.error().message(), "failed to read or write the configuration: File too large");
   EXPECT_EQ(read_file(file), original);
@@ -147,7 +147,7 @@ TEST_F(ConfigFile, FailedWriteBackLeavesTheFileAsItWas) {
 }
 
 TEST_F(ConfigFile, ResetAndSaveToCreateDirectories) {
-  auto reset = config::reset();
+  auto reset = config::reset_at(file);
   ASSERT_TRUE(reset);
   EXPECT_EQ(read_file(file), default_text());
 

@@ -107,21 +107,10 @@ std::expected<LauncherPaths, Error> build_paths() {
   return p;
 }
 
-const LauncherPaths& paths() {
-  static const LauncherPaths layout = [] {
-    auto built = build_paths();
-    if (!built) fatal(built.error());
-    return std::move(*built);
-  }();
-  return layout;
-}
-
-GameDirs game_dirs() {
-  return GameDirs::from(paths());
-}
-
-std::expected<void, Error> ensure_dirs() {
-  return ensure_dirs(paths());
+LauncherPaths build_paths_or_exit() {
+  auto built = build_paths();
+  if (!built) fatal(built.error());
+  return std::move(*built);
 }
 
 std::expected<void, Error> ensure_dirs(const LauncherPaths& p) {
@@ -144,10 +133,6 @@ std::expected<fs::path, Error> asset_index_path(const fs::path& assets_dir, std:
     return std::unexpected(Error(Error::Kind::InvalidAssetIndexId, std::string(id)));
   }
   return assets_dir / "indexes" / (std::string(id) + ".json");
-}
-
-void write_launcher_profiles() {
-  write_launcher_profiles(launcher::paths().minecraft_dir);
 }
 
 bool launcher_profiles_usable(std::string_view text) {

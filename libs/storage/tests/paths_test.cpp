@@ -86,7 +86,8 @@ TEST(Layout, MissingHomeIsFatal) {
   ASSERT_FALSE(built);
   EXPECT_EQ(built.error().message(), "Could not find home");
   EXPECT_FALSE(storage::platform::locations_file());
-  EXPECT_EXIT(storage::launcher::paths(), ::testing::ExitedWithCode(1), "Could not find home");
+  EXPECT_EXIT(storage::launcher::build_paths_or_exit(), ::testing::ExitedWithCode(1),
+              "Could not find home");
 }
 
 TEST(Layout, LocationsFileMovesTheThreeRoots) {
@@ -147,25 +148,19 @@ TEST(Layout, TemporaryDirectoryBaseFollowsTmpdir) {
       << built.error().message();
 }
 
-TEST(Layout, IsBuiltOnceForConcurrentCallers) {
+TEST(Layout, GameDirsAreThoseOfTheLayout) {
   TempHome home;
-  std::vector<const storage::LauncherPaths*> seen(8);
-  std::vector<std::thread> threads;
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    threads.emplace_back([&seen, i] { seen[i] = &storage::launcher::paths(); });
-  }
-  for (auto& t : threads) t.join();
-  for (const auto* p : seen) EXPECT_EQ(p, seen.front());
+  const auto p = storage::launcher::build_paths_or_exit();
   EXPECT_EQ(std::distance(fs::directory_iterator(home.tmp()), fs::directory_iterator()), 1);
-  EXPECT_EQ(storage::launcher::game_dirs(),
-            (storage::GameDirs{seen[0]->minecraft_dir, seen[0]->libraries_dir, seen[0]->assets_dir,
-                               seen[0]->versions_dir, seen[0]->runtime_dir}));
+  EXPECT_EQ(storage::GameDirs::from(p),
+            (storage::GameDirs{p.minecraft_dir, p.libraries_dir, p.assets_dir, p.versions_dir,
+                               p.runtime_dir}));
 }
 
 TEST(StartupDirs, CreatesTheMainDirectories) {
   TempHome home;
-  ASSERT_TRUE(storage::launcher::ensure_dirs());
-  const auto& p = storage::launcher::paths();
+  const auto p = storage::launcher::build_paths_or_exit();
+  ASSERT_TRUE(storage::launcher::ensure_dirs(p));
   for (const auto* dir :
        {&p.launcher_dir, &p.music_dir, &p.logs_dir, &p.native_dir, &p.minecraft_dir}) {
     EXPECT_TRUE(fs::is_directory(*dir)) << *dir;
@@ -178,13 +173,13 @@ TEST(StartupDirs, OnlyTheLauncherRootIsRequired) {
   pelmo_testing::write_file(home.root() / "file", "x");
   pelmo_testing::write_file(home.data_home() / "pelmo/locations.toml",
                             "minecraft = \"" + (home.root() / "file").string() + "\"\n");
-  EXPECT_TRUE(storage::launcher::ensure_dirs());
+  EXPECT_TRUE(storage::launcher::ensure_dirs(storage::launcher::build_paths_or_exit()));
 }
 
 TEST(StartupDirs, UnusableLauncherRootIsTheError) {
   TempHome home;
   pelmo_testing::write_file(home.data_home() / "pelmo", "a file, not a directory");
-  auto result = storage::launcher::ensure_dirs();
+  auto result = storage::launcher::ensure_dirs(storage::launcher::build_paths_or_exit());
   ASSERT_FALSE(result);
   EXPECT_TRUE(result.error().message().starts_with("Unable to create application data directory: "))
       << result.error().message();
@@ -192,7 +187,8 @@ TEST(StartupDirs, UnusableLauncherRootIsTheError) {
 
 TEST(LauncherProfiles, WritesTheFixedDocumentOnlyWhenNoneIsUsable) {
   TempHome home;
-  const fs::path file = storage::launcher::paths().minecraft_dir / "launcher_profiles.json";
+  const fs::path minecraft = storage::launcher::build_paths_or_exit().minecraft_dir;
+  const fs::path file = minecraft / "launcher_profiles.json";
   fs::create_directories(file.parent_path());
   // Missing, not JSON, not an object, or without a "profiles" object: replaced.
   const std::optional<std::string> replaced[] = {
@@ -207,7 +203,7 @@ TEST(LauncherProfiles, WritesTheFixedDocumentOnlyWhenNoneIsUsable) {
   for (const auto& before : replaced) {
     fs::remove(file);
     if (before) pelmo_testing::write_file(file, *before);
-    storage::minecraft::write_launcher_profiles();
+    storage::minecraft::write_launcher_profiles(minecraft);
     const std::string written = pelmo_testing::read_file(file);
     EXPECT_EQ(written, storage::minecraft::kLauncherProfiles) << before.value_or("(missing)");
     EXPECT_EQ(written.size(), 129u);
@@ -215,15 +211,16 @@ TEST(LauncherProfiles, WritesTheFixedDocumentOnlyWhenNoneIsUsable) {
   // Another launcher's profiles stay byte for byte.
   const std::string theirs = R"({"profiles": {"mine": {"name": "kept"}}, "extra": 1})";
   pelmo_testing::write_file(file, theirs);
-  storage::minecraft::write_launcher_profiles();
+  storage::minecraft::write_launcher_profiles(minecraft);
   EXPECT_EQ(pelmo_testing::read_file(file), theirs);
 }
 
 TEST(LauncherProfiles, FailureIsLoggedAndIgnored) {
   TempHome home;
   pelmo_testing::LogCapture logs;
-  pelmo_testing::write_file(storage::launcher::paths().minecraft_dir, "a file");
-  storage::minecraft::write_launcher_profiles();
+  const fs::path minecraft = storage::launcher::build_paths_or_exit().minecraft_dir;
+  pelmo_testing::write_file(minecraft, "a file");
+  storage::minecraft::write_launcher_profiles(minecraft);
   ASSERT_EQ(logs.lines().size(), 1u);
   EXPECT_TRUE(logs.lines()[0].starts_with(
       "[storage::minecraft][ERROR] Unable to override launcher_profile.json, forge may not "

@@ -11,9 +11,9 @@ namespace {
 pelmo_dev::Registration reg{
     "build-args", "INSTANCE", [](pelmo_dev::Context& ctx) {
       if (ctx.args.size() != 1) return pelmo_dev::fail("usage: build-args INSTANCE");
-      auto settings = pelmo_dev::saved_settings();
+      auto settings = pelmo_dev::saved_settings(ctx.paths().config_file);
       if (!settings) return pelmo_dev::fail(settings.error());
-      auto app = pelmo_dev::app_context(ctx.endpoints, *settings);
+      auto app = pelmo_dev::app_context(ctx.paths(), ctx.endpoints, *settings);
       auto context = launch::LaunchContext::at(app->paths, app->endpoints, app->version);
       auto instance = instance::load_instance(context.paths.instances_dir, ctx.args[0]);
       if (!instance) return pelmo_dev::fail("no such instance: " + ctx.args[0]);

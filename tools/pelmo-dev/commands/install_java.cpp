@@ -15,7 +15,7 @@ int run(pelmo_dev::Context& ctx) {
   download::Progress progress;
   instance::InstanceRuntime runtime{ctx.args[0], std::nullopt, std::nullopt};
   auto directory = install::java::install_java_runtime(
-      runtime, install::Context::at(storage::launcher::paths(), ctx.endpoints), settings, progress);
+      runtime, install::Context::at(ctx.paths(), ctx.endpoints), settings, progress);
   if (!directory) return pelmo_dev::fail(directory.error().message());
   const auto snapshot = progress.snapshot();
   pelmo_dev::print_json({{"runtime_dir", directory->string()},

@@ -64,10 +64,11 @@ json event_json(const Event& event) {
   return std::visit(ToJson{}, event.value);
 }
 
-std::unique_ptr<context::AppContext> app_context(const shared::Endpoints& endpoints,
+std::unique_ptr<context::AppContext> app_context(const storage::LauncherPaths& paths,
+                                                 const shared::Endpoints& endpoints,
                                                  config::Config settings) {
   auto app = std::make_unique<context::AppContext>();
-  app->paths = storage::launcher::paths();
+  app->paths = paths;
   app->endpoints = endpoints;
   context::register_http_identity(app->version, settings.download.use_system_proxy);
   app->settings =
@@ -76,8 +77,9 @@ std::unique_ptr<context::AppContext> app_context(const shared::Endpoints& endpoi
   return app;
 }
 
-std::expected<config::Config, std::string> saved_settings() {
-  auto text = storage::read_whole_file(storage::launcher::paths().config_file);
+std::expected<config::Config, std::string> saved_settings(
+    const std::filesystem::path& config_file) {
+  auto text = storage::read_whole_file(config_file);
   if (!text) {
     if (text.error() == std::errc::no_such_file_or_directory) return config::Config{};
     return std::unexpected(text.error().message());

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <expected>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,12 +22,14 @@ nlohmann::json event_json(const usecases::launch::LaunchEvent& event);
 
 // The saved settings as they are (the defaults when there is no file); unlike
 // the launcher's start-up, nothing is written back.
-[[nodiscard]] std::expected<config::Config, std::string> saved_settings();
+[[nodiscard]] std::expected<config::Config, std::string> saved_settings(
+    const std::filesystem::path& config_file);
 
 // The launcher's context over the data directory, with the services of
 // --endpoints and these settings (not read again, not written). Registers the
 // version and proxy choice with the HTTP client as the launcher does.
-std::unique_ptr<context::AppContext> app_context(const shared::Endpoints& endpoints,
+std::unique_ptr<context::AppContext> app_context(const storage::LauncherPaths& paths,
+                                                 const shared::Endpoints& endpoints,
                                                  config::Config settings);
 
 }  // namespace pelmo_dev

@@ -70,8 +70,8 @@ int browser(const account::microsoft::Services& services, std::chrono::seconds w
 pelmo_dev::Registration reg{
     "ms-login", "--device-code | --browser [--client-id ID] [--wait SECONDS]",
     [](pelmo_dev::Context& ctx) {
-      account::microsoft::Services services;
-      services.endpoints = ctx.endpoints;
+      account::microsoft::Services services{
+          ctx.endpoints, {}, account::stores::Stores(ctx.paths().accounts_dir)};
       if (auto id = pelmo_dev::take_option(ctx.args, "--client-id"))
         services.client.client_id = *id;
       std::chrono::seconds wait{600};

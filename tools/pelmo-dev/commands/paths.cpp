@@ -6,8 +6,8 @@
 namespace {
 
 pelmo_dev::Registration reg{
-    "paths", "", [](pelmo_dev::Context&) {
-      const auto& p = storage::launcher::paths();  // a failure ends the process with its message
+    "paths", "", [](pelmo_dev::Context& ctx) {
+      const auto& p = ctx.paths();  // a failure ends the process with its message
       nlohmann::ordered_json out;
       const std::pair<const char*, const std::filesystem::path*> fields[] = {
           {"launcher_dir", &p.launcher_dir},

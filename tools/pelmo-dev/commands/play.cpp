@@ -16,9 +16,9 @@ pelmo_dev::Registration reg{
     "play", "INSTANCE [--wait]", [](pelmo_dev::Context& ctx) {
       const bool wait = pelmo_dev::take_flag(ctx.args, "--wait");
       if (ctx.args.size() != 1) return pelmo_dev::fail("usage: play INSTANCE [--wait]");
-      auto settings = pelmo_dev::saved_settings();
+      auto settings = pelmo_dev::saved_settings(ctx.paths().config_file);
       if (!settings) return pelmo_dev::fail(settings.error());
-      auto app = pelmo_dev::app_context(ctx.endpoints, *settings);
+      auto app = pelmo_dev::app_context(ctx.paths(), ctx.endpoints, *settings);
       auto instance = instance::load_instance(app->paths.instances_dir, ctx.args[0]);
 
       auto game = std::make_shared<launch::GameStart>();

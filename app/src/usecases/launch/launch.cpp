@@ -84,12 +84,15 @@ InstallListener install_stage_adapter(LaunchEventListener listener) {
 Services Services::current(const context::AppContext& app, std::stop_token stop,
                            std::shared_ptr<::launch::GameStart> game) {
   const shared::Endpoints& endpoints = app.endpoints;
+  const account::stores::Stores accounts(app.paths.accounts_dir);
   Services services;
-  services.refresh_microsoft = [endpoints, stop](const account::MicrosoftAccount& account) {
-    return account::microsoft::refresh_account({endpoints, {}}, account.profile.uuid, stop);
+  services.refresh_microsoft = [endpoints, accounts,
+                                stop](const account::MicrosoftAccount& account) {
+    return account::microsoft::refresh_account({endpoints, {}, accounts}, account.profile.uuid,
+                                               stop);
   };
-  services.refresh_yggdrasil = [](const account::YggdrasilAccount& account) {
-    return account::yggdrasil::refresh_account(account);
+  services.refresh_yggdrasil = [accounts](const account::YggdrasilAccount& account) {
+    return account::yggdrasil::refresh_account(accounts, account);
   };
   auto install =
       std::make_shared<install::GameInstall>(install::GameInstall::at(app.paths, endpoints));

@@ -18,6 +18,7 @@
 #include "account/error.hpp"
 #include "account/login_step.hpp"
 #include "account/records.hpp"
+#include "account/stores.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
 #include "uuid/uuid.hpp"
@@ -34,10 +35,12 @@ struct ClientSettings {
 };
 
 // The services' addresses (microsoft_login, xbox_user_auth, xbox_xsts,
-// minecraft_services) and the client settings.
+// minecraft_services), the client settings and the account stores that signing
+// in and refreshing write to.
 struct Services {
   shared::Endpoints endpoints;
   ClientSettings client;
+  stores::Stores stores;
 };
 
 // A stored account's Minecraft token is renewed when less than this remains.

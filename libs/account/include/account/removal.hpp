@@ -5,6 +5,7 @@
 
 #include "account/error.hpp"
 #include "account/records.hpp"
+#include "account/stores.hpp"
 
 namespace account {
 
@@ -12,6 +13,7 @@ namespace account {
 // (Microsoft: profile UUID; offline: UUID; Yggdrasil: identifier), every copy
 // of it, and rewrites the store also when it was not there. A Yggdrasil server
 // is asked to invalidate the token; its answer, or its absence, changes nothing.
-[[nodiscard]] std::expected<void, Error> remove_account(const Account& account);
+[[nodiscard]] std::expected<void, Error> remove_account(const stores::Stores& stores,
+                                                        const Account& account);
 
 }  // namespace account

@@ -6,21 +6,27 @@
 // Store files hold tokens: the accounts directory is created 0700 and each file
 // is replaced atomically by one created 0600. Every operation here blocks.
 // Writes of one store are serialised by a lock per store; callers that change a
-// list go through `modify_accounts` (or the operations built on it) so that two
-// changes at the same moment never lose each other. A store file that exists but
-// cannot be read is never overwritten: a write first moves it aside under a
+// list go through `modify` (or the operations built on it) so that two changes
+// at the same moment never lose each other. A store file that exists but cannot
+// be read is never overwritten: a write first moves it aside under a
 // time-stamped name and logs where it went.
+//
+// How loading treats a missing, unreadable or unparsable file depends on the
+// kind: the Microsoft and Yggdrasil stores create the directory and read such a
+// file as an empty list without a message; the offline store creates nothing and
+// reports an unreadable file as Io and an unparsable one as Json.
 
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "account/error.hpp"
 #include "account/records.hpp"
 #include "uuid/uuid.hpp"
 
-namespace account {
+namespace account::stores {
 
 struct StoredAccounts {
   std::vector<MicrosoftAccount> microsoft;
@@ -30,57 +36,52 @@ struct StoredAccounts {
   bool operator==(const StoredAccounts&) const = default;
 };
 
-// Reads the three stores for the views and the launch flow; creates nothing and
-// never fails. A missing, unreadable or non-UTF-8 file gives an empty list
-// silently; one that does not parse gives an empty list and a warning naming it.
-StoredAccounts load_accounts();
+// The stores of one accounts directory (the layout's `accounts_dir`). T is one
+// of MicrosoftAccount, OfflineAccount and YggdrasilAccount; an account's
+// identity is its profile UUID, its UUID and its identifier respectively.
+class Stores {
+ public:
+  explicit Stores(std::filesystem::path accounts_dir) : dir_(std::move(accounts_dir)) {}
 
-namespace microsoft {
+  const std::filesystem::path& dir() const { return dir_; }
 
-// Creates the accounts directory; a missing, unreadable or unparsable file gives
-// an empty list without a message.
-[[nodiscard]] std::expected<std::vector<MicrosoftAccount>, Error> load_accounts();
-// Replaces the whole file.
-[[nodiscard]] std::expected<void, Error> save_accounts(
-    const std::vector<MicrosoftAccount>& accounts);
-// Loads the list, lets `change` edit it and saves it, under the store's lock.
-[[nodiscard]] std::expected<void, Error> modify_accounts(
-    const std::function<void(std::vector<MicrosoftAccount>&)>& change);
-// Puts `account` in the place of every stored account whose profile UUID is
-// `uuid`; adds nothing when none is. The file is rewritten either way.
-[[nodiscard]] std::expected<void, Error> update_account(const MicrosoftAccount& account,
-                                                        const uuid::Uuid& uuid);
-// Drops every stored account with the profile UUID of `account`.
-[[nodiscard]] std::expected<void, Error> remove_account(const MicrosoftAccount& account);
+  // Creates the accounts directory (0700) and its missing parents.
+  [[nodiscard]] std::expected<void, Error> ensure_dir() const;
 
-}  // namespace microsoft
+  // Reads the three stores for the views and the launch flow; creates nothing
+  // and never fails. A missing, unreadable or non-UTF-8 file gives an empty list
+  // silently; one that does not parse gives an empty list and a warning naming it.
+  StoredAccounts load_for_view() const;
 
-namespace offline {
+  template <class T>
+  [[nodiscard]] std::expected<std::vector<T>, Error> load() const;
+  // Replaces the whole file.
+  template <class T>
+  [[nodiscard]] std::expected<void, Error> save(const std::vector<T>& accounts) const;
+  // Loads the list, lets `change` edit it and saves it, under the store's lock.
+  template <class T>
+  [[nodiscard]] std::expected<void, Error> modify(
+      const std::function<void(std::vector<T>&)>& change) const;
 
-// Does not create the directory. Missing file: empty list; unreadable: Io;
-// unparsable: Json.
-[[nodiscard]] std::expected<std::vector<OfflineAccount>, Error> load_accounts();
-std::expected<void, Error> save_accounts(const std::vector<OfflineAccount>& accounts);
-[[nodiscard]] std::expected<void, Error> modify_accounts(
-    const std::function<void(std::vector<OfflineAccount>&)>& change);
-// An offline account is identified by its UUID alone.
-// Drops every stored account with the new one's UUID and appends it.
-[[nodiscard]] std::expected<void, Error> add_account(const OfflineAccount& account);
-// Replaces every stored account with the edited one's UUID, in place.
-[[nodiscard]] std::expected<void, Error> update_account(const OfflineAccount& account);
-// Drops every stored account with that UUID.
-[[nodiscard]] std::expected<void, Error> remove_account(const OfflineAccount& account);
+  // Drops every stored account with the identity of `account` and appends it.
+  template <class T>
+  [[nodiscard]] std::expected<void, Error> add(const T& account) const;
+  // Puts `account` in the place of every stored account whose identity is `id`;
+  // adds nothing when none is. The file is rewritten either way.
+  template <class T>
+  [[nodiscard]] std::expected<void, Error> update(const T& account, const uuid::Uuid& id) const;
+  // The same with the identity of `account` itself.
+  template <class T>
+  [[nodiscard]] std::expected<void, Error> update(const T& account) const;
+  // Drops every stored account with the identity `id`.
+  template <class T>
+  [[nodiscard]] std::expected<void, Error> remove(const uuid::Uuid& id) const;
+  // Drops every stored account with the identity of `account`.
+  template <class T>
+  [[nodiscard]] std::expected<void, Error> remove(const T& account) const;
 
-}  // namespace offline
+ private:
+  std::filesystem::path dir_;
+};
 
-namespace yggdrasil {
-
-// As for the Microsoft store. Removal tells the server too: see account/yggdrasil.hpp.
-[[nodiscard]] std::expected<std::vector<YggdrasilAccount>, Error> load_accounts();
-std::expected<void, Error> save_accounts(const std::vector<YggdrasilAccount>& accounts);
-[[nodiscard]] std::expected<void, Error> modify_accounts(
-    const std::function<void(std::vector<YggdrasilAccount>&)>& change);
-
-}  // namespace yggdrasil
-
-}  // namespace account
+}  // namespace account::stores

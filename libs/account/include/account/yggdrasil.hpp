@@ -15,6 +15,7 @@
 
 #include "account/error.hpp"
 #include "account/records.hpp"
+#include "account/stores.hpp"
 #include "account/wire.hpp"
 #include "uuid/uuid.hpp"
 
@@ -134,10 +135,11 @@ struct SignInResult {
 // also put in place of every stored account with the same identifier. A
 // "textures" property that cannot be read counts as no textures.
 [[nodiscard]] std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
-    const YggdrasilAccount& account);
+    const stores::Stores& stores, const YggdrasilAccount& account);
 
 // Drops every stored account with the identifier of `account` and asks the
 // server to invalidate its token; the account is removed whatever the server says.
-[[nodiscard]] std::expected<void, Error> remove_account(const YggdrasilAccount& account);
+[[nodiscard]] std::expected<void, Error> remove_account(const stores::Stores& stores,
+                                                        const YggdrasilAccount& account);
 
 }  // namespace account::yggdrasil

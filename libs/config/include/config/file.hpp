@@ -9,21 +9,17 @@
 
 namespace config {
 
-// Reads `config_file` of the layout. A missing, unreadable or invalid file is
-// replaced by the saved defaults; a file that reads is written straight back in
-// normal form. An error means the settings could not be written.
-[[nodiscard]] std::expected<Config, Error> load();
-
-// The same for an explicit file.
+// Reads the settings file (the layout's `config_file`). A missing, unreadable
+// or invalid file is replaced by the saved defaults; a file that reads is
+// written straight back in normal form. An error means the settings could not
+// be written.
 [[nodiscard]] std::expected<Config, Error> load_from(const std::filesystem::path& path);
 
 // Saves and returns the default record.
-[[nodiscard]] std::expected<Config, Error> reset();
+[[nodiscard]] std::expected<Config, Error> reset_at(const std::filesystem::path& path);
 
-// Writes the whole record to `config_file` of the layout (owner-only, atomically).
-[[nodiscard]] std::expected<void, Error> save(const Config& config);
-
-// Writes the whole record to `path`, creating its parent directories.
+// Writes the whole record to `path` (owner-only, atomically), creating its
+// parent directories.
 [[nodiscard]] std::expected<void, Error> save_to(const std::filesystem::path& path,
                                                  const Config& config);
 

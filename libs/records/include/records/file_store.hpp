@@ -22,6 +22,9 @@ std::mutex& file_lock(const std::filesystem::path& path);
 [[nodiscard]] std::expected<std::string, std::error_code> read_text_file(
     const std::filesystem::path& path);
 
+// Why FileStore::load_or_reset started over from the default value.
+enum class ResetReason { Missing, Unreadable, Invalid };
+
 template <class T, class Error>
 class FileStore {
  public:
@@ -55,6 +58,25 @@ class FileStore {
       return std::unexpected(form_.io_error(text.error()));
     }
     return form_.parse(*text);
+  }
+
+  // Under the file's lock: loads the value and writes it straight back in normal
+  // form. A file that is missing, cannot be read (or is not UTF-8) or does not
+  // parse is replaced by T{}; `on_reset(ResetReason)` hears why first. An error
+  // means the file could not be written.
+  template <class OnReset>
+  [[nodiscard]] std::expected<T, Error> load_or_reset(OnReset&& on_reset) const {
+    std::lock_guard lock(file_lock(path_));
+    std::expected<T, Error> value = T{};
+    if (auto text = read_text_file(path_); !text) {
+      on_reset(text.error() == std::errc::no_such_file_or_directory ? ResetReason::Missing
+                                                                    : ResetReason::Unreadable);
+    } else if (value = form_.parse(*text); !value) {
+      on_reset(ResetReason::Invalid);
+      value = T{};
+    }
+    if (auto written = write(*value); !written) return std::unexpected(written.error());
+    return value;
   }
 
   [[nodiscard]] std::expected<void, Error> save(const T& value) const {

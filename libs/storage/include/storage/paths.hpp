@@ -60,22 +60,17 @@ namespace platform {
 
 namespace launcher {
 
-// The process-wide layout, built on the first call (concurrent first callers
-// wait). A failure to build it ends the process (see `fatal`).
-const LauncherPaths& paths();
-
 // Builds a layout from the environment and `locations.toml`, creating the
-// temporary directory. Only `paths()` and tests call it.
+// temporary directory.
 [[nodiscard]] std::expected<LauncherPaths, Error> build_paths();
 
-// A copy of the game directories of `paths()`.
-GameDirs game_dirs();
+// For the composition root (the launcher, the tools): `build_paths()`, whose
+// failure ends the process (see `fatal`). The layout is then handed down.
+LauncherPaths build_paths_or_exit();
 
 // Start-up: creates the music directory (its failure is the error: the
 // launcher root is unusable), then the logs, native and Minecraft directories,
 // whose failures are left to their users.
-[[nodiscard]] std::expected<void, Error> ensure_dirs();
-// The same for the layout the caller holds.
 [[nodiscard]] std::expected<void, Error> ensure_dirs(const LauncherPaths& paths);
 
 }  // namespace launcher
@@ -102,10 +97,8 @@ inline constexpr std::string_view kLauncherProfiles =
 // "profiles" object.
 bool launcher_profiles_usable(std::string_view text);
 
-// Writes launcher_profiles.json in the Minecraft root of `paths()` when it is
-// missing or not usable (see above); a failure is logged and otherwise ignored.
-void write_launcher_profiles();
-// The same in the Minecraft root the caller names.
+// Writes launcher_profiles.json in `minecraft_dir` when it is missing or not
+// usable (see above); a failure is logged and otherwise ignored.
 void write_launcher_profiles(const std::filesystem::path& minecraft_dir);
 
 }  // namespace minecraft
