@@ -21,6 +21,7 @@
 #include "download/download.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/http.hpp"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -102,6 +103,7 @@ int main() {
 
   download::DownloadSettings settings;
   settings.endpoints.libraries = fake.base_url();
+  settings.http = pelmo_testing::http();
   auto items = items_into(sources, fake, ours_dir);
 
   double best_curl = 1e9, best_ours = 1e9;

@@ -103,7 +103,8 @@ int main() {
 
   // The same launch in this process, from the call of launch_game to the game's end.
   auto context = launch::LaunchContext::at(storage::launcher::build_paths_or_exit(),
-                                           *shared::load_endpoints(endpoints), "bench");
+                                           *shared::load_endpoints(endpoints), "bench",
+                                           shared::make_http_client("bench", true));
   auto instance = instance::load_instance(context.paths.instances_dir, "bench");
   config::Config settings;
   settings.current_account = account::OfflineAccount{"Steve", uuid::Uuid::random_v4(), {}};

@@ -40,7 +40,7 @@ TEST(AppContext, StartUpRegistersTheReleasedVersionAndLoadsTheSettings) {
   fake.handle("GET", "/ua", [](const pelmo_testing::RecordedRequest&) {
     return pelmo_testing::Response{200, "ok", "text/plain", {}};
   });
-  ASSERT_TRUE(shared::http_client()->send(shared::HttpRequest::get(fake.url("/ua"))));
+  ASSERT_TRUE(app->http->send(shared::HttpRequest::get(fake.url("/ua"))));
   EXPECT_EQ(fake.requests().at(0).header("user-agent"), "PelmoApps/0.1.0-alpha.3");
 }
 

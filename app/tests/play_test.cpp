@@ -13,6 +13,7 @@
 #include "storage/paths.hpp"
 #include "testing/fake_game_server.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/http.hpp"
 #include "usecases/launch/launch.hpp"
 
 namespace fs = std::filesystem;
@@ -51,6 +52,7 @@ struct Play {
     context::AppContext app;
     app.paths = paths;
     app.endpoints = endpoints;
+    app.http = pelmo_testing::http();
     auto services = usecases::launch::Services::current(app, stop, game);
     usecases::launch::launch_instance(
         instance::load_instance(paths.instances_dir, "tiny"), settings,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shared/endpoints.hpp"
+#include "shared/http_client.hpp"
 #include "storage/paths.hpp"
 
 namespace pelmo_dev {
@@ -23,9 +24,13 @@ struct Context {
   // The launcher's directory layout, built by the first command that asks (a
   // failure ends the process with its message): most commands need none.
   const storage::LauncherPaths& paths();
+  // The HTTP client of the run, built by the first command that asks, as the
+  // launcher builds it (the system's proxy settings allowed).
+  const shared::HttpClientHandle& http();
 
  private:
   std::optional<storage::LauncherPaths> paths_;
+  shared::HttpClientHandle http_;
 };
 
 using CommandFn = std::function<int(Context&)>;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "command.hpp"
+#include "context/app_context.hpp"
 #include "logging/setup.hpp"
 
 namespace pelmo_dev {
@@ -48,6 +49,11 @@ void print_json_line(const nlohmann::json& value) {
 const storage::LauncherPaths& Context::paths() {
   if (!paths_) paths_ = storage::launcher::build_paths_or_exit();
   return *paths_;
+}
+
+const shared::HttpClientHandle& Context::http() {
+  if (!http_) http_ = shared::make_http_client(context::app_version(), true);
+  return http_;
 }
 
 int fail(std::string_view message) {

@@ -38,14 +38,10 @@ std::unique_ptr<AppContext> build_app_context(storage::LauncherPaths paths,
   context->settings = std::make_shared<SettingsStore>(context->paths.config_file);
   if (auto loaded = context->settings->load(); !loaded)
     logging::error(kTarget, "{}", loaded.error());
-  register_http_identity(context->version, context->settings->get().download.use_system_proxy);
-  shared::http_cache::init(context->paths.cache_dir);
+  context->http = shared::make_http_client(context->version,
+                                           context->settings->get().download.use_system_proxy);
+  context->http_cache = shared::http_cache::open(context->paths.cache_dir, context->http);
   return context;
-}
-
-void register_http_identity(std::string_view version, bool use_system_proxy) {
-  shared::register_use_system_proxy(use_system_proxy);
-  shared::register_app_version(std::string(version));
 }
 
 }  // namespace context

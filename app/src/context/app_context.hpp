@@ -1,8 +1,9 @@
 #pragma once
 // The application context: what the use cases need from the process (the
-// directory layout, the service addresses, the settings, the task runtime, the
-// clock), built once at start-up and handed down, so no library has to reach
-// for a process-wide value and tests can build one each.
+// directory layout, the service addresses, the HTTP client and its response
+// cache, the settings, the task runtime, the clock), built once at start-up and
+// handed down, so no library has to reach for a process-wide value and tests
+// can build one each.
 
 #include <expected>
 #include <memory>
@@ -12,6 +13,8 @@
 #include "context/clock.hpp"
 #include "context/settings_store.hpp"
 #include "shared/endpoints.hpp"
+#include "shared/http_cache.hpp"
+#include "shared/http_client.hpp"
 #include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
 
@@ -23,6 +26,8 @@ std::string_view app_version();
 struct AppContext {
   storage::LauncherPaths paths;
   shared::Endpoints endpoints;
+  shared::HttpClientHandle http;
+  std::shared_ptr<shared::http_cache::Cache> http_cache;
   std::shared_ptr<SettingsStore> settings;
   support::runtime::Runtime* runtime = nullptr;  // the process's, or a test's own
   Clock clock;
@@ -34,14 +39,10 @@ struct AppContext {
 [[nodiscard]] std::expected<void, std::string> prepare_dirs(const storage::LauncherPaths& paths);
 
 // Builds the launcher's context: loads the settings (a failure is logged and
-// the defaults are used), tells the HTTP client the version and the proxy
-// choice and opens the response cache.
+// the defaults are used), builds the HTTP client with the version and the
+// proxy choice and opens the response cache.
 std::unique_ptr<AppContext> build_app_context(storage::LauncherPaths paths,
                                               shared::Endpoints endpoints,
                                               support::runtime::Runtime& runtime);
-
-// Registers the version (for the User-Agent) and the proxy choice with the
-// HTTP client. Both are first-wins and must precede the first request.
-void register_http_identity(std::string_view version, bool use_system_proxy);
 
 }  // namespace context

@@ -10,7 +10,7 @@
 #include "shared/url.hpp"
 #include "shared/utf8.hpp"
 
-namespace account::authcode::http {
+namespace account::login_listener::http {
 namespace {
 
 constexpr std::size_t kReadSize = 1024;
@@ -144,4 +144,4 @@ std::expected<Request, ReadError> read_request(int fd, std::chrono::milliseconds
   return request;
 }
 
-}  // namespace account::authcode::http
+}  // namespace account::login_listener::http

@@ -26,7 +26,7 @@
 #include "shared/fd.hpp"
 #include "shared/url.hpp"
 
-namespace account::authcode {
+namespace account::login_listener {
 namespace {
 
 constexpr std::string_view kTarget = "account::authcode";
@@ -230,7 +230,7 @@ void serve_connection(int fd, const std::string& peer, CallbackSession& session,
     return;
   }
   const Answer answer = choose_answer(*request, session);
-  const std::string page = page::render(answer.screen, session.look());
+  const std::string page = login_page::render(answer.screen, session.look());
   std::string head = fmt::format(
       "HTTP/1.1 {} {}\r\n"
       "Content-Type: text/html; charset=utf-8\r\n"
@@ -504,4 +504,4 @@ SessionResult serve_session(Listeners listeners, std::shared_ptr<CallbackSession
   return result;
 }
 
-}  // namespace account::authcode
+}  // namespace account::login_listener

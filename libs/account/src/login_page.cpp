@@ -8,7 +8,7 @@
 
 #include "logging/log.hpp"
 
-namespace account::authcode::page {
+namespace account::login_page {
 namespace {
 
 constexpr std::string_view kTarget = "account::authcode::page";
@@ -238,4 +238,4 @@ std::string render(Screen screen, const PageLook& look) {
   return fill(kTemplate, values_for(screen, look));
 }
 
-}  // namespace account::authcode::page
+}  // namespace account::login_page

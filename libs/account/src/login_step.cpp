@@ -35,7 +35,7 @@ std::string MicrosoftLoginStep::debug_text() const {
                      a.expires_in, a.interval);
 }
 
-namespace microsoft::login_task {
+namespace login_step {
 
 void report_step(const LoginStepListener& listener, MicrosoftLoginStep step) {
   logging::info("account::microsoft::login_task", "Microsoft login progress: {}",
@@ -47,6 +47,6 @@ void report_step_if_listening(const LoginStepListener& listener, MicrosoftLoginS
   if (listener) report_step(listener, std::move(step));
 }
 
-}  // namespace microsoft::login_task
+}  // namespace login_step
 
 }  // namespace account

@@ -23,7 +23,8 @@ Error http_error(const shared::HttpError& error);
 // A stop that fired while the operation waited.
 Error cancelled();
 
-[[nodiscard]] std::expected<shared::HttpResponse, Error> send(const shared::HttpRequest& request,
+[[nodiscard]] std::expected<shared::HttpResponse, Error> send(shared::HttpClient& http,
+                                                              const shared::HttpRequest& request,
                                                               std::stop_token stop);
 // The body as JSON whatever the status; a body that is not JSON is the
 // client's decode error.

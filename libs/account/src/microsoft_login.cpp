@@ -13,8 +13,11 @@
 #include "microsoft_http.hpp"
 #include "shared/url.hpp"
 
-namespace account::microsoft::login_task {
+namespace account::login_task {
 namespace {
+
+using namespace account::microsoft;  // the sign-in runs the Microsoft chain
+using login_step::report_step;
 
 constexpr std::string_view kTarget = "account::microsoft::login_task";
 
@@ -66,7 +69,7 @@ std::expected<MicrosoftAccount, Error> redeem_code(const Services& services,
                     "&redirect_uri=" + percent_encode(method.redirect_uri) +
                     "&scope=" + std::string(detail::kScopeEncoded) +
                     "&code_verifier=" + percent_encode(method.code_verifier));
-  auto reply = detail::send(request, stop);
+  auto reply = detail::send(*services.http, request, stop);
   if (!reply) return std::unexpected(reply.error());
   auto value = microsoft_auth_step::read_token_reply(*reply);
   if (!value) return std::unexpected(value.error());
@@ -82,7 +85,7 @@ std::expected<DeviceCodeResponse, Error> request_device_code(const Services& ser
       shared::HttpRequest::post(services.endpoints.microsoft_login + std::string(kDeviceCodePath));
   request.header("Content-Type", "application/x-www-form-urlencoded");
   request.form("client_id=" + services.client.client_id + "&scope=XboxLive.signin offline_access");
-  auto reply = detail::send(request, stop);
+  auto reply = detail::send(*services.http, request, stop);
   if (!reply) return std::unexpected(reply.error());
   std::string text = reply->text();
   if (reply->status < 200 || reply->status > 299) {
@@ -140,7 +143,7 @@ std::expected<MicrosoftAccount, Error> device_code(const Services& services,
   while (true) {
     if (!clock.sleep(interval, stop)) return std::unexpected(detail::cancelled());
     if (clock.now() >= deadline) return std::unexpected(Error(Error::Kind::DeviceCodeExpired));
-    auto reply = detail::send(token_request(services, body), stop);
+    auto reply = detail::send(*services.http, token_request(services, body), stop);
     auto result = reply ? classify(*reply) : std::unexpected(reply.error());
     if (!result) {
       if (stop.stop_requested()) return std::unexpected(detail::cancelled());
@@ -213,4 +216,4 @@ std::expected<MicrosoftAccount, Error> run(const Services& services,
   return device_code(services, listener, stop, clock);
 }
 
-}  // namespace account::microsoft::login_task
+}  // namespace account::login_task

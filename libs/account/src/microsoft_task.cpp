@@ -67,10 +67,10 @@ TaskSlot& task_slot() {
 std::expected<MicrosoftAccount, Error> start(TaskSlot& slot, const microsoft::Services& services,
                                              MicrosoftLoginMethod method,
                                              LoginStepListener listener, std::stop_token outer,
-                                             microsoft::login_task::PollClock& clock) {
+                                             login_task::PollClock& clock) {
   return slot.run(
       [&](std::stop_token stop) {
-        return microsoft::login_task::run(services, method, listener, stop, clock);
+        return login_task::run(services, method, listener, stop, clock);
       },
       outer);
 }

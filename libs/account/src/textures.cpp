@@ -34,7 +34,7 @@ struct TexturesPayload {
 
 }  // namespace
 
-std::optional<std::string> parse_textures_property(const YggdrasilProfile& profile) {
+std::optional<std::string> yggdrasil::parse_textures_property(const YggdrasilProfile& profile) {
   const ProfileProperty* property = textures_property(profile);
   if (!property) return std::nullopt;
   std::string value = property->value;
@@ -102,8 +102,8 @@ bool is_redirect(long status) {
 
 }  // namespace
 
-std::optional<std::string> fetch_image(const std::string& url, std::string_view log_target,
-                                       std::stop_token stop,
+std::optional<std::string> fetch_image(shared::HttpClient& http, const std::string& url,
+                                       std::string_view log_target, std::stop_token stop,
                                        const std::function<bool(const std::string&)>& hop_allowed) {
   constexpr std::size_t kLimit = yggdrasil::kMaxTextureBytes;
   std::string current = url;
@@ -128,7 +128,7 @@ std::optional<std::string> fetch_image(const std::string& url, std::string_view 
       if (!too_large) body.append(chunk);
       return !too_large;
     };
-    auto head = shared::http_client()->stream(request, handler, stop);
+    auto head = http.stream(request, handler, stop);
     if (too_large) {
       logging::info(log_target, "the image at {} is larger than {} bytes; keeping its address", url,
                     kLimit);

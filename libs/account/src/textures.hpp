@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "account/yggdrasil.hpp"
+#include "shared/http_client.hpp"
 
 namespace account::yggdrasil::detail {
 
@@ -24,7 +25,7 @@ namespace account::detail {
 // large (logged under `log_target`). `hop_allowed`, when given, must accept the
 // address and every redirect hop, which are then followed here one at a time.
 std::optional<std::string> fetch_image(
-    const std::string& url, std::string_view log_target, std::stop_token stop = {},
-    const std::function<bool(const std::string&)>& hop_allowed = {});
+    shared::HttpClient& http, const std::string& url, std::string_view log_target,
+    std::stop_token stop = {}, const std::function<bool(const std::string&)>& hop_allowed = {});
 
 }  // namespace account::detail

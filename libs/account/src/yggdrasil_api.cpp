@@ -25,8 +25,9 @@ Error http_error(const shared::HttpError& error) {
   return Error(Error::Kind::Http, error.message());
 }
 
-std::expected<shared::HttpResponse, Error> send(const shared::HttpRequest& request) {
-  auto reply = shared::http_client()->send(request);
+std::expected<shared::HttpResponse, Error> send(shared::HttpClient& http,
+                                                const shared::HttpRequest& request) {
+  auto reply = http.send(request);
   if (!reply) return std::unexpected(http_error(reply.error()));
   return std::move(*reply);
 }
@@ -41,7 +42,7 @@ std::expected<T, Error> decode(const shared::HttpResponse& reply) {
 }
 
 // POST of a compact JSON body whose members keep their order.
-std::expected<shared::HttpResponse, Error> post(std::string_view api_root,
+std::expected<shared::HttpResponse, Error> post(shared::HttpClient& http, std::string_view api_root,
                                                 std::initializer_list<std::string_view> segments,
                                                 const nlohmann::ordered_json& body) {
   auto url = api_url(api_root, segments);
@@ -49,7 +50,7 @@ std::expected<shared::HttpResponse, Error> post(std::string_view api_root,
   auto request = shared::HttpRequest::post(std::move(*url));
   request.body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   request.header("Content-Type", "application/json");
-  return send(request);
+  return send(http, request);
 }
 
 nlohmann::ordered_json token_body(std::string_view access_token, std::string_view client_token) {
@@ -78,7 +79,8 @@ bool texture_host_allowed(const std::string& url, std::string_view api_root) {
 
 }  // namespace
 
-TextureMap fetch_textures(TextureMap textures, std::string_view api_root) {
+TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures,
+                          std::string_view api_root) {
   std::vector<Texture*> entries;
   for (auto& [kind, texture] : textures) entries.push_back(&texture);
   const std::string root(api_root);
@@ -88,7 +90,7 @@ TextureMap fetch_textures(TextureMap textures, std::string_view api_root) {
       [&](std::size_t i) {
         const std::string& url = entries[i]->url;
         if (!is_web_url(url)) return;
-        if (auto image = account::detail::fetch_image(url, kTarget, {}, allowed)) {
+        if (auto image = account::detail::fetch_image(http, url, kTarget, {}, allowed)) {
           entries[i]->url = shared::base64::png_data_url(*image);
         }
       },
@@ -96,14 +98,15 @@ TextureMap fetch_textures(TextureMap textures, std::string_view api_root) {
   return textures;
 }
 
-std::vector<ProfileProperty> inline_textures(std::vector<ProfileProperty> properties,
+std::vector<ProfileProperty> inline_textures(shared::HttpClient& http,
+                                             std::vector<ProfileProperty> properties,
                                              std::string_view api_root) {
   account::detail::run_bounded(
       properties.size(), kPropertyTasks,
       [&](std::size_t i) {
         if (properties[i].name == "textures") {
           properties[i] = detail::rewrite_textures(properties[i], [&](TextureMap map) {
-            return fetch_textures(std::move(map), api_root);
+            return fetch_textures(http, std::move(map), api_root);
           });
         }
       },
@@ -113,8 +116,9 @@ std::vector<ProfileProperty> inline_textures(std::vector<ProfileProperty> proper
 
 namespace yggdrasil_server {
 
-std::expected<YggdrasilServerInfo, Error> fetch_server_info(std::string_view api_root) {
-  auto reply = send(shared::HttpRequest::get(std::string(api_root)));
+std::expected<YggdrasilServerInfo, Error> fetch_server_info(shared::HttpClient& http,
+                                                            std::string_view api_root) {
+  auto reply = send(http, shared::HttpRequest::get(std::string(api_root)));
   if (!reply) return std::unexpected(reply.error());
   return decode<YggdrasilServerInfo>(*reply);
 }
@@ -123,7 +127,7 @@ std::expected<YggdrasilServerInfo, Error> fetch_server_info(std::string_view api
 
 namespace yggdrasil_user_api {
 
-std::expected<AuthResponse, Error> authenticate(std::string_view api_root,
+std::expected<AuthResponse, Error> authenticate(shared::HttpClient& http, std::string_view api_root,
                                                 std::string_view username,
                                                 std::string_view password) {
   const nlohmann::ordered_json body = {
@@ -131,22 +135,23 @@ std::expected<AuthResponse, Error> authenticate(std::string_view api_root,
       {"password", password},
       {"agent", {{"name", "Minecraft"}, {"version", 1}}},
   };
-  auto reply = post(api_root, {"authserver", "authenticate"}, body);
+  auto reply = post(http, api_root, {"authserver", "authenticate"}, body);
   if (!reply) return std::unexpected(reply.error());
   return decode<AuthResponse>(*reply);
 }
 
-std::expected<YggdrasilProfile, Error> fetch_profile(std::string_view api_root,
+std::expected<YggdrasilProfile, Error> fetch_profile(shared::HttpClient& http,
+                                                     std::string_view api_root,
                                                      const uuid::Uuid& id) {
   auto url = profile_url(api_root, id);
   if (!url) return std::unexpected(url.error());
-  auto reply = send(shared::HttpRequest::get(std::move(*url)));
+  auto reply = send(http, shared::HttpRequest::get(std::move(*url)));
   if (!reply) return std::unexpected(reply.error());
   return decode<YggdrasilProfile>(*reply);
 }
 
 std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
-    std::string_view api_root, const std::vector<uuid::Uuid>& ids) {
+    shared::HttpClient& http, std::string_view api_root, const std::vector<uuid::Uuid>& ids) {
   std::vector<std::string> urls;
   for (const auto& id : ids) {
     auto url = profile_url(api_root, id);
@@ -162,7 +167,7 @@ std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
   account::detail::run_bounded(
       urls.size(), kProfileRequests,
       [&](std::size_t i) {
-        auto reply = send(shared::HttpRequest::get(urls[i]));
+        auto reply = send(http, shared::HttpRequest::get(urls[i]));
         outcomes[i].profile =
             reply ? decode<YggdrasilProfile>(*reply)
                   : std::expected<YggdrasilProfile, Error>(std::unexpected(reply.error()));
@@ -185,14 +190,15 @@ std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
   return profiles;
 }
 
-std::expected<bool, Error> validate(std::string_view api_root, std::string_view access_token,
-                                    std::string_view client_token) {
-  auto reply = post(api_root, {"authserver", "validate"}, token_body(access_token, client_token));
+std::expected<bool, Error> validate(shared::HttpClient& http, std::string_view api_root,
+                                    std::string_view access_token, std::string_view client_token) {
+  auto reply =
+      post(http, api_root, {"authserver", "validate"}, token_body(access_token, client_token));
   if (!reply) return std::unexpected(reply.error());
   return reply->status == 204;
 }
 
-std::expected<RefreshResponse, Error> refresh(std::string_view api_root,
+std::expected<RefreshResponse, Error> refresh(shared::HttpClient& http, std::string_view api_root,
                                               std::string_view access_token,
                                               std::string_view client_token,
                                               const std::optional<YggdrasilProfile>& selected) {
@@ -202,14 +208,16 @@ std::expected<RefreshResponse, Error> refresh(std::string_view api_root,
   if (selected) {
     body["selectedProfile"] = {{"id", json_form::to_json(selected->id)}, {"name", selected->name}};
   }
-  auto reply = post(api_root, {"authserver", "refresh"}, body);
+  auto reply = post(http, api_root, {"authserver", "refresh"}, body);
   if (!reply) return std::unexpected(reply.error());
   return decode<RefreshResponse>(*reply);
 }
 
-std::expected<void, Error> invalidate(std::string_view api_root, std::string_view access_token,
+std::expected<void, Error> invalidate(shared::HttpClient& http, std::string_view api_root,
+                                      std::string_view access_token,
                                       std::string_view client_token) {
-  auto reply = post(api_root, {"authserver", "invalidate"}, token_body(access_token, client_token));
+  auto reply =
+      post(http, api_root, {"authserver", "invalidate"}, token_body(access_token, client_token));
   if (!reply) return std::unexpected(reply.error());
   return {};
 }

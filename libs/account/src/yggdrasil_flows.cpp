@@ -25,9 +25,10 @@ TextureMap textures_or_none(const YggdrasilProfile& profile) {
 }
 
 // The profile with its images inside its "textures" property, and its textures.
-ProfileWithTextures with_textures(YggdrasilProfile profile, std::string_view api_root) {
+ProfileWithTextures with_textures(shared::HttpClient& http, YggdrasilProfile profile,
+                                  std::string_view api_root) {
   if (profile.properties) {
-    profile.properties = inline_textures(std::move(*profile.properties), api_root);
+    profile.properties = inline_textures(http, std::move(*profile.properties), api_root);
   }
   // The images were fetched while inlining: the map holds their data URLs already.
   TextureMap textures = textures_or_none(profile);
@@ -36,17 +37,17 @@ ProfileWithTextures with_textures(YggdrasilProfile profile, std::string_view api
 
 }  // namespace
 
-std::expected<SignInResult, Error> sign_in(std::string_view api_root, std::string_view username,
-                                           std::string_view password) {
-  auto auth = yggdrasil_user_api::authenticate(api_root, username, password);
+std::expected<SignInResult, Error> sign_in(shared::HttpClient& http, std::string_view api_root,
+                                           std::string_view username, std::string_view password) {
+  auto auth = yggdrasil_user_api::authenticate(http, api_root, username, password);
   if (!auth) return std::unexpected(auth.error());
   std::vector<uuid::Uuid> ids;
   for (const auto& profile : auth->available_profiles) ids.push_back(profile.id);
-  auto profiles = yggdrasil_user_api::fetch_profiles(api_root, ids);
+  auto profiles = yggdrasil_user_api::fetch_profiles(http, api_root, ids);
   if (!profiles) return std::unexpected(profiles.error());
   std::optional<YggdrasilProfile> selected;
   if (auth->selected_profile) {
-    auto fetched = yggdrasil_user_api::fetch_profile(api_root, auth->selected_profile->id);
+    auto fetched = yggdrasil_user_api::fetch_profile(http, api_root, auth->selected_profile->id);
     if (!fetched) return std::unexpected(fetched.error());
     selected = std::move(*fetched);
   }
@@ -55,7 +56,7 @@ std::expected<SignInResult, Error> sign_in(std::string_view api_root, std::strin
       profiles->size(), std::unexpected(Error(Error::Kind::Other)));
   account::detail::run_bounded(
       profiles->size(), kProfileTasks,
-      [&](std::size_t i) { completed[i] = with_textures((*profiles)[i], api_root); },
+      [&](std::size_t i) { completed[i] = with_textures(http, (*profiles)[i], api_root); },
       [&](std::size_t i, const std::string& failure) {
         completed[i] = std::unexpected(Error(Error::Kind::TaskJoin, failure));
       });
@@ -64,24 +65,24 @@ std::expected<SignInResult, Error> sign_in(std::string_view api_root, std::strin
     if (!profile) return std::unexpected(profile.error());
     result.profiles.push_back(std::move(*profile));
   }
-  if (selected) result.selected = with_textures(std::move(*selected), api_root);
+  if (selected) result.selected = with_textures(http, std::move(*selected), api_root);
   std::stable_sort(result.profiles.begin(), result.profiles.end(),
                    [](const auto& a, const auto& b) { return a.profile.name < b.profile.name; });
   return result;
 }
 
 std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
-    const stores::Stores& stores, const YggdrasilAccount& account) {
-  auto valid =
-      yggdrasil_user_api::validate(account.api_root, account.access_token, account.client_token);
+    shared::HttpClient& http, const stores::Stores& stores, const YggdrasilAccount& account) {
+  auto valid = yggdrasil_user_api::validate(http, account.api_root, account.access_token,
+                                            account.client_token);
   if (!valid) return std::unexpected(valid.error());
   if (*valid) return std::nullopt;
 
-  auto reply = yggdrasil_user_api::refresh(account.api_root, account.access_token,
+  auto reply = yggdrasil_user_api::refresh(http, account.api_root, account.access_token,
                                            account.client_token, account.profile);
   if (!reply) return std::unexpected(reply.error());
   const uuid::Uuid id = reply->selected_profile ? reply->selected_profile->id : account.profile.id;
-  auto profile = yggdrasil_user_api::fetch_profile(account.api_root, id);
+  auto profile = yggdrasil_user_api::fetch_profile(http, account.api_root, id);
   if (!profile) return std::unexpected(profile.error());
   TextureMap textures = textures_or_none(*profile);
 
@@ -89,19 +90,19 @@ std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
   refreshed.access_token = std::move(reply->access_token);
   refreshed.client_token = std::move(reply->client_token);
   refreshed.profile = std::move(*profile);
-  refreshed.textures = fetch_textures(std::move(textures), account.api_root);
+  refreshed.textures = fetch_textures(http, std::move(textures), account.api_root);
   auto stored = stores.update(refreshed);
   if (!stored) return std::unexpected(stored.error());
   return refreshed;
 }
 
-std::expected<void, Error> remove_account(const stores::Stores& stores,
+std::expected<void, Error> remove_account(shared::HttpClient& http, const stores::Stores& stores,
                                           const YggdrasilAccount& account) {
   // Reading the store can only fail here; after that the server is told in any case.
   if (auto dir = stores.ensure_dir(); !dir) return dir;
   auto removed = stores.remove(account);
   // Outside the store's lock: a slow server holds up no other account change.
-  if (auto told = yggdrasil_user_api::invalidate(account.api_root, account.access_token,
+  if (auto told = yggdrasil_user_api::invalidate(http, account.api_root, account.access_token,
                                                  account.client_token);
       !told) {
     logging::info(kTarget, "the server was not asked to forget the removed account's token: {}",
@@ -112,14 +113,15 @@ std::expected<void, Error> remove_account(const stores::Stores& stores,
 
 }  // namespace account::yggdrasil
 
-namespace account {
+namespace account::removal {
 
-std::expected<void, Error> remove_account(const stores::Stores& stores, const Account& account) {
+std::expected<void, Error> remove_account(shared::HttpClient& http, const stores::Stores& stores,
+                                          const Account& account) {
   return std::visit(
       [&](const auto& record) -> std::expected<void, Error> {
         using T = std::decay_t<decltype(record)>;
         if constexpr (std::is_same_v<T, YggdrasilAccount>) {
-          return yggdrasil::remove_account(stores, record);
+          return yggdrasil::remove_account(http, stores, record);
         } else {
           return stores.remove(record);
         }
@@ -127,4 +129,4 @@ std::expected<void, Error> remove_account(const stores::Stores& stores, const Ac
       account.as_variant());
 }
 
-}  // namespace account
+}  // namespace account::removal

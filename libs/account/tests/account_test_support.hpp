@@ -12,9 +12,14 @@
 #include "account/records.hpp"
 #include "account/stores.hpp"
 #include "storage/paths.hpp"
+#include "testing/http.hpp"
 #include "testing/log_capture.hpp"
 
 namespace account_test {
+
+inline shared::HttpClient& http() {
+  return *pelmo_testing::http();
+}
 
 // The stores of the test's temporary launcher root.
 inline account::stores::Stores stores() {

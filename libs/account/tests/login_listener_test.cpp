@@ -14,7 +14,7 @@
 #include "shared/url.hpp"
 #include "testing/log_capture.hpp"
 
-namespace authcode = account::authcode;
+namespace login_listener = account::login_listener;
 using namespace std::chrono_literals;
 
 namespace {
@@ -95,19 +95,19 @@ std::string screen_of(const Reply& reply) {
 
 // A prepared browser sign-in served on its own thread.
 struct Serving {
-  explicit Serving(authcode::ServeLimits limits = {}) {
-    auto prepared = authcode::prepare_browser_login("https://login.example", "client-1",
-                                                    authcode::PageLook::defaults());
+  explicit Serving(login_listener::ServeLimits limits = {}) {
+    auto prepared = login_listener::prepare_browser_login("https://login.example", "client-1",
+                                                          login_listener::PageLook::defaults());
     EXPECT_TRUE(prepared.has_value());
     login = std::move(*prepared);
     port = login.listeners.port();
     ipv6 = login.listeners.has_ipv6();
-    std::promise<authcode::SessionResult> promise;
+    std::promise<login_listener::SessionResult> promise;
     result = promise.get_future();
     thread =
         std::jthread([this, limits, promise = std::move(promise)](std::stop_token stop) mutable {
-          promise.set_value(
-              authcode::serve_session(std::move(login.listeners), login.session, stop, limits));
+          promise.set_value(login_listener::serve_session(std::move(login.listeners), login.session,
+                                                          stop, limits));
         });
   }
 
@@ -115,10 +115,10 @@ struct Serving {
     return get(port, "/callback?" + std::string(query));
   }
 
-  authcode::BrowserLogin login;
+  login_listener::BrowserLogin login;
   std::uint16_t port = 0;
   bool ipv6 = false;
-  std::future<authcode::SessionResult> result;
+  std::future<login_listener::SessionResult> result;
   std::jthread thread;
 };
 
@@ -135,14 +135,15 @@ TEST(LoginHttp, PercentDecodingKeepsWhatIsNotAnEscape) {
       {"a+b", "a+b"},
       {"%", "%"},
   };
-  for (const auto& [in, out] : cases) EXPECT_EQ(authcode::http::percent_decode(in), out) << in;
+  for (const auto& [in, out] : cases)
+    EXPECT_EQ(login_listener::http::percent_decode(in), out) << in;
   EXPECT_EQ(shared::percent_encode("http://localhost:1/callback"),
             "http%3A%2F%2Flocalhost%3A1%2Fcallback");
   EXPECT_EQ(shared::percent_encode("aZ09-._~ \xC3\xA9"), "aZ09-._~%20%C3%A9");
 }
 
 TEST(LoginHttp, QueryParametersTakeTheFirstPieceWithAnEqualsSign) {
-  using authcode::http::query_param;
+  using login_listener::http::query_param;
   EXPECT_EQ(query_param("state=a%2Bb&code=x+y", "state", false), "a+b");
   EXPECT_EQ(query_param("state=a%2Bb&code=x+y", "code", false), "x+y");
   EXPECT_EQ(query_param("error=access_denied&error_description=The+user+has+denied+access",
@@ -160,10 +161,10 @@ TEST(LoginHttp, QueryParametersTakeTheFirstPieceWithAnEqualsSign) {
 TEST(LoginHttp, RequestHeadsAreReadWithinTheirLimits) {
   struct Case {
     std::string sent;
-    std::optional<authcode::http::ReadError::Kind> error;
+    std::optional<login_listener::http::ReadError::Kind> error;
     std::string method, path, query;
   };
-  using Kind = authcode::http::ReadError::Kind;
+  using Kind = login_listener::http::ReadError::Kind;
   const Case cases[] = {
       {"GET /callback?code=1 HTTP/1.1\r\n\r\n", {}, "GET", "/callback", "code=1"},
       {"GET http://localhost:5/callback?state=s HTTP/1.1\r\n\r\n",
@@ -184,7 +185,7 @@ TEST(LoginHttp, RequestHeadsAreReadWithinTheirLimits) {
       ::send(pair[1], c.sent.data(), c.sent.size(), MSG_NOSIGNAL);
       ::shutdown(pair[1], SHUT_WR);
     });
-    auto request = authcode::http::read_request(pair[0], 5s);
+    auto request = login_listener::http::read_request(pair[0], 5s);
     writer.join();
     ::close(pair[0]);
     ::close(pair[1]);
@@ -203,7 +204,7 @@ TEST(LoginHttp, RequestHeadsAreReadWithinTheirLimits) {
 TEST(LoginHttp, AnIdleClientTimesOutWithTheDeadlineMessage) {
   int pair[2];
   ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
-  auto request = authcode::http::read_request(pair[0], 50ms);
+  auto request = login_listener::http::read_request(pair[0], 50ms);
   ASSERT_FALSE(request.has_value());
   EXPECT_EQ(request.error().message, "the client sent no request within the deadline");
   ::close(pair[0]);
@@ -223,17 +224,18 @@ TEST(LoginHttp, TheReadLimitCoversTheWholeRequest) {
       std::this_thread::sleep_for(25ms);
     }
   });
-  auto request = authcode::http::read_request(pair[0], 300ms);
+  auto request = login_listener::http::read_request(pair[0], 300ms);
   reader_done = true;
   writer.join();
   ::close(pair[0]);
   ::close(pair[1]);
   ASSERT_FALSE(request.has_value());
-  EXPECT_EQ(request.error().kind, authcode::http::ReadError::Kind::TimedOut);
+  EXPECT_EQ(request.error().kind, login_listener::http::ReadError::Kind::TimedOut);
 }
 
 TEST(LoginListener, AuthorizeUrlCarriesTheRedirectStateAndChallenge) {
-  auto request = authcode::authorize_url("https://login.example", "cid", 50123, "st-1", "ch_2");
+  auto request =
+      login_listener::authorize_url("https://login.example", "cid", 50123, "st-1", "ch_2");
   EXPECT_EQ(request.redirect_uri, "http://localhost:50123/callback");
   EXPECT_EQ(request.authorize_url,
             "https://login.example/consumers/oauth2/v2.0/authorize?client_id=cid"
@@ -244,16 +246,16 @@ TEST(LoginListener, AuthorizeUrlCarriesTheRedirectStateAndChallenge) {
 
 TEST(LoginListener, PkceAndStateAreFreshAndUnguessable) {
   // base64url(SHA-256(verifier)) without padding, worked out with another tool.
-  EXPECT_EQ(authcode::pkce_challenge("dBjftJeZ4CVP-mJ92IF0SCp3Xp5ngbO2NaWtSXRKotQ"),
+  EXPECT_EQ(login_listener::pkce_challenge("dBjftJeZ4CVP-mJ92IF0SCp3Xp5ngbO2NaWtSXRKotQ"),
             "DCcj5WotdbWIQkA0KlSqsGd6a9vksGYvi7tp5daEvUQ");
-  auto a = authcode::make_pkce();
-  auto b = authcode::make_pkce();
+  auto a = login_listener::make_pkce();
+  auto b = login_listener::make_pkce();
   EXPECT_EQ(a.verifier.size(), 43u);  // 256 bits
   EXPECT_NE(a.verifier, b.verifier);
-  EXPECT_EQ(a.challenge, authcode::pkce_challenge(a.verifier));
-  auto state = authcode::make_state();
+  EXPECT_EQ(a.challenge, login_listener::pkce_challenge(a.verifier));
+  auto state = login_listener::make_state();
   EXPECT_EQ(state.size(), 43u);
-  EXPECT_NE(state, authcode::make_state());
+  EXPECT_NE(state, login_listener::make_state());
   EXPECT_EQ(shared::percent_encode(state), state);
 }
 
@@ -263,7 +265,7 @@ TEST(LoginListener, WrongStateIsRefusedAndTheRightCallbackStillSucceeds) {
   const std::string state = serving.login.session->state();
   EXPECT_NE(serving.login.authorize_url.find("&state=" + state + "&"), std::string::npos);
 
-  auto wrong = parse(serving.callback("code=abc&state=" + authcode::make_state()));
+  auto wrong = parse(serving.callback("code=abc&state=" + login_listener::make_state()));
   EXPECT_EQ(wrong.status, 400);
   EXPECT_EQ(screen_of(wrong), "failure");
   auto missing = parse(serving.callback("code=abc"));
@@ -276,8 +278,9 @@ TEST(LoginListener, WrongStateIsRefusedAndTheRightCallbackStillSucceeds) {
   EXPECT_EQ(right.status, 200);
   EXPECT_EQ(screen_of(right), "success");
   auto result = serving.result.get();
-  EXPECT_EQ(result.end, authcode::SessionResult::End::Outcome);
-  EXPECT_EQ(result.outcome, (authcode::CallbackOutcome{authcode::CallbackOutcome::Code{"abc"}}));
+  EXPECT_EQ(result.end, login_listener::SessionResult::End::Outcome);
+  EXPECT_EQ(result.outcome,
+            (login_listener::CallbackOutcome{login_listener::CallbackOutcome::Code{"abc"}}));
   EXPECT_TRUE(refused(serving.port));
 
   EXPECT_TRUE(log.contains("a callback arrived with a state that is not ours; ignoring it"));
@@ -294,8 +297,8 @@ TEST(LoginListener, ABrowserErrorEndsTheSessionWithItsDescription) {
   EXPECT_EQ(reply.status, 200);
   EXPECT_EQ(screen_of(reply), "failure");
   auto result = serving.result.get();
-  EXPECT_EQ(result.outcome,
-            (authcode::CallbackOutcome{authcode::CallbackOutcome::Refused{"The user declined"}}));
+  EXPECT_EQ(result.outcome, (login_listener::CallbackOutcome{
+                                login_listener::CallbackOutcome::Refused{"The user declined"}}));
   EXPECT_TRUE(log.contains("the browser reported 'access_denied': The user declined"));
 }
 
@@ -342,7 +345,7 @@ TEST(LoginListener, RoutesMethodsAndHeadRequests) {
                                      " HTTP/1.1\r\n\r\n"));
   EXPECT_EQ(absolute.status, 200);
   EXPECT_EQ(serving.result.get().outcome,
-            (authcode::CallbackOutcome{authcode::CallbackOutcome::Code{"abs"}}));
+            (login_listener::CallbackOutcome{login_listener::CallbackOutcome::Code{"abs"}}));
 }
 
 TEST(LoginListener, ServesTheIpv6LoopbackOnTheSamePort) {
@@ -352,14 +355,14 @@ TEST(LoginListener, ServesTheIpv6LoopbackOnTheSamePort) {
       get(serving.port, "/callback?code=six&state=" + serving.login.session->state(), AF_INET6));
   EXPECT_EQ(reply.status, 200);
   EXPECT_EQ(serving.result.get().outcome,
-            (authcode::CallbackOutcome{authcode::CallbackOutcome::Code{"six"}}));
+            (login_listener::CallbackOutcome{login_listener::CallbackOutcome::Code{"six"}}));
 }
 
 TEST(LoginListener, AnIdleConnectionIsClosedAfterTheReadLimit) {
-  EXPECT_EQ(authcode::ServeLimits{}.read_timeout, 10s);
-  EXPECT_EQ(authcode::ServeLimits{}.wait, 600s);
+  EXPECT_EQ(login_listener::ServeLimits{}.read_timeout, 10s);
+  EXPECT_EQ(login_listener::ServeLimits{}.wait, 600s);
   pelmo_testing::LogCapture log;
-  authcode::ServeLimits limits;
+  login_listener::ServeLimits limits;
   limits.read_timeout = 100ms;
   Serving serving(limits);
   EXPECT_EQ(exchange(AF_INET, serving.port, ""), "");
@@ -368,8 +371,8 @@ TEST(LoginListener, AnIdleConnectionIsClosedAfterTheReadLimit) {
 }
 
 TEST(LoginListener, ServesAtMostTheConnectionLimitAtOnce) {
-  EXPECT_EQ(authcode::ServeLimits{}.max_connections, 16u);
-  authcode::ServeLimits limits;
+  EXPECT_EQ(login_listener::ServeLimits{}.max_connections, 16u);
+  login_listener::ServeLimits limits;
   limits.read_timeout = std::chrono::hours(1);
   limits.max_connections = 2;
   Serving serving(limits);
@@ -392,11 +395,11 @@ TEST(LoginListener, ServesAtMostTheConnectionLimitAtOnce) {
   EXPECT_EQ(parse(waiting.get()).status, 200);
   ::close(second);
   EXPECT_EQ(serving.callback("state=" + serving.login.session->state() + "&code=c").empty(), false);
-  EXPECT_EQ(serving.result.get().end, authcode::SessionResult::End::Outcome);
+  EXPECT_EQ(serving.result.get().end, login_listener::SessionResult::End::Outcome);
 }
 
 TEST(LoginListener, StopClosesTheSocketsAtOnceEvenWithAnIdleConnection) {
-  authcode::ServeLimits limits;
+  login_listener::ServeLimits limits;
   limits.read_timeout = std::chrono::hours(1);  // only the stop can end the idle read
   Serving serving(limits);
   int idle = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -409,7 +412,7 @@ TEST(LoginListener, StopClosesTheSocketsAtOnceEvenWithAnIdleConnection) {
 
   serving.thread.request_stop();
   auto result = serving.result.get();
-  EXPECT_EQ(result.end, authcode::SessionResult::End::Stopped);
+  EXPECT_EQ(result.end, login_listener::SessionResult::End::Stopped);
   EXPECT_FALSE(result.outcome.has_value());
   EXPECT_TRUE(refused(serving.port));
   char byte;
@@ -418,25 +421,26 @@ TEST(LoginListener, StopClosesTheSocketsAtOnceEvenWithAnIdleConnection) {
 }
 
 TEST(LoginListener, NoBrowserWithinTheWaitEndsWithoutOutcome) {
-  authcode::ServeLimits limits;
+  login_listener::ServeLimits limits;
   limits.wait = 50ms;
   Serving serving(limits);
   auto result = serving.result.get();
-  EXPECT_EQ(result.end, authcode::SessionResult::End::TimedOut);
+  EXPECT_EQ(result.end, login_listener::SessionResult::End::TimedOut);
   EXPECT_TRUE(refused(serving.port));
 }
 
 TEST(LoginListener, OnlyTheFirstDeliveryCounts) {
-  authcode::CallbackSession session("s", authcode::PageLook::defaults());
-  EXPECT_TRUE(session.deliver({authcode::CallbackOutcome::Code{"one"}}));
-  EXPECT_FALSE(session.deliver({authcode::CallbackOutcome::Refused{"two"}}));
+  login_listener::CallbackSession session("s", login_listener::PageLook::defaults());
+  EXPECT_TRUE(session.deliver({login_listener::CallbackOutcome::Code{"one"}}));
+  EXPECT_FALSE(session.deliver({login_listener::CallbackOutcome::Refused{"two"}}));
   EXPECT_TRUE(session.done());
   auto outcome = session.wait(std::chrono::steady_clock::now(), {});
-  EXPECT_EQ(outcome, (authcode::CallbackOutcome{authcode::CallbackOutcome::Code{"one"}}));
+  EXPECT_EQ(outcome,
+            (login_listener::CallbackOutcome{login_listener::CallbackOutcome::Code{"one"}}));
 }
 
 TEST(LoginListener, BindErrorNamesTheListener) {
-  authcode::ListenError error{std::make_error_code(std::errc::address_in_use)};
+  login_listener::ListenError error{std::make_error_code(std::errc::address_in_use)};
   EXPECT_EQ(error.message(),
             "failed to bind the loopback callback listener: Address already in use");
 }

@@ -3,8 +3,8 @@
 #include "account/login_page.hpp"
 #include "testing/log_capture.hpp"
 
-namespace authcode = account::authcode;
-namespace page = account::authcode::page;
+namespace login_listener = account::login_listener;
+namespace page = account::login_page;
 
 namespace {
 
@@ -35,28 +35,28 @@ TEST(LoginPage, ColoursUseTheOpaqueOrTheTransparentForm) {
       {128.0F / 255.0F, "rgba(10, 20, 30, 0.5)"},
   };
   for (const auto& c : cases) {
-    authcode::PageColor color{c.alpha, 10, 20, 30};
+    login_listener::PageColor color{c.alpha, 10, 20, 30};
     EXPECT_EQ(page::css_color_alpha(color), c.with_alpha) << c.alpha;
     EXPECT_EQ(page::css_color(color), "rgb(10, 20, 30)");
   }
-  EXPECT_EQ(authcode::PageColor::from_rgba8(1, 2, 3, 128).alpha, 128.0F / 255.0F);
+  EXPECT_EQ(login_listener::PageColor::from_rgba8(1, 2, 3, 128).alpha, 128.0F / 255.0F);
 }
 
 TEST(LoginPage, LanguageTagComesFromTheStoredLanguageElseTheSystem) {
-  EXPECT_EQ(authcode::page_language("zh_CN", "en_US"), "zh-CN");
-  EXPECT_EQ(authcode::page_language("", "pt_BR"), "pt-BR");
+  EXPECT_EQ(login_listener::page_language("zh_CN", "en_US"), "zh-CN");
+  EXPECT_EQ(login_listener::page_language("", "pt_BR"), "pt-BR");
 }
 
 TEST(LoginPage, TextsAreEscapedWhereverTheyStand) {
   EXPECT_EQ(page::escape_html("a&b\"c'd<e>f é"), "a&amp;b&quot;c&#39;d&lt;e&gt;f é");
   pelmo_testing::LogCapture log;
-  auto look = authcode::PageLook::defaults();
+  auto look = login_listener::PageLook::defaults();
   look.failure.title = "&\"'<>";
   look.failure.body = "<script>x</script>";
-  look.theme.card_border = authcode::PageColor::from_rgba8(1, 2, 3, 128);
+  look.theme.card_border = login_listener::PageColor::from_rgba8(1, 2, 3, 128);
   look.theme.font_family = "\"Noto Sans\", sans-serif";
   look.lang = "zh-CN";
-  auto html = page::render(authcode::Screen::Failure, look);
+  auto html = page::render(login_listener::Screen::Failure, look);
   EXPECT_NE(html.find("<title>&amp;&quot;&#39;&lt;&gt;</title>"), std::string::npos);
   EXPECT_NE(html.find("<h1>&amp;&quot;&#39;&lt;&gt;</h1>"), std::string::npos);
   EXPECT_NE(html.find("<p>&lt;script&gt;x&lt;/script&gt;</p>"), std::string::npos);
@@ -71,15 +71,15 @@ TEST(LoginPage, TextsAreEscapedWhereverTheyStand) {
 }
 
 TEST(LoginPage, EachScreenShowsItsOwnTextsAndAccent) {
-  const auto look = authcode::PageLook::defaults();
+  const auto look = login_listener::PageLook::defaults();
   struct Case {
-    authcode::Screen screen;
+    login_listener::Screen screen;
     std::string name;
-    const authcode::ScreenTexts& texts;
+    const login_listener::ScreenTexts& texts;
   };
-  const Case cases[] = {{authcode::Screen::Waiting, "waiting", look.waiting},
-                        {authcode::Screen::Success, "success", look.success},
-                        {authcode::Screen::Failure, "failure", look.failure}};
+  const Case cases[] = {{login_listener::Screen::Waiting, "waiting", look.waiting},
+                        {login_listener::Screen::Success, "success", look.success},
+                        {login_listener::Screen::Failure, "failure", look.failure}};
   for (const auto& c : cases) {
     auto html = page::render(c.screen, look);
     EXPECT_NE(html.find("<body data-screen=\"" + c.name + "\">"), std::string::npos) << c.name;
@@ -87,7 +87,7 @@ TEST(LoginPage, EachScreenShowsItsOwnTextsAndAccent) {
     EXPECT_NE(html.find("<p>" + page::escape_html(c.texts.body) + "</p>"), std::string::npos);
     EXPECT_NE(html.find("<svg class=\"" + c.name + "\""), std::string::npos);
   }
-  auto html = page::render(authcode::Screen::Success, look);
+  auto html = page::render(login_listener::Screen::Success, look);
   EXPECT_NE(html.find("body[data-screen=\"success\"] { --accent: var(--success); }"),
             std::string::npos);
   EXPECT_NE(html.find("body[data-screen=\"failure\"] { --accent: var(--danger); }"),
@@ -95,7 +95,7 @@ TEST(LoginPage, EachScreenShowsItsOwnTextsAndAccent) {
   EXPECT_NE(html.find("color-scheme: light;"), std::string::npos);
   auto dark = look;
   dark.theme.dark = true;
-  EXPECT_NE(page::render(authcode::Screen::Waiting, dark).find("color-scheme: dark;"),
+  EXPECT_NE(page::render(login_listener::Screen::Waiting, dark).find("color-scheme: dark;"),
             std::string::npos);
 }
 

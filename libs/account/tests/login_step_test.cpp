@@ -20,9 +20,8 @@ TEST(LoginStep, ReportLogsThenCallsAndSilentWithoutListener) {
   pelmo_testing::LogCapture log;
   std::vector<MicrosoftLoginStep> seen;
   account::LoginStepListener listener = [&](MicrosoftLoginStep step) { seen.push_back(step); };
-  account::microsoft::login_task::report_step(listener, {MicrosoftLoginStep::Kind::Prepare});
-  account::microsoft::login_task::report_step_if_listening({},
-                                                           {MicrosoftLoginStep::Kind::GetProfile});
+  account::login_step::report_step(listener, {MicrosoftLoginStep::Kind::Prepare});
+  account::login_step::report_step_if_listening({}, {MicrosoftLoginStep::Kind::GetProfile});
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].kind, MicrosoftLoginStep::Kind::Prepare);
   EXPECT_EQ(log.lines(), (std::vector<std::string>{

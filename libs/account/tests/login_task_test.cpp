@@ -20,7 +20,7 @@ using microsoft_test::services_for;
 using microsoft_test::Steps;
 using microsoft_test::VirtualClock;
 using pelmo_testing::FakeMicrosoft;
-namespace login_task = account::microsoft::login_task;
+namespace login_task = account::login_task;
 namespace ms = account::microsoft;
 
 namespace {
@@ -198,7 +198,7 @@ TEST(DeviceCodeLogin, ADeviceCodeRequestFailureIsNotRetried) {
 TEST(AuthCodeLogin, RedeemsTheCodeWithItsVerifierAndStoresTheAccountLast) {
   pelmo_testing::TempHome home;
   FakeMicrosoft fake;
-  auto pkce = account::authcode::make_pkce();
+  auto pkce = account::login_listener::make_pkce();
   const std::string redirect = "http://localhost:51234/callback";
   fake.expect_authorization("M.C5_BAY.2.U.abc-def", redirect, pkce.challenge);
   auto other = account_test::microsoft("Other", "00010203-0405-0607-0809-0a0b0c0d0e0f");

@@ -169,7 +169,7 @@ TEST(MicrosoftProfile, ReadsSkinsAndCapesWithTheirImagesEmbedded) {
          {"variant", "CLASSIC"}}}},
       {"capes", nlohmann::json::array()},
   };
-  auto profile = ms::account_profile_step::read_profile(reply);
+  auto profile = ms::account_profile_step::read_profile(account_test::http(), reply);
   ASSERT_TRUE(profile.has_value()) << profile.error().message();
   EXPECT_EQ(profile->uuid, kProfileUuid);  // hyphens or not, the same UUID
   ASSERT_EQ(profile->skins.size(), 3u);
@@ -182,7 +182,7 @@ TEST(MicrosoftProfile, ReadsSkinsAndCapesWithTheirImagesEmbedded) {
   // An empty profile downloads nothing; one without capes fails after its skins.
   reply["skins"] = nlohmann::json::array();
   auto before = fake.service().requests().size();
-  ASSERT_TRUE(ms::account_profile_step::read_profile(reply).has_value());
+  ASSERT_TRUE(ms::account_profile_step::read_profile(account_test::http(), reply).has_value());
   EXPECT_EQ(fake.service().requests().size(), before);
   reply["skins"] = {{{"id", "s1"},
                      {"state", "ACTIVE"},
@@ -190,7 +190,7 @@ TEST(MicrosoftProfile, ReadsSkinsAndCapesWithTheirImagesEmbedded) {
                      {"textureKey", "k"},
                      {"variant", "SLIM"}}};
   reply.erase("capes");
-  auto failed = ms::account_profile_step::read_profile(reply);
+  auto failed = ms::account_profile_step::read_profile(account_test::http(), reply);
   ASSERT_FALSE(failed.has_value());
   EXPECT_EQ(failed.error().kind(), Error::Kind::Json);
   EXPECT_TRUE(failed.error().message().starts_with("missing field `capes`"));
@@ -201,7 +201,7 @@ TEST(MicrosoftProfile, ReadsSkinsAndCapesWithTheirImagesEmbedded) {
                                    {"skins", "none"}}) {
     auto broken = reply;
     broken[key] = value;
-    auto result = ms::account_profile_step::read_profile(broken);
+    auto result = ms::account_profile_step::read_profile(account_test::http(), broken);
     ASSERT_FALSE(result.has_value()) << key;
     EXPECT_EQ(result.error().kind(), Error::Kind::Json) << key;
   }
@@ -232,7 +232,7 @@ TEST(MicrosoftProfile, ImagesPastTheTextureLimitKeepTheirAddress) {
            {"variant", "SLIM"}}}},
         {"capes",
          {{{"id", "c"}, {"state", "ACTIVE"}, {"url", fake.texture_url(name)}, {"alias", "c"}}}}};
-    auto profile = ms::account_profile_step::read_profile(reply);
+    auto profile = ms::account_profile_step::read_profile(account_test::http(), reply);
     ASSERT_TRUE(profile.has_value()) << profile.error().message();
     const std::string expected = c.embedded ? png_data_url(bytes) : fake.texture_url(name);
     EXPECT_EQ(profile->skins.at(0).url, expected) << c.size;
@@ -262,7 +262,7 @@ TEST(MicrosoftProfile, FetchesAtMostFourCapesAtOnce) {
     gate.wait_arrivals(4);
     gate.release();
   });
-  auto profile = ms::account_profile_step::read_profile(reply);
+  auto profile = ms::account_profile_step::read_profile(account_test::http(), reply);
   release.join();
   ASSERT_TRUE(profile.has_value());
   EXPECT_EQ(fake.service().max_in_flight(), 4u);

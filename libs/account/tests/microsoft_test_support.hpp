@@ -14,12 +14,16 @@
 #include "storage/paths.hpp"
 #include "testing/fake_microsoft.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/http.hpp"
 
 namespace microsoft_test {
 
 inline account::microsoft::Services services_for(const pelmo_testing::FakeMicrosoft& fake) {
   account::microsoft::Services services{
-      {}, {}, account::stores::Stores(storage::launcher::build_paths_or_exit().accounts_dir)};
+      {},
+      {},
+      account::stores::Stores(storage::launcher::build_paths_or_exit().accounts_dir),
+      pelmo_testing::http()};
   services.endpoints.microsoft_login = fake.base_url();
   services.endpoints.xbox_user_auth = fake.base_url();
   services.endpoints.xbox_xsts = fake.base_url();
@@ -54,7 +58,7 @@ class Steps {
 };
 
 // Time moves only when the polling waits; each wait is recorded.
-class VirtualClock final : public account::microsoft::login_task::PollClock {
+class VirtualClock final : public account::login_task::PollClock {
  public:
   std::chrono::steady_clock::time_point now() override { return now_; }
   bool sleep(std::chrono::seconds duration, std::stop_token stop) override {

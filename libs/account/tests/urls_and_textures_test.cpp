@@ -69,15 +69,16 @@ TEST(TexturesProperty, SkinUrlIsReadLeniently) {
   const std::string padded =
       "eyJ0aW1lc3RhbXAiOjEyLCJ0ZXh0dXJlcyI6eyJTS0lOIjp7InVybCI6Imh0dHA6Ly90L3MifSwiQ0FQRSI6eyJ1"
       "cmwiOiJjIn19fQ==";
-  EXPECT_EQ(account::parse_textures_property(
+  EXPECT_EQ(account::yggdrasil::parse_textures_property(
                 with_properties({{"other", "x", std::nullopt}, {"textures", padded, "sig"}})),
             "http://t/s");
   std::string broken = padded;
   broken.insert(20, "\r\n ");
   broken.insert(50, "\t\f");
-  EXPECT_EQ(account::parse_textures_property(with_properties({{"textures", broken, {}}})),
-            "http://t/s");
-  EXPECT_EQ(account::parse_textures_property(
+  EXPECT_EQ(
+      account::yggdrasil::parse_textures_property(with_properties({{"textures", broken, {}}})),
+      "http://t/s");
+  EXPECT_EQ(account::yggdrasil::parse_textures_property(
                 with_properties({{"textures", padded.substr(0, padded.size() - 2), {}}})),
             "http://t/s");
 
@@ -91,9 +92,9 @@ TEST(TexturesProperty, SkinUrlIsReadLeniently) {
       {{"textures", "eyJ0ZXh0dXJlcyI6e319", {}}, {"textures", kPadded, {}}},  // the first counts
   };
   for (const auto& properties : nothing) {
-    EXPECT_FALSE(account::parse_textures_property(with_properties(properties)));
+    EXPECT_FALSE(account::yggdrasil::parse_textures_property(with_properties(properties)));
   }
-  EXPECT_FALSE(account::parse_textures_property(YggdrasilProfile{}));
+  EXPECT_FALSE(account::yggdrasil::parse_textures_property(YggdrasilProfile{}));
 }
 
 TEST(TexturesProperty, StrictReadingReportsWhatIsWrong) {

@@ -77,7 +77,7 @@ class Yggdrasil : public ::testing::Test {
   }
   // A stored account signed in to the fake server as `user`.
   account::YggdrasilAccount signed_in(const std::string& user, const char* identifier) {
-    auto auth = api::authenticate(server.api_root(), user, "pw");
+    auto auth = api::authenticate(http(), server.api_root(), user, "pw");
     EXPECT_TRUE(auth) << auth.error().message();
     auto account =
         yggdrasil(user, "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0", identifier, server.api_root());
@@ -88,25 +88,25 @@ class Yggdrasil : public ::testing::Test {
 };
 
 TEST_F(Yggdrasil, ServerMetadataIsReadAtTheRootAsGiven) {
-  auto info = ygg::yggdrasil_server::fetch_server_info(server.api_root());
+  auto info = ygg::yggdrasil_server::fetch_server_info(http(), server.api_root());
   ASSERT_TRUE(info) << info.error().message();
   EXPECT_EQ(info->meta.at("serverName"), "Fake Yggdrasil");
   EXPECT_EQ(info->skin_domains, std::vector<std::string>{"127.0.0.1"});
   EXPECT_EQ(requests_to("").size(), 1u);
 
   // The landing page is not metadata, and a root that is no URL fails in the client.
-  auto landing = ygg::yggdrasil_server::fetch_server_info(server.service().base_url());
+  auto landing = ygg::yggdrasil_server::fetch_server_info(http(), server.service().base_url());
   ASSERT_FALSE(landing);
   EXPECT_EQ(landing.error().kind(), Error::Kind::Http);
   EXPECT_NE(landing.error().message().find("Invalid JSON body"), std::string::npos);
-  auto words = ygg::yggdrasil_server::fetch_server_info("plain words");
+  auto words = ygg::yggdrasil_server::fetch_server_info(http(), "plain words");
   ASSERT_FALSE(words);
   EXPECT_EQ(words.error().kind(), Error::Kind::Http);
 }
 
 TEST_F(Yggdrasil, AuthenticateSendsTheExactRequest) {
   server.add_user("me@example.org", "pässword", {alex}, 0);
-  auto auth = api::authenticate(server.api_root(), "me@example.org", "pässword");
+  auto auth = api::authenticate(http(), server.api_root(), "me@example.org", "pässword");
   ASSERT_TRUE(auth) << auth.error().message();
   EXPECT_EQ(auth->available_profiles.size(), 1u);
   EXPECT_EQ(auth->selected_profile->name, "alex");
@@ -118,7 +118,7 @@ TEST_F(Yggdrasil, AuthenticateSendsTheExactRequest) {
   EXPECT_EQ(sent[0].header("content-type"), "application/json");
 
   // An error reply fails as a body that does not decode.
-  auto refused = api::authenticate(server.api_root(), "me@example.org", "wrong");
+  auto refused = api::authenticate(http(), server.api_root(), "me@example.org", "wrong");
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().kind(), Error::Kind::Http);
   EXPECT_NE(refused.error().message().find("missing field `accessToken`"), std::string::npos)
@@ -126,7 +126,7 @@ TEST_F(Yggdrasil, AuthenticateSendsTheExactRequest) {
 
   // A root that is not a URL fails before anything is sent.
   const auto before = server.service().requests().size();
-  auto bad = api::authenticate("auth.example/api", "me", "pw");
+  auto bad = api::authenticate(http(), "auth.example/api", "me", "pw");
   ASSERT_FALSE(bad);
   EXPECT_EQ(bad.error().kind(), Error::Kind::UrlParse);
   EXPECT_EQ(server.service().requests().size(), before);
@@ -136,7 +136,7 @@ TEST_F(Yggdrasil, AuthenticateSendsTheExactRequest) {
 TEST_F(Yggdrasil, RootWithASlashPathGetsNoExtraSlash) {
   FakeYggdrasil bare("");
   bare.add_user("u", "pw", {});
-  auto auth = api::authenticate(bare.service().base_url() + "/", "u", "pw");
+  auto auth = api::authenticate(http(), bare.service().base_url() + "/", "u", "pw");
   ASSERT_TRUE(auth) << auth.error().message();
   EXPECT_TRUE(auth->available_profiles.empty());
   EXPECT_EQ(bare.service().count("/authserver/authenticate"), 1u);
@@ -146,7 +146,7 @@ TEST_F(Yggdrasil, SignInOffersEveryProfileWithItsImagesSortedByName) {
   FakeYggdrasil::Profile upper{
       "00000000000040008000000000000003", "B", {{"SKIN", skin_url}}, false};
   server.add_user("me", "secret-pw", {bob, alex, upper}, 1);
-  auto result = ygg::sign_in(server.api_root(), "me", "secret-pw");
+  auto result = ygg::sign_in(http(), server.api_root(), "me", "secret-pw");
   ASSERT_TRUE(result) << result.error().message();
   std::vector<std::string> names;
   for (const auto& p : result->profiles) names.push_back(p.profile.name);
@@ -163,7 +163,7 @@ TEST_F(Yggdrasil, SignInOffersEveryProfileWithItsImagesSortedByName) {
   EXPECT_EQ(payload["profileName"], "alex");
   EXPECT_EQ(payload["timestamp"], 1700000000000);
   EXPECT_TRUE(chosen.profile.properties->at(0).signature->starts_with("c2lnbmVkOj"));
-  EXPECT_EQ(account::parse_textures_property(chosen.profile), skin_data);
+  EXPECT_EQ(account::yggdrasil::parse_textures_property(chosen.profile), skin_data);
 
   ASSERT_TRUE(result->selected);
   EXPECT_EQ(result->selected->profile.name, "alex");
@@ -181,10 +181,11 @@ TEST_F(Yggdrasil, SignInFailsWithTheFirstFailure) {
                           [](const pelmo_testing::RecordedRequest&) {
                             return pelmo_testing::Response{204, "", "text/plain", {}};
                           });
-  auto result = ygg::sign_in(server.api_root(), "me", "pw");
+  auto result = ygg::sign_in(http(), server.api_root(), "me", "pw");
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error().kind(), Error::Kind::Http);
-  EXPECT_EQ(ygg::sign_in(server.api_root(), "me", "nope").error().kind(), Error::Kind::Http);
+  EXPECT_EQ(ygg::sign_in(http(), server.api_root(), "me", "nope").error().kind(),
+            Error::Kind::Http);
 }
 
 TEST_F(Yggdrasil, ProfilesAreFetchedTenAtATimeInTheOrderOfTheIds) {
@@ -205,7 +206,7 @@ TEST_F(Yggdrasil, ProfilesAreFetchedTenAtATimeInTheOrderOfTheIds) {
         });
   }
   std::expected<std::vector<account::YggdrasilProfile>, Error> profiles;
-  std::jthread fetch([&] { profiles = api::fetch_profiles(server.api_root(), ids); });
+  std::jthread fetch([&] { profiles = api::fetch_profiles(http(), server.api_root(), ids); });
   ASSERT_TRUE(gate.wait_arrivals(10));
   EXPECT_EQ(server.service().requests().size(), 10u);  // none more while ten are open
   gate.release();
@@ -220,15 +221,16 @@ TEST_F(Yggdrasil, ProfilesAreFetchedTenAtATimeInTheOrderOfTheIds) {
             1u);
 
   // A root that cannot take segments fails before any request.
-  EXPECT_EQ(api::fetch_profiles("mailto:x@example.org", ids).error().kind(),
+  EXPECT_EQ(api::fetch_profiles(http(), "mailto:x@example.org", ids).error().kind(),
             Error::Kind::CannotBeABase);
   EXPECT_EQ(server.service().requests().size(), 25u);
 }
 
 TEST_F(Yggdrasil, ValidateIsTrueOnlyFor204AndRefreshSendsTheProfile) {
   server.add_user("me", "pw", {alex}, 0);
-  auto auth = api::authenticate(server.api_root(), "me", "pw").value();
-  EXPECT_TRUE(api::validate(server.api_root(), auth.access_token, auth.client_token).value());
+  auto auth = api::authenticate(http(), server.api_root(), "me", "pw").value();
+  EXPECT_TRUE(
+      api::validate(http(), server.api_root(), auth.access_token, auth.client_token).value());
   EXPECT_EQ(requests_to("/authserver/validate").at(0).body,
             R"({"accessToken":")" + auth.access_token + R"(","clientToken":")" + auth.client_token +
                 R"("})");
@@ -236,19 +238,21 @@ TEST_F(Yggdrasil, ValidateIsTrueOnlyFor204AndRefreshSendsTheProfile) {
                           [](const pelmo_testing::RecordedRequest&) {
                             return pelmo_testing::Response{200, "{}", "application/json", {}};
                           });
-  EXPECT_FALSE(api::validate(server.api_root(), auth.access_token, auth.client_token).value());
+  EXPECT_FALSE(
+      api::validate(http(), server.api_root(), auth.access_token, auth.client_token).value());
 
   account::YggdrasilProfile profile{
       uuid_of(alex.id), "alex", std::vector<account::ProfileProperty>{{"k", "v", std::nullopt}}};
-  auto refreshed = api::refresh(server.api_root(), auth.access_token, auth.client_token, profile);
+  auto refreshed =
+      api::refresh(http(), server.api_root(), auth.access_token, auth.client_token, profile);
   ASSERT_TRUE(refreshed) << refreshed.error().message();
   EXPECT_NE(refreshed->access_token, auth.access_token);
   EXPECT_EQ(
       requests_to("/authserver/refresh").at(0).body,
       R"({"accessToken":")" + auth.access_token + R"(","clientToken":")" + auth.client_token +
           R"(","selectedProfile":{"id":"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0","name":"alex"}})");
-  ASSERT_TRUE(api::refresh(server.api_root(), refreshed->access_token, refreshed->client_token,
-                           std::nullopt));
+  ASSERT_TRUE(api::refresh(http(), server.api_root(), refreshed->access_token,
+                           refreshed->client_token, std::nullopt));
   EXPECT_TRUE(
       requests_to("/authserver/refresh").at(1).body.ends_with(R"("selectedProfile":null})"));
 }
@@ -275,7 +279,7 @@ TEST_F(Yggdrasil, InlinedTexturesKeepEveryPropertyAndTheirSignatures) {
       {"textures", "not base64!", "sig-broken"},
       {"textures", "WzEsMl0=", std::nullopt},  // [1,2]: a payload that is no object
   };
-  auto output = ygg::inline_textures(input, server.api_root());
+  auto output = ygg::inline_textures(http(), input, server.api_root());
   ASSERT_EQ(output.size(), 4u);
   EXPECT_EQ(output[0], input[0]);
   EXPECT_EQ(output[1].signature, "sig-textures");
@@ -314,7 +318,7 @@ TEST_F(Yggdrasil, TexturesComeOnlyFromTheServersHostOrPublicOnes) {
   for (std::size_t i = 0; i < std::size(elsewhere); ++i) {
     textures.emplace("T" + std::to_string(i), account::Texture{elsewhere[i], std::nullopt});
   }
-  auto fetched = ygg::fetch_textures(textures, server.api_root());
+  auto fetched = ygg::fetch_textures(http(), textures, server.api_root());
   EXPECT_EQ(fetched.at("OWN").url, "data:image/png;base64,b3du");
   for (std::size_t i = 0; i < std::size(elsewhere); ++i) {
     EXPECT_EQ(fetched.at("T" + std::to_string(i)).url, elsewhere[i]);
@@ -335,7 +339,7 @@ TEST_F(Yggdrasil, RefreshTakesAnUnreadableTexturesPropertyAsNoTextures) {
          {"name", alex.name},
          {"properties", {{{"name", "textures"}, {"value", value}, {"signature", "sig"}}}}});
     server.expire_tokens();
-    auto refreshed = ygg::refresh_account(stores(), account);
+    auto refreshed = ygg::refresh_account(http(), stores(), account);
     ASSERT_TRUE(refreshed) << value << ": " << refreshed.error().message();
     ASSERT_TRUE(refreshed->has_value()) << value;
     account = **refreshed;
@@ -352,7 +356,7 @@ TEST_F(Yggdrasil, RefreshLeavesAValidTokenAndTheStoreAlone) {
   struct stat before {};
   ASSERT_EQ(::stat(file.c_str(), &before), 0);
 
-  auto refreshed = ygg::refresh_account(stores(), account);
+  auto refreshed = ygg::refresh_account(http(), stores(), account);
   ASSERT_TRUE(refreshed) << refreshed.error().message();
   EXPECT_FALSE(*refreshed);
   EXPECT_TRUE(requests_to("/authserver/refresh").empty());
@@ -369,7 +373,7 @@ TEST_F(Yggdrasil, RefreshRenewsAnExpiredTokenAndStoresTheAccountInPlace) {
   ASSERT_TRUE(stores().save<account::YggdrasilAccount>({other, account}));
   server.expire_tokens();
 
-  auto refreshed = ygg::refresh_account(stores(), account);
+  auto refreshed = ygg::refresh_account(http(), stores(), account);
   ASSERT_TRUE(refreshed) << refreshed.error().message();
   ASSERT_TRUE(*refreshed);
   const auto& fresh = **refreshed;
@@ -386,14 +390,14 @@ TEST_F(Yggdrasil, RefreshRenewsAnExpiredTokenAndStoresTheAccountInPlace) {
   // Without a profile in the reply the stored profile's id is the one fetched.
   server.refresh_without_profile(true);
   server.expire_tokens();
-  auto again = ygg::refresh_account(stores(), fresh);
+  auto again = ygg::refresh_account(http(), stores(), fresh);
   ASSERT_TRUE(again && *again) << (again ? "none" : again.error().message());
   EXPECT_EQ((*again)->profile.id, account.profile.id);
 
   // Refreshing an account that is no longer stored still answers it.
   ASSERT_TRUE(stores().save<account::YggdrasilAccount>({other}));
   server.expire_tokens();
-  auto orphan = ygg::refresh_account(stores(), **again);
+  auto orphan = ygg::refresh_account(http(), stores(), **again);
   ASSERT_TRUE(orphan && *orphan);
   EXPECT_EQ(stored(), std::vector{other});
 }
@@ -405,7 +409,7 @@ TEST_F(Yggdrasil, ARefusedRefreshIsAnErrorAndChangesNothing) {
   ASSERT_TRUE(stores().save<account::YggdrasilAccount>({account}));
   const std::string before =
       pelmo_testing::read_file(home.data_home() / "pelmo/accounts/yggdrasil-accounts.json");
-  auto refreshed = ygg::refresh_account(stores(), account);
+  auto refreshed = ygg::refresh_account(http(), stores(), account);
   ASSERT_FALSE(refreshed);
   EXPECT_EQ(refreshed.error().kind(), Error::Kind::Http);
   EXPECT_NE(refreshed.error().message().find("missing field `accessToken`"), std::string::npos);
@@ -421,7 +425,7 @@ TEST_F(Yggdrasil, RemovalInvalidatesTheTokenAndDropsEveryCopy) {
   elsewhere.identifier = uuid_of("00000000-0000-4000-8000-00000000000c");
   ASSERT_TRUE(stores().save<account::YggdrasilAccount>({account, elsewhere, account}));
 
-  ASSERT_TRUE(account::remove_account(stores(), account::Account(account)));
+  ASSERT_TRUE(account::removal::remove_account(http(), stores(), account::Account(account)));
   EXPECT_EQ(stored(), std::vector{elsewhere});
   auto sent = requests_to("/authserver/invalidate");
   ASSERT_EQ(sent.size(), 1u);
@@ -435,7 +439,7 @@ TEST_F(Yggdrasil, RemovalInvalidatesTheTokenAndDropsEveryCopy) {
                           [](const pelmo_testing::RecordedRequest&) {
                             return pelmo_testing::Response{403, "{}", "application/json", {}};
                           });
-  EXPECT_TRUE(api::invalidate(server.api_root(), "a", "b"));
+  EXPECT_TRUE(api::invalidate(http(), server.api_root(), "a", "b"));
 }
 
 TEST_F(Yggdrasil, RemovalWithTheServerDownStillRemovesLocally) {
@@ -450,8 +454,8 @@ TEST_F(Yggdrasil, RemovalWithTheServerDownStillRemovesLocally) {
   broken_root.identifier = uuid_of("00000000-0000-4000-8000-00000000000b");
   broken_root.api_root = "not a url";
   ASSERT_TRUE(stores().save<account::YggdrasilAccount>({account, broken_root}));
-  EXPECT_TRUE(ygg::remove_account(stores(), account));
-  EXPECT_TRUE(ygg::remove_account(stores(), broken_root));
+  EXPECT_TRUE(ygg::remove_account(http(), stores(), account));
+  EXPECT_TRUE(ygg::remove_account(http(), stores(), broken_root));
   EXPECT_TRUE(stored().empty());
   for (const auto& line : logs.lines()) {
     const bool ours = line.find("[account") != std::string::npos;
@@ -467,14 +471,15 @@ TEST_F(Yggdrasil, RemovalDispatchesByKind) {
   const auto off = offline("P", "00000000-0000-4000-8000-000000000002");
   ASSERT_TRUE(stores().save<account::MicrosoftAccount>({ms}));
   ASSERT_TRUE(stores().save<account::OfflineAccount>({off}));
-  ASSERT_TRUE(account::remove_account(stores(), account::Account(ms)));
-  ASSERT_TRUE(account::remove_account(stores(), account::Account(off)));
+  ASSERT_TRUE(account::removal::remove_account(http(), stores(), account::Account(ms)));
+  ASSERT_TRUE(account::removal::remove_account(http(), stores(), account::Account(off)));
   EXPECT_TRUE(stores().load_for_view().microsoft.empty());
   EXPECT_TRUE(stores().load_for_view().offline.empty());
 
   pelmo_testing::write_file(home.data_home() / "pelmo/accounts/offline.json", "{");
-  EXPECT_EQ(account::remove_account(stores(), account::Account(off)).error().kind(),
-            Error::Kind::Json);
+  EXPECT_EQ(
+      account::removal::remove_account(http(), stores(), account::Account(off)).error().kind(),
+      Error::Kind::Json);
 }
 
 }  // namespace

@@ -31,8 +31,11 @@ class Identification : public ::testing::Test {
   content_test::LogCapture log;
   FakePlatforms fake;
   shared::Endpoints endpoints = *shared::parse_endpoints(fake.endpoints_toml());
-  modrinth::Settings modrinth_settings = modrinth::Settings::from(endpoints);
-  curseforge::Settings curseforge_settings = curseforge::Settings::from(endpoints, "test-key");
+  // Without the system proxy: every fake is on loopback.
+  shared::HttpClientHandle http = shared::make_http_client("test", false);
+  modrinth::Settings modrinth_settings = modrinth::Settings::from(endpoints, http);
+  curseforge::Settings curseforge_settings =
+      curseforge::Settings::from(endpoints, http, "test-key");
   std::uint64_t now = kNow;
   Clock clock = [this] { return now; };
   fs::path instance = home.root() / "instances" / "pack";
@@ -98,10 +101,7 @@ class Identification : public ::testing::Test {
   }
   ListModsOptions online() { return online_lookups(modrinth_settings, curseforge_settings, clock); }
 
-  void SetUp() override {
-    shared::register_use_system_proxy(false);
-    fs::create_directories(cache_dir);
-  }
+  void SetUp() override { fs::create_directories(cache_dir); }
 };
 
 }  // namespace

@@ -5,12 +5,14 @@
 
 namespace curseforge {
 
-Settings Settings::from(const shared::Endpoints& endpoints, std::optional<std::string> api_key) {
-  return {endpoints.mcim_mirror + "/curseforge", endpoints.curseforge_api + "/",
-          std::move(api_key)};
+Settings Settings::from(const shared::Endpoints& endpoints, shared::HttpClientHandle http,
+                        std::optional<std::string> api_key) {
+  return {endpoints.mcim_mirror + "/curseforge", endpoints.curseforge_api + "/", std::move(api_key),
+          std::move(http)};
 }
 
-std::expected<nlohmann::json, Error> send_json(std::string_view base, std::string_view method,
+std::expected<nlohmann::json, Error> send_json(shared::HttpClient& http, std::string_view base,
+                                               std::string_view method,
                                                const std::vector<std::string>& segments,
                                                const std::optional<nlohmann::json>& params,
                                                const std::optional<std::string>& api_key) {
@@ -30,7 +32,7 @@ std::expected<nlohmann::json, Error> send_json(std::string_view base, std::strin
     request.follow_redirects = false;
   }
   try {
-    auto reply = shared::http_client()->send(request);
+    auto reply = http.send(request);
     if (!reply) return std::unexpected(Error::http(reply.error().message()));
     auto body = reply->json();
     if (!body) return std::unexpected(Error::http(body.error().message()));
@@ -52,9 +54,11 @@ bool has_data(const nlohmann::json& reply) {
 std::expected<nlohmann::json, Error> request(const Settings& settings, std::string_view method,
                                              const std::vector<std::string>& segments,
                                              const std::optional<nlohmann::json>& params) {
-  auto mirrored = send_json(settings.mirror_base, method, segments, params, std::nullopt);
+  auto mirrored =
+      send_json(*settings.http, settings.mirror_base, method, segments, params, std::nullopt);
   if (mirrored && has_data(*mirrored)) return mirrored;
-  return send_json(settings.official_base, method, segments, params, settings.api_key);
+  return send_json(*settings.http, settings.official_base, method, segments, params,
+                   settings.api_key);
 }
 
 std::expected<nlohmann::json, Error> get_v1(const Settings& settings, const nlohmann::json& query) {

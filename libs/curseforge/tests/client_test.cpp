@@ -5,6 +5,7 @@
 #include "curseforge/client.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/http.hpp"
 
 using nlohmann::json;
 using pelmo_testing::FakeService;
@@ -20,7 +21,7 @@ class CurseForgeClient : public ::testing::Test {
   pelmo_testing::TempHome home;
   FakeService mirror, official;
   curseforge::Settings settings{mirror.base_url() + "/curseforge", official.base_url() + "/",
-                                std::string(kKey)};
+                                std::string(kKey), pelmo_testing::http()};
 
   void SetUp() override {
     official.serve_json("/v1/mods/42", {{"data", {{"id", 42}, {"name", "Official"}}}});
@@ -142,7 +143,7 @@ TEST(CurseForgeData, UsableData) {
 
 TEST(CurseForgeSettings, FromTheEndpoints) {
   shared::Endpoints endpoints;
-  auto settings = curseforge::Settings::from(endpoints, std::nullopt);
+  auto settings = curseforge::Settings::from(endpoints, pelmo_testing::http(), std::nullopt);
   EXPECT_EQ(settings.mirror_base, endpoints.mcim_mirror + "/curseforge");
   EXPECT_EQ(settings.official_base, endpoints.curseforge_api + "/");
   EXPECT_EQ(settings.api_key, std::nullopt);

@@ -73,9 +73,9 @@ enum class Durability {
 
 // Fetches `url` into a temporary file beside the item's target, checks the
 // digest, and only then moves the file into place.
-std::expected<void, Error> fetch_into(const std::string& url, const DownloadItem& item,
-                                      const Hooks& hooks, Durability durability,
-                                      std::stop_token stop) {
+std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::string& url,
+                                      const DownloadItem& item, const Hooks& hooks,
+                                      Durability durability, std::stop_token stop) {
   if (auto parent = item.path.parent_path(); !parent.empty()) {
     std::error_code ec;
     fs::create_directories(parent, ec);
@@ -115,7 +115,7 @@ std::expected<void, Error> fetch_into(const std::string& url, const DownloadItem
         if (hooks.on_bytes) hooks.on_bytes(chunk.size());
         return true;
       }};
-  auto head = shared::http_client()->stream(shared::HttpRequest::get(url), handler, stop);
+  auto head = http.stream(shared::HttpRequest::get(url), handler, stop);
   if (failure) return std::unexpected(*failure);
   if (!head) {
     if (head.error().kind == shared::HttpError::Kind::Cancelled)
@@ -185,7 +185,7 @@ struct Run {
       // for the end of the run; a file without one must be whole when it appears.
       auto durability =
           item.checksum.kind == Checksum::Kind::None ? Durability::Now : Durability::Deferred;
-      auto result = fetch_into(url, item, hooks(), durability, stop.get_token());
+      auto result = fetch_into(*settings.http, url, item, hooks(), durability, stop.get_token());
       if (chosen) chosen->active->fetch_sub(1);
       if (result) {
         if (durability == Durability::Deferred) {
@@ -300,8 +300,8 @@ std::expected<void, Error> download_all(std::vector<DownloadItem> items,
   return result;
 }
 
-std::expected<void, Error> download_file(const DownloadItem& item, const Progress& progress,
-                                         std::stop_token stop) {
+std::expected<void, Error> download_file(shared::HttpClient& http, const DownloadItem& item,
+                                         const Progress& progress, std::stop_token stop) {
   logging::info(kTarget, "Downloading: {} -> {}", item.url, item.path.string());
   progress.reset();
   progress.total_files->store(1);
@@ -337,7 +337,7 @@ std::expected<void, Error> download_file(const DownloadItem& item, const Progres
         progress.downloaded_bytes->fetch_add(n);
         bytes->fetch_add(n);
       }};
-  if (auto fetched = fetch_into(item.url, item, hooks, Durability::Now, stop); !fetched) {
+  if (auto fetched = fetch_into(http, item.url, item, hooks, Durability::Now, stop); !fetched) {
     return fetched;
   }
   progress.downloaded_bytes->store(progress.total_bytes->load());

@@ -7,6 +7,7 @@
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
+#include "testing/http.hpp"
 #include "testing/log_capture.hpp"
 
 namespace fs = std::filesystem;
@@ -44,6 +45,7 @@ std::vector<fs::path> strays(const fs::path& dir, const fs::path& keep) {
 download::DownloadSettings settings_for(const FakeService& fake) {
   download::DownloadSettings settings;
   settings.endpoints.libraries = fake.base_url();
+  settings.http = pelmo_testing::http();
   return settings;
 }
 
@@ -186,7 +188,7 @@ TEST(DownloadAll, NeverDamagesTheFileAlreadyInPlace) {
       auto item = sha1_item(fake, "/file", fresh, target);
 
       download::Progress progress;
-      auto result = single ? download::download_file(item, progress)
+      auto result = single ? download::download_file(*pelmo_testing::http(), item, progress)
                            : download::download_all({item}, settings_for(fake), progress);
       ASSERT_FALSE(result);
       EXPECT_EQ(pelmo_testing::read_file(target), good);
@@ -333,7 +335,7 @@ TEST(DownloadFile, TakesTheDeclaredSizeAsTotalAndReplacesTheFile) {
   DownloadItem item{120,
                     Checksum::sha256(shared::digest::hex(shared::digest::Algorithm::Sha256, body)),
                     fake.url("/plugin.so"), target};
-  ASSERT_TRUE(download::download_file(item, progress));
+  ASSERT_TRUE(download::download_file(*pelmo_testing::http(), item, progress));
   EXPECT_EQ(pelmo_testing::read_file(target), body);
   EXPECT_EQ(progress.snapshot(), (download::ProgressSnapshot{120, 120, true}));
   EXPECT_EQ(progress.completed_files->load(), 1u);
@@ -345,7 +347,7 @@ TEST(DownloadFile, TakesTheDeclaredSizeAsTotalAndReplacesTheFile) {
   EXPECT_TRUE(logs.contains(kTarget, "Download finished: " + item.url));
 
   item.size.reset();
-  ASSERT_TRUE(download::download_file(item, progress));
+  ASSERT_TRUE(download::download_file(*pelmo_testing::http(), item, progress));
   EXPECT_EQ(progress.snapshot().total_bytes, 100u);
   EXPECT_TRUE(logs.contains(
       kTarget, "No declared size, using Content-Length header: 100 bytes for " + item.url));

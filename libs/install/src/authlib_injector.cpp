@@ -33,11 +33,12 @@ std::optional<std::string> release_digest(const nlohmann::json& index) {
 
 }  // namespace
 
-std::expected<void, Error> ensure_authlib_injector(const download::Progress& progress,
+std::expected<void, Error> ensure_authlib_injector(shared::HttpClient& http,
+                                                   const download::Progress& progress,
                                                    const fs::path& jar,
                                                    const shared::Endpoints& endpoints,
                                                    std::stop_token stop) {
-  auto body = detail::get_body(endpoints.authlib_injector + std::string(kIndexPath));
+  auto body = detail::get_body(http, endpoints.authlib_injector + std::string(kIndexPath));
   if (!body) return std::unexpected(body.error());
   nlohmann::json index;
   try {
@@ -61,7 +62,7 @@ std::expected<void, Error> ensure_authlib_injector(const download::Progress& pro
   }
   download::DownloadItem item{std::nullopt, download::Checksum::sha256(*digest),
                               url->get<std::string>(), jar, download::MirrorClass::Other};
-  if (auto fetched = download::download_file(item, progress, std::move(stop)); !fetched) {
+  if (auto fetched = download::download_file(http, item, progress, std::move(stop)); !fetched) {
     return std::unexpected(Error::from(fetched.error()));
   }
   return {};

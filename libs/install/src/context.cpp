@@ -2,8 +2,10 @@
 
 namespace install {
 
-Context Context::at(const storage::LauncherPaths& paths, shared::Endpoints endpoints) {
-  return Context{std::move(endpoints), storage::GameDirs::from(paths), paths.temp_dir};
+Context Context::at(const storage::LauncherPaths& paths, shared::Endpoints endpoints,
+                    shared::HttpClientHandle http) {
+  return Context{std::move(endpoints), storage::GameDirs::from(paths), paths.temp_dir,
+                 std::move(http)};
 }
 
 }  // namespace install

@@ -42,10 +42,11 @@ constexpr std::string_view kLog4j2Xml = R"(<?xml version="1.0" encoding="UTF-8"?
 </Configuration>
 )";
 
-std::expected<version::VersionManifest, Error> fetch_manifest(const shared::Endpoints& endpoints) {
+std::expected<version::VersionManifest, Error> fetch_manifest(shared::HttpClient& http,
+                                                              const shared::Endpoints& endpoints) {
   auto manifest = version::fetch_version_manifest(
-      [](const std::string& url) -> std::expected<std::string, std::string> {
-        auto body = detail::get_body(url);
+      [&http](const std::string& url) -> std::expected<std::string, std::string> {
+        auto body = detail::get_body(http, url);
         if (!body) return std::unexpected(body.error().message());
         return std::move(*body);
       },
@@ -73,9 +74,9 @@ std::string_view log4j2_xml() {
 }
 
 std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
-    const version::AssetIndex& index, const storage::GameDirs& dirs,
+    shared::HttpClient& http, const version::AssetIndex& index, const storage::GameDirs& dirs,
     const shared::Endpoints& endpoints) {
-  auto body = detail::get_body(index.url);
+  auto body = detail::get_body(http, index.url);
   if (!body) return std::unexpected(body.error());
   auto objects = version::parse_asset_index(*body);
   if (!objects) return std::unexpected(Error(Error::Kind::Json, objects.error().to_string()));
@@ -95,16 +96,17 @@ std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
   return items;
 }
 
-std::expected<DownloadList, Error> build_download_list(const storage::GameDirs& dirs,
+std::expected<DownloadList, Error> build_download_list(shared::HttpClient& http,
+                                                       const storage::GameDirs& dirs,
                                                        const std::string& minecraft,
                                                        const shared::Endpoints& endpoints) {
-  auto manifest = fetch_manifest(endpoints);
+  auto manifest = fetch_manifest(http, endpoints);
   if (!manifest) return std::unexpected(manifest.error());
   auto info = std::ranges::find(manifest->versions, minecraft, &version::VersionInfo::id);
   if (info == manifest->versions.end()) {
     return std::unexpected(Error(Error::Kind::VersionNotInManifest));
   }
-  auto text = detail::get_body(info->url);
+  auto text = detail::get_body(http, info->url);
   if (!text) return std::unexpected(text.error());
   auto document = version::Version::deserialize(*text);
   if (!document) return std::unexpected(Error(Error::Kind::Version, document.error().to_string()));
@@ -148,7 +150,7 @@ std::expected<DownloadList, Error> build_download_list(const storage::GameDirs& 
   if (!resolved->asset_index) {
     return std::unexpected(Error(Error::Kind::VersionJsonMissing, "assetIndex"));
   }
-  auto assets = asset_download_items(*resolved->asset_index, dirs, endpoints);
+  auto assets = asset_download_items(http, *resolved->asset_index, dirs, endpoints);
   if (!assets) return std::unexpected(assets.error());
   for (auto& item : *assets) list.items.push_back(std::move(item));
 

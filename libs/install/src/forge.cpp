@@ -134,6 +134,7 @@ std::expected<void, Error> prefetch_libraries(const fs::path& installer, const C
   reporter->report(InstallStage::download_deps(progress.snapshot()));
   download::DownloadSettings settings;
   settings.endpoints = context.endpoints;
+  settings.http = context.http;
   auto result = download::track_progress(
       [&] { return download::download_all(std::move(items), settings, progress); }, progress,
       deps_progress_listener(reporter));

@@ -75,18 +75,22 @@ java_discovery::JavaRequest java_request(const instance::Instance& instance,
 }
 
 download::DownloadSettings download_settings(const config::DownloadConfig& config,
-                                             const shared::Endpoints& endpoints) {
+                                             const shared::Endpoints& endpoints,
+                                             shared::HttpClientHandle http) {
   download::DownloadSettings settings;
   settings.max_download_speed = config.max_download_speed;
   settings.library_mirrors = config.mirror.libraries;
   settings.asset_mirrors = config.mirror.assets;
   settings.endpoints = endpoints;
+  settings.http = std::move(http);
   return settings;
 }
 
-GameInstall GameInstall::at(const storage::LauncherPaths& paths, shared::Endpoints endpoints) {
+GameInstall GameInstall::at(const storage::LauncherPaths& paths, shared::Endpoints endpoints,
+                            shared::HttpClientHandle http) {
   const auto& host = version::host_platform();
-  GameInstall install{Context::at(paths, std::move(endpoints)), paths.instances_dir, {}, {}};
+  GameInstall install{
+      Context::at(paths, std::move(endpoints), std::move(http)), paths.instances_dir, {}, {}};
   install.java.runtime_dir = paths.runtime_dir;
   install.java.platform = {host.os_name, host.arch};
   return install;
@@ -106,7 +110,8 @@ std::expected<void, Error> install_game(const instance::Instance& instance,
   auto instance_dir = instance::instance_dir(install.instances_dir, instance.id);
   if (!instance_dir) return std::unexpected(Error(Error::Kind::InvalidInstanceConfig));
   const auto& dirs = install.context.dirs;
-  const auto download = download_settings(settings.download, install.context.endpoints);
+  const auto download =
+      download_settings(settings.download, install.context.endpoints, install.context.http);
 
   // A stopped installation goes no further, and above all writes no lock file.
   const auto cancelled = [&] { return install.stop.stop_requested(); };
@@ -114,7 +119,8 @@ std::expected<void, Error> install_game(const instance::Instance& instance,
     return std::unexpected(Error(Error::Kind::TaskFailed, "the installation was cancelled"));
   };
 
-  auto list = vanilla::build_download_list(dirs, runtime.minecraft, install.context.endpoints);
+  auto list = vanilla::build_download_list(*install.context.http, dirs, runtime.minecraft,
+                                           install.context.endpoints);
   if (!list) return std::unexpected(list.error());
   if (cancelled()) return cancel_error();
 

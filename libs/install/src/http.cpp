@@ -4,8 +4,8 @@
 
 namespace install::detail {
 
-std::expected<std::string, Error> get_body(const std::string& url) {
-  auto response = shared::http_client()->send(shared::HttpRequest::get(url));
+std::expected<std::string, Error> get_body(shared::HttpClient& http, const std::string& url) {
+  auto response = http.send(shared::HttpRequest::get(url));
   if (!response) return std::unexpected(Error::http(response.error()));
   // An error page is no document: say which status and address, not what its body is.
   if (response->status < 200 || response->status > 299) {

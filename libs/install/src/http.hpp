@@ -9,18 +9,20 @@
 #include <type_traits>
 
 #include "install/error.hpp"
+#include "shared/http_client.hpp"
 #include "shared/url.hpp"
 #include "version/json_reader.hpp"
 
 namespace install::detail {
 
-[[nodiscard]] std::expected<std::string, Error> get_body(const std::string& url);
+[[nodiscard]] std::expected<std::string, Error> get_body(shared::HttpClient& http,
+                                                         const std::string& url);
 
 // The body read by `parse` (text to a json::Result).
 template <class Parse>
-auto get_parsed(const std::string& url, Parse parse)
+auto get_parsed(shared::HttpClient& http, const std::string& url, Parse parse)
     -> std::expected<typename std::invoke_result_t<Parse, std::string_view>::value_type, Error> {
-  auto body = get_body(url);
+  auto body = get_body(http, url);
   if (!body) return std::unexpected(body.error());
   auto parsed = parse(std::string_view(*body));
   if (!parsed) return std::unexpected(Error::decode(parsed.error().to_string()));
@@ -28,8 +30,9 @@ auto get_parsed(const std::string& url, Parse parse)
 }
 
 template <class T>
-[[nodiscard]] std::expected<T, Error> get_json(const std::string& url) {
-  return get_parsed(url, [](std::string_view text) { return version::json::parse_text<T>(text); });
+[[nodiscard]] std::expected<T, Error> get_json(shared::HttpClient& http, const std::string& url) {
+  return get_parsed(http, url,
+                    [](std::string_view text) { return version::json::parse_text<T>(text); });
 }
 
 // One path segment with every byte outside the unreserved set percent-encoded,

@@ -18,10 +18,10 @@ constexpr int kSha1Attempts = 5;
 
 }  // namespace
 
-std::optional<download::Checksum> fetch_sha1(const std::string& url) {
+std::optional<download::Checksum> fetch_sha1(shared::HttpClient& http, const std::string& url) {
   const std::string address = url + ".sha1";
   for (int attempt = 1;; ++attempt) {
-    auto response = shared::http_client()->send(shared::HttpRequest::get(address));
+    auto response = http.send(shared::HttpRequest::get(address));
     if (response && response->status >= 200 && response->status <= 299) {
       return download::Checksum::sha1(std::string(shared::utf8::trim(response->text())));
     }
@@ -61,7 +61,7 @@ std::expected<void, Error> download_installer(const InstallerDownload& installer
     if (ec) return std::unexpected(Error::io(ec));
   }
 
-  auto checksum = fetch_sha1(installer.url);
+  auto checksum = fetch_sha1(*context.http, installer.url);
   if (!checksum || checksum->hex.empty()) {
     logging::error(target, "No checksum published for {}", installer.url);
     return std::unexpected(
@@ -75,6 +75,7 @@ std::expected<void, Error> download_installer(const InstallerDownload& installer
                               download::MirrorClass::Other};
   download::DownloadSettings settings;
   settings.endpoints = context.endpoints;
+  settings.http = context.http;
   auto result =
       download::track_progress([&] { return download::download_all({item}, settings, progress); },
                                progress, installer_progress_listener(reporter));

@@ -149,7 +149,8 @@ std::expected<fs::path, Error> install_java_runtime(
         Error(Error::Kind::Message, java_discovery::Error::invalid_component(component).message()));
   }
 
-  auto index = detail::get_parsed(context.endpoints.version_meta + std::string(jr::kIndexPath),
+  auto index = detail::get_parsed(*context.http,
+                                  context.endpoints.version_meta + std::string(jr::kIndexPath),
                                   jr::parse_runtime_index);
   if (!index) return std::unexpected(index.error());
 
@@ -164,8 +165,8 @@ std::expected<fs::path, Error> install_java_runtime(
                                                                      platform, component);
   if (!directory) return std::unexpected(Error(Error::Kind::NoJavaRuntime));
 
-  auto manifest =
-      detail::get_parsed(builds->second.front().manifest.url, jr::parse_runtime_manifest);
+  auto manifest = detail::get_parsed(*context.http, builds->second.front().manifest.url,
+                                     jr::parse_runtime_manifest);
   if (!manifest) return std::unexpected(manifest.error());
   if (auto checked = check_manifest(*manifest); !checked) return std::unexpected(checked.error());
 

@@ -16,9 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::expected<void, Error> install_profile(const std::string& profile_url,
+std::expected<void, Error> install_profile(shared::HttpClient& http, const std::string& profile_url,
                                            const storage::GameDirs& dirs) {
-  auto profile = detail::get_parsed(profile_url, version::Version::deserialize);
+  auto profile = detail::get_parsed(http, profile_url, version::Version::deserialize);
   if (!profile) return std::unexpected(profile.error());
   // The id comes from the service and names the directory the profile goes to.
   if (!version::is_valid_version_id(profile->id)) {
@@ -44,21 +44,23 @@ std::string profile_path(std::string_view loader_path, const std::string& minecr
 }  // namespace
 
 namespace fabric {
-std::expected<void, Error> install(const std::string& minecraft, const std::string& loader_version,
-                                   const storage::GameDirs& dirs,
+std::expected<void, Error> install(shared::HttpClient& http, const std::string& minecraft,
+                                   const std::string& loader_version, const storage::GameDirs& dirs,
                                    const shared::Endpoints& endpoints) {
   logging::info("install::fabric", "Saving version metadata file");
   return install_profile(
+      http,
       endpoints.fabric_meta + profile_path(version::kFabricLoaderPath, minecraft, loader_version),
       dirs);
 }
 }  // namespace fabric
 
 namespace quilt {
-std::expected<void, Error> install(const std::string& minecraft, const std::string& loader_version,
-                                   const storage::GameDirs& dirs,
+std::expected<void, Error> install(shared::HttpClient& http, const std::string& minecraft,
+                                   const std::string& loader_version, const storage::GameDirs& dirs,
                                    const shared::Endpoints& endpoints) {
   return install_profile(
+      http,
       endpoints.quilt_meta + profile_path(version::kQuiltLoaderPath, minecraft, loader_version),
       dirs);
 }
@@ -73,9 +75,11 @@ std::expected<void, Error> install_mod_loader(const instance::InstanceRuntime& r
   const std::string& loader_version = *runtime.mod_loader_version;
   switch (*runtime.mod_loader_type) {
     case instance::ModLoaderType::Fabric:
-      return fabric::install(runtime.minecraft, loader_version, context.dirs, context.endpoints);
+      return fabric::install(*context.http, runtime.minecraft, loader_version, context.dirs,
+                             context.endpoints);
     case instance::ModLoaderType::Quilt:
-      return quilt::install(runtime.minecraft, loader_version, context.dirs, context.endpoints);
+      return quilt::install(*context.http, runtime.minecraft, loader_version, context.dirs,
+                            context.endpoints);
     case instance::ModLoaderType::Forge:
       return forge::install(runtime.minecraft, loader_version, java, context, reporter);
     case instance::ModLoaderType::Neoforge:

@@ -48,19 +48,20 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 std::expected<std::vector<std::string>, Error> fetch_neoforge_artifact(
-    const shared::Endpoints& endpoints, std::string_view artifact) {
+    shared::HttpClient& http, const shared::Endpoints& endpoints, std::string_view artifact) {
   auto value = detail::get_json<version::json::Value>(
-      endpoints.neoforge_maven + "/api/maven/versions/releases/net/neoforged/" +
-      std::string(artifact));
+      http, endpoints.neoforge_maven + "/api/maven/versions/releases/net/neoforged/" +
+                std::string(artifact));
   if (!value) return std::unexpected(value.error());
   auto list = version::json::parse_value<detail::NeoforgeVersionList>(*value);
   if (!list) return std::unexpected(Error(Error::Kind::Json, list.error().to_string()));
   return std::move(list->versions);
 }
 
-std::expected<ForgeVersionMap, Error> fetch_forge_version_map(const shared::Endpoints& endpoints) {
-  auto map = detail::get_json<ForgeVersionMap>(endpoints.forge_maven +
-                                               "/net/minecraftforge/forge/maven-metadata.json");
+std::expected<ForgeVersionMap, Error> fetch_forge_version_map(shared::HttpClient& http,
+                                                              const shared::Endpoints& endpoints) {
+  auto map = detail::get_json<ForgeVersionMap>(
+      http, endpoints.forge_maven + "/net/minecraftforge/forge/maven-metadata.json");
   if (!map) return map;
   for (auto& [game_version, versions] : *map) sort_forge_versions(versions);
   return map;
@@ -81,15 +82,17 @@ std::vector<std::string> forge_list(const ForgeVersionMap& map, const std::strin
 }  // namespace
 
 std::expected<std::vector<version::FabricLoaderArtifact>, Error> fabric_loader_versions(
-    const std::string& game_version, const shared::Endpoints& endpoints) {
-  return detail::get_parsed(endpoints.fabric_meta + std::string(version::kFabricLoaderPath) +
+    shared::HttpClient& http, const std::string& game_version, const shared::Endpoints& endpoints) {
+  return detail::get_parsed(http,
+                            endpoints.fabric_meta + std::string(version::kFabricLoaderPath) +
                                 detail::encode_segment(game_version),
                             version::parse_fabric_loader_list);
 }
 
 std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
-    const std::string& game_version, const shared::Endpoints& endpoints) {
-  auto list = detail::get_parsed(endpoints.quilt_meta + std::string(version::kQuiltLoaderPath) +
+    shared::HttpClient& http, const std::string& game_version, const shared::Endpoints& endpoints) {
+  auto list = detail::get_parsed(http,
+                                 endpoints.quilt_meta + std::string(version::kQuiltLoaderPath) +
                                      detail::encode_segment(game_version),
                                  version::parse_quilt_loader_list);
   if (!list) return list;
@@ -99,18 +102,19 @@ std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
   return list;
 }
 
-std::expected<ForgeVersionMap, Error> forge_version_map(const shared::Endpoints& endpoints) {
+std::expected<ForgeVersionMap, Error> forge_version_map(shared::HttpClient& http,
+                                                        const shared::Endpoints& endpoints) {
   static version::TimedCache<ForgeVersionMap> cache;
-  return cache.get([&] { return fetch_forge_version_map(endpoints); });
+  return cache.get([&] { return fetch_forge_version_map(http, endpoints); });
 }
 
 std::expected<std::vector<std::string>, Error> neoforge_versions(
-    const shared::Endpoints& endpoints) {
+    shared::HttpClient& http, const shared::Endpoints& endpoints) {
   static version::TimedCache<std::vector<std::string>> cache;
   return cache.get([&]() -> std::expected<std::vector<std::string>, Error> {
-    auto forge = fetch_neoforge_artifact(endpoints, "forge");
+    auto forge = fetch_neoforge_artifact(http, endpoints, "forge");
     if (!forge) return forge;
-    auto neoforge = fetch_neoforge_artifact(endpoints, "neoforge");
+    auto neoforge = fetch_neoforge_artifact(http, endpoints, "neoforge");
     if (!neoforge) return neoforge;
     neoforge->insert(neoforge->end(), std::make_move_iterator(forge->begin()),
                      std::make_move_iterator(forge->end()));
@@ -176,24 +180,25 @@ std::optional<std::string> neoforge_game_version(std::string_view version) {
   return std::nullopt;
 }
 
-std::expected<std::vector<std::string>, Error> loader_versions(std::string_view loader_name,
+std::expected<std::vector<std::string>, Error> loader_versions(shared::HttpClient& http,
+                                                               std::string_view loader_name,
                                                                const std::string& game_version,
                                                                const shared::Endpoints& endpoints) {
   std::vector<std::string> out;
   if (loader_name == "Fabric") {
-    auto list = fabric_loader_versions(game_version, endpoints);
+    auto list = fabric_loader_versions(http, game_version, endpoints);
     if (!list) return std::unexpected(list.error());
     for (auto& entry : *list) out.push_back(std::move(entry.loader.version));
   } else if (loader_name == "Quilt") {
-    auto list = quilt_loader_versions(game_version, endpoints);
+    auto list = quilt_loader_versions(http, game_version, endpoints);
     if (!list) return std::unexpected(list.error());
     for (auto& entry : *list) out.push_back(std::move(entry.loader.version));
   } else if (loader_name == "Forge") {
-    auto map = forge_version_map(endpoints);
+    auto map = forge_version_map(http, endpoints);
     if (!map) return std::unexpected(map.error());
     out = forge_list(*map, game_version);
   } else {
-    auto list = neoforge_versions(endpoints);
+    auto list = neoforge_versions(http, endpoints);
     if (!list) return std::unexpected(list.error());
     for (auto& entry : *list) {
       if (neoforge_game_version(entry) == game_version) out.push_back(std::move(entry));
@@ -202,9 +207,10 @@ std::expected<std::vector<std::string>, Error> loader_versions(std::string_view 
   return out;
 }
 
-LoaderVersionsResult load_loader_versions(std::string loader_name, std::string game_version,
+LoaderVersionsResult load_loader_versions(shared::HttpClient& http, std::string loader_name,
+                                          std::string game_version,
                                           const shared::Endpoints& endpoints) {
-  auto versions = loader_versions(loader_name, game_version, endpoints);
+  auto versions = loader_versions(http, loader_name, game_version, endpoints);
   return {std::move(loader_name), std::move(game_version), std::move(versions)};
 }
 

@@ -10,6 +10,7 @@
 #include "install/game.hpp"
 #include "testing/fake_game_server.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/http.hpp"
 #include "testing/log_capture.hpp"
 #include "version/document.hpp"
 
@@ -32,7 +33,8 @@ struct Vendor {
   }
   nlohmann::json document() const { return nlohmann::json::parse(server.version_document()); }
   auto list() {
-    return install::vanilla::build_download_list(dirs, FakeGameServer::kVersionId, endpoints);
+    return install::vanilla::build_download_list(*pelmo_testing::http(), dirs,
+                                                 FakeGameServer::kVersionId, endpoints);
   }
 };
 
@@ -64,7 +66,8 @@ TEST(DownloadList, ItemsInOrderAndFilesWritten) {
 TEST(DownloadList, FailuresOfTheManifestAndTheDocument) {
   {
     Vendor v;
-    auto list = install::vanilla::build_download_list(v.dirs, "9.9", v.endpoints);
+    auto list =
+        install::vanilla::build_download_list(*pelmo_testing::http(), v.dirs, "9.9", v.endpoints);
     ASSERT_FALSE(list);
     EXPECT_EQ(list.error().message(), "Version metadata not found in version manifest");
     EXPECT_FALSE(fs::exists(v.dirs.versions_dir));
@@ -118,7 +121,7 @@ TEST(DownloadList, ErrorRepliesNameTheirStatusAndAddress) {
     return pelmo_testing::Response{404, "", "text/html", {}};
   });
   auto ensured = install::authlib_injector::ensure_authlib_injector(
-      download::Progress(), v.home.root() / "a.jar", v.endpoints);
+      *pelmo_testing::http(), download::Progress(), v.home.root() / "a.jar", v.endpoints);
   ASSERT_FALSE(ensured);
   EXPECT_EQ(ensured.error().message(),
             "HTTP status 404 for " + v.server.service().url("/artifact/latest.json"));
@@ -129,14 +132,17 @@ TEST(AuthlibInjector, DownloadsOnlyWhatIsNotThereAlready) {
   const fs::path jar = v.home.root() / "launcher" / "authlib-injector.jar";
   const std::string agent = pelmo_testing::read_file(pelmo_testing::tiny_agent_jar());
   download::Progress progress;
-  ASSERT_TRUE(install::authlib_injector::ensure_authlib_injector(progress, jar, v.endpoints));
+  ASSERT_TRUE(install::authlib_injector::ensure_authlib_injector(*pelmo_testing::http(), progress,
+                                                                 jar, v.endpoints));
   EXPECT_EQ(pelmo_testing::read_file(jar), agent);
-  ASSERT_TRUE(install::authlib_injector::ensure_authlib_injector(progress, jar, v.endpoints));
+  ASSERT_TRUE(install::authlib_injector::ensure_authlib_injector(*pelmo_testing::http(), progress,
+                                                                 jar, v.endpoints));
   EXPECT_EQ(v.server.service().count("/artifact/agent.jar"), 1u);
   EXPECT_EQ(v.server.service().count("/artifact/latest.json"), 2u);  // asked every time
 
   pelmo_testing::write_file(jar, "an older release");
-  ASSERT_TRUE(install::authlib_injector::ensure_authlib_injector(progress, jar, v.endpoints));
+  ASSERT_TRUE(install::authlib_injector::ensure_authlib_injector(*pelmo_testing::http(), progress,
+                                                                 jar, v.endpoints));
   EXPECT_EQ(pelmo_testing::read_file(jar), agent);
 }
 
@@ -151,15 +157,15 @@ TEST(AuthlibInjector, RefusesIndexesItCannotCheck) {
     Vendor v;
     v.server.service().serve_json("/artifact/latest.json", index);
     auto ensured = install::authlib_injector::ensure_authlib_injector(
-        download::Progress(), v.home.root() / "a.jar", v.endpoints);
+        *pelmo_testing::http(), download::Progress(), v.home.root() / "a.jar", v.endpoints);
     ASSERT_FALSE(ensured) << index.dump();
     EXPECT_EQ(ensured.error().message(), "Invalid authlib version response");
   }
   Vendor v;  // a jar that does not match the published digest is not kept
   v.server.service().serve("/artifact/agent.jar", "tampered");
   const fs::path jar = v.home.root() / "a.jar";
-  EXPECT_FALSE(
-      install::authlib_injector::ensure_authlib_injector(download::Progress(), jar, v.endpoints));
+  EXPECT_FALSE(install::authlib_injector::ensure_authlib_injector(
+      *pelmo_testing::http(), download::Progress(), jar, v.endpoints));
   EXPECT_FALSE(fs::exists(jar));
 }
 
@@ -170,7 +176,7 @@ struct Install : Vendor {
   std::vector<install::InstallStage::Kind> stages;
 
   Install() {
-    install.context = {endpoints, dirs, home.root() / "tmp"};
+    install.context = {endpoints, dirs, home.root() / "tmp", pelmo_testing::http()};
     install.instances_dir = home.root() / "instances";
     install.java.runtime_dir = dirs.runtime_dir;
     install.java.platform = {"linux", "x64"};

@@ -12,6 +12,7 @@
 #include "install/progress.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/http.hpp"
 
 namespace install_testing {
 
@@ -29,7 +30,8 @@ inline install::Context make_context(const pelmo_testing::FakeService& service,
   const fs::path mc = home.root() / "minecraft";
   install::Context context{endpoints,
                            {mc, mc / "libraries", mc / "assets", mc / "versions", mc / "runtime"},
-                           home.root() / "launcher-tmp"};
+                           home.root() / "launcher-tmp",
+                           pelmo_testing::http()};
   fs::create_directories(context.temp_dir);
   fs::create_directories(mc);
   return context;

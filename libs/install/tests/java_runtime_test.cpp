@@ -46,6 +46,7 @@ struct RuntimeSetup {
 
   RuntimeSetup() {
     settings.endpoints = context.endpoints;
+    settings.http = context.http;
     write_version("1.20.1",
                   R"("javaVersion": {"component": "java-runtime-gamma", "majorVersion": 17},)");
     add_file("bin/java", java_script, true);

@@ -8,7 +8,8 @@
 
 namespace launch::authlib {
 
-std::expected<std::optional<std::string>, Error> fetch_raw_metadata(const std::string& api_root) {
+std::expected<std::optional<std::string>, Error> fetch_raw_metadata(shared::HttpClient& http,
+                                                                    const std::string& api_root) {
   std::string body;
   bool too_large = false;
   bool error_page = false;
@@ -26,7 +27,7 @@ std::expected<std::optional<std::string>, Error> fetch_raw_metadata(const std::s
     if (!too_large) body.append(chunk);
     return !too_large;
   };
-  auto head = shared::http_client()->stream(shared::HttpRequest::get(api_root), handler);
+  auto head = http.stream(shared::HttpRequest::get(api_root), handler);
   // It travels as one JVM argument: a huge one would keep the game from starting
   // with no word on why.
   if (too_large) {
@@ -38,13 +39,14 @@ std::expected<std::optional<std::string>, Error> fetch_raw_metadata(const std::s
   return body;
 }
 
-std::expected<std::vector<std::string>, Error> agent_options(const std::filesystem::path& jar,
+std::expected<std::vector<std::string>, Error> agent_options(shared::HttpClient& http,
+                                                             const std::filesystem::path& jar,
                                                              const std::string& api_root) {
   std::vector<std::string> options = {
       "-javaagent:" + arguments::path_text(jar) + "=" + api_root,
       "-Dauthlibinjector.side=client",
   };
-  auto metadata = fetch_raw_metadata(api_root);
+  auto metadata = fetch_raw_metadata(http, api_root);
   if (!metadata) return std::unexpected(metadata.error());
   if (*metadata) {
     options.push_back("-Dauthlibinjector.yggdrasil.prefetched=" +

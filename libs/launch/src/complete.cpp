@@ -62,8 +62,8 @@ std::expected<void, Error> complete_assets(const download::Progress& progress,
   auto resolved = load_launch_version(instance, inputs.dirs, inputs.download.endpoints);
   if (!resolved) return std::unexpected(resolved.error());
   if (!resolved->asset_index) return {};
-  auto items = install::vanilla::asset_download_items(*resolved->asset_index, inputs.dirs,
-                                                      inputs.download.endpoints);
+  auto items = install::vanilla::asset_download_items(*inputs.download.http, *resolved->asset_index,
+                                                      inputs.dirs, inputs.download.endpoints);
   if (!items) return std::unexpected(from_install_error(items.error()));
   return download(std::move(*items), progress, inputs);
 }
@@ -90,7 +90,8 @@ std::expected<void, Error> ensure_mojang_java(const download::Progress& progress
     return {};
   }
   logging::info(kTarget, "Checking and completing Mojang-provided Java runtime");
-  install::Context context{inputs.download.endpoints, inputs.dirs, inputs.temp_dir};
+  install::Context context{inputs.download.endpoints, inputs.dirs, inputs.temp_dir,
+                           inputs.download.http};
   auto installed = install::java::install_java_runtime(instance.config.runtime, context,
                                                        inputs.download, progress, inputs.stop);
   if (!installed) return std::unexpected(from_install_error(installed.error()));

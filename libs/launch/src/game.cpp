@@ -31,12 +31,13 @@ std::expected<void, Error> check_game_files(const instance::Instance& instance,
                                             const fs::path& instance_dir) {
   download::Progress progress;
   reporter->report(LaunchStep::game_files(progress.snapshot()));
-  complete::CompleteInputs inputs{storage::GameDirs::from(context.paths),
-                                  instance_dir,
-                                  install::download_settings(settings.download, context.endpoints),
-                                  settings.prefer_mojang_java,
-                                  context.paths.temp_dir,
-                                  context.stop};
+  complete::CompleteInputs inputs{
+      storage::GameDirs::from(context.paths),
+      instance_dir,
+      install::download_settings(settings.download, context.endpoints, context.http),
+      settings.prefer_mojang_java,
+      context.paths.temp_dir,
+      context.stop};
   return download::track_progress(
       [&] { return complete::complete_game_files(progress, instance, inputs); }, progress,
       files_progress_listener(reporter));
@@ -49,7 +50,8 @@ std::expected<void, Error> prepare_authlib(const std::shared_ptr<ProgressReporte
   auto ensured = download::track_progress(
       [&] {
         return install::authlib_injector::ensure_authlib_injector(
-            progress, context.paths.authlib_injector_jar, context.endpoints, context.stop);
+            *context.http, progress, context.paths.authlib_injector_jar, context.endpoints,
+            context.stop);
       },
       progress, progress_listener_kind1(reporter));
   if (!ensured) return std::unexpected(from_install_error(ensured.error()));
@@ -86,11 +88,12 @@ std::expected<std::uint32_t, Error> run_launch(const instance::Instance& instanc
 }  // namespace
 
 LaunchContext LaunchContext::at(const storage::LauncherPaths& paths, shared::Endpoints endpoints,
-                                std::string launcher_version) {
+                                std::string launcher_version, shared::HttpClientHandle http) {
   const auto& host = version::host_platform();
   LaunchContext context;
   context.endpoints = std::move(endpoints);
   context.launcher_version = std::move(launcher_version);
+  context.http = std::move(http);
   context.paths = paths;
   context.java.runtime_dir = context.paths.runtime_dir;
   context.java.platform = {host.os_name, host.arch};
@@ -139,7 +142,8 @@ std::expected<PreparedLaunch, Error> prepare_launch(
     if (auto ready = prepare_authlib(reporter, context); !ready) {
       return std::unexpected(ready.error());
     }
-    auto agent = authlib::agent_options(context.paths.authlib_injector_jar, yggdrasil->api_root);
+    auto agent = authlib::agent_options(*context.http, context.paths.authlib_injector_jar,
+                                        yggdrasil->api_root);
     if (!agent) return std::unexpected(agent.error());
     inputs.agent_options = std::move(*agent);
   }

@@ -5,6 +5,7 @@
 #include "launch/authlib.hpp"
 #include "shared/base64.hpp"
 #include "testing/fake_service.hpp"
+#include "testing/http.hpp"
 
 namespace {
 
@@ -28,7 +29,9 @@ TEST(AuthlibOptions, PrefetchesTheMetadataAsBase64ButNoErrorPage) {
     std::vector<std::string> expected = {"-javaagent:/launcher/authlib-injector.jar=" + root,
                                          "-Dauthlibinjector.side=client"};
     if (c.prefetched) expected.push_back(*c.prefetched);
-    EXPECT_EQ(launch::authlib::agent_options("/launcher/authlib-injector.jar", root).value(),
+    EXPECT_EQ(launch::authlib::agent_options(*pelmo_testing::http(),
+                                             "/launcher/authlib-injector.jar", root)
+                  .value(),
               expected)
         << c.status;
   }
@@ -40,7 +43,7 @@ TEST(AuthlibOptions, UnreachableServerLeavesThePrefetchOut) {
     pelmo_testing::FakeService gone;
     root = gone.url("/");
   }
-  auto options = launch::authlib::agent_options("/a.jar", root).value();
+  auto options = launch::authlib::agent_options(*pelmo_testing::http(), "/a.jar", root).value();
   ASSERT_EQ(options.size(), 2u);
   EXPECT_EQ(options[0], "-javaagent:/a.jar=" + root);
 }
@@ -58,7 +61,7 @@ TEST(AuthlibOptions, MetadataPastTheLimitFailsTheLaunchWithItsReason) {
   for (const auto& c : cases) {
     server.serve("/api/", std::string(c.size, 'm'), "application/json");
     const std::string root = server.url("/api/");
-    auto options = launch::authlib::agent_options("/a.jar", root);
+    auto options = launch::authlib::agent_options(*pelmo_testing::http(), "/a.jar", root);
     if (c.accepted) {
       ASSERT_TRUE(options.has_value()) << c.size;
       EXPECT_EQ(options->size(), 3u);

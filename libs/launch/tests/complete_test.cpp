@@ -12,6 +12,7 @@
 #include "shared/clock.hpp"
 #include "testing/fake_game_server.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/http.hpp"
 #include "testing/log_capture.hpp"
 #include "version/document.hpp"
 
@@ -39,6 +40,7 @@ struct Checks {
     inputs.dirs = {mc, mc / "libraries", mc / "assets", mc / "versions", mc / "runtime"};
     inputs.instance_dir = home.root() / "inst";
     inputs.download.endpoints = endpoints;
+    inputs.download.http = pelmo_testing::http();
     inputs.temp_dir = home.root() / "tmp";
     fs::create_directories(inputs.instance_dir);
     fs::create_directories(inputs.temp_dir);

@@ -18,9 +18,10 @@ std::expected<std::string, Error> url_of(const std::string& base,
   return std::move(*url);
 }
 
-std::expected<shared::HttpResponse, Error> send(const shared::HttpRequest& request) {
+std::expected<shared::HttpResponse, Error> send(const Settings& settings,
+                                                const shared::HttpRequest& request) {
   try {
-    auto reply = shared::http_client()->send(request);
+    auto reply = settings.http->send(request);
     if (!reply) return std::unexpected(Error::http(reply.error().message()));
     return std::move(*reply);
   } catch (const std::exception& e) {
@@ -28,9 +29,10 @@ std::expected<shared::HttpResponse, Error> send(const shared::HttpRequest& reque
   }
 }
 
-std::expected<nlohmann::json, Error> get_json(std::expected<std::string, Error> url) {
+std::expected<nlohmann::json, Error> get_json(const Settings& settings,
+                                              std::expected<std::string, Error> url) {
   if (!url) return std::unexpected(url.error());
-  auto reply = send(shared::HttpRequest::get(std::move(*url)));
+  auto reply = send(settings, shared::HttpRequest::get(std::move(*url)));
   if (!reply) return std::unexpected(reply.error());
   auto body = reply->json();
   if (!body) return std::unexpected(Error::http(body.error().message()));
@@ -39,8 +41,8 @@ std::expected<nlohmann::json, Error> get_json(std::expected<std::string, Error> 
 
 }  // namespace
 
-Settings Settings::from(const shared::Endpoints& endpoints) {
-  return {endpoints.mcim_mirror + "/modrinth", endpoints.modrinth_api + "/"};
+Settings Settings::from(const shared::Endpoints& endpoints, shared::HttpClientHandle http) {
+  return {endpoints.mcim_mirror + "/modrinth", endpoints.modrinth_api + "/", std::move(http)};
 }
 
 std::expected<nlohmann::json, Error> search(const Settings& settings, const SearchParams& params) {
@@ -50,7 +52,7 @@ std::expected<nlohmann::json, Error> search(const Settings& settings, const Sear
   if (params.index) query.emplace_back("index", *params.index);
   if (params.offset) query.emplace_back("offset", std::to_string(*params.offset));
   if (params.limit) query.emplace_back("limit", std::to_string(*params.limit));
-  return get_json(url_of(settings.mirror_base, {"v2", "search"}, query));
+  return get_json(settings, url_of(settings.mirror_base, {"v2", "search"}, query));
 }
 
 std::expected<std::map<std::string, nlohmann::json>, Error> version_files(
@@ -60,7 +62,7 @@ std::expected<std::map<std::string, nlohmann::json>, Error> version_files(
   if (!url) return std::unexpected(url.error());
   auto request = shared::HttpRequest::post(std::move(*url));
   request.json({{"hashes", hashes}, {"algorithm", algorithm}});
-  auto reply = send(request);
+  auto reply = send(settings, request);
   if (!reply) return std::unexpected(reply.error());
   if (reply->status >= 400 && reply->status <= 499) return std::map<std::string, nlohmann::json>{};
   // A server error body is no answer; read as one it would say "none of these".
@@ -85,12 +87,12 @@ std::expected<nlohmann::json, Error> projects(const Settings& settings,
                                               const std::vector<std::string>& ids) {
   const std::string list =
       nlohmann::json(ids).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  return get_json(url_of(settings.mirror_base, {"v2", "projects"}, {{"ids", list}}));
+  return get_json(settings, url_of(settings.mirror_base, {"v2", "projects"}, {{"ids", list}}));
 }
 
 std::expected<nlohmann::json, Error> team_members(const Settings& settings,
                                                   const std::string& team_id) {
-  return get_json(url_of(settings.official_base, {"v2", "team", team_id, "members"}));
+  return get_json(settings, url_of(settings.official_base, {"v2", "team", team_id, "members"}));
 }
 
 }  // namespace modrinth

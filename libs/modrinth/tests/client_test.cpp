@@ -5,6 +5,7 @@
 #include "modrinth/client.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/http.hpp"
 
 using nlohmann::json;
 using pelmo_testing::FakeService;
@@ -17,7 +18,8 @@ class ModrinthClient : public ::testing::Test {
  protected:
   pelmo_testing::TempHome home;
   FakeService mirror, official;
-  modrinth::Settings settings{mirror.base_url() + "/modrinth", official.base_url() + "/"};
+  modrinth::Settings settings{mirror.base_url() + "/modrinth", official.base_url() + "/",
+                              pelmo_testing::http()};
 
   void version_files_reply(int status, std::string body, std::string type = "application/json") {
     mirror.handle("POST", "/modrinth/v2/version_files", [=](const RecordedRequest&) {

@@ -249,8 +249,8 @@ struct Cache::Fetched {
   std::string body;
 };
 
-Cache::Cache(std::optional<fs::path> directory, Options options)
-    : options_(std::move(options)), directory_(std::move(directory)) {}
+Cache::Cache(std::optional<fs::path> directory, HttpClientHandle http, Options options)
+    : http_(std::move(http)), options_(std::move(options)), directory_(std::move(directory)) {}
 
 std::optional<fs::path> Cache::directory() const {
   std::lock_guard lock(directory_mutex_);
@@ -307,8 +307,7 @@ Cache::Fetched Cache::fetch(const std::string& url, const std::optional<Entry>& 
 
     Fetched fetched{Outcome::Answered};
     bool head_seen = false;
-    auto head =
-        http_client()->stream(request, StreamHandler{[&](const HttpHead& h) {
+    auto head = http_->stream(request, StreamHandler{[&](const HttpHead& h) {
                                                        head_seen = true;
                                                        return h.status < 400 || h.status > 599;
                                                      },
@@ -460,31 +459,16 @@ void Cache::prune(const fs::path& directory) {
   estimate_ = total;
 }
 
-// ---------------------------------------------------------------- process-wide
-
-namespace {
-Cache& process_cache() {
-  static auto* cache = new Cache(std::nullopt);  // lives for the whole run
-  return *cache;
-}
-}  // namespace
-
-void init(const fs::path& cache_dir) {
+std::shared_ptr<Cache> open(const fs::path& cache_dir, HttpClientHandle http) {
   fs::path directory = cache_dir / "http";
   std::error_code ec;
   fs::create_directories(directory, ec);
   if (ec) {
     logging::warn(kTarget, "Failed to create the HTTP cache directory {}: {}", directory.string(),
                   ec.message());
-    return;
+    return std::make_shared<Cache>(std::nullopt, std::move(http));
   }
-  Cache& cache = process_cache();
-  std::lock_guard lock(cache.directory_mutex_);
-  if (!cache.directory_) cache.directory_ = directory;
-}
-
-std::optional<std::string> get(std::string_view url, bool force_refresh) {
-  return process_cache().get(url, force_refresh);
+  return std::make_shared<Cache>(std::move(directory), std::move(http));
 }
 
 }  // namespace shared::http_cache

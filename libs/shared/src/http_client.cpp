@@ -498,72 +498,15 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
   return response;
 }
 
-// ---------------------------------------------------------------- process-wide cells
-
-namespace {
-
-template <typename T>
-class OnceCell {
- public:
-  void set(T value) {
-    std::lock_guard lock(mutex_);
-    if (!value_) value_ = std::move(value);
-  }
-  std::optional<T> get() const {
-    std::lock_guard lock(mutex_);
-    return value_;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::optional<T> value_;
-};
-
-OnceCell<std::string>& version_cell() {
-  static OnceCell<std::string> cell;
-  return cell;
-}
-
-OnceCell<bool>& proxy_cell() {
-  static OnceCell<bool> cell;
-  return cell;
-}
-
-HttpClientHandle build_http_client() {
+HttpClientHandle make_http_client(std::string_view version, bool use_system_proxy) {
   constexpr std::string_view kTarget = "shared";
-  auto choice = proxy_cell().get();
-  bool use_proxy = true;
-  if (!choice) {
-    logging::warn(
-        kTarget,
-        "Unable to determine whether to use the system proxy; using the default settings.");
-    logging::info(kTarget, "Using system proxy");
-  } else if (*choice) {
+  if (use_system_proxy) {
     logging::info(kTarget, "Using system proxy");
   } else {
     logging::info(kTarget, "Shouldn't use system proxy");
-    use_proxy = false;
   }
-  return std::make_shared<HttpClient>(HttpClient::Options{use_proxy, "PelmoApps/" + app_version()});
-}
-
-}  // namespace
-
-std::string app_version() {
-  return version_cell().get().value_or("0.0.0");
-}
-void register_app_version(std::string version) {
-  version_cell().set(std::move(version));
-}
-void register_use_system_proxy(bool allowed) {
-  proxy_cell().set(allowed);
-}
-
-HttpClientHandle http_client() {
-  // Built once, on first use, and kept for the life of the process: it is never
-  // destroyed, so requests still running at exit do not race its teardown.
-  static const auto* client = new HttpClientHandle(build_http_client());
-  return *client;
+  return std::make_shared<HttpClient>(
+      HttpClient::Options{use_system_proxy, "PelmoApps/" + std::string(version)});
 }
 
 }  // namespace shared

@@ -6,6 +6,7 @@
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
+#include "testing/http.hpp"
 #include "testing/log_capture.hpp"
 
 namespace cache = shared::http_cache;
@@ -27,7 +28,7 @@ struct LoopbackCache {
 
   explicit LoopbackCache(cache::Options options = {})
       : cache((fs::create_directories(home.root() / "http"), home.root() / "http"),
-              with_loopback(std::move(options), &now)) {}
+              pelmo_testing::http(), with_loopback(std::move(options), &now)) {}
 
   static cache::Options with_loopback(cache::Options options, std::uint64_t* now) {
     options.address_allowed = [](const cache::IpAddress&) { return true; };
@@ -140,6 +141,7 @@ TEST(HttpCacheAddresses, RefusesNonPublicRanges) {
 }
 
 TEST(HttpCache, RefusesLocalHostsWithoutARequest) {
+  cache::Cache shared_cache(std::nullopt, pelmo_testing::http());
   FakeService fake;
   fake.serve("/icon.png", "png");
   pelmo_testing::LogCapture logs;
@@ -149,18 +151,18 @@ TEST(HttpCache, RefusesLocalHostsWithoutARequest) {
        {"http://127.0.0.1:" + port + "/icon.png", "http://[::1]:" + port + "/icon.png",
         std::string("http://10.1.2.3/icon.png"),
         "http://[::ffff:127.0.0.1]:" + port + "/icon.png"}) {
-    EXPECT_FALSE(cache::get(url, false)) << url;
+    EXPECT_FALSE(shared_cache.get(url, false)) << url;
   }
   EXPECT_TRUE(logs.lines().empty());
 
-  EXPECT_FALSE(cache::get("http://localhost:" + port + "/icon.png", false));
+  EXPECT_FALSE(shared_cache.get("http://localhost:" + port + "/icon.png", false));
   EXPECT_TRUE(logs.contains(
       kTarget, "Refusing http://localhost:" + port + "/icon.png: localhost resolves to"));
-  EXPECT_FALSE(cache::get("data:image/png;base64,AAAA", false));
-  EXPECT_FALSE(cache::get("DATA:image/png;base64,AAAA", false));
+  EXPECT_FALSE(shared_cache.get("data:image/png;base64,AAAA", false));
+  EXPECT_FALSE(shared_cache.get("DATA:image/png;base64,AAAA", false));
   EXPECT_TRUE(logs.contains(
       kTarget, "Refusing DATA:image/png;base64,AAAA: only http and https are fetched"));
-  EXPECT_FALSE(cache::get("not a url", false));
+  EXPECT_FALSE(shared_cache.get("not a url", false));
   EXPECT_TRUE(logs.contains(kTarget, "Refusing not a url: not a URL"));
   EXPECT_EQ(fake.requests().size(), 0u);
 }
@@ -183,7 +185,7 @@ TEST(HttpCache, ChecksEveryRedirectHop) {
   LoopbackCache lc;
   cache::Options only_v4 = LoopbackCache::with_loopback({}, &lc.now);
   only_v4.address_allowed = [](const cache::IpAddress& a) { return !a.v6; };
-  cache::Cache guarded(lc.dir, only_v4);
+  cache::Cache guarded(lc.dir, pelmo_testing::http(), only_v4);
   EXPECT_FALSE(guarded.get(fake.url("/start"), false));
   EXPECT_EQ(fake.count("/secret"), 0u);
 
@@ -205,13 +207,14 @@ TEST(HttpCache, ResolvesHostNamesBeforeFetching) {
     if (host == "files.test") return std::vector{*cache::IpAddress::parse("192.168.1.5")};
     return std::unexpected("Name or service not known");
   };
-  cache::Cache guarded(std::nullopt, private_name);
+  cache::Cache guarded(std::nullopt, pelmo_testing::http(), private_name);
   EXPECT_FALSE(guarded.get("http://files.test/icon", false));
   EXPECT_TRUE(logs.contains(kTarget,
                             "Refusing http://files.test/icon: files.test resolves to 192.168.1.5"));
 
   // A name the resolver does not know is still requested (a proxy may know it).
-  cache::Cache unresolved(std::nullopt, LoopbackCache::with_loopback(private_name, &now));
+  cache::Cache unresolved(std::nullopt, pelmo_testing::http(),
+                          LoopbackCache::with_loopback(private_name, &now));
   EXPECT_EQ(unresolved.get("http://localhost:" + port + "/icon", false), "icon bytes");
   EXPECT_TRUE(logs.contains(kTarget, "Failed to resolve localhost: Name or service not known"));
   EXPECT_EQ(fake.count("/icon"), 1u);
@@ -276,7 +279,8 @@ TEST(HttpCache, FallsBackToTheStoredCopyWhenFetchingFails) {
   lc.plant(stalled, {std::nullopt, std::nullopt, std::nullopt, 1}, "old stall");
   cache::Options impatient = LoopbackCache::with_loopback({}, &lc.now);
   impatient.request_timeout = std::chrono::milliseconds(200);
-  EXPECT_EQ(cache::Cache(lc.dir, impatient).get(stalled, false), "old stall");
+  EXPECT_EQ(cache::Cache(lc.dir, pelmo_testing::http(), impatient).get(stalled, false),
+            "old stall");
   stall.release();
 
   // Nothing listens any more: connection refused.
@@ -365,19 +369,21 @@ TEST(HttpCache, PrunesOldestFilesFirstOnceTheStoredBytesPassTheTrigger) {
   EXPECT_LE(left, 1'800u);
 }
 
-TEST(HttpCache, RegistersItsDirectoryOnceAndWorksWithoutOne) {
+TEST(HttpCache, OpensItsDirectoryAndWorksWithoutOne) {
   pelmo_testing::TempHome home;
   pelmo_testing::LogCapture logs;
   pelmo_testing::write_file(home.root() / "blocked", "a file where the cache directory should be");
-  cache::init(home.root() / "blocked");
+  EXPECT_FALSE(cache::open(home.root() / "blocked", pelmo_testing::http())->directory());
   EXPECT_TRUE(logs.contains(kTarget, "Failed to create the HTTP cache directory"));
-  cache::init(home.root() / "cache");
+  EXPECT_EQ(cache::open(home.root() / "cache", pelmo_testing::http())->directory(),
+            home.root() / "cache" / "http");
   EXPECT_TRUE(fs::is_directory(home.root() / "cache" / "http"));
 
   FakeService fake;
   fake.serve("/icon", "bytes");
   std::uint64_t now = 0;
-  cache::Cache without_dir(std::nullopt, LoopbackCache::with_loopback({}, &now));
+  cache::Cache without_dir(std::nullopt, pelmo_testing::http(),
+                           LoopbackCache::with_loopback({}, &now));
   EXPECT_EQ(without_dir.get(fake.url("/icon"), false), "bytes");
   EXPECT_EQ(without_dir.get(fake.url("/icon"), false), "bytes");
   EXPECT_EQ(fake.count("/icon"), 2u);

@@ -6,6 +6,7 @@
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
+#include "testing/http.hpp"
 #include "testing/log_capture.hpp"
 
 using pelmo_testing::FakeService;
@@ -17,16 +18,13 @@ using shared::HttpRequest;
 
 TEST(HttpClient, IdentifiesItselfAndNeverTurnsStatusIntoError) {
   pelmo_testing::TempHome home;
-  EXPECT_EQ(shared::app_version(), "0.0.0");
-  shared::register_app_version("0.1.0-alpha.3");
-  shared::register_app_version("9.9.9");
-  EXPECT_EQ(shared::app_version(), "0.1.0-alpha.3");
+  auto client = shared::make_http_client("0.1.0-alpha.3", true);
 
   FakeService fake;
   fake.handle("GET", "/thing", [](const RecordedRequest&) {
     return Response{404, "missing", "text/plain", {{"X-Extra", "yes"}}};
   });
-  auto reply = shared::http_client()->send(HttpRequest::get(fake.url("/thing")));
+  auto reply = client->send(HttpRequest::get(fake.url("/thing")));
   ASSERT_TRUE(reply) << reply.error().message();
   EXPECT_EQ(reply->status, 404);
   EXPECT_EQ(reply->body, "missing");
@@ -38,21 +36,6 @@ TEST(HttpClient, IdentifiesItselfAndNeverTurnsStatusIntoError) {
   EXPECT_EQ(request.header("accept"), "*/*");
   EXPECT_EQ(request.headers.count("accept-encoding"), 0u);
   EXPECT_EQ(request.headers.count("cookie"), 0u);
-  EXPECT_EQ(shared::http_client(), shared::http_client());
-}
-
-TEST(HttpClient, BuildsOnceAcrossThreadsWithTheDefaultProxyChoice) {
-  pelmo_testing::LogCapture logs;
-  std::vector<std::jthread> threads;
-  std::vector<shared::HttpClientHandle> handles(16);
-  for (int i = 0; i < 16; ++i) threads.emplace_back([&, i] { handles[i] = shared::http_client(); });
-  threads.clear();
-  for (const auto& handle : handles) EXPECT_EQ(handle, handles[0]);
-  EXPECT_EQ(logs.count("shared",
-                       "Unable to determine whether to use the system proxy; using the "
-                       "default settings."),
-            1u);
-  EXPECT_EQ(logs.count("shared", "Using system proxy"), 1u);
 }
 
 TEST(HttpClient, ProxyIsUsedOnlyWhenAllowed) {
@@ -68,16 +51,18 @@ TEST(HttpClient, ProxyIsUsedOnlyWhenAllowed) {
   EXPECT_EQ(proxy.count(origin.url("/direct")), 1u);
   EXPECT_EQ(origin.count("/direct"), 0u);
 
-  // The process-wide client keeps the first registered choice: no proxy.
+  // The launcher's client without the system proxy connects directly.
   pelmo_testing::LogCapture logs;
-  shared::register_use_system_proxy(false);
-  shared::register_use_system_proxy(true);
-  auto direct = shared::http_client()->send(HttpRequest::get(origin.url("/direct")));
+  auto direct =
+      shared::make_http_client("test", false)->send(HttpRequest::get(origin.url("/direct")));
   ASSERT_TRUE(direct);
   EXPECT_EQ(direct->body, "from origin");
   EXPECT_EQ(origin.count("/direct"), 1u);
   EXPECT_EQ(proxy.requests().size(), 1u);
   EXPECT_TRUE(logs.contains("shared", "Shouldn't use system proxy"));
+  EXPECT_FALSE(logs.contains("shared", "Using system proxy"));
+  (void)shared::make_http_client("test", true);
+  EXPECT_TRUE(logs.contains("shared", "Using system proxy"));
 }
 
 TEST(HttpClient, FollowsTenRedirectsButNotElevenNorOtherSchemes) {
@@ -92,7 +77,7 @@ TEST(HttpClient, FollowsTenRedirectsButNotElevenNorOtherSchemes) {
     return Response{302, "", "text/plain", {{"Location", "file:///etc/hostname"}}};
   });
 
-  auto client = shared::http_client();
+  auto client = pelmo_testing::http();
   auto ten = client->send(HttpRequest::get(fake.url("/hop1")));
   ASSERT_TRUE(ten) << ten.error().message();
   EXPECT_EQ(ten->body, "arrived");
@@ -122,7 +107,7 @@ TEST(HttpClient, SendsMethodsBodiesAndDecodesReplies) {
   });
   fake.serve("/json", R"({"id":7})");
   fake.serve("/latin1", std::string("caf\xe9 ok"));
-  auto client = shared::http_client();
+  auto client = pelmo_testing::http();
 
   auto posted = client->send(HttpRequest::post(fake.url("/echo")).json({{"a", 1}}));
   ASSERT_TRUE(posted);
@@ -147,13 +132,13 @@ TEST(HttpClient, ReusesItsConnectionAndStreamsLargeBodiesIntact) {
 
   // Requests one after another share one kept-alive connection.
   for (int i = 0; i < 30; ++i) {
-    ASSERT_TRUE(shared::http_client()->send(HttpRequest::get(fake.url("/small"))));
+    ASSERT_TRUE(pelmo_testing::http()->send(HttpRequest::get(fake.url("/small"))));
   }
   EXPECT_EQ(fake.connections(), 1u);
 
   std::string received;
   bool slow_start = true;
-  auto head = shared::http_client()->stream(
+  auto head = pelmo_testing::http()->stream(
       HttpRequest::get(fake.url("/big")),
       {[](const shared::HttpHead& h) { return h.status == 200; },
        [&](std::string_view chunk) {
@@ -175,7 +160,7 @@ TEST(HttpClient, StopsOnCancellationTimeoutAndHandlerRefusal) {
     return Response{200, "late"};
   });
   fake.serve("/refused", "never read");
-  auto client = shared::http_client();
+  auto client = pelmo_testing::http();
 
   std::stop_source stop;
   std::jthread canceller([&] {

@@ -14,7 +14,7 @@ pelmo_dev::Registration reg{
       auto settings = pelmo_dev::saved_settings(ctx.paths().config_file);
       if (!settings) return pelmo_dev::fail(settings.error());
       auto app = pelmo_dev::app_context(ctx.paths(), ctx.endpoints, *settings);
-      auto context = launch::LaunchContext::at(app->paths, app->endpoints, app->version);
+      auto context = launch::LaunchContext::at(app->paths, app->endpoints, app->version, app->http);
       auto instance = instance::load_instance(context.paths.instances_dir, ctx.args[0]);
       if (!instance) return pelmo_dev::fail("no such instance: " + ctx.args[0]);
       auto prepared = launch::prepare_launch(

@@ -63,6 +63,7 @@ int run(pelmo_dev::Context& ctx) {
   if (!file) return pelmo_dev::fail("missing --items FILE.json");
   download::DownloadSettings settings;
   settings.endpoints = ctx.endpoints;
+  settings.http = ctx.http();
   if (auto limit = pelmo_dev::take_option(ctx.args, "--max-connections")) {
     std::size_t n = 0;
     auto [end, ec] = std::from_chars(limit->data(), limit->data() + limit->size(), n);

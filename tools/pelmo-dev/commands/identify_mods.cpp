@@ -38,7 +38,8 @@ int identify_mods(pelmo_dev::Context& ctx) {
     key = std::move(*text);
   }
   auto options = content::mods::remote::online_lookups(
-      modrinth::Settings::from(ctx.endpoints), curseforge::Settings::from(ctx.endpoints, key));
+      modrinth::Settings::from(ctx.endpoints, ctx.http()),
+      curseforge::Settings::from(ctx.endpoints, ctx.http(), key));
   pelmo_dev::print_json(
       pelmo_dev::mods_json(content::mods::remote::list_mods(*dir, *cache_dir, options)));
   return 0;

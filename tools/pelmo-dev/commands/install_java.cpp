@@ -12,10 +12,11 @@ int run(pelmo_dev::Context& ctx) {
   if (ctx.args.size() != 1) return pelmo_dev::fail("usage: install-java MINECRAFT");
   download::DownloadSettings settings;
   settings.endpoints = ctx.endpoints;
+  settings.http = ctx.http();
   download::Progress progress;
   instance::InstanceRuntime runtime{ctx.args[0], std::nullopt, std::nullopt};
   auto directory = install::java::install_java_runtime(
-      runtime, install::Context::at(ctx.paths(), ctx.endpoints), settings, progress);
+      runtime, install::Context::at(ctx.paths(), ctx.endpoints, ctx.http()), settings, progress);
   if (!directory) return pelmo_dev::fail(directory.error().message());
   const auto snapshot = progress.snapshot();
   pelmo_dev::print_json({{"runtime_dir", directory->string()},

@@ -70,7 +70,7 @@ std::unique_ptr<context::AppContext> app_context(const storage::LauncherPaths& p
   auto app = std::make_unique<context::AppContext>();
   app->paths = paths;
   app->endpoints = endpoints;
-  context::register_http_identity(app->version, settings.download.use_system_proxy);
+  app->http = shared::make_http_client(app->version, settings.download.use_system_proxy);
   app->settings =
       std::make_shared<context::SettingsStore>(app->paths.config_file, std::move(settings));
   app->runtime = &support::runtime::runtime();

@@ -26,8 +26,8 @@ nlohmann::json event_json(const usecases::launch::LaunchEvent& event);
     const std::filesystem::path& config_file);
 
 // The launcher's context over the data directory, with the services of
-// --endpoints and these settings (not read again, not written). Registers the
-// version and proxy choice with the HTTP client as the launcher does.
+// --endpoints and these settings (not read again, not written), and an HTTP
+// client with the version and proxy choice as the launcher builds it.
 std::unique_ptr<context::AppContext> app_context(const storage::LauncherPaths& paths,
                                                  const shared::Endpoints& endpoints,
                                                  config::Config settings);

@@ -43,26 +43,27 @@ int sign_in(const account::microsoft::Services& services, account::MicrosoftLogi
 }
 
 int browser(const account::microsoft::Services& services, std::chrono::seconds wait) {
-  namespace authcode = account::authcode;
-  auto login =
-      authcode::prepare_browser_login(services.endpoints.microsoft_login, services.client.client_id,
-                                      authcode::PageLook::defaults());
+  namespace login_listener = account::login_listener;
+  auto login = login_listener::prepare_browser_login(services.endpoints.microsoft_login,
+                                                     services.client.client_id,
+                                                     login_listener::PageLook::defaults());
   if (!login) return pelmo_dev::fail(login.error().message());
   pelmo_dev::print_json_line({{"authorize_url", login->authorize_url},
                               {"redirect_uri", login->redirect_uri},
                               {"port", login->listeners.port()}});
-  authcode::ServeLimits limits;
+  login_listener::ServeLimits limits;
   limits.wait = wait;
-  auto result = authcode::serve_session(std::move(login->listeners), login->session, {}, limits);
+  auto result =
+      login_listener::serve_session(std::move(login->listeners), login->session, {}, limits);
   if (!result.outcome) {
     return pelmo_dev::fail("no browser came back to the sign-in callback in " +
                            std::to_string(wait.count()) + "s");
   }
   if (const auto* refused =
-          std::get_if<authcode::CallbackOutcome::Refused>(&result.outcome->value)) {
+          std::get_if<login_listener::CallbackOutcome::Refused>(&result.outcome->value)) {
     return pelmo_dev::fail("the browser refused the sign-in: " + refused->text);
   }
-  const auto& code = std::get<authcode::CallbackOutcome::Code>(result.outcome->value);
+  const auto& code = std::get<login_listener::CallbackOutcome::Code>(result.outcome->value);
   return sign_in(services, {account::MicrosoftLoginMethod::AuthCode{code.code, login->redirect_uri,
                                                                     login->code_verifier}});
 }
@@ -71,7 +72,7 @@ pelmo_dev::Registration reg{
     "ms-login", "--device-code | --browser [--client-id ID] [--wait SECONDS]",
     [](pelmo_dev::Context& ctx) {
       account::microsoft::Services services{
-          ctx.endpoints, {}, account::stores::Stores(ctx.paths().accounts_dir)};
+          ctx.endpoints, {}, account::stores::Stores(ctx.paths().accounts_dir), ctx.http()};
       if (auto id = pelmo_dev::take_option(ctx.args, "--client-id"))
         services.client.client_id = *id;
       std::chrono::seconds wait{600};

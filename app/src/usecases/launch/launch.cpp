@@ -85,17 +85,18 @@ Services Services::current(const context::AppContext& app, std::stop_token stop,
                            std::shared_ptr<::launch::GameStart> game) {
   const shared::Endpoints& endpoints = app.endpoints;
   const account::stores::Stores accounts(app.paths.accounts_dir);
+  const shared::HttpClientHandle http = app.http;
   Services services;
-  services.refresh_microsoft = [endpoints, accounts,
+  services.refresh_microsoft = [endpoints, accounts, http,
                                 stop](const account::MicrosoftAccount& account) {
-    return account::microsoft::refresh_account({endpoints, {}, accounts}, account.profile.uuid,
-                                               stop);
+    return account::microsoft::refresh_account({endpoints, {}, accounts, http},
+                                               account.profile.uuid, stop);
   };
-  services.refresh_yggdrasil = [accounts](const account::YggdrasilAccount& account) {
-    return account::yggdrasil::refresh_account(accounts, account);
+  services.refresh_yggdrasil = [http, accounts](const account::YggdrasilAccount& account) {
+    return account::yggdrasil::refresh_account(*http, accounts, account);
   };
   auto install =
-      std::make_shared<install::GameInstall>(install::GameInstall::at(app.paths, endpoints));
+      std::make_shared<install::GameInstall>(install::GameInstall::at(app.paths, endpoints, http));
   install->stop = stop;
   services.needs_install = [install](const instance::Instance& instance) {
     return install::needs_install(instance, install->context.dirs);
@@ -106,7 +107,7 @@ Services Services::current(const context::AppContext& app, std::stop_token stop,
     return install::install_game(instance, settings, listener, *install);
   };
   auto context = std::make_shared<::launch::LaunchContext>(
-      ::launch::LaunchContext::at(app.paths, endpoints, app.version));
+      ::launch::LaunchContext::at(app.paths, endpoints, app.version, http));
   context->stop = stop;
   if (game) context->start = std::move(game);
   services.launch_game = [context](const instance::Instance& instance,

@@ -34,7 +34,7 @@
 #include <system_error>
 #include <variant>
 
-namespace account::authcode {
+namespace account::login_listener {
 
 // A colour of the launcher's theme as the page writes it.
 struct PageColor {
@@ -247,4 +247,4 @@ struct ReadError {
 
 }  // namespace http
 
-}  // namespace account::authcode
+}  // namespace account::login_listener

@@ -9,7 +9,12 @@
 
 #include "account/login_listener.hpp"
 
-namespace account::authcode::page {
+namespace account::login_page {
+
+using login_listener::PageColor;
+using login_listener::PageLook;
+using login_listener::Screen;
+using login_listener::ScreenTexts;
 
 // "rgb(r, g, b)"; alpha is not used.
 std::string css_color(const PageColor& color);
@@ -33,4 +38,4 @@ Values values_for(Screen screen, const PageLook& look);
 // The built-in page for one screen.
 std::string render(Screen screen, const PageLook& look);
 
-}  // namespace account::authcode::page
+}  // namespace account::login_page

@@ -54,13 +54,13 @@ struct MicrosoftLoginStep {
 // to the UI thread. An empty function means nobody listens.
 using LoginStepListener = std::function<void(MicrosoftLoginStep)>;
 
-namespace microsoft::login_task {
+namespace login_step {
 
 // Logs "Microsoft login progress: " and the step's debug text, then calls the listener.
 void report_step(const LoginStepListener& listener, MicrosoftLoginStep step);
 // As report_step with a listener; without one the step is dropped unlogged.
 void report_step_if_listening(const LoginStepListener& listener, MicrosoftLoginStep step);
 
-}  // namespace microsoft::login_task
+}  // namespace login_step
 
 }  // namespace account

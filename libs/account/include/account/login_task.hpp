@@ -32,7 +32,9 @@ struct MicrosoftLoginMethod {
   std::variant<AuthCode, DeviceCode> value;
 };
 
-namespace microsoft::login_task {
+namespace login_task {
+
+using microsoft::Services;
 
 inline constexpr std::string_view kDeviceCodePath = "/consumers/oauth2/v2.0/devicecode";
 inline constexpr int kMaxFailedPolls = 3;
@@ -63,6 +65,6 @@ PollClock& steady_poll_clock();
     const Services& services, std::string_view access_token, std::string_view refresh_token,
     const LoginStepListener& listener, std::stop_token stop = {});
 
-}  // namespace microsoft::login_task
+}  // namespace login_task
 
 }  // namespace account

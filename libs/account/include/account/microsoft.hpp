@@ -35,12 +35,13 @@ struct ClientSettings {
 };
 
 // The services' addresses (microsoft_login, xbox_user_auth, xbox_xsts,
-// minecraft_services), the client settings and the account stores that signing
-// in and refreshing write to.
+// minecraft_services), the client settings, the account stores that signing
+// in and refreshing write to, and the client every request goes through.
 struct Services {
   shared::Endpoints endpoints;
   ClientSettings client;
   stores::Stores stores;
+  shared::HttpClientHandle http;
 };
 
 // A stored account's Minecraft token is renewed when less than this remains.
@@ -102,7 +103,8 @@ namespace account_profile_step {
 // of the image (an address whose download fails, or whose image is larger than
 // yggdrasil::kMaxTextureBytes, stays). Skins are fetched one after another;
 // capes four at a time, listed in the order they arrive.
-[[nodiscard]] std::expected<MinecraftProfile, Error> read_profile(const nlohmann::json& reply,
+[[nodiscard]] std::expected<MinecraftProfile, Error> read_profile(shared::HttpClient& http,
+                                                                  const nlohmann::json& reply,
                                                                   std::stop_token stop = {});
 
 }  // namespace account_profile_step

@@ -51,7 +51,7 @@ TaskSlot& task_slot();
 [[nodiscard]] std::expected<MicrosoftAccount, Error> start(
     TaskSlot& slot, const microsoft::Services& services, MicrosoftLoginMethod method,
     LoginStepListener listener, std::stop_token outer = {},
-    microsoft::login_task::PollClock& clock = microsoft::login_task::steady_poll_clock());
+    login_task::PollClock& clock = login_task::steady_poll_clock());
 
 // Cancels the slot's running sign-in; "Cancelling Microsoft login!" when there was one.
 void cancel(TaskSlot& slot);

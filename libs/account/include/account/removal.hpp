@@ -6,14 +6,16 @@
 #include "account/error.hpp"
 #include "account/records.hpp"
 #include "account/stores.hpp"
+#include "shared/http_client.hpp"
 
-namespace account {
+namespace account::removal {
 
 // Removes the account from the store of its kind by that kind's identity
 // (Microsoft: profile UUID; offline: UUID; Yggdrasil: identifier), every copy
 // of it, and rewrites the store also when it was not there. A Yggdrasil server
 // is asked to invalidate the token; its answer, or its absence, changes nothing.
-[[nodiscard]] std::expected<void, Error> remove_account(const stores::Stores& stores,
+[[nodiscard]] std::expected<void, Error> remove_account(shared::HttpClient& http,
+                                                        const stores::Stores& stores,
                                                         const Account& account);
 
-}  // namespace account
+}  // namespace account::removal

@@ -17,18 +17,15 @@
 #include "account/records.hpp"
 #include "account/stores.hpp"
 #include "account/wire.hpp"
+#include "shared/http_client.hpp"
 #include "uuid/uuid.hpp"
 
-namespace account {
+namespace account::yggdrasil {
 
 // The "url" of the "SKIN" texture in the profile's first "textures" property
 // (Base64 with or without padding, line breaks allowed), or nothing for any
 // malformed input. No I/O.
 std::optional<std::string> parse_textures_property(const YggdrasilProfile& profile);
-
-}  // namespace account
-
-namespace account::yggdrasil {
 
 using TextureMap = std::map<std::string, Texture>;  // texture kind ("SKIN", ...) -> texture
 
@@ -57,20 +54,21 @@ inline constexpr std::size_t kMaxTextureBytes = 2 * 1024 * 1024;
 // user chose) or from public hosts only, every redirect hop included: a server
 // cannot point the launcher at loopback, private or link-local addresses.
 // Never fails.
-TextureMap fetch_textures(TextureMap textures, std::string_view api_root);
+TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures, std::string_view api_root);
 
 // The properties with every "textures" property rewritten so that its images
 // travel inside it as data URLs (see fetch_textures); an unreadable one becomes
 // one whose "textures" member is empty. Signatures are kept as they were. Input
 // order is kept. Never fails.
-std::vector<ProfileProperty> inline_textures(std::vector<ProfileProperty> properties,
+std::vector<ProfileProperty> inline_textures(shared::HttpClient& http,
+                                             std::vector<ProfileProperty> properties,
                                              std::string_view api_root);
 
 namespace yggdrasil_server {
 
 // GET of the API root as given.
 [[nodiscard]] std::expected<YggdrasilServerInfo, Error> fetch_server_info(
-    std::string_view api_root);
+    shared::HttpClient& http, std::string_view api_root);
 
 }  // namespace yggdrasil_server
 
@@ -78,32 +76,36 @@ namespace yggdrasil_user_api {
 
 // POST authserver/authenticate with the password. Only `validate` looks at the
 // status: an error reply of the server fails as a body that does not decode.
-[[nodiscard]] std::expected<AuthResponse, Error> authenticate(std::string_view api_root,
+[[nodiscard]] std::expected<AuthResponse, Error> authenticate(shared::HttpClient& http,
+                                                              std::string_view api_root,
                                                               std::string_view username,
                                                               std::string_view password);
 
 // GET of the session server's profile of `id`.
-[[nodiscard]] std::expected<YggdrasilProfile, Error> fetch_profile(std::string_view api_root,
+[[nodiscard]] std::expected<YggdrasilProfile, Error> fetch_profile(shared::HttpClient& http,
+                                                                   std::string_view api_root,
                                                                    const uuid::Uuid& id);
 
 // One fetch_profile per id, at most ten at a time, in the order of `ids`. Every
 // request runs to its end; the first failure is the result.
 [[nodiscard]] std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
-    std::string_view api_root, const std::vector<uuid::Uuid>& ids);
+    shared::HttpClient& http, std::string_view api_root, const std::vector<uuid::Uuid>& ids);
 
 // POST authserver/validate: true exactly when the server answers 204.
-[[nodiscard]] std::expected<bool, Error> validate(std::string_view api_root,
+[[nodiscard]] std::expected<bool, Error> validate(shared::HttpClient& http,
+                                                  std::string_view api_root,
                                                   std::string_view access_token,
                                                   std::string_view client_token);
 
 // POST authserver/refresh, read as a RefreshResponse whatever the status. Of the
 // selected profile only its id and name are sent.
 [[nodiscard]] std::expected<RefreshResponse, Error> refresh(
-    std::string_view api_root, std::string_view access_token, std::string_view client_token,
-    const std::optional<YggdrasilProfile>& selected);
+    shared::HttpClient& http, std::string_view api_root, std::string_view access_token,
+    std::string_view client_token, const std::optional<YggdrasilProfile>& selected);
 
 // POST authserver/invalidate; any answer counts as success.
-[[nodiscard]] std::expected<void, Error> invalidate(std::string_view api_root,
+[[nodiscard]] std::expected<void, Error> invalidate(shared::HttpClient& http,
+                                                    std::string_view api_root,
                                                     std::string_view access_token,
                                                     std::string_view client_token);
 
@@ -126,7 +128,8 @@ struct SignInResult {
 
 // Authenticates, fetches every available profile (and the selected one) with
 // their images embedded, and sorts the profiles by name.
-[[nodiscard]] std::expected<SignInResult, Error> sign_in(std::string_view api_root,
+[[nodiscard]] std::expected<SignInResult, Error> sign_in(shared::HttpClient& http,
+                                                         std::string_view api_root,
                                                          std::string_view username,
                                                          std::string_view password);
 
@@ -135,11 +138,12 @@ struct SignInResult {
 // also put in place of every stored account with the same identifier. A
 // "textures" property that cannot be read counts as no textures.
 [[nodiscard]] std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
-    const stores::Stores& stores, const YggdrasilAccount& account);
+    shared::HttpClient& http, const stores::Stores& stores, const YggdrasilAccount& account);
 
 // Drops every stored account with the identifier of `account` and asks the
 // server to invalidate its token; the account is removed whatever the server says.
-[[nodiscard]] std::expected<void, Error> remove_account(const stores::Stores& stores,
+[[nodiscard]] std::expected<void, Error> remove_account(shared::HttpClient& http,
+                                                        const stores::Stores& stores,
                                                         const YggdrasilAccount& account);
 
 }  // namespace account::yggdrasil

@@ -15,6 +15,7 @@
 
 #include "curseforge/error.hpp"
 #include "shared/endpoints.hpp"
+#include "shared/http_client.hpp"
 
 namespace curseforge {
 
@@ -27,16 +28,19 @@ struct Settings {
   // Sent as `x-api-key` to the official API only; never logged. Without one the
   // official API is asked without a key.
   std::optional<std::string> api_key;
+  shared::HttpClientHandle http;
 
-  static Settings from(const shared::Endpoints& endpoints, std::optional<std::string> api_key);
+  static Settings from(const shared::Endpoints& endpoints, shared::HttpClientHandle http,
+                       std::optional<std::string> api_key);
 };
 
 // One request to one base: POST sends `params` as the JSON body, other methods as
 // query parameters (`append_query`). The reply body is parsed as JSON whatever the
 // status; failing to send, receive or parse gives `Http`, a bad base `Url`.
 [[nodiscard]] std::expected<nlohmann::json, Error> send_json(
-    std::string_view base, std::string_view method, const std::vector<std::string>& segments,
-    const std::optional<nlohmann::json>& params, const std::optional<std::string>& api_key);
+    shared::HttpClient& http, std::string_view base, std::string_view method,
+    const std::vector<std::string>& segments, const std::optional<nlohmann::json>& params,
+    const std::optional<std::string>& api_key);
 
 // Whether the reply's "data" is usable: a boolean or a number (any value), or a
 // text, array or object that is not empty; not when missing or null.

@@ -37,7 +37,8 @@ std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
                                                       std::stop_token stop = {});
 
 // No existing-file check, no mirrors, no retries and no speed limit.
-[[nodiscard]] std::expected<void, Error> download_file(const DownloadItem& item,
+[[nodiscard]] std::expected<void, Error> download_file(shared::HttpClient& http,
+                                                       const DownloadItem& item,
                                                        const Progress& progress,
                                                        std::stop_token stop = {});
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shared/endpoints.hpp"
+#include "shared/http_client.hpp"
 
 namespace download {
 
@@ -20,6 +21,8 @@ struct DownloadSettings {
   shared::Endpoints endpoints;
   // Downloads in flight at once. The launcher keeps 8; the developer harness may change it.
   std::size_t concurrency_limit = 8;
+  // Every transfer of the run goes through it; set by whoever builds the settings.
+  shared::HttpClientHandle http;
 
   // Whether received chunks must wait before being written.
   bool over_speed_limit(std::uint64_t speed) const {

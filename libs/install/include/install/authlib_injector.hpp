@@ -9,12 +9,14 @@
 #include "download/progress.hpp"
 #include "install/error.hpp"
 #include "shared/endpoints.hpp"
+#include "shared/http_client.hpp"
 
 namespace install::authlib_injector {
 
 // Asks the release index for the current release on every call and downloads
 // it (checked by its SHA-256) unless the jar already holds exactly it.
-[[nodiscard]] std::expected<void, Error> ensure_authlib_injector(const download::Progress& progress,
+[[nodiscard]] std::expected<void, Error> ensure_authlib_injector(shared::HttpClient& http,
+                                                                 const download::Progress& progress,
                                                                  const std::filesystem::path& jar,
                                                                  const shared::Endpoints& endpoints,
                                                                  std::stop_token stop = {});

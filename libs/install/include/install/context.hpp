@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "shared/endpoints.hpp"
+#include "shared/http_client.hpp"
 #include "storage/paths.hpp"
 
 namespace install {
@@ -12,10 +13,12 @@ struct Context {
   shared::Endpoints endpoints;
   storage::GameDirs dirs;
   std::filesystem::path temp_dir;  // installers and bootstrappers live here while they run
+  shared::HttpClientHandle http;   // every request of the installation
 
-  // The process-wide layout's directories with these services.
-  // The game directories and temporary directory of this layout.
-  static Context at(const storage::LauncherPaths& paths, shared::Endpoints endpoints);
+  // The game directories and temporary directory of this layout, with these
+  // services reached through this client.
+  static Context at(const storage::LauncherPaths& paths, shared::Endpoints endpoints,
+                    shared::HttpClientHandle http);
 };
 
 }  // namespace install

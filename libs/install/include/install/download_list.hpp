@@ -10,6 +10,7 @@
 #include "download/item.hpp"
 #include "install/error.hpp"
 #include "shared/endpoints.hpp"
+#include "shared/http_client.hpp"
 #include "storage/paths.hpp"
 #include "version/resolved.hpp"
 
@@ -21,7 +22,7 @@ std::string_view log4j2_xml();
 // Fetches the asset index and gives one item per object (in the index's order),
 // then the item of the index file itself (no digest: the version names none).
 [[nodiscard]] std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
-    const version::AssetIndex& index, const storage::GameDirs& dirs,
+    shared::HttpClient& http, const version::AssetIndex& index, const storage::GameDirs& dirs,
     const shared::Endpoints& endpoints);
 
 struct DownloadList {
@@ -32,7 +33,7 @@ struct DownloadList {
 // Looks `minecraft` up in a freshly fetched manifest, stores its document as it
 // came and writes log4j2.xml beside it.
 [[nodiscard]] std::expected<DownloadList, Error> build_download_list(
-    const storage::GameDirs& dirs, const std::string& minecraft,
+    shared::HttpClient& http, const storage::GameDirs& dirs, const std::string& minecraft,
     const shared::Endpoints& endpoints);
 
 }  // namespace install::vanilla

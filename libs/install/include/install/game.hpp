@@ -34,7 +34,8 @@ java_discovery::JavaRequest java_request(const instance::Instance& instance,
 
 // A download run's settings from the user's download section.
 download::DownloadSettings download_settings(const config::DownloadConfig& config,
-                                             const shared::Endpoints& endpoints);
+                                             const shared::Endpoints& endpoints,
+                                             shared::HttpClientHandle http);
 
 // Whether Play must install the instance first: it has no `.install.lock`, or
 // the version document it launches is gone (the shared game directory was
@@ -48,7 +49,8 @@ struct GameInstall {
   std::stop_token stop;
 
   // This layout and this machine, with these services.
-  static GameInstall at(const storage::LauncherPaths& paths, shared::Endpoints endpoints);
+  static GameInstall at(const storage::LauncherPaths& paths, shared::Endpoints endpoints,
+                        shared::HttpClientHandle http);
 };
 
 [[nodiscard]] std::expected<void, Error> install_game(

@@ -14,29 +14,31 @@
 
 #include "install/error.hpp"
 #include "shared/endpoints.hpp"
+#include "shared/http_client.hpp"
 #include "version/loader_meta.hpp"
 
 namespace install {
 
 // In the order received.
 [[nodiscard]] std::expected<std::vector<version::FabricLoaderArtifact>, Error>
-fabric_loader_versions(const std::string& game_version, const shared::Endpoints& endpoints);
+fabric_loader_versions(shared::HttpClient& http, const std::string& game_version,
+                       const shared::Endpoints& endpoints);
 
 // Sorted by loader version text, largest first, byte by byte (not as numbers).
 [[nodiscard]] std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
-    const std::string& game_version, const shared::Endpoints& endpoints);
+    shared::HttpClient& http, const std::string& game_version, const shared::Endpoints& endpoints);
 
 // Game version to its Forge versions ("1.20.1-47.2.0"), newest first.
 using ForgeVersionMap = std::map<std::string, std::vector<std::string>>;
 
 // A copy of the cached map, fetched again when older than 1800 seconds.
 [[nodiscard]] std::expected<ForgeVersionMap, Error> forge_version_map(
-    const shared::Endpoints& endpoints);
+    shared::HttpClient& http, const shared::Endpoints& endpoints);
 
 // The neoforge artifact's versions followed by the older forge artifact's,
 // cached the same way.
 [[nodiscard]] std::expected<std::vector<std::string>, Error> neoforge_versions(
-    const shared::Endpoints& endpoints);
+    shared::HttpClient& http, const shared::Endpoints& endpoints);
 
 // One piece of a Forge version's sort key: any number sorts below any text.
 using VersionPart = std::variant<std::uint64_t, std::string>;
@@ -55,7 +57,7 @@ std::optional<std::string> neoforge_game_version(std::string_view version);
 // The version texts the dialog lists for one loader: `loader_name` "Fabric",
 // "Quilt" or "Forge" (exactly), anything else meaning NeoForge.
 [[nodiscard]] std::expected<std::vector<std::string>, Error> loader_versions(
-    std::string_view loader_name, const std::string& game_version,
+    shared::HttpClient& http, std::string_view loader_name, const std::string& game_version,
     const shared::Endpoints& endpoints);
 
 // A list handed back to the dialog, with the game version it was asked for:
@@ -71,7 +73,8 @@ struct LoaderVersionsResult {
   }
 };
 
-LoaderVersionsResult load_loader_versions(std::string loader_name, std::string game_version,
+LoaderVersionsResult load_loader_versions(shared::HttpClient& http, std::string loader_name,
+                                          std::string game_version,
                                           const shared::Endpoints& endpoints);
 
 }  // namespace install

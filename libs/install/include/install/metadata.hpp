@@ -8,6 +8,7 @@
 
 #include "install/error.hpp"
 #include "shared/endpoints.hpp"
+#include "shared/http_client.hpp"
 #include "version/document.hpp"
 #include "version/manifest.hpp"
 
@@ -17,14 +18,15 @@ using version::version_json_path;
 
 // GETs `url` with the shared HTTP client: the whole body whatever the status,
 // or the client's error text.
-[[nodiscard]] std::expected<std::string, std::string> fetch_text(const std::string& url);
+[[nodiscard]] std::expected<std::string, std::string> fetch_text(shared::HttpClient& http,
+                                                                 const std::string& url);
 
 // Always asks the service.
 [[nodiscard]] std::expected<version::VersionManifest, Error> fetch_version_manifest(
-    const shared::Endpoints& endpoints);
+    shared::HttpClient& http, const shared::Endpoints& endpoints);
 
 // The process-wide copy while it is younger than 1800 seconds.
 [[nodiscard]] std::expected<version::VersionManifest, Error> version_manifest(
-    const shared::Endpoints& endpoints);
+    shared::HttpClient& http, const shared::Endpoints& endpoints);
 
 }  // namespace install

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "launch/error.hpp"
+#include "shared/http_client.hpp"
 
 namespace launch::authlib {
 
@@ -22,12 +23,12 @@ inline constexpr std::size_t kMaxMetadataBytes = 64 * 1024;
 // reading fails or the status is not 2xx; an error when it is larger than
 // kMaxMetadataBytes.
 [[nodiscard]] std::expected<std::optional<std::string>, Error> fetch_raw_metadata(
-    const std::string& api_root);
+    shared::HttpClient& http, const std::string& api_root);
 
 // "-javaagent:<jar>=<api root>", "-Dauthlibinjector.side=client" and, when the
 // metadata could be fetched, "-Dauthlibinjector.yggdrasil.prefetched=<Base64>".
 // Metadata past the limit fails the launch.
 [[nodiscard]] std::expected<std::vector<std::string>, Error> agent_options(
-    const std::filesystem::path& jar, const std::string& api_root);
+    shared::HttpClient& http, const std::filesystem::path& jar, const std::string& api_root);
 
 }  // namespace launch::authlib

@@ -63,11 +63,12 @@ struct LaunchContext {
   std::shared_ptr<GameStart> start = std::make_shared<GameStart>();
   std::chrono::steady_clock::duration start_limit = kStartLimit;
   std::stop_token stop;
-  std::string launcher_version;  // the ${launcher_version} of the arguments
+  std::string launcher_version;   // the ${launcher_version} of the arguments
+  shared::HttpClientHandle http;  // the requests of the launch (the sign-in server's metadata)
 
-  // This layout and this machine, with these services.
+  // This layout and this machine, with these services reached through this client.
   static LaunchContext at(const storage::LauncherPaths& paths, shared::Endpoints endpoints,
-                          std::string launcher_version);
+                          std::string launcher_version, shared::HttpClientHandle http);
 };
 
 // A command line ready to run.

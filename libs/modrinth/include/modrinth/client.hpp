@@ -14,14 +14,16 @@
 
 #include "modrinth/error.hpp"
 #include "shared/endpoints.hpp"
+#include "shared/http_client.hpp"
 
 namespace modrinth {
 
 struct Settings {
   std::string mirror_base;    // the mirror's Modrinth API, path "/modrinth"
   std::string official_base;  // the official API's root
+  shared::HttpClientHandle http;
 
-  static Settings from(const shared::Endpoints& endpoints);
+  static Settings from(const shared::Endpoints& endpoints, shared::HttpClientHandle http);
 };
 
 // Present fields become query parameters in this order.

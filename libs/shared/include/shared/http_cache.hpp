@@ -5,8 +5,8 @@
 // or the server fails. Only http and https addresses of public hosts are fetched,
 // every redirect hop included.
 //
-// The program registers the directory once (`init`) and calls `get`; a `Cache`
-// object with its own options serves tests and tools.
+// The launcher opens one (`open`) for its run and hands it to those that fetch
+// images; tests and tools build their own with other options.
 
 #include <array>
 #include <chrono>
@@ -14,6 +14,7 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "shared/clock.hpp"
+#include "shared/http_client.hpp"
 
 namespace shared::http_cache {
 
@@ -94,7 +96,8 @@ struct Options {
 class Cache {
  public:
   // Without a directory nothing is read or stored; bodies are still fetched.
-  explicit Cache(std::optional<std::filesystem::path> directory, Options options = {});
+  Cache(std::optional<std::filesystem::path> directory, HttpClientHandle http,
+        Options options = {});
 
   // The body, or nothing when refused or when neither a response nor a stored
   // copy is usable. Never fails otherwise; reasons are logged.
@@ -104,7 +107,6 @@ class Cache {
 
  private:
   struct Fetched;
-  friend void init(const std::filesystem::path& cache_dir);
 
   Fetched fetch(const std::string& url, const std::optional<Entry>& conditional);
   bool host_allowed(const std::string& url);
@@ -112,6 +114,7 @@ class Cache {
              const Entry& entry, std::string_view body);
   void prune(const std::filesystem::path& directory);
 
+  HttpClientHandle http_;
   Options options_;
   mutable std::mutex directory_mutex_;
   std::optional<std::filesystem::path> directory_;
@@ -119,9 +122,8 @@ class Cache {
   std::optional<std::uint64_t> estimate_;
 };
 
-// Creates `cache_dir`/http and registers it for the run (the first one stays).
-void init(const std::filesystem::path& cache_dir);
-// `Cache::get` on the process-wide cache.
-std::optional<std::string> get(std::string_view url, bool force_refresh);
+// The launcher's cache in `cache_dir`/http, created when missing; when it
+// cannot be created (logged) the cache stores nothing.
+std::shared_ptr<Cache> open(const std::filesystem::path& cache_dir, HttpClientHandle http);
 
 }  // namespace shared::http_cache

@@ -1,11 +1,10 @@
 #pragma once
-// The one process-wide HTTP client. Every request of the launcher goes through
-// it, so all of them share one connection pool, one proxy choice and one
-// User-Agent. Requests are blocking calls that may be made from any thread;
-// one background thread drives every transfer.
+// The HTTP client. The launcher builds one (`make_http_client`) and hands it to
+// everything that makes requests, so all of them share one connection pool, one
+// proxy choice and one User-Agent. Requests are blocking calls that may be made
+// from any thread; one background thread drives every transfer.
 //
-//   auto client = shared::http_client();
-//   auto reply = client->send(shared::HttpRequest::get(url));
+//   auto reply = http->send(shared::HttpRequest::get(url));
 //   if (reply && reply->status == 200) use(reply->json());
 //
 // The client never turns an HTTP status into an error by itself.
@@ -126,15 +125,8 @@ class HttpClient {
 
 using HttpClientHandle = std::shared_ptr<HttpClient>;
 
-// The shared client, built by the first call; every call returns the same one.
-HttpClientHandle http_client();
-
-// The launcher's own version ("0.0.0" until registered). First registration wins.
-std::string app_version();
-void register_app_version(std::string version);
-
-// Whether the system's proxy settings may be used. First registration wins; it
-// must happen before the first request to take effect.
-void register_use_system_proxy(bool allowed);
+// The launcher's client: "PelmoApps/<version>" as User-Agent, and the system's
+// proxy settings unless `use_system_proxy` is false (the choice is logged).
+HttpClientHandle make_http_client(std::string_view version, bool use_system_proxy);
 
 }  // namespace shared
