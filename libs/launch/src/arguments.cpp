@@ -150,7 +150,7 @@ ArgumentVariables jvm_variables(const CommandInputs& inputs, const LaunchOptions
                                 const version::ResolvedVersion& version, std::string classpath) {
   return {
       {"natives_directory", path_text(natives_directory(inputs.dirs.versions_dir, version.id))},
-      {"launcher_name", options.launcher_name},
+      {"launcher_name", options.launch.launcher_name},
       {"launcher_version", inputs.launcher_version},
       {"classpath", std::move(classpath)},
       {"version_name", version.id},
@@ -177,8 +177,8 @@ std::expected<ArgumentVariables, Error> game_variables(const CommandInputs& inpu
       {"auth_session", inputs.identity.access_token},
       {"user_properties", options.user_properties},
       {"user_type", inputs.identity.user_type},
-      {"resolution_width", std::to_string(options.width)},
-      {"resolution_height", std::to_string(options.height)},
+      {"resolution_width", std::to_string(options.launch.width)},
+      {"resolution_height", std::to_string(options.launch.height)},
   };
 }
 
@@ -191,11 +191,12 @@ std::expected<std::vector<std::string>, Error> build_command_arguments(
                 path_text(version_jar_path(versions, inputs.minecraft)));
   if (options.min_memory != 0) out.push_back("-Xmn" + std::to_string(options.min_memory) + "M");
   if (options.max_memory != 0) out.push_back("-Xmx" + std::to_string(options.max_memory) + "M");
-  if (options.ignore_invalid_minecraft_certificates) {
+  if (options.launch.ignore_invalid_minecraft_certificates) {
     out.push_back("-Dfml.ignoreInvalidMinecraftCertificates=true");
   }
-  if (options.ignore_patch_discrepancies) out.push_back("-Dfml.ignorePatchDiscrepancies=true");
-  for (auto& option : options::gc_options(options.gc, inputs.cores)) out.push_back(option);
+  if (options.launch.ignore_patch_discrepancies)
+    out.push_back("-Dfml.ignorePatchDiscrepancies=true");
+  for (auto& option : options::gc_options(options.launch.gc, inputs.cores)) out.push_back(option);
   for (const auto& option : inputs.agent_options) out.push_back(option);
 
   std::string classpath;
@@ -205,14 +206,14 @@ std::expected<std::vector<std::string>, Error> build_command_arguments(
     classpath += entry;
   };
   while (auto entry = entries.next()) add_entry(*entry);
-  if (!options.extra_class_paths.empty()) add_entry(options.extra_class_paths);
+  if (!options.launch.extra_class_paths.empty()) add_entry(options.launch.extra_class_paths);
   add_entry(path_text(version_jar_path(
       versions, version.ancestors.empty() ? version.id : version.ancestors.back())));
   const ArgumentVariables jvm = jvm_variables(inputs, options, version, std::move(classpath));
 
   const fs::path log4j2 = versions / version.id / "log4j2.xml";
   if (auto written = ensure_log4j2_xml(log4j2); !written) return std::unexpected(written.error());
-  append_extra(out, options.extra_jvm_args);
+  append_extra(out, options.launch.extra_jvm_args);
 
   // The version's own logging file is never fetched: ours prints without lookups.
   auto client_logging = version.logging.find("client");
@@ -231,24 +232,24 @@ std::expected<std::vector<std::string>, Error> build_command_arguments(
   for (const auto& argument : version.game_arguments) {
     out.push_back(substitute_variables(argument, *game));
   }
-  append_extra(out, options.extra_mc_args);
-  if (options.server) {
+  append_extra(out, options.launch.extra_mc_args);
+  if (options.launch.server) {
     out.push_back("--server");
-    out.push_back(options.server->ip);
-    if (options.server->port) {
+    out.push_back(options.launch.server->ip);
+    if (options.launch.server->port) {
       out.push_back("--port");
-      out.push_back(std::to_string(*options.server->port));
+      out.push_back(std::to_string(*options.launch.server->port));
     }
   }
-  if (options.fullscreen) {
+  if (options.launch.fullscreen) {
     out.push_back("--fullscreen");
   } else if (std::ranges::find(out, "--width") == out.end()) {
     out.push_back("--width");
-    out.push_back(std::to_string(options.width));
+    out.push_back(std::to_string(options.launch.width));
     out.push_back("--height");
-    out.push_back(std::to_string(options.height));
+    out.push_back(std::to_string(options.launch.height));
   }
-  if (options.is_demo) out.push_back("--demo");
+  if (options.launch.is_demo) out.push_back("--demo");
   return out;
 }
 

@@ -66,7 +66,7 @@ std::expected<std::uint32_t, Error> run_game(const GameRun& run, const LaunchOpt
                                           shared::process::describe({*waited.status})));
   }
 
-  run_post_launch_command(options.execute_after_launch);
+  run_post_launch_command(options.launch.execute_after_launch);
   if (auto recorded = statistics::record_launch(run.launcher_root, statistics_ref(options.account),
                                                 run.instance_id);
       !recorded) {

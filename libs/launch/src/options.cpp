@@ -37,36 +37,18 @@ std::uint64_t to_mib(double value) {
 
 LaunchOptions effective_options(const instance::InstanceLaunchConfig& instance,
                                 const config::LaunchConfig& settings, account::Account account) {
-  const config::LaunchConfig merged = records::merge_given(settings, instance);
   LaunchOptions options;
-  options.extra_jvm_args = merged.extra_jvm_args;
-  options.extra_mc_args = merged.extra_mc_args;
-  options.extra_class_paths = merged.extra_class_paths;
-  options.launcher_name = merged.launcher_name;
-  options.wrap_command = merged.wrap_command;
-  options.execute_before_launch = merged.execute_before_launch;
-  options.execute_after_launch = merged.execute_after_launch;
-  options.server = merged.server;
   options.account = std::move(account);
-  options.auto_memory = merged.auto_memory;
-  options.max_memory_setting = merged.max_memory;
-  options.width = merged.width;
-  options.height = merged.height;
-  options.fullscreen = merged.fullscreen;
-  options.is_demo = merged.is_demo;
-  options.ignore_invalid_minecraft_certificates = merged.ignore_invalid_minecraft_certificates;
-  options.ignore_patch_discrepancies = merged.ignore_patch_discrepancies;
-  options.skip_check_files = merged.skip_check_files;
-  options.gc = merged.gc;
+  options.launch = records::merge_given(settings, instance);
   return options;
 }
 
 namespace options {
 
 Heap memory_allocation(const LaunchOptions& options, const MachineFacts& facts) {
-  if (!options.auto_memory) {
-    logging::info(kTarget, "Manual memory allocation: -Xmx{}M", options.max_memory_setting);
-    return {options.max_memory_setting, 0};
+  if (!options.launch.auto_memory) {
+    logging::info(kTarget, "Manual memory allocation: -Xmx{}M", options.launch.max_memory);
+    return {options.launch.max_memory, 0};
   }
   const double gib = static_cast<double>(1ULL << 30);
   const double avail = round_tenth(static_cast<double>(facts.available_bytes) / gib);

@@ -102,10 +102,10 @@ std::string launch_script_text(const fs::path& instance_dir, const LaunchOptions
   text += "# Pelmo Launcher has created this file at " + std::to_string(created_at_ms) + ".\n";
   text += "# NOTE: Don't use this file to launch game.\n\n";
   text += "cd " + shell_word(arguments::path_text(instance_dir)) + "\n";
-  text += options.execute_before_launch + "\n";
+  text += options.launch.execute_before_launch + "\n";
   // The wrapper's words come first and run Java; `exec` goes before its
   // program, so the game keeps the script's process.
-  const std::string& wrap = options.wrap_command;
+  const std::string& wrap = options.launch.wrap_command;
   const std::size_t program = wrapper_program_start(wrap);
   if (shared::utf8::trim(wrap).empty()) {
     text += "exec ";

@@ -66,10 +66,10 @@ struct Fixture {
     inputs.identity = {"Steve", "8667ba71-b85a-4004-af54-457a9734eed7", "token'$x", "mojang"};
     inputs.launcher_version = "1.2.3";
     inputs.cores = 4;
-    options.width = 854;
-    options.height = 480;
-    options.launcher_name = "Pelmo_Launcher";
-    options.gc = config::GcType::Z;
+    options.launch.width = 854;
+    options.launch.height = 480;
+    options.launch.launcher_name = "Pelmo_Launcher";
+    options.launch.gc = config::GcType::Z;
     version.id = "1.20.1";
     version.main_class = "net.minecraft.client.main.Main";
     version.assets = "5";
@@ -99,13 +99,13 @@ TEST(CommandArguments, FullOrder) {
   Fixture f;
   f.options.min_memory = 829;
   f.options.max_memory = 5529;
-  f.options.ignore_invalid_minecraft_certificates = true;
-  f.options.ignore_patch_discrepancies = true;
-  f.options.extra_class_paths = "/extra/x.jar";
-  f.options.extra_jvm_args = "-Dfoo=1 -Dbar=2";
-  f.options.extra_mc_args = "--quickPlay 'a b'";
-  f.options.server = config::Server{"mc.example", 25566};
-  f.options.is_demo = true;
+  f.options.launch.ignore_invalid_minecraft_certificates = true;
+  f.options.launch.ignore_patch_discrepancies = true;
+  f.options.launch.extra_class_paths = "/extra/x.jar";
+  f.options.launch.extra_jvm_args = "-Dfoo=1 -Dbar=2";
+  f.options.launch.extra_mc_args = "--quickPlay 'a b'";
+  f.options.launch.server = config::Server{"mc.example", 25566};
+  f.options.launch.is_demo = true;
   f.inputs.agent_options = {"-javaagent:/a.jar=http://y/", "-Dauthlibinjector.side=client"};
   const std::string log4j2 = f.versions("1.20.1/log4j2.xml");
   const std::string classpath = f.lib("a/a.jar") + ":" + f.lib("b/b.jar") +
@@ -150,7 +150,7 @@ TEST(CommandArguments, FullOrder) {
 
 TEST(CommandArguments, EmptyExtrasKeepTheirPlaceAndNoSecondWidth) {
   Fixture f;
-  f.options.gc = config::GcType::Serial;
+  f.options.launch.gc = config::GcType::Serial;
   f.version.jvm_arguments = version::default_jvm_arguments();
   f.version.game_arguments = version::default_game_arguments();
   auto args = f.build();
@@ -173,7 +173,7 @@ TEST(CommandArguments, EmptyExtrasKeepTheirPlaceAndNoSecondWidth) {
 
 TEST(CommandArguments, FullscreenLoggingEntryAndAncestorJar) {
   Fixture f;
-  f.options.fullscreen = true;
+  f.options.launch.fullscreen = true;
   f.version.id = "fabric-loader-0.15-1.20.1";
   f.version.ancestors = {"1.20.1"};
   f.version.main_class.reset();

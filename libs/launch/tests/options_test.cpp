@@ -17,7 +17,7 @@ constexpr std::uint64_t kGiB = 1ULL << 30;
 
 launch::LaunchOptions automatic() {
   launch::LaunchOptions options;
-  options.auto_memory = true;
+  options.launch.auto_memory = true;
   return options;
 }
 
@@ -45,10 +45,10 @@ TEST(HeapSizing, AutomaticTable) {
 TEST(HeapSizing, ManualUsesTheSettingAloneAndLogs) {
   pelmo_testing::LogCapture log;
   launch::LaunchOptions options;
-  options.auto_memory = false;
-  options.max_memory_setting = 4096;
+  options.launch.auto_memory = false;
+  options.launch.max_memory = 4096;
   EXPECT_EQ(launch::options::memory_allocation(options, {16 * kGiB}), (Heap{4096, 0}));
-  options.max_memory_setting = 0;
+  options.launch.max_memory = 0;
   EXPECT_EQ(launch::options::memory_allocation(options, {16 * kGiB}), (Heap{0, 0}));
   EXPECT_TRUE(log.contains("[launch::options][INFO] Manual memory allocation: -Xmx4096M"));
 
@@ -90,18 +90,18 @@ TEST(EffectiveOptions, InstanceValuesWinKeyByKey) {
   account::OfflineAccount player{"Steve", {}, std::nullopt};
 
   auto options = launch::effective_options(own, settings, player);
-  EXPECT_EQ(options.gc, config::GcType::Z);
-  EXPECT_EQ(options.width, 1280u);
-  EXPECT_EQ(options.height, settings.height);
-  EXPECT_EQ(options.extra_jvm_args, "-Dfrom=settings");
-  EXPECT_EQ(options.launcher_name, "");
-  ASSERT_TRUE(options.server);  // no server on the instance: the settings' one
-  EXPECT_EQ(options.server->ip, "settings.example");
+  EXPECT_EQ(options.launch.gc, config::GcType::Z);
+  EXPECT_EQ(options.launch.width, 1280u);
+  EXPECT_EQ(options.launch.height, settings.height);
+  EXPECT_EQ(options.launch.extra_jvm_args, "-Dfrom=settings");
+  EXPECT_EQ(options.launch.launcher_name, "");
+  ASSERT_TRUE(options.launch.server);  // no server on the instance: the settings' one
+  EXPECT_EQ(options.launch.server->ip, "settings.example");
   EXPECT_EQ(options.user_properties, "{}");
 
   own.server = config::Server{"own.example", std::nullopt};
   options = launch::effective_options(own, settings, player);
-  EXPECT_EQ(options.server, (config::Server{"own.example", std::nullopt}));
+  EXPECT_EQ(options.launch.server, (config::Server{"own.example", std::nullopt}));
 }
 
 TEST(GcOptions, EachCollector) {

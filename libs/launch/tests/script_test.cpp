@@ -28,8 +28,8 @@ std::string run_script(const fs::path& script) {
 
 TEST(LaunchScript, TextLayout) {
   launch::LaunchOptions options;
-  options.execute_before_launch = "";
-  options.wrap_command = "   ";
+  options.launch.execute_before_launch = "";
+  options.launch.wrap_command = "   ";
   const std::string text =
       launch::launch_script_text("/games/a b", options, "/usr/bin/java",
                                  {"-Xmx2G", "", "\"-Dx=${y} z\"", "it's"}, 1700000000123);
@@ -42,8 +42,8 @@ TEST(LaunchScript, TextLayout) {
             "\n"
             "exec '/usr/bin/java' '-Xmx2G' '-Dx=${y} z' 'it'\\''s'");
 
-  options.wrap_command = "VAR=1";
-  options.execute_before_launch = "echo hi";
+  options.launch.wrap_command = "VAR=1";
+  options.launch.execute_before_launch = "echo hi";
   const std::string wrapped = launch::launch_script_text("/g", options, "/j", {}, 1);
   EXPECT_TRUE(wrapped.ends_with("cd '/g'\necho hi\nVAR=1 exec '/j'"));
 }
@@ -64,7 +64,7 @@ TEST(LaunchScript, WrapperLineExecsTheWrappersProgram) {
   };
   for (const auto& c : cases) {
     launch::LaunchOptions options;
-    options.wrap_command = c.wrap;
+    options.launch.wrap_command = c.wrap;
     const std::string text = launch::launch_script_text("/g", options, "/j", {"a"}, 1);
     EXPECT_EQ(text.substr(text.rfind('\n') + 1), c.line) << c.wrap;
   }
@@ -76,7 +76,7 @@ TEST(LaunchScript, WrapperProgramsRunTheCommand) {
        {"env PELMO_WRAPPED=yes", "PELMO_WRAPPED=yes", "PELMO_X='a b' env PELMO_WRAPPED=yes",
         "nice -n 1 env PELMO_WRAPPED=yes"}) {
     launch::LaunchOptions options;
-    options.wrap_command = wrap;
+    options.launch.wrap_command = wrap;
     auto script = launch::write_launch_script(home.root() / "inst", options, "/bin/sh",
                                               {"-c", "printf '%s' \"$PELMO_WRAPPED\""});
     ASSERT_TRUE(script) << script.error().message();
@@ -90,8 +90,8 @@ TEST(LaunchScript, WordsReachTheProgramUnchangedAndRunNothing) {
   const fs::path instance_dir = home.root() / ("a'b$(touch " + pwned.string() + ")");
   fs::create_directories(instance_dir);
   launch::LaunchOptions options;
-  options.execute_before_launch = "echo before";
-  options.wrap_command = "PELMO_WRAPPED=yes";
+  options.launch.execute_before_launch = "echo before";
+  options.launch.wrap_command = "PELMO_WRAPPED=yes";
   const std::vector<std::string> hostile = {"it's",
                                             "$(touch " + pwned.string() + ")",
                                             "`touch " + pwned.string() + "`",

@@ -144,7 +144,7 @@ TEST(GameRun, TinyGameStartsThenPostLaunchAndRecord) {
   RunFixture r;
   const fs::path fifo = r.home.root() / "after";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  r.options.execute_after_launch = "echo after:$PWD > '" + fifo.string() + "'";
+  r.options.launch.execute_after_launch = "echo after:$PWD > '" + fifo.string() + "'";
   r.run.java = "/usr/bin/java";
   r.run.arguments = {"-jar", pelmo_testing::tiny_game_jar().string()};
   auto pid = launch::run_game(r.run, r.options);
@@ -165,7 +165,7 @@ TEST(GameRun, TinyGameStartsThenPostLaunchAndRecord) {
 
 TEST(GameRun, FailingExitBeforeTheStartIsAnError) {
   RunFixture r;
-  r.options.execute_after_launch = "touch '" + (r.home.root() / "ran").string() + "'";
+  r.options.launch.execute_after_launch = "touch '" + (r.home.root() / "ran").string() + "'";
   r.run.java = "/bin/sh";
   r.run.arguments = {"-c", "echo 'Setting user: x'; exit 3"};
   auto pid = launch::run_game(r.run, r.options);
@@ -204,7 +204,7 @@ TEST(GameRun, StopEndsTheStartWaitAndRunsNothingAfter) {
   const fs::path gate = r.home.root() / "gate";
   ASSERT_EQ(::mkfifo(waiting.c_str(), 0600), 0);
   ASSERT_EQ(::mkfifo(gate.c_str(), 0600), 0);
-  r.options.execute_after_launch = "touch '" + (r.home.root() / "ran").string() + "'";
+  r.options.launch.execute_after_launch = "touch '" + (r.home.root() / "ran").string() + "'";
   r.run.java = "/bin/sh";
   // A game that never shows its start: it says it is up, then waits for the gate.
   r.run.arguments = {"-c",

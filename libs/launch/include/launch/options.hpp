@@ -18,27 +18,12 @@ namespace launch {
 
 struct LaunchOptions {
   std::string user_properties = "{}";
-  std::string extra_jvm_args;
-  std::string extra_mc_args;
-  std::string extra_class_paths;
-  std::string launcher_name;
-  std::string wrap_command;
-  std::string execute_before_launch;
-  std::string execute_after_launch;
-  std::optional<config::Server> server;
   account::Account account;
-  bool auto_memory = true;
-  std::uint64_t max_memory_setting = 0;  // MiB, the effective `max_memory` key
-  std::uint64_t max_memory = 0;          // MiB for "-Xmx"; 0 leaves the option out
-  std::uint64_t min_memory = 0;          // MiB for "-Xmn"; 0 leaves the option out
-  std::uint64_t width = 0;
-  std::uint64_t height = 0;
-  bool fullscreen = false;
-  bool is_demo = false;
-  bool ignore_invalid_minecraft_certificates = false;
-  bool ignore_patch_discrepancies = false;
-  bool skip_check_files = false;
-  config::GcType gc = config::GcType::G1;
+  // The effective launch settings: the application's, with the instance's own
+  // values over them (`launch.max_memory` is the setting, in MiB).
+  config::LaunchConfig launch;
+  std::uint64_t max_memory = 0;  // MiB for "-Xmx"; 0 leaves the option out
+  std::uint64_t min_memory = 0;  // MiB for "-Xmn"; 0 leaves the option out
 };
 
 // Every key the instance sets wins over the settings' key of the same name;
