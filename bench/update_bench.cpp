@@ -22,6 +22,7 @@
 #include "shared/digest.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/http.hpp"
 #include "update/context.hpp"
 #include "update/staged.hpp"
 
@@ -75,6 +76,7 @@ struct Setup {
 
 bool stage(const Setup& s) {
   update::Context context;
+  context.http = pelmo_testing::http();
   context.launcher_dir = s.launcher_dir;
   context.public_key = s.public_key;
   update::manifest::UpdateInfo info;

@@ -7,6 +7,7 @@
 
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/http.hpp"
 #include "testing/log_capture.hpp"
 #include "update/staged.hpp"
 #include "usecases/update/check_for_update.hpp"
@@ -23,6 +24,7 @@ class UpdateCheck : public ::testing::Test {
  protected:
   update::Context context() const {
     update::Context c;
+    c.http = pelmo_testing::http();
     c.launcher_dir = home_.data_home() / "pelmo";
     c.service_base = fake_.url("/update/v1");
     c.running_version = "0.1.0-alpha.3";

@@ -23,14 +23,16 @@ std::optional<std::string> Context::getenv(std::string_view name) const {
 }
 
 shared::HttpClient& Context::client() const {
-  return http ? *http : *shared::http_client();
+  return *http;
 }
 
-Context process_context(std::filesystem::path launcher_dir, std::string service_base) {
+Context process_context(std::filesystem::path launcher_dir, std::string service_base,
+                        std::string running_version, shared::HttpClientHandle http) {
   Context context;
   context.launcher_dir = std::move(launcher_dir);
   context.service_base = std::move(service_base);
-  context.running_version = shared::app_version();
+  context.running_version = std::move(running_version);
+  context.http = std::move(http);
   context.executable = running_executable();
   return context;
 }

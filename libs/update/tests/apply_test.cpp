@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/fixtures.hpp"
+#include "testing/http.hpp"
 #include "testing/log_capture.hpp"
 #include "update/staged.hpp"
 #include "update_test_support.hpp"
@@ -38,6 +39,7 @@ class UpdateApply : public ::testing::Test {
 
   update::Context context() const {
     update::Context c;
+    c.http = pelmo_testing::http();
     c.launcher_dir = home_.data_home() / "pelmo";
     c.running_version = "0.1.0-alpha.3";
     c.executable = executable();

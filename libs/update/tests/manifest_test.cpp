@@ -4,6 +4,7 @@
 
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/http.hpp"
 #include "testing/log_capture.hpp"
 #include "update/semver.hpp"
 
@@ -113,6 +114,7 @@ class UpdateManifestCheck : public ::testing::Test {
  protected:
   update::Context context() const {
     update::Context c;
+    c.http = pelmo_testing::http();
     c.launcher_dir = home_.data_home() / "pelmo";
     c.service_base = fake_.url("/update/v1");
     return c;

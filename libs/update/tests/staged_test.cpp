@@ -6,6 +6,7 @@
 
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/http.hpp"
 #include "testing/log_capture.hpp"
 #include "update/minisign.hpp"
 #include "update_test_support.hpp"
@@ -38,6 +39,7 @@ class UpdateStaging : public ::testing::Test {
 
   update::Context context() const {
     update::Context c;
+    c.http = pelmo_testing::http();
     c.launcher_dir = home_.data_home() / "pelmo";
     c.service_base = fake_.url("/update/v1");
     c.public_key = keys_.public_key;

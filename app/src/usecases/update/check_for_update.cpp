@@ -16,9 +16,8 @@ std::string_view channel_text(config::UpdateChannel channel) {
 }
 
 ::update::Context update_context(const context::AppContext& app) {
-  auto context = ::update::process_context(app.paths.launcher_dir, app.endpoints.update_service);
-  context.running_version = app.version;
-  return context;
+  return ::update::process_context(app.paths.launcher_dir, app.endpoints.update_service,
+                                   app.version, app.http);
 }
 
 void check_for_update(const ::update::Context& context, config::UpdateChannel channel) {

@@ -27,15 +27,16 @@ struct Context {
   std::string running_version;
   std::filesystem::path executable;  // empty: unavailable
   EnvLookup env;                     // the process environment unless set
-  shared::HttpClientHandle http;     // the shared client unless set
+  shared::HttpClientHandle http;     // every request of the update goes through it
 
   std::optional<std::string> getenv(std::string_view name) const;
   shared::HttpClient& client() const;
 };
 
-// The process's own values: its environment, executable, the shared HTTP client
-// and `shared::app_version()`.
-Context process_context(std::filesystem::path launcher_dir, std::string service_base);
+// The process's own environment and executable, with the running version and
+// the launcher's HTTP client.
+Context process_context(std::filesystem::path launcher_dir, std::string service_base,
+                        std::string running_version, shared::HttpClientHandle http);
 
 // The running executable (/proc/self/exe); empty when the system does not say.
 std::filesystem::path running_executable();
