@@ -386,3 +386,30 @@ TEST(FileStore, ABrokenFileCanBeMovedAsideInsteadOfRefusingTheChange) {
   EXPECT_EQ(pelmo_testing::read_file(home.root() / "cats.json.old"), "[{");
   EXPECT_TRUE(told.ends_with(" -> cats.json.old")) << told;
 }
+
+TEST(FileStore, LoadOrResetWritesTheNormalFormOrTheDefault) {
+  pelmo_testing::TempHome home;
+  const records::FileStore<std::vector<Cat>, StoreError> store(
+      home.root() / "cats.json", {&parse_cats, &format_cats, &StoreError::io});
+  const std::string normal = *format_cats({{"Tom", std::nullopt}});
+  struct Case {
+    std::optional<std::string> before;  // nothing: no file
+    std::optional<records::ResetReason> reason;
+    std::string after;
+  };
+  const Case cases[] = {
+      {std::nullopt, records::ResetReason::Missing, "[]"},
+      {"[\"\xff\"]", records::ResetReason::Unreadable, "[]"},
+      {"[{", records::ResetReason::Invalid, "[]"},
+      {"[{\"name\": \"Tom\"}]", std::nullopt, normal},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(store.path());
+    if (c.before) pelmo_testing::write_file(store.path(), *c.before);
+    std::optional<records::ResetReason> told_reason;
+    auto loaded = store.load_or_reset([&](records::ResetReason why) { told_reason = why; });
+    ASSERT_TRUE(loaded) << c.after;
+    EXPECT_EQ(told_reason, c.reason) << c.after;
+    EXPECT_EQ(pelmo_testing::read_file(store.path()), c.after);
+  }
+}
