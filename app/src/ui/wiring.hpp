@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 
+#include "storage/paths.hpp"
 #include "ui/shared_config.hpp"
 
 namespace ui {
@@ -12,6 +13,7 @@ namespace ui {
 struct Wiring {
   QPointer<QQuickWindow> window;  // handlers and jobs hold it weakly
   SharedConfig config;
+  storage::LauncherPaths paths;  // the launcher's directory layout
 };
 
 // Registers the handlers of every controller, in a fixed order (see wiring.cpp).

@@ -330,7 +330,7 @@ void settings_changed() {
 }
 
 void wiring(const Wiring& wiring) {
-  const auto& paths = storage::launcher::paths();
+  const auto& paths = wiring.paths;
   auto host = player::alsa_host();
   start(QPointer<QObject>(wiring.window.data()), *host, {paths.music_dir, paths.launcher_dir});
 }
