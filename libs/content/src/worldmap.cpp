@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "files.hpp"
-#include "storage/paths.hpp"
 #include "worldmap/builtin_colors.hpp"
 #include "worldmap/colors.hpp"
 #include "worldmap/compression.hpp"
@@ -173,12 +172,6 @@ std::size_t SaveSource::opened() const {
 std::size_t SaveSource::held() const {
   std::lock_guard guard(lock_);
   return worlds_.size();
-}
-
-std::shared_ptr<WorldSource> world_source() {
-  static const std::shared_ptr<WorldSource> source =
-      std::make_shared<SaveSource>(storage::launcher::paths().instances_dir);
-  return source;
 }
 
 }  // namespace content::worldmap

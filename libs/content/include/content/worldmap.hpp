@@ -79,7 +79,4 @@ class SaveSource final : public WorldSource {
   std::size_t opened_ = 0;
 };
 
-// The process's save source over the launcher's instances, made on first use.
-std::shared_ptr<WorldSource> world_source();
-
 }  // namespace content::worldmap

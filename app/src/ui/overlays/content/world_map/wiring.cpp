@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 
+#include "content/worldmap.hpp"
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/content/world_map/tiles.hpp"
@@ -54,6 +55,11 @@ void wiring(const Wiring& wiring) {
   // A fresh state for this window (tests wire several in turn on one thread).
   tiles::WorldMapState& state = tiles::thread_state();
   tiles::SourceFactory factory = std::move(state.source_factory);
+  if (!factory) {
+    // The saves of the launcher's instances, one source for every map opened.
+    auto saves = std::make_shared<::content::worldmap::SaveSource>(wiring.paths.instances_dir);
+    factory = [saves] { return saves; };
+  }
   state = tiles::WorldMapState{};
   state.source_factory = std::move(factory);
   state.model = &bridge.tiles();
