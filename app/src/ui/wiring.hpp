@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QQuickWindow>
 
+#include <filesystem>
+
+#include "shared/endpoints.hpp"
 #include "ui/shared_config.hpp"
 
 namespace ui {
@@ -12,6 +15,8 @@ namespace ui {
 struct Wiring {
   QPointer<QQuickWindow> window;  // handlers and jobs hold it weakly
   SharedConfig config;
+  std::filesystem::path native_dir;  // native plug-ins (the room plug-in)
+  shared::Endpoints endpoints;
 };
 
 // Registers the handlers of every controller, in a fixed order (see wiring.cpp).
