@@ -29,6 +29,7 @@
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
+#include "ui/overlays/dialogs/multiplayer/wiring.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/shell/window_handlers.hpp"
@@ -111,7 +112,7 @@ void fill_settings_bridge(const context::AppContext& app, ui::globals::UiGlobals
 // add-account, setup wizard, multiplayer, world map, music player, command
 // palette).
 void wire_controllers(QQuickWindow& window, const context::AppContext& app) {
-  ui::wire_controllers({&window, app.settings, app.paths});
+  ui::wire_controllers({&window, app.settings, app.paths, app.endpoints, app.http});
 }
 
 // Whether the settings offer self-update, and this run's one update check,
@@ -227,6 +228,8 @@ int main(int argc, char* argv[]) {
   ui::overlays::music_player::shutdown();
 
   apply_staged_update(*app_context);
+  // Waits for the room plug-in's poll thread and destroys its handle.
+  ui::overlays::dialogs::multiplayer::shutdown_at_exit();
   clear_temp_dir(paths.temp_dir);
   return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -781,3 +782,74 @@ TEST_F(DialogsTest, PopupMenuHost) {
 }
 
 }  // namespace
+
+// The multiplayer dialog's pages on the window's frame, with screenshots.
+TEST_F(DialogsTest, MultiplayerPagesDownloadAndChoice) {
+  auto& mp = Globals::require().multiplayer_bridge();
+  int downloads = 0;
+  int closes = 0;
+  int creates = 0;
+  mp.on_start_download([&] { ++downloads; });
+  mp.on_close([&] { ++closes; });
+  mp.on_create_room([&] { ++creates; });
+  build();
+  auto shot = [&](const char* name) {
+    QDir().mkpath(PELMO_SCREENSHOT_DIR);
+    EXPECT_TRUE(window()->grabWindow().save(
+        QStringLiteral(PELMO_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name))));
+  };
+  auto* frame = find("multiplayerFrame");
+  mp.set_page(QStringLiteral("downloadDescription"));
+  mp.set_dialog_open(true);
+  advance(600);
+  EXPECT_EQ(find(frame, "panel")->width(), 580);
+  shot("mp-download");
+  click(find(frame, "cancelButton"));
+  EXPECT_EQ(closes, 1);
+  click(find(frame, "startDownloadButton"));
+  EXPECT_EQ(mp.page(), QStringLiteral("downloadProgress"));
+  EXPECT_EQ(downloads, 0);  // the progress page starts it when the switch is done
+  advance(400);
+  EXPECT_EQ(downloads, 1);
+  EXPECT_EQ(find(frame, "panel")->width(), 480);
+  mp.set_download_stage(QStringLiteral("downloading"));
+  mp.set_download_indeterminate(false);
+  mp.set_download_total(12006064);
+  mp.set_download_progress(5003026);
+  mp.set_download_received_text(QStringLiteral("4.77 MB"));
+  mp.set_download_total_text(QStringLiteral("11.45 MB"));
+  advance(300);
+  EXPECT_TRUE(find(frame, "downloadSizes")->isVisible());
+  shot("mp-progress");
+  mp.set_download_stage(QStringLiteral("finished"));
+  mp.set_download_progress(12006064);
+  mp.set_download_received_text(QStringLiteral("11.45 MB"));
+  advance(300);
+  EXPECT_EQ(find(frame, "downloadStatus")->property("text").toString(), QStringLiteral("Done!"));
+  shot("mp-done");
+
+  mp.set_page(QStringLiteral("multiplayerManager"));
+  mp.set_has_local_peer(true);
+  mp.set_nat_type(3);
+  advance(600);
+  EXPECT_EQ(find(frame, "panel")->width(), 600);
+  EXPECT_EQ(find(frame, "networkLine")->property("text").toString(),
+            QStringLiteral("Your network environment: FullCone"));
+  EXPECT_EQ(find(frame, "footerButton")->property("text").toString(), QStringLiteral("Close"));
+  advance(300);
+  shot("mp-choice");
+  click(find(frame, "createCard"));
+  EXPECT_EQ(creates, 1);
+  mp.set_invite_code(QStringLiteral("stale"));
+  click(find(frame, "joinCard"));
+  EXPECT_TRUE(mp.guest_code_input());
+  EXPECT_EQ(mp.invite_code(), QString());
+  advance(300);
+  EXPECT_EQ(find(frame, "footerButton")->property("text").toString(), QStringLiteral("Back"));
+  click(find(frame, "footerButton"));
+  EXPECT_FALSE(mp.guest_code_input());
+  mp.set_has_local_peer(false);
+  mp.set_nat_type(-1);
+  mp.on_start_download({});
+  mp.on_create_room({});
+}

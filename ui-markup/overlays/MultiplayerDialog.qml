@@ -1,10 +1,9 @@
 import QtQuick
+import QtQuick.Layouts
 import Pelmo
-import "../widgets"
 
-// Stand-in for the multiplayer dialog until the dialog itself lands: the same
-// interface (content box, page state from the window's page switch, preferred
-// height) with a placeholder per page and the close control.
+// The multiplayer dialog's body: one of the extension download pages or the
+// room manager, switched by the window's page switch (`page` and its phase).
 Item {
     id: dialog
 
@@ -16,61 +15,54 @@ Item {
     property bool page_switching: false
     property bool page_entering: false
     readonly property string page_state: page_switching ? "leave" : page_phase
-    // The height of the page named now, without passing through the moment
-    // when one page is gone and the next not yet built.
-    readonly property real preferred_height: {
-        for (const p of pages_model)
-            if (p.id === dialog.page)
-                return p.height
-        return 0
-    }
-
-    readonly property var pages_model: [
-        { id: "downloadDescription", height: 220, text: qsTr("Multiplayer needs a plug-in") },
-        { id: "downloadProgress", height: 120, text: qsTr("Downloading the plug-in") },
-        { id: "multiplayerManager", height: 300, text: qsTr("Multiplayer rooms") }
-    ]
+    // The shown page's height with the padding of 8 above and below.
+    readonly property real preferred_height: pages.implicitHeight + 16
 
     x: content_x
     width: content_width
     height: content_height
 
-    Column {
+    ColumnLayout {
         id: pages
-        width: dialog.content_width
+        x: 8
+        y: 8
+        width: dialog.content_width - 16
         spacing: 0
 
-        Repeater {
-            model: dialog.pages_model
-            delegate: Loader {
-                required property var modelData
-                objectName: "multiplayerSlot_" + modelData.id
-                active: dialog.page === modelData.id
-                width: dialog.content_width
-                // An unloaded page takes no room (a Loader keeps its last size).
-                height: item ? item.height : 0
-                sourceComponent: Item {
-                    objectName: "multiplayerPage_" + modelData.id
-                    width: dialog.content_width
-                    implicitHeight: modelData.height
-                    height: modelData.height
-                    opacity: dialog.page_state === "shown" ? 1 : 0
-                    Behavior on opacity { NumberAnimation { duration: 80 } }
-                    Text {
-                        text: modelData.text
-                        font.pixelSize: 16
-                        color: Theme.faded(Theme.foreground, 10)
-                    }
-                    PillButton {
-                        y: parent.height - 30
-                        width: implicitWidth
-                        text: qsTr("Close")
-                        onClicked: {
-                            InteractionCounter.bump()
-                            MultiplayerBridge.close()
-                        }
-                    }
-                }
+        Loader {
+            objectName: "multiplayerSlot_downloadDescription"
+            active: dialog.page === "downloadDescription"
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: DownloadDescriptionPage {
+                objectName: "multiplayerPage_downloadDescription"
+                width: pages.width
+                phase: dialog.page_state
+            }
+        }
+        Loader {
+            objectName: "multiplayerSlot_downloadProgress"
+            active: dialog.page === "downloadProgress"
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: DownloadProgressPage {
+                objectName: "multiplayerPage_downloadProgress"
+                width: pages.width
+                phase: dialog.page_state
+            }
+        }
+        Loader {
+            objectName: "multiplayerSlot_multiplayerManager"
+            active: dialog.page === "multiplayerManager"
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: RoomManagerPage {
+                objectName: "multiplayerPage_multiplayerManager"
+                width: pages.width
+                phase: dialog.page_state
             }
         }
     }

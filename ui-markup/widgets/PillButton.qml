@@ -8,6 +8,9 @@ Item {
     id: root
 
     property string text: ""
+    // A filled accent look (the main action of a dialog); transparent: none.
+    property color accent: "transparent"
+    readonly property bool has_accent: accent.a > 0
     default property alias content: contentRow.data
     signal clicked()
 
@@ -27,7 +30,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: touch.pressed ? Theme.overlay0 : touch.containsMouse ? Theme.button_hover : Theme.button_background
+        color: root.has_accent ? root.accent
+              : touch.pressed ? Theme.overlay0 : touch.containsMouse ? Theme.button_hover : Theme.button_background
     }
     Row {
         id: contentRow
@@ -38,7 +42,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             font.pixelSize: 13
-            color: Theme.faded(Theme.text, 10)
+            color: root.has_accent ? Theme.on_accent : Theme.faded(Theme.text, 10)
         }
     }
     MouseArea {

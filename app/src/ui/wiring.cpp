@@ -3,6 +3,7 @@
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/content/world_map/wiring.hpp"
+#include "ui/overlays/dialogs/multiplayer/wiring.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
 
 // Each controller registers its handlers and creates its UI-thread state in
@@ -57,9 +58,6 @@ void wiring(const Wiring&) {}
 namespace views::setup {
 void wiring(const Wiring&) {}
 }  // namespace views::setup
-namespace overlays::dialogs::multiplayer {
-void wiring(const Wiring&) {}
-}  // namespace overlays::dialogs::multiplayer
 namespace overlays::command_palette {
 void wiring(const Wiring&) {}
 }  // namespace overlays::command_palette

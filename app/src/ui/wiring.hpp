@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QQuickWindow>
 
+#include "shared/endpoints.hpp"
+#include "shared/http_client.hpp"
 #include "storage/paths.hpp"
 #include "ui/shared_config.hpp"
 
@@ -14,6 +16,8 @@ struct Wiring {
   QPointer<QQuickWindow> window;  // handlers and jobs hold it weakly
   SharedConfig config;
   storage::LauncherPaths paths;  // the launcher's directory layout
+  shared::Endpoints endpoints;
+  shared::HttpClientHandle http;
 };
 
 // Registers the handlers of every controller, in a fixed order (see wiring.cpp).

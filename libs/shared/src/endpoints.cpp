@@ -13,7 +13,7 @@ namespace {
 
 using Field = std::string Endpoints::*;
 
-constexpr std::array<std::pair<std::string_view, Field>, 18> kFields{{
+constexpr std::array<std::pair<std::string_view, Field>, 20> kFields{{
     {"version_meta", &Endpoints::version_meta},
     {"libraries", &Endpoints::libraries},
     {"assets", &Endpoints::assets},
@@ -32,6 +32,8 @@ constexpr std::array<std::pair<std::string_view, Field>, 18> kFields{{
     {"mcim_mirror", &Endpoints::mcim_mirror},
     {"version_objects", &Endpoints::version_objects},
     {"update_service", &Endpoints::update_service},
+    {"ravlet_download", &Endpoints::ravlet_download},
+    {"ravlet_releases", &Endpoints::ravlet_releases},
 }};
 
 }  // namespace

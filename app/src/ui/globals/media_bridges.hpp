@@ -30,6 +30,16 @@ class MultiplayerBridge : public Global {
   PELMO_PROPERTY(MultiplayerBridge, bool, session_flag_view, false)
   PELMO_PROPERTY(MultiplayerBridge, QString, session_state, QStringLiteral("waiting"))
   PELMO_PROPERTY(MultiplayerBridge, bool, dialog_open, false)
+  PELMO_PROPERTY(MultiplayerBridge, bool, invite_code_flag, false)
+  PELMO_PROPERTY(MultiplayerBridge, QString, download_received_text, QString())
+  PELMO_PROPERTY(MultiplayerBridge, QString, download_total_text, QString())
+  PELMO_PROPERTY(MultiplayerBridge, QString, url, QString())
+  PELMO_PROPERTY(MultiplayerBridge, bool, has_local_peer, false)
+  PELMO_PROPERTY(MultiplayerBridge, bool, has_error, false)
+  PELMO_PROPERTY(MultiplayerBridge, int, error_code, 0)
+  PELMO_PROPERTY(MultiplayerBridge, QString, error_message, QString())
+  PELMO_PROPERTY(MultiplayerBridge, int, scan_seconds, 60)
+  PELMO_LIST(SessionRowA, session_list)
   PELMO_CALLBACK0(void, show_download_page)
   PELMO_CALLBACK0(void, close)
   PELMO_CALLBACK0(void, invite_code_edited)
@@ -40,6 +50,7 @@ class MultiplayerBridge : public Global {
   PELMO_CALLBACK0(void, open_requested)
   PELMO_CALLBACK0(void, read_session_state)
   PELMO_CALLBACK0(void, start_download)
+  PELMO_CALLBACK0(void, stop_download)
 
  public:
   explicit MultiplayerBridge(UiGlobals& owner);

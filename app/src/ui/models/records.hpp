@@ -439,15 +439,18 @@ struct YggdrasilProfileRow {
   bool operator==(const YggdrasilProfileRow&) const = default;
 };
 
+// One peer of the room session as the plug-in lists it.
 struct SessionRowA {
   Q_GADGET
-  Q_PROPERTY(QString label MEMBER label)
-  Q_PROPERTY(QString value MEMBER value)
-  Q_PROPERTY(bool highlighted MEMBER highlighted)
+  Q_PROPERTY(QString text_a MEMBER text_a)
+  Q_PROPERTY(QString text_b MEMBER text_b)
+  Q_PROPERTY(int network_type MEMBER network_type)
+  Q_PROPERTY(bool is_local MEMBER is_local)
  public:
-  QString label;
-  QString value;
-  bool highlighted = false;
+  QString text_a;
+  QString text_b;
+  int network_type = 0;
+  bool is_local = false;
   bool operator==(const SessionRowA&) const = default;
 };
 

@@ -28,6 +28,8 @@ struct Endpoints {
   std::string mcim_mirror = "https://mod.mcimirror.top";  // Modrinth and CurseForge API mirror
   std::string version_objects = "https://piston-data.mojang.com";  // client jars by digest
   std::string update_service = "https://updates.pelmo-launcher.org/update/v1";  // self-update
+  std::string ravlet_download = "https://download.pelmo-launcher.org";          // the room plug-in
+  std::string ravlet_releases = "https://github.com";  // its release downloads, second source
 
   bool operator==(const Endpoints&) const = default;
 };

@@ -1,0 +1,106 @@
+#include "ui/overlays/dialogs/multiplayer/events.hpp"
+
+#include "logging/log.hpp"
+#include "support/ui/post.hpp"
+#include "ui/globals/media_bridges.hpp"
+#include "ui/overlays/dialogs/multiplayer/rules.hpp"
+#include "ui/overlays/dialogs/multiplayer/wiring.hpp"
+
+namespace ui::overlays::dialogs::multiplayer {
+namespace {
+
+constexpr std::string_view kTarget = "multiplayer";
+
+globals::MultiplayerBridge& bridge() {
+  return globals::MultiplayerBridge::get();
+}
+
+void show_problem(const EventEffect::Problem& problem) {
+  bridge().set_has_error(true);
+  bridge().set_error_code(problem.code);
+  bridge().set_error_message(problem.message);
+}
+
+// Jobs find the state through the UI thread's slot: it outlives no window.
+void with_state(const std::function<void(MultiplayerDialogState&)>& job) {
+  if (auto* state = thread_state()) job(*state);
+}
+
+}  // namespace
+
+::multiplayer::PluginEventListener make_event_listener(std::shared_ptr<WindowHandle> handle) {
+  return [handle](const ::multiplayer::PluginEvent& event) {
+    QPointer<QObject> window;
+    {
+      std::lock_guard lock(handle->mutex);
+      window = handle->window;
+    }
+    support::ui::post(window, [event] {
+      with_state([&](MultiplayerDialogState& state) { apply_event(state, event); });
+    });
+  };
+}
+
+void apply_event(MultiplayerDialogState& state, const ::multiplayer::PluginEvent& event) {
+  const EventEffect effect = event_effect(event);
+  if (effect.problem) show_problem(*effect.problem);
+  if (effect.state) bridge().set_session_state(*effect.state);
+  if (effect.room_code) bridge().set_room_code(*effect.room_code);
+  if (effect.url) bridge().set_url(*effect.url);
+  if (effect.read_state) spawn_state_read(state);
+}
+
+void spawn_state_read(MultiplayerDialogState& state) {
+  auto session = state.session;
+  QPointer<QObject> window = state.window;
+  support::runtime::spawn([session, window](std::stop_token) {
+    auto read = ::multiplayer::read_state(*session);
+    if (!read) {
+      logging::warn(kTarget, "failed to read the session state: {}", read.error().message());
+      return;
+    }
+    support::ui::post(window, [effect = state_effect(*read), version = read->version] {
+      with_state([&](MultiplayerDialogState& state) {
+        // Reads overlap: a late one must not undo a newer state.
+        if (version < state.newest_version) return;
+        state.newest_version = version;
+        bridge().set_session_state(effect.state);
+        bridge().set_room_code(effect.room_code);
+        if (effect.players) bridge().peers().set_rows(*effect.players);
+        if (effect.url) bridge().set_url(*effect.url);
+        if (effect.problem) show_problem(*effect.problem);
+        schedule_peer_refresh(state);
+      });
+    });
+  });
+}
+
+void spawn_peer_read(MultiplayerDialogState& state) {
+  auto session = state.session;
+  QPointer<QObject> window = state.window;
+  support::runtime::spawn([session, window](std::stop_token) {
+    // A failed read shows as an empty list.
+    auto peers = ::multiplayer::query_peers(*session);
+    auto effect = peers_effect(peers ? *peers : std::vector<::multiplayer::PeerInfo>{});
+    support::ui::post(window, [effect = std::move(effect)] {
+      with_state([&](MultiplayerDialogState& state) {
+        bridge().session_list().set_rows(effect.rows);
+        bridge().set_has_local_peer(effect.has_local_peer);
+        bridge().set_nat_type(effect.network_type);
+        schedule_peer_refresh(state);
+      });
+    });
+  });
+}
+
+void schedule_peer_refresh(MultiplayerDialogState& state) {
+  auto period =
+      peer_refresh_period(bridge().session_state(), bridge().has_local_peer(), bridge().nat_type());
+  if (!period) {
+    state.peer_timer->stop();
+    return;
+  }
+  state.peer_timer->start(std::chrono::duration_cast<std::chrono::milliseconds>(*period));
+}
+
+}  // namespace ui::overlays::dialogs::multiplayer

@@ -1,0 +1,71 @@
+#include "ui/overlays/dialogs/multiplayer/library.hpp"
+
+#include "logging/log.hpp"
+#include "support/ui/post.hpp"
+#include "ui/globals/media_bridges.hpp"
+#include "ui/overlays/dialogs/multiplayer/rules.hpp"
+#include "ui/overlays/dialogs/multiplayer/wiring.hpp"
+#include "ui/services/format_byte_size.hpp"
+
+namespace ui::overlays::dialogs::multiplayer {
+namespace {
+
+constexpr std::string_view kTarget = "multiplayer";
+
+globals::MultiplayerBridge& bridge() {
+  return globals::MultiplayerBridge::get();
+}
+
+void show_progress(const DownloadView& view, const QString& received_text,
+                   const QString& total_text) {
+  bridge().set_download_stage(view.state);
+  bridge().set_download_indeterminate(view.indeterminate);
+  bridge().set_download_progress(static_cast<float>(view.received));
+  bridge().set_download_total(static_cast<float>(view.total));
+  bridge().set_download_received_text(received_text);
+  bridge().set_download_total_text(total_text);
+}
+
+QString byte_text(std::uint64_t bytes) {
+  return QString::fromStdString(services::format_byte_size(bytes));
+}
+
+}  // namespace
+
+void cancel_download(MultiplayerDialogState& state) {
+  state.download_generation.retire();
+  state.download_task.stop();
+  state.download_task = {};
+}
+
+void start_download(MultiplayerDialogState& state) {
+  cancel_download(state);
+  const auto ticket = state.download_generation.bump();
+  show_progress({QStringLiteral("prepare"), true, 0, 0}, QString(), QString());
+  QPointer<QObject> window = state.window;
+  auto listener = [window, ticket](const download::ProgressSnapshot& snapshot) {
+    const DownloadView view = download_view(snapshot);
+    support::ui::post_result(
+        window, ticket, [view, received = byte_text(view.received), total = byte_text(view.total)] {
+          show_progress(view, received, total);
+        });
+  };
+  state.download_task = support::runtime::spawn_blocking_task(
+      [source = state.source, window, ticket, listener](std::stop_token stop) {
+        auto result = usecases::multiplayer::download_plugin(source, listener, stop);
+        if (!result) {
+          logging::error(kTarget, "failed to download the library: {}", result.error().message());
+        }
+        support::ui::post_result(window, ticket, [ok = result.has_value()] {
+          auto* state = thread_state();
+          if (!ok || state == nullptr) return;
+          bridge().set_download_stage(QStringLiteral("finished"));
+          bridge().set_download_indeterminate(false);
+          bridge().set_download_progress(bridge().download_total());
+          bridge().set_download_received_text(bridge().download_total_text());
+          state->finish_timer->start(kFinishDelayMs);
+        });
+      });
+}
+
+}  // namespace ui::overlays::dialogs::multiplayer

@@ -1,0 +1,184 @@
+#include "ui/overlays/dialogs/multiplayer/wiring.hpp"
+
+#include "logging/log.hpp"
+#include "multiplayer/room_code.hpp"
+#include "shared/utf8.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/media_bridges.hpp"
+#include "ui/overlays/dialogs/multiplayer/events.hpp"
+#include "ui/overlays/dialogs/multiplayer/library.hpp"
+#include "ui/services/app_config/desktop.hpp"
+#include "ui/wiring.hpp"
+
+namespace ui::overlays::dialogs::multiplayer {
+namespace {
+
+constexpr std::string_view kTarget = "multiplayer";
+
+thread_local std::unique_ptr<MultiplayerDialogState> slot;
+
+globals::MultiplayerBridge& bridge() {
+  return globals::MultiplayerBridge::get();
+}
+
+// Runs a handler's body only while the window still exists.
+template <typename Body>
+std::function<void()> handler(Body body) {
+  return [body] {
+    auto* state = thread_state();
+    if (state == nullptr || state->window.isNull()) return;
+    body(*state);
+  };
+}
+
+void open_requested(MultiplayerDialogState& state) {
+  auto session = state.session;
+  support::runtime::spawn([session, window = state.window](std::stop_token) {
+    const bool installed = usecases::multiplayer::check_library(*session).has_value();
+    support::ui::post(window, [installed] {
+      bridge().set_page(installed ? QStringLiteral("multiplayerManager")
+                                  : QStringLiteral("downloadDescription"));
+      bridge().set_dialog_open(true);
+    });
+  });
+}
+
+void create_room(MultiplayerDialogState& state) {
+  const std::string name = globals::GameViewBridge::get().player_name().toStdString();
+  bridge().set_has_error(false);
+  support::runtime::spawn([session = state.session, name](std::stop_token) {
+    if (auto result = usecases::multiplayer::host_room(*session, name); !result) {
+      logging::error(kTarget, "failed to create a room: {}", result.error().message());
+    }
+  });
+}
+
+void join_room(MultiplayerDialogState& state) {
+  const std::string typed = bridge().invite_code().toStdString();
+  const std::string code(shared::utf8::trim(typed));
+  if (code.empty()) return;
+  const std::string name = globals::GameViewBridge::get().player_name().toStdString();
+  bridge().set_has_error(false);
+  support::runtime::spawn(
+      [session = state.session, window = state.window, code, name](std::stop_token) {
+        if (auto result = usecases::multiplayer::join_room(*session, code, name); !result) {
+          logging::error(kTarget, "failed to join a room: {}", result.error().message());
+          return;
+        }
+        support::ui::post(window, [] { bridge().set_guest_code_input(false); });
+      });
+}
+
+void reset_to_waiting(MultiplayerDialogState& state) {
+  support::runtime::spawn([session = state.session, window = state.window](std::stop_token) {
+    if (auto result = usecases::multiplayer::leave_room(*session); !result) {
+      logging::error(kTarget, "failed to leave the room: {}", result.error().message());
+      return;
+    }
+    support::ui::post(window, [] {
+      auto* state = thread_state();
+      if (state == nullptr) return;
+      bridge().set_session_state(QStringLiteral("waiting"));
+      bridge().set_room_code(QString());
+      bridge().peers().set_rows({});
+      bridge().session_list().set_rows({});
+      bridge().set_has_local_peer(false);
+      bridge().set_nat_type(-1);
+      bridge().set_url(QString());
+      bridge().set_has_error(false);
+      state->peer_timer->stop();
+    });
+  });
+}
+
+void copy_room_code() {
+  auto copied = services::app_config::copy_to_clipboard(bridge().room_code().toStdString());
+  if (!copied) {
+    logging::warn(kTarget, "failed to write to the clipboard: {}", copied.error().text());
+    return;  // "Copied!" only after a copy that worked
+  }
+  bridge().set_code_copied(true);
+}
+
+}  // namespace
+
+MultiplayerDialogState* thread_state() {
+  return slot.get();
+}
+
+void install(QPointer<QObject> window, usecases::multiplayer::PluginSource source) {
+  auto handle = std::make_shared<WindowHandle>();
+  handle->window = window;
+  auto state = std::make_unique<MultiplayerDialogState>();
+  state->window = window;
+  state->session = std::make_shared<::multiplayer::PluginSession>(
+      usecases::multiplayer::make_loader(source), make_event_listener(handle));
+  state->source = std::move(source);
+  state->peer_timer = std::make_unique<QTimer>();
+  QObject::connect(state->peer_timer.get(), &QTimer::timeout, [] {
+    if (auto* state = thread_state(); state != nullptr && !state->window.isNull()) {
+      spawn_peer_read(*state);
+    }
+  });
+  state->finish_timer = std::make_unique<QTimer>();
+  state->finish_timer->setSingleShot(true);
+  QObject::connect(state->finish_timer.get(), &QTimer::timeout, [] {
+    if (auto* state = thread_state(); state != nullptr && !state->window.isNull()) {
+      bridge().set_page(QStringLiteral("multiplayerManager"));
+    }
+  });
+  slot = std::move(state);
+
+  auto& b = bridge();
+  b.on_open_requested(handler(open_requested));
+  b.on_read_session_state([] {
+    auto* state = thread_state();
+    if (state == nullptr || state->monitoring_started) return;
+    state->monitoring_started = true;
+    if (!state->window.isNull()) spawn_state_read(*state);
+  });
+  b.on_create_room(handler(create_room));
+  b.on_join_room(handler(join_room));
+  b.on_reset_to_waiting(handler(reset_to_waiting));
+  b.on_copy_room_code(handler([](MultiplayerDialogState&) { copy_room_code(); }));
+  b.on_invite_code_edited(handler([](MultiplayerDialogState&) {
+    bridge().set_invite_code_flag(
+        ::multiplayer::room_code::is_valid(bridge().invite_code().toStdString()));
+  }));
+  b.on_start_download(handler(start_download));
+  b.on_stop_download([] {
+    auto* state = thread_state();
+    if (state == nullptr) return;
+    cancel_download(*state);  // before the window check: a stop always stops
+    if (state->window.isNull()) return;
+    bridge().set_page(QStringLiteral("downloadDescription"));
+    bridge().set_dialog_open(false);
+  });
+  b.on_close(handler([](MultiplayerDialogState&) { bridge().set_dialog_open(false); }));
+  b.on_show_download_page(handler([](MultiplayerDialogState&) {
+    bridge().set_page(QStringLiteral("downloadDescription"));
+    bridge().set_dialog_open(true);
+  }));
+  globals::GameViewBridge::get().on_open_multiplayer([] { bridge().open_requested(); });
+}
+
+void uninstall() {
+  if (!slot) return;
+  cancel_download(*slot);
+  slot->peer_timer->stop();
+  slot->finish_timer->stop();
+  slot.reset();
+}
+
+void shutdown_at_exit() {
+  if (auto* state = thread_state()) ::multiplayer::shutdown_plugin(*state->session);
+}
+
+void wiring(const Wiring& wiring) {
+  install(QPointer<QObject>(wiring.window.data()),
+          usecases::multiplayer::PluginSource::for_build(
+              wiring.paths.native_dir, wiring.endpoints,
+              usecases::multiplayer::kDefaultOrganisation, wiring.http));
+}
+
+}  // namespace ui::overlays::dialogs::multiplayer

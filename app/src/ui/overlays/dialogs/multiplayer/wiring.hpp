@@ -1,0 +1,53 @@
+#pragma once
+// The multiplayer dialog's controller: the handlers of MultiplayerBridge, the
+// tasks they start, the jobs that bring results back, and the two timers.
+// Every bridge write happens on the UI thread.
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+
+#include "multiplayer/ravlet.hpp"
+#include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
+#include "usecases/multiplayer/multiplayer.hpp"
+
+namespace ui {
+struct Wiring;
+}
+
+namespace ui::overlays::dialogs::multiplayer {
+
+inline constexpr int kFinishDelayMs = 500;
+
+struct MultiplayerDialogState {
+  QPointer<QObject> window;
+  usecases::multiplayer::PluginSource source;
+  std::shared_ptr<::multiplayer::PluginSession> session;
+  support::ui::RequestGeneration download_generation;
+  std::unique_ptr<QTimer> peer_timer;
+  std::unique_ptr<QTimer> finish_timer;
+  support::runtime::TaskHandle download_task;
+  bool monitoring_started = false;
+  // The newest state version shown; an older read arriving late is dropped.
+  std::uint64_t newest_version = 0;
+};
+
+// The UI thread's dialog state; null before `install` and after `uninstall`.
+MultiplayerDialogState* thread_state();
+
+// Creates the session and the state and registers the handlers, in order.
+// Nothing loads the plug-in yet.
+void install(QPointer<QObject> window, usecases::multiplayer::PluginSource source);
+// Stops the timers and the download and drops the state (tests, exit).
+void uninstall();
+
+// Exit: stops the poll thread and destroys the plug-in handle.
+void shutdown_at_exit();
+
+void wiring(const Wiring& wiring);
+
+}  // namespace ui::overlays::dialogs::multiplayer

@@ -1,0 +1,30 @@
+import QtQuick
+import Pelmo
+
+// A tinted notice: the colour at alpha 0.15 behind, opaque for border and text.
+Rectangle {
+    id: box
+
+    property color tint: Theme.blue
+    property alias text: label.text
+
+    implicitHeight: label.implicitHeight + 18
+    height: implicitHeight
+    radius: 8
+    border.width: 1
+    border.color: tint
+    color: Qt.rgba(tint.r, tint.g, tint.b, 0.15)
+
+    Text {
+        id: label
+        x: 16
+        y: 8
+        width: box.width - 34
+        font.pixelSize: 14
+        lineHeight: 1.5
+        wrapMode: Text.Wrap
+        verticalAlignment: Text.AlignTop
+        color: box.tint
+        Accessible.name: text
+    }
+}
