@@ -175,8 +175,13 @@ MusicPlayerBridge::MusicPlayerBridge(UiGlobals& owner) : Global(owner) {
 }
 
 BackgroundBridge::BackgroundBridge(UiGlobals& owner) : Global(owner) {
+  // The scheme's background colour: white for the one light palette, black
+  // for the dark ones; both follow a palette change in the same update.
   Theme* theme = &owner.theme();
-  bindable_base_color().setBinding([theme] { return theme->base(); });
+  bindable_base_color().setBinding([theme] {
+    return QColor::fromRgba(theme->palette_name() == QLatin1String("Latte") ? 0xFFFFFFFF
+                                                                            : 0xFF000000);
+  });
   bindable_dark().setBinding([theme] { return theme->palette_name() != QLatin1String("Latte"); });
   connect(this, &BackgroundBridge::base_colorChanged, this, [this] { viewport_changed(); });
 }

@@ -96,22 +96,23 @@ class MusicPlayerBridge : public Global {
 class BackgroundBridge : public Global {
   Q_OBJECT
   PELMO_GLOBAL(BackgroundBridge)
+  // Follow the palette: the colour behind the scene and whether it is dark.
   PELMO_PROPERTY(BackgroundBridge, QColor, base_color, QColor(Qt::transparent))
   PELMO_PROPERTY(BackgroundBridge, bool, dark, false)
+  // Written by the background controller and the OpenGL renderer.
+  PELMO_PROPERTY(BackgroundBridge, bool, camera_moving, false)
   PELMO_PROPERTY(BackgroundBridge, bool, sky_only, false)
-  PELMO_IMAGE_PROPERTY(BackgroundBridge, frame_image)
   PELMO_PROPERTY(BackgroundBridge, bool, gpu_enabled, true)
-  // What the window's background layers draw.
-  PELMO_PROPERTY(BackgroundBridge, bool, animating, false)
-  PELMO_IMAGE_PROPERTY(BackgroundBridge, cpu_frame)
-  PELMO_IMAGE_PROPERTY(BackgroundBridge, gpu_frame)
-  PELMO_PROPERTY(BackgroundBridge, bool, gpu_active, false)
-  PELMO_PROPERTY(BackgroundBridge, bool, gpu_unavailable, false)
+  PELMO_IMAGE_PROPERTY(BackgroundBridge, sky_image)
+  // The world as the CPU drew it.
+  PELMO_IMAGE_PROPERTY(BackgroundBridge, world_frame)
+  // False while an opaque picture covers the whole scene.
+  PELMO_PROPERTY(BackgroundBridge, bool, scene_visible, true)
   PELMO_IMAGE_PROPERTY(BackgroundBridge, image_a)
   PELMO_PROPERTY(BackgroundBridge, qreal, image_a_opacity, 0.0)
   PELMO_IMAGE_PROPERTY(BackgroundBridge, image_b)
   PELMO_PROPERTY(BackgroundBridge, qreal, image_b_opacity, 0.0)
-  PELMO_PROPERTY(BackgroundBridge, qreal, darkness, 0.0)
+  PELMO_PROPERTY(BackgroundBridge, qreal, image_darkness, 0.0)
   PELMO_PROPERTY(BackgroundBridge, qreal, parallax_x, 0.0)
   PELMO_PROPERTY(BackgroundBridge, qreal, parallax_y, 0.0)
   PELMO_CALLBACK0(void, viewport_changed)
