@@ -205,7 +205,8 @@ void BackgroundController::ensure_ticker() {
   const auto s = settings();
   const bool animates = s.appearance.background_parallax || fade_.phase != Phase::Idle ||
                         settle_deadline_.has_value() || desired_source_ != shown_source_ ||
-                        frame_wanted_ ||
+                        // a frame behind an opaque picture waits until the scene shows
+                        (frame_wanted_ && (scene_shows() || sky_only_)) ||
                         (scene_shows() && (camera_animates() || waiting_for_gpu()));
   last_tick_ = now();
   if (!animates) {
@@ -234,13 +235,9 @@ void BackgroundController::tick() {
   gpu_->camera_moving.store(animates);
   options_.bridge->set_camera_moving(animates);
 
+  // The hand-over comes first, so that a stopped GPU's depth is taken before
+  // the CPU camera moves on from it.
   const RendererState state = gpu_->renderer();
-  if (animates && state != RendererState::Running && !in_flight_->load()) {
-    camera_depth_ += static_cast<float>(2.0 * step);  // two blocks a second
-    gpu_->camera_depth.store(camera_depth_);
-    frame_wanted_ = true;
-  }
-
   if (state == RendererState::Running && !gpu_was_running_) {
     gpu_was_running_ = true;
     frame_wanted_ = true;  // one more CPU frame: the sky at full size, no world
@@ -250,6 +247,12 @@ void BackgroundController::tick() {
     camera_depth_ = gpu_->camera_depth.load();
     frame_wanted_ = true;
     options_.bridge->set_gpu_enabled(false);
+  }
+
+  if (animates && state != RendererState::Running && !in_flight_->load()) {
+    camera_depth_ += static_cast<float>(2.0 * step);  // two blocks a second
+    gpu_->camera_depth.store(camera_depth_);
+    frame_wanted_ = true;
   }
 
   if (!sky_only_ && state != RendererState::Running && !waiting_for_gpu()) {
