@@ -33,12 +33,12 @@ Item {
             anchors.fill: parent
             image: BackgroundBridge.sky_image
         }
-        ImageItem {
+        WorldFrameItem {
             objectName: "worldFrame"
             Accessible.role: Accessible.Graphic
             anchors.fill: parent
             visible: BackgroundBridge.scene_visible
-            image: BackgroundBridge.world_frame
+            frame: BackgroundBridge.world_frame
         }
         // The custom pictures cover it, cropped. Each exists only while it
         // shows: even empty, a painted picture holds a buffer of the box's size.

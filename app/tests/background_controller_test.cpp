@@ -156,9 +156,9 @@ TEST_F(BackgroundControllerTest, TheFirstFrameHoldsWorldAndSkyAndOnlyOneIsInFlig
   EXPECT_TRUE(c.frame_in_flight());
   EXPECT_FALSE(c.request_frame());  // one frame at a time
   deliver();
-  EXPECT_EQ(bridge().world_frame().size(), QSize(907, 575));
+  EXPECT_EQ(bridge().world_frame().value<QImage>().size(), QSize(907, 575));
   EXPECT_EQ(bridge().sky_image().size(), QSize(907, 575));
-  EXPECT_EQ(bridge().world_frame().format(), QImage::Format_RGBA8888_Premultiplied);
+  EXPECT_EQ(bridge().world_frame().value<QImage>().format(), QImage::Format_RGBA8888_Premultiplied);
   // The sky is drawn again only for another size, scale or brightness.
   const qint64 sky = bridge().sky_image().cacheKey();
   ASSERT_TRUE(c.request_frame());
@@ -208,10 +208,10 @@ TEST_F(BackgroundControllerTest, WithoutOpenGlAfterTwoSecondsOnlyTheSkyRemains) 
   EXPECT_TRUE(c.sky_only());
   EXPECT_TRUE(bridge().sky_only());
   EXPECT_FALSE(bridge().scene_visible());
-  EXPECT_TRUE(bridge().world_frame().isNull());
+  EXPECT_TRUE(bridge().world_frame().value<QImage>().isNull());
   EXPECT_TRUE(log_.contains("background", "frame requested at 907x575 (world no)"));
   deliver();
-  EXPECT_TRUE(bridge().world_frame().isNull());
+  EXPECT_TRUE(bridge().world_frame().value<QImage>().isNull());
   const float depth = c.camera_depth();
   tick_at(2100ms);
   EXPECT_EQ(c.camera_depth(), depth);  // nothing moves in the sky alone

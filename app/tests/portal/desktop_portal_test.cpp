@@ -211,7 +211,7 @@ TEST_F(DesktopPortalTest, TheBackgroundFollowsTheDesktopFromLightToDarkInOneUpda
   auto& c = **controller;
   bridge.on_viewport_changed([&c] { c.viewport_changed(); });
   ASSERT_TRUE(wait_for([&] { return !c.frame_in_flight(); }));
-  const QImage light_world = bridge.world_frame();
+  const QImage light_world = bridge.world_frame().value<QImage>();
   ASSERT_FALSE(light_world.isNull());
 
   // Whichever member changes first, the other already has its new value.
@@ -231,7 +231,7 @@ TEST_F(DesktopPortalTest, TheBackgroundFollowsTheDesktopFromLightToDarkInOneUpda
   // The next frame carries both: white sky lines, a black ground.
   c.tick();
   ASSERT_TRUE(wait_for([&] { return !c.frame_in_flight(); }));
-  const QImage world = bridge.world_frame();
+  const QImage world = bridge.world_frame().value<QImage>();
   ASSERT_NE(world.cacheKey(), light_world.cacheKey());
   const QColor ground = world.pixelColor(world.width() / 2, world.height() - 1);
   const QColor light_ground = light_world.pixelColor(world.width() / 2, world.height() - 1);

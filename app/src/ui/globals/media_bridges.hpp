@@ -104,8 +104,18 @@ class BackgroundBridge : public Global {
   PELMO_PROPERTY(BackgroundBridge, bool, sky_only, false)
   PELMO_PROPERTY(BackgroundBridge, bool, gpu_enabled, true)
   PELMO_IMAGE_PROPERTY(BackgroundBridge, sky_image)
-  // The world as the CPU drew it.
-  PELMO_IMAGE_PROPERTY(BackgroundBridge, world_frame)
+  // The world: a CPU frame (QImage) or the OpenGL display texture (WorldTexture).
+  Q_PROPERTY(QVariant world_frame READ world_frame WRITE set_world_frame NOTIFY world_frameChanged)
+
+ public:
+  QVariant world_frame() const { return world_frame_; }
+  // Frames compare by identity (cache key, texture serial), never pixel by pixel.
+  void set_world_frame(const QVariant& value);
+  void set_world_frame(const QImage& image) { set_world_frame(QVariant::fromValue(image)); }
+  Q_SIGNAL void world_frameChanged();
+
+ private:
+  QVariant world_frame_;
   // False while an opaque picture covers the whole scene.
   PELMO_PROPERTY(BackgroundBridge, bool, scene_visible, true)
   PELMO_IMAGE_PROPERTY(BackgroundBridge, image_a)

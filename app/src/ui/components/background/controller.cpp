@@ -11,6 +11,7 @@
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/components/background/gl.hpp"
 #include "ui/components/background/renderer_thread.hpp"
 #include "ui/globals/media_bridges.hpp"
 
@@ -336,6 +337,7 @@ std::expected<void, std::string> install(QQuickWindow& window, SharedConfig conf
   bridge.on_viewport_changed([] {
     if (auto& c = thread_state()) c->viewport_changed();
   });
+  gl::install(window, thread_state()->gpu());
   // The controller (and its thread) end with the window.
   QObject::connect(&window, &QObject::destroyed, [] { thread_state().reset(); });
   return {};
