@@ -11,8 +11,12 @@
 #include <filesystem>
 #include <memory>
 
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
+#include "ui/components/background/gl.hpp"
 #include "ui/globals/media_bridges.hpp"
 #include "widget_gallery.hpp"
 
@@ -69,9 +73,9 @@ class BackgroundControllerTest : public ::testing::Test {
     ASSERT_TRUE(store_->update(change));
   }
 
-  BackgroundController& start() {
+  BackgroundController& start(QObject* window = nullptr) {
     BackgroundController::Options options;
-    options.window = &window_;
+    options.window = window != nullptr ? window : &window_;
     options.host = host_;
     options.bridge = &bridge();
     options.config = store_;
@@ -539,6 +543,81 @@ TEST_F(BackgroundControllerTest, ASettleDeadlineDuringAFadeShowsItsPictureAfterT
   deliver();
   tick_at(1995ms);
   EXPECT_FALSE(c.ticker_running());  // nothing moves behind an opaque picture
+}
+
+// The layers in a window of their own, on the software renderer.
+constexpr const char* kLayersWindow = R"(
+import QtQuick
+import QtQuick.Window
+import Pelmo
+Window {
+    width: 840; height: 532; visible: true; color: Theme.base
+    BackgroundLayers { anchors.fill: parent }
+}
+)";
+
+TEST_F(BackgroundControllerTest, WithoutOpenGlTheWindowShowsTheCpuWorldThenTheSkyAlone) {
+  auto& globals = ui::globals::UiGlobals::require();
+  globals.settings_bridge().set_palette_follow_system(false);
+  globals.settings_bridge().set_palette(QStringLiteral("Mocha"));
+  QQmlApplicationEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  engine.loadData(kLayersWindow);
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+  ASSERT_NE(window, nullptr);
+  auto& c = start(window);
+  ui::components::background::gl::install(*window, c.gpu());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  deliver();
+  auto shot = [&](const char* name) {
+    QTest::qWait(50);
+    const QImage image = window->grabWindow();
+    QDir().mkpath(PELMO_SCREENSHOT_DIR);
+    EXPECT_TRUE(image.save(QStringLiteral(PELMO_SCREENSHOT_DIR "/") + QLatin1String(name)));
+    return image;
+  };
+  // Inside the two seconds of waiting the CPU draws the world.
+  const QImage world = shot("background-cpu-mocha.png");
+  const QColor ground = world.pixelColor(420, 520);
+  EXPECT_NE(ground, QColor(0x1e, 0x1e, 0x2e));  // the ground darkens the lower half
+
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return log_.contains("background", "no GPU background: the renderer is not using OpenGL");
+      },
+      5000));
+  EXPECT_EQ(c.gpu()->renderer(), RendererState::Failed);
+  tick_at(100ms);
+  EXPECT_TRUE(c.sky_only());
+  deliver();
+  const QImage sky = shot("background-sky-only.png");
+  EXPECT_EQ(sky.pixelColor(420, 520), QColor(0x1e, 0x1e, 0x2e));  // no ground any more
+
+  // Two pictures cross-fading, then one darkened by 40 %.
+  const auto a = picture("a.jpg", QColor(200, 60, 40), 255, {320, 200});
+  const auto b = picture("b.jpg", QColor(40, 90, 200), 255, {320, 200});
+  now_ = start_ + 1s;
+  configure(a, 40);
+  decoded();
+  tick_at(1400ms);
+  now_ = start_ + 2s;
+  configure(b, 40);
+  decoded();
+  tick_at(2200ms);
+  const QImage fade = shot("background-crossfade.png");
+  EXPECT_GT(fade.pixelColor(420, 266).red(), 40 * 0.6 / 2);
+  EXPECT_GT(fade.pixelColor(420, 266).blue(), 40 * 0.6 / 2);
+  tick_at(2400ms);
+  const QImage dark = shot("background-darkness.png");
+  EXPECT_NEAR(dark.pixelColor(420, 266).blue(), 200 * 0.6, 4);
+  EXPECT_NEAR(bridge().image_darkness(), 0.4, 1e-6);
+}
+
+TEST(BackgroundGlHeader, TheVersionStringPicksTheShaderHeader) {
+  namespace gl = ui::components::background::gl;
+  EXPECT_EQ(gl::version_header("OpenGL ES 3.2 Mesa 22.3.6"),
+            "#version 300 es\nprecision highp float;\n");
+  EXPECT_EQ(gl::version_header("4.5 (Core Profile) Mesa 22.3.6"), "#version 330 core\n");
 }
 
 TEST(BackgroundDecode, LargePicturesAreScaledToFitAndBrokenOnesSayWhy) {
