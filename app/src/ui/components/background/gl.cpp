@@ -1,4 +1,5 @@
 #include "ui/components/background/gl.hpp"
+#include "ui/components/background/gl_renderer.hpp"
 
 #include <QMetaObject>
 #include <QOpenGLContext>
@@ -23,7 +24,6 @@ namespace ui::components::background::gl {
 namespace {
 
 constexpr std::string_view kTarget = "background";
-using Clock = std::chrono::steady_clock;
 
 constexpr const char* kCameraUniforms = R"(
 uniform float uCamX;
@@ -120,63 +120,7 @@ void main() {
 }
 )";
 
-struct Program {
-  GLuint id = 0;
-  std::vector<GLint> uniforms;
-};
-
-// The GL state a frame changes, saved before and restored after it.
-struct SavedState {
-  GLint framebuffer, program, vertex_array, array_buffer, element_buffer, texture, active_texture,
-      renderbuffer, depth_func;
-  std::array<GLint, 4> viewport;
-  GLboolean blend, depth_test, scissor_test, depth_mask;
-};
-
-class GpuRenderer {
- public:
-  static std::expected<std::unique_ptr<GpuRenderer>, std::string> create(const Options& options,
-                                                                         int width, int height);
-  ~GpuRenderer();
-
-  struct FrameInputs {
-    int width, height;  // render size
-    float red, green, blue;
-    bool dark;
-    bool scene_visible;
-  };
-  // Draws one frame; returns whether it drew, and the new display texture
-  // when the targets were (re)made.
-  bool frame(const FrameInputs& in, controller::SharedGpuState& gpu,
-             std::optional<models::WorldTexture>& new_texture);
-  std::optional<QImage> read_back();
-
- private:
-  GpuRenderer() = default;
-  std::expected<Program, std::string> build(const std::string& header, const char* vertex_body,
-                                            const char* fragment_body, bool camera,
-                                            const std::vector<const char*>& uniforms);
-  std::expected<void, std::string> ensure_targets(int width, int height);
-  void delete_targets();
-  SavedState save_state();
-  void restore_state(const SavedState& s);
-  void set_camera_uniforms(const Program& p, float depth, float focal, float half_w, float half_h);
-
-  QOpenGLExtraFunctions f_;
-  Program fill_, outline_, composite_;
-  GLuint composite_vao_ = 0, composite_vbo_ = 0;
-  GLuint fill_vao_ = 0, fill_vbo_ = 0, fill_ibo_ = 0;
-  GLuint outline_vao_ = 0, outline_vbo_ = 0;
-  scene::Scene scene_;
-  int width_ = 0, height_ = 0;
-  GLuint world_fbo_ = 0, world_texture_ = 0, depth_rbo_ = 0;
-  GLuint display_fbo_ = 0, display_texture_ = 0;
-  bool texture_shown_ = false;
-  std::optional<Clock::time_point> last_frame_;
-  Clock::time_point created_;
-  std::uint64_t frames_ = 0;
-  GLsizei fill_count_ = 0, outline_count_ = 0;
-};
+}  // namespace
 
 // Compiles, links and looks up every uniform of the program's list.
 std::expected<Program, std::string> GpuRenderer::build(const std::string& header,
@@ -231,10 +175,12 @@ std::expected<Program, std::string> GpuRenderer::build(const std::string& header
   return program;
 }
 
+namespace {
 // Uniform indices of the programs, in the order they are looked up.
 enum FillUniform { kCamX, kCamY, kCamZ, kFocal, kHalfW, kHalfH, kNearZ, kFarZ, kBgColor };
 constexpr int kFillLayerAlpha = 9;
 constexpr int kOutlineEdgeColor = 9, kOutlineLayerAlpha = 10, kOutlineEdgeWidth = 11;
+}  // namespace
 
 std::expected<std::unique_ptr<GpuRenderer>, std::string> GpuRenderer::create(const Options& options,
                                                                              int width,
@@ -540,6 +486,8 @@ std::optional<QImage> GpuRenderer::read_back() {
   f_.glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
   return image.mirrored();  // OpenGL's rows run bottom-up
 }
+
+namespace {
 
 // Lives on the UI thread; its slots run on Qt's render thread.
 class Hooks final : public QObject {
