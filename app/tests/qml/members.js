@@ -510,7 +510,7 @@ var table = [
     "BackgroundBridge sky_only bool false",
     "BackgroundBridge gpu_enabled bool true",
     "BackgroundBridge sky_image image",
-    "BackgroundBridge world_frame image",
+    "BackgroundBridge world_frame other",
     "BackgroundBridge scene_visible bool true",
     "BackgroundBridge image_a image",
     "BackgroundBridge image_a_opacity float 0",
