@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 
 #include <chrono>
@@ -593,9 +595,25 @@ TEST_F(BackgroundControllerTest, WithoutOpenGlTheWindowShowsTheCpuWorldThenTheSk
   const QImage sky = shot("background-sky-only.png");
   EXPECT_EQ(sky.pixelColor(420, 520), QColor(0x1e, 0x1e, 0x2e));  // no ground any more
 
-  // Two pictures cross-fading, then one darkened by 40 %.
-  const auto a = picture("a.jpg", QColor(200, 60, 40), 255, {320, 200});
-  const auto b = picture("b.jpg", QColor(40, 90, 200), 255, {320, 200});
+  // Two pictures cross-fading, then one darkened by 40 %: a gradient with a
+  // disc, so that the crop and the fade show.
+  auto painted = [&](const char* name, QColor colour, double disc_x) {
+    QImage image(480, 300, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 0, 300);
+    gradient.setColorAt(0, colour);
+    gradient.setColorAt(1, colour.darker(170));
+    painter.fillRect(image.rect(), gradient);
+    painter.setBrush(QColor(240, 240, 240));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(disc_x * 480, 120), 50, 50);
+    painter.end();
+    const auto path = home_.root() / name;
+    EXPECT_TRUE(image.save(QString::fromStdString(path.string())));
+    return path;
+  };
+  const auto a = painted("a.jpg", QColor(200, 60, 40), 0.25);
+  const auto b = painted("b.jpg", QColor(40, 90, 200), 0.75);
   now_ = start_ + 1s;
   configure(a, 40);
   decoded();
@@ -605,11 +623,12 @@ TEST_F(BackgroundControllerTest, WithoutOpenGlTheWindowShowsTheCpuWorldThenTheSk
   decoded();
   tick_at(2200ms);
   const QImage fade = shot("background-crossfade.png");
-  EXPECT_GT(fade.pixelColor(420, 266).red(), 40 * 0.6 / 2);
-  EXPECT_GT(fade.pixelColor(420, 266).blue(), 40 * 0.6 / 2);
+  EXPECT_GT(fade.pixelColor(420, 266).red(), 40);  // both pictures show
+  EXPECT_GT(fade.pixelColor(420, 266).blue(), 40);
   tick_at(2400ms);
   const QImage dark = shot("background-darkness.png");
-  EXPECT_NEAR(dark.pixelColor(420, 266).blue(), 200 * 0.6, 4);
+  const QImage b_picture(QString::fromStdString(b.string()));
+  EXPECT_NEAR(dark.pixelColor(420, 266).blue(), b_picture.pixelColor(240, 150).blue() * 0.6, 6);
   EXPECT_NEAR(bridge().image_darkness(), 0.4, 1e-6);
 }
 
@@ -618,6 +637,21 @@ TEST(BackgroundGlHeader, TheVersionStringPicksTheShaderHeader) {
   EXPECT_EQ(gl::version_header("OpenGL ES 3.2 Mesa 22.3.6"),
             "#version 300 es\nprecision highp float;\n");
   EXPECT_EQ(gl::version_header("4.5 (Core Profile) Mesa 22.3.6"), "#version 330 core\n");
+}
+
+TEST_F(BackgroundControllerTest, APictureTooLargeToHoldFailsAndFallsBack) {
+  // 144 MB of pixels once decoded: beyond Qt's allocation limit (128 MB here).
+  const auto huge = home_.root() / "huge.jpg";
+  {
+    QImage big(6000, 6000, QImage::Format_RGB32);
+    big.fill(QColor(10, 120, 230));
+    ASSERT_TRUE(big.save(QString::fromStdString(huge.string())));
+  }
+  ASSERT_LT(QImageReader::allocationLimit(), 144);
+  settings([&](config::Config& s) { s.appearance.background_image = huge.string(); });
+  auto& c = start();
+  EXPECT_TRUE(log_.contains("background", "failed to load '" + huge.string() + "': "));
+  EXPECT_FALSE(c.layer_shown());
 }
 
 TEST(BackgroundDecode, LargePicturesAreScaledToFitAndBrokenOnesSayWhy) {
