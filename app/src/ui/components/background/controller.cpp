@@ -145,7 +145,6 @@ void BackgroundController::on_window_event(const QEvent* event) {
   switch (event->type()) {
     case QEvent::Resize:
     case QEvent::ScreenChangeInternal:
-    case QEvent::PlatformSurface:
       frame_wanted_ = true;
       ensure_ticker();
       break;
