@@ -170,9 +170,9 @@ int main(int argc, char** argv) {
     // pixel: the steady reference repaints the whole window too, by flickering
     // the darkness layer over it by 0.1 %, with no colour changing.
     steady = std::min(steady, frame_time(m.window->window(), [&](int i) {
-                        bg.set_darkness(i % 2 == 0 ? 0.001 : 0.0);
+                        bg.set_image_darkness(i % 2 == 0 ? 0.001 : 0.0);
                       }));
-    bg.set_darkness(0);
+    bg.set_image_darkness(0);
     globals.theme().set_palette_picked(true);
     fading = std::min(fading, frame_time(m.window->window(), [&](int i) {
                         if (i == 0)
