@@ -157,22 +157,22 @@ int main(int argc, char** argv) {
   for (int r = 0; r < 3; ++r) {
     Main m = open_main();
     auto& bg = globals.background_bridge();
-    bg.set_gpu_unavailable(true);
-    bg.set_animating(true);
+    bg.set_scene_visible(true);
+    bg.set_camera_moving(true);
     scene = std::min(scene, frame_time(m.window->window(), [&](int i) {
-                       bg.set_cpu_frame(frames[i % 2].copy());  // a new frame each time
+                       bg.set_world_frame(frames[i % 2].copy());  // a new frame each time
                      }));
-    bg.set_animating(false);
-    bg.set_gpu_unavailable(false);
+    bg.set_camera_moving(false);
+    bg.set_world_frame(QImage());
 
     globals.theme().set_palette_picked(false);
     // The renderer repaints only what changed, and the fade changes every
     // pixel: the steady reference repaints the whole window too, by flickering
     // the darkness layer over it by 0.1 %, with no colour changing.
     steady = std::min(steady, frame_time(m.window->window(), [&](int i) {
-                        bg.set_darkness(i % 2 == 0 ? 0.001 : 0.0);
+                        bg.set_image_darkness(i % 2 == 0 ? 0.001 : 0.0);
                       }));
-    bg.set_darkness(0);
+    bg.set_image_darkness(0);
     globals.theme().set_palette_picked(true);
     fading = std::min(fading, frame_time(m.window->window(), [&](int i) {
                         if (i == 0)

@@ -1,23 +1,21 @@
 import QtQuick
 import Pelmo
 
-// The background behind the whole window: the scene's frames, two custom
-// images that cross-fade and a darkness layer, all 8 % larger than the window
-// and shifted by the parallax offsets.
+// The background behind the whole window: the sky, the block world while no
+// opaque picture covers it, two custom pictures that cross-fade and a darkness
+// layer, all 8 % larger than the window and shifted by the parallax offsets.
 Item {
     id: layers
 
-    readonly property bool scene_visible: BackgroundBridge.gpu_active || BackgroundBridge.gpu_unavailable
-
-    // While the scene moves, a frame clock keeps the window repainting, so the
-    // newest frames appear without other changes.
+    // While the camera moves, a frame clock keeps the window repainting, so
+    // the OpenGL world is drawn on every frame.
     FrameAnimation {
         id: frames
-        running: BackgroundBridge.animating
+        running: BackgroundBridge.camera_moving
     }
     Item {
         objectName: "backgroundTicker"
-        x: BackgroundBridge.animating ? frames.elapsedTime : 0
+        x: BackgroundBridge.camera_moving ? frames.elapsedTime : 0
         y: layers.height / 2
     }
 
@@ -28,20 +26,19 @@ Item {
         width: 1.08 * layers.width
         height: 1.08 * layers.height
 
-        // The scene's frames are stretched over the box.
+        // The scene's images are stretched over the box.
         ImageItem {
-            objectName: "cpuFrame"
+            objectName: "skyImage"
             Accessible.role: Accessible.Graphic
             anchors.fill: parent
-            visible: layers.scene_visible
-            image: BackgroundBridge.cpu_frame
+            image: BackgroundBridge.sky_image
         }
-        ImageItem {
-            objectName: "gpuFrame"
+        WorldFrameItem {
+            objectName: "worldFrame"
             Accessible.role: Accessible.Graphic
             anchors.fill: parent
-            visible: BackgroundBridge.gpu_active
-            image: BackgroundBridge.gpu_frame
+            visible: BackgroundBridge.scene_visible
+            frame: BackgroundBridge.world_frame
         }
         // The custom pictures cover it, cropped. Each exists only while it
         // shows: even empty, a painted picture holds a buffer of the box's size.
@@ -73,7 +70,7 @@ Item {
             objectName: "darkness"
             anchors.fill: parent
             visible: opacity > 0
-            opacity: BackgroundBridge.darkness
+            opacity: BackgroundBridge.image_darkness
             color: "black"
         }
     }

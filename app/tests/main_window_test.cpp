@@ -476,33 +476,24 @@ TEST_F(MainWindowTest, BackgroundLayers) {
   settle();
   EXPECT_EQ(pos(box), QPointF(-36, -28));
 
-  // Which frame layers show, by the two renderer flags.
-  struct Case {
-    bool gpu_active, gpu_unavailable, cpu_shown, gpu_shown;
-  };
-  for (const Case& c : std::vector<Case>{{false, false, false, false},
-                                         {false, true, true, false},
-                                         {true, false, true, true},
-                                         {true, true, true, true}}) {
-    bg.set_gpu_active(c.gpu_active);
-    bg.set_gpu_unavailable(c.gpu_unavailable);
-    EXPECT_EQ(find("cpuFrame")->isVisible(), c.cpu_shown) << c.gpu_active << c.gpu_unavailable;
-    EXPECT_EQ(find("gpuFrame")->isVisible(), c.gpu_shown) << c.gpu_active << c.gpu_unavailable;
-  }
+  // The world shows while no opaque picture covers the scene; the sky always.
+  bg.set_scene_visible(false);
+  EXPECT_FALSE(find("worldFrame")->isVisible());
+  EXPECT_TRUE(find("skyImage")->isVisible());
+  bg.set_scene_visible(true);
+  EXPECT_TRUE(find("worldFrame")->isVisible());
 
   // A square picture: cropped in the image slots, stretched as a frame.
   QImage picture(100, 100, QImage::Format_ARGB32);
   picture.fill(QColor("#ff0000"));
   for (int y = 70; y < 100; ++y)
     for (int x = 0; x < 100; ++x) picture.setPixelColor(x, y, QColor("#0000ff"));
-  bg.set_gpu_active(false);
-  bg.set_gpu_unavailable(true);
-  bg.set_cpu_frame(picture);
+  bg.set_world_frame(picture);
   settle();
   QImage frame_shot = window()->grabWindow();
   // Stretched: the blue bottom 30 % starts at 0.7 × 648 − 24 ≈ y 430.
   EXPECT_EQ(frame_shot.pixelColor(500, 500), QColor("#0000ff"));
-  bg.set_gpu_unavailable(false);
+  bg.set_world_frame(QImage());
   bg.set_image_a(picture);
   bg.set_image_a_opacity(1);
   settle();
@@ -512,10 +503,10 @@ TEST_F(MainWindowTest, BackgroundLayers) {
   EXPECT_EQ(image_shot.pixelColor(500, 500), QColor("#ff0000"));
   EXPECT_EQ(image_shot.pixelColor(500, 530), QColor("#0000ff"));
 
-  bg.set_darkness(1);
+  bg.set_image_darkness(1);
   settle();
   EXPECT_EQ(window()->grabWindow().pixelColor(500, 200), QColor(Qt::black));
-  bg.set_darkness(0);
+  bg.set_image_darkness(0);
   bg.set_image_a_opacity(0);
   bg.set_parallax_x(0);
   bg.set_parallax_y(0);

@@ -1,6 +1,10 @@
 #include "ui/wiring.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "ui/components/account_avatar/account_avatar.hpp"
+#include "ui/components/background/controller.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/content/world_map/wiring.hpp"
 #include "ui/overlays/dialogs/multiplayer/wiring.hpp"
@@ -15,7 +19,18 @@
 namespace ui {
 
 namespace components::background {
-void wiring(const Wiring&) {}
+// The renderer thread, the controller and its window hooks; without the
+// thread the program cannot run.
+void wiring(const Wiring& wiring) {
+  if (wiring.window.isNull()) return;
+  const auto launcher_dir =
+      wiring.config ? wiring.config->file().parent_path() : std::filesystem::path();
+  if (auto started = controller::install(*wiring.window, wiring.config, launcher_dir); !started) {
+    std::fprintf(stderr, "failed to start the background renderer: %s\n", started.error().c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+}
 }  // namespace components::background
 namespace components::account_avatar {
 // The two image operations the avatar widgets call while they draw.

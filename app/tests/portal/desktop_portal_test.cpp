@@ -15,7 +15,10 @@
 #include <mutex>
 #include <optional>
 
+#include "context/settings_store.hpp"
 #include "testing/fixtures.hpp"
+#include "ui/components/background/controller.hpp"
+#include "ui/globals/media_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 
@@ -173,4 +176,90 @@ TEST_F(DesktopPortalTest, MainWindowFollowsTheDesktop) {
   portal.set_scheme(0);  // no preference: the setting's palette
   ASSERT_TRUE(wait_for([&] { return crust() == crust_of("Frappe"); }));
   EXPECT_EQ(reports, (std::vector<bool>{false, true}));  // Mocha and Frappe are both dark
+}
+
+namespace {
+
+class StillHost final : public ui::components::background::controller::Host {
+ public:
+  QSize physical_size() const override { return {200, 120}; }
+  double scale() const override { return 1; }
+  void request_redraw() override {}
+};
+
+}  // namespace
+
+TEST_F(DesktopPortalTest, TheBackgroundFollowsTheDesktopFromLightToDarkInOneUpdate) {
+  namespace bgc = ui::components::background::controller;
+  FakePortal portal(2, std::nullopt);
+  UiGlobals globals;
+  auto& bridge = globals.background_bridge();
+  ASSERT_EQ(globals.theme().palette_name(), "Latte");
+  EXPECT_FALSE(bridge.dark());
+  EXPECT_EQ(bridge.base_color().rgba(), 0xFFFFFFFFu);
+
+  auto store = std::make_shared<context::SettingsStore>(home.root() / "config.toml");
+  QObject window;
+  bgc::BackgroundController::Options options;
+  options.window = &window;
+  options.host = std::make_shared<StillHost>();
+  options.bridge = &bridge;
+  options.config = store;
+  options.start_ticker = [](std::weak_ptr<bgc::BackgroundController>) {};
+  auto controller = bgc::BackgroundController::start(std::move(options));
+  ASSERT_TRUE(controller) << controller.error();
+  auto& c = **controller;
+  bridge.on_viewport_changed([&c] { c.viewport_changed(); });
+  ASSERT_TRUE(wait_for([&] { return !c.frame_in_flight(); }));
+  const QImage light_world = bridge.world_frame().value<QImage>();
+  ASSERT_FALSE(light_world.isNull());
+
+  // Whichever member changes first, the other already has its new value.
+  std::vector<std::pair<bool, QRgb>> seen;
+  auto record = [&] { seen.emplace_back(bridge.dark(), bridge.base_color().rgba()); };
+  QObject::connect(&bridge, &BackgroundBridge::darkChanged, record);
+  QObject::connect(&bridge, &BackgroundBridge::base_colorChanged, record);
+  portal.set_scheme(1);
+  ASSERT_TRUE(wait_for([&] { return globals.theme().palette_name() == "Mocha"; }));
+  ASSERT_FALSE(seen.empty());
+  for (const auto& [dark, base] : seen) {
+    EXPECT_TRUE(dark);
+    EXPECT_EQ(base, 0xFF000000u);
+  }
+  EXPECT_TRUE(c.frame_wanted());  // the base colour change asked for a frame
+
+  // The next frame carries both: white sky lines, a black ground.
+  c.tick();
+  ASSERT_TRUE(wait_for([&] { return !c.frame_in_flight(); }));
+  const QImage world = bridge.world_frame().value<QImage>();
+  ASSERT_NE(world.cacheKey(), light_world.cacheKey());
+  const QColor ground = world.pixelColor(world.width() / 2, world.height() - 1);
+  const QColor light_ground = light_world.pixelColor(world.width() / 2, world.height() - 1);
+  EXPECT_LT(ground.red(), light_ground.red());
+  const QImage sky = bridge.sky_image();
+  bool white_line = false;
+  for (int y = 0; y < sky.height() && !white_line; ++y) {
+    for (int x = 0; x < sky.width(); ++x) {
+      const QRgb p = reinterpret_cast<const QRgb*>(sky.constScanLine(y))[x];
+      if (qAlpha(p) > 0) {
+        white_line = (p & 0xFF) == static_cast<QRgb>(qAlpha(p));  // premultiplied white
+        break;
+      }
+    }
+  }
+  EXPECT_TRUE(white_line);
+}
+
+TEST_F(DesktopPortalTest, OnlyLatteIsALightBackground) {
+  UiGlobals globals;
+  auto& settings = globals.settings_bridge();
+  settings.set_palette_follow_system(false);
+  for (const char* name : {"Latte", "Frappe", "Macchiato", "Mocha"}) {
+    settings.set_palette(QString::fromLatin1(name));
+    ASSERT_EQ(globals.theme().palette_name(), QLatin1String(name));
+    const bool light = QLatin1String(name) == QLatin1String("Latte");
+    EXPECT_EQ(globals.background_bridge().dark(), !light) << name;
+    EXPECT_EQ(globals.background_bridge().base_color().rgba(), light ? 0xFFFFFFFFu : 0xFF000000u)
+        << name;
+  }
 }
