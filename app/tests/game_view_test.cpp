@@ -140,7 +140,7 @@ TEST_F(GameViewMarkup, SelectingACardMovesItLeftAndCentresIt) {
   create("Beta", std::nullopt);
   start_controller();
   auto page = open(1280, 720);
-  page->set_palette("latte");
+  page->set_palette("Latte");
   auto* beta = page->find("card_Beta");
   ASSERT_NE(beta, nullptr);
   double before = page->pos(beta).x();

@@ -101,7 +101,7 @@ Item {
                 textFormat: Text.PlainText
                 font.pixelSize: 10
                 font.weight: Font.Bold
-                color: Theme.subtext0
+                color: Theme.secondary_text
             }
         }
         Row {

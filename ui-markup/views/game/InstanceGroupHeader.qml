@@ -52,7 +52,7 @@ Item {
         y: 13
         name: "chevron-forward"
         size: 14
-        color: Theme.subtext0
+        color: Theme.secondary_text
         rotation: face.collapsed ? 0 : 90
         Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
     }
@@ -82,7 +82,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 10
             font.weight: Font.Medium
-            color: Theme.subtext0
+            color: Theme.secondary_text
         }
     }
     MouseArea {
