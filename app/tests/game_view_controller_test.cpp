@@ -220,8 +220,12 @@ class GameViewControllerTest : public ::testing::Test {
   }
 
   std::unique_ptr<GameViewController> start() {
-    auto controller = std::make_unique<GameViewController>(ui::views::game::GameViewSetup{
-        .instances_root = root_, .launcher_dir = launcher_, .config = config_, .window = &window_});
+    auto controller = std::make_unique<GameViewController>(
+        ui::views::game::GameViewSetup{.instances_root = root_,
+                                       .launcher_dir = launcher_,
+                                       .accounts_dir = home_.root() / "accounts",
+                                       .config = config_,
+                                       .window = &window_});
     controller->register_handlers();
     reload(*controller);
     return controller;

@@ -57,6 +57,7 @@ class GameViewMarkup : public ::testing::Test {
     controller_ = std::make_unique<ui::views::game::GameViewController>(
         ui::views::game::GameViewSetup{.instances_root = root_,
                                        .launcher_dir = home_.root() / "launcher",
+                                       .accounts_dir = home_.root() / "accounts",
                                        .config = config_,
                                        .window = &window_});
     controller_->register_handlers();

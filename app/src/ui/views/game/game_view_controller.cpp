@@ -28,7 +28,7 @@ QString qs(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-std::vector<account::Account> ordered_accounts(const account::StoredAccounts& stored) {
+std::vector<account::Account> ordered_accounts(const account::stores::StoredAccounts& stored) {
   std::vector<account::Account> out;
   for (const auto& item : stored.microsoft) out.emplace_back(item);
   for (const auto& item : stored.yggdrasil) out.emplace_back(item);
@@ -141,7 +141,7 @@ void GameViewController::apply_listing(std::vector<instance::Instance> listed) {
 }
 
 void GameViewController::load_stored_accounts() {
-  accounts_ = ordered_accounts(account::load_accounts());
+  accounts_ = ordered_accounts(account::stores::Stores(setup_.accounts_dir).load_for_view());
 }
 
 void GameViewController::rebuild() {
@@ -381,7 +381,7 @@ void GameViewController::switch_account(const QString& key) {
 
 void GameViewController::reload_accounts() {
   if (setup_.config && !setup_.config->get().current_account) {
-    auto stored = account::load_accounts();
+    auto stored = account::stores::Stores(setup_.accounts_dir).load_for_view();
     std::optional<account::Account> choice;
     if (!stored.microsoft.empty())
       choice = stored.microsoft.front();

@@ -29,6 +29,7 @@ namespace ui::views::game {
 struct GameViewSetup {
   std::filesystem::path instances_root;
   std::filesystem::path launcher_dir;  // holds instance_view.json
+  std::filesystem::path accounts_dir;  // the account stores
   SharedConfig config;
   // Results of background work are dropped once this is gone; the rebuilds
   // that change the bridge are skipped while it is null.

@@ -16,6 +16,7 @@ void wiring(const Wiring& wiring) {
   controller = std::make_unique<GameViewController>(
       GameViewSetup{.instances_root = wiring.paths.instances_dir,
                     .launcher_dir = wiring.paths.launcher_dir,
+                    .accounts_dir = wiring.paths.accounts_dir,
                     .config = wiring.config,
                     .window = wiring.window.data()});
   controller->reload();
