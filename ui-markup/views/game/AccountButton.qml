@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../widgets"
 
 // The current account's pill: its name opens the account view, its chevron
 // the account switcher in the shared popup (above the pill), and the globe

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
+import "../../widgets"
 
 // A button of the action bar: an icon and an optional label on a face that
 // rises into place when the view enters.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
+import "../../widgets"
 
 // The content details page: its header row (kind icon and title), the
 // loading ring while the project loads and, after it, the panel that the
@@ -14,7 +15,7 @@ Item {
     objectName: "contentDetailsPage"
     anchors.fill: parent
 
-    SmoothScroller {
+    GameSmoothScroller {
         id: scroller
         consume_idle_wheel: true
         view_height: page.height

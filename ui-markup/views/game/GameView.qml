@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../widgets"
 
 // The game view: the selected instance's header on the left, the instance
 // list on the right, the action bar along the bottom and eight overlay pages
@@ -59,7 +60,7 @@ Item {
         }
     }
 
-    SmoothScroller {
+    GameSmoothScroller {
         id: scroller
         content_height: GameViewBridge.list_content_height
         view_height: view.height

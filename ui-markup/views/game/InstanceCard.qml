@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Pelmo
+import "../../widgets"
 import "frame_path.js" as FramePath
 
 // The face of an instance row: an outline frame, the banner from the

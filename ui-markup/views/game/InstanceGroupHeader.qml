@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Pelmo
+import "../../widgets"
 import "frame_path.js" as FramePath
 
 // The face of a group row: a frame in the group's accent, the chevron, the

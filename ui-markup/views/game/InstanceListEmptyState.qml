@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
+import "../../widgets"
 
 // "No matching instances": shown while the list has nothing to show, centred
 // on the view's height, growing in from 90 %.

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../widgets"
 
 // One row of the instance list: placed at the y the controller gave it,
 // fading and rising in when it is new or when the view enters, dimmed when its

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../widgets"
 
 // Without an account: "Not logged in" opens the add-account dialog.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../widgets"
 
 // Holds a page's place in its panel until the page itself is built.
 Item {

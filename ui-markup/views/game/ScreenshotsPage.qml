@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../widgets"
 
 // The screenshots page's frame: the loading or empty message over the grid
 // area, and the viewer of one screenshot, which opens over the page with its

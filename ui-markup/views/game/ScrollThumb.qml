@@ -1,11 +1,12 @@
 import QtQuick
 import Pelmo
+import "../../widgets"
 
 // The thumb of a game view scroll bar and its drag area, over a SmoothScroller.
 Item {
     id: root
 
-    required property SmoothScroller scroller
+    required property GameSmoothScroller scroller
     readonly property bool active: area.pressed || area.containsMouse
 
     anchors.fill: parent

@@ -126,7 +126,8 @@ class OverlayPanelState : public QObject, public QQmlParserStatus {
 // in the program, a stepped one in tests.
 class SmoothScroller : public QObject {
   Q_OBJECT
-  QML_ELEMENT
+  // The music panel has a scroller of its own under the plain name.
+  QML_NAMED_ELEMENT(GameSmoothScroller)
   Q_PROPERTY(double position READ position WRITE set_position NOTIFY positionChanged)
   Q_PROPERTY(double target READ target WRITE set_target NOTIFY targetChanged)
   Q_PROPERTY(
