@@ -233,7 +233,7 @@ Window {
                             objectName: "gameSlot"
                             anchors.fill: parent
                             active: root.slot_holds("game")
-                            sourceComponent: StandInView { view_id: "game" }
+                            sourceComponent: GameView {}
                         }
                         Loader {
                             objectName: "launchSlot"

@@ -50,7 +50,7 @@ namespace views::settings {
 void wiring(const Wiring&) {}
 }  // namespace views::settings
 namespace views::game {
-void wiring(const Wiring&) {}
+void wiring(const Wiring& wiring);  // ui/views/game/wiring.cpp
 }  // namespace views::game
 namespace overlays::account_view {
 void wiring(const Wiring&) {}  // with the delete-account confirmation

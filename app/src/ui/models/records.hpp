@@ -60,10 +60,10 @@ struct InstanceListRow {
   Q_PROPERTY(QImage icon MEMBER icon)
   Q_PROPERTY(int count MEMBER count)
   Q_PROPERTY(float height MEMBER height)
-  Q_PROPERTY(int last_played_a MEMBER last_played_a)
-  Q_PROPERTY(int last_played_b MEMBER last_played_b)
-  Q_PROPERTY(int last_played_c MEMBER last_played_c)
-  Q_PROPERTY(int last_played_d MEMBER last_played_d)
+  Q_PROPERTY(int last_played_day MEMBER last_played_day)
+  Q_PROPERTY(int last_played_hours MEMBER last_played_hours)
+  Q_PROPERTY(int last_played_month MEMBER last_played_month)
+  Q_PROPERTY(int last_played_year MEMBER last_played_year)
   Q_PROPERTY(float dim MEMBER dim)
   Q_PROPERTY(float y MEMBER y)
   Q_PROPERTY(bool visible MEMBER visible)
@@ -85,10 +85,10 @@ struct InstanceListRow {
   QImage icon;
   int count = 0;
   float height = 0;
-  int last_played_a = 0;
-  int last_played_b = 0;
-  int last_played_c = 0;
-  int last_played_d = 0;
+  int last_played_day = 0;
+  int last_played_hours = 0;
+  int last_played_month = 0;
+  int last_played_year = 0;
   float dim = 1;
   float y = 0;
   bool visible = false;

@@ -107,6 +107,27 @@ class RowModel final : public RowModelBase {
     changed();
   }
 
+  // Removes one row; past the end nothing changes.
+  void remove_row(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= rows_.size()) return;
+    beginRemoveRows({}, index, index);
+    rows_.erase(rows_.begin() + index);
+    endRemoveRows();
+    emit countChanged();
+    changed();
+  }
+
+  // Adds rows at the end, in order.
+  void append_rows(std::vector<Row> rows) {
+    if (rows.empty()) return;
+    const int old_size = static_cast<int>(rows_.size());
+    beginInsertRows({}, old_size, old_size + static_cast<int>(rows.size()) - 1);
+    std::move(rows.begin(), rows.end(), std::back_inserter(rows_));
+    endInsertRows();
+    emit countChanged();
+    changed();
+  }
+
   // Applies a whole new list in place (see the file comment). Removals come
   // first and insertions last, so the rows around each change are final.
   void set_rows(std::vector<Row> rows) {

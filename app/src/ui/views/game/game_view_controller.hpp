@@ -1,0 +1,118 @@
+#pragma once
+// The state behind the game view: the listed instances, the search, sort and
+// grouping, the current instance and the accounts, turned into the rows and
+// properties of GameViewBridge on every rebuild. Lives on the UI thread.
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/records.hpp"
+#include "instance/instances.hpp"
+#include "support/ui/post.hpp"
+#include "ui/models/records.hpp"
+#include "ui/shared_config.hpp"
+#include "usecases/game/instance_summary.hpp"
+#include "usecases/game/view_state.hpp"
+
+namespace ui::views::game {
+
+struct GameViewSetup {
+  std::filesystem::path instances_root;
+  std::filesystem::path launcher_dir;  // holds instance_view.json
+  std::filesystem::path accounts_dir;  // the account stores
+  SharedConfig config;
+  // Results of background work are dropped once this is gone; the rebuilds
+  // that change the bridge are skipped while it is null.
+  QPointer<QObject> window;
+};
+
+class GameViewController {
+ public:
+  // Reads the saved view state; nothing is listed until reload().
+  explicit GameViewController(GameViewSetup setup);
+  ~GameViewController();
+  GameViewController(const GameViewController&) = delete;
+  GameViewController& operator=(const GameViewController&) = delete;
+
+  // Registers every GameViewBridge callback this controller answers.
+  void register_handlers();
+
+  // Lists the instances again in the background, keeping the selection, or
+  // selecting `select` once the listing is in. A listing older than the newest
+  // reload is dropped; a requested id waits for the listing that applies it.
+  void reload(std::optional<std::string> select = std::nullopt);
+  // Writes rows, details and accounts to GameViewBridge.
+  void rebuild();
+
+  // Handlers (also raised through the bridge).
+  void select_instance(const QString& id);
+  void toggle_group_expanded(const QString& key);
+  void set_sort(const QString& key);
+  void set_group_mode(const QString& mode);
+  void search_changed(const QString& text);
+  void switch_account(const QString& key);
+  void reload_accounts();
+  void launch();
+  void repair_and_launch();
+  void open_instance_folder();
+  void toggle_starred();
+
+  const usecases::game::InstanceViewState& view_state() const { return state_; }
+  const std::vector<instance::Instance>& instances() const { return instances_; }
+  const instance::Instance* current_instance() const;
+  // The avatar of an account (none: the placeholder) at `size`, made once per key.
+  QImage cached_avatar(const account::Account* account, int size);
+  // Only for tests: how many avatars have been drawn since start-up.
+  int avatars_drawn() const { return avatars_drawn_; }
+
+ private:
+  void apply_listing(std::vector<instance::Instance> listed);
+  void save_state();
+  void apply_rows(std::vector<models::InstanceListRow> rows);
+  QImage row_icon(const instance::Instance& item);
+  void write_details();
+  void write_summary(const usecases::game::InstanceSummary& summary);
+  void write_accounts();
+  void load_stored_accounts();
+  std::filesystem::path view_state_file() const;
+
+  GameViewSetup setup_;
+  std::unique_ptr<QObject> alive_;  // guards posted jobs against a dropped controller
+  usecases::game::InstanceViewState state_;
+  std::vector<instance::Instance> instances_;
+  std::vector<account::Account> accounts_;
+  QString search_;
+  std::optional<std::string> pending_select_;
+  support::ui::RequestGeneration listings_;
+  std::uint64_t listing_serial_ = 0;  // counts read for an older listing are dropped
+  std::map<std::string, usecases::game::InstanceSummary> summary_cache_;
+  std::map<std::string, bool> summary_running_;
+  struct Thumbnail {
+    std::filesystem::file_time_type modified;
+    QImage image;
+  };
+  std::map<std::string, Thumbnail> thumbnail_cache_;
+  std::map<std::string, QImage> avatar_cache_;
+  int avatars_drawn_ = 0;
+  bool built_once_ = false;
+  bool long_move_ = true;
+};
+
+// Decodes an instance's background for its row, no larger than needed to
+// cover a 361 x 54 banner at twice the scale; empty when it does not decode.
+QImage row_banner(const std::filesystem::path& file);
+
+// The controller of the running program, created by the wiring.
+GameViewController* thread_state();
+
+}  // namespace ui::views::game

@@ -1,0 +1,178 @@
+#include "ui/views/game/list_rules.hpp"
+
+#include <array>
+#include <cmath>
+
+namespace ui::views::game {
+namespace {
+
+// One decimal, half away from zero, without ".0".
+QString one_decimal(double value) {
+  double rounded = std::round(value * 10.0) / 10.0;
+  if (rounded == std::floor(rounded)) return QString::number(static_cast<qint64>(rounded));
+  return QString::number(rounded, 'f', 1);
+}
+
+struct Group {
+  std::string key;
+  QString title_key;
+  QString title;
+  std::vector<const instance::Instance*> members;
+};
+
+constexpr std::array<std::pair<const char*, const char*>, 5> kLoaderGroups{{
+    {"quilt", "Quilt"},
+    {"fabric", "Fabric"},
+    {"neoforge", "Neoforge"},
+    {"forge", "Forge"},
+    {"vanilla", "Vanilla"},
+}};
+
+std::vector<Group> make_groups(const std::vector<const instance::Instance*>& matching,
+                               const QString& group_mode) {
+  std::vector<Group> groups;
+  Group starred{"starred", QStringLiteral("favorites"), {}, {}};
+  for (const auto* item : matching)
+    if (item->config.is_starred()) starred.members.push_back(item);
+  if (!starred.members.empty()) groups.push_back(std::move(starred));
+  if (group_mode == QLatin1String("loader")) {
+    for (const auto& [key, title] : kLoaderGroups) {
+      Group group{key, QStringLiteral("literal"), QString::fromLatin1(title), {}};
+      for (const auto* item : matching)
+        if (loader_labels(item->config.runtime.mod_loader_type).id == QLatin1String(key))
+          group.members.push_back(item);
+      if (!group.members.empty()) groups.push_back(std::move(group));
+    }
+  } else if (!matching.empty()) {
+    groups.push_back({"all", QStringLiteral("all"), {}, matching});
+  }
+  return groups;
+}
+
+}  // namespace
+
+LoaderLabels loader_labels(std::optional<instance::ModLoaderType> loader) {
+  if (!loader) return {QStringLiteral("Vanilla"), QStringLiteral("vanilla")};
+  auto display = QString::fromUtf8(instance::to_string(*loader));
+  return {display, display.toLower()};
+}
+
+PlayTimeText play_time_text(std::uint64_t seconds) {
+  if (seconds < 60) return {QStringLiteral("seconds"), QString::number(seconds)};
+  if (seconds < 3600)
+    return {QStringLiteral("minutes"), one_decimal(static_cast<double>(seconds) / 60.0)};
+  return {QStringLiteral("hours"), one_decimal(static_cast<double>(seconds) / 3600.0)};
+}
+
+LastPlayed last_played_text(std::optional<std::uint64_t> ms, const QDateTime& now) {
+  if (!ms) return {};
+  auto when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(*ms)).toLocalTime();
+  auto local_now = now.toLocalTime();
+  if (!when.isValid()) return {};
+  QDate day = when.date();
+  QDate today = local_now.date();
+  LastPlayed out;
+  if (day == today) {
+    qint64 elapsed = when.secsTo(local_now);
+    if (elapsed >= 3600) {
+      out.kind = QStringLiteral("hours-ago");
+      out.hours = static_cast<int>(elapsed / 3600);
+    } else {
+      out.kind = QStringLiteral("just-now");
+    }
+  } else if (day == today.addDays(-1)) {
+    out.kind = QStringLiteral("yesterday");
+  } else if (day.year() == today.year()) {
+    out.kind = QStringLiteral("month-day");
+    out.month = day.month();
+    out.day = day.day();
+  } else {
+    out.kind = QStringLiteral("year-month-day");
+    out.month = day.month();
+    out.day = day.day();
+    out.year = day.year();
+  }
+  return out;
+}
+
+bool matches_search(const instance::Instance& item, const QString& needle) {
+  if (needle.isEmpty()) return true;
+  const auto& runtime = item.config.runtime;
+  return QString::fromStdString(item.config.name).toLower().contains(needle) ||
+         QString::fromStdString(runtime.minecraft).toLower().contains(needle) ||
+         loader_labels(runtime.mod_loader_type).display.toLower().contains(needle);
+}
+
+bool is_expanded(const std::map<std::string, bool>& expanded, const std::string& group) {
+  auto found = expanded.find(group);
+  return found == expanded.end() || found->second;
+}
+
+ListLayout layout_list(const ListInput& input) {
+  static const std::vector<instance::Instance> kNone;
+  static const std::map<std::string, bool> kAllExpanded;
+  const auto& instances = input.instances ? *input.instances : kNone;
+  const auto& expanded = input.expanded ? *input.expanded : kAllExpanded;
+
+  QString needle = input.search.trimmed().toLower();
+  std::vector<const instance::Instance*> matching;
+  for (const auto& item : instances)
+    if (matches_search(item, needle)) matching.push_back(&item);
+
+  ListLayout out;
+  out.empty = instances.empty() || (!needle.isEmpty() && matching.empty());
+  qreal y = 132;
+  for (const auto& group : make_groups(matching, input.group_mode)) {
+    bool open = is_expanded(expanded, group.key);
+    models::InstanceListRow header;
+    header.key = QString::fromStdString(group.key);
+    header.kind = QStringLiteral("group");
+    header.title_key = group.title_key;
+    header.title = group.title;
+    header.row_key = QStringLiteral("group-") + header.key;
+    header.count = static_cast<int>(group.members.size());
+    header.height = 42;
+    header.y = static_cast<float>(y);
+    header.visible = true;
+    header.collapsed = !open;
+    header.long_move = input.long_move;
+    out.rows.push_back(header);
+    y += 42;
+    qreal member_y = y;
+    for (const auto* item : group.members) {
+      auto labels = loader_labels(item->config.runtime.mod_loader_type);
+      auto played = last_played_text(item->last_launched, input.now);
+      models::InstanceListRow row;
+      row.key = QString::fromStdString(item->id);
+      row.kind = QStringLiteral("instance");
+      row.last_played_kind = played.kind;
+      row.version_label = labels.display;
+      row.loader = labels.id;
+      row.name = QString::fromStdString(item->config.name);
+      row.row_key = header.key + QLatin1Char(':') + row.key;
+      row.height = 58;
+      row.last_played_day = played.day;
+      row.last_played_hours = played.hours;
+      row.last_played_month = played.month;
+      row.last_played_year = played.year;
+      row.dim = open ? 1.0f : 0.0f;
+      row.y = static_cast<float>(member_y);
+      row.visible = true;
+      row.selected = input.current_id == item->id;
+      row.long_move = input.long_move;
+      row.has_background = item->has_background;
+      row.starred = item->config.is_starred();
+      if (open && row.selected && out.selected_top < 0) {
+        out.selected_top = member_y;
+        out.selected_height = 58;
+      }
+      out.rows.push_back(std::move(row));
+      member_y += 58;
+    }
+    if (open) y = member_y;
+  }
+  out.content_height = y + 100;
+  return out;
+}
+
+}  // namespace ui::views::game

@@ -1,0 +1,148 @@
+import QtQuick
+import Pelmo
+import "../../widgets"
+
+// The current account's pill: its name opens the account view, its chevron
+// the account switcher in the shared popup (above the pill), and the globe
+// beside it the multiplayer dialog.
+Item {
+    id: root
+
+    property bool entered: EntryAnimationState.entered
+    readonly property bool switcher_open: DropdownPopupState.open && DropdownPopupState.owner_id === "account-switcher"
+    property real flip: switcher_open ? 1 : 0
+    Behavior on flip { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] } }
+    readonly property real label_width: label.implicitWidth
+
+    signal open_account_view()
+    signal open_multiplayer()
+
+    width: pill.width + 8 + 46
+    height: 56
+
+    function toggle_switcher() {
+        InteractionCounter.bump();
+        if (switcher_open) {
+            DropdownPopupState.open = false;
+            return;
+        }
+        DropdownPopupState.options.assign([]);
+        DropdownPopupState.accounts.assign(root.account_rows());
+        DropdownPopupState.account_mode = true;
+        DropdownPopupState.show_add_account = true;
+        DropdownPopupState.value = GameViewBridge.account_key;
+        DropdownPopupState.owner_id = "account-switcher";
+        const at = pill.mapToItem(null, 0, 0);
+        DropdownPopupState.anchor_x = at.x;
+        DropdownPopupState.width = root.label_width + 84;
+        DropdownPopupState.opens_upward = false;
+        DropdownPopupState.anchor_y = GameViewRules.account_popup_y(at.y, accountRows.count);
+        DropdownPopupState.open = true;
+    }
+
+    function account_rows() {
+        const out = [];
+        for (let i = 0; i < accountRows.count; ++i) {
+            const row = accountRows.itemAt(i);
+            out.push({ value: row.value, label: row.label, detail: row.detail });
+        }
+        return out;
+    }
+
+    // Reads the account rows through their roles.
+    Repeater {
+        id: accountRows
+        model: GameViewBridge.accounts
+        delegate: Item {
+            required property string value
+            required property string label
+            required property string detail
+        }
+    }
+
+    Connections {
+        target: DropdownPopupState
+        function onResult_serialChanged() {
+            if (DropdownPopupState.result_owner !== "account-switcher")
+                return;
+            if (DropdownPopupState.result_value === "__add_account__")
+                GameViewBridge.add_account_requested();
+            else
+                GameViewBridge.switch_account(DropdownPopupState.result_value);
+        }
+    }
+
+    Item {
+        id: pillHolder
+        x: 68
+        y: (root.entered ? 0 : 10) - 6
+        Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } }
+        opacity: root.entered ? 1 : 0
+        Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 150 } NumberAnimation { duration: 200 } } }
+        width: pill.width
+        height: 36
+
+        Rectangle {
+            id: pill
+            objectName: "accountPill"
+            width: root.label_width + 84
+            height: 36
+            radius: 8
+            color: Theme.surface1
+            Text {
+                id: label
+                objectName: "accountLabel"
+                x: 32
+                anchors.verticalCenter: parent.verticalCenter
+                text: GameViewBridge.player_name
+                textFormat: Text.PlainText
+                font.pixelSize: 14
+                color: labelArea.containsMouse ? Theme.yellow : Theme.faded(Theme.text, 10)
+            }
+            MouseArea {
+                id: labelArea
+                width: root.label_width + 48
+                height: 36
+                hoverEnabled: true
+                Accessible.role: Accessible.Button
+                Accessible.name: GameViewBridge.player_name
+                onClicked: root.open_account_view()
+            }
+            Rectangle {
+                objectName: "accountChevron"
+                x: pill.width - 36
+                width: 36
+                height: 36
+                radius: 8
+                color: chevronArea.pressed ? Theme.overlay0 : chevronArea.containsMouse ? Theme.surface2 : Theme.surface2
+                opacity: chevronArea.pressed ? 0.6 : chevronArea.containsMouse ? 0.8 : 1
+                Icon {
+                    x: 10
+                    y: 10
+                    name: "chevron-up"
+                    size: 16
+                    color: Theme.faded(Theme.text, 10)
+                    transform: Scale {
+                        origin.x: 8
+                        origin.y: 8
+                        xScale: 1 - 0.3 * (1 - Math.abs(1 - 2 * root.flip))
+                        yScale: 1 - 2 * root.flip
+                    }
+                }
+                MouseArea {
+                    id: chevronArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Switch account")
+                    onClicked: root.toggle_switcher()
+                }
+            }
+        }
+    }
+    GlobeButton {
+        x: pillHolder.x + pill.width + 8
+        entered: root.entered
+        onClicked: root.open_multiplayer()
+    }
+}

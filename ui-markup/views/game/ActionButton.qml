@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+import "../../widgets"
+
+// A button of the action bar: an icon and an optional label on a face that
+// rises into place when the view enters.
+Item {
+    id: root
+
+    property string icon_name: ""
+    property string label: ""
+    property string accessible_name: label
+    property int delay: 100
+    signal clicked()
+
+    property real raise: EntryAnimationState.entered ? 0 : 10
+    Behavior on raise { SequentialAnimation { PauseAnimation { duration: root.delay } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
+
+    y: raise - 6
+    width: label === "" ? 46 : text.implicitWidth + 54
+    height: 36
+    opacity: EntryAnimationState.entered ? 1 : 0
+    Behavior on opacity { SequentialAnimation { PauseAnimation { duration: root.delay } NumberAnimation { duration: 200 } } }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: accessible_name
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: area.pressed ? Theme.surface1 : area.containsMouse ? Theme.faded(Theme.surface1, 20) : Theme.surface0
+        RowLayout {
+            anchors.centerIn: parent
+            spacing: 8
+            Icon {
+                Layout.preferredWidth: 22
+                Layout.preferredHeight: 22
+                name: root.icon_name
+                size: 22
+                color: Theme.faded(Theme.text, 10)
+            }
+            Text {
+                id: text
+                visible: root.label !== ""
+                text: root.label
+                font.pixelSize: 14
+                color: Theme.faded(Theme.text, 10)
+            }
+        }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: root.clicked()
+    }
+}

@@ -1,0 +1,327 @@
+import QtQuick
+import Pelmo
+import "../../widgets"
+
+// The game view: the selected instance's header on the left, the instance
+// list on the right, the action bar along the bottom and eight overlay pages
+// that slide over it. It binds to the globals and raises their callbacks.
+Item {
+    id: view
+
+    readonly property real view_width: width
+    readonly property real view_height: height
+    property real list_scroll_at_intro: 0
+    readonly property real list_scroll: scroller.position
+    property bool group_toggle_pending: false
+
+    // Open conditions of the pages; members another part of the program
+    // adds read as closed until it exists.
+    readonly property string content_kind: ContentOverlayBridge.kind
+    readonly property bool details_open: (ContentOverlayBridge.detail_platform || "") !== ""
+    readonly property bool settings_open: InstanceSettingsBridge.open === true
+    readonly property bool account_view_open: AccountViewBridge.open === true
+
+    objectName: "gameView"
+    opacity: NavigationState.view_phase("game") === "leave" ? 0 : 1
+    Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+
+    function instance_clicked(id) {
+        GameViewBridge.select_instance(id);
+        scroller.centre_on(GameViewBridge.list_scroll_target, GameViewBridge.list_scroll_offset, true);
+    }
+
+    function group_clicked(id) {
+        if (group_toggle_pending)
+            return;
+        group_toggle_pending = true;
+        scroller.hold = true;
+        pendingTimer.restart();
+        holdTimer.restart();
+        GameViewBridge.toggle_group_expanded(id);
+    }
+
+    function close_content() {
+        if (typeof ContentOverlayBridge.clear_query === "function")
+            ContentOverlayBridge.clear_query();
+    }
+
+    function close_details() {
+        if (typeof ContentOverlayBridge.close_detail === "function")
+            ContentOverlayBridge.close_detail();
+    }
+
+    // Creates a component of another part of the program by its type name,
+    // or an empty stand-in while that type does not exist yet.
+    function embed(type_name, parent_item) {
+        try {
+            return Qt.createQmlObject("import Pelmo\n" + type_name + " {}", parent_item, type_name);
+        } catch (error) {
+            return null;
+        }
+    }
+
+    GameSmoothScroller {
+        id: scroller
+        content_height: GameViewBridge.list_content_height
+        view_height: view.height
+        track_length: Math.max(0, view.height - 186)
+        popup_open: DropdownPopupState.open
+        onThumb_pressed: InteractionCounter.bump()
+    }
+    Timer {
+        id: pendingTimer
+        interval: 350
+        onTriggered: {
+            view.group_toggle_pending = false;
+            scroller.clamp_target();
+        }
+    }
+    Timer {
+        id: holdTimer
+        interval: 700
+        onTriggered: scroller.hold = false
+    }
+    Timer {
+        id: introTimer
+        interval: 50
+        running: true
+        onTriggered: {
+            scroller.centre_on(GameViewBridge.list_scroll_target, GameViewBridge.list_scroll_offset, false);
+            view.list_scroll_at_intro = scroller.position;
+            EntryAnimationState.entered = true;
+        }
+    }
+    Component.onCompleted: EntryAnimationState.entered = false
+
+    // --- instance page header ---------------------------------------------
+    Item {
+        id: headerSlot
+        objectName: "instanceHeaderSlot"
+        readonly property Item header: children.length > 0 ? children[0] : null
+        x: 48
+        y: 0.45 * view.height - height / 2
+        width: header ? header.implicitWidth || header.width : 0
+        height: header ? header.implicitHeight || header.height : 0
+        Component.onCompleted: view.embed("InstanceHeader", headerSlot)
+    }
+
+    // --- instance list side -------------------------------------------------
+    Item {
+        id: listSide
+        objectName: "listSide"
+        x: view.width - 360
+        width: 680
+        height: view.height
+
+        Item {
+            id: viewport
+            objectName: "listViewport"
+            anchors.fill: parent
+            clip: true
+            Item {
+                id: listContent
+                objectName: "listContent"
+                y: -scroller.position
+                width: 680
+                height: GameViewBridge.list_content_height
+                Repeater {
+                    model: GameViewBridge.instances
+                    delegate: InstanceListEntry {
+                        view_height: view.height
+                        list_scroll: scroller.position
+                        scroll_at_intro: view.list_scroll_at_intro
+                        onInstance_clicked: id => view.instance_clicked(id)
+                        onGroup_clicked: id => view.group_clicked(id)
+                    }
+                }
+            }
+            WheelHandler {
+                target: null
+                acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+                onWheel: event => {
+                    const delta = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * 40;
+                    event.accepted = scroller.wheel(delta, ClockBridge.recent_input());
+                }
+            }
+        }
+        Loader {
+            active: GameViewBridge.list_empty
+            sourceComponent: InstanceListEmptyState { view_height: view.height }
+        }
+        Item {
+            id: toolbarSlot
+            objectName: "instanceListToolbarSlot"
+            x: -40
+            y: 8
+            width: 400
+            height: 112
+            Component.onCompleted: view.embed("InstanceListToolbar", toolbarSlot)
+        }
+        Item {
+            id: scrollBar
+            objectName: "listScrollBar"
+            property real shift: EntryAnimationState.entered ? 0 : 14
+            Behavior on shift { SequentialAnimation { PauseAnimation { duration: 50 } NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
+            x: 346 + shift
+            y: 126
+            width: 6
+            height: Math.max(0, view.height - 186)
+            opacity: EntryAnimationState.entered ? 1 : 0
+            Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 50 } NumberAnimation { duration: 300 } } }
+            visible: scroller.max_position > 0.5
+            ScrollThumb { scroller: scroller }
+        }
+    }
+
+    // --- action bar ------------------------------------------------------------
+    Item {
+        id: actionBar
+        objectName: "actionBar"
+        y: view.height - 56
+        width: view.width
+        height: 56
+
+        MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
+        Rectangle {
+            id: bar
+            y: EntryAnimationState.entered ? 0 : 56
+            Behavior on y { NumberAnimation { duration: 600; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } }
+            width: view.width
+            height: 56
+            color: Theme.faded(Theme.surface0, 40)
+
+            Loader {
+                objectName: "accountArea"
+                active: GameViewBridge.has_account
+                sourceComponent: AccountButton {
+                    onOpen_account_view: GameViewBridge.open_account_view()
+                    onOpen_multiplayer: GameViewBridge.open_multiplayer()
+                }
+            }
+            Loader {
+                objectName: "noAccountArea"
+                active: !GameViewBridge.has_account
+                sourceComponent: NoAccountButton {
+                    onAdd_account: GameViewBridge.add_account_requested()
+                    onOpen_multiplayer: GameViewBridge.open_multiplayer()
+                }
+            }
+            Item {
+                id: accountButton
+                objectName: "accountButton"
+                property real raise: EntryAnimationState.entered ? 0 : 10
+                Behavior on raise { SequentialAnimation { PauseAnimation { duration: 100 } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
+                x: 28
+                y: raise - 18
+                width: 56
+                height: 56
+                opacity: EntryAnimationState.entered ? 1 : 0
+                Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 100 } NumberAnimation { duration: 200 } } }
+                Item {
+                    anchors.fill: parent
+                    transform: Scale {
+                        origin.x: 28
+                        origin.y: 28
+                        xScale: badgeArea.pressed ? 0.92 : badgeArea.containsMouse ? 1.04 : 1
+                        yScale: xScale
+                        Behavior on xScale { NumberAnimation { duration: 160; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } }
+                    }
+                    AccountBadge {
+                        size: 56
+                        account_kind: GameViewBridge.account_kind
+                        avatar: GameViewBridge.account_avatar
+                    }
+                }
+                MouseArea {
+                    id: badgeArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: GameViewBridge.has_account ? GameViewBridge.player_name : qsTr("Add account")
+                    onClicked: GameViewBridge.has_account ? GameViewBridge.open_account_view()
+                                                          : GameViewBridge.add_account_requested()
+                }
+            }
+            ActionButton {
+                id: browseButton
+                objectName: "browseButton"
+                x: view.width - 98
+                delay: 100
+                icon_name: "package"
+                accessible_name: qsTr("Browse content")
+                onClicked: GameViewBridge.browse_content_online()
+            }
+            ActionButton {
+                id: newInstanceButton
+                objectName: "newInstanceButton"
+                x: view.width - 106 - width
+                delay: 150
+                icon_name: "add"
+                label: qsTr("New instance")
+                onClicked: GameViewBridge.new_instance_requested()
+            }
+        }
+    }
+
+    // --- overlay pages -------------------------------------------------------------
+    OverlayHost {
+        objectName: "instanceSettingsHost"
+        width: view.width
+        height: view.height
+        open: view.settings_open
+        panel_width: Math.max(0, view.width - 200)
+        onClose_requested: if (typeof InstanceSettingsBridge.close === "function") InstanceSettingsBridge.close()
+        PageStandIn { page_name: qsTr("Instance settings") }
+    }
+    Repeater {
+        model: [["saves", qsTr("Saves")], ["mods", qsTr("Mods")], ["resourcepacks", qsTr("Resource packs")]]
+        delegate: OverlayHost {
+            required property var modelData
+            objectName: modelData[0] + "Host"
+            width: view.width
+            height: view.height
+            open: view.content_kind === modelData[0]
+            panel_width: Math.max(0, view.width - 150)
+            onClose_requested: view.close_content()
+            PageStandIn { page_name: modelData[1] }
+        }
+    }
+    OverlayHost {
+        objectName: "screenshotsHost"
+        width: view.width
+        height: view.height
+        open: view.content_kind === "screenshots"
+        slides: false
+        panel_color: "transparent"
+        onClose_requested: view.close_content()
+        ScreenshotsPage {}
+    }
+    OverlayHost {
+        objectName: "packsHost"
+        width: view.width
+        height: view.height
+        open: view.content_kind === "packs"
+        panel_width: Math.max(0, view.width - 150)
+        onClose_requested: view.close_content()
+        PageStandIn { page_name: qsTr("Modpacks") }
+    }
+    OverlayHost {
+        objectName: "detailsHost"
+        width: view.width
+        height: view.height
+        open: view.details_open
+        panel_width: Math.max(0, view.width - 150)
+        onClose_requested: view.close_details()
+        ContentDetailsPage {}
+    }
+    OverlayHost {
+        objectName: "accountViewHost"
+        width: view.width
+        height: view.height
+        open: view.account_view_open
+        panel_width: Math.max(0, view.width - 200)
+        panel_color: Qt.tint(Theme.base, Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 0.1))
+        onClose_requested: AccountViewBridge.close()
+        PageStandIn { page_name: qsTr("Account") }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import Pelmo
+import "../../widgets"
+
+// The multiplayer button beside the account area.
+Item {
+    id: root
+
+    property bool entered: false
+    signal clicked()
+
+    y: (entered ? 0 : 10) - 6
+    Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } }
+    opacity: entered ? 1 : 0
+    Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 200 } NumberAnimation { duration: 200 } } }
+    width: 46
+    height: 36
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: area.pressed ? Theme.surface2 : area.containsMouse ? Theme.faded(Theme.surface2, 20) : Theme.surface1
+        Icon {
+            anchors.centerIn: parent
+            name: "globe"
+            size: 22
+            color: Theme.faded(Theme.text, 10)
+        }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Multiplayer")
+        onClicked: root.clicked()
+    }
+}

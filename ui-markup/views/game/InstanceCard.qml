@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Shapes
+import Pelmo
+import "../../widgets"
+import "frame_path.js" as FramePath
+
+// The face of an instance row: an outline frame, the banner from the
+// instance's background, its name, the loader badge and the last-played date.
+// The selected card grows a little and moves 20 px to the left.
+Item {
+    id: card
+
+    property string key: ""
+    property string name: ""
+    property string version_label: ""
+    property string loader: ""
+    property string date_text: ""
+    property var image
+    property bool has_background: false
+    property bool selected: false
+    property real shift: 200
+
+    signal clicked()
+
+    property real selection_shift: selected ? -20 : 0
+    Behavior on selection_shift { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+
+    objectName: "card_" + key
+    x: shift + selection_shift
+    y: 2
+    width: 480
+    height: 56
+    transformOrigin: Item.Center
+    scale: selected ? 1.03 : area.pressed ? 0.99 : 1
+    Behavior on scale { NumberAnimation { duration: 100 } }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            readonly property color base: card.selected ? Theme.lavender : Theme.surface2
+            fillColor: Qt.rgba(base.r, base.g, base.b, 0.85)
+            strokeWidth: -1
+            fillRule: ShapePath.OddEvenFill
+            PathSvg { path: FramePath.rounded(0, 0, 480, 56, 8) + FramePath.rounded(16, 1, 461, 54, 6) }
+        }
+    }
+    Rectangle {
+        id: background
+        x: 16
+        y: 1
+        width: 461
+        height: 54
+        radius: 6
+        clip: true
+        color: Qt.rgba(Theme.surface1.r, Theme.surface1.g, Theme.surface1.b,
+                       area.pressed && !card.selected ? 1 : area.containsMouse && !card.selected ? 0.8 : 0.4)
+        Item {
+            id: banner
+            x: 100
+            width: 361
+            height: 54
+            clip: true
+            visible: card.has_background && !WidgetRules.image_empty(card.image)
+            readonly property rect cover: DialogRules.cover(card.image, width, height)
+            ImageItem {
+                x: banner.cover.x
+                y: banner.cover.y
+                width: banner.cover.width
+                height: banner.cover.height
+                image: card.image
+            }
+        }
+    }
+    Text {
+        objectName: "cardName"
+        x: 32
+        y: 8
+        width: 432
+        text: card.name
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.pointSize: 15.2 * 0.75
+        color: Theme.faded(Theme.text, 10)
+    }
+    Row {
+        x: 32
+        y: 27
+        height: 14
+        spacing: 8
+        Rectangle {
+            width: badgeText.implicitWidth + 12
+            height: 13
+            radius: 100
+            color: Theme[GameViewRules.accent_for(card.loader)]
+            Text {
+                id: badgeText
+                anchors.centerIn: parent
+                text: card.version_label
+                textFormat: Text.PlainText
+                font.pixelSize: 10
+                font.weight: Font.Bold
+                color: Theme.secondary_text
+            }
+        }
+        Row {
+            Text {
+                text: qsTr("Last played: ")
+                font.pixelSize: 10
+                font.weight: Font.Light
+                color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.509)
+            }
+            Text {
+                text: card.date_text
+                textFormat: Text.PlainText
+                font.pixelSize: 10
+                font.weight: Font.Medium
+                color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.9)
+            }
+        }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: card.clicked()
+    }
+}

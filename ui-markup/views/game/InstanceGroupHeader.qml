@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Shapes
+import Pelmo
+import "../../widgets"
+import "frame_path.js" as FramePath
+
+// The face of a group row: a frame in the group's accent, the chevron, the
+// title and the count badge. A click folds or unfolds the group.
+Item {
+    id: face
+
+    property string key: ""
+    property string title_key: ""
+    property string title: ""
+    property int count: 0
+    property bool collapsed: false
+    property real shift: 160
+
+    signal clicked()
+
+    readonly property color accent: Theme[GameViewRules.accent_for(key)]
+    readonly property string shown_title: title_key === "favorites" ? qsTr("Favorites")
+                                        : title_key === "all" ? qsTr("All instances") : title
+
+    x: shift
+    y: 2
+    width: 480
+    height: 40
+
+    Accessible.role: Accessible.Button
+    Accessible.name: shown_title
+
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            fillColor: Qt.rgba(face.accent.r, face.accent.g, face.accent.b, 0.8)
+            strokeWidth: -1
+            fillRule: ShapePath.OddEvenFill
+            PathSvg { path: FramePath.rounded(0, 0, 480, 40, 8) + FramePath.rounded(20, 1, 457, 38, 6) }
+        }
+    }
+    Rectangle {
+        x: 20
+        y: 1
+        width: 457
+        height: 38
+        radius: 6
+        color: Qt.rgba(Theme.surface1.r, Theme.surface1.g, Theme.surface1.b, area.containsMouse ? 0.8 : 0.4)
+        Behavior on color { ColorAnimation { duration: 200 } }
+    }
+    Icon {
+        x: 4
+        y: 13
+        name: "chevron-forward"
+        size: 14
+        color: Theme.secondary_text
+        rotation: face.collapsed ? 0 : 90
+        Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+    }
+    Text {
+        id: label
+        objectName: "groupTitle"
+        x: 36
+        y: 13
+        height: 14
+        verticalAlignment: Text.AlignVCenter
+        text: face.shown_title
+        textFormat: Text.PlainText
+        font.pixelSize: 14
+        color: Theme.faded(Theme.text, 10)
+    }
+    Rectangle {
+        x: label.x + label.implicitWidth + 8
+        y: 13
+        width: countText.implicitWidth + 12
+        height: 13
+        radius: 100
+        color: face.accent
+        Text {
+            id: countText
+            anchors.centerIn: parent
+            text: face.count
+            textFormat: Text.PlainText
+            font.pixelSize: 10
+            font.weight: Font.Medium
+            color: Theme.secondary_text
+        }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: face.clicked()
+    }
+}

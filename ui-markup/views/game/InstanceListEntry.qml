@@ -1,0 +1,101 @@
+import QtQuick
+import Pelmo
+import "../../widgets"
+
+// One row of the instance list: placed at the y the controller gave it,
+// fading and rising in when it is new or when the view enters, dimmed when its
+// group is folded. Hosts the group header or the instance card face.
+Item {
+    id: entry
+
+    required property int index
+    // The row's fields (key, kind, y, height, dim, visible, ...); `y`, `height`
+    // and `visible` are data here, not this item's own geometry.
+    required property var model
+
+    readonly property string key: model.key
+    readonly property string kind: model.kind
+    readonly property bool long_move: model.long_move
+
+    // Set by the view.
+    property real view_height: 0
+    property real list_scroll: 0
+    property real scroll_at_intro: 0
+    property bool entered: EntryAnimationState.entered
+
+    signal instance_clicked(string id)
+    signal group_clicked(string id)
+
+    readonly property real row_y: model.y
+    readonly property real row_height: model.height
+    readonly property real stagger: GameViewRules.stagger_index(row_y, scroll_at_intro, view_height)
+
+    property real presence: model.visible ? 1 : 0
+    property real presence_offset: model.visible ? 0 : 24
+    property real reveal: entered ? 1 : 0
+    property real reveal_offset: entered ? 0 : 40
+    property real dim_factor: model.dim
+    property real row_top: row_y
+
+    Behavior on presence { NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.22, 1, 0.36, 1, 1, 1] } }
+    Behavior on presence_offset { NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.22, 1, 0.36, 1, 1, 1] } }
+    Behavior on reveal {
+        SequentialAnimation {
+            PauseAnimation { duration: GameViewRules.stagger_delay(entry.stagger) }
+            NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] }
+        }
+    }
+    Behavior on reveal_offset {
+        SequentialAnimation {
+            PauseAnimation { duration: GameViewRules.stagger_delay(entry.stagger) }
+            NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] }
+        }
+    }
+    Behavior on dim_factor { NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.33, 1, 0.68, 1, 1, 1] } }
+    Behavior on row_top {
+        NumberAnimation {
+            duration: entry.long_move ? 400 : 300
+            easing.type: Easing.Bezier
+            easing.bezierCurve: entry.long_move ? [0.22, 1, 0.36, 1, 1, 1] : [0.33, 1, 0.68, 1, 1, 1]
+        }
+    }
+
+    objectName: "entry_" + kind + "_" + key
+    y: row_top + presence_offset + reveal_offset
+    height: row_height
+    visible: opacity > 0.01
+    width: 680
+    opacity: presence * reveal * dim_factor
+    enabled: opacity > 0.01
+
+    Loader {
+        active: entry.kind === "group"
+        sourceComponent: InstanceGroupHeader {
+            key: entry.key
+            title_key: entry.model.title_key
+            title: entry.model.title
+            count: entry.model.count
+            collapsed: entry.model.collapsed
+            shift: 160 + GameViewRules.curve_offset(entry.row_top + 21 - entry.list_scroll, entry.view_height)
+            onClicked: entry.group_clicked(entry.key)
+        }
+    }
+    Loader {
+        active: entry.kind === "instance"
+        sourceComponent: InstanceCard {
+            key: entry.key
+            name: entry.model.name
+            version_label: entry.model.version_label
+            loader: entry.model.loader
+            date_text: TextFormat.relative_date(entry.model.last_played_kind, entry.model.last_played_hours,
+                                                entry.model.last_played_month, entry.model.last_played_day,
+                                                entry.model.last_played_year, TextFormat.language)
+            image: entry.model.icon
+            has_background: entry.model.has_background
+            selected: entry.model.selected
+            shift: 200 + GameViewRules.curve_offset(entry.row_top + entry.row_height / 2 - entry.list_scroll,
+                                                    entry.view_height)
+            onClicked: entry.instance_clicked(entry.key)
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Pelmo
+import "../../widgets"
+
+// Without an account: "Not logged in" opens the add-account dialog.
+Item {
+    id: root
+
+    property bool entered: EntryAnimationState.entered
+    signal add_account()
+    signal open_multiplayer()
+
+    width: 68 + pill.width + 8 + 46
+    height: 56
+
+    Rectangle {
+        id: pill
+        objectName: "notLoggedIn"
+        x: 68
+        y: (root.entered ? 0 : 10) - 6
+        Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } }
+        opacity: root.entered ? 1 : 0
+        Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 150 } NumberAnimation { duration: 200 } } }
+        width: label.implicitWidth + 48
+        height: 36
+        radius: 8
+        color: Theme.surface1
+        Text {
+            id: label
+            x: 32
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Not logged in")
+            font.pixelSize: 14
+            color: Theme.faded(Theme.text, 10)
+        }
+        MouseArea {
+            anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: label.text
+            onClicked: root.add_account()
+        }
+    }
+    GlobeButton {
+        x: pill.x + pill.width + 8
+        entered: root.entered
+        onClicked: root.open_multiplayer()
+    }
+}

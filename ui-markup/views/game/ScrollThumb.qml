@@ -1,0 +1,40 @@
+import QtQuick
+import Pelmo
+import "../../widgets"
+
+// The thumb of a game view scroll bar and its drag area, over a SmoothScroller.
+Item {
+    id: root
+
+    required property GameSmoothScroller scroller
+    readonly property bool active: area.pressed || area.containsMouse
+
+    anchors.fill: parent
+
+    Rectangle {
+        objectName: "thumb"
+        x: root.active ? -2 : 0
+        y: root.scroller.thumb_top
+        width: root.active ? 10 : 8
+        height: root.scroller.thumb_length
+        radius: 999
+        color: Theme.text
+        opacity: root.active ? 0.55 : 0.35
+        scale: area.pressed ? 0.9 : 1
+        Behavior on x { NumberAnimation { duration: 160 } }
+        Behavior on width { NumberAnimation { duration: 160 } }
+        Behavior on opacity { NumberAnimation { duration: 160 } }
+        Behavior on scale { NumberAnimation { duration: 120 } }
+    }
+    MouseArea {
+        id: area
+        x: -2
+        width: 10
+        height: parent.height
+        hoverEnabled: true
+        onPressed: mouse => mouse.accepted = root.scroller.press(mouse.y)
+        onPositionChanged: mouse => root.scroller.move(mouse.y)
+        onReleased: root.scroller.release()
+        onCanceled: root.scroller.release()
+    }
+}
