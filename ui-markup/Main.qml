@@ -239,10 +239,8 @@ Window {
                             objectName: "launchSlot"
                             anchors.fill: parent
                             active: root.slot_views.current === "launch"
-                            sourceComponent: StandInView {
-                                view_id: "launch"
-                                Component.onCompleted: LaunchProgressBridge.start_launch()
-                            }
+                            // The view starts the launch itself, once per creation.
+                            sourceComponent: LaunchView {}
                         }
                         Loader {
                             objectName: "setupSlot"

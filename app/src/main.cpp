@@ -112,7 +112,7 @@ void fill_settings_bridge(const context::AppContext& app, ui::globals::UiGlobals
 // add-account, setup wizard, multiplayer, world map, music player, command
 // palette).
 void wire_controllers(QQuickWindow& window, const context::AppContext& app) {
-  ui::wire_controllers({&window, app.settings, app.paths, app.endpoints, app.http});
+  ui::wire_controllers({&window, app.settings, app.paths, app.endpoints, app.http, &app});
 }
 
 // Whether the settings offer self-update, and this run's one update check,

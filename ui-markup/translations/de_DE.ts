@@ -59,6 +59,13 @@
     </message>
 </context>
 <context>
+    <name>CancelLaunchButton</name>
+    <message>
+        <source>Cancel launch</source>
+        <translation>Start abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CommonTexts</name>
     <message>
         <source>[Disabled] </source>
@@ -217,6 +224,163 @@
     <message>
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceHeader</name>
+    <message>
+        <source>Repair game and launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no instance selected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minecraft version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Last played date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource packs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceListToolbar</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungrouped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod loader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LaunchView</name>
+    <message>
+        <source>Auth service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying game files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading game files %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking Java runtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading Java %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 installer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading dependencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running %1 installer: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing to launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generating launch script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for game process to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "ui/overlays/content/world_map/wiring.hpp"
 #include "ui/overlays/dialogs/multiplayer/wiring.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
+#include "ui/views/launch/launch_controller.hpp"
 
 // Each controller registers its handlers and creates its UI-thread state in
 // its own wiring function. The order matters: later controllers call into
@@ -62,7 +63,10 @@ namespace overlays::content {
 void wiring(const Wiring&) {}  // with the delete-content confirmation and the search
 }  // namespace overlays::content
 namespace views::launch {
-void wiring(const Wiring&) {}
+void wiring(const Wiring& wiring) {
+  if (wiring.app == nullptr) return;
+  wire_launch(wiring.window.data(), wiring.config, LaunchServices::real(*wiring.app));
+}
 }  // namespace views::launch
 namespace overlays::dialogs::create_instance {
 void wiring(const Wiring&) {}

@@ -10,6 +10,10 @@
 #include "storage/paths.hpp"
 #include "ui/shared_config.hpp"
 
+namespace context {
+struct AppContext;
+}
+
 namespace ui {
 
 struct Wiring {
@@ -18,6 +22,8 @@ struct Wiring {
   storage::LauncherPaths paths;  // the launcher's directory layout
   shared::Endpoints endpoints;
   shared::HttpClientHandle http;
+  // Paths, services and the runtime the use cases run on; none in tests that wire no use case.
+  const context::AppContext* app = nullptr;
 };
 
 // Registers the handlers of every controller, in a fixed order (see wiring.cpp).

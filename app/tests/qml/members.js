@@ -233,6 +233,8 @@ var table = [
     "LaunchProgressBridge indeterminate bool true",
     "LaunchProgressBridge done float 0",
     "LaunchProgressBridge total float 0",
+    "LaunchProgressBridge stage_subject string",
+    "LaunchProgressBridge game_launched bool false",
     "LaunchProgressBridge start_launch callback",
     "LaunchProgressBridge cancel_launch callback",
     "InstanceSettingsBridge advanced_customised bool false",

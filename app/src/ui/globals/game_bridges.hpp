@@ -102,6 +102,10 @@ class LaunchProgressBridge : public Global {
   PELMO_PROPERTY(LaunchProgressBridge, bool, indeterminate, true)
   PELMO_PROPERTY(LaunchProgressBridge, qreal, done, 0.0)
   PELMO_PROPERTY(LaunchProgressBridge, qreal, total, 0.0)
+  // The mod loader a loader stage names ("Fabric"); empty for the other stages.
+  PELMO_PROPERTY(LaunchProgressBridge, QString, stage_subject, QString())
+  // The game process runs: cancelling is no longer offered.
+  PELMO_PROPERTY(LaunchProgressBridge, bool, game_launched, false)
   PELMO_CALLBACK0(void, start_launch)
   PELMO_CALLBACK0(void, cancel_launch)
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "ui/text/catalogue.hpp"
+#include "ui/text/launch_stage.hpp"
 
 namespace ui::text {
 
@@ -67,6 +68,12 @@ QString TextFormat::relative_date(const QString& kind, int hours, int month, int
 
 QString TextFormat::numeric_date(int month, int day, int year, const QString&) const {
   return text::numeric_date(month, day, year);
+}
+
+QString TextFormat::launch_stage(const QString& stage, const QString& subject, const QString& done,
+                                 const QString& total, const QString& detail, const QString& error,
+                                 const QString&) const {
+  return launch_stage_sentence({stage, subject, done, total, detail, error});
 }
 
 }  // namespace ui::text

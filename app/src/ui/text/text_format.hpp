@@ -43,6 +43,10 @@ class TextFormat : public QObject {
                                     const QString& language = {}) const;
   Q_INVOKABLE QString numeric_date(int month, int day, int year,
                                    const QString& language = {}) const;
+  // The launch view's stage line (launch_stage.hpp).
+  Q_INVOKABLE QString launch_stage(const QString& stage, const QString& subject,
+                                   const QString& done, const QString& total, const QString& detail,
+                                   const QString& error, const QString& language = {}) const;
 
  signals:
   void languageChanged();

@@ -1,0 +1,96 @@
+#pragma once
+// The launch view's controller: one launch attempt of the current instance at
+// a time, its events turned into what the view shows, and what happens when
+// the game has started, the user cancels or the view is left.
+
+#include <QPointer>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "config/config.hpp"
+#include "instance/instances.hpp"
+#include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
+#include "ui/shared_config.hpp"
+#include "usecases/launch/launch.hpp"
+
+namespace context {
+struct AppContext;
+}
+namespace ui::globals {
+class LaunchProgressBridge;
+}
+
+namespace ui::views::launch {
+
+// Amounts of a download stage; `active` once it downloads rather than checks.
+struct Counts {
+  std::uint64_t current = 0;
+  std::uint64_t total = 0;
+  bool active = false;
+};
+
+// One displayed stage, applied to the bridge as a whole.
+struct LaunchStageView {
+  QString subject;
+  QString current_text;
+  QString total_text;
+  QString detail;
+  QString stage;
+  float current = 0;
+  float total = 0;
+  bool indeterminate = true;
+  bool launched = false;
+
+  // A stage without amounts.
+  static LaunchStageView text_stage(QString stage, QString subject);
+  // The active stage with byte amounts while the counts are active and have a
+  // total, else the idle stage without amounts.
+  static LaunchStageView counted_stage(QString active, QString idle, QString subject,
+                                       Counts counts);
+  void apply(globals::LaunchProgressBridge& bridge) const;
+  bool operator==(const LaunchStageView&) const = default;
+};
+
+// The stage an install or launch-step event shows; none for the other events
+// and for the step that changes nothing on screen.
+std::optional<LaunchStageView> stage_of(const usecases::launch::LaunchEvent& event,
+                                        const QString& loader_name);
+
+class LaunchController {
+ public:
+  support::ui::RequestGeneration attempts;
+  std::optional<support::runtime::TaskHandle> task;
+
+  // Retires the current attempt and stops its task; whether a task was stored.
+  bool cancel();
+};
+
+// What an attempt runs; tests replace the loading and the Play.
+struct LaunchServices {
+  support::runtime::Runtime* runtime = nullptr;  // runs the loading
+  std::function<std::optional<instance::Instance>(const std::string& id)> load_instance;
+  std::function<support::runtime::TaskHandle(std::optional<instance::Instance>, config::Config,
+                                             usecases::launch::LaunchEventListener)>
+      start_play;
+
+  static LaunchServices real(const context::AppContext& app);
+};
+
+// The listener of one attempt: maps each event to a job on the UI thread that
+// runs only while `window` exists and `ticket` is current.
+usecases::launch::LaunchEventListener make_listener(QString loader_name, QPointer<QObject> window,
+                                                    support::ui::RequestTicket ticket,
+                                                    SharedConfig config);
+
+// Registers the handlers of start_launch, cancel_launch and view_changed.
+std::shared_ptr<LaunchController> wire_launch(QPointer<QObject> window, SharedConfig config,
+                                              LaunchServices services);
+
+}  // namespace ui::views::launch

@@ -1,0 +1,53 @@
+import QtQuick
+import Pelmo
+
+// Cancels the running launch; dimmed and inert once the game process runs.
+// Assistive technology sees only its label, not a button.
+Item {
+    id: root
+    objectName: "cancelLaunchButton"
+
+    readonly property bool launched: LaunchProgressBridge.game_launched
+    readonly property bool hot: area.containsMouse && !launched
+    readonly property var easing_curve: [0.25, 0.1, 0.25, 1, 1, 1]
+
+    width: 240
+    height: 30
+    opacity: launched ? 0.5 : 1
+    scale: area.pressed ? 0.98 : 1
+    Behavior on scale {
+        NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.easing_curve }
+    }
+
+    Rectangle {
+        objectName: "cancelLaunchBody"
+        anchors.fill: parent
+        radius: Theme.control_radius
+        border.width: 1
+        border.color: Theme.red
+        color: root.hot ? Theme.red : Theme.surface0
+        Behavior on color {
+            ColorAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.easing_curve }
+        }
+    }
+    Text {
+        objectName: "cancelLaunchLabel"
+        x: Math.round((root.width - width) / 2)
+        y: Math.round((root.height - height) / 2)
+        font.pixelSize: 11
+        color: root.hot ? Theme.on_accent : Theme.red
+        Behavior on color {
+            ColorAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.easing_curve }
+        }
+        text: qsTr("Cancel launch")
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: !root.launched
+        hoverEnabled: true
+        onClicked: LaunchProgressBridge.cancel_launch()
+    }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import Pelmo
+
+// The launch's stage line over its progress bar; red-bordered, without the bar,
+// once the launch has failed.
+Rectangle {
+    id: root
+    objectName: "launchStatusPanel"
+
+    property color foreground: Theme.foreground
+    readonly property bool failed: LaunchProgressBridge.failed
+
+    width: 340
+    height: failed ? 50 : 58
+    Behavior on height {
+        NumberAnimation {
+            duration: 300
+            easing.type: Easing.Bezier
+            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+        }
+    }
+    radius: 8
+    color: WidgetRules.with_alpha(Theme.overlay2, 0.16)
+    border.color: Theme.red
+    border.width: failed ? 2 : 0
+
+    Item {
+        anchors.fill: parent
+        anchors.margins: root.border.width
+        clip: true
+
+        Column {
+            x: 32 - root.border.width
+            y: (root.height - height) / 2 - root.border.width
+            width: 276
+            spacing: 0
+
+            Text {
+                objectName: "launchStage"
+                width: 276
+                height: 14
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                color: root.failed ? Theme.red : root.foreground
+                text: TextFormat.launch_stage(LaunchProgressBridge.stage,
+                                              LaunchProgressBridge.stage_subject,
+                                              LaunchProgressBridge.done_text,
+                                              LaunchProgressBridge.total_text,
+                                              LaunchProgressBridge.detail_text,
+                                              LaunchProgressBridge.error_message,
+                                              TextFormat.language)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Item {
+                visible: !root.failed
+                width: 276
+                height: 10
+            }
+            LoadingBar {
+                objectName: "launchProgressBar"
+                visible: !root.failed
+                width: 276
+                height: 2
+                indeterminate: LaunchProgressBridge.indeterminate
+                value: LaunchProgressBridge.done
+                maximum: LaunchProgressBridge.total
+            }
+        }
+    }
+}

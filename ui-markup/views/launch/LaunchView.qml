@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+
+// The view of one launch: the instance, the account that plays, the stage the
+// launch has reached and the way to cancel it. Everything shown comes from
+// LaunchProgressBridge; creating the view starts the launch.
+Item {
+    id: root
+
+    readonly property color foreground: WidgetRules.with_alpha(Theme.foreground,
+                                                               Theme.foreground.a * 0.9)
+
+    Component.onCompleted: LaunchProgressBridge.start_launch()
+
+    Column {
+        id: content
+        objectName: "launchContent"
+        // A launch whose instance could not be read still shows its error and Cancel.
+        visible: LaunchProgressBridge.has_instance || LaunchProgressBridge.failed
+        x: Math.round((root.width - width) / 2)
+        y: (root.height - height) / 2 - 16
+        spacing: 0
+
+        Item {
+            objectName: "launchAvatarBox"
+            width: 52
+            height: 52
+            anchors.horizontalCenter: parent.horizontalCenter
+            AccountBadge {
+                x: 2
+                y: 2
+                size: 48
+                avatar: LaunchProgressBridge.account_avatar
+                account_kind: LaunchProgressBridge.account_kind
+                opacity: LaunchProgressBridge.has_account ? 1 : 0.5
+            }
+        }
+        Item { width: 1; height: 16 }
+        Text {
+            objectName: "launchTitle"
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 32
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 32
+            color: root.foreground
+            textFormat: Text.PlainText
+            text: LaunchProgressBridge.instance_name
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Item { width: 1; height: 16 }
+        Row {
+            objectName: "launchVersionRow"
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 16
+            spacing: 16
+            Text {
+                objectName: "launchVersion"
+                height: 16
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 16
+                color: root.foreground
+                textFormat: Text.PlainText
+                text: "Minecraft " + LaunchProgressBridge.minecraft_version
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                objectName: "launchLoader"
+                visible: LaunchProgressBridge.has_mod_loader
+                height: 16
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 16
+                color: root.foreground
+                textFormat: Text.PlainText
+                text: LaunchProgressBridge.loader_name + " " + LaunchProgressBridge.loader_version
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+        Item { width: 1; height: 16 }
+        LaunchStatusPanel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            foreground: root.foreground
+        }
+        Item { width: 1; height: 40 }
+        GridLayout {
+            objectName: "launchAccountGrid"
+            anchors.horizontalCenter: parent.horizontalCenter
+            columns: 2
+            columnSpacing: 12
+            rowSpacing: 6
+
+            Text {
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                Layout.preferredHeight: 13
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 13
+                opacity: 0.8
+                color: root.foreground
+                text: qsTr("Auth service")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                objectName: "launchAccountKind"
+                Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+                Layout.preferredHeight: 13
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 13
+                color: root.foreground
+                textFormat: Text.PlainText
+                text: LaunchProgressBridge.account_kind
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                Layout.preferredHeight: 13
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 13
+                opacity: 0.8
+                color: root.foreground
+                text: qsTr("Profile name")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                objectName: "launchPlayerName"
+                Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+                Layout.preferredHeight: 13
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 13
+                color: root.foreground
+                textFormat: Text.PlainText
+                text: LaunchProgressBridge.player_name
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+        Item { width: 1; height: 36 }
+        CancelLaunchButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+    }
+}
