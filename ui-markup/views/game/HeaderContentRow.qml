@@ -1,0 +1,104 @@
+import QtQuick
+import Pelmo
+
+// One entry of the instance header's content block: an icon and a title at the
+// start, the list's previews and its count (or a loading ring) at the end.
+Item {
+    id: root
+
+    property string icon: ""
+    property string title: ""
+    property string kind: ""
+    property bool unavailable: false
+    property var previews
+    property int count: 0
+
+    readonly property color text_colour: Theme.faded(Theme.text, 10)
+
+    width: 400
+    height: 36
+    opacity: unavailable ? 0.6 : 1
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: touch.pressed ? Theme.surface1
+            : touch.containsMouse ? Theme.surface0
+            : WidgetRules.with_alpha(Theme.surface0, 0.7)
+        Behavior on color { ColorAnimation { duration: 100 } }
+    }
+    Row {
+        x: 16
+        height: 36
+        spacing: 8
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: root.icon
+            size: 20
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: 14
+            color: root.text_colour
+            text: root.title
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+    Row {
+        objectName: "contentRowEnd"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        height: 36
+        spacing: 8
+        Row {
+            objectName: "previewStrip"
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 1
+            Repeater {
+                model: root.previews
+                delegate: Rectangle {
+                    required property var image
+                    width: 20
+                    height: 20
+                    radius: 10000
+                    color: Theme.surface1
+                    border.width: 1
+                    border.color: WidgetRules.with_alpha(Theme.lavender, 0.8)
+                    RoundedImage {
+                        x: 1
+                        y: 1
+                        width: 18
+                        height: 18
+                        radius: 9
+                        cover: true
+                        image: parent.image
+                    }
+                }
+            }
+        }
+        ProgressRing {
+            visible: GameViewBridge.content_loading
+            anchors.verticalCenter: parent.verticalCenter
+            size: 16
+            thickness: 6
+        }
+        Text {
+            objectName: "contentCount"
+            visible: !GameViewBridge.content_loading
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: 14
+            color: root.text_colour
+            text: root.count + " " + GameViewBridge.measure_word
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        hoverEnabled: true
+        enabled: !root.unavailable
+        onClicked: GameViewBridge.open_content(root.kind)
+    }
+}

@@ -1,0 +1,361 @@
+import QtQuick
+import Pelmo
+
+// The instance page's header: the selected instance's name and facts, the Launch
+// split button with its menu, the instance's actions and its four content lists.
+// Everything comes from GameViewBridge; every action raises one of its callbacks.
+Item {
+    id: root
+    objectName: "instanceHeader"
+
+    readonly property bool selected: GameViewBridge.has_current_instance
+    readonly property color text_colour: Theme.faded(Theme.text, 10)
+    readonly property var entrance_curve: [0.25, 1, 0.5, 1, 1, 1]
+
+    // Entrance: each section fades in and slides 50 px right into place, staggered.
+    property real title_opacity: EntryAnimationState.entered ? 1 : 0
+    property real title_offset: EntryAnimationState.entered ? 0 : -50
+    property real info_opacity: EntryAnimationState.entered ? 1 : 0
+    property real info_offset: EntryAnimationState.entered ? 0 : -50
+    property real actions_opacity: EntryAnimationState.entered ? 1 : 0
+    property real actions_offset: EntryAnimationState.entered ? 0 : -50
+    property real content_opacity: EntryAnimationState.entered ? 1 : 0
+    property real content_offset: EntryAnimationState.entered ? 0 : -50
+    Behavior on title_opacity { NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } }
+    Behavior on title_offset { NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } }
+    Behavior on info_opacity { SequentialAnimation { PauseAnimation { duration: 30 } NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } } }
+    Behavior on info_offset { SequentialAnimation { PauseAnimation { duration: 30 } NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } } }
+    Behavior on content_opacity { SequentialAnimation { PauseAnimation { duration: 30 } NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } } }
+    Behavior on content_offset { SequentialAnimation { PauseAnimation { duration: 30 } NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } } }
+    Behavior on actions_opacity { SequentialAnimation { PauseAnimation { duration: 60 } NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } } }
+    Behavior on actions_offset { SequentialAnimation { PauseAnimation { duration: 60 } NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } } }
+
+    // The launch menu: the window's shared popup under the split button.
+    readonly property var launch_menu_entries: [
+        { icon: "build", value: "repair", label: qsTr("Repair game and launch") }
+    ]
+    readonly property bool launch_menu_open: DropdownPopupState.open
+                                             && DropdownPopupState.owner_id === "launch-menu"
+    property real launch_menu_progress: launch_menu_open ? 1 : 0
+    Behavior on launch_menu_progress {
+        NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
+    }
+    // The game view watches this to run the menu's entry.
+    readonly property int menu_activation: DropdownPopupState.result_serial
+
+    readonly property bool mods_unavailable: !selected || !GameViewBridge.has_mod_loader
+    readonly property bool screenshots_unavailable: !selected || GameViewBridge.screenshots_count === 0
+
+    function toggle_launch_menu() {
+        InteractionCounter.bump()
+        if (root.launch_menu_open) {
+            DropdownPopupState.open = false
+            return
+        }
+        const corner = split_button.mapToItem(null, 0, 0)
+        DropdownPopupState.options.assign(root.launch_menu_entries)
+        DropdownPopupState.accounts.assign([])
+        DropdownPopupState.account_mode = false
+        DropdownPopupState.show_add_account = false
+        DropdownPopupState.value = ""
+        DropdownPopupState.owner_id = "launch-menu"
+        DropdownPopupState.anchor_x = corner.x
+        DropdownPopupState.anchor_y = corner.y + 42 + 4
+        DropdownPopupState.width = 154
+        DropdownPopupState.opens_upward = false
+        DropdownPopupState.open = true
+    }
+
+    implicitWidth: sections.width
+    implicitHeight: sections.height
+    width: implicitWidth
+    height: implicitHeight
+
+    Column {
+        id: sections
+        spacing: 16
+
+        // Title
+        Item {
+            objectName: "titleSection"
+            width: title.implicitWidth
+            height: title.implicitHeight
+            Text {
+                id: title
+                objectName: "headerTitle"
+                x: root.title_offset
+                opacity: root.title_opacity
+                font.pixelSize: 38
+                color: root.text_colour
+                textFormat: Text.PlainText
+                text: root.selected ? GameViewBridge.instance_name : qsTr("no instance selected!")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+
+        // Info row
+        Item {
+            objectName: "infoSection"
+            width: info.width
+            height: info.height
+            Row {
+                id: info
+                objectName: "infoRow"
+                x: root.info_offset
+                opacity: root.info_opacity
+                spacing: 0
+                HeaderTextWidget {
+                    objectName: "versionItem"
+                    anchors.verticalCenter: parent.verticalCenter
+                    caption: qsTr("Minecraft version")
+                    value: root.selected ? GameViewBridge.minecraft_version : "--"
+                }
+                InfoSeparator {
+                    visible: GameViewBridge.has_mod_loader
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                HeaderTextWidget {
+                    objectName: "loaderItem"
+                    visible: GameViewBridge.has_mod_loader
+                    anchors.verticalCenter: parent.verticalCenter
+                    caption: GameViewBridge.loader_name + " " + qsTr("version")
+                    value: GameViewBridge.loader_version
+                }
+                InfoSeparator {
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                HeaderTextWidget {
+                    objectName: "lastPlayedItem"
+                    anchors.verticalCenter: parent.verticalCenter
+                    caption: qsTr("Last played date")
+                    value: root.selected
+                           ? TextFormat.relative_date(GameViewBridge.last_played_kind,
+                                                      GameViewBridge.last_played_hours,
+                                                      GameViewBridge.last_played_month,
+                                                      GameViewBridge.last_played_day,
+                                                      GameViewBridge.last_played_year,
+                                                      TextFormat.language)
+                           : "--"
+                }
+                InfoSeparator {
+                    visible: GameViewBridge.has_play_time
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Item {
+                    visible: GameViewBridge.has_play_time
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 24
+                    height: 22
+                    Icon {
+                        name: "time"
+                        size: 22
+                    }
+                }
+                HeaderTextWidget {
+                    objectName: "playTimeItem"
+                    visible: GameViewBridge.has_play_time
+                    anchors.verticalCenter: parent.verticalCenter
+                    caption: qsTr("Play time")
+                    value: TextFormat.duration(GameViewBridge.play_time_unit,
+                                               GameViewBridge.play_time_amount,
+                                               TextFormat.language)
+                }
+            }
+        }
+
+        // Actions row
+        Item {
+            objectName: "actionsSection"
+            width: 282
+            height: 42
+            Row {
+                x: root.actions_offset
+                opacity: root.actions_opacity
+                spacing: 16
+
+                Row {
+                    id: split_button
+                    objectName: "launchSplitButton"
+                    width: 154
+                    height: 42
+                    spacing: 2
+
+                    Item {
+                        objectName: "launchButton"
+                        width: 128
+                        height: 42
+                        clip: true
+                        opacity: launch_touch.pressed ? 0.9 : root.selected ? 1 : 0.6
+                        Rectangle {
+                            width: 136
+                            height: 42
+                            radius: 8
+                            color: "#7287FD"
+                        }
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 4
+                            Icon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "play"
+                                size: 20
+                                color: "#FFFFFFFF"
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                font.pixelSize: 15
+                                color: "#FFFFFFFF"
+                                text: qsTr("Launch")
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                            }
+                        }
+                        MouseArea {
+                            id: launch_touch
+                            anchors.fill: parent
+                            enabled: root.selected
+                            onClicked: GameViewBridge.launch()
+                        }
+                    }
+                    Item {
+                        objectName: "launchMenuButton"
+                        width: 24
+                        height: 42
+                        clip: true
+                        opacity: chevron_touch.pressed ? 0.9 : root.selected ? 1 : 0.6
+                        Rectangle {
+                            x: -8
+                            width: 32
+                            height: 42
+                            radius: 8
+                            color: "#7287FD"
+                        }
+                        Item {
+                            x: 4
+                            y: 13
+                            width: 16
+                            height: 16
+                            opacity: 1 - 0.3 * (1 - Math.abs(1 - 2 * root.launch_menu_progress))
+                            Icon {
+                                name: "chevron-down"
+                                size: 16
+                                color: "#FFFFFFFF"
+                                transform: Scale {
+                                    origin.x: 8
+                                    origin.y: 8
+                                    xScale: 1
+                                    yScale: 1 - 2 * root.launch_menu_progress
+                                }
+                            }
+                        }
+                        MouseArea {
+                            id: chevron_touch
+                            anchors.fill: parent
+                            enabled: root.selected
+                            onClicked: root.toggle_launch_menu()
+                        }
+                    }
+                }
+
+                Row {
+                    objectName: "circleButtons"
+                    y: 5
+                    width: 112
+                    height: 32
+                    spacing: 8
+                    opacity: root.selected ? 1 : 0.6
+                    Repeater {
+                        model: [
+                            { icon: "folder", action: "folder" },
+                            { icon: GameViewBridge.is_starred ? "star" : "star-outline", action: "star" },
+                            { icon: "settings", action: "settings" }
+                        ]
+                        delegate: Rectangle {
+                            required property var modelData
+                            objectName: "circle_" + modelData.action
+                            width: 32
+                            height: 32
+                            radius: 100
+                            color: circle_touch.pressed ? Theme.surface0
+                                : circle_touch.containsMouse ? Theme.surface1 : "transparent"
+                            Icon {
+                                x: 6
+                                y: 6
+                                name: modelData.icon
+                                size: 20
+                            }
+                            MouseArea {
+                                id: circle_touch
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                enabled: root.selected
+                                onClicked: {
+                                    if (modelData.action === "folder")
+                                        GameViewBridge.open_instance_folder()
+                                    else if (modelData.action === "star")
+                                        GameViewBridge.toggle_starred()
+                                    else
+                                        GameViewBridge.open_instance_settings()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // Content block
+        Item {
+            objectName: "contentSection"
+            width: 408
+            height: 164
+            Column {
+                objectName: "contentBlock"
+                x: root.content_offset
+                opacity: root.content_opacity * (root.selected ? 1 : 0.6)
+                width: 408
+                height: 164
+                topPadding: 4
+                leftPadding: 4
+                spacing: 4
+                HeaderContentRow {
+                    objectName: "savesRow"
+                    icon: "save"
+                    title: qsTr("Saves")
+                    kind: "saves"
+                    unavailable: !root.selected
+                    previews: GameViewBridge.saves_previews
+                    count: GameViewBridge.saves_count
+                }
+                HeaderContentRow {
+                    objectName: "modsRow"
+                    icon: "extension-puzzle"
+                    title: qsTr("Mods")
+                    kind: "mods"
+                    unavailable: root.mods_unavailable
+                    previews: GameViewBridge.mods_previews
+                    count: GameViewBridge.mods_count
+                }
+                HeaderContentRow {
+                    objectName: "resourcepacksRow"
+                    icon: "folder"
+                    title: qsTr("Resource packs")
+                    kind: "resourcepacks"
+                    unavailable: !root.selected
+                    previews: GameViewBridge.resourcepacks_previews
+                    count: GameViewBridge.resourcepacks_count
+                }
+                HeaderContentRow {
+                    objectName: "screenshotsRow"
+                    icon: "images-outline"
+                    title: qsTr("Screenshots")
+                    kind: "screenshots"
+                    unavailable: root.screenshots_unavailable
+                    previews: GameViewBridge.screenshots_previews
+                    count: GameViewBridge.screenshots_count
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+
+// The controls above the instance list: the search field and the sort and group
+// drop-downs. It filters nothing itself: every change goes to GameViewBridge.
+Item {
+    id: root
+    objectName: "instanceListToolbar"
+
+    readonly property var sort_choices: [
+        { icon: "", value: "name", label: qsTr("Name") },
+        { icon: "", value: "version", label: qsTr("Version") },
+        { icon: "", value: "playtime", label: qsTr("Play time") },
+        { icon: "", value: "lastplay", label: qsTr("Last played") }
+    ]
+    readonly property string sort_text: GameViewBridge.sort === "name" ? qsTr("Name")
+        : GameViewBridge.sort === "version" ? qsTr("Version")
+        : GameViewBridge.sort === "lastplay" ? qsTr("Last played")
+        : qsTr("Play time")
+    readonly property var group_choices: [
+        { icon: "", value: "none", label: qsTr("Ungrouped") },
+        { icon: "", value: "loader", label: qsTr("Mod loader") }
+    ]
+    readonly property string group_text: GameViewBridge.group_mode === "loader"
+        ? qsTr("Mod loader") : qsTr("Ungrouped")
+
+    readonly property var reveal_curve: [0.25, 1, 0.5, 1, 1, 1]
+    property real reveal_opacity: EntryAnimationState.entered ? 1 : 0
+    property real reveal_offset: EntryAnimationState.entered ? 0 : 100
+    Behavior on reveal_opacity {
+        SequentialAnimation {
+            PauseAnimation { duration: 50 }
+            NumberAnimation { duration: 500; easing.type: Easing.Bezier; easing.bezierCurve: root.reveal_curve }
+        }
+    }
+    Behavior on reveal_offset {
+        SequentialAnimation {
+            PauseAnimation { duration: 50 }
+            NumberAnimation { duration: 500; easing.type: Easing.Bezier; easing.bezierCurve: root.reveal_curve }
+        }
+    }
+
+    width: 400
+    height: 112
+    implicitWidth: 400
+    implicitHeight: 112
+
+    Item {
+        id: reveal
+        objectName: "toolbarReveal"
+        x: root.reveal_offset
+        width: 400
+        height: 112
+        opacity: root.reveal_opacity
+        // Out of sight, clicks reach what lies beneath.
+        visible: root.reveal_opacity > 0.01
+
+        // Rounded on the left only: the right corners are clipped away.
+        Item {
+            anchors.fill: parent
+            clip: true
+            Rectangle {
+                objectName: "toolbarPanel"
+                width: parent.width + 16
+                height: parent.height
+                radius: 16
+                color: Theme.faded(Theme.surface0, 60)
+            }
+        }
+        // Scrolling over the panel never reaches the list beneath it.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            onWheel: (wheel) => { wheel.accepted = true }
+        }
+
+        Column {
+            x: 16
+            y: 16
+            spacing: 12
+
+            Item {
+                objectName: "searchRow"
+                width: 368
+                height: 40
+
+                Item {
+                    objectName: "searchField"
+                    width: 328
+                    height: 40
+                    clip: true
+                    Rectangle {
+                        width: parent.width + 8
+                        height: 40
+                        radius: 8
+                        color: Theme.surface0
+                    }
+                    Text {
+                        id: hint
+                        objectName: "searchHint"
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: 14
+                        color: Theme.faded(Theme.text, 40)
+                        text: qsTr("Search...")
+                        // Hidden, it keeps its place in the row.
+                        opacity: GameViewBridge.search_text.length === 0 ? 1 : 0
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        Accessible.ignored: opacity === 0
+                    }
+                    TextInput {
+                        id: input
+                        objectName: "searchInput"
+                        x: hint.x + hint.width
+                        width: parent.width - x
+                        height: 40
+                        font.pixelSize: 14
+                        verticalAlignment: TextInput.AlignVCenter
+                        clip: true
+                        // Readable on every palette, the dark ones included.
+                        color: Theme.text
+                        selectionColor: Theme.faded(Theme.text, 60)
+                        selectedTextColor: Theme.base
+                        selectByMouse: true
+                        text: GameViewBridge.search_text
+                        onTextEdited: GameViewBridge.search_changed(text)
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: qsTr("Search...")
+                        Accessible.description: text
+                        Accessible.editable: true
+                        Accessible.readOnly: false
+                    }
+                }
+                Item {
+                    objectName: "searchButton"
+                    x: 328
+                    width: 40
+                    height: 40
+                    clip: true
+                    Rectangle {
+                        x: -8
+                        width: 48
+                        height: 40
+                        radius: 8
+                        color: search_touch.pressed ? Theme.surface2
+                            : search_touch.containsMouse ? Theme.faded(Theme.surface2, 20)
+                            : Theme.surface1
+                    }
+                    Icon {
+                        x: 10
+                        y: 10
+                        name: "search"
+                        size: 20
+                        color: Theme.faded(Theme.text, 10)
+                    }
+                    MouseArea {
+                        id: search_touch
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: input.forceActiveFocus()
+                    }
+                }
+            }
+            RowLayout {
+                objectName: "dropdownRow"
+                width: 368
+                height: 25
+                spacing: 8
+                DropdownButton {
+                    objectName: "sortDropdown"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 0
+                    menu_id: "instance-sort"
+                    label: qsTr("Sort")
+                    options: root.sort_choices
+                    value: GameViewBridge.sort
+                    value_text: root.sort_text
+                    onSelected: (id) => GameViewBridge.set_sort(id)
+                }
+                DropdownButton {
+                    objectName: "groupDropdown"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 0
+                    menu_id: "instance-group"
+                    label: qsTr("Group")
+                    options: root.group_choices
+                    value: GameViewBridge.group_mode
+                    value_text: root.group_text
+                    onSelected: (id) => GameViewBridge.set_group_mode(id)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+
+// A caption, the current choice and a chevron; a click opens the window's shared
+// popup list with `options` under the button. A choice made in this button's list
+// comes back as `selected(id)`, also when it is the current one.
+Item {
+    id: root
+
+    property string menu_id: "instance-list"
+    property string label: ""
+    // Popup rows: {icon, value, label} each.
+    property var options: []
+    property string value: ""
+    property string value_text: ""
+    signal selected(string id)
+
+    readonly property bool open: DropdownPopupState.open && DropdownPopupState.owner_id === menu_id
+    property real open_progress: open ? 1 : 0
+    Behavior on open_progress {
+        NumberAnimation {
+            duration: 200
+            easing.type: Easing.Bezier
+            easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+        }
+    }
+    readonly property color text_colour: Theme.faded(Theme.text, 10)
+
+    implicitHeight: 25
+    height: 25
+
+    function toggle() {
+        InteractionCounter.bump()
+        if (root.open) {
+            DropdownPopupState.open = false
+            return
+        }
+        const corner = root.mapToItem(null, 0, 0)
+        DropdownPopupState.options.assign(root.options)
+        DropdownPopupState.accounts.assign([])
+        DropdownPopupState.account_mode = false
+        DropdownPopupState.show_add_account = false
+        DropdownPopupState.value = root.value
+        DropdownPopupState.owner_id = root.menu_id
+        DropdownPopupState.anchor_x = corner.x
+        DropdownPopupState.anchor_y = corner.y + 25 + 4
+        DropdownPopupState.width = root.width
+        DropdownPopupState.opens_upward = false
+        DropdownPopupState.open = true
+    }
+
+    Connections {
+        target: DropdownPopupState
+        function onResult_serialChanged() {
+            if (DropdownPopupState.result_owner === root.menu_id)
+                root.selected(DropdownPopupState.result_value)
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 4
+        color: Theme.surface0
+    }
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            objectName: "dropdownCaptionBox"
+            // Across it takes the button's full 25 px.
+            Layout.fillHeight: true
+            Layout.preferredWidth: caption.implicitWidth + 24
+            radius: 4
+            color: Theme.surface1
+            Text {
+                id: caption
+                objectName: "dropdownCaption"
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 13
+                color: root.text_colour
+                text: root.label
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+        Item {
+            objectName: "dropdownValueArea"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                spacing: 0
+                Text {
+                    objectName: "dropdownValue"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    font.pixelSize: 13
+                    color: root.text_colour
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                    text: root.value_text
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                Item {
+                    objectName: "dropdownChevron"
+                    Layout.preferredWidth: 14
+                    Layout.preferredHeight: 14
+                    Layout.alignment: Qt.AlignVCenter
+                    opacity: 1 - 0.3 * (1 - Math.abs(1 - 2 * root.open_progress))
+                    Icon {
+                        name: "chevron-down"
+                        size: 14
+                        color: root.text_colour
+                        transform: Scale {
+                            origin.x: 7
+                            origin.y: 7
+                            xScale: 1
+                            yScale: 1 - 2 * root.open_progress
+                        }
+                    }
+                }
+            }
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.toggle()
+    }
+}
