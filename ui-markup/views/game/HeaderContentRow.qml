@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../widgets"
 
 // One entry of the instance header's content block: an icon and a title at the
 // start, the list's previews and its count (or a loading ring) at the end.

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../widgets"
 
 // The thin upright line between two items of the header's info row.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../widgets"
 
 // The instance page's header: the selected instance's name and facts, the Launch
 // split button with its menu, the instance's actions and its four content lists.

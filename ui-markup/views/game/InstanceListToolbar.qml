@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
+import "../../widgets"
 
 // The controls above the instance list: the search field and the sort and group
 // drop-downs. It filters nothing itself: every change goes to GameViewBridge.

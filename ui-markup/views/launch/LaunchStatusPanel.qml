@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../widgets"
 
 // The launch's stage line over its progress bar; red-bordered, without the bar,
 // once the launch has failed.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
+import "../../widgets"
 
 // The view of one launch: the instance, the account that plays, the stage the
 // launch has reached and the way to cancel it. Everything shown comes from
