@@ -7,6 +7,7 @@
 #include "ui/components/background/controller.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/content/world_map/wiring.hpp"
+#include "ui/overlays/dialogs/create_instance/create_instance.hpp"
 #include "ui/overlays/dialogs/multiplayer/wiring.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
 
@@ -64,9 +65,6 @@ void wiring(const Wiring&) {}  // with the delete-content confirmation and the s
 namespace views::launch {
 void wiring(const Wiring&) {}
 }  // namespace views::launch
-namespace overlays::dialogs::create_instance {
-void wiring(const Wiring&) {}
-}  // namespace overlays::dialogs::create_instance
 namespace overlays::dialogs::account_add {
 void wiring(const Wiring&) {}
 }  // namespace overlays::dialogs::account_add

@@ -197,7 +197,11 @@ class CreateInstanceBridge : public Global {
   // "mod-loader-choose"; the window writes it on opening and closing.
   PELMO_PROPERTY(CreateInstanceBridge, QString, page, QString())
   PELMO_PROPERTY(CreateInstanceBridge, QString, name, QString())
-  PELMO_PROPERTY(CreateInstanceBridge, bool, name_editing, false)
+  PELMO_PROPERTY(CreateInstanceBridge, bool, editing_name, false)
+  // Written into the new instance; reset when the dialog closes.
+  PELMO_PROPERTY(CreateInstanceBridge, bool, use_as_launcher_background, false)
+  // Why the last creation failed; cleared on the next try and on closing.
+  PELMO_PROPERTY(CreateInstanceBridge, QString, create_error, QString())
   PELMO_CALLBACK0(void, create)
   PELMO_CALLBACK0(void, refresh_versions)
   PELMO_CALLBACK1(void, open_version_wiki, QString)
