@@ -1014,6 +1014,15 @@ TEST_F(CreateInstanceFlow, FromVersionToCreatedInstance) {
   for (auto* t : row_c->findChildren<QQuickItem*>())
     if (t->property("text").toString() == QStringLiteral("Selected 1.21.1")) found = true;
   EXPECT_TRUE(found);
+  // The same in German: the placeholder moves.
+  ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QStringLiteral("de_DE")));
+  settle();
+  found = false;
+  for (auto* t : find(frame(), "rowMinecraft")->findChildren<QQuickItem*>())
+    if (t->property("text").toString() == QStringLiteral("1.21.1 ausgewählt")) found = true;
+  EXPECT_TRUE(found);
+  ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QStringLiteral("en_US")));
+  settle();
   EXPECT_TRUE(b.any_loading());
   shot("create-form-empty");
   gate_.release();
@@ -1067,8 +1076,13 @@ TEST_F(CreateInstanceFlow, FromVersionToCreatedInstance) {
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(strip->mapToItem(find(form, "createHeader"), QPointF(0, 0)), QPointF(116, 1));
   EXPECT_EQ(strip->size(), QSizeF(424 - 117, 58));
+  EXPECT_TRUE(strip->property("active").toBool());
+  auto* shown = find(strip, "previewImage");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->size(), QSizeF(307, 153.5));  // covers 307 x 58, centred
   click(find(form, "launcherBackgroundSwitch"));
   EXPECT_TRUE(b.use_as_launcher_background());
+  advance(300);
   shot("create-form-fabric");
 
   click(find(form, "createConfirmButton"));
@@ -1127,6 +1141,10 @@ TEST_F(CreateInstanceFlow, WaysOut) {
   EXPECT_TRUE(find(form, "createError")->isVisible());
   shot("create-form-error");
   std::filesystem::remove(root_);
+  // The error line pushed the buttons below the scroll area's end.
+  auto* scroll = find(frame(), "createScroll");
+  scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+  settle();
   click(find(form, "createConfirmButton"));
   ASSERT_TRUE(wait_for([&] { return !b.creating() && !selected_.isEmpty(); }));
   EXPECT_EQ(selected_, QStringLiteral("1.20.1"));

@@ -52,6 +52,7 @@ Item {
         property bool hover_look: true
         property bool locked: false
         property alias row: settingsRow
+        default property alias trailing: settingsRow.trailing
         property real top_radius: 0
         property real bottom_radius: 0
         signal clicked()
@@ -184,7 +185,7 @@ Item {
             }
             Loader {
                 objectName: "previewStrip"
-                active: CreateInstanceBridge.icon.length > 0 && CreateInstanceBridge.image.width > 0
+                active: CreateInstanceBridge.icon.length > 0 && CreateInstanceBridge.image_size.width > 0
                 x: 116
                 y: 1
                 width: header.width - 117
@@ -195,23 +196,25 @@ Item {
                     ImageItem {
                         id: picture
                         objectName: "previewImage"
-                        readonly property real cover: Math.max(parent.width / CreateInstanceBridge.image.width,
-                                                               parent.height / CreateInstanceBridge.image.height)
-                        width: CreateInstanceBridge.image.width * cover
-                        height: CreateInstanceBridge.image.height * cover
+                        readonly property size source_size: CreateInstanceBridge.image_size
+                        readonly property real cover: Math.max(parent.width / source_size.width,
+                                                               parent.height / source_size.height)
+                        width: source_size.width * cover
+                        height: source_size.height * cover
                         x: (parent.width - width) / 2
                         y: (parent.height - height) / 2
                         image: CreateInstanceBridge.image
                         Accessible.role: Accessible.Graphic
                     }
                     Rectangle {
+                        id: shade
                         anchors.fill: parent
                         readonly property color mix: Qt.rgba(0.4 * Theme.base.r + 0.6 * Theme.surface0.r,
                                                              0.4 * Theme.base.g + 0.6 * Theme.surface0.g,
                                                              0.4 * Theme.base.b + 0.6 * Theme.surface0.b, 1)
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: parent.mix }
+                            GradientStop { position: 0; color: shade.mix }
                             GradientStop { position: 1; color: "transparent" }
                         }
                     }

@@ -172,6 +172,8 @@ class CreateInstanceBridge : public Global {
   PELMO_GLOBAL(CreateInstanceBridge)
   PELMO_PROPERTY(CreateInstanceBridge, QString, icon, QString())
   PELMO_IMAGE_PROPERTY(CreateInstanceBridge, image)
+  // The picture's size for the markup, which cannot read a QImage (a binding).
+  PELMO_PROPERTY(CreateInstanceBridge, QSize, image_size, QSize())
   PELMO_PROPERTY(CreateInstanceBridge, bool, creating, false)
   PELMO_PROPERTY(CreateInstanceBridge, QString, display_name, QString())
   PELMO_PROPERTY(CreateInstanceBridge, bool, fabric_available, false)
