@@ -69,13 +69,16 @@ class CreateInstanceController : public ::testing::Test {
                                      "application/json"};
     });
     shared::Endpoints endpoints;
+    auto http = shared::make_http_client("0.0.0-test", false);
     for (std::string* base :
          {&endpoints.version_meta, &endpoints.fabric_meta, &endpoints.quilt_meta,
           &endpoints.forge_maven, &endpoints.neoforge_maven})
       *base = service_.base_url();
-    auto services = ci::Services::defaults(endpoints);
+    auto services = ci::Services::defaults(endpoints, http);
     // Always asked, so that a failure is not hidden behind the process's copy.
-    services.manifest = [endpoints] { return install::fetch_version_manifest(endpoints); };
+    services.manifest = [endpoints, http] {
+      return install::fetch_version_manifest(*http, endpoints);
+    };
     services.open_link = [this](std::string_view url) -> std::expected<void, std::string> {
       opened_.push_back(std::string(url));
       return {};

@@ -912,12 +912,15 @@ class CreateInstanceFlow : public DialogsTest {
     service_.serve_json("/v2/versions/loader/1.21.1",
                         json::array({fabric_loader("0.16.5"), fabric_loader("0.16.4")}));
     shared::Endpoints endpoints;
+    auto http = shared::make_http_client("0.0.0-test", false);
     for (std::string* base :
          {&endpoints.version_meta, &endpoints.fabric_meta, &endpoints.quilt_meta,
           &endpoints.forge_maven, &endpoints.neoforge_maven})
       *base = service_.base_url();
-    services_ = ci::Services::defaults(endpoints);
-    services_.manifest = [endpoints] { return install::fetch_version_manifest(endpoints); };
+    services_ = ci::Services::defaults(endpoints, http);
+    services_.manifest = [endpoints, http] {
+      return install::fetch_version_manifest(*http, endpoints);
+    };
     services_.open_link = [this](std::string_view url) -> std::expected<void, std::string> {
       opened_.push_back(std::string(url));
       return {};

@@ -8,7 +8,6 @@
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
 #include "storage/paths.hpp"
-#include "shared/endpoints.hpp"
 #include "ui/shared_config.hpp"
 
 namespace ui {

@@ -98,11 +98,12 @@ QString create_error_text(const std::string& error) {
 
 }  // namespace
 
-Services Services::defaults(const shared::Endpoints& endpoints) {
+Services Services::defaults(const shared::Endpoints& endpoints, shared::HttpClientHandle http) {
   Services s;
-  s.manifest = [endpoints] { return install::version_manifest(endpoints); };
-  s.loader_versions = [endpoints](std::string loader, std::string game_version) {
-    return install::load_loader_versions(std::move(loader), std::move(game_version), endpoints);
+  s.manifest = [endpoints, http] { return install::version_manifest(*http, endpoints); };
+  s.loader_versions = [endpoints, http](std::string loader, std::string game_version) {
+    return install::load_loader_versions(*http, std::move(loader), std::move(game_version),
+                                         endpoints);
   };
   s.pick_image = [](std::string_view name) { return services::app_config::pick_image_file(name); };
   s.open_link = [](std::string_view url) -> std::expected<void, std::string> {
@@ -207,36 +208,36 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
     request.use_as_launcher_background = bridge.use_as_launcher_background();
     bridge.set_create_error(QString());
     bridge.set_creating(true);
-    support::runtime::spawn_blocking_task(
-        [window, shared, config, request = std::move(request)](std::stop_token) {
-          auto created = usecases::create_instance::create_instance(config->instances_root,
-                                                                    instance_config(request));
-          std::expected<std::string, std::string> outcome;
-          if (created) {
-            outcome = created->id;
-            if (!request.image_path.empty()) {
-              auto copied =
-                  instance::set_background(config->instances_root, request.image_path, created->id);
-              // The instance exists and works without its picture.
-              if (!copied)
-                logging::warn(kLogTarget, "failed to copy the instance background: {}",
-                              copied.error().message());
-            }
-          } else {
-            logging::error(kLogTarget, "failed to create the instance: {}", created.error().message());
-            outcome = std::unexpected(created.error().message());
-          }
-          support::ui::post(window, [shared, outcome = std::move(outcome)] {
-            auto& bridge = CreateInstanceBridge::get();
-            bridge.set_creating(false);
-            if (!outcome) {
-              bridge.set_create_error(create_error_text(outcome.error()));
-              return;
-            }
-            shared->reload_and_select(QString::fromStdString(*outcome));
-            globals::DialogFlags::get().set_create_instance_open(false);
-          });
-        });
+    support::runtime::spawn_blocking_task([window, shared, config,
+                                           request = std::move(request)](std::stop_token) {
+      auto created = usecases::create_instance::create_instance(config->instances_root,
+                                                                instance_config(request));
+      std::expected<std::string, std::string> outcome;
+      if (created) {
+        outcome = created->id;
+        if (!request.image_path.empty()) {
+          auto copied =
+              instance::set_background(config->instances_root, request.image_path, created->id);
+          // The instance exists and works without its picture.
+          if (!copied)
+            logging::warn(kLogTarget, "failed to copy the instance background: {}",
+                          copied.error().message());
+        }
+      } else {
+        logging::error(kLogTarget, "failed to create the instance: {}", created.error().message());
+        outcome = std::unexpected(created.error().message());
+      }
+      support::ui::post(window, [shared, outcome = std::move(outcome)] {
+        auto& bridge = CreateInstanceBridge::get();
+        bridge.set_creating(false);
+        if (!outcome) {
+          bridge.set_create_error(create_error_text(outcome.error()));
+          return;
+        }
+        shared->reload_and_select(QString::fromStdString(*outcome));
+        globals::DialogFlags::get().set_create_instance_open(false);
+      });
+    });
   });
 }
 
@@ -248,7 +249,7 @@ void wiring(const Wiring& wiring) {
   const auto language = wiring.config ? wiring.config->get().language.value_or("") : "";
   setup.chinese = services::app_config::effective_language(language).starts_with("zh");
   install(QPointer<QObject>(wiring.window.data()), std::move(setup),
-          Services::defaults(wiring.endpoints));
+          Services::defaults(wiring.endpoints, wiring.http));
 }
 
 }  // namespace ui::overlays::dialogs::create_instance

@@ -17,6 +17,7 @@
 #include "install/error.hpp"
 #include "install/loader_versions.hpp"
 #include "shared/endpoints.hpp"
+#include "shared/http_client.hpp"
 #include "ui/wiring.hpp"
 #include "version/manifest.hpp"
 
@@ -35,7 +36,7 @@ struct Services {
   // The game view: show the new instance, or only refresh the list.
   std::function<void(QString id)> reload_and_select;
 
-  static Services defaults(const shared::Endpoints& endpoints);
+  static Services defaults(const shared::Endpoints& endpoints, shared::HttpClientHandle http);
 };
 
 struct Setup {
