@@ -16,7 +16,17 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+#include "install/metadata.hpp"
+#include "instance/instances.hpp"
+#include "testing/fake_service.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
 #include "ui/main_window.hpp"
+#include "ui/overlays/dialogs/create_instance/create_instance.hpp"
 #include "ui/text/catalogue.hpp"
 #include "widget_gallery.hpp"
 
@@ -853,3 +863,320 @@ TEST_F(DialogsTest, MultiplayerPagesDownloadAndChoice) {
   mp.on_start_download({});
   mp.on_create_room({});
 }
+
+namespace {
+
+using json = nlohmann::json;
+namespace ci = ui::overlays::dialogs::create_instance;
+
+json fabric_loader(const std::string& version) {
+  json artifact = {{"separator", "."},
+                   {"build", 1},
+                   {"maven", "net.fabricmc:fabric-loader:" + version},
+                   {"version", version},
+                   {"stable", true}};
+  json meta = {{"version", 1},
+               {"libraries",
+                {{"client", json::array()}, {"common", json::array()}, {"server", json::array()}}},
+               {"mainClass", "net.fabricmc.loader.impl.launch.knot.KnotClient"}};
+  return {{"loader", artifact}, {"intermediary", artifact}, {"launcherMeta", meta}};
+}
+
+json version_manifest(int releases) {
+  json versions = json::array();
+  auto entry = [](std::string id, const char* type, const char* time) {
+    return json{{"id", id},
+                {"type", type},
+                {"url", "http://x/" + id + ".json"},
+                {"time", time},
+                {"releaseTime", time},
+                {"sha1", std::string(40, '0')},
+                {"complianceLevel", 1}};
+  };
+  versions.push_back(entry("1.21.1", "release", "2024-03-14T12:00:00+00:00"));
+  versions.push_back(entry("24w14a", "snapshot", "2024-04-03T12:00:00+00:00"));
+  versions.push_back(entry("1.20.1", "release", "bad time"));
+  versions.push_back(entry("b1.7.3", "old_beta", "2011-07-07T22:00:00+00:00"));
+  for (int i = 0; i < releases; ++i)
+    versions.push_back(entry("1.0." + std::to_string(i), "release", "2011-11-18T22:00:00+00:00"));
+  return {{"latest", {{"release", "1.21.1"}, {"snapshot", "24w14a"}}}, {"versions", versions}};
+}
+
+// The create-instance dialog in the real window with its real controller,
+// against a fake metadata service and an instance store in a temporary home.
+class CreateInstanceFlow : public DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    service_.serve_json("/mc/game/version_manifest_v2.json", version_manifest(0));
+    service_.serve_json("/v2/versions/loader/1.21.1",
+                        json::array({fabric_loader("0.16.5"), fabric_loader("0.16.4")}));
+    shared::Endpoints endpoints;
+    auto http = shared::make_http_client("0.0.0-test", false);
+    for (std::string* base :
+         {&endpoints.version_meta, &endpoints.fabric_meta, &endpoints.quilt_meta,
+          &endpoints.forge_maven, &endpoints.neoforge_maven})
+      *base = service_.base_url();
+    services_ = ci::Services::defaults(endpoints, http);
+    services_.manifest = [endpoints, http] {
+      return install::fetch_version_manifest(*http, endpoints);
+    };
+    services_.open_link = [this](std::string_view url) -> std::expected<void, std::string> {
+      opened_.push_back(std::string(url));
+      return {};
+    };
+    services_.reload_and_select = [this](QString id) { selected_ = id; };
+    root_ = home_.root() / "instances";
+  }
+  void TearDown() override {
+    auto& b = Globals::require().create_instance_bridge();
+    b.on_create({});
+    b.on_pick_image({});
+    b.on_open_version_wiki({});
+    b.on_select_version_category({});
+    b.versions().set_rows({});
+    b.set_image(QImage());
+    b.set_version_category(QStringLiteral("releases"));
+    DialogsTest::TearDown();
+  }
+  void start(int w = 1280, int h = 800) {
+    build(w, h);
+    ci::install(window(), {root_, "https://minecraft.wiki", "https://zh.minecraft.wiki", false},
+                services_);
+  }
+  ui::globals::CreateInstanceBridge& bridge() {
+    return Globals::require().create_instance_bridge();
+  }
+  bool wait_for(const std::function<bool()>& done) {
+    for (int i = 0; i < 1000 && !done(); ++i) {
+      QTest::qWait(5);
+      advance(5);
+    }
+    return done();
+  }
+  QQuickItem* frame() { return find("createInstanceFrame"); }
+  // Both palettes of the dialog's panel, side by side.
+  void shot(const char* name) {
+    auto& g = Globals::require();
+    auto* panel = find(frame(), "panel");
+    const QRect r = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).toRect();
+    const QImage mocha = window()->grabWindow().copy(r);
+    g.settings_bridge().set_palette(QStringLiteral("Latte"));
+    advance(700);
+    const QImage latte = window()->grabWindow().copy(r);
+    g.settings_bridge().set_palette(QStringLiteral("Mocha"));
+    advance(700);
+    EXPECT_TRUE(widget_gallery::save_pair(mocha, latte, (std::string(name) + ".png").c_str()));
+  }
+
+  pelmo_testing::Gate gate_;
+  pelmo_testing::TempHome home_;
+  pelmo_testing::FakeService service_;
+  ci::Services services_;
+  std::filesystem::path root_;
+  std::vector<std::string> opened_;
+  QString selected_;
+};
+
+TEST_F(CreateInstanceFlow, FromVersionToCreatedInstance) {
+  start();
+  auto& b = bridge();
+  Globals::require().dialog_flags().set_create_instance_open(true);
+  ASSERT_TRUE(wait_for([&] { return !b.versions_loading(); }));
+  advance(300);
+  auto* list = find(frame(), "versionList");
+  ASSERT_NE(list, nullptr);
+  // Releases only; the date in the source language; a bad time as zeros.
+  EXPECT_EQ(b.versions().rows().size(), 2u);
+  EXPECT_EQ(find(find(list, "versionEntry_1.21.1"), "entryDate")->property("text").toString(),
+            QStringLiteral("3/14/2024"));
+  EXPECT_EQ(find(find(list, "versionEntry_1.20.1"), "entryDate")->property("text").toString(),
+            QStringLiteral("0/0/0"));
+  EXPECT_FALSE(find(list, "listScrollbar")->isVisible());
+  shot("create-versions");
+
+  // The info button opens the wiki and chooses nothing.
+  click(find(find(list, "versionEntry_1.21.1"), "entryAction_about"));
+  EXPECT_EQ(opened_, std::vector<std::string>{"https://minecraft.wiki/w/Java_Edition_1.21.1"});
+  EXPECT_EQ(b.page(), QStringLiteral("minecraft-choose"));
+
+  // Choosing 1.21.1 while its Fabric list is held: the form with the ring.
+  service_.handle("GET", "/v2/versions/loader/1.21.1", [this](const auto&) {
+    gate_.hold();
+    return pelmo_testing::Response{
+        200, json::array({fabric_loader("0.16.5"), fabric_loader("0.16.4")}).dump(),
+        "application/json"};
+  });
+  click(find(find(list, "versionEntry_1.21.1"), "entryTitle"));
+  advance(400);
+  auto* form = find(frame(), "formPage");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(b.game_version(), QStringLiteral("1.21.1"));
+  auto* row_c = find(form, "rowMinecraft");
+  bool found = false;
+  for (auto* t : row_c->findChildren<QQuickItem*>())
+    if (t->property("text").toString() == QStringLiteral("Selected 1.21.1")) found = true;
+  EXPECT_TRUE(found);
+  // The same in German: the placeholder moves.
+  ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QStringLiteral("de_DE")));
+  settle();
+  found = false;
+  for (auto* t : find(frame(), "rowMinecraft")->findChildren<QQuickItem*>())
+    if (t->property("text").toString() == QStringLiteral("1.21.1 ausgewählt")) found = true;
+  EXPECT_TRUE(found);
+  ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QStringLiteral("en_US")));
+  settle();
+  EXPECT_TRUE(b.any_loading());
+  shot("create-form-empty");
+  gate_.release();
+  ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
+  EXPECT_TRUE(b.fabric_available());
+
+  // Header and buttons at W 440.
+  EXPECT_EQ(form->width(), 440);
+  auto* header = find(form, "createHeader");
+  EXPECT_EQ(header->height(), 60);
+  EXPECT_EQ(header->mapToItem(form, QPointF(0, 0)), QPointF(8, 4));
+  EXPECT_EQ(find(form, "createConfirmButton")->width(), 206);
+  EXPECT_EQ(find(form, "createCancelButton")->width(), 206);
+
+  // Fabric, then its version from the loader chooser.
+  auto* control = find(form, "loaderControl");
+  EXPECT_EQ(find(control, "segment1")->opacity(), 1.0);
+  EXPECT_EQ(find(control, "segment2")->opacity(), 0.4);  // Quilt has nothing here
+  click(find(control, "segment1"));
+  EXPECT_EQ(b.loader(), QStringLiteral("Fabric"));
+  EXPECT_FALSE(form->property("can_create").toBool());  // until a loader version is chosen
+  EXPECT_EQ(find(form, "rowLoaderVersion")->opacity(), 1.0);
+  click(find(form, "rowLoaderVersion"));
+  advance(400);
+  auto* loaders = find(frame(), "loaderVersionList");
+  ASSERT_NE(loaders, nullptr);
+  shot("create-loader-versions");
+  click(find(loaders, "loaderEntry_0.16.5"));
+  advance(400);
+  form = find(frame(), "formPage");
+  EXPECT_EQ(b.loader_version(), QStringLiteral("0.16.5"));
+  EXPECT_TRUE(form->property("can_create").toBool());
+
+  // A picture from the stub chooser shows the strip.
+  const auto bin = home_.root() / "bin";
+  std::filesystem::create_directories(bin);
+  pelmo_testing::write_file(bin / "zenity", "#!/bin/sh\nprintf '%s\\n' \"$PELMO_TEST_PICK\"\n");
+  std::filesystem::permissions(bin / "zenity", std::filesystem::perms::owner_all);
+  const std::string old_path = std::getenv("PATH");
+  setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+  QImage picture(200, 100, QImage::Format_ARGB32);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) picture.setPixelColor(x, y, QColor(40 + x, 90, 160 - y));
+  const auto png = home_.root() / "pic.png";
+  ASSERT_TRUE(picture.save(QString::fromStdString(png.string())));
+  setenv("PELMO_TEST_PICK", png.c_str(), 1);
+  click(find(form, "rowImage"));
+  setenv("PATH", old_path.c_str(), 1);
+  advance(200);
+  auto* strip = find(form, "previewStrip");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->mapToItem(find(form, "createHeader"), QPointF(0, 0)), QPointF(116, 1));
+  EXPECT_EQ(strip->size(), QSizeF(424 - 117, 58));
+  EXPECT_TRUE(strip->property("active").toBool());
+  auto* shown = find(strip, "previewImage");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->size(), QSizeF(307, 153.5));  // covers 307 x 58, centred
+  click(find(form, "launcherBackgroundSwitch"));
+  EXPECT_TRUE(b.use_as_launcher_background());
+  advance(300);
+  shot("create-form-fabric");
+
+  click(find(form, "createConfirmButton"));
+  ASSERT_TRUE(wait_for([&] { return !b.creating() && !selected_.isEmpty(); }));
+  EXPECT_EQ(selected_, QStringLiteral("1.21.1-fabric0.16.5"));
+  auto loaded = instance::load_instance(root_, "1.21.1-fabric0.16.5");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->config.runtime.mod_loader_version, "0.16.5");
+  EXPECT_TRUE(loaded->config.use_as_launcher_background);
+  EXPECT_FALSE(Globals::require().dialog_flags().create_instance_open());
+  advance(400);
+}
+
+TEST_F(CreateInstanceFlow, WaysOut) {
+  service_.inject("/mc/game/version_manifest_v2.json", {.status = 500});
+  start();
+  auto& b = bridge();
+  Globals::require().dialog_flags().set_create_instance_open(true);
+  settle();
+  EXPECT_TRUE(find(frame(), "listLoading")->property("active").toBool());
+  ASSERT_TRUE(wait_for([&] { return !b.versions_loading(); }));
+  advance(300);
+  auto* empty = find(frame(), "listEmpty");
+  EXPECT_TRUE(empty->isVisible());
+  EXPECT_EQ(empty->property("text").toString(), QStringLiteral("Could not load the version list"));
+  shot("create-versions-failed");
+  click(find(frame(), "versionCancelButton"));
+  EXPECT_FALSE(Globals::require().dialog_flags().create_instance_open());
+  advance(400);
+
+  // An empty loader list: its line, and Back returns to the form.
+  service_.clear_faults();
+  Globals::require().dialog_flags().set_create_instance_open(true);
+  ASSERT_TRUE(wait_for([&] { return !b.versions_loading(); }));
+  b.select_game_version(QStringLiteral("1.20.1"));  // no loader has versions for it
+  ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
+  b.set_loader(QStringLiteral("Fabric"));
+  b.set_page(QStringLiteral("mod-loader-choose"));
+  advance(400);
+  EXPECT_TRUE(find(frame(), "listEmpty")->isVisible());
+  EXPECT_EQ(find(frame(), "listEmpty")->property("text").toString(),
+            QStringLiteral("No versions of this loader for this Minecraft version"));
+  shot("create-loader-empty");
+  click(find(frame(), "loaderBackButton"));
+  EXPECT_EQ(b.page(), QStringLiteral("settings"));
+  advance(400);
+
+  // A failed creation keeps the form with its line.
+  pelmo_testing::write_file(root_, "not a folder");
+  b.set_loader(QStringLiteral("None"));
+  auto* form = find(frame(), "formPage");
+  click(find(form, "createConfirmButton"));
+  ASSERT_TRUE(wait_for([&] { return !b.creating(); }));
+  advance(100);
+  EXPECT_TRUE(Globals::require().dialog_flags().create_instance_open());
+  EXPECT_TRUE(find(form, "createError")->isVisible());
+  shot("create-form-error");
+  std::filesystem::remove(root_);
+  // The error line pushed the buttons below the scroll area's end.
+  auto* scroll = find(frame(), "createScroll");
+  scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+  settle();
+  click(find(form, "createConfirmButton"));
+  ASSERT_TRUE(wait_for([&] { return !b.creating() && !selected_.isEmpty(); }));
+  EXPECT_EQ(selected_, QStringLiteral("1.20.1"));
+}
+
+TEST_F(CreateInstanceFlow, LongListScrollsAndCulls) {
+  service_.serve_json("/mc/game/version_manifest_v2.json", version_manifest(98));
+  service_.handle("GET", "/mc/game/version_manifest_v2.json", [this](const auto&) {
+    gate_.hold();
+    return pelmo_testing::Response{200, version_manifest(98).dump(), "application/json"};
+  });
+  start();
+  auto& b = bridge();
+  Globals::require().dialog_flags().set_create_instance_open(true);
+  advance(300);
+  shot("create-versions-loading");
+  gate_.release();
+  ASSERT_TRUE(wait_for([&] { return !b.versions_loading(); }));
+  advance(300);
+  auto* list = find(frame(), "versionList");
+  EXPECT_EQ(b.versions().rows().size(), 100u);
+  EXPECT_TRUE(find(list, "listScrollbar")->isVisible());
+  EXPECT_EQ(find(list, "listThumb")->height(), 32);
+  // Rows beyond the viewport and 108 px are neither drawn nor hit.
+  const double viewport = list->height();
+  const int last_seen = static_cast<int>((viewport + 108) / 54);
+  EXPECT_TRUE(find(list, "versionEntry_1.0.0")->isVisible());
+  EXPECT_FALSE(
+      find(list, ("versionEntry_1.0." + std::to_string(last_seen + 2)).c_str())->isVisible());
+}
+
+}  // namespace

@@ -46,7 +46,9 @@ ModalFrame {
             }
             CreateInstanceBridge.page = ""
             CreateInstanceBridge.name = ""
-            CreateInstanceBridge.name_editing = false
+            CreateInstanceBridge.editing_name = false
+            CreateInstanceBridge.use_as_launcher_background = false
+            CreateInstanceBridge.create_error = ""
             CreateInstanceBridge.game_version = ""
             CreateInstanceBridge.loader = "None"
             CreateInstanceBridge.loader_version = ""

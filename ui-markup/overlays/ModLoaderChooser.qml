@@ -2,35 +2,38 @@ import QtQuick
 import Pelmo
 import "loaders.js" as Loaders
 
-// Stand-in for the mod-loader version chooser (page "mod-loader-choose") until
-// the chooser itself lands: it lists the chosen loader's versions and a pick
-// stores it and asks for the form. It has no close control.
+// The chosen loader's versions for the chosen game version; a pick stores it
+// and asks for the form. The host's Back pill and Escape lead out of an empty list.
 Item {
     id: chooser
 
     property real window_height: 532
     readonly property real preferred_height: Math.min(window_height - 20, 480) - 80
+    readonly property var versions: Loaders.versions(CreateInstanceBridge, CreateInstanceBridge.loader)
+    readonly property bool loading: Loaders.loading(CreateInstanceBridge, CreateInstanceBridge.loader)
 
     implicitHeight: preferred_height
 
-    ListView {
+    ChooserListBox {
+        id: listBox
         objectName: "loaderVersionList"
-        anchors.fill: parent
-        clip: true
-        model: Loaders.versions(CreateInstanceBridge, CreateInstanceBridge.loader)
-        delegate: Text {
-            required property string version
-            width: ListView.view.width
-            height: 26
-            text: version
-            textFormat: Text.PlainText
-            font.pixelSize: 13
-            verticalAlignment: Text.AlignVCenter
-            color: Theme.faded(Theme.foreground, 10)
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    CreateInstanceBridge.loader_version = parent.version
+        x: 8
+        y: 4
+        width: chooser.width - 16
+        height: Math.max(chooser.preferred_height - 4, 0)
+        row_count: loaderRepeater.count
+        loading: chooser.loading
+        veil: false
+        empty_text: qsTr("No versions of this loader for this Minecraft version")
+
+        Repeater {
+            id: loaderRepeater
+            model: chooser.versions
+            delegate: ModLoaderChooserEntry {
+                list: listBox
+                loader: CreateInstanceBridge.loader
+                onChosen: {
+                    CreateInstanceBridge.loader_version = version
                     CreateInstanceBridge.page = "settings"
                 }
             }

@@ -2,9 +2,8 @@ import QtQuick
 import Pelmo
 import "../widgets"
 
-// Stand-in for the game version chooser (page "minecraft-choose") until the
-// chooser itself lands: it lists the versions, a pick raises select_game_version
-// and asks for the form, and Cancel closes the dialog.
+// The game version page: the category, the versions of that category and
+// Cancel, which closes the dialog. A version asks for the form.
 Item {
     id: chooser
 
@@ -13,35 +12,100 @@ Item {
 
     implicitHeight: preferred_height
 
-    ListView {
-        objectName: "versionList"
-        width: parent.width
-        height: parent.height - 38
-        clip: true
-        model: CreateInstanceBridge.versions
-        delegate: Text {
-            required property string id
-            width: ListView.view.width
-            height: 26
-            text: id
-            textFormat: Text.PlainText
-            font.pixelSize: 13
+    Rectangle {
+        objectName: "categoryCard"
+        x: 8
+        y: 8
+        width: chooser.width - 16
+        height: 40
+        radius: 8
+        color: Theme.surface0
+
+        Text {
+            x: 16
+            width: parent.width - 32 - category.width
+            height: 40
+            text: qsTr("Version category")
             verticalAlignment: Text.AlignVCenter
-            color: Theme.faded(Theme.foreground, 10)
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    CreateInstanceBridge.select_game_version(parent.id)
+            elide: Text.ElideRight
+            font.pixelSize: 13
+            font.weight: 400
+            color: Theme.faded(Theme.text, 10)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        SegmentedControl {
+            id: category
+            objectName: "categoryControl"
+            x: parent.width - 16 - width
+            y: 8
+            values: ["releases", "snapshot", "old"]
+            labels: [qsTr("Releases"), qsTr("Snapshots"), qsTr("Old versions")]
+            value: CreateInstanceBridge.version_category
+            onChanged: (value) => CreateInstanceBridge.select_version_category(value)
+        }
+    }
+    ChooserListBox {
+        id: listBox
+        objectName: "versionList"
+        x: 8
+        y: 56
+        width: chooser.width - 16
+        height: Math.max(chooser.preferred_height - 102, 0)
+        row_count: versionRepeater.count
+        loading: CreateInstanceBridge.versions_loading
+        empty_text: qsTr("Could not load the version list")
+
+        Repeater {
+            id: versionRepeater
+            model: CreateInstanceBridge.versions
+            delegate: VersionChooserEntry {
+                list: listBox
+                onChosen: {
+                    CreateInstanceBridge.select_game_version(id)
                     CreateInstanceBridge.page = "settings"
                 }
+                onAction_clicked: CreateInstanceBridge.open_version_wiki(id)
             }
         }
     }
-    PillButton {
+    Item {
+        id: cancel
         objectName: "versionCancelButton"
-        y: parent.height - 30
-        width: parent.width
-        text: qsTr("Cancel")
-        onClicked: DialogFlags.create_instance_open = false
+        x: 8
+        y: chooser.preferred_height - 38
+        width: chooser.width - 16
+        height: 30
+        scale: cancelTouch.pressed ? 0.97 : cancelTouch.containsMouse ? 1.02 : 1
+        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Cancel")
+        Accessible.onPressAction: DialogFlags.create_instance_open = false
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.control_radius
+            border.width: 1
+            border.color: Theme.control_border
+            color: cancelTouch.pressed ? Theme.surface2
+                 : cancelTouch.containsMouse ? Theme.faded(Theme.surface2, 15) : Theme.control_background
+            Behavior on color { ColorAnimation { duration: 150 } }
+        }
+        Text {
+            anchors.centerIn: parent
+            text: qsTr("Cancel")
+            font.pixelSize: 11
+            font.weight: 400
+            color: Theme.faded(Theme.text, 10)
+        }
+        MouseArea {
+            id: cancelTouch
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: {
+                InteractionCounter.bump()
+                DialogFlags.create_instance_open = false
+            }
+        }
     }
 }

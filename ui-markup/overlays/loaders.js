@@ -1,13 +1,24 @@
 // The version list of a mod loader kind ("Fabric", "Quilt", "Forge",
-// "Neoforge"); null for "None" or anything else.
+// "Neoforge", exactly); null for "None" or anything else.
 .pragma library
 
 function versions(bridge, loader) {
-    switch (String(loader).toLowerCase()) {
-    case "fabric": return bridge.fabric_versions
-    case "quilt": return bridge.quilt_versions
-    case "forge": return bridge.forge_versions
-    case "neoforge": return bridge.neoforge_versions
+    switch (String(loader)) {
+    case "Fabric": return bridge.fabric_versions
+    case "Quilt": return bridge.quilt_versions
+    case "Forge": return bridge.forge_versions
+    case "Neoforge": return bridge.neoforge_versions
     }
     return null
+}
+
+// Whether that list is still being fetched; false for "None".
+function loading(bridge, loader) {
+    switch (String(loader)) {
+    case "Fabric": return bridge.fabric_loading
+    case "Quilt": return bridge.quilt_loading
+    case "Forge": return bridge.forge_loading
+    case "Neoforge": return bridge.neoforge_loading
+    }
+    return false
 }

@@ -82,16 +82,64 @@
 <context>
     <name>CreateInstanceDialog</name>
     <message>
-        <source>Change version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose loader version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select a Minecraft version first</source>
+        <translation>Wähle zuerst eine Minecraft-Version</translation>
+    </message>
+    <message>
+        <source>Click to select a mod loader version</source>
+        <translation>Klicke, um eine Mod-Loader-Version zu wählen</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Set background image</source>
+        <translation>Hintergrundbild festlegen</translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Use instance background as launcher background</source>
+        <translation>Instanzhintergrund als Launcher-Hintergrund verwenden</translation>
+    </message>
+    <message>
+        <source>Version settings</source>
+        <translation>Versionseinstellungen</translation>
+    </message>
+    <message>
+        <source>Mod loader</source>
+        <translation>Mod-Loader</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Loader version</source>
+        <translation>Loader-Version</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>Wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Create instance</source>
+        <translation>Instanz erstellen</translation>
+    </message>
+    <message>
+        <source>Could not create the instance: %1</source>
+        <translation>Die Instanz konnte nicht erstellt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -395,6 +443,13 @@
     </message>
 </context>
 <context>
+    <name>ModLoaderChooser</name>
+    <message>
+        <source>No versions of this loader for this Minecraft version</source>
+        <translation>Keine Versionen dieses Loaders für diese Minecraft-Version</translation>
+    </message>
+</context>
+<context>
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
@@ -437,9 +492,55 @@
     </message>
 </context>
 <context>
+    <name>MusicPanel</name>
+    <message>
+        <source>No music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open music folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NoticeDialog</name>
     <message>
         <source>Cancel launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistPopover</name>
+    <message>
+        <source>Nothing here</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -539,7 +640,27 @@
     <name>VersionChooser</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Version category</source>
+        <translation>Versionskategorie</translation>
+    </message>
+    <message>
+        <source>Releases</source>
+        <translation>Releases</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Snapshots</translation>
+    </message>
+    <message>
+        <source>Old versions</source>
+        <translation>Alte Versionen</translation>
+    </message>
+    <message>
+        <source>Could not load the version list</source>
+        <translation>Die Versionsliste konnte nicht geladen werden</translation>
     </message>
 </context>
 </TS>

@@ -82,16 +82,64 @@
 <context>
     <name>CreateInstanceDialog</name>
     <message>
-        <source>Change version</source>
-        <translation>Change version</translation>
-    </message>
-    <message>
-        <source>Choose loader version</source>
-        <translation>Choose loader version</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Select a Minecraft version first</source>
+        <translation>Select a Minecraft version first</translation>
+    </message>
+    <message>
+        <source>Click to select a mod loader version</source>
+        <translation>Click to select a mod loader version</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>Selected %1</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Set background image</source>
+        <translation>Set background image</translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>Use instance background as launcher background</source>
+        <translation>Use instance background as launcher background</translation>
+    </message>
+    <message>
+        <source>Version settings</source>
+        <translation>Version settings</translation>
+    </message>
+    <message>
+        <source>Mod loader</source>
+        <translation>Mod loader</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Loader version</source>
+        <translation>Loader version</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>Creating...</translation>
+    </message>
+    <message>
+        <source>Create instance</source>
+        <translation>Create instance</translation>
+    </message>
+    <message>
+        <source>Could not create the instance: %1</source>
+        <translation>Could not create the instance: %1</translation>
     </message>
 </context>
 <context>
@@ -395,6 +443,13 @@
     </message>
 </context>
 <context>
+    <name>ModLoaderChooser</name>
+    <message>
+        <source>No versions of this loader for this Minecraft version</source>
+        <translation>No versions of this loader for this Minecraft version</translation>
+    </message>
+</context>
+<context>
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
@@ -437,10 +492,56 @@
     </message>
 </context>
 <context>
+    <name>MusicPanel</name>
+    <message>
+        <source>No music</source>
+        <translation>No music</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Open music folder</source>
+        <translation>Open music folder</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+</context>
+<context>
     <name>NoticeDialog</name>
     <message>
         <source>Cancel launch</source>
         <translation>Cancel launch</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistPopover</name>
+    <message>
+        <source>Nothing here</source>
+        <translation>Nothing here</translation>
     </message>
 </context>
 <context>
@@ -540,6 +641,26 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Version category</source>
+        <translation>Version category</translation>
+    </message>
+    <message>
+        <source>Releases</source>
+        <translation>Releases</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Snapshots</translation>
+    </message>
+    <message>
+        <source>Old versions</source>
+        <translation>Old versions</translation>
+    </message>
+    <message>
+        <source>Could not load the version list</source>
+        <translation>Could not load the version list</translation>
     </message>
 </context>
 </TS>

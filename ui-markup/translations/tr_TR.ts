@@ -82,15 +82,63 @@
 <context>
     <name>CreateInstanceDialog</name>
     <message>
-        <source>Change version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose loader version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Minecraft version first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select a mod loader version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>%1 seçildi</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use instance background as launcher background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod loader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loader version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create the instance: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -395,6 +443,13 @@
     </message>
 </context>
 <context>
+    <name>ModLoaderChooser</name>
+    <message>
+        <source>No versions of this loader for this Minecraft version</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
@@ -437,9 +492,55 @@
     </message>
 </context>
 <context>
+    <name>MusicPanel</name>
+    <message>
+        <source>No music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open music folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NoticeDialog</name>
     <message>
         <source>Cancel launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistPopover</name>
+    <message>
+        <source>Nothing here</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -539,6 +640,26 @@
     <name>VersionChooser</name>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Releases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load the version list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

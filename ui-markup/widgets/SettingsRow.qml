@@ -13,6 +13,9 @@ Item {
     property url image
     property var entries: []
     property bool busy: false
+    property string value: ""
+    property int busy_gap: 6
+    property int busy_thickness: 4
     // The description on one line, cut off with its full text as a tooltip.
     property bool one_line: false
     property bool marker: false
@@ -58,6 +61,9 @@ Item {
                 entries: root.entries
                 marker: root.marker
                 busy: root.busy
+                value: root.value
+                busy_gap: root.busy_gap
+                busy_thickness: root.busy_thickness
                 onMarker_clicked: root.marker_clicked()
             }
             SettingsRowDescription {

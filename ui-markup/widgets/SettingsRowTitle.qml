@@ -10,6 +10,11 @@ RowLayout {
     property var entries: []
     property bool marker: false
     property bool busy: false
+    // A value after the title (not a tag): plain text, slightly dimmed.
+    property string value: ""
+    // The busy ring's gap and stroke.
+    property int busy_gap: 6
+    property int busy_thickness: 4
     signal marker_clicked()
 
     spacing: 4
@@ -21,6 +26,22 @@ RowLayout {
         color: Theme.faded(Theme.text, 10)
         Accessible.role: Accessible.StaticText
         Accessible.name: root.title
+    }
+    Loader {
+        objectName: "titleValue"
+        active: root.value.length > 0
+        visible: active
+        Layout.preferredWidth: item ? item.implicitWidth + 8 : 0
+        sourceComponent: Text {
+            text: root.value
+            textFormat: Text.PlainText
+            opacity: 0.8
+            font.pixelSize: 14
+            font.weight: 400
+            color: Theme.faded(Theme.text, 10)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
     }
     Repeater {
         model: root.entries
@@ -47,6 +68,8 @@ RowLayout {
             anchors.centerIn: parent
             sourceComponent: ProgressRing {
                 size: 15
+                gap: root.busy_gap
+                thickness: root.busy_thickness
                 color: Theme.faded(Theme.text, 10)
             }
         }

@@ -7,6 +7,7 @@
 #include "ui/components/background/controller.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/content/world_map/wiring.hpp"
+#include "ui/overlays/dialogs/create_instance/create_instance.hpp"
 #include "ui/overlays/dialogs/multiplayer/wiring.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/views/launch/launch_controller.hpp"
@@ -68,9 +69,6 @@ void wiring(const Wiring& wiring) {
   wire_launch(wiring.window.data(), wiring.config, LaunchServices::real(*wiring.app));
 }
 }  // namespace views::launch
-namespace overlays::dialogs::create_instance {
-void wiring(const Wiring&) {}
-}  // namespace overlays::dialogs::create_instance
 namespace overlays::dialogs::account_add {
 void wiring(const Wiring&) {}
 }  // namespace overlays::dialogs::account_add

@@ -219,7 +219,7 @@ TEST_F(DialogShots, InstanceDeleteAndCreateInstance) {
   auto& versions = g.create_instance_bridge().versions();
   std::vector<ui::models::CreateInstanceListRow> rows;
   for (const char* v : {"1.21.4", "1.21.3", "1.20.1", "1.19.4", "1.18.2"})
-    rows.push_back({QString::fromLatin1(v), QStringLiteral("release"), QString()});
+    rows.push_back({QString::fromLatin1(v), QStringLiteral("release"), 2024, 3, 14});
   versions.set_rows(rows);
   shot([&](bool on) { g.dialog_flags().set_create_instance_open(on); }, "create_instance_host.png");
 }

@@ -13,7 +13,7 @@ namespace {
 
 using Field = std::string Endpoints::*;
 
-constexpr std::array<std::pair<std::string_view, Field>, 20> kFields{{
+constexpr std::array<std::pair<std::string_view, Field>, 22> kFields{{
     {"version_meta", &Endpoints::version_meta},
     {"libraries", &Endpoints::libraries},
     {"assets", &Endpoints::assets},
@@ -34,6 +34,8 @@ constexpr std::array<std::pair<std::string_view, Field>, 20> kFields{{
     {"update_service", &Endpoints::update_service},
     {"ravlet_download", &Endpoints::ravlet_download},
     {"ravlet_releases", &Endpoints::ravlet_releases},
+    {"minecraft_wiki", &Endpoints::minecraft_wiki},
+    {"minecraft_wiki_zh", &Endpoints::minecraft_wiki_zh},
 }};
 
 }  // namespace

@@ -51,6 +51,7 @@ CreateInstanceBridge::CreateInstanceBridge(UiGlobals& owner) : Global(owner) {
     return rules::instance_display_name(game_version(), loader(), loader_version(),
                                         unnamed_.value());
   });
+  bindable_image_size().setBinding([this] { return image().size(); });
   bindable_any_loading().setBinding([this] {
     return fabric_loading() || quilt_loading() || forge_loading() || neoforge_loading();
   });

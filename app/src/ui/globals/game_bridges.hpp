@@ -176,6 +176,8 @@ class CreateInstanceBridge : public Global {
   PELMO_GLOBAL(CreateInstanceBridge)
   PELMO_PROPERTY(CreateInstanceBridge, QString, icon, QString())
   PELMO_IMAGE_PROPERTY(CreateInstanceBridge, image)
+  // The picture's size for the markup, which cannot read a QImage (a binding).
+  PELMO_PROPERTY(CreateInstanceBridge, QSize, image_size, QSize())
   PELMO_PROPERTY(CreateInstanceBridge, bool, creating, false)
   PELMO_PROPERTY(CreateInstanceBridge, QString, display_name, QString())
   PELMO_PROPERTY(CreateInstanceBridge, bool, fabric_available, false)
@@ -201,7 +203,11 @@ class CreateInstanceBridge : public Global {
   // "mod-loader-choose"; the window writes it on opening and closing.
   PELMO_PROPERTY(CreateInstanceBridge, QString, page, QString())
   PELMO_PROPERTY(CreateInstanceBridge, QString, name, QString())
-  PELMO_PROPERTY(CreateInstanceBridge, bool, name_editing, false)
+  PELMO_PROPERTY(CreateInstanceBridge, bool, editing_name, false)
+  // Written into the new instance; reset when the dialog closes.
+  PELMO_PROPERTY(CreateInstanceBridge, bool, use_as_launcher_background, false)
+  // Why the last creation failed; cleared on the next try and on closing.
+  PELMO_PROPERTY(CreateInstanceBridge, QString, create_error, QString())
   PELMO_CALLBACK0(void, create)
   PELMO_CALLBACK0(void, refresh_versions)
   PELMO_CALLBACK1(void, open_version_wiki, QString)

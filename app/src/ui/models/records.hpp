@@ -120,12 +120,16 @@ struct LoaderVersionRow {
 struct CreateInstanceListRow {
   Q_GADGET
   Q_PROPERTY(QString id MEMBER id)
-  Q_PROPERTY(QString kind MEMBER kind)
-  Q_PROPERTY(QString release_date MEMBER release_date)
+  Q_PROPERTY(QString type MEMBER type)
+  Q_PROPERTY(int year MEMBER year)
+  Q_PROPERTY(int month MEMBER month)
+  Q_PROPERTY(int day MEMBER day)
  public:
   QString id;
-  QString kind;
-  QString release_date;
+  QString type;  // as the manifest writes it: "release", "snapshot", "old_beta", ...
+  int year = 0;  // the release date; all 0 when unknown
+  int month = 0;
+  int day = 0;
   bool operator==(const CreateInstanceListRow&) const = default;
 };
 

@@ -112,6 +112,11 @@ void SmoothScroller::set_last_tick_ms(double value) {
   emit changed();
 }
 
+bool SmoothScroller::row_in_view(int index, double row_height, double margin) const {
+  const double top = row_height * index;
+  return top < offset_ + viewport_ + margin && top + row_height > std::max(offset_ - margin, 0.0);
+}
+
 double SmoothScroller::max_scroll() const {
   return std::max(content_ - viewport_, 0.0);
 }

@@ -134,6 +134,9 @@ class SmoothScroller : public QObject {
   Q_INVOKABLE bool press(double y);
   Q_INVOKABLE void move(double y);
   Q_INVOKABLE void release();
+  // Whether row `index` of a list of `row_height` rows meets the viewport
+  // widened by `margin` on both sides; rows outside it are neither drawn nor hit.
+  Q_INVOKABLE bool row_in_view(int index, double row_height, double margin) const;
 
  signals:
   void changed();

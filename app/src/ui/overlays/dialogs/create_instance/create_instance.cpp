@@ -1,0 +1,255 @@
+#include "ui/overlays/dialogs/create_instance/create_instance.hpp"
+
+#include <QCoreApplication>
+#include <QImageReader>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "install/metadata.hpp"
+#include "instance/instances.hpp"
+#include "logging/log.hpp"
+#include "storage/paths.hpp"
+#include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/dialogs/create_instance/create_instance_rules.hpp"
+#include "ui/services/app_config/desktop.hpp"
+#include "ui/services/app_config/language.hpp"
+#include "usecases/create_instance/create_instance.hpp"
+
+namespace ui::overlays::dialogs::create_instance {
+namespace {
+
+using globals::CreateInstanceBridge;
+
+// The last fetched version list, kept on the UI thread for the category filter.
+struct State {
+  std::vector<VersionEntry> versions;
+};
+
+std::shared_ptr<State>& slot() {
+  thread_local std::shared_ptr<State> state;
+  return state;
+}
+
+std::string text(const QString& s) {
+  return s.toStdString();
+}
+
+void show_category(const std::vector<VersionEntry>& all, const QString& category) {
+  std::vector<models::CreateInstanceListRow> rows;
+  for (const auto& e : filter_category(all, text(category))) {
+    rows.push_back({QString::fromStdString(e.id), QString::fromStdString(e.type), e.date.year,
+                    e.date.month, e.date.day});
+  }
+  CreateInstanceBridge::get().versions().set_rows(std::move(rows));
+}
+
+struct LoaderSlot {
+  const char* name;
+  void (CreateInstanceBridge::*set_loading)(const bool&);
+  void (CreateInstanceBridge::*set_available)(const bool&);
+  models::RowModel<models::LoaderVersionRow>& (CreateInstanceBridge::*list)();
+};
+
+constexpr LoaderSlot kLoaders[] = {
+    {"Fabric", &CreateInstanceBridge::set_fabric_loading,
+     &CreateInstanceBridge::set_fabric_available, &CreateInstanceBridge::fabric_versions},
+    {"Quilt", &CreateInstanceBridge::set_quilt_loading, &CreateInstanceBridge::set_quilt_available,
+     &CreateInstanceBridge::quilt_versions},
+    {"Forge", &CreateInstanceBridge::set_forge_loading, &CreateInstanceBridge::set_forge_available,
+     &CreateInstanceBridge::forge_versions},
+    {"Neoforge", &CreateInstanceBridge::set_neoforge_loading,
+     &CreateInstanceBridge::set_neoforge_available, &CreateInstanceBridge::neoforge_versions},
+};
+
+const LoaderSlot& slot_of(std::string_view name) {
+  for (const auto& s : kLoaders)
+    if (name == s.name) return s;
+  return kLoaders[3];  // anything else is NeoForge
+}
+
+void apply_loader_result(const install::LoaderVersionsResult& result) {
+  auto& bridge = CreateInstanceBridge::get();
+  // An answer for a game version chosen before must not replace the lists of
+  // the one chosen now; that choice has its own answers coming.
+  if (!result.is_current(text(bridge.game_version()))) return;
+  const auto& s = slot_of(result.loader_name);
+  if (result.versions) {
+    std::vector<models::LoaderVersionRow> rows;
+    for (const auto& v : *result.versions) rows.push_back({QString::fromStdString(v)});
+    (bridge.*s.set_available)(!rows.empty());
+    (bridge.*s.list)().set_rows(std::move(rows));
+  } else {
+    logging::error(kLogTarget, "failed to fetch the {} version list: {}", result.loader_name,
+                   result.versions.error().message());
+  }
+  (bridge.*s.set_loading)(false);
+}
+
+QString create_error_text(const std::string& error) {
+  return QCoreApplication::translate("CreateInstanceDialog", "Could not create the instance: %1")
+      .arg(QString::fromStdString(error));
+}
+
+}  // namespace
+
+Services Services::defaults(const shared::Endpoints& endpoints, shared::HttpClientHandle http) {
+  Services s;
+  s.manifest = [endpoints, http] { return install::version_manifest(*http, endpoints); };
+  s.loader_versions = [endpoints, http](std::string loader, std::string game_version) {
+    return install::load_loader_versions(*http, std::move(loader), std::move(game_version),
+                                         endpoints);
+  };
+  s.pick_image = [](std::string_view name) { return services::app_config::pick_image_file(name); };
+  s.open_link = [](std::string_view url) -> std::expected<void, std::string> {
+    auto opened = services::app_config::open_web_link(url);
+    if (!opened) return std::unexpected(opened.error().text());
+    return {};
+  };
+  // The game view's handler; until it has one this does nothing.
+  s.reload_and_select = [](QString id) {
+    globals::GameViewBridge::get().reload_and_select(std::move(id));
+  };
+  return s;
+}
+
+void install(QPointer<QObject> window, Setup setup, Services services) {
+  slot() = std::make_shared<State>();
+  auto& bridge = CreateInstanceBridge::get();
+  auto shared = std::make_shared<Services>(std::move(services));
+  auto config = std::make_shared<Setup>(std::move(setup));
+
+  bridge.on_refresh_versions([window, shared] {
+    if (!window) return;
+    CreateInstanceBridge::get().set_versions_loading(true);
+    support::runtime::spawn_blocking_task([window, shared](std::stop_token) {
+      auto manifest = shared->manifest();
+      support::ui::post(window, [manifest = std::move(manifest)] {
+        auto& bridge = CreateInstanceBridge::get();
+        if (manifest) {
+          slot()->versions = version_entries(*manifest);
+          show_category(slot()->versions, bridge.version_category());
+        } else {
+          logging::error(kLogTarget, "failed to fetch the Minecraft version list: {}",
+                         manifest.error().message());
+        }
+        bridge.set_versions_loading(false);
+      });
+    });
+  });
+
+  bridge.on_select_version_category([](QString category) {
+    auto& bridge = CreateInstanceBridge::get();
+    bridge.set_version_category(category);
+    show_category(slot()->versions, category);
+  });
+
+  bridge.on_select_game_version([window, shared](QString version) {
+    auto& bridge = CreateInstanceBridge::get();
+    if (!window || version == bridge.game_version()) return;
+    bridge.set_game_version(version);
+    // The old lists and loader version belong to the old game version.
+    bridge.set_loader_version(QString());
+    for (const auto& s : kLoaders) {
+      (bridge.*s.set_loading)(true);
+      (bridge.*s.set_available)(false);
+      (bridge.*s.list)().set_rows({});
+    }
+    for (const auto& s : kLoaders) {
+      support::runtime::spawn_blocking_task([window, shared, loader = std::string(s.name),
+                                             game = text(version)](std::stop_token) {
+        auto result = shared->loader_versions(loader, game);
+        support::ui::post(window, [result = std::move(result)] { apply_loader_result(result); });
+      });
+    }
+  });
+
+  bridge.on_pick_image([window, shared](QString filter_name) {
+    if (!window) return;
+    auto chosen = shared->pick_image(text(filter_name));
+    if (!chosen) return;
+    const QString path = QString::fromStdString(*chosen);
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull()) {
+      // The path stays as it was: creating must not copy a file the preview
+      // never showed.
+      logging::warn(kLogTarget, "failed to load '{}': {}", *chosen,
+                    reader.errorString().toStdString());
+      return;
+    }
+    auto& bridge = CreateInstanceBridge::get();
+    bridge.set_image(image);
+    bridge.set_icon(path);
+  });
+
+  bridge.on_open_version_wiki([shared, config](QString version) {
+    const auto url =
+        wiki_url(config->wiki_host, config->wiki_zh_host, config->chinese, text(version));
+    if (auto opened = shared->open_link(url); !opened)
+      logging::warn(kLogTarget, "failed to open '{}': {}", url, opened.error());
+  });
+
+  bridge.on_create([window, shared, config] {
+    auto& bridge = CreateInstanceBridge::get();
+    if (!window || bridge.creating()) return;
+    CreateRequest request;
+    request.name = text(bridge.name().isEmpty() ? bridge.display_name() : bridge.name());
+    request.game_version = text(bridge.game_version());
+    request.loader = text(bridge.loader());
+    request.loader_version = text(bridge.loader_version());
+    request.image_path = text(bridge.icon());
+    request.use_as_launcher_background = bridge.use_as_launcher_background();
+    bridge.set_create_error(QString());
+    bridge.set_creating(true);
+    support::runtime::spawn_blocking_task([window, shared, config,
+                                           request = std::move(request)](std::stop_token) {
+      auto created = usecases::create_instance::create_instance(config->instances_root,
+                                                                instance_config(request));
+      std::expected<std::string, std::string> outcome;
+      if (created) {
+        outcome = created->id;
+        if (!request.image_path.empty()) {
+          auto copied =
+              instance::set_background(config->instances_root, request.image_path, created->id);
+          // The instance exists and works without its picture.
+          if (!copied)
+            logging::warn(kLogTarget, "failed to copy the instance background: {}",
+                          copied.error().message());
+        }
+      } else {
+        logging::error(kLogTarget, "failed to create the instance: {}", created.error().message());
+        outcome = std::unexpected(created.error().message());
+      }
+      support::ui::post(window, [shared, outcome = std::move(outcome)] {
+        auto& bridge = CreateInstanceBridge::get();
+        bridge.set_creating(false);
+        if (!outcome) {
+          bridge.set_create_error(create_error_text(outcome.error()));
+          return;
+        }
+        shared->reload_and_select(QString::fromStdString(*outcome));
+        globals::DialogFlags::get().set_create_instance_open(false);
+      });
+    });
+  });
+}
+
+void wiring(const Wiring& wiring) {
+  Setup setup;
+  setup.instances_root = wiring.paths.instances_dir;
+  setup.wiki_host = wiring.endpoints.minecraft_wiki;
+  setup.wiki_zh_host = wiring.endpoints.minecraft_wiki_zh;
+  const auto language = wiring.config ? wiring.config->get().language.value_or("") : "";
+  setup.chinese = services::app_config::effective_language(language).starts_with("zh");
+  install(QPointer<QObject>(wiring.window.data()), std::move(setup),
+          Services::defaults(wiring.endpoints, wiring.http));
+}
+
+}  // namespace ui::overlays::dialogs::create_instance

@@ -1,0 +1,54 @@
+#pragma once
+// The create-instance dialog's controller: the version list from the game's
+// manifest, the four loaders' version lists for the chosen game version, the
+// background picture, the wiki link of a version and the creation itself.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "install/error.hpp"
+#include "install/loader_versions.hpp"
+#include "shared/endpoints.hpp"
+#include "shared/http_client.hpp"
+#include "ui/wiring.hpp"
+#include "version/manifest.hpp"
+
+namespace ui::overlays::dialogs::create_instance {
+
+inline constexpr std::string_view kLogTarget =
+    "pelmo_launcher::ui::overlays::dialogs::create_instance";
+
+// What the controller reaches outside the UI; `defaults` gives the real ones.
+struct Services {
+  std::function<std::expected<version::VersionManifest, install::Error>()> manifest;
+  std::function<install::LoaderVersionsResult(std::string loader, std::string game_version)>
+      loader_versions;
+  std::function<std::optional<std::string>(std::string_view filter_name)> pick_image;
+  std::function<std::expected<void, std::string>(std::string_view url)> open_link;
+  // The game view: show the new instance, or only refresh the list.
+  std::function<void(QString id)> reload_and_select;
+
+  static Services defaults(const shared::Endpoints& endpoints, shared::HttpClientHandle http);
+};
+
+struct Setup {
+  std::filesystem::path instances_root;
+  std::string wiki_host;
+  std::string wiki_zh_host;
+  bool chinese = false;  // the start-up UI language begins with "zh"
+};
+
+// Registers the handlers of CreateInstanceBridge.
+void install(QPointer<QObject> window, Setup setup, Services services);
+
+void wiring(const Wiring& wiring);
+
+}  // namespace ui::overlays::dialogs::create_instance
