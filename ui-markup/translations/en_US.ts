@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>AccountButton</name>
+    <message>
+        <source>Switch account</source>
+        <translation>Switch account</translation>
+    </message>
+</context>
+<context>
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
@@ -70,6 +77,21 @@
     <message>
         <source>[Disabled] </source>
         <translation>[Disabled] </translation>
+    </message>
+</context>
+<context>
+    <name>ContentDetailsPage</name>
+    <message>
+        <source>Mod info</source>
+        <translation>Mod info</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>Resource pack info</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>Modpack info</translation>
     </message>
 </context>
 <context>
@@ -264,6 +286,93 @@
     </message>
 </context>
 <context>
+    <name>DownloadDescriptionPage</name>
+    <message>
+        <source>Download the Pelmo Ravlet extension</source>
+        <translation>Download the Pelmo Ravlet extension</translation>
+    </message>
+    <message>
+        <source>The Pelmo Ravlet extension is built on EasyTier and implements the Scaffolding protocol, so it can play together with many other launchers, HMCL included.</source>
+        <translation>The Pelmo Ravlet extension is built on EasyTier and implements the Scaffolding protocol, so it can play together with many other launchers, HMCL included.</translation>
+    </message>
+    <message>
+        <source>Pelmo Ravlet only uses P2P connections. Once the room is up, its members connect to each other directly; no third-party server relays your traffic. How well it works depends on the network conditions of everyone taking part.</source>
+        <translation>Pelmo Ravlet only uses P2P connections. Once the room is up, its members connect to each other directly; no third-party server relays your traffic. How well it works depends on the network conditions of everyone taking part.</translation>
+    </message>
+    <message>
+        <source>Please note that you must strictly obey all laws and regulations of your country and region throughout the whole multiplayer session.</source>
+        <translation>Please note that you must strictly obey all laws and regulations of your country and region throughout the whole multiplayer session.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Start download</source>
+        <translation>Start download</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadProgressPage</name>
+    <message>
+        <source>Stop download</source>
+        <translation>Stop download</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Add account</source>
+        <translation>Add account</translation>
+    </message>
+    <message>
+        <source>Browse content</source>
+        <translation>Browse content</translation>
+    </message>
+    <message>
+        <source>New instance</source>
+        <translation>New instance</translation>
+    </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>Instance settings</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>Saves</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>Mods</translation>
+    </message>
+    <message>
+        <source>Resource packs</source>
+        <translation>Resource packs</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>Modpacks</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+</context>
+<context>
+    <name>GlobeButton</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>Multiplayer</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCard</name>
+    <message>
+        <source>Last played: </source>
+        <translation>Last played: </translation>
+    </message>
+</context>
+<context>
     <name>InstanceConfirmBridge</name>
     <message>
         <source>游戏时间：</source>
@@ -275,156 +384,178 @@
     </message>
 </context>
 <context>
+    <name>InstanceGroupHeader</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>All instances</source>
+        <translation>All instances</translation>
+    </message>
+</context>
+<context>
     <name>InstanceHeader</name>
     <message>
         <source>Repair game and launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Repair game and launch</translation>
     </message>
     <message>
         <source>no instance selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>no instance selected!</translation>
     </message>
     <message>
         <source>Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft version</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>version</translation>
     </message>
     <message>
         <source>Last played date</source>
-        <translation type="unfinished"></translation>
+        <translation>Last played date</translation>
     </message>
     <message>
         <source>Play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Play time</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Launch</translation>
     </message>
     <message>
         <source>Saves</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves</translation>
     </message>
     <message>
         <source>Mods</source>
-        <translation type="unfinished"></translation>
+        <translation>Mods</translation>
     </message>
     <message>
         <source>Resource packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Resource packs</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceListEmptyState</name>
+    <message>
+        <source>No matching instances</source>
+        <translation>No matching instances</translation>
+    </message>
+    <message>
+        <source>Consider creating a new instance</source>
+        <translation>Consider creating a new instance</translation>
     </message>
 </context>
 <context>
     <name>InstanceListToolbar</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Play time</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translation>Last played</translation>
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungrouped</translation>
     </message>
     <message>
         <source>Mod loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod loader</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Search...</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Group</translation>
     </message>
 </context>
 <context>
     <name>LaunchView</name>
     <message>
         <source>Auth service</source>
-        <translation type="unfinished"></translation>
+        <translation>Auth service</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile name</translation>
     </message>
     <message>
         <source>Preparing download</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing download</translation>
     </message>
     <message>
         <source>Refreshing account</source>
-        <translation type="unfinished"></translation>
+        <translation>Refreshing account</translation>
     </message>
     <message>
         <source>Verifying game files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifying game files</translation>
     </message>
     <message>
         <source>Downloading game files %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading game files %1 / %2</translation>
     </message>
     <message>
         <source>Checking Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking Java runtime</translation>
     </message>
     <message>
         <source>Downloading Java %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading Java %1/%2</translation>
     </message>
     <message>
         <source>Installing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installing %1</translation>
     </message>
     <message>
         <source>Downloading %1 installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading %1 installer</translation>
     </message>
     <message>
         <source>Downloading dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading dependencies</translation>
     </message>
     <message>
         <source>Running %1 installer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Running %1 installer: %2</translation>
     </message>
     <message>
         <source>Preparing to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing to launch</translation>
     </message>
     <message>
         <source>Generating launch script</source>
-        <translation type="unfinished"></translation>
+        <translation>Generating launch script</translation>
     </message>
     <message>
         <source>Waiting for game process to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for game process to start</translation>
     </message>
     <message>
         <source>Game started</source>
-        <translation type="unfinished"></translation>
+        <translation>Game started</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -473,25 +604,6 @@
     </message>
 </context>
 <context>
-    <name>MultiplayerDialog</name>
-    <message>
-        <source>Multiplayer needs a plug-in</source>
-        <translation>Multiplayer needs a plug-in</translation>
-    </message>
-    <message>
-        <source>Downloading the plug-in</source>
-        <translation>Downloading the plug-in</translation>
-    </message>
-    <message>
-        <source>Multiplayer rooms</source>
-        <translation>Multiplayer rooms</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
     <name>MusicPanel</name>
     <message>
         <source>No music</source>
@@ -531,6 +643,13 @@
     </message>
 </context>
 <context>
+    <name>NoAccountButton</name>
+    <message>
+        <source>Not logged in</source>
+        <translation>Not logged in</translation>
+    </message>
+</context>
+<context>
     <name>NoticeDialog</name>
     <message>
         <source>Cancel launch</source>
@@ -542,6 +661,63 @@
     <message>
         <source>Nothing here</source>
         <translation>Nothing here</translation>
+    </message>
+</context>
+<context>
+    <name>RoomChoicePage</name>
+    <message>
+        <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
+        <translation>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</translation>
+    </message>
+    <message>
+        <source>Create a group</source>
+        <translation>Create a group</translation>
+    </message>
+    <message>
+        <source>Create a group and get an invite code</source>
+        <translation>Create a group and get an invite code</translation>
+    </message>
+    <message>
+        <source>Join a group</source>
+        <translation>Join a group</translation>
+    </message>
+    <message>
+        <source>Join with an invite code and enter the world</source>
+        <translation>Join with an invite code and enter the world</translation>
+    </message>
+</context>
+<context>
+    <name>RoomManagerPage</name>
+    <message>
+        <source>Pelmo Ravlet cross-LAN multiplayer</source>
+        <translation>Pelmo Ravlet cross-LAN multiplayer</translation>
+    </message>
+    <message>
+        <source>Your network environment: %1</source>
+        <translation>Your network environment: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotsPage</name>
+    <message>
+        <source>Loading screenshots…</source>
+        <translation>Loading screenshots…</translation>
+    </message>
+    <message>
+        <source>No screenshots yet</source>
+        <translation>No screenshots yet</translation>
+    </message>
+    <message>
+        <source>Previous screenshot</source>
+        <translation>Previous screenshot</translation>
+    </message>
+    <message>
+        <source>Next screenshot</source>
+        <translation>Next screenshot</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>AccountButton</name>
+    <message>
+        <source>Switch account</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
@@ -69,6 +76,21 @@
     <name>CommonTexts</name>
     <message>
         <source>[Disabled] </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContentDetailsPage</name>
+    <message>
+        <source>Mod info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -264,6 +286,93 @@
     </message>
 </context>
 <context>
+    <name>DownloadDescriptionPage</name>
+    <message>
+        <source>Download the Pelmo Ravlet extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Pelmo Ravlet extension is built on EasyTier and implements the Scaffolding protocol, so it can play together with many other launchers, HMCL included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelmo Ravlet only uses P2P connections. Once the room is up, its members connect to each other directly; no third-party server relays your traffic. How well it works depends on the network conditions of everyone taking part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please note that you must strictly obey all laws and regulations of your country and region throughout the whole multiplayer session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadProgressPage</name>
+    <message>
+        <source>Stop download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Add account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instance settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource packs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GlobeButton</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCard</name>
+    <message>
+        <source>Last played: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InstanceConfirmBridge</name>
     <message>
         <source>游戏时间：</source>
@@ -271,6 +380,17 @@
     </message>
     <message>
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceGroupHeader</name>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All instances</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -318,6 +438,17 @@
     </message>
     <message>
         <source>Screenshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceListEmptyState</name>
+    <message>
+        <source>No matching instances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consider creating a new instance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -473,25 +604,6 @@
     </message>
 </context>
 <context>
-    <name>MultiplayerDialog</name>
-    <message>
-        <source>Multiplayer needs a plug-in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Downloading the plug-in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multiplayer rooms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>MusicPanel</name>
     <message>
         <source>No music</source>
@@ -531,16 +643,80 @@
     </message>
 </context>
 <context>
+    <name>NoAccountButton</name>
+    <message>
+        <source>Not logged in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NoticeDialog</name>
     <message>
         <source>Cancel launch</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Başlatmayı iptal et</translation>
     </message>
 </context>
 <context>
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomChoicePage</name>
+    <message>
+        <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a group and get an invite code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join a group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join with an invite code and enter the world</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomManagerPage</name>
+    <message>
+        <source>Pelmo Ravlet cross-LAN multiplayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your network environment: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotsPage</name>
+    <message>
+        <source>Loading screenshots…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No screenshots yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next screenshot</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
