@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../../widgets"
 
 // Cancels the running launch; dimmed and inert once the game process runs.
 // Assistive technology sees only its label, not a button.

@@ -29,8 +29,8 @@ struct Endpoints {
   std::string version_objects = "https://piston-data.mojang.com";  // client jars by digest
   std::string update_service = "https://updates.pelmo-launcher.org/update/v1";  // self-update
   std::string ravlet_download = "https://download.pelmo-launcher.org";          // the room plug-in
-  std::string ravlet_releases = "https://github.com";  // its release downloads, second source
-  std::string minecraft_wiki = "https://minecraft.wiki";                        // version pages
+  std::string ravlet_releases = "https://github.com";     // its release downloads, second source
+  std::string minecraft_wiki = "https://minecraft.wiki";  // version pages
   std::string minecraft_wiki_zh = "https://zh.minecraft.wiki";  // the same in Chinese
 
   bool operator==(const Endpoints&) const = default;
