@@ -61,10 +61,11 @@ TEST_F(UiGlobalsTest, ASetRemovesTheBinding) {
   auto& settings = globals.settings_bridge();
   auto& t = globals.theme();
   settings.set_palette(QStringLiteral("Latte"));
+  t.bindable_palette_name().setBinding([&settings] { return settings.palette(); });
+  EXPECT_TRUE(t.bindable_palette_name().hasBinding());
   EXPECT_EQ(t.palette_name(), "Latte");
   t.set_palette_name(QStringLiteral("Macchiato"));
-  settings.set_palette(QStringLiteral("Mocha"));
-  EXPECT_EQ(t.palette_name(), "Macchiato");
+  EXPECT_FALSE(t.bindable_palette_name().hasBinding());
   EXPECT_EQ(argb(t.base()),
             theme::swatch(theme::palette_of(theme::Flavor::Macchiato), theme::Swatch::base));
 }

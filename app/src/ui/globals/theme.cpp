@@ -42,15 +42,29 @@ void SystemTheme::apply(const theme::DesktopAppearance& appearance) {
 Theme::Theme(UiGlobals& owner) : Global(owner) {
   SettingsBridge* settings = &owner.settings_bridge();
   SystemTheme* desktop = &owner.system_theme();
-  bindable_palette_name().setBinding([settings, desktop] {
-    if (settings->palette_follow_system()) {
-      if (desktop->color_scheme() == 2) return QStringLiteral("Latte");
-      if (desktop->color_scheme() == 1) return QStringLiteral("Mocha");
+  // Followed through the changed signals, which Qt emits after it has walked the
+  // source property's observers: the theme's change re-evaluates much of the
+  // markup, and doing that from inside the walk (as a property binding would)
+  // let bindings re-register on the list being walked and crash.
+  auto follow = [this, settings, desktop] {
+    QString name;
+    if (settings->palette_follow_system() && desktop->color_scheme() == 2) {
+      name = QStringLiteral("Latte");
+    } else if (settings->palette_follow_system() && desktop->color_scheme() == 1) {
+      name = QStringLiteral("Mocha");
+    } else {
+      const QByteArray chosen = settings->palette().toUtf8();
+      name =
+          QString::fromUtf8(theme::canonical_name(std::string_view(chosen.data(), chosen.size())));
     }
-    const QByteArray name = settings->palette().toUtf8();
-    return QString::fromUtf8(theme::canonical_name(std::string_view(name.data(), name.size())));
-  });
-  bindable_high_contrast().setBinding([settings] { return settings->high_contrast_mode(); });
+    set_palette_name(name);
+    set_high_contrast(settings->high_contrast_mode());
+  };
+  follow();
+  connect(settings, &SettingsBridge::paletteChanged, this, follow);
+  connect(settings, &SettingsBridge::palette_follow_systemChanged, this, follow);
+  connect(settings, &SettingsBridge::high_contrast_modeChanged, this, follow);
+  connect(desktop, &SystemTheme::color_schemeChanged, this, follow);
   refresh_roles();
   connect(this, &Theme::palette_nameChanged, this, &Theme::refresh_roles);
   connect(this, &Theme::high_contrastChanged, this, &Theme::refresh_roles);
