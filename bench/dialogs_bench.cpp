@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+#include "frame_clock.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 
@@ -32,50 +33,6 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kRounds = 5;
-
-class FrameClock : public QAnimationDriver {
- public:
-  FrameClock() {
-    install();
-    // Keeps the driver running between the measured stretches.
-    keep_running_.setDuration(1000);
-    keep_running_.setStartValue(0.0);
-    keep_running_.setEndValue(1.0);
-    keep_running_.setLoopCount(-1);
-    keep_running_.start();
-  }
-  ~FrameClock() override { uninstall(); }
-  void next_frame() {
-    now_ += 16;
-    advance();
-  }
-  qint64 elapsed() const override { return now_ - started_at_; }
-  void start() override {
-    started_at_ = now_;
-    QAnimationDriver::start();
-  }
-
- private:
-  qint64 now_ = 0;
-  qint64 started_at_ = 0;
-  QVariantAnimation keep_running_;
-};
-
-// Mean time of `frames` frames: `step` runs, the animations advance 16 ms,
-// the window renders.
-double frame_time(FrameClock& clock, QQuickWindow* window, int frames,
-                  const std::function<void(int)>& step) {
-  QCoreApplication::processEvents();
-  window->grabWindow();
-  const auto start = Clock::now();
-  for (int i = 0; i < frames; ++i) {
-    step(i);
-    clock.next_frame();
-    QCoreApplication::processEvents();
-    window->grabWindow();
-  }
-  return std::chrono::duration<double>(Clock::now() - start).count() / frames;
-}
 
 }  // namespace
 
@@ -107,6 +64,8 @@ int main(int argc, char** argv) {
   window->window()->resize(1000, 600);
   window->window()->show();
   FrameClock clock;
+  clock.install();
+  clock.keep_running();
   QQuickWindow* w = window->window();
 
   auto& flags = globals.dialog_flags();

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "frame_clock.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 
@@ -38,23 +39,6 @@ Window {
     Rectangle { id: box; width: 200; height: 100; color: "#cba6f7"
         NumberAnimation on x { from: 0; to: 800; duration: 2000; loops: Animation.Infinite } }
 })";
-
-class FrameClock : public QAnimationDriver {
- public:
-  void next_frame() {
-    now_ += 16;
-    advance();
-  }
-  qint64 elapsed() const override { return now_ - started_at_; }
-  void start() override {
-    started_at_ = now_;
-    QAnimationDriver::start();
-  }
-
- private:
-  qint64 now_ = 0;
-  qint64 started_at_ = 0;
-};
 
 struct Bare {
   std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "frame_clock.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/widgets/icon_table.hpp"
 
@@ -103,24 +104,6 @@ double first_frame(QQmlEngine& engine, const char* source, const QVariantMap& pr
   QCoreApplication::processEvents();
   return seconds;
 }
-
-// Animation time that moves 16 ms per frame, so every frame has the same work.
-class FrameClock : public QAnimationDriver {
- public:
-  void next_frame() {
-    now_ += 16;
-    advance();
-  }
-  qint64 elapsed() const override { return now_ - started_at_; }
-  void start() override {
-    started_at_ = now_;
-    QAnimationDriver::start();
-  }
-
- private:
-  qint64 now_ = 0;
-  qint64 started_at_ = 0;
-};
 
 // Mean time of one frame: the animations advance by one frame, then the scene is
 // rendered.

@@ -68,6 +68,18 @@ class CreateInstanceController : public ::testing::Test {
       return pelmo_testing::Response{200, json::array({fabric_entry("0.14.0")}).dump(),
                                      "application/json"};
     });
+    root_ = home_.root() / "instances";
+    fs::create_directories(root_);
+    bin_ = home_.root() / "bin";
+    fs::create_directories(bin_);
+    pelmo_testing::write_file(bin_ / "zenity", "#!/bin/sh\nprintf '%s\\n' \"$PELMO_TEST_PICK\"\n");
+    fs::permissions(bin_ / "zenity", fs::perms::owner_all);
+    old_path_ = std::getenv("PATH");
+    setenv("PATH", (bin_.string() + ":" + old_path_).c_str(), 1);
+    register_controller(false);
+  }
+  // Registers the controller again; the UI language is read once, at registration.
+  void register_controller(bool chinese) {
     shared::Endpoints endpoints;
     auto http = shared::make_http_client("0.0.0-test", false);
     for (std::string* base :
@@ -84,15 +96,7 @@ class CreateInstanceController : public ::testing::Test {
       return {};
     };
     services.reload_and_select = [this](QString id) { selected_ = id; };
-    root_ = home_.root() / "instances";
-    fs::create_directories(root_);
-    bin_ = home_.root() / "bin";
-    fs::create_directories(bin_);
-    pelmo_testing::write_file(bin_ / "zenity", "#!/bin/sh\nprintf '%s\\n' \"$PELMO_TEST_PICK\"\n");
-    fs::permissions(bin_ / "zenity", fs::perms::owner_all);
-    old_path_ = std::getenv("PATH");
-    setenv("PATH", (bin_.string() + ":" + old_path_).c_str(), 1);
-    ci::install(&window_, {root_, "https://minecraft.wiki", "https://zh.minecraft.wiki", false},
+    ci::install(&window_, {root_, "https://minecraft.wiki", "https://zh.minecraft.wiki", chinese},
                 std::move(services));
   }
   void TearDown() override {
@@ -207,6 +211,10 @@ TEST_F(CreateInstanceController, WikiLinks) {
   EXPECT_EQ(opened_,
             (std::vector<std::string>{"https://minecraft.wiki/w/Java_Edition_1.21.1",
                                       "https://minecraft.wiki/w/Java_Edition_a%20b%2F..%2Fc"}));
+  opened_.clear();
+  register_controller(true);
+  bridge().open_version_wiki(QStringLiteral("1.21.1"));
+  EXPECT_EQ(opened_, (std::vector<std::string>{"https://zh.minecraft.wiki/w/Java%E7%89%881.21.1"}));
 }
 
 TEST_F(CreateInstanceController, CreatesTheInstanceAndSelectsIt) {

@@ -1028,9 +1028,21 @@ TEST_F(CreateInstanceFlow, FromVersionToCreatedInstance) {
   settle();
   EXPECT_TRUE(b.any_loading());
   shot("create-form-empty");
+  // Row D's ring shows while the lists load and fades out over 100 ms after.
+  auto* busy = find(find(form, "rowLoader"), "busyCell");
+  auto* ring = find(busy, "busyRing");
+  EXPECT_EQ(busy->opacity(), 1.0);
+  EXPECT_TRUE(ring->property("active").toBool());
   gate_.release();
   ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
   EXPECT_TRUE(b.fabric_available());
+  advance(50);
+  EXPECT_GT(busy->opacity(), 0.0);
+  EXPECT_LT(busy->opacity(), 1.0);
+  EXPECT_TRUE(ring->property("active").toBool());
+  advance(100);
+  EXPECT_EQ(busy->opacity(), 0.0);
+  EXPECT_FALSE(ring->property("active").toBool());
 
   // Header and buttons at W 440.
   EXPECT_EQ(form->width(), 440);
@@ -1048,6 +1060,8 @@ TEST_F(CreateInstanceFlow, FromVersionToCreatedInstance) {
   EXPECT_EQ(b.loader(), QStringLiteral("Fabric"));
   EXPECT_FALSE(form->property("can_create").toBool());  // until a loader version is chosen
   EXPECT_EQ(find(form, "rowLoaderVersion")->opacity(), 1.0);
+  advance(200);
+  shot("create-form-loader-unlocked");
   click(find(form, "rowLoaderVersion"));
   advance(400);
   auto* loaders = find(frame(), "loaderVersionList");
@@ -1083,6 +1097,9 @@ TEST_F(CreateInstanceFlow, FromVersionToCreatedInstance) {
   auto* shown = find(strip, "previewImage");
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->size(), QSizeF(307, 153.5));  // covers 307 x 58, centred
+  auto* remove = find(form, "removeImageButton");
+  EXPECT_EQ(find(remove, "pillLabel")->property("color").value<QColor>(),
+            Globals::require().theme().red());
   click(find(form, "launcherBackgroundSwitch"));
   EXPECT_TRUE(b.use_as_launcher_background());
   advance(300);
@@ -1175,8 +1192,8 @@ TEST_F(CreateInstanceFlow, LongListScrollsAndCulls) {
   const double viewport = list->height();
   const int last_seen = static_cast<int>((viewport + 108) / 54);
   EXPECT_TRUE(find(list, "versionEntry_1.0.0")->isVisible());
-  EXPECT_FALSE(
-      find(list, ("versionEntry_1.0." + std::to_string(last_seen + 2)).c_str())->isVisible());
+  auto* far = find(list, ("versionEntry_1.0." + std::to_string(last_seen + 2)).c_str());
+  EXPECT_TRUE(far == nullptr || !far->isVisible());
 }
 
 }  // namespace

@@ -380,6 +380,7 @@ Item {
                         visible: !form.background_empty
                         width: implicitWidth
                         text: qsTr("Remove image")
+                        label_color: Theme.red
                         onClicked: {
                             CreateInstanceBridge.icon = ""
                         }

@@ -52,12 +52,22 @@ Item {
         y: 56
         width: chooser.width - 16
         height: Math.max(chooser.preferred_height - 102, 0)
-        row_count: versionRepeater.count
+        row_count: versionRows.count
         loading: CreateInstanceBridge.versions_loading
         empty_text: qsTr("Could not load the version list")
 
-        Repeater {
-            id: versionRepeater
+        // Only the rows near the viewport exist: a list of 900 versions costs
+        // about as much to show as one of 20. The view stays over the viewport
+        // while the content moves, and places rows where they would be anyway.
+        ListView {
+            id: versionRows
+            objectName: "versionRows"
+            y: listBox.scroller.offset
+            width: listBox.width
+            height: listBox.height
+            contentY: listBox.scroller.offset
+            interactive: false
+            cacheBuffer: listBox.cull_margin
             model: CreateInstanceBridge.versions
             delegate: VersionChooserEntry {
                 list: listBox

@@ -2,19 +2,24 @@ import QtQuick
 import QtQuick.Layouts
 import Pelmo
 
-// The rounded button of option rows and dialogs: exactly 30 high and 16 wider than its
+// The bordered button of option rows and dialogs: exactly 30 high and 16 wider than its
 // content on each side. The content is the label `text` or the items put inside.
 Item {
     id: root
 
     property string text: ""
-    // A filled accent look (the main action of a dialog); transparent: none.
+    // A fixed background in every state (the main action of a dialog); transparent: none.
     property color accent: "transparent"
     readonly property bool has_accent: accent.a > 0
+    // The pressed fill; hovering shows it at 85 % of its alpha.
+    property color press_color: Theme.surface2
+    property color label_color: root.has_accent ? Theme.on_accent : Theme.faded(Theme.text, 10)
     default property alias content: contentRow.data
     signal clicked()
 
     readonly property real content_width: contentRow.implicitWidth
+    readonly property bool pressed: touch.pressed
+    readonly property bool hovered: touch.containsMouse
 
     implicitWidth: content_width + 32
     implicitHeight: 30
@@ -27,22 +32,32 @@ Item {
     Accessible.name: root.text
     Accessible.onPressAction: root.clicked()
 
+    scale: touch.pressed ? 0.97 : touch.containsMouse ? 1.02 : 1.0
+    Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+
     Rectangle {
+        objectName: "pillBackground"
         anchors.fill: parent
-        radius: height / 2
+        radius: Theme.control_radius
+        border.width: 1
+        border.color: Theme.control_border
         color: root.has_accent ? root.accent
-              : touch.pressed ? Theme.overlay0 : touch.containsMouse ? Theme.button_hover : Theme.button_background
+              : touch.pressed ? root.press_color
+              : touch.containsMouse ? WidgetRules.with_alpha(root.press_color, 0.85) : Theme.control_background
+        Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
     }
     Row {
         id: contentRow
         anchors.centerIn: parent
         spacing: 6
         Text {
+            objectName: "pillLabel"
             visible: root.text.length > 0
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
-            font.pixelSize: 13
-            color: root.has_accent ? Theme.on_accent : Theme.faded(Theme.text, 10)
+            font.pixelSize: 11
+            font.weight: 400
+            color: root.label_color
         }
     }
     MouseArea {

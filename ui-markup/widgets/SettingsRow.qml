@@ -54,9 +54,13 @@ Item {
         }
         ColumnLayout {
             Layout.fillWidth: true
+            // Without a description nothing inside stretches, which would cap the
+            // column at its title's width and centre it in the spare room.
+            Layout.maximumWidth: Number.POSITIVE_INFINITY
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
             SettingsRowTitle {
+                Layout.alignment: Qt.AlignLeft
                 title: root.title
                 entries: root.entries
                 marker: root.marker

@@ -63,8 +63,13 @@ RowLayout {
         implicitHeight: 15
         Layout.preferredWidth: 15
         Layout.preferredHeight: 15
+        // Fades in and out over 100 ms; the ring exists only while it can be seen.
+        opacity: root.busy ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
         Loader {
-            active: root.busy
+            objectName: "busyRing"
+            scale: 0.8
+            active: root.busy || parent.opacity > 0.001
             anchors.centerIn: parent
             sourceComponent: ProgressRing {
                 size: 15
