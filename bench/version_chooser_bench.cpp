@@ -102,8 +102,7 @@ double scrolling(FrameClock& clock, QQuickWindow* window, ui::globals::CreateIns
     std::fprintf(stderr, "the version list is not shown\n");
     std::exit(1);
   }
-  const QPoint at =
-      list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
+  const QPoint at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
   double best = 1e9;
   for (int r = 0; r < kRounds; ++r) {
     best = std::min(best, frame_time(clock, window, 60, [&](int i) {

@@ -109,14 +109,9 @@ std::expected<void, Error> move_aside(const fs::path& path, const Error& why) {
   std::tm utc{};
   ::gmtime_r(&now, &utc);
   const std::string stamp = fmt::format("{:%Y%m%dT%H%M%SZ}", utc);
-  fs::path aside = path;
-  aside += ".broken-" + stamp;
-  for (int n = 2; present(aside); ++n) {
-    aside = path;
-    aside += fmt::format(".broken-{}-{}", stamp, n);
-  }
-  if (::rename(path.c_str(), aside.c_str()) != 0) {
-    const Error error = Error::io({errno, std::generic_category()});
+  auto aside = records::move_aside(path, stamp, 2);
+  if (!aside) {
+    const Error error = Error::io(aside.error());
     logging::error(kTarget, "{} cannot be read ({}) and cannot be moved aside: {}",
                    shared::utf8::lossy(path.string()), without_file_text(why.message()),
                    error.message());
@@ -124,7 +119,7 @@ std::expected<void, Error> move_aside(const fs::path& path, const Error& why) {
   }
   logging::warn(kTarget, "{} cannot be read ({}); moved it to {}",
                 shared::utf8::lossy(path.string()), without_file_text(why.message()),
-                shared::utf8::lossy(aside.string()));
+                shared::utf8::lossy(aside->string()));
   return {};
 }
 

@@ -92,22 +92,12 @@ ProfileProperty rewrite_textures(const ProfileProperty& property,
 }  // namespace yggdrasil
 
 namespace detail {
-namespace {
-
-constexpr int kMaxRedirects = 10;
-
-bool is_redirect(long status) {
-  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
-}  // namespace
-
 std::optional<std::string> fetch_image(shared::HttpClient& http, const std::string& url,
                                        std::string_view log_target, std::stop_token stop,
                                        const std::function<bool(const std::string&)>& hop_allowed) {
   constexpr std::size_t kLimit = yggdrasil::kMaxTextureBytes;
   std::string current = url;
-  for (int hop = 0; hop <= kMaxRedirects; ++hop) {
+  for (int hop = 0; hop <= shared::kMaxRedirects; ++hop) {
     if (hop_allowed && !hop_allowed(current)) {
       logging::info(log_target,
                     "the image at {} is on a host that is not public; keeping its address", url);
@@ -120,7 +110,7 @@ std::optional<std::string> fetch_image(shared::HttpClient& http, const std::stri
     shared::StreamHandler handler;
     handler.on_head = [&](const shared::HttpHead& head) {
       auto length = head.content_length();
-      too_large = !is_redirect(head.status) && length && *length > kLimit;
+      too_large = !shared::is_redirect(head.status) && length && *length > kLimit;
       return !too_large;
     };
     handler.on_chunk = [&](std::string_view chunk) {
@@ -138,7 +128,8 @@ std::optional<std::string> fetch_image(shared::HttpClient& http, const std::stri
       logging::info(log_target, "could not fetch the image at {}: {}", url, head.error().message());
       return std::nullopt;
     }
-    if (!hop_allowed || !is_redirect(head->status) || head->redirect_url.empty()) return body;
+    if (!hop_allowed || !shared::is_redirect(head->status) || head->redirect_url.empty())
+      return body;
     current = head->redirect_url;
   }
   logging::info(log_target, "could not fetch the image at {}: too many redirects", url);

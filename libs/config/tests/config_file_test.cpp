@@ -37,6 +37,30 @@ std::vector<std::string> names_in(const fs::path& dir) {
   return names;
 }
 
+// A full disk, as far as this process is concerned: writes beyond `bytes` fail
+// until the object goes, when the limit and the signal's disposition are restored
+// for the tests that follow in the same process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &saved_), 0);
+    saved_signal_ = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = saved_;
+    limit.rlim_cur = bytes;  // the hard limit stays, so the old one can come back
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  ~FileSizeLimit() {
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &saved_), 0);
+    ::signal(SIGXFSZ, saved_signal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  struct rlimit saved_ {};
+  sighandler_t saved_signal_ = SIG_DFL;
+};
+
 class ConfigFile : public ::testing::Test {
  protected:
   pelmo_testing::TempHome home;
@@ -133,13 +157,11 @@ TEST_F(ConfigFile, UnreadableFileIsReset) {
 TEST_F(ConfigFile, FailedWriteBackLeavesTheFileAsItWas) {
   const std::string original = "auto_update = false\n";
   write_file(file, original);
-  // A full disk, as far as this process is concerned: writes beyond 64 bytes fail.
-  ::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limit {
-    64, 64
-  };
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  auto loaded = config::load_from(file);
+  std::expected<Config, config::Error> loaded;
+  {
+    FileSizeLimit full_disk(64);
+    loaded = config::load_from(file);
+  }
   ASSERT_FALSE(loaded);
   EXPECT_EQ(loaded.error().message(), "failed to read or write the configuration: File too large");
   EXPECT_EQ(read_file(file), original);

@@ -39,7 +39,6 @@ TEST(ScanMusicFolder, ListsAudioFilesSortedByLowerCaseTitle) {
 }
 
 TEST(ScanMusicFolder, SortsNonAsciiTitlesByTheirLowerCase) {
-  EXPECT_EQ(music::unicode_lower("ÄBC Été.MP3"), "äbc été.mp3");
   pelmo_testing::TempHome home;
   const auto dir = home.root() / "music";
   for (const char* name : {"Ökö.mp3", "ökb.mp3", "Z.mp3"})

@@ -294,6 +294,12 @@ std::expected<void, std::string> read_bool(const Node& node, bool& out) {
   return {};
 }
 
+std::expected<void, std::string> read_number(const Node& node, double& out) {
+  if (!node.value().is_number()) return std::unexpected(invalid_type(node, "f64"));
+  out = node.value().get<double>();
+  return {};
+}
+
 std::expected<void, std::string> read_uuid(const Node& node, uuid::Uuid& out) {
   if (!node.value().is_string()) return std::unexpected(invalid_type(node, "a UUID string"));
   auto parsed = uuid::Uuid::parse(node.value().get_ref<const std::string&>());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 #include "records/file_store.hpp"
@@ -253,6 +254,70 @@ TEST(JsonText, SmallCountsBooleansAliasesAndOwnForms) {
     ASSERT_FALSE(read) << input;
     EXPECT_NE(read.error().find(message), std::string::npos) << read.error();
   }
+}
+
+namespace {
+
+// A position kept between runs: a number, a file, a default, and a value shown
+// but never stored.
+struct Position {
+  std::filesystem::path file;
+  double seconds = 0;
+  std::optional<std::string> shown;
+
+  static constexpr std::string_view kRecordName = "Position";
+  static constexpr std::array<std::string_view, 1> kDefaultedKeys{"seconds"};
+  static constexpr std::array<std::string_view, 1> kUnwrittenKeys{"shown"};
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("file", self.file);
+    visit("seconds", self.seconds);
+    visit("shown", self.shown);
+  }
+  bool operator==(const Position&) const = default;
+};
+
+struct Shown {
+  std::string kept = "k";
+  std::string shown = "s";
+  static constexpr std::string_view kRecordName = "Shown";
+  static constexpr std::array<std::string_view, 1> kUnwrittenKeys{"shown"};
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("kept", self.kept);
+    visit("shown", self.shown);
+  }
+};
+
+}  // namespace
+
+TEST(JsonText, NumbersPathsDefaultedAndUnwrittenMembers) {
+  const std::vector<std::pair<std::string, Position>> reads = {
+      {R"({"file":"/m/a b.mp3","seconds":12.5})", {"/m/a b.mp3", 12.5, {}}},
+      {R"({"file":"/m/a.mp3","seconds":3})", {"/m/a.mp3", 3, {}}},
+      {R"({"file":"/m/a.mp3","seconds":-2e3})", {"/m/a.mp3", -2000, {}}},
+      {R"({"file":"/m/a.mp3"})", {"/m/a.mp3", 0, {}}},  // defaulted
+      {R"({"file":"x","seconds":1,"shown":"y"})", {"x", 1, "y"}},
+      {R"(["x", 1, null])", {"x", 1, {}}},
+  };
+  for (const auto& [text, expected] : reads) {
+    EXPECT_EQ(records::json::parse<Position>(text), expected) << text;
+  }
+  for (const char* text : {R"({"seconds":1})", R"({"file":"x","seconds":"1"})",
+                           R"({"file":"x","seconds":null})", R"({"file":1})"}) {
+    EXPECT_FALSE(records::json::parse<Position>(text)) << text;
+  }
+  EXPECT_EQ(records::json::to_text(Position{"/m/a.mp3", 1.5, "y"}, -1),
+            R"({"file":"/m/a.mp3","seconds":1.5})");
+  EXPECT_EQ(records::json::to_text(Position{"/m/a.mp3", std::nan(""), {}}, -1),
+            R"({"file":"/m/a.mp3","seconds":null})");
+  EXPECT_EQ(records::json::to_text(Position{"/m/a.mp3", 2, {}}, -1),
+            R"({"file":"/m/a.mp3","seconds":2.0})");
+
+  // The TOML writer leaves the same keys out.
+  records::toml::Tree tree;
+  ASSERT_TRUE(records::toml::add_record(tree, Shown{}));
+  EXPECT_EQ(tree.to_toml(), "kept = \"k\"\n");
 }
 
 namespace {

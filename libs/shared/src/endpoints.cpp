@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <utility>
+
+#include "shared/fd.hpp"
 
 namespace shared {
 namespace {
@@ -65,11 +65,9 @@ std::expected<Endpoints, std::string> parse_endpoints(std::string_view toml_text
 }
 
 std::expected<Endpoints, std::string> load_endpoints(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::unexpected("cannot read endpoints file " + file.string());
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse_endpoints(text.str());
+  auto text = read_whole_file(file);
+  if (!text) return std::unexpected("cannot read endpoints file " + file.string());
+  return parse_endpoints(*text);
 }
 
 std::string format_endpoints(const Endpoints& endpoints) {

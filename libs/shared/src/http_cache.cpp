@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <set>
 #include <tuple>
@@ -31,7 +30,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTarget = "shared::http_cache";
-constexpr int kMaxRedirects = 10;
 
 // ---------------------------------------------------------------- entry header
 
@@ -89,10 +87,9 @@ struct StoredEntry {
 };
 
 std::optional<StoredEntry> read_cache_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || bytes.size() < 4) return std::nullopt;
+  auto read = read_whole_file(path);
+  if (!read || read->size() < 4) return std::nullopt;
+  const std::string& bytes = *read;
   std::uint32_t length = 0;
   for (int i = 3; i >= 0; --i) length = (length << 8) | static_cast<std::uint8_t>(bytes[i]);
   if (bytes.size() - 4 < length) return std::nullopt;
@@ -105,10 +102,6 @@ std::optional<std::string> visible_header(const HttpHead& head, std::string_view
   auto value = head.header(name);
   if (!value || !text::is_visible_ascii(*value)) return std::nullopt;
   return value;
-}
-
-bool is_redirect(long status) {
-  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 }  // namespace
@@ -291,6 +284,10 @@ bool Cache::host_allowed(const std::string& url) {
 // Follows redirects itself so that every hop passes the address check.
 Cache::Fetched Cache::fetch(const std::string& url, const std::optional<Entry>& conditional) {
   using Outcome = Fetched::Outcome;
+  if (!http_) {  // built without a client: only stored copies can answer
+    logging::debug(kTarget, "Failed to fetch {}: no HTTP client", url);
+    return Fetched{Outcome::Failed};
+  }
   auto deadline = std::chrono::steady_clock::now() + options_.request_timeout;
   std::string current = url;
   for (int hop = 0;; ++hop) {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <cwctype>
+#include <locale>
 #include <utility>
 
 namespace shared::utf8 {
@@ -75,6 +77,37 @@ bool is_space(char32_t cp) {
   }
 }
 
+void append(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// The C library's Unicode case table; without a UTF-8 locale only ASCII changes.
+const std::ctype<wchar_t>* unicode_ctype() {
+  static const std::ctype<wchar_t>* facet = []() -> const std::ctype<wchar_t>* {
+    try {
+      static const std::locale locale("C.UTF-8");
+      return &std::use_facet<std::ctype<wchar_t>>(locale);
+    } catch (...) {
+      return nullptr;
+    }
+  }();
+  return facet;
+}
+
 }  // namespace
 
 Prefix valid_prefix(std::string_view bytes) {
@@ -128,6 +161,26 @@ std::string lossy(std::string_view bytes) {
       out += "\xEF\xBF\xBD";
     } else {
       out.append(bytes.substr(pos, length));
+    }
+    pos += length;
+  }
+  return out;
+}
+
+std::string lower(std::string_view text) {
+  const auto* ctype = unicode_ctype();
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    auto [cp, length] = decode(text, pos);
+    if (cp == kInvalid) {
+      out.append(text.substr(pos, length));
+    } else if (cp < 0x80) {
+      out += static_cast<char>(cp >= 'A' && cp <= 'Z' ? cp + ('a' - 'A') : cp);
+    } else if (ctype != nullptr) {
+      append(out, static_cast<char32_t>(ctype->tolower(static_cast<wchar_t>(cp))));
+    } else {
+      out.append(text.substr(pos, length));
     }
     pos += length;
   }

@@ -293,6 +293,11 @@ TEST(HttpCache, FallsBackToTheStoredCopyWhenFetchingFails) {
   }
   EXPECT_EQ(lc.cache.get(gone, false), "was here");
   EXPECT_FALSE(lc.cache.get(gone + "?other", false));
+
+  // A cache handed no client serves what it stored and fetches nothing.
+  cache::Cache offline(lc.dir, nullptr, LoopbackCache::with_loopback({}, &lc.now));
+  EXPECT_EQ(offline.get(url, true), "stored");
+  EXPECT_FALSE(offline.get(fake.url("/never-stored"), false));
 }
 
 TEST(HttpCache, TreatsDamagedFilesAsMissesAndAnswers304WithoutCopyAsNothing) {

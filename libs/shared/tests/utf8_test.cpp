@@ -41,3 +41,15 @@ TEST(Utf8, TrimRemovesUnicodeWhiteSpaceOnly) {
 }
 
 }  // namespace
+
+TEST(Utf8, LowerCasesEachCodePointAndKeepsInvalidBytes) {
+  EXPECT_EQ(shared::utf8::lower("\xC3\x84"
+                                "BC \xC3\x89t\xC3\xA9.MP3"),
+            "\xC3\xA4"
+            "bc \xC3\xA9t\xC3\xA9.mp3");
+  EXPECT_EQ(shared::utf8::lower("A\xFF"
+                                "B\xE2\x82"),
+            "a\xFF"
+            "b\xE2\x82");
+  EXPECT_EQ(shared::utf8::lower(""), "");
+}

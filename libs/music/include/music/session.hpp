@@ -16,9 +16,6 @@ namespace music {
 // An unreadable folder gives an empty playlist.
 Playlist scan_music_folder(const std::filesystem::path& dir);
 
-// The lower-case form the playlist sorts by.
-std::string unicode_lower(std::string_view text);
-
 }  // namespace music
 
 namespace music::session {

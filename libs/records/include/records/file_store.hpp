@@ -22,6 +22,12 @@ std::mutex& file_lock(const std::filesystem::path& path);
 [[nodiscard]] std::expected<std::string, std::error_code> read_text_file(
     const std::filesystem::path& path);
 
+// Renames a file that does not load to "<path>.broken-<stamp>", or to
+// "<path>.broken-<stamp>-<n>" with the first free n from `first_number`, so that
+// it is kept for the user and nothing already there is replaced. The new path.
+[[nodiscard]] std::expected<std::filesystem::path, std::error_code> move_aside(
+    const std::filesystem::path& path, std::string_view stamp, int first_number);
+
 // Why FileStore::load_or_reset started over from the default value.
 enum class ResetReason { Missing, Unreadable, Invalid };
 

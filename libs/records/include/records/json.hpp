@@ -3,13 +3,15 @@
 // - members are matched by exact name; unknown members are skipped;
 // - a member given twice or a required member that is missing fails the read,
 //   naming the member; null or absence reads as "no value" for optional members;
+//   a missing defaulted member (records/record.hpp) keeps its default;
 // - a record may also be given as an array of its member values in order, with
 //   every position present; writers always produce objects, writing null for a
 //   member without a value;
 // - a member may have a second accepted spelling (`kKeyAliases`);
 // - booleans are JSON booleans; counts are unsigned JSON numbers within the
-//   member's range; UUIDs are text in any standard form
-//   and are written lower-case and hyphenated;
+//   member's range; floating-point members take any JSON number (a value that is
+//   not finite is written as null); UUIDs are text in any standard form
+//   and are written lower-case and hyphenated; file paths are text;
 // - a member of type nlohmann::json takes any value as it stands;
 // - a type with its own JSON form declares `static read_json(const Node&, T&)` and
 //   `static write_json(const T&)` (a tag given as the one key of an object);
@@ -24,6 +26,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <memory>
@@ -101,6 +104,7 @@ namespace detail {
 std::expected<void, std::string> read_count(const Node& node, std::uint64_t& out, std::uint64_t max,
                                             std::string_view expected);
 [[nodiscard]] std::expected<void, std::string> read_bool(const Node& node, bool& out);
+[[nodiscard]] std::expected<void, std::string> read_number(const Node& node, double& out);
 std::expected<void, std::string> read_uuid(const Node& node, uuid::Uuid& out);
 // Checks the "type" and "data" members of a tagged record; the type's name when both are there.
 [[nodiscard]] std::expected<std::string, std::string> tagged_name(const Node& node);
@@ -153,7 +157,9 @@ struct ObjectReader {
       given = spelling;
     }
     if (given.empty()) {
-      if (!records::is_optional<T>::value && !missing) missing = std::string(name);
+      if (!records::is_optional<T>::value && !records::key_defaulted<R>(name) && !missing) {
+        missing = std::string(name);
+      }
       return;
     }
     if (auto r = read(node.member(given), member); !r) failure = r.error();
@@ -228,6 +234,13 @@ template <class T>
     return detail::read_text(node, out);
   } else if constexpr (std::is_same_v<T, bool>) {
     return detail::read_bool(node, out);
+  } else if constexpr (std::is_same_v<T, double>) {
+    return detail::read_number(node, out);
+  } else if constexpr (std::is_same_v<T, std::filesystem::path>) {
+    std::string text;
+    if (auto r = detail::read_text(node, text); !r) return r;
+    out = std::move(text);
+    return {};
   } else if constexpr (std::is_integral_v<T>) {
     static_assert(std::is_unsigned_v<T>);
     std::uint64_t count = 0;
@@ -308,11 +321,12 @@ nlohmann::ordered_json to_json(const T& value);
 
 namespace detail {
 
+template <class R>
 struct ObjectWriter {
   nlohmann::ordered_json& out;
   template <class T>
   void operator()(std::string_view name, const T& member) {
-    out[std::string(name)] = to_json(member);
+    if (records::key_written<R>(name)) out[std::string(name)] = to_json(member);
   }
 };
 
@@ -325,8 +339,10 @@ nlohmann::ordered_json to_json(const T& value) {
   } else if constexpr (std::is_same_v<T, nlohmann::json>) {
     return nlohmann::ordered_json::parse(value.dump());
   } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool> ||
-                       std::is_integral_v<T>) {
+                       std::is_integral_v<T> || std::is_same_v<T, double>) {
     return value;
+  } else if constexpr (std::is_same_v<T, std::filesystem::path>) {
+    return value.native();
   } else if constexpr (std::is_same_v<T, uuid::Uuid>) {
     return value.to_string();
   } else if constexpr (NamedEnum<T>) {
@@ -343,7 +359,7 @@ nlohmann::ordered_json to_json(const T& value) {
     return value ? to_json(*value) : nlohmann::ordered_json(nullptr);
   } else if constexpr (Record<T>) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    detail::ObjectWriter writer{out};
+    detail::ObjectWriter<T> writer{out};
     T::fields(value, writer);
     return out;
   } else if constexpr (requires { typename T::key_type; }) {

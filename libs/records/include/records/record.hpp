@@ -9,8 +9,9 @@
 // of type std::optional is optional; all others are required unless the record
 // declares `static constexpr bool kKeysDefaulted = true` (then a missing key keeps
 // the member's default); single keys keep their default when the record lists them
-// in `kDefaultedKeys`. A record that declares `kPositional = true` may also be
-// given in TOML as an array of all its members in order.
+// in `kDefaultedKeys`. Keys in `kUnwrittenKeys` are read when given but never
+// written. A record that declares `kPositional = true` may also be given in TOML
+// as an array of all its members in order.
 //
 // Tagged alternatives derive from std::variant and name their alternatives in
 // `kVariantNames` (in order); they are stored as {"type": name, "data": record}.
@@ -19,6 +20,7 @@
 // Enumerations are stored as their names: `to_name(E)` and `from_name(E&, text)`
 // found by argument-dependent lookup.
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <optional>
@@ -57,6 +59,17 @@ constexpr bool key_defaulted(std::string_view name) {
     }
   }
   return keys_defaulted<T>();
+}
+
+// Whether writers put key `name` of record T in the file (see `kUnwrittenKeys`).
+template <class T>
+constexpr bool key_written(std::string_view name) {
+  if constexpr (requires { T::kUnwrittenKeys; }) {
+    for (std::string_view key : T::kUnwrittenKeys) {
+      if (key == name) return false;
+    }
+  }
+  return true;
 }
 
 // The second spelling a reader also accepts for key `name` of record T, from the
@@ -124,6 +137,31 @@ Base merge_given(Base base, const Overrides& overrides) {
   };
   Overrides::fields(overrides, from_overrides);
   return base;
+}
+
+// Enumerations whose names stand in a table in enumerator order (0, 1, ...).
+template <class E, std::size_t N>
+constexpr std::string_view name_in(const std::array<std::string_view, N>& names, E value) {
+  return names.at(static_cast<std::size_t>(value));
+}
+
+// The enumerator named exactly `text`, if any.
+template <class E, std::size_t N>
+constexpr std::optional<E> named_in(const std::array<std::string_view, N>& names,
+                                    std::string_view text) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (names[i] == text) return static_cast<E>(i);
+  }
+  return std::nullopt;
+}
+
+// `from_name` over such a table: sets `out` and tells whether the name was known.
+template <class E, std::size_t N>
+constexpr bool assign_named(const std::array<std::string_view, N>& names, E& out,
+                            std::string_view text) {
+  auto value = named_in<E>(names, text);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 template <class T>

@@ -232,12 +232,13 @@ Result add_record(Tree& tree, const T& record);
 
 namespace detail {
 
+template <class R>
 struct FieldWriter {
   Tree& tree;
   std::optional<std::string> failure;
   template <class M>
   void operator()(std::string_view name, const M& member) {
-    if (failure) return;
+    if (failure || !records::key_written<R>(name)) return;
     if (auto r = add(tree, name, member); !r) failure = r.error();
   }
 };
@@ -247,7 +248,7 @@ struct FieldWriter {
 // Adds every member of `record` to `tree`, in the record's order.
 template <class T>
 Result add_record(Tree& tree, const T& record) {
-  detail::FieldWriter writer{tree, {}};
+  detail::FieldWriter<T> writer{tree, {}};
   T::fields(record, writer);
   if (writer.failure) return std::unexpected(*writer.failure);
   return {};

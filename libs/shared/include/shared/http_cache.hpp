@@ -96,6 +96,7 @@ struct Options {
 class Cache {
  public:
   // Without a directory nothing is read or stored; bodies are still fetched.
+  // Without a client nothing is fetched; stored copies are still served.
   Cache(std::optional<std::filesystem::path> directory, HttpClientHandle http,
         Options options = {});
 

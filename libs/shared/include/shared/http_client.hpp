@@ -50,13 +50,21 @@ struct HttpError {
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
+// Redirects followed in a row, by the client or by a caller that checks each hop.
+inline constexpr int kMaxRedirects = 10;
+
+// Whether a status sends the client to the address in its Location header.
+constexpr bool is_redirect(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 struct HttpRequest {
   std::string method = "GET";
   std::string url;
   HeaderList headers;
   std::optional<std::string> body;
   std::optional<std::chrono::milliseconds> timeout;  // whole request; none by default
-  bool follow_redirects = true;                      // at most 10 in a row
+  bool follow_redirects = true;                      // at most kMaxRedirects in a row
 
   static HttpRequest get(std::string url);
   static HttpRequest post(std::string url);

@@ -31,6 +31,11 @@ class Stream {
 // The bytes read as UTF-8, each maximal invalid subsequence replaced by U+FFFD.
 std::string lossy(std::string_view bytes);
 
+// The text in lower case, code point by code point (the C library's Unicode
+// table; ASCII only where no UTF-8 locale exists). Bytes that are not UTF-8 are
+// kept as they are.
+std::string lower(std::string_view text);
+
 // The words of the text between runs of Unicode white space. Bytes that are not
 // UTF-8 are kept in the words as they are.
 std::vector<std::string> split_words(std::string_view text);
