@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <optional>
 
 #include "shared/utf8.hpp"
@@ -123,9 +124,9 @@ class Reader {
     }
     auto name = string();
     if (!name) return fail();
-    auto root = compound(0);
-    if (!root) return fail();
-    return Root{std::move(*name), std::move(*root)};
+    Root root{std::move(*name), {}};
+    if (!compound(0, root.value)) return fail();
+    return root;
   }
 
  private:
@@ -172,90 +173,97 @@ class Reader {
     return static_cast<std::size_t>(*n);
   }
 
+  // The elements copied in one go and turned from big-endian in place.
   template <typename T>
-  std::optional<Value> array() {
+  bool array(Value& out) {
     auto n = count(sizeof(T));
-    if (!n) return std::nullopt;
-    std::vector<T> items;
-    items.reserve(*n);
-    for (std::size_t k = 0; k < *n; ++k) items.push_back(*number<T>());
-    return Value(std::move(items));
+    if (!n) return false;
+    std::vector<T> items(*n);
+    if (*n != 0) std::memcpy(items.data(), in_.data() + pos_, *n * sizeof(T));
+    pos_ += *n * sizeof(T);
+    if constexpr (sizeof(T) > 1) {
+      for (auto& item : items) item = std::byteswap(item);
+    }
+    out.data = std::move(items);
+    return true;
   }
 
-  std::optional<Value> payload(std::uint8_t tag, int depth) {
-    if (++values_ > kMaxValues) return refuse("too many NBT values"), std::nullopt;
+  // The payload of one value, read straight into `out`.
+  bool payload(std::uint8_t tag, int depth, Value& out) {
+    if (++values_ > kMaxValues) return refuse("too many NBT values");
     switch (tag) {
       case kByte:
-        return wrap(number<std::int8_t>());
+        return scalar<std::int8_t>(out);
       case kShort:
-        return wrap(number<std::int16_t>());
+        return scalar<std::int16_t>(out);
       case kInt:
-        return wrap(number<std::int32_t>());
+        return scalar<std::int32_t>(out);
       case kLong:
-        return wrap(number<std::int64_t>());
+        return scalar<std::int64_t>(out);
       case kFloat:
-        return wrap(number<float>());
+        return scalar<float>(out);
       case kDouble:
-        return wrap(number<double>());
-      case kString:
-        return wrap(string());
+        return scalar<double>(out);
+      case kString: {
+        auto text = string();
+        if (!text) return false;
+        out.data = std::move(*text);
+        return true;
+      }
       case kByteArray:
-        return array<std::int8_t>();
+        return array<std::int8_t>(out);
       case kIntArray:
-        return array<std::int32_t>();
+        return array<std::int32_t>(out);
       case kLongArray:
-        return array<std::int64_t>();
+        return array<std::int64_t>(out);
       case kList:
-        return list(depth);
+        return list(depth, out);
       case kCompound:
-        return compound(depth);
+        return compound(depth, out);
       default:
-        return refuse("unknown NBT tag id " + std::to_string(tag)), std::nullopt;
+        return refuse("unknown NBT tag id " + std::to_string(tag));
     }
   }
 
   template <typename T>
-  static std::optional<Value> wrap(std::optional<T> value) {
-    if (!value) return std::nullopt;
-    return Value(std::move(*value));
+  bool scalar(Value& out) {
+    auto value = number<T>();
+    if (!value) return false;
+    out.data = *value;
+    return true;
   }
 
-  std::optional<Value> list(int depth) {
-    if (depth >= kMaxDepth) return refuse("NBT nested too deeply"), std::nullopt;
+  bool list(int depth, Value& out) {
+    if (depth >= kMaxDepth) return refuse("NBT nested too deeply");
     auto element = u8();
-    if (!element) return std::nullopt;
+    if (!element) return false;
     auto declared = number<std::uint32_t>();
-    if (!declared) return std::nullopt;
-    if (*declared == 0) return Value(List{});
+    if (!declared) return false;
+    auto& items = out.data.emplace<List>();
+    if (*declared == 0) return true;
     if (*element < kByte || *element > kLongArray) {
-      return refuse("unknown NBT tag id " + std::to_string(*element)), std::nullopt;
+      return refuse("unknown NBT tag id " + std::to_string(*element));
     }
-    if (*declared > left() / min_size(*element)) return std::nullopt;
-    if (*declared > kMaxListLength) return refuse("NBT list too long"), std::nullopt;
-    List items;
-    items.reserve(*declared);
-    for (std::uint32_t k = 0; k < *declared; ++k) {
-      auto item = payload(*element, depth + 1);
-      if (!item) return std::nullopt;
-      items.push_back(std::move(*item));
+    if (*declared > left() / min_size(*element)) return false;
+    if (*declared > kMaxListLength) return refuse("NBT list too long");
+    items.resize(*declared);
+    for (auto& item : items) {
+      if (!payload(*element, depth + 1, item)) return false;
     }
-    return Value(std::move(items));
+    return true;
   }
 
-  std::optional<Value> compound(int depth) {
-    if (depth >= kMaxDepth) return refuse("NBT nested too deeply"), std::nullopt;
-    Compound members;
+  bool compound(int depth, Value& out) {
+    if (depth >= kMaxDepth) return refuse("NBT nested too deeply");
+    auto& members = out.data.emplace<Compound>();
     for (;;) {
       auto tag = u8();
-      if (!tag) return std::nullopt;
-      if (*tag == kEnd) break;
+      if (!tag) return false;
+      if (*tag == kEnd) return true;
       auto name = string();
-      if (!name) return std::nullopt;
-      auto value = payload(*tag, depth + 1);
-      if (!value) return std::nullopt;
-      members.push_back(std::move(*name), std::move(*value));
+      if (!name) return false;
+      if (!payload(*tag, depth + 1, members.emplace_back(std::move(*name)))) return false;
     }
-    return Value(std::move(members));
   }
 
   std::string_view in_;
@@ -275,6 +283,12 @@ const Value* Compound::get(std::string_view name) const {
 
 void Compound::push_back(std::string name, Value value) {
   entries_.emplace_back(std::move(name), std::move(value));
+}
+
+Value& Compound::emplace_back(std::string name) {
+  // Most compounds of a chunk hold a handful of entries: one allocation for them.
+  if (entries_.empty()) entries_.reserve(4);
+  return entries_.emplace_back(std::move(name), Value{}).second;
 }
 
 const Value* Value::get(std::string_view name) const {

@@ -39,6 +39,8 @@ class Compound {
 
   const Value* get(std::string_view name) const;
   void push_back(std::string name, Value value);
+  // A new entry holding an empty value, to be filled where it stands.
+  Value& emplace_back(std::string name);
 
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
