@@ -17,7 +17,7 @@ void WorldCache::load(RegionSlot& slot, int index, std::int32_t chunk_x, std::in
   ++chunk_reads_;
   auto bytes = region::read_chunk(region_dir_, chunk_x, chunk_z);
   if (!bytes || !*bytes) return;
-  auto root = nbt::parse_root(**bytes);
+  auto root = nbt::parse_root(**bytes, chunk::kUnreadEntries);
   if (!root) return;
   auto decoded = chunk::decode(root->value);
   if (!decoded) return;
@@ -33,6 +33,20 @@ void WorldCache::load(RegionSlot& slot, int index, std::int32_t chunk_x, std::in
       regions_.erase(it);
     }
   }
+}
+
+const colors::ColorEntry& WorldCache::lookup(const chunk::PaletteEntry& entry) {
+  // Chunks repeat the same few block states: each is looked up in the table once.
+  key_ = entry.name;
+  for (const auto& [name, value] : entry.properties) {
+    key_ += '\x01';
+    key_ += name;
+    key_ += '\x02';
+    key_ += value;
+  }
+  if (auto it = looked_up_.find(key_); it != looked_up_.end()) return it->second;
+  if (looked_up_.size() >= kMaxLookedUp) looked_up_.clear();
+  return looked_up_.emplace(key_, colors_.lookup(entry.name, entry.properties)).first->second;
 }
 
 std::optional<RenderChunk> WorldCache::chunk_for_render(std::int32_t chunk_x,
@@ -61,7 +75,7 @@ std::optional<RenderChunk> WorldCache::chunk_for_render(std::int32_t chunk_x,
       entries.reserve(section.palette.size());
       bool visible = false;
       for (const auto& entry : section.palette) {
-        entries.push_back(colors_.lookup(entry.name, entry.properties));
+        entries.push_back(lookup(entry));
         visible = visible || !entries.back().transparent;
         waterlogged.push_back(std::ranges::any_of(entry.properties, [](const auto& p) {
           return p.first == "waterlogged" && p.second == "true";

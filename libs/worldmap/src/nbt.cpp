@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <optional>
+#include <span>
 
 #include "shared/utf8.hpp"
 
@@ -28,6 +29,11 @@ enum Tag : std::uint8_t {
 };
 
 constexpr const char* kUnexpectedEnd = "unexpected end of NBT data";
+
+// Entries are left out only this near the root (a chunk's own entries, those of
+// `Level` and of each section), never from deeper compounds such as a block's
+// properties, whose names are the game's or a mod's.
+constexpr int kMaxSkipDepth = 3;
 
 // The fewest bytes one element of a kind takes, for checking declared counts.
 std::size_t min_size(std::uint8_t tag) {
@@ -113,7 +119,8 @@ std::string from_java_utf8(std::string_view in) {
 
 class Reader {
  public:
-  explicit Reader(std::string_view bytes) : in_(bytes) {}
+  Reader(std::string_view bytes, std::span<const std::string_view> skipped)
+      : in_(bytes), skipped_(skipped) {}
 
   std::expected<Root, Error> document() {
     auto tag = u8();
@@ -260,13 +267,99 @@ class Reader {
       auto tag = u8();
       if (!tag) return false;
       if (*tag == kEnd) return true;
+      if (depth <= kMaxSkipDepth && skipping()) {
+        if (!skip(*tag, depth + 1)) return false;
+        continue;
+      }
       auto name = string();
       if (!name) return false;
       if (!payload(*tag, depth + 1, members.emplace_back(std::move(*name)))) return false;
     }
   }
 
+  // Whether the entry whose name comes next is one the caller does not want;
+  // its name is then consumed.
+  bool skipping() {
+    if (skipped_.empty() || left() < 2) return false;
+    const std::size_t length =
+        (static_cast<std::size_t>(static_cast<unsigned char>(in_[pos_])) << 8) |
+        static_cast<unsigned char>(in_[pos_ + 1]);
+    if (left() - 2 < length) return false;
+    const std::string_view name = in_.substr(pos_ + 2, length);
+    if (std::ranges::find(skipped_, name) == skipped_.end()) return false;
+    pos_ += 2 + length;
+    return true;
+  }
+
+  // A payload checked exactly as `payload` checks it (limits, counts, tags), but
+  // passed over without building anything.
+  bool skip(std::uint8_t tag, int depth) {
+    if (++values_ > kMaxValues) return refuse("too many NBT values");
+    auto bytes = [&](std::size_t n) {
+      if (left() < n) return false;
+      pos_ += n;
+      return true;
+    };
+    auto array = [&](std::size_t size) {
+      auto n = count(size);
+      return n && bytes(*n * size);
+    };
+    switch (tag) {
+      case kByte:
+        return bytes(1);
+      case kShort:
+        return bytes(2);
+      case kInt:
+      case kFloat:
+        return bytes(4);
+      case kLong:
+      case kDouble:
+        return bytes(8);
+      case kString: {
+        auto length = number<std::uint16_t>();
+        return length && bytes(*length);
+      }
+      case kByteArray:
+        return array(1);
+      case kIntArray:
+        return array(4);
+      case kLongArray:
+        return array(8);
+      case kList: {
+        if (depth >= kMaxDepth) return refuse("NBT nested too deeply");
+        auto element = u8();
+        if (!element) return false;
+        auto declared = number<std::uint32_t>();
+        if (!declared) return false;
+        if (*declared == 0) return true;
+        if (*element < kByte || *element > kLongArray) {
+          return refuse("unknown NBT tag id " + std::to_string(*element));
+        }
+        if (*declared > left() / min_size(*element)) return false;
+        if (*declared > kMaxListLength) return refuse("NBT list too long");
+        for (std::uint32_t k = 0; k < *declared; ++k) {
+          if (!skip(*element, depth + 1)) return false;
+        }
+        return true;
+      }
+      case kCompound: {
+        if (depth >= kMaxDepth) return refuse("NBT nested too deeply");
+        for (;;) {
+          auto inner = u8();
+          if (!inner) return false;
+          if (*inner == kEnd) return true;
+          auto length = number<std::uint16_t>();
+          if (!length || !bytes(*length)) return false;
+          if (!skip(*inner, depth + 1)) return false;
+        }
+      }
+      default:
+        return refuse("unknown NBT tag id " + std::to_string(tag));
+    }
+  }
+
   std::string_view in_;
+  std::span<const std::string_view> skipped_;
   std::size_t pos_ = 0;
   std::size_t values_ = 0;
   std::string error_;
@@ -316,8 +409,9 @@ const std::vector<std::int8_t>* Value::as_bytes() const {
   return get_if<std::vector<std::int8_t>>();
 }
 
-std::expected<Root, Error> parse_root(std::string_view bytes) {
-  return Reader(bytes).document();
+std::expected<Root, Error> parse_root(std::string_view bytes,
+                                      std::span<const std::string_view> skipped) {
+  return Reader(bytes, skipped).document();
 }
 
 std::vector<std::uint64_t> packed_longs(const Value* value) {

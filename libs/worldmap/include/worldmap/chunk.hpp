@@ -4,10 +4,12 @@
 // numeric-id one, the palette one under `Level`, and the current one with
 // `sections` at the root and biomes per section.
 
+#include <array>
 #include <cstdint>
 #include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -61,6 +63,14 @@ struct Chunk {
   std::int32_t z = 0;
   Layout layout = Layout::Current;
 };
+
+// Entries of a chunk, of its `Level` and of its sections that decoding never
+// reads: light, entities, ticks, structures. Parsing can leave them out.
+inline constexpr std::array<std::string_view, 18> kUnreadEntries{
+    "BlockLight",  "SkyLight",    "Heightmaps",       "block_entities", "TileEntities",
+    "Entities",    "entities",    "structures",       "Structures",     "PostProcessing",
+    "block_ticks", "fluid_ticks", "TileTicks",        "LiquidTicks",    "CarvingMasks",
+    "Lights",      "ToBeTicked",  "LiquidsToBeTicked"};
 
 [[nodiscard]] std::expected<Chunk, Error> decode(const nbt::Value& root);
 Section parse_section(const nbt::Value& section);

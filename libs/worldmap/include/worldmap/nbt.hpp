@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <expected>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -90,8 +91,12 @@ struct Root {
   Value value;  // always a Compound
 };
 
-// The root compound and its name. Bytes after the root are ignored.
-[[nodiscard]] std::expected<Root, Error> parse_root(std::string_view bytes);
+// The root compound and its name. Bytes after the root are ignored. Entries
+// named in `skipped` of the root and the compounds up to three levels below it
+// are read and checked like the rest but left out of the tree (a chunk's light
+// and entities, which the map never looks at).
+[[nodiscard]] std::expected<Root, Error> parse_root(std::string_view bytes,
+                                                    std::span<const std::string_view> skipped = {});
 
 // A packed array as unsigned words: a LongArray's elements, or a ByteArray read
 // as big-endian 8-byte words (a shorter rest dropped); anything else gives none.
