@@ -19,7 +19,7 @@ void WorldCache::load(RegionSlot& slot, int index, std::int32_t chunk_x, std::in
   if (!bytes || !*bytes) return;
   auto root = nbt::parse_root(**bytes, chunk::kUnreadEntries);
   if (!root) return;
-  auto decoded = chunk::decode(root->value);
+  auto decoded = chunk::decode(std::move(root->value));
   if (!decoded) return;
   slot.chunks[index] = std::make_shared<const chunk::Chunk>(std::move(*decoded));
   slot.resolved[index].reset();
@@ -69,7 +69,12 @@ std::optional<RenderChunk> WorldCache::chunk_for_render(std::int32_t chunk_x,
   RegionSlot& slot = *it->second;
   if (!slot.resolved[index]) {
     auto resolved = std::make_shared<ResolvedChunk>();
-    for (const auto& section : slot.chunks[index]->sections) {
+    const auto& sections = slot.chunks[index]->sections;
+    resolved->sections.reserve(sections.size());
+    resolved->visible.reserve(sections.size());
+    resolved->waterlogged.reserve(sections.size());
+    resolved->biomes.reserve(sections.size());
+    for (const auto& section : sections) {
       auto& entries = resolved->sections.emplace_back();
       auto& waterlogged = resolved->waterlogged.emplace_back();
       entries.reserve(section.palette.size());

@@ -374,6 +374,10 @@ const Value* Compound::get(std::string_view name) const {
   return nullptr;
 }
 
+Value* Compound::get(std::string_view name) {
+  return const_cast<Value*>(std::as_const(*this).get(name));
+}
+
 void Compound::push_back(std::string name, Value value) {
   entries_.emplace_back(std::move(name), std::move(value));
 }
@@ -386,6 +390,11 @@ Value& Compound::emplace_back(std::string name) {
 
 const Value* Value::get(std::string_view name) const {
   const auto* compound = get_if<Compound>();
+  return compound ? compound->get(name) : nullptr;
+}
+
+Value* Value::get(std::string_view name) {
+  auto* compound = get_if<Compound>();
   return compound ? compound->get(name) : nullptr;
 }
 
