@@ -17,9 +17,9 @@ void WorldCache::load(RegionSlot& slot, int index, std::int32_t chunk_x, std::in
   ++chunk_reads_;
   auto bytes = region::read_chunk(region_dir_, chunk_x, chunk_z);
   if (!bytes || !*bytes) return;
-  auto root = nbt::parse_root(**bytes);
+  auto root = nbt::parse_root(**bytes, chunk::kUnreadEntries);
   if (!root) return;
-  auto decoded = chunk::decode(root->value);
+  auto decoded = chunk::decode(std::move(root->value));
   if (!decoded) return;
   slot.chunks[index] = std::make_shared<const chunk::Chunk>(std::move(*decoded));
   slot.resolved[index].reset();
@@ -33,6 +33,20 @@ void WorldCache::load(RegionSlot& slot, int index, std::int32_t chunk_x, std::in
       regions_.erase(it);
     }
   }
+}
+
+const colors::ColorEntry& WorldCache::lookup(const chunk::PaletteEntry& entry) {
+  // Chunks repeat the same few block states: each is looked up in the table once.
+  key_ = entry.name;
+  for (const auto& [name, value] : entry.properties) {
+    key_ += '\x01';
+    key_ += name;
+    key_ += '\x02';
+    key_ += value;
+  }
+  if (auto it = looked_up_.find(key_); it != looked_up_.end()) return it->second;
+  if (looked_up_.size() >= kMaxLookedUp) looked_up_.clear();
+  return looked_up_.emplace(key_, colors_.lookup(entry.name, entry.properties)).first->second;
 }
 
 std::optional<RenderChunk> WorldCache::chunk_for_render(std::int32_t chunk_x,
@@ -55,13 +69,18 @@ std::optional<RenderChunk> WorldCache::chunk_for_render(std::int32_t chunk_x,
   RegionSlot& slot = *it->second;
   if (!slot.resolved[index]) {
     auto resolved = std::make_shared<ResolvedChunk>();
-    for (const auto& section : slot.chunks[index]->sections) {
+    const auto& sections = slot.chunks[index]->sections;
+    resolved->sections.reserve(sections.size());
+    resolved->visible.reserve(sections.size());
+    resolved->waterlogged.reserve(sections.size());
+    resolved->biomes.reserve(sections.size());
+    for (const auto& section : sections) {
       auto& entries = resolved->sections.emplace_back();
       auto& waterlogged = resolved->waterlogged.emplace_back();
       entries.reserve(section.palette.size());
       bool visible = false;
       for (const auto& entry : section.palette) {
-        entries.push_back(colors_.lookup(entry.name, entry.properties));
+        entries.push_back(lookup(entry));
         visible = visible || !entries.back().transparent;
         waterlogged.push_back(std::ranges::any_of(entry.properties, [](const auto& p) {
           return p.first == "waterlogged" && p.second == "true";

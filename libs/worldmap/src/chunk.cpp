@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
 
 namespace worldmap::chunk {
 
@@ -45,19 +46,33 @@ std::vector<std::uint8_t> bytes_of(const nbt::Value* value) {
   return {bytes->begin(), bytes->end()};
 }
 
-std::vector<PaletteEntry> palette_of(const nbt::Value* value) {
+// A text of the tree: moved out when the tree is being used up, else copied.
+template <typename V>
+std::string take(V& text) {
+  if constexpr (std::is_const_v<V>) {
+    return text;
+  } else {
+    return std::move(text);
+  }
+}
+
+template <typename V>
+std::vector<PaletteEntry> palette_of(V* value) {
   std::vector<PaletteEntry> out;
-  const auto* list = value ? value->as_list() : nullptr;
+  auto* list = value ? value->template get_if<nbt::List>() : nullptr;
   if (!list) return out;
   out.reserve(list->size());
-  for (const auto& element : *list) {
+  for (auto& element : *list) {
     PaletteEntry entry;
-    if (const auto* name = element.get("Name"); name && name->as_str())
-      entry.name = *name->as_str();
-    if (const auto* props = element.get("Properties")) {
-      if (const auto* compound = props->get_if<nbt::Compound>()) {
-        for (const auto& [key, v] : *compound) {
-          if (const auto* text = v.as_str()) entry.properties.emplace_back(key, *text);
+    if (auto* name = element.get("Name")) {
+      if (auto* text = name->template get_if<std::string>()) entry.name = take(*text);
+    }
+    if (auto* props = element.get("Properties")) {
+      if (auto* compound = props->template get_if<nbt::Compound>()) {
+        for (auto& [key, v] : *compound) {
+          if (auto* text = v.template get_if<std::string>()) {
+            entry.properties.emplace_back(take(key), take(*text));
+          }
         }
       }
     }
@@ -81,6 +96,7 @@ std::vector<Section> dense(std::vector<Section> kept) {
                    [](const Section& a, const Section& b) { return a.y < b.y; });
   std::vector<Section> out;
   if (kept.empty()) return out;
+  out.reserve(static_cast<std::size_t>(std::int64_t{kept.back().y} - kept.front().y + 1));
   std::int64_t next = kept.front().y;
   for (auto& section : kept) {
     while (next < section.y) {
@@ -117,22 +133,25 @@ ChunkBiomes level_biomes(const nbt::Value* value) {
   return out;
 }
 
-}  // namespace
-
-Section parse_section(const nbt::Value& value) {
+template <typename V>
+Section section_of(V& value) {
   Section section;
   if (const auto* y = value.get("Y")) section.y = y->as_i32().value_or(0);
-  if (const auto* states = value.get("block_states")) {
+  if (auto* states = value.get("block_states")) {
     section.palette = palette_of(states->get("palette"));
     section.block_data = nbt::packed_longs(states->get("data"));
   } else {
     section.palette = palette_of(value.get("Palette"));
     section.block_data = nbt::packed_longs(value.get("BlockStates"));
   }
-  if (const auto* biomes = value.get("biomes")) {
-    if (const auto* list = biomes->get("palette") ? biomes->get("palette")->as_list() : nullptr) {
-      for (const auto& element : *list) {
-        if (const auto* name = element.as_str()) section.biome_palette.push_back(*name);
+  if (auto* biomes = value.get("biomes")) {
+    auto* palette = biomes->get("palette");
+    if (auto* list = palette ? palette->template get_if<nbt::List>() : nullptr) {
+      section.biome_palette.reserve(list->size());
+      for (auto& element : *list) {
+        if (auto* name = element.template get_if<std::string>()) {
+          section.biome_palette.push_back(take(*name));
+        }
       }
     }
     section.biome_data = nbt::packed_longs(biomes->get("data"));
@@ -146,9 +165,10 @@ Section parse_section(const nbt::Value& value) {
   return section;
 }
 
-std::expected<Chunk, Error> decode(const nbt::Value& root) {
+template <typename V>
+std::expected<Chunk, Error> decode_tree(V& root) {
   Chunk chunk;
-  if (const auto* sections = root.get("sections"); sections && sections->as_list()) {
+  if (auto* sections = root.get("sections"); sections && sections->as_list()) {
     chunk.layout = Layout::Current;
     auto x = position(root, nullptr, "xPos");
     if (!x) return std::unexpected(x.error());
@@ -159,16 +179,18 @@ std::expected<Chunk, Error> decode(const nbt::Value& root) {
     chunk.x = *x;
     chunk.z = *z;
     std::vector<Section> kept;
-    for (const auto& element : *sections->as_list()) {
-      Section section = parse_section(element);
+    auto& list = *sections->template get_if<nbt::List>();
+    kept.reserve(list.size());
+    for (auto& element : list) {
+      Section section = section_of(element);
       if (section.y < *y || std::int64_t{section.y} > std::int64_t{*y} + kMaxSectionSpan) continue;
       kept.push_back(std::move(section));
     }
     chunk.sections = dense(std::move(kept));
     return chunk;
   }
-  const nbt::Value* level = root.get("Level");
-  const nbt::Value* sections = level ? level->get("Sections") : nullptr;
+  auto* level = root.get("Level");
+  auto* sections = level ? level->get("Sections") : nullptr;
   if (!sections || !sections->as_list()) {
     return std::unexpected(Error("chunk format not recognized"));
   }
@@ -186,14 +208,28 @@ std::expected<Chunk, Error> decode(const nbt::Value& root) {
   }
   chunk.layout = !palette && numeric ? Layout::Numeric : Layout::Palette;
   std::vector<Section> kept;
-  for (const auto& element : *sections->as_list()) {
-    Section section = parse_section(element);
+  for (auto& element : *sections->template get_if<nbt::List>()) {
+    Section section = section_of(element);
     if (section.y < 0 || section.y > 15) continue;
     kept.push_back(std::move(section));
   }
   chunk.sections = dense(std::move(kept));
   chunk.biomes = level_biomes(level->get("Biomes"));
   return chunk;
+}
+
+}  // namespace
+
+Section parse_section(const nbt::Value& section) {
+  return section_of(section);
+}
+
+std::expected<Chunk, Error> decode(const nbt::Value& root) {
+  return decode_tree(root);
+}
+
+std::expected<Chunk, Error> decode(nbt::Value&& root) {
+  return decode_tree(root);
 }
 
 std::optional<std::pair<std::uint8_t, std::uint8_t>> numeric_block(const Section& section, int x,

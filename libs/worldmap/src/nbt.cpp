@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <optional>
+#include <span>
 
 #include "shared/utf8.hpp"
 
@@ -27,6 +29,11 @@ enum Tag : std::uint8_t {
 };
 
 constexpr const char* kUnexpectedEnd = "unexpected end of NBT data";
+
+// Entries are left out only this near the root (a chunk's own entries, those of
+// `Level` and of each section), never from deeper compounds such as a block's
+// properties, whose names are the game's or a mod's.
+constexpr int kMaxSkipDepth = 3;
 
 // The fewest bytes one element of a kind takes, for checking declared counts.
 std::size_t min_size(std::uint8_t tag) {
@@ -112,7 +119,8 @@ std::string from_java_utf8(std::string_view in) {
 
 class Reader {
  public:
-  explicit Reader(std::string_view bytes) : in_(bytes) {}
+  Reader(std::string_view bytes, std::span<const std::string_view> skipped)
+      : in_(bytes), skipped_(skipped) {}
 
   std::expected<Root, Error> document() {
     auto tag = u8();
@@ -123,9 +131,9 @@ class Reader {
     }
     auto name = string();
     if (!name) return fail();
-    auto root = compound(0);
-    if (!root) return fail();
-    return Root{std::move(*name), std::move(*root)};
+    Root root{std::move(*name), {}};
+    if (!compound(0, root.value)) return fail();
+    return root;
   }
 
  private:
@@ -172,93 +180,186 @@ class Reader {
     return static_cast<std::size_t>(*n);
   }
 
+  // The elements copied in one go and turned from big-endian in place.
   template <typename T>
-  std::optional<Value> array() {
+  bool array(Value& out) {
     auto n = count(sizeof(T));
-    if (!n) return std::nullopt;
-    std::vector<T> items;
-    items.reserve(*n);
-    for (std::size_t k = 0; k < *n; ++k) items.push_back(*number<T>());
-    return Value(std::move(items));
+    if (!n) return false;
+    std::vector<T> items(*n);
+    if (*n != 0) std::memcpy(items.data(), in_.data() + pos_, *n * sizeof(T));
+    pos_ += *n * sizeof(T);
+    if constexpr (sizeof(T) > 1) {
+      for (auto& item : items) item = std::byteswap(item);
+    }
+    out.data = std::move(items);
+    return true;
   }
 
-  std::optional<Value> payload(std::uint8_t tag, int depth) {
-    if (++values_ > kMaxValues) return refuse("too many NBT values"), std::nullopt;
+  // The payload of one value, read straight into `out`.
+  bool payload(std::uint8_t tag, int depth, Value& out) {
+    if (++values_ > kMaxValues) return refuse("too many NBT values");
     switch (tag) {
       case kByte:
-        return wrap(number<std::int8_t>());
+        return scalar<std::int8_t>(out);
       case kShort:
-        return wrap(number<std::int16_t>());
+        return scalar<std::int16_t>(out);
       case kInt:
-        return wrap(number<std::int32_t>());
+        return scalar<std::int32_t>(out);
       case kLong:
-        return wrap(number<std::int64_t>());
+        return scalar<std::int64_t>(out);
       case kFloat:
-        return wrap(number<float>());
+        return scalar<float>(out);
       case kDouble:
-        return wrap(number<double>());
-      case kString:
-        return wrap(string());
+        return scalar<double>(out);
+      case kString: {
+        auto text = string();
+        if (!text) return false;
+        out.data = std::move(*text);
+        return true;
+      }
       case kByteArray:
-        return array<std::int8_t>();
+        return array<std::int8_t>(out);
       case kIntArray:
-        return array<std::int32_t>();
+        return array<std::int32_t>(out);
       case kLongArray:
-        return array<std::int64_t>();
+        return array<std::int64_t>(out);
       case kList:
-        return list(depth);
+        return list(depth, out);
       case kCompound:
-        return compound(depth);
+        return compound(depth, out);
       default:
-        return refuse("unknown NBT tag id " + std::to_string(tag)), std::nullopt;
+        return refuse("unknown NBT tag id " + std::to_string(tag));
     }
   }
 
   template <typename T>
-  static std::optional<Value> wrap(std::optional<T> value) {
-    if (!value) return std::nullopt;
-    return Value(std::move(*value));
+  bool scalar(Value& out) {
+    auto value = number<T>();
+    if (!value) return false;
+    out.data = *value;
+    return true;
   }
 
-  std::optional<Value> list(int depth) {
-    if (depth >= kMaxDepth) return refuse("NBT nested too deeply"), std::nullopt;
+  bool list(int depth, Value& out) {
+    if (depth >= kMaxDepth) return refuse("NBT nested too deeply");
     auto element = u8();
-    if (!element) return std::nullopt;
+    if (!element) return false;
     auto declared = number<std::uint32_t>();
-    if (!declared) return std::nullopt;
-    if (*declared == 0) return Value(List{});
+    if (!declared) return false;
+    auto& items = out.data.emplace<List>();
+    if (*declared == 0) return true;
     if (*element < kByte || *element > kLongArray) {
-      return refuse("unknown NBT tag id " + std::to_string(*element)), std::nullopt;
+      return refuse("unknown NBT tag id " + std::to_string(*element));
     }
-    if (*declared > left() / min_size(*element)) return std::nullopt;
-    if (*declared > kMaxListLength) return refuse("NBT list too long"), std::nullopt;
-    List items;
-    items.reserve(*declared);
-    for (std::uint32_t k = 0; k < *declared; ++k) {
-      auto item = payload(*element, depth + 1);
-      if (!item) return std::nullopt;
-      items.push_back(std::move(*item));
+    if (*declared > left() / min_size(*element)) return false;
+    if (*declared > kMaxListLength) return refuse("NBT list too long");
+    items.resize(*declared);
+    for (auto& item : items) {
+      if (!payload(*element, depth + 1, item)) return false;
     }
-    return Value(std::move(items));
+    return true;
   }
 
-  std::optional<Value> compound(int depth) {
-    if (depth >= kMaxDepth) return refuse("NBT nested too deeply"), std::nullopt;
-    Compound members;
+  bool compound(int depth, Value& out) {
+    if (depth >= kMaxDepth) return refuse("NBT nested too deeply");
+    auto& members = out.data.emplace<Compound>();
     for (;;) {
       auto tag = u8();
-      if (!tag) return std::nullopt;
-      if (*tag == kEnd) break;
+      if (!tag) return false;
+      if (*tag == kEnd) return true;
+      if (depth <= kMaxSkipDepth && skipping()) {
+        if (!skip(*tag, depth + 1)) return false;
+        continue;
+      }
       auto name = string();
-      if (!name) return std::nullopt;
-      auto value = payload(*tag, depth + 1);
-      if (!value) return std::nullopt;
-      members.push_back(std::move(*name), std::move(*value));
+      if (!name) return false;
+      if (!payload(*tag, depth + 1, members.emplace_back(std::move(*name)))) return false;
     }
-    return Value(std::move(members));
+  }
+
+  // Whether the entry whose name comes next is one the caller does not want;
+  // its name is then consumed.
+  bool skipping() {
+    if (skipped_.empty() || left() < 2) return false;
+    const std::size_t length =
+        (static_cast<std::size_t>(static_cast<unsigned char>(in_[pos_])) << 8) |
+        static_cast<unsigned char>(in_[pos_ + 1]);
+    if (left() - 2 < length) return false;
+    const std::string_view name = in_.substr(pos_ + 2, length);
+    if (std::ranges::find(skipped_, name) == skipped_.end()) return false;
+    pos_ += 2 + length;
+    return true;
+  }
+
+  // A payload checked exactly as `payload` checks it (limits, counts, tags), but
+  // passed over without building anything.
+  bool skip(std::uint8_t tag, int depth) {
+    if (++values_ > kMaxValues) return refuse("too many NBT values");
+    auto bytes = [&](std::size_t n) {
+      if (left() < n) return false;
+      pos_ += n;
+      return true;
+    };
+    auto array = [&](std::size_t size) {
+      auto n = count(size);
+      return n && bytes(*n * size);
+    };
+    switch (tag) {
+      case kByte:
+        return bytes(1);
+      case kShort:
+        return bytes(2);
+      case kInt:
+      case kFloat:
+        return bytes(4);
+      case kLong:
+      case kDouble:
+        return bytes(8);
+      case kString: {
+        auto length = number<std::uint16_t>();
+        return length && bytes(*length);
+      }
+      case kByteArray:
+        return array(1);
+      case kIntArray:
+        return array(4);
+      case kLongArray:
+        return array(8);
+      case kList: {
+        if (depth >= kMaxDepth) return refuse("NBT nested too deeply");
+        auto element = u8();
+        if (!element) return false;
+        auto declared = number<std::uint32_t>();
+        if (!declared) return false;
+        if (*declared == 0) return true;
+        if (*element < kByte || *element > kLongArray) {
+          return refuse("unknown NBT tag id " + std::to_string(*element));
+        }
+        if (*declared > left() / min_size(*element)) return false;
+        if (*declared > kMaxListLength) return refuse("NBT list too long");
+        for (std::uint32_t k = 0; k < *declared; ++k) {
+          if (!skip(*element, depth + 1)) return false;
+        }
+        return true;
+      }
+      case kCompound: {
+        if (depth >= kMaxDepth) return refuse("NBT nested too deeply");
+        for (;;) {
+          auto inner = u8();
+          if (!inner) return false;
+          if (*inner == kEnd) return true;
+          auto length = number<std::uint16_t>();
+          if (!length || !bytes(*length)) return false;
+          if (!skip(*inner, depth + 1)) return false;
+        }
+      }
+      default:
+        return refuse("unknown NBT tag id " + std::to_string(tag));
+    }
   }
 
   std::string_view in_;
+  std::span<const std::string_view> skipped_;
   std::size_t pos_ = 0;
   std::size_t values_ = 0;
   std::string error_;
@@ -273,12 +374,27 @@ const Value* Compound::get(std::string_view name) const {
   return nullptr;
 }
 
+Value* Compound::get(std::string_view name) {
+  return const_cast<Value*>(std::as_const(*this).get(name));
+}
+
 void Compound::push_back(std::string name, Value value) {
   entries_.emplace_back(std::move(name), std::move(value));
 }
 
+Value& Compound::emplace_back(std::string name) {
+  // Most compounds of a chunk hold a handful of entries: one allocation for them.
+  if (entries_.empty()) entries_.reserve(4);
+  return entries_.emplace_back(std::move(name), Value{}).second;
+}
+
 const Value* Value::get(std::string_view name) const {
   const auto* compound = get_if<Compound>();
+  return compound ? compound->get(name) : nullptr;
+}
+
+Value* Value::get(std::string_view name) {
+  auto* compound = get_if<Compound>();
   return compound ? compound->get(name) : nullptr;
 }
 
@@ -302,8 +418,9 @@ const std::vector<std::int8_t>* Value::as_bytes() const {
   return get_if<std::vector<std::int8_t>>();
 }
 
-std::expected<Root, Error> parse_root(std::string_view bytes) {
-  return Reader(bytes).document();
+std::expected<Root, Error> parse_root(std::string_view bytes,
+                                      std::span<const std::string_view> skipped) {
+  return Reader(bytes, skipped).document();
 }
 
 std::vector<std::uint64_t> packed_longs(const Value* value) {

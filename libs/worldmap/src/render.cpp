@@ -1,6 +1,8 @@
 #include "worldmap/render.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
 namespace worldmap::render {
@@ -27,6 +29,20 @@ struct Layers {
 // What a block id missing from the legacy table draws: nothing.
 const colors::ColorEntry kNothing{};
 
+// True when a row of a section holds palette entry 0 alone, told from its bits
+// without unpacking: entries of 1, 2 or 4 bits pack a row into part of one word.
+bool row_is_first_entry(const chunk::Section& section, std::size_t first) {
+  const chunk::Packing& packing = section.block_packing;
+  if (packing.kind != chunk::Packing::Kind::Packed || packing.per_word % 16 != 0) return false;
+  const std::size_t word = (first * packing.reciprocal) >> 32;
+  if (word >= section.block_data.size()) return false;
+  const std::uint32_t row_bits = packing.bits * 16;
+  const std::uint64_t mask =
+      row_bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << row_bits) - 1;
+  const std::size_t slot = first - word * packing.per_word;
+  return ((section.block_data[word] >> (slot * packing.bits)) & mask) == 0;
+}
+
 class ColumnPainter {
  public:
   ColumnPainter(const cache::WorldCache& world, const RenderOptions& options, Layers& layers)
@@ -36,60 +52,102 @@ class ColumnPainter {
         layers_(layers),
         water_(colors_.lookup("minecraft:water", {})) {}
 
-  void paint(const cache::RenderChunk& rc, int lx, int lz, std::size_t pixel) {
+  // Every column of the chunk whose pixel lies in the window; `pixels` holds
+  // each column's pixel (x + z * 16), `pending` bit x of entry z marks those.
+  void paint(const cache::RenderChunk& rc, const std::array<std::size_t, 256>& pixels,
+             std::array<std::uint16_t, 16> pending) {
     const chunk::Chunk& c = *rc.chunk;
-    const bool numeric = c.layout == chunk::Layout::Numeric;
-    bool recorded = false;
+    std::array<bool, 256> recorded{};
+    if (c.layout == chunk::Layout::Numeric) {
+      for (int lz = 0; lz < 16; ++lz) {
+        for (int lx = 0; lx < 16; ++lx) {
+          if (pending[lz] & (1u << lx)) paint_numeric(c, lx, lz, pixels[lz * 16 + lx]);
+        }
+      }
+      return;
+    }
+    // Rows of 16 columns go down together, so a row of air is passed over whole.
     for (std::size_t s = c.sections.size(); s-- > 0;) {
       const chunk::Section& section = c.sections[s];
-      if (numeric ? section.blocks.empty() : section.palette.empty()) continue;
-      if (!numeric && !rc.resolved->visible[s]) continue;  // all air: nothing to find
+      if (section.palette.empty() || !rc.resolved->visible[s]) continue;
       const auto& entries = rc.resolved->sections[s];
+      const auto& waterlogged = rc.resolved->waterlogged[s];
+      const bool first_hidden = entries[0].transparent;
+      bool any = false;
       for (int ly = 15; ly >= 0; --ly) {
-        // Most blocks scanned are air: look at the colour in place, copy nothing.
-        const colors::ColorEntry* entry = &kNothing;
-        bool in_water = false;
-        if (numeric) {
-          auto block = chunk::numeric_block(section, lx, ly, lz);
-          if (!block) continue;
-          const auto key = static_cast<std::uint16_t>((block->first << 4) | block->second);
-          if (auto it = legacy_.find(key); it != legacy_.end()) entry = &it->second;
-          if (entry->transparent) continue;
-        } else {
-          auto index = chunk::block_state_index(section, lx, ly, lz);
-          if (!index) continue;
-          entry = &entries[*index];
-          if (entry->transparent) continue;
-          in_water = rc.resolved->waterlogged[s][*index];
+        for (int lz = 0; lz < 16; ++lz) {
+          if (pending[lz] == 0) continue;
+          const auto first = static_cast<std::size_t>(ly * 256 + lz * 16);
+          if (first_hidden && row_is_first_entry(section, first)) continue;
+          for (unsigned left = pending[lz]; left != 0; left &= left - 1) {
+            const int lx = std::countr_zero(left);
+            const auto index = chunk::unpack(section.block_data, section.block_packing, first + lx);
+            if (!index || *index >= entries.size()) continue;
+            const colors::ColorEntry& entry = entries[*index];
+            const int column = lz * 16 + lx;
+            // Water below the surface only leads on to the floor.
+            if (entry.transparent || (entry.water && recorded[column])) continue;
+            const std::int64_t y = std::int64_t{section.y} * 16 + ly;
+            const colors::BiomeTints tints =
+                biome(c, rc.resolved->biomes[s], section, lx, ly, lz, y);
+            if (visit(entry, waterlogged[*index], y, tints, pixels[column], recorded[column])) {
+              pending[lz] = static_cast<std::uint16_t>(pending[lz] & ~(1u << lx));
+            }
+          }
         }
-        const std::int64_t y = std::int64_t{section.y} * 16 + ly;
-        const colors::BiomeTints tints = biome(c, rc.resolved->biomes[s], section, lx, ly, lz, y);
-        const std::uint32_t color = colors::apply_tint(entry->rgb, entry->tint, tints);
-        if (!options_.water_and_shading) {
-          layers_.surface[pixel] = color;
-          return;
-        }
-        if (!recorded) {
-          layers_.surface[pixel] = color;
-          layers_.surface_y[pixel] = y;
-          recorded = true;
-        }
-        if (entry->water) continue;
-        if (in_water) {
-          layers_.surface[pixel] = colors::apply_tint(water_.rgb, water_.tint, tints);
-          layers_.floor[pixel] = color;
-          layers_.surface_y[pixel] = y;
-          layers_.floor_y[pixel] = y - 1;
-          return;
-        }
-        layers_.floor[pixel] = color;
-        layers_.floor_y[pixel] = y;
-        return;
       }
+      for (auto row : pending) any = any || row != 0;
+      if (!any) return;
     }
   }
 
  private:
+  void paint_numeric(const chunk::Chunk& c, int lx, int lz, std::size_t pixel) {
+    bool recorded = false;
+    for (std::size_t s = c.sections.size(); s-- > 0;) {
+      const chunk::Section& section = c.sections[s];
+      if (section.blocks.empty()) continue;
+      for (int ly = 15; ly >= 0; --ly) {
+        auto block = chunk::numeric_block(section, lx, ly, lz);
+        if (!block) continue;
+        // Most blocks scanned are air: look at the colour in place, copy nothing.
+        const colors::ColorEntry* entry = &kNothing;
+        const auto key = static_cast<std::uint16_t>((block->first << 4) | block->second);
+        if (auto it = legacy_.find(key); it != legacy_.end()) entry = &it->second;
+        if (entry->transparent) continue;
+        const std::int64_t y = std::int64_t{section.y} * 16 + ly;
+        if (visit(*entry, false, y, biome(c, {}, section, lx, ly, lz, y), pixel, recorded)) return;
+      }
+    }
+  }
+
+  // One block met going down a column that is not transparent; true when the
+  // column is done.
+  bool visit(const colors::ColorEntry& entry, bool in_water, std::int64_t y,
+             const colors::BiomeTints& tints, std::size_t pixel, bool& recorded) {
+    const std::uint32_t color = colors::apply_tint(entry.rgb, entry.tint, tints);
+    if (!options_.water_and_shading) {
+      layers_.surface[pixel] = color;
+      return true;
+    }
+    if (!recorded) {
+      layers_.surface[pixel] = color;
+      layers_.surface_y[pixel] = y;
+      recorded = true;
+    }
+    if (entry.water) return false;
+    if (in_water) {
+      layers_.surface[pixel] = colors::apply_tint(water_.rgb, water_.tint, tints);
+      layers_.floor[pixel] = color;
+      layers_.surface_y[pixel] = y;
+      layers_.floor_y[pixel] = y - 1;
+      return true;
+    }
+    layers_.floor[pixel] = color;
+    layers_.floor_y[pixel] = y;
+    return true;
+  }
+
   colors::BiomeTints biome(const chunk::Chunk& c, const std::vector<colors::BiomeTints>& named,
                            const chunk::Section& section, int lx, int ly, int lz,
                            std::int64_t y) const {
@@ -181,15 +239,21 @@ MapImage render_window(cache::WorldCache& world, const Window& window,
       // Placed where the chunk says it is, which may differ from where it was read.
       const std::int64_t left = std::int64_t{rc->chunk->x} * 16 - x0;
       const std::int64_t top = std::int64_t{rc->chunk->z} * 16 - z0;
+      std::array<std::size_t, 256> pixels{};
+      std::array<std::uint16_t, 16> pending{};
+      bool any = false;
       for (int lz = 0; lz < 16; ++lz) {
         const std::int64_t row = top + lz;
         if (row < 0 || row >= height) continue;
         for (int lx = 0; lx < 16; ++lx) {
           const std::int64_t column = left + lx;
           if (column < 0 || column >= width) continue;
-          painter.paint(*rc, lx, lz, static_cast<std::size_t>(row * width + column));
+          pixels[lz * 16 + lx] = static_cast<std::size_t>(row * width + column);
+          pending[lz] = static_cast<std::uint16_t>(pending[lz] | (1u << lx));
+          any = true;
         }
       }
+      if (any) painter.paint(*rc, pixels, pending);
     }
   }
   if (options.water_and_shading) shade(layers, options);

@@ -12,10 +12,19 @@ namespace nbt = pelmo_testing::nbt;
 namespace world = pelmo_testing::world;
 using namespace worldmap::chunk;
 
+// Decoded from the tree as it stands and again by using the tree up: the same.
 std::expected<Chunk, worldmap::Error> decode_bytes(const std::string& document) {
   auto root = worldmap::nbt::parse_root(document);
   EXPECT_TRUE(root) << root.error().message();
-  return decode(root->value);
+  auto copied = decode(root->value);
+  auto moved = decode(std::move(root->value));
+  EXPECT_EQ(copied.has_value(), moved.has_value());
+  if (copied && moved) {
+    EXPECT_TRUE(*copied == *moved);
+  } else if (!copied && !moved) {
+    EXPECT_EQ(copied.error().message(), moved.error().message());
+  }
+  return copied;
 }
 
 Section section_of(const std::string& members) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
+
 #include "testing/nbt_writer.hpp"
 
 namespace {
@@ -18,7 +21,8 @@ std::string bytes(std::initializer_list<int> values) {
   return out;
 }
 
-TEST(NbtRead, FailuresGiveTheirTexts) {
+// Damaged documents and the text each gives.
+std::vector<std::pair<std::string, std::string>> failures() {
   // Built flat: each level is a header around the next, closed at the end.
   auto nested_lists = [](int depth) {
     std::string payload;
@@ -35,7 +39,7 @@ TEST(NbtRead, FailuresGiveTheirTexts) {
     std::string payload = tag == w::kList ? std::string(1, static_cast<char>(element)) : "";
     return w::document({w::named(tag, "x", payload + w::be(count) + "abcd")});
   };
-  const std::pair<std::string, std::string> cases[] = {
+  return {
       {bytes({0}), "expected root compound tag, found tag id 0"},
       {w::int_("", 1), "expected root compound tag, found tag id 3"},
       {"", "unexpected end of NBT data"},
@@ -52,17 +56,58 @@ TEST(NbtRead, FailuresGiveTheirTexts) {
       {nested_lists(100'000), "NBT nested too deeply"},
       {nested_compounds(100'000), "NBT nested too deeply"},
   };
-  for (const auto& [input, text] : cases) {
+}
+
+TEST(NbtRead, FailuresGiveTheirTexts) {
+  for (const auto& [input, text] : failures()) {
     auto root = parse_root(input);
     ASSERT_FALSE(root) << text;
     EXPECT_EQ(root.error().message(), text);
   }
+  auto nested_lists = [](int depth) {
+    std::string payload;
+    for (int i = 0; i < depth; ++i) payload += static_cast<char>(w::kList) + w::be<std::int32_t>(1);
+    payload += w::elements(w::kEnd, {});
+    return w::document({w::named(w::kList, "deep", payload)});
+  };
+  auto nested_compounds = [](int depth) {
+    std::string tag;
+    for (int i = 0; i < depth; ++i) tag += static_cast<char>(w::kCompound) + w::text("c");
+    return w::document({tag + std::string(depth, '\0')});
+  };
   EXPECT_TRUE(parse_root(nested_lists(500)));
   EXPECT_TRUE(parse_root(nested_compounds(500)));
   // Every cut of a valid document fails cleanly.
   const std::string whole =
       w::document({w::compound("c", {w::string("s", "text"), w::long_("l", 1)})});
   for (std::size_t n = 0; n < whole.size(); ++n) EXPECT_FALSE(parse_root(whole.substr(0, n))) << n;
+}
+
+TEST(NbtRead, SkippedEntriesAreCheckedButLeftOut) {
+  // Damage inside a skipped entry fails the same way.
+  constexpr std::string_view kSkipped[] = {"x", "deep", "c", "l"};
+  for (const auto& [input, text] : failures()) {
+    auto root = parse_root(input, kSkipped);
+    ASSERT_FALSE(root) << text;
+    EXPECT_EQ(root.error().message(), text);
+  }
+  // Left out near the root; kept deeper down (a block property may bear any name).
+  const auto nest = [](std::string inner) {
+    for (const char* name : {"d", "c", "b"}) inner = w::compound(name, {inner});
+    return inner;
+  };
+  const std::string document =
+      w::document({w::byte("keep", 1),
+                   w::compound("x", {w::array<std::int64_t>(w::kLongArray, "SkyLight",
+                                                            std::vector<std::int64_t>{1, 2})}),
+                   w::list("x", w::kCompound, {std::string(1, '\0')}),
+                   w::compound("a", {w::byte("x", 2), nest(w::byte("x", 3))})});
+  auto root = parse_root(document, std::array<std::string_view, 1>{"x"});
+  ASSERT_TRUE(root) << root.error().message();
+  auto expected =
+      parse_root(w::document({w::byte("keep", 1), w::compound("a", {nest(w::byte("x", 3))})}));
+  ASSERT_TRUE(expected);
+  EXPECT_EQ(root->value, expected->value);
 }
 
 TEST(NbtRead, KeepsOrderDuplicatesAndTheRootName) {

@@ -227,6 +227,7 @@ TEST_F(Render, WideSectionsBiomesAndOlderWorlds) {
   region.write(dir, 0, 0);
   auto world = open();
   auto image = render::render_window(world, {16, 8, 32, 16}, {});
+  save_png(image, "wide");
   EXPECT_EQ(pixel(image, 0, 0), 0x3c702cu);  // grass in the swamp cell
   EXPECT_EQ(pixel(image, 4, 0), 0x536C33u);  // grass in plains
   EXPECT_EQ(pixel(image, 19, 3), 0x7d7d7du);
@@ -248,6 +249,7 @@ TEST_F(Render, LegacyIdsMissingFromTheTableAreTransparent) {
   region.write(dir, 0, 0);
   cache::WorldCache world(std::move(tables->first), std::move(tables->second), dir, 2048);
   auto image = render::render_window(world, {8, 8, 16, 16}, {});
+  save_png(image, "legacy");
   EXPECT_EQ(pixel(image, 0, 0), kClear);
   EXPECT_EQ(pixel(image, 1, 0), 0x7d7d7du);
 }

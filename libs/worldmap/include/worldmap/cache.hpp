@@ -13,6 +13,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -63,6 +65,11 @@ class WorldCache {
   };
 
   void load(RegionSlot& slot, int index, std::int32_t chunk_x, std::int32_t chunk_z);
+  const colors::ColorEntry& lookup(const chunk::PaletteEntry& entry);
+
+  // Block states met so far and their colours, keyed by name and properties;
+  // emptied when it grows past what any world's block states need.
+  static constexpr std::size_t kMaxLookedUp = 1 << 16;
 
   const colors::ColorTable colors_;
   const colors::LegacyBlockColors legacy_colors_;
@@ -74,6 +81,8 @@ class WorldCache {
   std::map<RegionKey, std::unique_ptr<RegionSlot>> regions_;
   std::size_t chunk_count_ = 0;
   std::size_t chunk_reads_ = 0;
+  std::unordered_map<std::string, colors::ColorEntry> looked_up_;
+  std::string key_;
 };
 
 }  // namespace worldmap::cache

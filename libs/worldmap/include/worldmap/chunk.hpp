@@ -4,10 +4,12 @@
 // numeric-id one, the palette one under `Level`, and the current one with
 // `sections` at the root and biomes per section.
 
+#include <array>
 #include <cstdint>
 #include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -47,11 +49,13 @@ struct Section {
   std::int32_t y = 0;
   Packing block_packing;
   Packing biome_packing;
+  bool operator==(const Section&) const = default;
 };
 
 struct ChunkBiomes {
   // None, one byte per column, or 32-bit ids in cells of 4 x 4 x 4 blocks.
   std::variant<std::monostate, std::vector<std::uint8_t>, std::vector<std::int32_t>> data;
+  bool operator==(const ChunkBiomes&) const = default;
 };
 
 struct Chunk {
@@ -60,9 +64,20 @@ struct Chunk {
   std::int32_t x = 0;
   std::int32_t z = 0;
   Layout layout = Layout::Current;
+  bool operator==(const Chunk&) const = default;
 };
 
+// Entries of a chunk, of its `Level` and of its sections that decoding never
+// reads: light, entities, ticks, structures. Parsing can leave them out.
+inline constexpr std::array<std::string_view, 18> kUnreadEntries{
+    "BlockLight",  "SkyLight",    "Heightmaps",       "block_entities", "TileEntities",
+    "Entities",    "entities",    "structures",       "Structures",     "PostProcessing",
+    "block_ticks", "fluid_ticks", "TileTicks",        "LiquidTicks",    "CarvingMasks",
+    "Lights",      "ToBeTicked",  "LiquidsToBeTicked"};
+
 [[nodiscard]] std::expected<Chunk, Error> decode(const nbt::Value& root);
+// The same, moving texts out of a tree that is dropped afterwards.
+[[nodiscard]] std::expected<Chunk, Error> decode(nbt::Value&& root);
 Section parse_section(const nbt::Value& section);
 
 // Entry `index` of a packed array; nothing when the words do not reach it.

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <expected>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,10 +39,15 @@ class Compound {
   Compound(std::initializer_list<Entry> entries);
 
   const Value* get(std::string_view name) const;
+  Value* get(std::string_view name);
   void push_back(std::string name, Value value);
+  // A new entry holding an empty value, to be filled where it stands.
+  Value& emplace_back(std::string name);
 
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
+  auto begin() { return entries_.begin(); }
+  auto end() { return entries_.end(); }
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   bool operator==(const Compound&) const;
@@ -66,9 +72,14 @@ struct Value {
   const T* get_if() const {
     return std::get_if<T>(&data);
   }
+  template <typename T>
+  T* get_if() {
+    return std::get_if<T>(&data);
+  }
 
   // The first entry of that name in a compound; nothing for other kinds.
   const Value* get(std::string_view name) const;
+  Value* get(std::string_view name);
   // Byte and Short sign-extended, Int as is, Long cut to its low 32 bits.
   std::optional<std::int32_t> as_i32() const;
   const std::string* as_str() const;
@@ -88,8 +99,12 @@ struct Root {
   Value value;  // always a Compound
 };
 
-// The root compound and its name. Bytes after the root are ignored.
-[[nodiscard]] std::expected<Root, Error> parse_root(std::string_view bytes);
+// The root compound and its name. Bytes after the root are ignored. Entries
+// named in `skipped` of the root and the compounds up to three levels below it
+// are read and checked like the rest but left out of the tree (a chunk's light
+// and entities, which the map never looks at).
+[[nodiscard]] std::expected<Root, Error> parse_root(std::string_view bytes,
+                                                    std::span<const std::string_view> skipped = {});
 
 // A packed array as unsigned words: a LongArray's elements, or a ByteArray read
 // as big-endian 8-byte words (a shorter rest dropped); anything else gives none.
