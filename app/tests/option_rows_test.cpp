@@ -477,9 +477,15 @@ TEST_F(DrawnRows, MarkerWidensTheTitleLineAndResetsOnlyWithTheFlag) {
 }
 
 TEST_F(DrawnRows, RowClicksRaiseOnceOrOnlyBump) {
+  form().set_game_version(QStringLiteral("<b>1.20.1</b>"));
   Page page(QStringLiteral("OptionRowsPage.qml"));
   ASSERT_TRUE(page.show());
   page.settle();
+  // The version is shown as it stands, never as markup.
+  QQuickItem* version = in(row_item(page, "game_version"), "description");
+  EXPECT_EQ(version->property("text").toString(), "Selected <b>1.20.1</b>");
+  EXPECT_EQ(version->property("textFormat").toInt(), 0);  // Text.PlainText
+  form().set_game_version(QStringLiteral("1.20.1"));
   EXPECT_TRUE(page.grab().save(screenshot_path("option-rows-no-image.png")));
   click(page, row_item(page, "background_image"), {100, 20});
   EXPECT_EQ(calls.pick, 1);
