@@ -657,6 +657,21 @@
     </message>
 </context>
 <context>
+    <name>OptionRows</name>
+    <message>
+        <source>Launch options</source>
+        <translation>Launch options</translation>
+    </message>
+    <message>
+        <source>Quit launcher after launching game</source>
+        <translation>Quit launcher after launching game</translation>
+    </message>
+    <message>
+        <source>The launcher will not attempt to verify or repair game files before launching</source>
+        <translation>The launcher will not attempt to verify or repair game files before launching</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>

@@ -657,6 +657,21 @@
     </message>
 </context>
 <context>
+    <name>OptionRows</name>
+    <message>
+        <source>Launch options</source>
+        <translation>Opciones de inicio</translation>
+    </message>
+    <message>
+        <source>Quit launcher after launching game</source>
+        <translation>Cerrar el launcher tras iniciar el juego</translation>
+    </message>
+    <message>
+        <source>The launcher will not attempt to verify or repair game files before launching</source>
+        <translation>El launcher no intentará verificar ni reparar los archivos del juego antes de iniciarlo</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>

@@ -657,6 +657,21 @@
     </message>
 </context>
 <context>
+    <name>OptionRows</name>
+    <message>
+        <source>Launch options</source>
+        <translation>Options de lancement</translation>
+    </message>
+    <message>
+        <source>Quit launcher after launching game</source>
+        <translation>Quitter le lanceur après le lancement du jeu</translation>
+    </message>
+    <message>
+        <source>The launcher will not attempt to verify or repair game files before launching</source>
+        <translation>Le lanceur ne cherchera pas à vérifier ni à réparer les fichiers du jeu avant le lancement</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>

@@ -657,6 +657,21 @@
     </message>
 </context>
 <context>
+    <name>OptionRows</name>
+    <message>
+        <source>Launch options</source>
+        <translation>起動オプション</translation>
+    </message>
+    <message>
+        <source>Quit launcher after launching game</source>
+        <translation>ゲーム起動後にランチャーを終了</translation>
+    </message>
+    <message>
+        <source>The launcher will not attempt to verify or repair game files before launching</source>
+        <translation>起動前にゲームファイルの検証や修復を行いません</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>

@@ -657,6 +657,21 @@
     </message>
 </context>
 <context>
+    <name>OptionRows</name>
+    <message>
+        <source>Launch options</source>
+        <translation>실행 옵션</translation>
+    </message>
+    <message>
+        <source>Quit launcher after launching game</source>
+        <translation>게임 실행 후 런처 종료</translation>
+    </message>
+    <message>
+        <source>The launcher will not attempt to verify or repair game files before launching</source>
+        <translation>활성화하면 게임 실행 전에 게임 파일을 검증하거나 복구하지 않습니다</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>

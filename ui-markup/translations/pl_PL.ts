@@ -657,6 +657,21 @@
     </message>
 </context>
 <context>
+    <name>OptionRows</name>
+    <message>
+        <source>Launch options</source>
+        <translation>Opcje uruchamiania</translation>
+    </message>
+    <message>
+        <source>Quit launcher after launching game</source>
+        <translation>Zamykaj launcher po uruchomieniu gry</translation>
+    </message>
+    <message>
+        <source>The launcher will not attempt to verify or repair game files before launching</source>
+        <translation>Launcher nie będzie próbował weryfikować ani naprawiać plików gry przed uruchomieniem</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>

@@ -657,6 +657,21 @@
     </message>
 </context>
 <context>
+    <name>OptionRows</name>
+    <message>
+        <source>Launch options</source>
+        <translation>Opções de inicialização</translation>
+    </message>
+    <message>
+        <source>Quit launcher after launching game</source>
+        <translation>Fechar o launcher após iniciar o jogo</translation>
+    </message>
+    <message>
+        <source>The launcher will not attempt to verify or repair game files before launching</source>
+        <translation>O launcher não tentará verificar nem reparar os arquivos do jogo antes da inicialização</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>

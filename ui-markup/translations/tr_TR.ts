@@ -657,6 +657,21 @@
     </message>
 </context>
 <context>
+    <name>OptionRows</name>
+    <message>
+        <source>Launch options</source>
+        <translation>Başlatma seçenekleri</translation>
+    </message>
+    <message>
+        <source>Quit launcher after launching game</source>
+        <translation>Oyun başlatıldıktan sonra başlatıcıdan çık</translation>
+    </message>
+    <message>
+        <source>The launcher will not attempt to verify or repair game files before launching</source>
+        <translation>Başlatıcı, oyunu başlatmadan önce oyun dosyalarını doğrulamaya veya onarmaya çalışmaz</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>

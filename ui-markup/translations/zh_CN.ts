@@ -657,6 +657,21 @@
     </message>
 </context>
 <context>
+    <name>OptionRows</name>
+    <message>
+        <source>Launch options</source>
+        <translation>启动选项</translation>
+    </message>
+    <message>
+        <source>Quit launcher after launching game</source>
+        <translation>启动游戏后退出启动器</translation>
+    </message>
+    <message>
+        <source>The launcher will not attempt to verify or repair game files before launching</source>
+        <translation>启动游戏前启动器将不会尝试检查或补全游戏文件</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>

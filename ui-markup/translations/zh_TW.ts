@@ -657,6 +657,21 @@
     </message>
 </context>
 <context>
+    <name>OptionRows</name>
+    <message>
+        <source>Launch options</source>
+        <translation>啟動選項</translation>
+    </message>
+    <message>
+        <source>Quit launcher after launching game</source>
+        <translation>啟動遊戲後離開啟動器</translation>
+    </message>
+    <message>
+        <source>The launcher will not attempt to verify or repair game files before launching</source>
+        <translation>啟動遊戲前，啟動器將不會嘗試驗證或修復遊戲檔案</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>

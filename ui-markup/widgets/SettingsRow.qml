@@ -19,11 +19,14 @@ Item {
     // The description on one line, cut off with its full text as a tooltip.
     property bool one_line: false
     property bool marker: false
+    // The title's action button (the marker), and its click.
+    property bool title_action_visible: false
     property bool clickable: false
     property real trailing_spacing: 12
     default property alias trailing: trailingRow.data
     signal activated()
     signal marker_clicked()
+    signal title_action()
 
     readonly property bool has_slot: icon.length > 0 || image.toString().length > 0
 
@@ -48,6 +51,7 @@ Item {
         spacing: 8
 
         SettingsRowIconSlot {
+            objectName: "iconSlot"
             visible: root.has_slot
             icon: root.icon
             image: root.image
@@ -63,12 +67,15 @@ Item {
                 Layout.alignment: Qt.AlignLeft
                 title: root.title
                 entries: root.entries
-                marker: root.marker
+                marker: root.marker || root.title_action_visible
                 busy: root.busy
                 value: root.value
                 busy_gap: root.busy_gap
                 busy_thickness: root.busy_thickness
-                onMarker_clicked: root.marker_clicked()
+                onMarker_clicked: {
+                    root.marker_clicked()
+                    root.title_action()
+                }
             }
             SettingsRowDescription {
                 visible: !root.one_line && root.description.length > 0

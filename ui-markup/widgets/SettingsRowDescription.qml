@@ -9,6 +9,8 @@ Text {
     font.pixelSize: 12
     color: WidgetRules.with_alpha(Theme.text, 0.509)
     wrapMode: Text.Wrap
+    // Descriptions may carry outside text (a version): never read as markup.
+    textFormat: Text.PlainText
     lineHeightMode: Text.ProportionalHeight
     lineHeight: 1.1
     Accessible.role: Accessible.StaticText

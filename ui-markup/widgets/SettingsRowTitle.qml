@@ -54,6 +54,7 @@ RowLayout {
         active: root.marker
         visible: active
         sourceComponent: SettingsRowTitleMarker {
+            objectName: "titleMarker"
             onClicked: root.marker_clicked()
         }
     }

@@ -138,10 +138,16 @@ class InstanceSettingsBridge : public Global {
   PELMO_PROPERTY(InstanceSettingsBridge, bool, busy, false)
   PELMO_PROPERTY(InstanceSettingsBridge, QString, width, QString())
   PELMO_PROPERTY(InstanceSettingsBridge, QString, wrap_command, QString())
+  PELMO_PROPERTY(InstanceSettingsBridge, bool, has_background, false)
+  PELMO_PROPERTY(InstanceSettingsBridge, QString, game_version, QString())
   PELMO_CALLBACK0(void, reload_form)
-  PELMO_CALLBACK0(void, pick_background_image)
+  // The picker's title, translated ("Images").
+  PELMO_CALLBACK1(void, pick_background_image, QString)
   PELMO_CALLBACK0(void, remove_background_image)
   PELMO_CALLBACK0(void, field_changed)
+  PELMO_CALLBACK1(void, set_specific_settings, bool)
+  PELMO_CALLBACK0(void, reset_advanced_options)
+  PELMO_CALLBACK0(void, request_delete)
 
  public:
   explicit InstanceSettingsBridge(UiGlobals& owner);

@@ -1,0 +1,310 @@
+#include "ui/rows/option_rows_model.hpp"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+
+#include "ui/rows/step_rule.hpp"
+
+namespace ui::rows {
+namespace {
+
+constexpr const char* kContext = "OptionRows";
+
+QString tr_source(const QByteArray& source) {
+  if (source.isEmpty()) return {};
+  return QCoreApplication::translate(kContext, source.constData());
+}
+
+const QByteArray& member_of(const OptionRowSpec& spec, int which) {
+  if (which == 1) return spec.second_member;
+  if (which == 2) return spec.flag_member;
+  return spec.value_member;
+}
+
+// Every member a row reads, so that a change of one of them reaches it.
+QList<QByteArray> members_read(const OptionRowSpec& spec) {
+  QList<QByteArray> out{spec.value_member, spec.second_member, spec.flag_member,
+                        spec.description_member};
+  for (const AnyOf* list :
+       {&spec.activate_when, &spec.action_when, &spec.dimmed_when, &spec.field_dimmed_when,
+        &spec.shielded_when, &spec.variant_when, &spec.marker_when})
+    for (const RowCondition& c : *list) out << c.member;
+  out.removeAll(QByteArray());
+  return out;
+}
+
+}  // namespace
+
+QString to_name(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Switch:
+      return QStringLiteral("switch");
+    case ControlKind::Slider:
+      return QStringLiteral("slider");
+    case ControlKind::WindowSize:
+      return QStringLiteral("window_size");
+    case ControlKind::NumberUnit:
+      return QStringLiteral("number_unit");
+    case ControlKind::Segments:
+      return QStringLiteral("segments");
+    case ControlKind::TextField:
+      return QStringLiteral("text_field");
+    case ControlKind::Navigation:
+      return QStringLiteral("navigation");
+    case ControlKind::Image:
+      return QStringLiteral("image");
+    case ControlKind::None:
+      return QStringLiteral("none");
+  }
+  return QStringLiteral("none");
+}
+
+OptionRowsModel::OptionRowsModel(QObject* parent) : QObject(parent) {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+OptionRowsModel::~OptionRowsModel() {
+  for (auto& c : connections_) disconnect(c);
+  // Before the rows they filter.
+  qDeleteAll(section_filters_);
+}
+
+void OptionRowsModel::set_form(QObject* form) {
+  if (form_ == form) return;
+  form_ = form;
+  rebuild();
+  emit formChanged();
+}
+
+void OptionRowsModel::set_list(const QString& name) {
+  if (list_ == name) return;
+  list_ = name;
+  specs_ = option_row_list(name);
+  rebuild();
+  emit listChanged();
+}
+
+void OptionRowsModel::set_specs(OptionRowList specs) {
+  specs_ = std::move(specs);
+  rebuild();
+}
+
+void OptionRowsModel::rebuild() {
+  for (auto& c : connections_) disconnect(c);
+  connections_.clear();
+  readers_.clear();
+  section_readers_.clear();
+  if (form_ != nullptr) {
+    const QMetaObject* meta = form_->metaObject();
+    const QMetaMethod slot =
+        staticMetaObject.method(staticMetaObject.indexOfSlot("on_member_changed()"));
+    auto watch = [&](const QByteArray& member, int reader, QHash<int, std::vector<int>>& into) {
+      const int index = meta->indexOfProperty(member.constData());
+      if (index < 0) return;
+      const QMetaProperty property = meta->property(index);
+      if (!property.hasNotifySignal()) return;
+      const int signal = property.notifySignalIndex();
+      if (!readers_.contains(signal) && !section_readers_.contains(signal))
+        connections_.push_back(connect(form_, property.notifySignal(), this, slot));
+      auto& list = into[signal];
+      if (std::find(list.begin(), list.end(), reader) == list.end()) list.push_back(reader);
+    };
+    for (int i = 0; i < static_cast<int>(specs_.rows.size()); ++i)
+      for (const QByteArray& m : members_read(specs_.rows[static_cast<std::size_t>(i)]))
+        watch(m, i, readers_);
+    for (int i = 0; i < static_cast<int>(specs_.sections.size()); ++i) {
+      const auto& s = specs_.sections[static_cast<std::size_t>(i)];
+      for (const AnyOf* list : {&s.dimmed_when, &s.shielded_when})
+        for (const RowCondition& c : *list) watch(c.member, i, section_readers_);
+    }
+  }
+  std::vector<OptionRowState> rows;
+  for (int i = 0; i < static_cast<int>(specs_.rows.size()); ++i) rows.push_back(evaluate(i));
+  rows_.set_rows(std::move(rows));
+  std::vector<OptionSectionState> sections;
+  for (int i = 0; i < static_cast<int>(specs_.sections.size()); ++i)
+    sections.push_back(evaluate_section(i));
+  sections_.set_rows(std::move(sections));
+}
+
+void OptionRowsModel::on_member_changed() {
+  const int signal = senderSignalIndex();
+  if (auto it = readers_.constFind(signal); it != readers_.constEnd()) refresh_rows(*it);
+  if (auto it = section_readers_.constFind(signal); it != section_readers_.constEnd())
+    for (int i : *it) sections_.set_row(i, evaluate_section(i));
+}
+
+void OptionRowsModel::refresh_rows(const std::vector<int>& rows) {
+  for (int i : rows) rows_.set_row(i, evaluate(i));
+}
+
+bool OptionRowsModel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
+    for (int i = 0; i < rows_.rowCount(); ++i) rows_.set_row(i, evaluate(i));
+    for (int i = 0; i < sections_.rowCount(); ++i) sections_.set_row(i, evaluate_section(i));
+  }
+  return false;
+}
+
+QVariant OptionRowsModel::read(const QByteArray& member) const {
+  if (form_ == nullptr || member.isEmpty()) return {};
+  return form_->property(member.constData());
+}
+
+bool OptionRowsModel::write(const QByteArray& member, const QVariant& value) {
+  if (form_ == nullptr || member.isEmpty()) return false;
+  const QMetaObject* meta = form_->metaObject();
+  const int index = meta->indexOfProperty(member.constData());
+  if (index < 0) return false;
+  QVariant converted = value;
+  if (!converted.convert(meta->property(index).metaType())) return false;
+  return meta->property(index).write(form_, converted);
+}
+
+bool OptionRowsModel::holds(const AnyOf& conditions) const {
+  return std::any_of(conditions.begin(), conditions.end(), [this](const RowCondition& c) {
+    const QVariant current = read(c.member);
+    if (!current.isValid()) return false;
+    QVariant wanted = c.value;
+    return wanted.convert(current.metaType()) && wanted == current;
+  });
+}
+
+OptionRowState OptionRowsModel::evaluate(int index) const {
+  const OptionRowSpec& spec = specs_.rows[static_cast<std::size_t>(index)];
+  OptionRowState row;
+  row.row_index = index;
+  row.key = QString::fromUtf8(spec.key);
+  row.section = spec.section;
+  row.kind = to_name(spec.kind);
+  row.title = spec.fixed_title.isEmpty() ? tr_source(spec.title) : spec.fixed_title;
+  switch (spec.description_kind) {
+    case DescriptionKind::None:
+      break;
+    case DescriptionKind::Text:
+      row.description = tr_source(spec.description);
+      break;
+    case DescriptionKind::Percent:
+      row.description = QStringLiteral("%1%").arg(read(spec.description_member).toInt());
+      break;
+    case DescriptionKind::Selected:
+      row.description = tr_source(spec.description).arg(read(spec.description_member).toString());
+      break;
+  }
+  row.icon = spec.icon;
+  row.value = read(spec.value_member);
+  row.second_value = read(spec.second_member).toString();
+  row.flag = read(spec.flag_member).toBool();
+  row.placeholder = tr_source(spec.placeholder);
+  row.second_placeholder = tr_source(spec.second_placeholder);
+  if (!spec.label.isEmpty()) row.label = tr_source(spec.label) + QLatin1Char(':');
+  row.unit = spec.unit;
+  row.options = spec.options;
+  row.action_text = tr_source(spec.action_text);
+  row.dimmed = holds(spec.dimmed_when);
+  row.field_dimmed = holds(spec.field_dimmed_when);
+  row.shielded = holds(spec.shielded_when);
+  row.variant = holds(spec.variant_when);
+  row.marker = holds(spec.marker_when);
+  const bool may_activate = spec.activate_when.isEmpty() || holds(spec.activate_when);
+  row.activatable = (spec.host_activates || !spec.activate_callback.isEmpty()) && may_activate;
+  for (const OptionSectionSpec& s : specs_.sections) {
+    if (index < s.first || index >= s.first + s.count) continue;
+    row.first_in_card = index == s.first;
+    row.last_in_card = index == s.first + s.count - 1;
+    row.in_body = s.collapsible && index > s.first;
+  }
+  return row;
+}
+
+OptionSectionState OptionRowsModel::evaluate_section(int index) const {
+  const OptionSectionSpec& spec = specs_.sections[static_cast<std::size_t>(index)];
+  return OptionSectionState{.label = tr_source(spec.label),
+                            .first = spec.first,
+                            .count = spec.count,
+                            .dimmed = holds(spec.dimmed_when),
+                            .shielded = holds(spec.shielded_when),
+                            .collapsible = spec.collapsible,
+                            .danger = spec.danger};
+}
+
+QAbstractItemModel* OptionRowsModel::section_rows(int section) {
+  if (section < 0 || section >= static_cast<int>(specs_.sections.size())) return nullptr;
+  while (static_cast<int>(section_filters_.size()) <= section) {
+    auto* filter = new QSortFilterProxyModel(this);
+    filter->setSourceModel(&rows_);
+    filter->setFilterRole(rows_.roleNames().key("section"));
+    filter->setFilterRegularExpression(
+        QRegularExpression(QStringLiteral("^%1$").arg(section_filters_.size())));
+    section_filters_.push_back(filter);
+  }
+  return section_filters_[static_cast<std::size_t>(section)];
+}
+
+bool OptionRowsModel::invoke(const QByteArray& callback, const QVariantList& arguments) {
+  if (form_ == nullptr || callback.isEmpty()) return false;
+  const QMetaObject* meta = form_->metaObject();
+  for (int i = 0; i < meta->methodCount(); ++i) {
+    const QMetaMethod method = meta->method(i);
+    if (method.name() != callback || method.parameterCount() != arguments.size()) continue;
+    QVariantList converted = arguments;
+    std::array<QGenericArgument, 2> args{};
+    for (qsizetype a = 0; a < converted.size() && a < 2; ++a) {
+      if (!converted[a].convert(method.parameterMetaType(static_cast<int>(a)))) return false;
+      args[static_cast<std::size_t>(a)] =
+          QGenericArgument(converted[a].typeName(), converted[a].constData());
+    }
+    return method.invoke(form_, Qt::DirectConnection, args[0], args[1]);
+  }
+  return false;
+}
+
+void OptionRowsModel::raise_edit(const OptionRowSpec& spec, const QVariant& value,
+                                 const QByteArray& event) {
+  if (spec.edit_passes_value)
+    invoke(spec.edit_callback, {value});
+  else
+    invoke(spec.edit_callback, {});
+  if (!event.isEmpty()) emit edited(QString::fromUtf8(event));
+}
+
+void OptionRowsModel::edit(int row, const QVariant& value, int which) {
+  if (row < 0 || row >= static_cast<int>(specs_.rows.size())) return;
+  const OptionRowSpec& spec = specs_.rows[static_cast<std::size_t>(row)];
+  if (!write(member_of(spec, which), value)) return;
+  raise_edit(spec, read(member_of(spec, which)),
+             which == 1 ? spec.second_edit_event : (which == 0 ? spec.edit_event : QByteArray()));
+}
+
+void OptionRowsModel::step(int row, int delta, int which) {
+  if (row < 0 || row >= static_cast<int>(specs_.rows.size())) return;
+  const OptionRowSpec& spec = specs_.rows[static_cast<std::size_t>(row)];
+  const QByteArray& member = member_of(spec, which);
+  const auto next = StepRule(QLocale()).step(read(member).toString(), delta);
+  if (!next || !write(member, *next)) return;
+  raise_edit(spec, *next, which == 1 ? spec.second_edit_event : spec.edit_event);
+}
+
+bool OptionRowsModel::activate(int row) {
+  if (row < 0 || row >= static_cast<int>(specs_.rows.size())) return false;
+  const OptionRowSpec& spec = specs_.rows[static_cast<std::size_t>(row)];
+  if (spec.activate_callback.isEmpty()) return false;
+  if (!spec.activate_when.isEmpty() && !holds(spec.activate_when)) return false;
+  if (spec.activate_argument.isEmpty()) return invoke(spec.activate_callback, {});
+  return invoke(spec.activate_callback, {tr_source(spec.activate_argument)});
+}
+
+bool OptionRowsModel::act(int row) {
+  if (row < 0 || row >= static_cast<int>(specs_.rows.size())) return false;
+  const OptionRowSpec& spec = specs_.rows[static_cast<std::size_t>(row)];
+  if (!spec.action_when.isEmpty() && !holds(spec.action_when)) return false;
+  return invoke(spec.action_callback, {});
+}
+
+}  // namespace ui::rows

@@ -1,0 +1,178 @@
+#pragma once
+// Option rows from a spec list over a form object. The model reads and writes
+// the form only through its meta-properties and invokes its callbacks by name,
+// so the same rows serve any form (the instance settings, the settings view).
+// A change of a form member recomputes the rows that read it, and a language
+// switch all of them; a row that comes out the same notifies nothing.
+
+#include <QtQml/qqmlregistration.h>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSortFilterProxyModel>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+#include "ui/models/row_model.hpp"
+#include "ui/rows/option_row_spec.hpp"
+
+namespace ui::rows {
+
+// What a row shows now: one role per property.
+struct OptionRowState {
+  Q_GADGET
+  Q_PROPERTY(int row_index MEMBER row_index)
+  Q_PROPERTY(QString key MEMBER key)
+  Q_PROPERTY(int section MEMBER section)
+  Q_PROPERTY(QString kind MEMBER kind)
+  Q_PROPERTY(QString title MEMBER title)
+  Q_PROPERTY(QString description MEMBER description)
+  Q_PROPERTY(QString icon MEMBER icon)
+  Q_PROPERTY(QVariant value MEMBER value)
+  Q_PROPERTY(QString second_value MEMBER second_value)
+  Q_PROPERTY(bool flag MEMBER flag)
+  Q_PROPERTY(QString placeholder MEMBER placeholder)
+  Q_PROPERTY(QString second_placeholder MEMBER second_placeholder)
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(QString unit MEMBER unit)
+  Q_PROPERTY(QStringList options MEMBER options)
+  Q_PROPERTY(QString action_text MEMBER action_text)
+  Q_PROPERTY(bool dimmed MEMBER dimmed)
+  Q_PROPERTY(bool field_dimmed MEMBER field_dimmed)
+  Q_PROPERTY(bool shielded MEMBER shielded)
+  Q_PROPERTY(bool variant MEMBER variant)
+  Q_PROPERTY(bool marker MEMBER marker)
+  Q_PROPERTY(bool activatable MEMBER activatable)
+  Q_PROPERTY(bool first_in_card MEMBER first_in_card)
+  Q_PROPERTY(bool last_in_card MEMBER last_in_card)
+  Q_PROPERTY(bool in_body MEMBER in_body)
+
+ public:
+  int row_index = 0;
+  QString key;
+  int section = 0;
+  QString kind;
+  QString title;
+  QString description;
+  QString icon;
+  QVariant value;
+  QString second_value;
+  bool flag = false;
+  QString placeholder;
+  QString second_placeholder;
+  QString label;
+  QString unit;
+  QStringList options;
+  QString action_text;
+  bool dimmed = false;
+  bool field_dimmed = false;
+  bool shielded = false;
+  bool variant = false;
+  bool marker = false;
+  bool activatable = false;  // a click on the row does more than bump
+  bool first_in_card = false;
+  bool last_in_card = false;
+  bool in_body = false;  // folds away with its section's body
+  bool operator==(const OptionRowState&) const = default;
+};
+
+struct OptionSectionState {
+  Q_GADGET
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(int first MEMBER first)
+  Q_PROPERTY(int count MEMBER count)
+  Q_PROPERTY(bool dimmed MEMBER dimmed)
+  Q_PROPERTY(bool shielded MEMBER shielded)
+  Q_PROPERTY(bool collapsible MEMBER collapsible)
+  Q_PROPERTY(bool danger MEMBER danger)
+
+ public:
+  QString label;
+  int first = 0;
+  int count = 0;
+  bool dimmed = false;
+  bool shielded = false;
+  bool collapsible = false;
+  bool danger = false;
+  bool operator==(const OptionSectionState&) const = default;
+};
+
+class OptionRowsModel : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QObject* form READ form WRITE set_form NOTIFY formChanged)
+  // A built-in list by name ("instance").
+  Q_PROPERTY(QString list READ list WRITE set_list NOTIFY listChanged)
+  Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* sections READ sections CONSTANT)
+
+ public:
+  explicit OptionRowsModel(QObject* parent = nullptr);
+  ~OptionRowsModel() override;
+
+  QObject* form() const { return form_; }
+  void set_form(QObject* form);
+  QString list() const { return list_; }
+  void set_list(const QString& name);
+  void set_specs(OptionRowList specs);
+
+  models::RowModel<OptionRowState>* rows() { return &rows_; }
+  models::RowModel<OptionSectionState>* sections() { return &sections_; }
+  const models::RowModel<OptionRowState>& row_model() const { return rows_; }
+
+  // The rows of one section, in order (a filter over `rows`).
+  Q_INVOKABLE QAbstractItemModel* section_rows(int section);
+
+  // The user changed the row's value (`which` 1: the second box, 2: the row's
+  // switch): the member is written, then the edit callback raised once.
+  Q_INVOKABLE void edit(int row, const QVariant& value, int which = 0);
+  // A stepper click on the row's box: nothing when its text is not a number.
+  Q_INVOKABLE void step(int row, int delta, int which = 0);
+  // A click on the row; true when it raised something.
+  Q_INVOKABLE bool activate(int row);
+  // The pill or the title's marker.
+  Q_INVOKABLE bool act(int row);
+
+ signals:
+  void formChanged();
+  void listChanged();
+  // After an edit of a row with an edit event (its name), for the host.
+  void edited(const QString& event);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private slots:
+  void on_member_changed();
+
+ private:
+  void rebuild();
+  void refresh_rows(const std::vector<int>& rows);
+  OptionRowState evaluate(int index) const;
+  OptionSectionState evaluate_section(int index) const;
+  bool holds(const AnyOf& conditions) const;
+  QVariant read(const QByteArray& member) const;
+  bool write(const QByteArray& member, const QVariant& value);
+  bool invoke(const QByteArray& callback, const QVariantList& arguments);
+  void raise_edit(const OptionRowSpec& spec, const QVariant& value, const QByteArray& event);
+
+  QPointer<QObject> form_;
+  QString list_;
+  OptionRowList specs_;
+  models::RowModel<OptionRowState> rows_;
+  models::RowModel<OptionSectionState> sections_;
+  std::vector<QSortFilterProxyModel*> section_filters_;  // children: QML must not own them
+  // Notify signal index of a form member -> rows and sections that read it.
+  QHash<int, std::vector<int>> readers_;
+  QHash<int, std::vector<int>> section_readers_;
+  std::vector<QMetaObject::Connection> connections_;
+};
+
+// The built-in lists by name; empty for an unknown name.
+[[nodiscard]] OptionRowList option_row_list(const QString& name);
+
+}  // namespace ui::rows

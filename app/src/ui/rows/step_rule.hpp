@@ -1,0 +1,26 @@
+#pragma once
+// The step of the number boxes (memory, window width and height): the box's
+// text read as a number in the UI's locale, plus the step, rounded to a whole
+// number with halves away from zero. There are no bounds: the controller decides
+// what it stores.
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+namespace ui::rows {
+
+class StepRule {
+ public:
+  explicit StepRule(QLocale locale = QLocale());
+
+  // The new text, or nothing when `text` is not a number in the locale (a "."
+  // where the locale writes ",", letters, an empty text).
+  [[nodiscard]] std::optional<QString> step(const QString& text, int delta) const;
+
+ private:
+  QLocale locale_;
+};
+
+}  // namespace ui::rows

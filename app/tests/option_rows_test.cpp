@@ -1,0 +1,716 @@
+// The option rows: the step rule, the row model over a real form (the instance
+// settings bridge, and the launcher's settings bridge for a list of its own),
+// and the rows drawn by the row files: geometry, clicks, shields, languages.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QLocale>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ui/rows/option_rows_model.hpp"
+#include "ui/rows/step_rule.hpp"
+#include "ui/rows/tag_rules.hpp"
+#include "ui/text/catalogue.hpp"
+#include "ui/widgets/widget_functions.hpp"
+#include "widget_gallery.hpp"
+
+using ui::rows::OptionRowsModel;
+using ui::rows::OptionRowState;
+using ui::rows::StepRule;
+using widget_gallery::Page;
+using widget_gallery::screenshot_path;
+
+namespace {
+
+ui::globals::UiGlobals& globals() {
+  widget_gallery::app();
+  return ui::globals::UiGlobals::require();
+}
+
+// Row indexes of the instance list, by their place on screen (1 to 22).
+int at(int row) {
+  return row - 1;
+}
+
+// What the instance form's callbacks received.
+struct Calls {
+  int pick = 0;
+  QString pick_title;
+  int remove = 0;
+  int changed = 0;
+  std::vector<bool> specific;
+  int reset = 0;
+  int remove_instance = 0;
+};
+
+class InstanceRows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& form = this->form();
+    form.set_has_background(false);
+    form.set_game_version(QString());
+    form.set_background_darkness(0);
+    form.set_enable_instance_specific_settings(true);
+    form.set_auto_memory(false);
+    form.set_fullscreen(false);
+    form.set_width(QStringLiteral("854"));
+    form.set_height(QStringLiteral("480"));
+    form.set_max_memory(QStringLiteral("2048"));
+    form.set_gc(QStringLiteral("G1"));
+    form.set_quit_app_after_launch(false);
+    form.set_extra_jvm_args(QString());
+    form.set_wrap_command(QString());
+    globals().settings_bridge().set_fullscreen(false);
+    form.on_pick_background_image([this](QString title) {
+      ++calls.pick;
+      calls.pick_title = title;
+    });
+    form.on_remove_background_image([this] { ++calls.remove; });
+    form.on_field_changed([this] { ++calls.changed; });
+    form.on_set_specific_settings([this](bool on) { calls.specific.push_back(on); });
+    form.on_reset_advanced_options([this] { ++calls.reset; });
+    form.on_request_delete([this] { ++calls.remove_instance; });
+  }
+  void TearDown() override {
+    auto& form = this->form();
+    form.on_pick_background_image(nullptr);
+    form.on_remove_background_image(nullptr);
+    form.on_field_changed(nullptr);
+    form.on_set_specific_settings(nullptr);
+    form.on_reset_advanced_options(nullptr);
+    form.on_request_delete(nullptr);
+  }
+  ui::globals::InstanceSettingsBridge& form() { return globals().instance_settings_bridge(); }
+
+  OptionRowState row(OptionRowsModel& model, int number) {
+    return *model.row_model().row(at(number));
+  }
+
+  Calls calls;
+};
+
+TEST(StepRule, ParsesInTheLocaleAndRoundsHalvesAwayFromZero) {
+  struct Case {
+    const char* locale;
+    const char* text;
+    int delta;
+    std::optional<QString> result;
+  };
+  const Case cases[] = {
+      {"C", "12.5", 1, "14"},
+      {"C", "2048.5", 1, "2050"},
+      {"C", "2048.5", -1, "2048"},
+      {"C", "0", -1, "-1"},
+      {"C", "2048", 512, "2560"},
+      {"C", "854.6", 1, "856"},
+      {"C", "-2.5", 0, "-3"},
+      {"C", "", 1, std::nullopt},
+      {"C", "abc", 1, std::nullopt},
+      {"de_DE", "1000,6", 0, "1001"},
+      {"de_DE", "12.5", 1, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto got = StepRule(QLocale(QString::fromLatin1(c.locale))).step(c.text, c.delta);
+    EXPECT_EQ(got, c.result) << c.locale << " " << c.text << " " << c.delta;
+  }
+}
+
+TEST(RowColours, ExactAlphaBytes) {
+  auto& theme = globals().theme();
+  ui::widgets::WidgetRules rules;
+  for (int alpha : {255, 128, 10}) {
+    const QColor colour = QColor::fromRgb(10, 20, 30, alpha);
+    EXPECT_EQ(rules.with_alpha(colour, 0.509).alpha(), 130) << alpha;
+  }
+  EXPECT_EQ(theme.faded(QColor::fromRgb(10, 20, 30, 255), 10).alpha(), 229);
+}
+
+TEST_F(InstanceRows, TwentyTwoRowsInSevenSections) {
+  OptionRowsModel model;
+  model.set_list(QStringLiteral("instance"));
+  model.set_form(&form());
+  QAbstractItemModelTester tester(model.rows(),
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const QStringList keys = {"background_image",
+                            "background_darkness",
+                            "use_as_launcher_background",
+                            "game_version",
+                            "enable_instance_specific_settings",
+                            "window_size",
+                            "quit_app_after_launch",
+                            "skip_check_files",
+                            "auto_memory",
+                            "max_memory",
+                            "advanced",
+                            "gc",
+                            "extra_jvm_args",
+                            "extra_mc_args",
+                            "extra_class_paths",
+                            "execute_before_launch",
+                            "wrap_command",
+                            "execute_after_launch",
+                            "ignore_invalid_minecraft_certificates",
+                            "ignore_patch_discrepancies",
+                            "delete",
+                            "reset"};
+  ASSERT_EQ(model.rows()->rowCount(), 22);
+  for (int i = 0; i < 22; ++i) EXPECT_EQ(model.row_model().rows()[i].key, keys[i]);
+  EXPECT_EQ(row(model, 4).title, "Minecraft");
+  EXPECT_EQ(row(model, 7).title, "Quit launcher after launching game");
+  EXPECT_EQ(row(model, 10).unit, "MB");
+  EXPECT_EQ(row(model, 12).options, QStringList({"G1", "Z", "Parallel", "Serial"}));
+  EXPECT_EQ(row(model, 6).label, "Fullscreen:");
+  EXPECT_EQ(row(model, 1).kind, "image");
+  EXPECT_EQ(row(model, 21).icon, "trash");
+  ASSERT_EQ(model.sections()->rowCount(), 7);
+  QStringList labels;
+  for (const auto& s : model.sections()->rows()) labels << s.label;
+  EXPECT_EQ(labels, QStringList({"", "", "", "Launch options", "Memory", "", ""}));
+  // Each section's rows, through its filter.
+  QAbstractItemModel* memory = model.section_rows(4);
+  ASSERT_NE(memory, nullptr);
+  EXPECT_EQ(memory->rowCount(), 2);
+  EXPECT_EQ(model.section_rows(7), nullptr);
+}
+
+TEST_F(InstanceRows, ComputedDescriptionsFollowTheForm) {
+  OptionRowsModel model;
+  model.set_list(QStringLiteral("instance"));
+  model.set_form(&form());
+  form().set_background_darkness(150);
+  EXPECT_EQ(row(model, 2).description, "150%");
+  form().set_background_darkness(0);
+  EXPECT_EQ(row(model, 2).description, "0%");
+  EXPECT_EQ(row(model, 4).description, "Selected ");
+  form().set_game_version(QStringLiteral("<b>1.20.1</b>"));
+  EXPECT_EQ(row(model, 4).description, "Selected <b>1.20.1</b>");
+}
+
+TEST_F(InstanceRows, FlagImageAndMemoryDecideShieldsAndVariants) {
+  OptionRowsModel model;
+  model.set_list(QStringLiteral("instance"));
+  model.set_form(&form());
+  struct Case {
+    bool flag, image, auto_memory;
+  };
+  for (const Case c : {Case{true, false, false}, Case{true, true, false}, Case{false, true, true},
+                       Case{false, false, false}}) {
+    form().set_enable_instance_specific_settings(c.flag);
+    form().set_has_background(c.image);
+    form().set_auto_memory(c.auto_memory);
+    SCOPED_TRACE(testing::Message() << c.flag << c.image << c.auto_memory);
+    // Rows 2 and 3 only apply with a picture; row 1 shows the pill xor the chevron.
+    EXPECT_EQ(row(model, 2).shielded, !c.image);
+    EXPECT_EQ(row(model, 3).shielded, !c.image);
+    EXPECT_EQ(row(model, 3).dimmed, !c.image);
+    EXPECT_EQ(row(model, 1).variant, c.image);
+    EXPECT_EQ(row(model, 1).activatable, !c.image);
+    EXPECT_EQ(row(model, 10).shielded, c.auto_memory);
+    EXPECT_EQ(row(model, 10).field_dimmed, c.auto_memory);
+    EXPECT_EQ(row(model, 11).activatable, c.flag);
+    for (int section : {3, 4, 5}) {
+      EXPECT_EQ(model.sections()->rows()[section].shielded, !c.flag) << section;
+      EXPECT_EQ(model.sections()->rows()[section].dimmed, !c.flag) << section;
+    }
+    for (int section : {0, 1, 2, 6}) EXPECT_FALSE(model.sections()->rows()[section].shielded);
+    for (int r : {4, 5, 21, 22}) EXPECT_FALSE(row(model, r).shielded) << r;
+  }
+}
+
+TEST_F(InstanceRows, OneWriteRefreshesOnlyTheRowsThatReadIt) {
+  OptionRowsModel model;
+  model.set_list(QStringLiteral("instance"));
+  model.set_form(&form());
+  QSignalSpy spy(model.rows(), &QAbstractItemModel::dataChanged);
+  auto touched = [&] {
+    std::set<int> rows;
+    for (const auto& args : spy) rows.insert(args[0].value<QModelIndex>().row() + 1);
+    spy.clear();
+    return rows;
+  };
+  form().set_max_memory(QStringLiteral("4096"));
+  EXPECT_EQ(touched(), std::set<int>({10}));
+  form().set_auto_memory(true);
+  EXPECT_EQ(touched(), std::set<int>({9, 10}));
+  form().set_has_background(true);
+  EXPECT_EQ(touched(), std::set<int>({1, 2, 3}));
+  form().set_height(QString());
+  EXPECT_EQ(touched(), std::set<int>({6}));
+  form().set_wrap_command(QStringLiteral("mangohud"));  // and so advanced_customised
+  EXPECT_EQ(touched(), std::set<int>({11, 17}));
+  form().set_extra_mc_args(QString());  // unchanged: nothing
+  EXPECT_EQ(touched(), std::set<int>());
+}
+
+TEST_F(InstanceRows, EditsWriteTheFormAndRaiseOneCallback) {
+  OptionRowsModel model;
+  model.set_list(QStringLiteral("instance"));
+  model.set_form(&form());
+  QSignalSpy edited(&model, &OptionRowsModel::edited);
+
+  model.edit(at(7), true);
+  EXPECT_TRUE(form().quit_app_after_launch());
+  EXPECT_EQ(calls.changed, 1);
+  model.edit(at(5), false);
+  EXPECT_FALSE(form().enable_instance_specific_settings());
+  EXPECT_EQ(calls.specific, std::vector<bool>({false}));
+  EXPECT_EQ(calls.changed, 1);  // the flag has its own callback
+
+  model.edit(at(6), QStringLiteral("1280"), 0);
+  model.edit(at(6), QStringLiteral("720"), 1);
+  model.edit(at(6), true, 2);
+  EXPECT_EQ(form().width(), "1280");
+  EXPECT_EQ(form().height(), "720");
+  EXPECT_TRUE(form().fullscreen());
+  EXPECT_EQ(calls.changed, 4);
+  ASSERT_EQ(edited.size(), 2);
+  EXPECT_EQ(edited[0][0].toString(), "window_width_edited");
+  EXPECT_EQ(edited[1][0].toString(), "window_height_edited");
+
+  // A segment that is already chosen still saves.
+  model.edit(at(12), QStringLiteral("G1"));
+  EXPECT_EQ(calls.changed, 5);
+
+  // Loading the form raises nothing.
+  form().set_gc(QStringLiteral("Parallel"));
+  form().set_max_memory(QStringLiteral("1024"));
+  EXPECT_EQ(calls.changed, 5);
+}
+
+TEST_F(InstanceRows, SteppersRoundWithoutBoundsAndRefuseNonNumbers) {
+  const QLocale before;
+  QLocale::setDefault(QLocale::c());
+  OptionRowsModel model;
+  model.set_list(QStringLiteral("instance"));
+  model.set_form(&form());
+  form().set_max_memory(QStringLiteral("2048.5"));
+  model.step(at(10), 1);
+  EXPECT_EQ(form().max_memory(), "2050");
+  form().set_max_memory(QStringLiteral("0"));
+  model.step(at(10), -1);
+  EXPECT_EQ(form().max_memory(), "-1");
+  EXPECT_EQ(calls.changed, 2);
+  for (const char* text : {"", "abc"}) {
+    form().set_height(QString::fromLatin1(text));
+    model.step(at(6), 1, 1);
+    EXPECT_EQ(form().height(), text);
+  }
+  EXPECT_EQ(calls.changed, 2);
+  form().set_width(QStringLiteral("854"));
+  model.step(at(6), 1, 0);
+  EXPECT_EQ(form().width(), "855");
+  EXPECT_EQ(calls.changed, 3);
+  // The locale's own separator: a German box reads "1000,6".
+  QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+  form().set_max_memory(QStringLiteral("1000,6"));
+  model.step(at(10), 1);
+  EXPECT_EQ(form().max_memory(), "1002");
+  QLocale::setDefault(before);
+}
+
+TEST_F(InstanceRows, ClicksAndActionsFollowTheirConditions) {
+  OptionRowsModel model;
+  model.set_list(QStringLiteral("instance"));
+  model.set_form(&form());
+  EXPECT_TRUE(model.activate(at(1)));
+  EXPECT_EQ(calls.pick, 1);
+  EXPECT_EQ(calls.pick_title, "Images");
+  form().set_has_background(true);
+  EXPECT_FALSE(model.activate(at(1)));
+  EXPECT_TRUE(model.act(at(1)));
+  EXPECT_EQ(calls.pick, 1);
+  EXPECT_EQ(calls.remove, 1);
+  // The version row and "Reset instance" are inert.
+  EXPECT_FALSE(model.activate(at(4)));
+  EXPECT_FALSE(model.activate(at(22)));
+  EXPECT_TRUE(model.activate(at(21)));
+  EXPECT_EQ(calls.remove_instance, 1);
+  // The marker resets only while the instance has settings of its own.
+  form().set_enable_instance_specific_settings(false);
+  EXPECT_FALSE(model.act(at(11)));
+  form().set_enable_instance_specific_settings(true);
+  EXPECT_TRUE(model.act(at(11)));
+  EXPECT_EQ(calls.reset, 1);
+}
+
+TEST_F(InstanceRows, LanguagesKeepTheNamesThatAreNotTranslated) {
+  QQmlEngine engine;
+  OptionRowsModel model;
+  model.set_list(QStringLiteral("instance"));
+  model.set_form(&form());
+  struct Case {
+    const char* catalogue;
+    const char* row7;
+    const char* row8;
+  };
+  const Case cases[] = {
+      {"de_DE", "Launcher nach Spielstart beenden",
+       "Der Launcher versucht vor dem Start nicht, Spieldateien zu überprüfen oder zu reparieren"},
+      {"fr_FR", "Quitter le lanceur après le lancement du jeu",
+       "Le lanceur ne cherchera pas à vérifier ni à réparer les fichiers du jeu avant le "
+       "lancement"},
+      {"ja_JP", "ゲーム起動後にランチャーを終了", "起動前にゲームファイルの検証や修復を行いません"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ui::text::install_catalogue(&engine, QString::fromLatin1(c.catalogue)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row(model, 7).title, QString::fromUtf8(c.row7)) << c.catalogue;
+    EXPECT_EQ(row(model, 8).description, QString::fromUtf8(c.row8)) << c.catalogue;
+    EXPECT_EQ(row(model, 4).title, "Minecraft");
+    EXPECT_EQ(row(model, 10).unit, "MB");
+    EXPECT_EQ(row(model, 12).options, QStringList({"G1", "Z", "Parallel", "Serial"}));
+  }
+  ASSERT_TRUE(ui::text::install_catalogue(&engine, QStringLiteral("de_DE")));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(row(model, 6).label, "Vollbild:");
+  ASSERT_TRUE(ui::text::install_catalogue(&engine, QString()));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(row(model, 7).title, "Quit launcher after launching game");
+}
+
+// The drawn rows: the instance list in a page of the overlay's width.
+class DrawnRows : public InstanceRows {
+ protected:
+  void SetUp() override {
+    InstanceRows::SetUp();
+    globals().settings_bridge().set_high_contrast_mode(false);
+    clicks_before = globals().interaction_counter().clicks();
+  }
+  void TearDown() override {
+    globals().settings_bridge().set_high_contrast_mode(false);
+    InstanceRows::TearDown();
+  }
+
+  static QQuickItem* row_item(Page& page, const char* key) {
+    return page.find((QByteArray("row_") + key).constData());
+  }
+  static QQuickItem* in(QQuickItem* row, const char* name) {
+    return Page::find_in(row, QString::fromLatin1(name));
+  }
+  static void click(Page& page, QQuickItem* item, QPointF at = {-1, -1}) {
+    ASSERT_NE(item, nullptr);
+    if (at.x() < 0) at = QPointF(item->width() / 2, item->height() / 2);
+    QTest::mouseClick(&page.view(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
+    QCoreApplication::processEvents();
+  }
+  // Left edge of `item` inside `row`.
+  static double x_in(QQuickItem* row, QQuickItem* item) {
+    return item->mapToItem(row, QPointF(0, 0)).x();
+  }
+  int clicks() const { return globals().interaction_counter().clicks() - clicks_before; }
+
+  int clicks_before = 0;
+};
+
+TEST_F(DrawnRows, GeometryAt600And400) {
+  for (int width : {600, 448}) {
+    Page page(QStringLiteral("OptionRowsPage.qml"), {{"page_width", width}});
+    ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+    ASSERT_TRUE(page.show());
+    page.settle();
+    const double row_width = width - 48;
+    QQuickItem* specific = row_item(page, "enable_instance_specific_settings");
+    QQuickItem* launcher = row_item(page, "use_as_launcher_background");
+    ASSERT_NE(specific, nullptr);
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_EQ(specific->width(), row_width);
+    EXPECT_EQ(specific->height(), 48);  // the icon slot's 28 and the paddings
+    QQuickItem* slot = in(specific, "iconSlot");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(x_in(specific, slot), 14);
+    EXPECT_EQ(slot->width(), 40);
+    EXPECT_EQ(x_in(specific, in(specific, "titleText")), 62);
+    EXPECT_EQ(x_in(launcher, in(launcher, "titleText")), 14);
+    // Switches end 16 from the right edge; the title block takes the rest.
+    QQuickItem* toggle = in(launcher, "rowSwitch");
+    EXPECT_EQ(x_in(launcher, toggle), row_width - 60);
+    QQuickItem* block = in(launcher, "titleText")->parentItem()->parentItem();
+    EXPECT_EQ(block->width(), row_width - 74);
+    QQuickItem* block5 = in(specific, "titleText")->parentItem()->parentItem();
+    EXPECT_EQ(block5->width(), row_width - 122);
+    // The title line: text, 4, the hidden 15 ring cell.
+    QQuickItem* title = in(launcher, "titleText");
+    EXPECT_EQ(title->parentItem()->implicitWidth(), title->implicitWidth() + 19);
+    // Row 6: the boxes at 0 and 116, the label at 224; row 10's unit at 108.
+    QQuickItem* window = row_item(page, "window_size");
+    EXPECT_EQ(in(window, "widthBox")->x(), 0);
+    EXPECT_EQ(in(window, "heightBox")->x(), 116);
+    EXPECT_EQ(in(window, "widthBox")->width(), 100);
+    EXPECT_EQ(in(window, "fullscreenLabel")->x(), 224);
+    EXPECT_GE(window->height(), 50);  // the 30 high boxes and the paddings at least
+    EXPECT_EQ(in(row_item(page, "max_memory"), "unitLabel")->x(), 108);
+  }
+  {
+    Page page(QStringLiteral("OptionRowsPage.qml"), {{"page_width", 448}});
+    ASSERT_TRUE(page.show());
+    page.settle();
+    EXPECT_TRUE(page.grab().save(screenshot_path("option-rows-400.png")));
+  }
+}
+
+TEST_F(DrawnRows, MarkerWidensTheTitleLineAndResetsOnlyWithTheFlag) {
+  form().set_gc(QStringLiteral("Z"));
+  Page page(QStringLiteral("OptionRowsPage.qml"));
+  ASSERT_TRUE(page.show());
+  page.settle();
+  QQuickItem* advanced = row_item(page, "advanced");
+  QQuickItem* title = in(advanced, "titleText");
+  EXPECT_EQ(title->parentItem()->implicitWidth(), title->implicitWidth() + 43);
+  EXPECT_TRUE(page.grab().save(screenshot_path("option-rows-advanced.png")));
+  QQuickItem* marker = Page::find_in(advanced, QStringLiteral("titleMarker"));
+  ASSERT_NE(marker, nullptr);
+  form().set_enable_instance_specific_settings(false);
+  click(page, marker);
+  EXPECT_EQ(calls.reset, 0);
+  form().set_enable_instance_specific_settings(true);
+  click(page, marker);
+  EXPECT_EQ(calls.reset, 1);
+}
+
+TEST_F(DrawnRows, RowClicksRaiseOnceOrOnlyBump) {
+  form().set_game_version(QStringLiteral("<b>1.20.1</b>"));
+  Page page(QStringLiteral("OptionRowsPage.qml"));
+  ASSERT_TRUE(page.show());
+  page.settle();
+  // The version is shown as it stands, never as markup.
+  QQuickItem* version = in(row_item(page, "game_version"), "description");
+  EXPECT_EQ(version->property("text").toString(), "Selected <b>1.20.1</b>");
+  EXPECT_EQ(version->property("textFormat").toInt(), 0);  // Text.PlainText
+  form().set_game_version(QStringLiteral("1.20.1"));
+  EXPECT_TRUE(page.grab().save(screenshot_path("option-rows-no-image.png")));
+  click(page, row_item(page, "background_image"), {100, 20});
+  EXPECT_EQ(calls.pick, 1);
+  EXPECT_EQ(calls.pick_title, "Images");
+  EXPECT_EQ(clicks(), 1);
+
+  form().set_has_background(true);
+  page.settle();
+  EXPECT_TRUE(page.grab().save(screenshot_path("option-rows-image.png")));
+  click(page, row_item(page, "background_image"), {100, 20});
+  EXPECT_EQ(calls.pick, 1);
+  EXPECT_EQ(clicks(), 2);
+  click(page, in(row_item(page, "background_image"), "removePill"));
+  EXPECT_EQ(calls.remove, 1);
+  EXPECT_EQ(clicks(), 3);
+
+  for (const char* key : {"game_version", "reset"}) click(page, row_item(page, key), {100, 20});
+  EXPECT_EQ(clicks(), 5);
+  EXPECT_EQ(calls.changed + calls.remove_instance + calls.reset, 0);
+  click(page, row_item(page, "delete"), {100, 20});
+  EXPECT_EQ(clicks(), 6);
+  EXPECT_EQ(calls.remove_instance, 1);
+
+  // Row 5's switch hands the new state over, and nothing else.
+  click(page, in(row_item(page, "enable_instance_specific_settings"), "rowSwitch"), {22, 8});
+  EXPECT_EQ(calls.specific, std::vector<bool>({false}));
+  EXPECT_EQ(calls.changed, 0);
+}
+
+TEST_F(DrawnRows, SwitchesStayTiedToTheFormAfterATouch) {
+  Page page(QStringLiteral("OptionRowsPage.qml"));
+  ASSERT_TRUE(page.show());
+  page.settle();
+  QQuickItem* toggle = in(row_item(page, "quit_app_after_launch"), "rowSwitch");
+  ASSERT_NE(toggle, nullptr);
+  click(page, toggle, {22, 8});
+  EXPECT_TRUE(form().quit_app_after_launch());
+  EXPECT_EQ(calls.changed, 1);
+  // The controller loads another instance: the switch follows, nothing is saved.
+  form().set_quit_app_after_launch(false);
+  EXPECT_FALSE(toggle->property("checked").toBool());
+  form().set_quit_app_after_launch(true);
+  EXPECT_TRUE(toggle->property("checked").toBool());
+  EXPECT_EQ(calls.changed, 1);
+}
+
+TEST_F(DrawnRows, WindowSizeFollowsTheInstancesOwnFullscreen) {
+  Page page(QStringLiteral("OptionRowsPage.qml"));
+  ASSERT_TRUE(page.show());
+  page.settle();
+  QQuickItem* window = row_item(page, "window_size");
+  QQuickItem* up = Page::find_in(in(window, "widthBox"), QStringLiteral("stepUp"));
+  ASSERT_NE(up, nullptr);
+  globals().settings_bridge().set_fullscreen(true);  // the launcher's: no effect here
+  click(page, up);
+  EXPECT_EQ(form().width(), "855");
+  form().set_fullscreen(true);
+  click(page, up);
+  EXPECT_EQ(form().width(), "855");
+  EXPECT_FALSE(in(window, "widthBox")->property("enabled").toBool());
+  form().set_fullscreen(false);
+  form().set_width(QString());
+  page.settle();
+  QQuickItem* placeholder = Page::find_in(in(window, "widthBox"), QStringLiteral("placeholder"));
+  EXPECT_TRUE(placeholder->isVisible());
+  EXPECT_EQ(placeholder->property("text").toString(), "W");
+  click(page, up);  // nothing to step
+  EXPECT_EQ(form().width(), "");
+  EXPECT_EQ(calls.changed, 1);
+}
+
+TEST_F(DrawnRows, TabSkipsShieldedFields) {
+  Page page(QStringLiteral("OptionRowsPage.qml"));
+  ASSERT_TRUE(page.show());
+  page.settle();
+  auto input = [&](const char* key, const char* box) {
+    return Page::find_in(in(row_item(page, key), box), QStringLiteral("fieldInput"));
+  };
+  page.view().requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&page.view()));
+  QQuickItem* height = input("window_size", "heightBox");
+  QQuickItem* memory = input("max_memory", "numberBox");
+  QQuickItem* jvm = Page::find_in(row_item(page, "extra_jvm_args"), QStringLiteral("fieldInput"));
+  ASSERT_TRUE(height && memory && jvm);
+  height->forceActiveFocus();
+  QTest::keyClick(&page.view(), Qt::Key_Tab);
+  EXPECT_TRUE(memory->hasActiveFocus());
+  form().set_auto_memory(true);
+  height->forceActiveFocus();
+  QTest::keyClick(&page.view(), Qt::Key_Tab);
+  EXPECT_TRUE(jvm->hasActiveFocus());
+  QTest::keyClick(&page.view(), Qt::Key_A);
+  EXPECT_EQ(form().extra_jvm_args(), "a");
+  EXPECT_EQ(calls.changed, 1);
+  // With the instance's own settings off, no launch option takes the keyboard.
+  form().set_enable_instance_specific_settings(false);
+  EXPECT_FALSE(height->isEnabled());
+  EXPECT_FALSE(jvm->isEnabled());
+  QTest::keyClick(&page.view(), Qt::Key_B);
+  EXPECT_EQ(form().extra_jvm_args(), "a");
+}
+
+TEST_F(DrawnRows, Screenshots) {
+  struct Shot {
+    const char* name;
+    const char* palette;
+    std::function<void()> prepare;
+  };
+  const Shot shots[] = {
+      {"option-rows-mocha", "Mocha", [] {}},
+      {"option-rows-latte", "Latte", [] {}},
+      {"option-rows-high-contrast", "Mocha",
+       [] { globals().settings_bridge().set_high_contrast_mode(true); }},
+      {"option-rows-flag-off", "Mocha",
+       [this] { form().set_enable_instance_specific_settings(false); }},
+      {"option-rows-auto-memory", "Mocha", [this] { form().set_auto_memory(true); }},
+  };
+  for (const Shot& shot : shots) {
+    shot.prepare();
+    form().set_game_version(QStringLiteral("1.20.1"));
+    form().set_background_darkness(40);
+    Page page(QStringLiteral("OptionRowsPage.qml"));
+    ASSERT_TRUE(page.show());
+    page.set_palette(shot.palette);
+    page.settle();
+    EXPECT_TRUE(page.grab().save(screenshot_path((std::string(shot.name) + ".png").c_str())));
+    page.set_palette("Mocha");
+    SetUp();
+  }
+  // Automatic memory: the row at 0.6, its box inside at 0.6 of that.
+  form().set_auto_memory(true);
+  Page page(QStringLiteral("OptionRowsPage.qml"));
+  ASSERT_TRUE(page.show());
+  page.settle();
+  QQuickItem* memory = row_item(page, "max_memory");
+  EXPECT_DOUBLE_EQ(memory->opacity() * in(memory, "numberBox")->opacity(), 0.36);
+}
+
+TEST_F(DrawnRows, TranslatedScreenshots) {
+  for (const char* language : {"de_DE", "ja_JP"}) {
+    Page page(QStringLiteral("OptionRowsPage.qml"));
+    ASSERT_TRUE(ui::text::install_catalogue(page.engine(), QString::fromLatin1(language)));
+    ASSERT_TRUE(page.show());
+    page.settle();
+    EXPECT_EQ(in(row_item(page, "max_memory"), "unitLabel")->property("text").toString(), "MB");
+    const std::string name = std::string("option-rows-") + (language[0] == 'd' ? "de" : "ja");
+    EXPECT_TRUE(page.grab().save(screenshot_path((name + ".png").c_str())));
+    ASSERT_TRUE(ui::text::install_catalogue(page.engine(), QString()));
+  }
+}
+
+TEST_F(DrawnRows, ARowListOverTheLaunchersSettings) {
+  auto& settings = globals().settings_bridge();
+  settings.set_fullscreen(false);
+  settings.set_extra_jvm_args(QString());
+  ui::rows::OptionRowSpec full;
+  full.key = "fullscreen";
+  full.title = "Fullscreen";
+  full.kind = ui::rows::ControlKind::Switch;
+  full.value_member = "fullscreen";
+  ui::rows::OptionRowSpec jvm = full;
+  jvm.key = "extra_jvm_args";
+  jvm.title = "Extra JVM arguments";
+  jvm.kind = ui::rows::ControlKind::TextField;
+  jvm.value_member = "extra_jvm_args";
+  jvm.dimmed_when = {{"fullscreen", true}};
+  OptionRowsModel model;
+  model.set_specs({{full, jvm}, {{.first = 0, .count = 2}}});
+  model.set_form(&settings);
+  Page page(QStringLiteral("SettingsOptionRowsPage.qml"),
+            {{"rows_model", QVariant::fromValue<QObject*>(&model)}});
+  ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+  ASSERT_TRUE(page.show());
+  page.settle();
+  QQuickItem* toggle = in(page.find("row_fullscreen"), "rowSwitch");
+  click(page, toggle, {22, 8});
+  EXPECT_TRUE(settings.fullscreen());
+  EXPECT_DOUBLE_EQ(page.find("row_extra_jvm_args")->opacity(), 0.6);
+  page.view().requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&page.view()));
+  QQuickItem* input = Page::find_in(page.find("row_extra_jvm_args"), QStringLiteral("fieldInput"));
+  input->forceActiveFocus();
+  QTest::keyClick(&page.view(), Qt::Key_X);
+  EXPECT_EQ(settings.extra_jvm_args(), "x");
+  settings.set_fullscreen(false);
+  settings.set_extra_jvm_args(QString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TagRules, ChipsBySortOfTag) {
+  using namespace ui::rows;
+  struct Case {
+    const char* kind;
+    const char* label;
+    const char* fill;
+    int border;
+    const char* text;
+    double faded;
+    double width;  // around a 50 wide label
+  };
+  const Case cases[] = {
+      {"version", "1.20.1", "", 1, "text", 10, 66},
+      {"last-played", "Last played: yesterday", "", 0, "text", 30, 54},
+      {"command-enabled", "Cheats", "tag_fabric", 0, "badge_text", 0, 66},
+      {"loader-forge", "1.20.1", "border", 0, "badge_text", 0, 66},
+      {"game-mode-creative", "Creative", "tag_quilt", 0, "badge_text", 0, 62},
+      {"plain", "1.20.1", "", 0, "text", 30, 50},
+      {"something-new", "1.20.1", "", 0, "badge_text", 0, 62},
+  };
+  for (const Case& c : cases) {
+    const QString kind = QString::fromLatin1(c.kind);
+    EXPECT_EQ(chip_label(kind, "", "1.20.1", "yesterday"), c.label) << c.kind;
+    EXPECT_EQ(chip_fill(kind), c.fill) << c.kind;
+    EXPECT_EQ(chip_border(kind), c.border) << c.kind;
+    EXPECT_EQ(chip_text(kind).colour, c.text) << c.kind;
+    EXPECT_EQ(chip_text(kind).faded_percent, c.faded) << c.kind;
+    EXPECT_EQ(chip_width(kind, 50), c.width) << c.kind;
+  }
+  EXPECT_EQ(source_button_fill(true, true, true), "control_pressed");
+  EXPECT_EQ(source_button_fill(false, true, true), "control_hover");
+  EXPECT_EQ(source_button_fill(false, false, true), "control_selected");
+  EXPECT_EQ(source_button_fill(false, false, false), "");
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// The instance settings' option rows, rendered offscreen:
+// - the 22 rows from the row model to their first rendered frame, against the
+//   same rows written as literal objects in QML (target: under 1.3x);
+// - turning the instance's own settings off to the next frame, against a write
+//   of a form member that no row reads (target: under 2x).
+// Prints the times and the ratios.
+
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "ui/globals/ui_globals.hpp"
+#include "ui/rows/option_rows_model.hpp"
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kRounds = 7;
+
+// The rows as the model gives them, written out as QML literals.
+QByteArray static_rows_qml(ui::rows::OptionRowsModel& model) {
+  QByteArray rows;
+  const auto* source = model.rows();
+  const auto roles = source->roleNames();
+  for (int r = 0; r < source->rowCount(); ++r) {
+    QJsonObject object;
+    for (auto it = roles.begin(); it != roles.end(); ++it)
+      object.insert(QString::fromUtf8(it.value()),
+                    QJsonValue::fromVariant(source->data(source->index(r, 0), it.key())));
+    rows += "OptionRow { width: parent.width; source: " +
+            QJsonDocument(object).toJson(QJsonDocument::Compact) + " }\n";
+  }
+  return "import QtQuick\nimport Pelmo\nItem { width: 552; height: 1400\n"
+         "Column { width: 552; spacing: 1\n" +
+         rows + "} }\n";
+}
+
+const QByteArray kModelRows =
+    "import QtQuick\nimport Pelmo\nItem { width: 552; height: 1400\n"
+    "OptionRowList { width: 552; form: InstanceSettingsBridge; list: \"instance\"; "
+    "advanced_expanded: true } }\n";
+
+// The time from creating the page to its first rendered frame.
+double first_frame(QQmlEngine& engine, QQuickWindow& window, const QByteArray& qml) {
+  double best = 1e9;
+  for (int r = 0; r < kRounds; ++r) {
+    const auto start = Clock::now();
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("bench:/rows.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    auto* item = qobject_cast<QQuickItem*>(object.get());
+    if (item == nullptr) {
+      std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+      std::exit(1);
+    }
+    item->setParentItem(window.contentItem());
+    window.grabWindow();
+    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  return best;
+}
+
+// The time from a form write to the next rendered frame, the write undone between rounds.
+double next_frame(QQuickWindow& window, const std::function<void(bool)>& write) {
+  double best = 1e9;
+  for (int r = 0; r < kRounds; ++r) {
+    write(true);
+    QCoreApplication::processEvents();
+    window.grabWindow();
+    const auto start = Clock::now();
+    write(false);
+    QCoreApplication::processEvents();
+    window.grabWindow();
+    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  QGuiApplication app(argc, argv);
+  ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
+  auto& form = globals.instance_settings_bridge();
+  form.set_enable_instance_specific_settings(true);
+  form.set_game_version(QStringLiteral("1.20.1"));
+  form.set_max_memory(QStringLiteral("4096"));
+
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  QQuickWindow window;
+  window.resize(600, 1400);
+  window.show();
+
+  ui::rows::OptionRowsModel model;
+  model.set_list(QStringLiteral("instance"));
+  model.set_form(&form);
+  const QByteArray literal = static_rows_qml(model);
+  // Warm the type caches once for both.
+  first_frame(engine, window, literal);
+  first_frame(engine, window, kModelRows);
+  const double from_literals = first_frame(engine, window, literal);
+  const double from_model = first_frame(engine, window, kModelRows);
+
+  QQmlComponent component(&engine);
+  component.setData(kModelRows, QUrl(QStringLiteral("bench:/rows.qml")));
+  std::unique_ptr<QObject> page(component.create());
+  qobject_cast<QQuickItem*>(page.get())->setParentItem(window.contentItem());
+  window.grabWindow();
+  const double flag_off = next_frame(
+      window, [&](bool on) { form.set_enable_instance_specific_settings(on); });
+  const double unrelated = next_frame(window, [&](bool on) { form.set_busy(!on); });
+
+  std::printf("22 rows to the first frame from the model: %.3f ms; from literals: %.3f ms; "
+              "ratio %.2f (target <= 1.3)\n",
+              from_model * 1e3, from_literals * 1e3, from_model / from_literals);
+  std::printf("instance settings off to the next frame: %.3f ms; unrelated write: %.3f ms; "
+              "ratio %.2f (target <= 2)\n",
+              flag_off * 1e3, unrelated * 1e3, flag_off / unrelated);
+  return 0;
+}

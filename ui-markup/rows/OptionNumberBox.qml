@@ -1,0 +1,24 @@
+import QtQuick
+import Pelmo
+import "../widgets"
+
+// A number box with its placeholder and its stepper at the right end.
+OptionField {
+    id: root
+
+    signal step(int delta)
+
+    numeric: true
+    implicitWidth: 100
+    width: 100
+    height: 30
+    end_padding: 25
+
+    OptionStepper {
+        objectName: "stepper"
+        x: root.width - 17
+        y: 1
+        enabled: root.enabled
+        onStep: function (delta) { root.step(delta) }
+    }
+}

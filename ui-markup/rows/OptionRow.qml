@@ -1,0 +1,96 @@
+import QtQuick
+import Pelmo
+import "../widgets"
+
+// One option row from a row of OptionRowsModel: the strip, the shared row widget
+// with the row's icon, title and description, and the control of the row's kind.
+// Paddings 14 left, 16 right and 10 above and below; the title block takes the
+// width the control leaves.
+Item {
+    id: root
+
+    property var source
+    property var rows
+    // Covered from outside: a section that does not apply, or a folded body.
+    property bool locked: false
+    property bool first: root.source.first_in_card
+    property bool last: root.source.last_in_card
+    // 1 open, 0 folded away with its section's body.
+    property real fold: 1
+    readonly property bool shielded: root.source.shielded || root.locked
+    // A click the host answers (the expander of the advanced options).
+    signal host_activated()
+
+    implicitHeight: body.implicitHeight + 20
+    height: implicitHeight
+    // Dimming is at once; only folding moves.
+    opacity: (root.source.dimmed ? 0.6 : 1) * root.fold
+
+    OptionRowStrip {
+        objectName: "strip"
+        anchors.fill: parent
+        first: root.first
+        last: root.last
+        hovered: touch.containsMouse
+        pressed: touch.pressed
+        tinted: root.source.activatable || root.source.kind === "navigation"
+    }
+    SettingsRowTouchArea {
+        id: touch
+        objectName: "rowTouch"
+        anchors.fill: parent
+        onActivated: {
+            if (root.source.activatable && !root.rows.activate(root.source.row_index))
+                root.host_activated()
+        }
+    }
+    SettingsRow {
+        id: body
+        objectName: "rowBody"
+        x: 14
+        y: 10
+        width: root.width - 30
+        height: root.height - 20
+        trailing_spacing: 0
+        title: root.source.title
+        description: root.source.description
+        icon: root.source.icon
+        title_action_visible: root.source.marker
+        onTitle_action: root.rows.act(root.source.row_index)
+
+        Loader {
+            id: control
+            objectName: "control"
+            enabled: !root.shielded
+            sourceComponent: {
+                switch (root.source.kind) {
+                case "switch": return switchKind
+                case "slider": return sliderKind
+                case "window_size": return windowSizeKind
+                case "number_unit": return numberUnitKind
+                case "segments": return segmentsKind
+                case "text_field": return textFieldKind
+                case "navigation": return navigationKind
+                case "image": return imageKind
+                }
+                return null
+            }
+        }
+    }
+    SettingsRowTouchArea {
+        objectName: "rowShield"
+        visible: root.shielded
+        enabled: visible
+        shield: true
+        anchors.fill: parent
+    }
+
+    Component { id: switchKind; OptionSwitch { source: root.source; rows: root.rows } }
+    Component { id: sliderKind; OptionSlider { source: root.source; rows: root.rows } }
+    Component { id: windowSizeKind; OptionWindowSize { source: root.source; rows: root.rows } }
+    Component { id: numberUnitKind; OptionNumberUnit { source: root.source; rows: root.rows } }
+    Component { id: segmentsKind; OptionSegments { source: root.source; rows: root.rows } }
+    Component { id: textFieldKind; OptionTextField { source: root.source; rows: root.rows } }
+    Component { id: navigationKind; OptionNavigation {} }
+    Component { id: imageKind; OptionImage { source: root.source; rows: root.rows } }
+}

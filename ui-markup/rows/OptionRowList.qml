@@ -1,0 +1,105 @@
+import QtQuick
+import Pelmo
+import "../widgets"
+
+// The option rows of a form in their sections: an optional label above a card of
+// rows 1 apart, sections 16 apart. A collapsible section folds the rows after
+// its first one; a section that does not apply dims and shields its rows.
+Item {
+    id: root
+
+    property alias form: model.form
+    property alias list: model.list
+    readonly property OptionRowsModel rows: model
+    property bool advanced_expanded: false
+    readonly property var fold_curve: [0.215, 0.61, 0.355, 1, 1, 1]
+    // After an edit of a row with an edit event (window_width_edited, ...).
+    signal edited(string event)
+
+    implicitHeight: column.implicitHeight
+    height: implicitHeight
+
+    OptionRowsModel {
+        id: model
+        onEdited: function (event) { root.edited(event) }
+    }
+
+    Column {
+        id: column
+        width: root.width
+        spacing: 16
+
+        Repeater {
+            model: root.rows.sections
+            delegate: Column {
+                id: section
+                required property int index
+                required property string label
+                required property bool dimmed
+                required property bool shielded
+                required property bool collapsible
+                required property bool danger
+
+                width: column.width
+                spacing: 10
+                opacity: section.dimmed ? 0.6 : 1
+
+                SettingsRowLabel {
+                    objectName: "sectionLabel"
+                    visible: section.label.length > 0
+                    width: parent.width
+                    height: 16
+                    leftPadding: 8
+                    text: section.label
+                    font.pointSize: 10.125
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                Item {
+                    id: card
+                    objectName: "card"
+                    width: parent.width
+                    height: cardColumn.height
+
+                    Column {
+                        id: cardColumn
+                        width: parent.width
+                        spacing: 1
+                        Repeater {
+                            model: root.rows.section_rows(section.index)
+                            delegate: OptionRow {
+                                id: row
+                                required property var model
+                                readonly property bool folded: row.model.in_body && !root.advanced_expanded
+                                objectName: "row_" + row.model.key
+                                width: cardColumn.width
+                                source: row.model
+                                rows: root.rows
+                                // The header of a folding section stays usable.
+                                locked: row.folded || (section.shielded && !(section.collapsible && !row.model.in_body))
+                                last: row.model.last_in_card || (section.collapsible && !row.model.in_body && !root.advanced_expanded)
+                                clip: section.collapsible && row.model.in_body
+                                fold: row.folded ? 0 : 1
+                                height: implicitHeight * fold
+                                visible: fold > 0
+                                Behavior on fold { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.fold_curve } }
+                                onHost_activated: root.advanced_expanded = !root.advanced_expanded
+                            }
+                        }
+                    }
+                    Rectangle {
+                        objectName: "cardOutline"
+                        visible: !section.collapsible
+                        anchors.fill: parent
+                        color: "transparent"
+                        radius: 8
+                        border.width: 1
+                        border.color: section.danger ? Theme.red
+                                    : Theme.high_contrast ? Theme.layer_border
+                                    : Theme.palette_name === "Latte" ? Theme.crust : "transparent"
+                    }
+                }
+            }
+        }
+    }
+}

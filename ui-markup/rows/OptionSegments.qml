@@ -1,0 +1,31 @@
+import QtQuick
+import Pelmo
+import "../widgets"
+
+// A choice among fixed texts; the segment's text is both label and value.
+Item {
+    id: root
+
+    property var source
+    property var rows
+
+    implicitWidth: segments.implicitWidth
+    implicitHeight: segments.implicitHeight
+    width: implicitWidth
+    height: implicitHeight
+
+    SegmentedControl {
+        id: segments
+        objectName: "rowSegments"
+        enabled: root.enabled
+        values: root.source.options
+        labels: root.source.options
+        value: root.source.value === undefined ? "" : String(root.source.value)
+        onChanged: function (value) {
+            root.rows.edit(root.source.row_index, value)
+            segments.value = Qt.binding(function () {
+                return root.source.value === undefined ? "" : String(root.source.value)
+            })
+        }
+    }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import Pelmo
+import "../widgets"
+
+// A text box tied both ways to a text of the form.
+OptionField {
+    id: root
+
+    property var source
+    property var rows
+
+    implicitWidth: 200
+    width: 200
+    height: 30
+    text: root.source.value === undefined ? "" : String(root.source.value)
+    onEdited: function (text) { root.rows.edit(root.source.row_index, text) }
+}
