@@ -366,3 +366,29 @@ TEST(Instances, SetBackgroundCopiesTheImage) {
   EXPECT_FALSE(set_background(root, home.root() / "image.png", "nope"));
   EXPECT_EQ(entries_of(root / "pic"), (std::vector<std::string>{"background", "instance.toml"}));
 }
+
+TEST(Instances, RemoveTakesOnlyTheNamedDirectoryAndNeverFollowsLinks) {
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "instances";
+  ASSERT_TRUE(create_instance(root, config_of("Gone", "1.21"), "gone"));
+  write_file(root / "gone" / "saves" / "world" / "level.dat", "x");
+  // Someone's own folder, reached from inside the instance and as an instance.
+  const fs::path outside = home.root() / "outside";
+  write_file(outside / "keep.txt", "mine");
+  fs::create_directory_symlink(outside, root / "gone" / "link");
+  fs::create_directory_symlink(outside, root / "linked");
+
+  ASSERT_TRUE(remove_instance(root, "gone"));
+  EXPECT_FALSE(fs::exists(root / "gone"));
+  ASSERT_TRUE(remove_instance(root, "linked"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(root / "linked")));
+  EXPECT_EQ(read_file(outside / "keep.txt"), "mine");
+
+  for (const char* bad : {"", "..", "../outside", "a/b", "gone"}) {
+    auto refused = remove_instance(root, bad);
+    ASSERT_FALSE(refused) << bad;
+    EXPECT_EQ(refused.error().kind, Error::Kind::Io);
+  }
+  EXPECT_EQ(read_file(outside / "keep.txt"), "mine");
+  EXPECT_TRUE(fs::exists(root));
+}

@@ -67,6 +67,12 @@ std::optional<Instance> load_instance(const std::filesystem::path& instances_roo
                                                         const std::filesystem::path& image,
                                                         std::string_view id);
 
+// Removes the instance's directory with everything in it. The id must name a
+// direct child of the root; a symbolic link there loses only the link, never
+// what it points to.
+[[nodiscard]] std::expected<void, Error> remove_instance(
+    const std::filesystem::path& instances_root, std::string_view id);
+
 [[nodiscard]] std::expected<std::filesystem::path, Error> background_path(
     const std::filesystem::path& instances_root, std::string_view id);
 
