@@ -403,7 +403,9 @@ TEST_F(ContentOverlay, RefusesUncheckedOrEscapingFiles) {
     EXPECT_FALSE(fs::exists(root_ / "inst" / "evil.jar"));
   }
   // Nothing but the directory was left behind.
-  if (fs::exists(root_ / "inst" / "mods")) EXPECT_TRUE(fs::is_empty(root_ / "inst" / "mods"));
+  if (fs::exists(root_ / "inst" / "mods")) {
+    EXPECT_TRUE(fs::is_empty(root_ / "inst" / "mods"));
+  }
 }
 
 TEST_F(ContentOverlay, TwoInstallsOfOneFileKeepItWhole) {
@@ -616,18 +618,20 @@ TEST_F(ContentOverlay, IconsAndInstanceSwitch) {
   const content::icon::HttpCache none;
   EXPECT_TRUE(content::icon::load_icon(padded, none));
   EXPECT_TRUE(content::icon::load_icon("data:image/png;base64,  " + padded.substr(22) + " ", none));
-  if (unpadded != padded) EXPECT_TRUE(content::icon::load_icon(unpadded, none));
+  EXPECT_TRUE(content::icon::load_icon(unpadded, none));
   EXPECT_FALSE(content::icon::load_icon("data:text/plain,hello", none));
   EXPECT_FALSE(content::icon::load_icon("data:image/png;base64", none));
   EXPECT_FALSE(content::icon::load_icon("", none));
   EXPECT_FALSE(content::icon::load_icon("/etc/hostname", none));
 
-  // The 500-entry rule and the instance switch.
+  // The 500-entry rule and the instance switch; keys of this run only.
+  static int run = 0;
+  const std::string prefix = "https://x/" + std::to_string(++run) + "/";
   for (int i = 0; i < 1000 && content::icon::cache_size(content::icon::Cache::Icons) < 500; ++i) {
-    content::icon::icon_image({"https://x/" + std::to_string(i), {0, 0, 0, 255}, 1, 1});
+    content::icon::icon_image({prefix + std::to_string(i), {0, 0, 0, 255}, 1, 1});
   }
   ASSERT_EQ(content::icon::cache_size(content::icon::Cache::Icons), 500u);
-  content::icon::icon_image({"https://x/one-more", {0, 0, 0, 255}, 1, 1});
+  content::icon::icon_image({prefix + "one-more", {0, 0, 0, 255}, 1, 1});
   EXPECT_EQ(content::icon::cache_size(content::icon::Cache::Icons), 1u);
   content::icon::icon_image(*content::icon::load_icon(padded, none));
   EXPECT_EQ(content::icon::cache_size(content::icon::Cache::Icons), 2u);
@@ -635,7 +639,7 @@ TEST_F(ContentOverlay, IconsAndInstanceSwitch) {
   ui::globals::GameViewBridge::get().set_current_instance_id(QStringLiteral("other"));
   content::icon::sync_instance(content::overlay_state());
   EXPECT_EQ(content::icon::cache_size(content::icon::Cache::Icons), 1u);
-  EXPECT_TRUE(content::icon::cached_icon(QStringLiteral("https://x/one-more")));
+  EXPECT_TRUE(content::icon::cached_icon(QString::fromStdString(prefix + "one-more")));
   EXPECT_EQ(content::overlay_state().instance_id, "other");
   ASSERT_TRUE(content::icon::placeholder_icon(std::nullopt));
   EXPECT_EQ(content::icon::placeholder_icon(std::nullopt)->size(), QSize(120, 120));
