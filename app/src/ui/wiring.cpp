@@ -6,6 +6,7 @@
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/components/background/controller.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/overlays/content/wiring.hpp"
 #include "ui/overlays/content/world_map/wiring.hpp"
 #include "ui/overlays/dialogs/create_instance/create_instance.hpp"
 #include "ui/overlays/dialogs/multiplayer/wiring.hpp"
@@ -60,9 +61,6 @@ void wiring(const Wiring&) {}  // with the delete-account confirmation
 namespace overlays::instance_settings {
 void wiring(const Wiring&) {}  // with its confirmation
 }  // namespace overlays::instance_settings
-namespace overlays::content {
-void wiring(const Wiring&) {}  // with the delete-content confirmation and the search
-}  // namespace overlays::content
 namespace views::launch {
 void wiring(const Wiring& wiring) {
   if (wiring.app == nullptr) return;
@@ -89,7 +87,7 @@ void wire_controllers(const Wiring& wiring) {
   views::game::wiring(wiring);
   overlays::account_view::wiring(wiring);
   overlays::instance_settings::wiring(wiring);
-  overlays::content::wiring(wiring);
+  overlays::content::wiring::start(wiring);
   views::launch::wiring(wiring);
   overlays::dialogs::create_instance::wiring(wiring);
   overlays::dialogs::account_add::wiring(wiring);

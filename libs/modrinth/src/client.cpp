@@ -55,6 +55,20 @@ std::expected<nlohmann::json, Error> search(const Settings& settings, const Sear
   return get_json(settings, url_of(settings.mirror_base, {"v2", "search"}, query));
 }
 
+std::expected<nlohmann::json, Error> project_versions(const Settings& settings,
+                                                      const std::string& project_id,
+                                                      const VersionParams& params) {
+  Pairs query;
+  if (params.loaders) query.emplace_back("loaders", *params.loaders);
+  if (params.game_versions) query.emplace_back("game_versions", *params.game_versions);
+  if (params.featured) query.emplace_back("featured", *params.featured ? "true" : "false");
+  if (params.include_changelog) {
+    query.emplace_back("include_changelog", *params.include_changelog ? "true" : "false");
+  }
+  return get_json(settings,
+                  url_of(settings.mirror_base, {"v2", "project", project_id, "version"}, query));
+}
+
 std::expected<std::map<std::string, nlohmann::json>, Error> version_files(
     const Settings& settings, const std::vector<std::string>& hashes,
     const std::string& algorithm) {

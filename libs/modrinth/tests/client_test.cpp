@@ -111,3 +111,16 @@ TEST_F(ModrinthClient, FailuresAreHttpOrUrlErrors) {
   EXPECT_EQ(bad.error().kind(), modrinth::Error::Kind::Url);
   EXPECT_EQ(modrinth::Error::chunk_length_mismatch().message(), "Chunk length mismatch");
 }
+
+TEST_F(ModrinthClient, ProjectVersionsSendsTheFiltersAndEncodesTheId) {
+  mirror.serve_json("/modrinth/v2/project/a b/version", json::array({{{"id", "v1"}}}));
+  auto reply = modrinth::project_versions(
+      settings, "a b", {.loaders = R"(["fabric"])", .game_versions = R"(["1.20.1"])"});
+  ASSERT_TRUE(reply);
+  EXPECT_EQ((*reply)[0]["id"], "v1");
+  const auto target = mirror.requests().back().target;
+  EXPECT_EQ(target.substr(0, target.find('?')), "/modrinth/v2/project/a%20b/version");
+  EXPECT_EQ(mirror.requests().back().query.at("loaders"), R"(["fabric"])");
+  EXPECT_EQ(mirror.requests().back().query.at("game_versions"), R"(["1.20.1"])");
+  EXPECT_FALSE(mirror.requests().back().query.contains("featured"));
+}

@@ -71,6 +71,10 @@ std::string hex(Algorithm algorithm, std::string_view bytes) {
   return to_hex(md, len);
 }
 
+std::string sha512_hex(std::string_view bytes) {
+  return hex(Algorithm::Sha512, bytes);
+}
+
 std::expected<std::string, std::error_code> file_hex(Algorithm algorithm,
                                                      const std::filesystem::path& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

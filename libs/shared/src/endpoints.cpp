@@ -13,7 +13,7 @@ namespace {
 
 using Field = std::string Endpoints::*;
 
-constexpr std::array<std::pair<std::string_view, Field>, 22> kFields{{
+constexpr std::array<std::pair<std::string_view, Field>, 23> kFields{{
     {"version_meta", &Endpoints::version_meta},
     {"libraries", &Endpoints::libraries},
     {"assets", &Endpoints::assets},
@@ -28,6 +28,7 @@ constexpr std::array<std::pair<std::string_view, Field>, 22> kFields{{
     {"minecraft_services", &Endpoints::minecraft_services},
     {"modrinth_api", &Endpoints::modrinth_api},
     {"modrinth_cdn", &Endpoints::modrinth_cdn},
+    {"modrinth_web", &Endpoints::modrinth_web},
     {"curseforge_api", &Endpoints::curseforge_api},
     {"mcim_mirror", &Endpoints::mcim_mirror},
     {"version_objects", &Endpoints::version_objects},

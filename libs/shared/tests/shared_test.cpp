@@ -13,6 +13,9 @@ TEST(Digest, KnownVectorsAndStreamingAgree) {
   EXPECT_EQ(shared::digest::hex(Algorithm::Sha256, "abc"),
             "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   EXPECT_EQ(shared::digest::hex_length(Algorithm::Sha512), 128u);
+  EXPECT_EQ(shared::digest::sha512_hex("abc"),
+            "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
+            "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f");
 
   pelmo_testing::TempHome home;
   std::string big(200'000, 'q');

@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testing/fake_service.hpp"
@@ -88,6 +89,88 @@ class FakePlatforms {
                                    {"authors", authors}}}};
     mirror.serve_json("/curseforge/v1/mods/" + std::to_string(mod.id), body);
     curseforge.serve_json("/v1/mods/" + std::to_string(mod.id), body);
+  }
+
+  // Search pages: the hits (Modrinth) or mod records (CurseForge) every search
+  // answers with, and the total the platform reports. CurseForge answers on the
+  // mirror; `curseforge_mirror_without_data` makes the mirror answer without
+  // "data" so the request is repeated at the official API.
+  void set_modrinth_search(nlohmann::json hits, std::uint64_t total) {
+    mirror.serve_json(
+        "/modrinth/v2/search",
+        {{"hits", std::move(hits)}, {"offset", 0}, {"limit", 20}, {"total_hits", total}});
+  }
+  void set_curseforge_search(nlohmann::json data, std::int64_t total,
+                             bool curseforge_mirror_without_data = false) {
+    const nlohmann::json body = {
+        {"data", data},
+        {"pagination",
+         {{"index", 0}, {"pageSize", 20}, {"resultCount", data.size()}, {"totalCount", total}}}};
+    mirror.serve_json("/curseforge/v1/mods/search",
+                      curseforge_mirror_without_data ? nlohmann::json{{"error", "busy"}} : body);
+    curseforge.serve_json("/v1/mods/search", body);
+  }
+
+  // A file body served on the mirror under /files/<name>; returns its address.
+  std::string add_file_body(const std::string& name, std::string body) {
+    mirror.serve("/files/" + name, std::move(body));
+    return mirror.url("/files/" + name);
+  }
+
+  // The version list of a Modrinth project, as GET v2/project/<id>/version gives it.
+  void set_modrinth_versions(const std::string& project_id, nlohmann::json versions) {
+    mirror.serve_json("/modrinth/v2/project/" + project_id + "/version", std::move(versions));
+  }
+  // One Modrinth version record with one primary file.
+  static nlohmann::json modrinth_version(const std::string& id,
+                                         std::vector<std::string> game_versions,
+                                         const std::string& url, const std::string& filename,
+                                         const std::string& sha512, std::uint64_t size) {
+    return {{"id", id},
+            {"version_number", id},
+            {"version_type", "release"},
+            {"loaders", {"fabric"}},
+            {"game_versions", game_versions},
+            {"files",
+             {{{"url", url},
+               {"filename", filename},
+               {"primary", true},
+               {"size", size},
+               {"hashes", {{"sha1", std::string(40, '0')}, {"sha512", sha512}}}}}}};
+  }
+
+  // The files of a CurseForge mod (GET v1/mods/<id>/files) and the answer of
+  // the download-url request of each file without a "downloadUrl".
+  void set_curseforge_files(std::int64_t mod_id, nlohmann::json files) {
+    const std::string path = "/v1/mods/" + std::to_string(mod_id) + "/files";
+    for (const auto& file : files) {
+      if (!file.contains("id")) continue;
+      const std::string url_path =
+          path + "/" + std::to_string(file["id"].get<std::int64_t>()) + "/download-url";
+      if (file.contains("realUrl")) {
+        mirror.serve_json("/curseforge" + url_path, {{"data", file["realUrl"]}});
+      }
+    }
+    mirror.serve_json("/curseforge" + path,
+                      {{"data", std::move(files)},
+                       {"pagination", {{"index", 0}, {"pageSize", 50}, {"totalCount", 1}}}});
+  }
+  // One CurseForge file record; an empty `url` gives a null "downloadUrl" and
+  // `real_url` the address the download-url request answers.
+  static nlohmann::json curseforge_file(std::int64_t id, const std::string& file_name,
+                                        const std::string& url, const std::string& sha1,
+                                        std::uint64_t length, bool available = true,
+                                        const std::string& real_url = {}) {
+    nlohmann::json file = {{"id", id},
+                           {"displayName", file_name},
+                           {"fileName", file_name},
+                           {"isAvailable", available},
+                           {"releaseType", 1},
+                           {"fileLength", length},
+                           {"hashes", {{{"value", sha1}, {"algo", 1}}}},
+                           {"downloadUrl", url.empty() ? nlohmann::json() : nlohmann::json(url)}};
+    if (!real_url.empty()) file["realUrl"] = real_url;
+    return file;
   }
 
   // Service name to base address lines for an endpoints file.

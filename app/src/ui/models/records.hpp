@@ -169,6 +169,137 @@ struct ContentKindRow {
   bool operator==(const ContentKindRow&) const = default;
 };
 
+// One detail chip of a content tile; a chip without a date has an empty `date_kind`.
+struct ChipRow {
+  Q_GADGET
+  Q_PROPERTY(QString text MEMBER text)
+  Q_PROPERTY(QString kind MEMBER kind)
+  Q_PROPERTY(QString hint MEMBER hint)
+  Q_PROPERTY(QString date_kind MEMBER date_kind)
+  Q_PROPERTY(int date_count MEMBER date_count)
+  Q_PROPERTY(int date_year MEMBER date_year)
+  Q_PROPERTY(int date_month MEMBER date_month)
+  Q_PROPERTY(int date_day MEMBER date_day)
+ public:
+  QString text;
+  QString kind;
+  QString hint;
+  QString date_kind;
+  int date_count = 0;
+  int date_year = 0;
+  int date_month = 0;
+  int date_day = 0;
+  bool operator==(const ChipRow&) const = default;
+};
+
+// One tile of a content grid (worlds, mods, resource packs, online results);
+// `chips` holds ChipRow values, the geometry is the grid's layout.
+struct ContentTileRow {
+  Q_GADGET
+  Q_PROPERTY(QString key MEMBER key)
+  Q_PROPERTY(QString title MEMBER title)
+  Q_PROPERTY(QString subtitle MEMBER subtitle)
+  Q_PROPERTY(QString description MEMBER description)
+  Q_PROPERTY(QString link MEMBER link)
+  Q_PROPERTY(QString actions MEMBER actions)
+  Q_PROPERTY(QVariantList chips MEMBER chips)
+  Q_PROPERTY(QImage icon MEMBER icon)
+  Q_PROPERTY(bool icon_loading MEMBER icon_loading)
+  Q_PROPERTY(int spawn_x MEMBER spawn_x)
+  Q_PROPERTY(int spawn_z MEMBER spawn_z)
+  Q_PROPERTY(bool show_subtitle MEMBER show_subtitle)
+  Q_PROPERTY(bool is_world MEMBER is_world)
+  Q_PROPERTY(bool disabled MEMBER disabled)
+  Q_PROPERTY(bool favorite MEMBER favorite)
+  Q_PROPERTY(bool expanded MEMBER expanded)
+  Q_PROPERTY(bool expand_up MEMBER expand_up)
+  Q_PROPERTY(float x MEMBER x)
+  Q_PROPERTY(float y MEMBER y)
+  Q_PROPERTY(float width MEMBER width)
+  Q_PROPERTY(float height MEMBER height)
+  Q_PROPERTY(bool placed MEMBER placed)
+ public:
+  QString key;
+  QString title;
+  QString subtitle;
+  QString description;
+  QString link;
+  QString actions;
+  QVariantList chips;
+  QImage icon;
+  bool icon_loading = false;
+  int spawn_x = 0;
+  int spawn_z = 0;
+  bool show_subtitle = false;
+  bool is_world = false;
+  bool disabled = false;
+  bool favorite = false;
+  bool expanded = false;
+  bool expand_up = false;
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+  bool placed = false;
+  bool operator==(const ContentTileRow&) const = default;
+};
+
+// One screenshot of the overlay's screenshot view.
+struct ScreenshotRow {
+  Q_GADGET
+  Q_PROPERTY(QImage image MEMBER image)
+  Q_PROPERTY(float aspect MEMBER aspect)
+ public:
+  QImage image;
+  float aspect = 1;
+  bool operator==(const ScreenshotRow&) const = default;
+};
+
+// A page number under the online results, or a gap (page -1).
+struct PageButton {
+  Q_GADGET
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(int page MEMBER page)
+ public:
+  QString label;
+  int page = -1;
+  bool operator==(const PageButton&) const = default;
+};
+
+// One filter chip of the online search.
+struct FilterValue {
+  Q_GADGET
+  Q_PROPERTY(QString accent MEMBER accent)
+  Q_PROPERTY(QString label_key MEMBER label_key)
+  Q_PROPERTY(QString text MEMBER text)
+  Q_PROPERTY(QString value MEMBER value)
+  Q_PROPERTY(bool selected MEMBER selected)
+  Q_PROPERTY(bool label_from_key MEMBER label_from_key)
+ public:
+  QString accent;
+  QString label_key;
+  QString text;
+  QString value;
+  bool selected = false;
+  bool label_from_key = false;
+  bool operator==(const FilterValue&) const = default;
+};
+
+// One filter group; `values` holds FilterValue values (none for the version strip).
+struct FilterGroup {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QVariantList values MEMBER values)
+  Q_PROPERTY(float height MEMBER height)
+  Q_PROPERTY(bool is_version_strip MEMBER is_version_strip)
+ public:
+  QString id;
+  QVariantList values;
+  float height = 0;
+  bool is_version_strip = false;
+  bool operator==(const FilterGroup&) const = default;
+};
+
 // One drawing primitive of a laid-out markdown line, relative to the line.
 struct MarkdownItem {
   Q_GADGET

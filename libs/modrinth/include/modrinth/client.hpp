@@ -39,6 +39,20 @@ struct SearchParams {
 [[nodiscard]] std::expected<nlohmann::json, Error> search(const Settings& settings,
                                                           const SearchParams& params);
 
+// Filters of a project's version list; present fields become query parameters
+// in this order, each the compact JSON text the API expects.
+struct VersionParams {
+  std::optional<std::string> loaders;        // e.g. ["fabric"]
+  std::optional<std::string> game_versions;  // e.g. ["1.20.1"]
+  std::optional<bool> featured;
+  std::optional<bool> include_changelog;
+};
+
+// GET v2/project/<id>/version on the mirror; the reply whole, whatever its status.
+[[nodiscard]] std::expected<nlohmann::json, Error> project_versions(const Settings& settings,
+                                                                    const std::string& project_id,
+                                                                    const VersionParams& params);
+
 // POST v2/version_files: digest to version record, for the digests the platform
 // knows. A 4xx reply gives an empty map. A 5xx reply, or a body that is not a
 // JSON object, gives `Http`: the platform did not answer the question.

@@ -32,6 +32,8 @@ class Hasher {
 };
 
 std::string hex(Algorithm algorithm, std::string_view bytes);
+// The SHA-512 digest of `bytes` (128 lower-case hexadecimal characters).
+std::string sha512_hex(std::string_view bytes);
 
 // Streams the file in blocks; an unreadable file returns the error.
 [[nodiscard]] std::expected<std::string, std::error_code> file_hex(

@@ -24,6 +24,7 @@ struct Endpoints {
   std::string minecraft_services = "https://api.minecraftservices.com";
   std::string modrinth_api = "https://api.modrinth.com";
   std::string modrinth_cdn = "https://cdn.modrinth.com";
+  std::string modrinth_web = "https://modrinth.com";  // project pages
   std::string curseforge_api = "https://api.curseforge.com";
   std::string mcim_mirror = "https://mod.mcimirror.top";  // Modrinth and CurseForge API mirror
   std::string version_objects = "https://piston-data.mojang.com";  // client jars by digest

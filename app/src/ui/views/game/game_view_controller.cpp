@@ -1,5 +1,7 @@
 #include "ui/views/game/game_view_controller.hpp"
 
+#include "ui/overlays/content/lists.hpp"
+
 #include <QImageReader>
 #include <QString>
 
@@ -269,6 +271,7 @@ void GameViewController::write_details() {
   bridge.set_last_played_month(played.month);
   bridge.set_last_played_year(played.year);
   bridge.set_is_starred(current->config.is_starred());
+  overlays::content::lists::load_previews(current->id);
 
   if (auto cached = summary_cache_.find(current->id); cached != summary_cache_.end()) {
     bridge.set_content_loading(false);

@@ -1,5 +1,7 @@
 #include "ui/views/game/list_rules.hpp"
 
+#include "ui/views/game/instance_match.hpp"
+
 #include <array>
 #include <cmath>
 
@@ -97,10 +99,7 @@ LastPlayed last_played_text(std::optional<std::uint64_t> ms, const QDateTime& no
 
 bool matches_search(const instance::Instance& item, const QString& needle) {
   if (needle.isEmpty()) return true;
-  const auto& runtime = item.config.runtime;
-  return QString::fromStdString(item.config.name).toLower().contains(needle) ||
-         QString::fromStdString(runtime.minecraft).toLower().contains(needle) ||
-         loader_labels(runtime.mod_loader_type).display.toLower().contains(needle);
+  return instance_matches_query(item, needle.toStdString());
 }
 
 bool is_expanded(const std::map<std::string, bool>& expanded, const std::string& group) {
@@ -114,7 +113,7 @@ ListLayout layout_list(const ListInput& input) {
   const auto& instances = input.instances ? *input.instances : kNone;
   const auto& expanded = input.expanded ? *input.expanded : kAllExpanded;
 
-  QString needle = input.search.trimmed().toLower();
+  QString needle = QString::fromStdString(prepare_query(input.search.toStdString()));
   std::vector<const instance::Instance*> matching;
   for (const auto& item : instances)
     if (matches_search(item, needle)) matching.push_back(&item);

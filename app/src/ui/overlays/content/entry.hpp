@@ -1,0 +1,81 @@
+#pragma once
+// What the content overlay's lists are made of: one entry per world, mod,
+// resource pack or online project, its detail chips, and what an entry stands
+// for when the user acts on it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace ui::overlays::content {
+
+// Decoded RGBA pixels: the only form in which images cross threads.
+struct IconPixels {
+  std::string key;  // the reference they were loaded from; the cache key
+  std::vector<std::uint8_t> rgba;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+};
+
+struct RelativeDate {
+  std::string kind;  // "never", "just-now", "hours-ago", "yesterday", "month-day", "year-month-day"
+  int count = 0;
+  int month = 0;
+  int day = 0;
+  int year = 0;
+  bool operator==(const RelativeDate&) const = default;
+};
+
+struct DetailChip {
+  std::string text;
+  std::string hint;
+  std::string kind;  // "version", "loader-fabric", "game-mode-survival", "last-played", ...
+  std::optional<RelativeDate> date;
+  bool operator==(const DetailChip&) const = default;
+};
+
+struct ContentEntry {
+  std::string key;  // file path, world folder name or project id
+  std::string link;
+  std::string title;
+  std::string subtitle;
+  std::string description;
+  std::vector<DetailChip> chips;
+  std::optional<IconPixels> icon;       // already decoded (worlds, packs)
+  std::optional<std::string> icon_url;  // still to load (mods, online results)
+  std::string actions;                  // "file" or "favorite"
+  std::optional<std::pair<std::int32_t, std::int32_t>> spawn;  // x, z
+  bool show_subtitle = true;
+  bool is_world = false;
+  bool disabled = false;
+};
+
+inline constexpr std::uint8_t kModrinth = 0;
+inline constexpr std::uint8_t kCurseForge = 1;
+
+struct ProjectTarget {
+  std::string id;
+  std::uint8_t platform = kModrinth;
+  bool operator==(const ProjectTarget&) const = default;
+};
+struct FileTarget {
+  std::string path;
+  bool operator==(const FileTarget&) const = default;
+};
+struct WorldTarget {
+  std::string key;
+  bool operator==(const WorldTarget&) const = default;
+};
+using EntryTarget = std::variant<ProjectTarget, FileTarget, WorldTarget>;
+
+// Whether the text starts with "http://" or "https://" (letter case ignored).
+bool is_web_address(std::string_view text);
+
+// The first character upper-cased (full Unicode mapping), the rest unchanged.
+std::string capitalize_first(std::string_view text);
+
+}  // namespace ui::overlays::content

@@ -1,0 +1,221 @@
+#include "ui/overlays/content/grid.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/icon.hpp"
+#include "ui/overlays/content/search.hpp"
+#include "ui/overlays/content/state.hpp"
+#include "ui/overlays/content/wiring.hpp"
+
+namespace ui::overlays::content::grid {
+
+namespace {
+
+QString q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+int saturate(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+    return std::numeric_limits<std::int32_t>::max();
+  }
+  if (value <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
+    return std::numeric_limits<std::int32_t>::min();
+  }
+  return static_cast<int>(value);
+}
+
+int empty_height(int grid_height) {
+  return std::max(grid_height - 52, 0);
+}
+
+}  // namespace
+
+int tile_height(std::uint8_t grid_kind) {
+  switch (grid_kind) {
+    case kGridSaves:
+      return 64;
+    case kGridPacks:
+      return 60;
+    default:
+      return 75;
+  }
+}
+
+int layout_tiles(std::vector<models::ContentTileRow>& rows, int count, int width, int height) {
+  const int inner = std::max(width - 64, 0);
+  const int columns = std::max((inner + 12) / 302, 1);
+  const int tile_width = std::max((inner - 12 * columns + 12) / columns, 0);
+  for (int i = 0; i < count && i < static_cast<int>(rows.size()); ++i) {
+    auto& row = rows[static_cast<std::size_t>(i)];
+    row.x = static_cast<float>((i % columns) * (tile_width + 12) + 4);
+    row.y = static_cast<float>((i / columns) * (height + 12));
+    row.width = static_cast<float>(tile_width);
+    row.height = static_cast<float>(height);
+    row.placed = true;
+  }
+  const int lines = std::max((count + columns - 1) / columns, 1);
+  return (height + 12) * lines + 36;
+}
+
+TileModel* grid_rows(std::uint8_t grid_kind) {
+  auto& bridge = globals::ContentOverlayBridge::get();
+  switch (grid_kind) {
+    case kGridSaves:
+      return &bridge.saves_rows();
+    case kGridMods:
+      return &bridge.mods_rows();
+    case kGridPacks:
+      return &bridge.packs_rows();
+    case kGridResults:
+      return &bridge.results_rows();
+    default:
+      return nullptr;
+  }
+}
+
+void set_grid_height(std::uint8_t grid_kind, int value) {
+  auto& bridge = globals::ContentOverlayBridge::get();
+  const auto height = static_cast<qreal>(value);
+  switch (grid_kind) {
+    case kGridSaves:
+      bridge.set_saves_height(height);
+      break;
+    case kGridMods:
+      bridge.set_mods_height(height);
+      break;
+    case kGridPacks:
+      bridge.set_packs_height(height);
+      break;
+    case kGridResults:
+      bridge.set_results_height(height);
+      break;
+    default:
+      break;
+  }
+}
+
+models::ContentTileRow tile_row(const ContentEntry& entry) {
+  models::ContentTileRow row;
+  row.key = q(entry.key);
+  row.title = q(entry.title);
+  row.subtitle = q(entry.subtitle);
+  row.description = q(entry.description);
+  row.link = q(entry.link);
+  row.actions = q(entry.actions);
+  for (const auto& chip : entry.chips) {
+    models::ChipRow out;
+    out.text = q(chip.text);
+    out.kind = q(chip.kind);
+    out.hint = q(chip.hint);
+    if (chip.date) {
+      out.date_kind = q(chip.date->kind);
+      out.date_count = chip.date->count;
+      out.date_year = chip.date->year;
+      out.date_month = chip.date->month;
+      out.date_day = chip.date->day;
+    }
+    row.chips.push_back(QVariant::fromValue(out));
+  }
+  std::optional<QImage> image;
+  const bool has_url = entry.icon_url && !entry.icon_url->empty();
+  if (entry.icon) {
+    image = icon::icon_image(*entry.icon);
+  } else if (has_url) {
+    image = icon::cached_icon(q(*entry.icon_url));
+  }
+  row.icon_loading = !entry.icon && has_url && !image;
+  if (!row.icon_loading) row.icon = icon::placeholder_icon(image).value_or(QImage());
+  if (entry.spawn) {
+    row.spawn_x = entry.spawn->first;
+    row.spawn_z = entry.spawn->second;
+  }
+  row.show_subtitle = entry.show_subtitle;
+  row.is_world = entry.is_world;
+  row.disabled = entry.disabled;
+  return row;
+}
+
+void apply_list(std::uint8_t grid_kind, std::vector<ContentEntry> entries) {
+  std::vector<icon::IconGroup> groups;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const auto& entry = entries[i];
+    if (entry.icon || !entry.icon_url || entry.icon_url->empty()) continue;
+    if (icon::cached_icon(q(*entry.icon_url))) continue;
+    auto group = std::ranges::find(groups, *entry.icon_url, &icon::IconGroup::url);
+    if (group == groups.end()) {
+      groups.push_back({*entry.icon_url, {}});
+      group = std::prev(groups.end());
+    }
+    group->rows.emplace_back(static_cast<int>(i), entry.key);
+  }
+  auto& state = overlay_state();
+  state.grid_kind = grid_kind;
+  std::vector<models::ContentTileRow> rows;
+  rows.reserve(entries.size());
+  for (const auto& entry : entries) rows.push_back(tile_row(entry));
+  const int height = rows.empty() ? empty_height(state.grid_height)
+                                  : layout_tiles(rows, static_cast<int>(rows.size()),
+                                                 state.grid_width, tile_height(grid_kind));
+  set_grid_height(grid_kind, height);
+  if (auto* model = grid_rows(grid_kind)) model->set_rows(std::move(rows));
+  if (!groups.empty()) icon::fetch_icons(std::move(groups), grid_kind);
+}
+
+void show_grid_kind(std::uint8_t grid_kind) {
+  overlay_state().grid_kind = grid_kind;
+  relayout();
+}
+
+void relayout() {
+  const auto& state = overlay_state();
+  if (state.grid_kind == kGridNone) return;
+  auto* model = grid_rows(state.grid_kind);
+  if (model == nullptr) return;
+  auto rows = model->rows();
+  if (rows.empty()) {
+    set_grid_height(state.grid_kind, empty_height(state.grid_height));
+    return;
+  }
+  set_grid_height(state.grid_kind, layout_tiles(rows, static_cast<int>(rows.size()),
+                                                state.grid_width, tile_height(state.grid_kind)));
+  model->set_rows(std::move(rows));
+}
+
+void grid_resized(double width, double height) {
+  globals::ContentOverlayBridge::get().set_grid_height(height);
+  auto& state = overlay_state();
+  state.grid_width = saturate(width);
+  state.grid_height = saturate(height);
+  search::refresh_group_heights();
+  relayout();
+}
+
+void refresh_favorite_marks() {
+  auto& state = overlay_state();
+  auto& model = globals::ContentOverlayBridge::get().results_rows();
+  auto rows = model.rows();
+  bool changed = false;
+  for (auto& row : rows) {
+    auto found = state.targets.find(row.key.toStdString());
+    if (found == state.targets.end()) continue;
+    const auto* project = std::get_if<ProjectTarget>(&found->second);
+    if (project == nullptr) continue;
+    const bool favorite = wiring::is_favorite(state, project->platform, project->id);
+    if (favorite != row.favorite) {
+      row.favorite = favorite;
+      changed = true;
+    }
+  }
+  if (changed) model.set_rows(std::move(rows));
+  if (state.detail) {
+    globals::ContentOverlayBridge::get().set_detail_favorite(
+        wiring::is_favorite(state, state.detail->platform, state.detail->project_id));
+  }
+}
+
+}  // namespace ui::overlays::content::grid

@@ -1,0 +1,35 @@
+#pragma once
+// The tile grids of the content overlay: turning entries into tile rows, the
+// tile layout by the viewport width, and the favourite marks of online results.
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/models/records.hpp"
+#include "ui/models/row_model.hpp"
+#include "ui/overlays/content/entry.hpp"
+
+namespace ui::overlays::content::grid {
+
+using TileModel = models::RowModel<models::ContentTileRow>;
+
+int tile_height(std::uint8_t grid_kind);  // 64, 75, 60, 75
+
+// Places the first `count` rows in columns for `width`; returns the content height.
+int layout_tiles(std::vector<models::ContentTileRow>& rows, int count, int width, int tile_height);
+
+// The bridge's model of a grid kind; none for 255.
+TileModel* grid_rows(std::uint8_t grid_kind);
+void set_grid_height(std::uint8_t grid_kind, int value);
+
+models::ContentTileRow tile_row(const ContentEntry& entry);
+
+// Replaces a grid's rows by the entries (in place when the count holds) and
+// starts fetching the icons they still lack.
+void apply_list(std::uint8_t grid_kind, std::vector<ContentEntry> entries);
+void show_grid_kind(std::uint8_t grid_kind);
+void relayout();
+void grid_resized(double width, double height);
+void refresh_favorite_marks();
+
+}  // namespace ui::overlays::content::grid

@@ -1,0 +1,58 @@
+#pragma once
+// Images of the content overlay: loading and decoding references off the UI
+// thread, the per-thread image caches (500 entries, cleared whole when full),
+// the built-in placeholder, and the task that fetches the icons a grid lacks.
+
+#include <QImage>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "shared/http_cache.hpp"
+#include "ui/overlays/content/entry.hpp"
+#include "ui/overlays/content/state.hpp"
+
+namespace ui::overlays::content::icon {
+
+inline constexpr std::size_t kCacheLimit = 500;
+inline constexpr std::size_t kMaxPendingLoads = 16;
+
+using HttpCache = std::shared_ptr<shared::http_cache::Cache>;
+
+// The bytes of a `data:` URL (Base64 payloads only) or of an http(s) address
+// through the response cache; nothing for any other reference. Blocks.
+std::optional<std::string> fetch_icon(const std::string& reference, const HttpCache& cache);
+std::optional<IconPixels> decode_icon(std::string key, std::string_view bytes);
+// Fetch and decode, with one more fetch of an address whose bytes did not decode.
+std::optional<IconPixels> load_icon(const std::string& reference, const HttpCache& cache);
+
+enum class Cache { Icons, Screenshots };
+std::optional<QImage> cached_icon(const QString& url);
+QImage icon_image(const IconPixels& pixels);
+std::pair<QImage, float> aspect_image(const IconPixels& pixels, Cache cache);
+std::optional<QImage> placeholder_icon(std::optional<QImage> image);
+std::size_t cache_size(Cache cache);
+
+struct IconGroup {
+  std::string url;
+  std::vector<std::pair<int, std::string>> rows;  // (row index, entry key)
+};
+
+// Loads the groups' icons, at most 16 at a time, and posts each as it arrives.
+void fetch_icons(std::vector<IconGroup> groups, std::uint8_t grid_kind);
+// The UI-thread delivery of one group's icon.
+void apply_icon(const std::optional<IconPixels>& pixels,
+                const std::vector<std::pair<int, std::string>>& rows, std::uint8_t grid_kind);
+
+// Follows GameViewBridge.current_instance_id: a new instance drops the targets,
+// the inline icons and the screenshots of the old one.
+void sync_instance(ContentOverlayState& state);
+
+}  // namespace ui::overlays::content::icon

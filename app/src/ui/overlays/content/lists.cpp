@@ -1,0 +1,355 @@
+#include "ui/overlays/content/lists.hpp"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "content/mods/remote/list.hpp"
+#include "content/mods/remote/lookup.hpp"
+#include "content/resourcepack.hpp"
+#include "content/saves.hpp"
+#include "content/screenshots.hpp"
+#include "shared/utf8.hpp"
+#include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/grid.hpp"
+#include "ui/overlays/content/icon.hpp"
+#include "ui/overlays/content/services.hpp"
+#include "ui/overlays/content/state.hpp"
+#include "ui/views/game/list_rules.hpp"
+
+namespace ui::overlays::content::lists {
+
+namespace {
+
+using nlohmann::json;
+
+struct WorldSummary {
+  std::string folder;
+  std::optional<std::string> level_name;
+  std::optional<std::int64_t> game_type;
+  bool commands = false;
+  std::optional<std::int64_t> last_played;
+  std::optional<std::array<std::int32_t, 3>> spawn;
+};
+
+WorldSummary summarise(const std::string& folder, const ::content::nbt::Value& root) {
+  WorldSummary out{folder, {}, {}, false, {}, {}};
+  const auto* data = ::content::saves::nbt_get(root, "Data");
+  if (data == nullptr || data->get_if<::content::nbt::Compound>() == nullptr) return out;
+  if (const auto* name = ::content::saves::nbt_get(*data, "LevelName")) {
+    if (const auto* text = name->as_str()) out.level_name = *text;
+  }
+  out.game_type = ::content::saves::nbt_get_i64(*data, "GameType");
+  out.commands = ::content::saves::nbt_get_i64(*data, "allowCommands").value_or(0) != 0;
+  out.last_played = ::content::saves::nbt_get_i64(*data, "LastPlayed");
+  if (const auto* spawn = ::content::saves::nbt_get(*data, "spawn")) {
+    if (const auto* pos = ::content::saves::nbt_get(*spawn, "pos")) {
+      if (const auto* ints = pos->get_if<std::vector<std::int32_t>>(); ints && ints->size() == 3) {
+        out.spawn = std::array<std::int32_t, 3>{(*ints)[0], (*ints)[1], (*ints)[2]};
+      }
+    }
+  }
+  return out;
+}
+
+RelativeDate relative_date(std::int64_t ms) {
+  std::optional<std::uint64_t> when;
+  if (ms >= 0) when = static_cast<std::uint64_t>(ms);
+  auto text = views::game::last_played_text(when, QDateTime::currentDateTime());
+  return {text.kind.toStdString(), text.hours, text.month, text.day, text.year};
+}
+
+ContentEntry world_entry(const WorldSummary& world, std::optional<IconPixels> icon) {
+  ContentEntry entry;
+  entry.key = world.folder;
+  entry.title = world.level_name.value_or(world.folder);
+  entry.subtitle = world.folder;
+  static const char* const modes[] = {"game-mode-survival", "game-mode-creative",
+                                      "game-mode-adventure", "game-mode-spectator"};
+  if (world.game_type && *world.game_type >= 0 && *world.game_type <= 3) {
+    entry.chips.push_back(kind_chip(modes[*world.game_type]));
+  }
+  if (world.commands) entry.chips.push_back(kind_chip("command-enabled"));
+  if (world.last_played) {
+    entry.chips.push_back({.kind = "last-played", .date = relative_date(*world.last_played)});
+  }
+  entry.icon = std::move(icon);
+  entry.actions = "file";
+  if (world.spawn) entry.spawn = std::pair{(*world.spawn)[0], (*world.spawn)[2]};
+  entry.show_subtitle = true;
+  entry.is_world = true;
+  return entry;
+}
+
+std::optional<std::string> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(bytes).str();
+}
+
+std::optional<std::int64_t> int_at(const json& value, const char* pointer) {
+  const json::json_pointer ptr(pointer);
+  if (!value.contains(ptr)) return std::nullopt;
+  const auto& found = value.at(ptr);
+  if (!found.is_number_integer()) return std::nullopt;
+  if (found.is_number_unsigned() &&
+      found.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
+    return std::nullopt;
+  }
+  return found.get<std::int64_t>();
+}
+
+// Bumps and returns the request number of a grid kind's local list.
+std::uint64_t next_load(std::uint8_t grid_kind) {
+  return ++overlay_state().list_loads[grid_kind];
+}
+
+void set_loading(std::uint8_t grid_kind, bool loading) {
+  auto& bridge = globals::ContentOverlayBridge::get();
+  if (grid_kind == kGridSaves) bridge.set_saves_loading(loading);
+  if (grid_kind == kGridMods) bridge.set_mods_loading(loading);
+  if (grid_kind == kGridPacks) bridge.set_packs_loading(loading);
+}
+
+void deliver(std::uint8_t grid_kind, std::uint64_t number, std::vector<ContentEntry> entries) {
+  auto& state = overlay_state();
+  // An older load (of this or another instance) must not replace a newer one.
+  if (state.list_loads[grid_kind] != number) return;
+  for (const auto& entry : entries) {
+    if (grid_kind == kGridSaves) {
+      state.targets[entry.key] = WorldTarget{entry.key};
+    } else {
+      state.targets[entry.key] = FileTarget{entry.key};
+    }
+  }
+  grid::apply_list(grid_kind, std::move(entries));
+  set_loading(grid_kind, false);
+}
+
+template <class Load>
+void start(std::uint8_t grid_kind, Load load) {
+  set_loading(grid_kind, true);
+  const auto number = next_load(grid_kind);
+  const auto& svc = services();
+  support::runtime::spawn_blocking_task([load = std::move(load), number, grid_kind,
+                                         window = svc.window, svc_copy = svc,
+                                         id = overlay_state().instance_id](std::stop_token) {
+    auto entries = load(svc_copy, id);
+    support::ui::post(window, [grid_kind, number, entries = std::move(entries)]() mutable {
+      deliver(grid_kind, number, std::move(entries));
+    });
+  });
+}
+
+std::vector<::content::ResolvedMod> list_mods(const Services& svc, const std::string& id) {
+  return ::content::mods::remote::list_mods(
+      svc.instance_dir(id), svc.cache_dir,
+      ::content::mods::remote::online_lookups(svc.modrinth(), svc.curseforge()));
+}
+
+}  // namespace
+
+DetailChip kind_chip(std::string kind) {
+  return {.kind = std::move(kind)};
+}
+
+DetailChip text_chip(std::string text, std::string kind) {
+  return {.text = std::move(text), .kind = std::move(kind)};
+}
+
+std::optional<ContentEntry> mod_entry(const ::content::ResolvedMod& mod) {
+  if (mod.embedded) return std::nullopt;
+  ContentEntry entry;
+  entry.key = shared::utf8::lossy(mod.path.string());
+  entry.title = mod.name;
+  entry.subtitle = "by ";
+  for (std::size_t i = 0; i < mod.authors.size(); ++i) {
+    if (i > 0) entry.subtitle += ",";
+    entry.subtitle += mod.authors[i].name;
+  }
+  entry.description = mod.description.value_or("");
+  if (mod.loader != ::content::ModKind::Unknown) {
+    const std::string id(::content::to_string(mod.loader));
+    entry.chips.push_back(text_chip(capitalize_first(id), "loader-" + id));
+  }
+  if (mod.version) entry.chips.push_back(text_chip(*mod.version, "version"));
+  entry.icon_url = mod.icon;
+  entry.actions = "file";
+  entry.show_subtitle = true;
+  entry.disabled = mod.disabled;
+  return entry;
+}
+
+std::optional<std::string> pack_format_text(const json& metadata) {
+  const auto min = int_at(metadata, "/pack/min_format/0");
+  if (!min) return std::nullopt;
+  const auto max = int_at(metadata, "/pack/max_format/0");
+  if (!max) return std::to_string(*min) + "+";
+  if (*max == *min) return std::to_string(*min);
+  return std::to_string(*min) + "-" + std::to_string(*max);
+}
+
+void open_saves() {
+  start(kGridSaves, [](const Services& svc, const std::string& id) {
+    std::vector<WorldSummary> worlds;
+    if (auto listed = ::content::saves::list_saves(svc.instances_root, id)) {
+      for (const auto& [folder, root] : *listed) worlds.push_back(summarise(folder, root));
+    }
+    std::vector<ContentEntry> entries;
+    for (const auto& world : worlds) {
+      std::optional<IconPixels> icon;
+      if (auto reference = ::content::saves::read_save(svc.instances_root, id, world.folder)) {
+        icon = icon::load_icon(*reference, svc.http_cache);
+      }
+      entries.push_back(world_entry(world, std::move(icon)));
+    }
+    std::ranges::stable_sort(entries, {}, &ContentEntry::key);
+    return entries;
+  });
+}
+
+void open_mods() {
+  start(kGridMods, [](const Services& svc, const std::string& id) {
+    std::vector<ContentEntry> entries;
+    for (const auto& mod : list_mods(svc, id)) {
+      if (auto entry = mod_entry(mod)) entries.push_back(std::move(*entry));
+    }
+    return entries;
+  });
+}
+
+void open_packs() {
+  start(kGridPacks, [](const Services& svc, const std::string& id) {
+    std::vector<ContentEntry> entries;
+    auto packs = ::content::list_resource_packs(svc.instances_root, id);
+    if (!packs) return entries;
+    for (const auto& pack : *packs) {
+      ContentEntry entry;
+      if (auto version = pack_format_text(pack.metadata)) {
+        entry.chips.push_back(text_chip(*version, "version"));
+      }
+      entry.key = shared::utf8::lossy(pack.path.string());
+      entry.title = pack.name;
+      const json::json_pointer description("/pack/description");
+      if (pack.metadata.contains(description) && pack.metadata.at(description).is_string()) {
+        entry.description = pack.metadata.at(description).get<std::string>();
+      }
+      if (pack.icon) entry.icon = icon::load_icon(*pack.icon, svc.http_cache);
+      entry.actions = "file";
+      entry.show_subtitle = false;
+      entries.push_back(std::move(entry));
+    }
+    return entries;
+  });
+}
+
+void load_screenshots(const std::string& instance_id) {
+  const auto& svc = services();
+  support::runtime::spawn_blocking_task(
+      [window = svc.window, root = svc.instances_root, instance_id](std::stop_token) {
+        std::vector<IconPixels> shots;
+        if (auto paths = ::content::list_screenshots(root, instance_id)) {
+          for (const auto& path : *paths) {
+            auto bytes = read_file(path);
+            if (!bytes) continue;
+            if (auto pixels = icon::decode_icon(path, *bytes)) shots.push_back(std::move(*pixels));
+          }
+        }
+        support::ui::post(window, [shots = std::move(shots)] {
+          std::vector<models::ScreenshotRow> rows;
+          for (const auto& pixels : shots) {
+            auto [image, aspect] = icon::aspect_image(pixels, icon::Cache::Screenshots);
+            models::ScreenshotRow row;
+            row.image = image;
+            row.aspect = aspect;
+            rows.push_back(std::move(row));
+          }
+          auto& bridge = globals::ContentOverlayBridge::get();
+          bridge.entries().set_rows(std::move(rows));
+          bridge.set_screenshots_loading(false);
+          bridge.set_selected_index(0);
+          if (auto first = bridge.entries().row(0)) bridge.set_selected_entry(first->image);
+        });
+      });
+}
+
+void select_screenshot(int index) {
+  auto& bridge = globals::ContentOverlayBridge::get();
+  const int count = bridge.entries().rowCount();
+  if (count == 0) return;
+  const int clamped = std::clamp(index, 0, count - 1);
+  bridge.set_selected_index(clamped);
+  if (auto row = bridge.entries().row(clamped)) bridge.set_selected_entry(row->image);
+}
+
+PreviewSet collect_previews(const Services& svc, const std::string& instance_id) {
+  PreviewSet set;
+  if (auto listed = ::content::saves::list_saves(svc.instances_root, instance_id)) {
+    std::vector<std::string> names;
+    for (const auto& [folder, root] : *listed) names.push_back(folder);
+    std::ranges::sort(names);
+    for (std::size_t i = 0; i < names.size() && i < 5; ++i) {
+      auto reference = ::content::saves::read_save(svc.instances_root, instance_id, names[i]);
+      if (!reference) continue;
+      if (auto pixels = icon::load_icon(*reference, svc.http_cache)) set.saves.push_back(*pixels);
+    }
+  }
+  std::size_t tried = 0;
+  for (const auto& mod : list_mods(svc, instance_id)) {
+    if (mod.embedded || !mod.icon) continue;
+    if (tried++ == 5) break;
+    if (auto pixels = icon::load_icon(*mod.icon, svc.http_cache)) set.mods.push_back(*pixels);
+  }
+  if (auto packs = ::content::list_resource_packs(svc.instances_root, instance_id)) {
+    tried = 0;
+    for (const auto& pack : *packs) {
+      if (!pack.icon) continue;
+      if (tried++ == 5) break;
+      if (auto pixels = icon::load_icon(*pack.icon, svc.http_cache)) set.packs.push_back(*pixels);
+    }
+  }
+  if (auto paths = ::content::list_screenshots(svc.instances_root, instance_id)) {
+    for (std::size_t i = 0; i < paths->size() && i < 5; ++i) {
+      auto bytes = read_file((*paths)[i]);
+      if (!bytes) continue;
+      if (auto pixels = icon::decode_icon((*paths)[i], *bytes)) {
+        set.screenshots.push_back(*pixels);
+      }
+    }
+  }
+  return set;
+}
+
+void load_previews(const std::string& instance_id) {
+  if (services().instances_root.empty()) return;  // the overlay is not wired (tests)
+  support::runtime::spawn_blocking_task([svc = services(), instance_id](std::stop_token) {
+    auto set = collect_previews(svc, instance_id);
+    const auto window = svc.window;
+    support::ui::post(window, [set = std::move(set)] {
+      auto rows = [](const std::vector<IconPixels>& list) {
+        std::vector<models::ContentPreviewRow> out;
+        for (const auto& pixels : list) {
+          models::ContentPreviewRow row;
+          row.image = icon::icon_image(pixels);
+          out.push_back(std::move(row));
+        }
+        return out;
+      };
+      auto& bridge = globals::GameViewBridge::get();
+      bridge.saves_previews().set_rows(rows(set.saves));
+      bridge.mods_previews().set_rows(rows(set.mods));
+      bridge.resourcepacks_previews().set_rows(rows(set.packs));
+      bridge.screenshots_previews().set_rows(rows(set.screenshots));
+    });
+  });
+}
+
+}  // namespace ui::overlays::content::lists

@@ -1,0 +1,39 @@
+#pragma once
+// The local lists of the content overlay (worlds, mods, resource packs), the
+// screenshot view and the instance page's preview strips: loaded off the UI
+// thread, delivered as entries to the grids.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/resolved_mod.hpp"
+#include "nlohmann/json.hpp"
+#include "ui/overlays/content/entry.hpp"
+#include "ui/overlays/content/services.hpp"
+
+namespace ui::overlays::content::lists {
+
+DetailChip kind_chip(std::string kind);
+DetailChip text_chip(std::string text, std::string kind);
+std::optional<ContentEntry> mod_entry(const ::content::ResolvedMod& mod);
+// "34-46", "46", "46+" from `pack.mcmeta`; none without a minimum format.
+std::optional<std::string> pack_format_text(const nlohmann::json& metadata);
+
+void open_saves();
+void open_mods();
+void open_packs();
+
+// The screenshot view: loads the instance's screenshots; the selection clamps.
+void load_screenshots(const std::string& instance_id);
+void select_screenshot(int index);
+
+// The four preview strips of the instance page (five images each at most).
+struct PreviewSet {
+  std::vector<IconPixels> saves, mods, packs, screenshots;
+};
+PreviewSet collect_previews(const Services& svc, const std::string& instance_id);
+void load_previews(const std::string& instance_id);
+
+}  // namespace ui::overlays::content::lists

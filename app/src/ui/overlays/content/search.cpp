@@ -1,0 +1,208 @@
+#include "ui/overlays/content/search.hpp"
+
+#include "logging/log.hpp"
+#include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/grid.hpp"
+#include "ui/overlays/content/services.hpp"
+#include "ui/overlays/content/wiring.hpp"
+
+namespace ui::overlays::content::search {
+
+namespace {
+
+QString q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string current_list_key(const ContentOverlayState& state) {
+  return list_key(state.content_kind, state.platform);
+}
+
+models::FilterValue filter_value(const FilterValueSpec& spec) {
+  models::FilterValue value;
+  value.accent = q(spec.accent);
+  value.label_key = q(spec.label_key);
+  value.text = q(spec.text);
+  value.value = q(spec.value);
+  value.selected = spec.selected;
+  value.label_from_key = spec.label_from_key;
+  return value;
+}
+
+}  // namespace
+
+std::pair<std::uint64_t, std::uint64_t> current_page(const ContentOverlayState& state) {
+  auto found = state.list_pages.find(current_list_key(state));
+  if (found == state.list_pages.end()) return {1, 0};
+  return {found->second.page, found->second.page_count};
+}
+
+SearchReply fetch_page(const SearchRequest& request, const modrinth::Settings& modrinth,
+                       const curseforge::Settings& curseforge, const std::string& website) {
+  SearchReply reply{request.list_key,
+                    request.request_key,
+                    std::string(),
+                    0,
+                    request.generation,
+                    request.page,
+                    {}};
+  if (request.platform == kCurseForge) {
+    auto body = curseforge::get_v1(curseforge, curseforge_query(request));
+    if (!body) {
+      reply.outcome = body.error().message();
+      return reply;
+    }
+    auto read = read_curseforge_reply(*body);
+    reply.outcome = std::move(read.results);
+    reply.total = read.total;
+  } else {
+    auto body = modrinth::search(modrinth, modrinth_params(request));
+    if (!body) {
+      reply.outcome = body.error().message();
+      return reply;
+    }
+    auto read = read_modrinth_reply(*body, request.kind, website);
+    reply.outcome = std::move(read.results);
+    reply.total = read.total;
+  }
+  return reply;
+}
+
+void run_search(std::uint64_t page) {
+  auto& state = overlay_state();
+  state.page = page;
+  const auto key = current_list_key(state);
+  const auto request = request_key(state, page);
+  auto& list_page = state.list_pages[key];
+  const ListPage previous = list_page;
+  list_page.page = page;
+  auto& list = state.list_searches[key];
+  ++list.generation;
+  if (auto cached = list.cache.find(request); cached != list.cache.end()) {
+    show_results(key, page, cached->second.results, cached->second.total);
+    return;
+  }
+  auto snap = snapshot(state, page);
+  snap.generation = list.generation;
+  globals::ContentOverlayBridge::get().set_results_loading(true);
+  update_page_buttons();
+  const auto& svc = services();
+  support::runtime::spawn_blocking_task([snap = std::move(snap), previous, window = svc.window,
+                                         modrinth = svc.modrinth(), curseforge = svc.curseforge(),
+                                         website = svc.endpoints.modrinth_web](std::stop_token) {
+    auto reply = fetch_page(snap, modrinth, curseforge, website);
+    reply.previous = previous;
+    support::ui::post(window,
+                      [reply = std::move(reply)]() mutable { apply_reply(std::move(reply)); });
+  });
+}
+
+void apply_reply(SearchReply reply) {
+  auto& state = overlay_state();
+  auto list = state.list_searches.find(reply.list_key);
+  if (list == state.list_searches.end() || list->second.generation != reply.generation) return;
+  if (auto* error = std::get_if<std::string>(&reply.outcome)) {
+    logging::error(kSearchTarget, "content search failed: {}", *error);
+    globals::ContentOverlayBridge::get().set_results_loading(false);
+    // The page that was asked for did not come: the list shows the page it had.
+    state.list_pages[reply.list_key] = reply.previous;
+    update_page_buttons();
+    return;
+  }
+  auto& results = std::get<std::vector<SearchResult>>(reply.outcome);
+  // Cached under the key the request was made with: the state may have moved
+  // on (another list, a reset query) since the request left.
+  list->second.cache[reply.request_key] = CachedReply{results, reply.total};
+  show_results(reply.list_key, reply.page, std::move(results), reply.total);
+}
+
+void show_results(const std::string& key, std::uint64_t page, std::vector<SearchResult> results,
+                  std::uint64_t total) {
+  auto& state = overlay_state();
+  if (key != current_list_key(state)) return;
+  globals::ContentOverlayBridge::get().set_results_loading(false);
+  // Under a local list the rows and targets belong to the local files.
+  if (state.source == "local") return;
+  if (state.favorites_only) {
+    std::erase_if(results, [&](const SearchResult& result) {
+      return !wiring::is_favorite(state, result.target.platform, result.target.id);
+    });
+  }
+  state.targets.clear();
+  for (const auto& result : results) state.targets[result.target.id] = result.target;
+  state.list_pages[key] = ListPage{page, page_count_of(total)};
+  state.page = page;
+  std::vector<ContentEntry> entries;
+  entries.reserve(results.size());
+  for (auto& result : results) entries.push_back(std::move(result.entry));
+  grid::apply_list(kGridResults, std::move(entries));
+  update_page_buttons();
+}
+
+void update_page_buttons() {
+  auto& state = overlay_state();
+  auto [page, count] = current_page(state);
+  // A request in flight shows its page as current; a failed one gives it back.
+  auto& bridge = globals::ContentSearchBridge::get();
+  bridge.set_result_page(static_cast<int>(page));
+  bridge.set_result_page_count(static_cast<int>(count));
+  std::vector<models::PageButton> rows;
+  for (const auto& spec : page_buttons(page, count)) {
+    models::PageButton button;
+    button.label = q(spec.label);
+    button.page = spec.page;
+    rows.push_back(std::move(button));
+  }
+  bridge.page_buttons().set_rows(std::move(rows));
+}
+
+void rebuild_filters() {
+  auto& state = overlay_state();
+  auto& bridge = globals::ContentSearchBridge::get();
+  std::vector<models::FilterValue> versions;
+  for (const auto& spec : version_row(state)) versions.push_back(filter_value(spec));
+  bridge.version_rows().set_rows(std::move(versions));
+  std::vector<models::FilterGroup> groups;
+  for (const auto& spec : filter_groups(state)) {
+    models::FilterGroup group;
+    group.id = q(spec.id);
+    group.is_version_strip = spec.is_version_strip;
+    for (const auto& value : spec.values)
+      group.values.push_back(QVariant::fromValue(filter_value(value)));
+    group.height = spec.is_version_strip ? 26.0f : 0.0f;
+    groups.push_back(std::move(group));
+  }
+  bridge.set_version_group_index(version_group_index(state.content_kind));
+  bridge.filter_groups().set_rows(std::move(groups));
+  refresh_group_heights();
+}
+
+void refresh_group_heights() {}
+
+void on_search() {
+  overlay_state().query = globals::ContentSearchBridge::get().query().toStdString();
+  run_search(1);
+}
+
+void on_go_to_page(int page) {
+  const std::uint64_t wanted = page < 1 ? 1 : static_cast<std::uint64_t>(page);
+  if (wanted > current_page(overlay_state()).second) return;
+  run_search(wanted);
+}
+
+void on_toggle_filter(const std::string& value) {
+  toggle_filter(overlay_state(), value);
+  rebuild_filters();
+  run_search(1);
+}
+
+void register_handlers() {
+  auto& bridge = globals::ContentSearchBridge::get();
+  bridge.on_search([] { on_search(); });
+  bridge.on_go_to_page([](int page) { on_go_to_page(page); });
+  bridge.on_toggle_filter([](const QString& value) { on_toggle_filter(value.toStdString()); });
+}
+
+}  // namespace ui::overlays::content::search

@@ -1,0 +1,94 @@
+#pragma once
+// The content overlay's one state record, kept on the UI thread for the
+// program's life and shared by every module of the overlay.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "content/resolved_mod.hpp"
+#include "support/ui/post.hpp"
+#include "ui/overlays/content/entry.hpp"
+
+namespace ui::overlays::content {
+
+inline constexpr std::uint8_t kGridSaves = 0;
+inline constexpr std::uint8_t kGridMods = 1;
+inline constexpr std::uint8_t kGridPacks = 2;
+inline constexpr std::uint8_t kGridResults = 3;
+inline constexpr std::uint8_t kGridNone = 255;
+
+inline constexpr std::uint8_t kKindMods = 0;
+inline constexpr std::uint8_t kKindResourcePacks = 1;
+inline constexpr std::uint8_t kKindPacks = 2;
+
+struct DetailTarget {
+  std::string project_id;
+  std::vector<::content::ResolvedMod> installed_files;
+  std::uint8_t platform = kModrinth;
+  std::uint8_t content_kind = kKindMods;
+};
+
+struct SearchResult {
+  ContentEntry entry;
+  ProjectTarget target;
+};
+
+struct ListPage {
+  std::uint64_t page = 1;
+  std::uint64_t page_count = 0;
+};
+
+struct CachedReply {
+  std::vector<SearchResult> results;
+  std::uint64_t total = 0;
+};
+
+struct ListSearch {
+  std::string instance_signature;
+  std::map<std::string, CachedReply> cache;  // by request key
+  std::uint64_t generation = 0;
+};
+
+struct ContentOverlayState {
+  std::vector<float> version_chip_widths;
+  std::string instance_id;
+  std::string source = "local";
+  std::string query;
+  std::vector<std::string> selected_loaders;
+  std::vector<std::string> selected_versions;
+  std::vector<std::string> selected_categories;
+  std::uint64_t page = 0;
+  bool favorites_only = false;
+  std::vector<std::string> available_versions;
+  std::optional<DetailTarget> detail;
+  std::set<std::string> favorites;
+  std::unordered_map<std::string, EntryTarget> targets;
+  std::map<std::string, ListPage> list_pages;
+  std::map<std::string, ListSearch> list_searches;
+  support::ui::RequestGeneration install_generation;
+  std::uint64_t detail_generation = 0;
+  std::uint8_t platform = kModrinth;
+  std::uint8_t content_kind = kKindMods;
+  std::map<std::string, float> chip_widths;
+  std::uint64_t version_page = 0;
+  std::int32_t grid_width = 0;
+  std::int32_t grid_height = 0;
+  std::uint8_t grid_kind = kGridNone;
+
+  // Request numbers of the local list loads (one per grid kind 0-2) and of the
+  // source switches: a delivery that is not the newest of its kind is dropped,
+  // so a slow load of another instance's list never replaces a newer one.
+  std::uint64_t list_loads[3] = {0, 0, 0};
+  std::uint64_t source_switches = 0;
+};
+
+// The UI thread's state, made on first use.
+ContentOverlayState& overlay_state();
+
+}  // namespace ui::overlays::content

@@ -1,0 +1,708 @@
+// The content overlay's controller without a window: the UI globals offscreen,
+// the real instance files in a temporary home, the fake platforms on loopback,
+// argv-recording `dbus-send` and `xdg-open` on PATH.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "content/favorites.hpp"
+#include "instance/instances.hpp"
+#include "shared/digest.hpp"
+#include "testing/fake_platforms.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/log_capture.hpp"
+#include "testing/nbt_writer.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/grid.hpp"
+#include "ui/overlays/content/icon.hpp"
+#include "ui/overlays/content/lists.hpp"
+#include "ui/overlays/content/search.hpp"
+#include "ui/overlays/content/state.hpp"
+#include "ui/overlays/content/wiring.hpp"
+#include "widget_gallery.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace nbt = pelmo_testing::nbt;
+namespace content = ui::overlays::content;
+using json = nlohmann::json;
+using pelmo_testing::FakePlatforms;
+using pelmo_testing::RecordedRequest;
+using ui::globals::ContentOverlayBridge;
+using ui::globals::ContentSearchBridge;
+
+constexpr int kWait = 10000;
+
+json hits(const std::string& prefix, int count) {
+  json out = json::array();
+  for (int i = 0; i < count; ++i) {
+    out.push_back({{"project_id", prefix + std::to_string(i)},
+                   {"slug", prefix + std::to_string(i)},
+                   {"title", prefix + " " + std::to_string(i)},
+                   {"author", "someone"},
+                   {"categories", {"fabric"}}});
+  }
+  return out;
+}
+
+std::string world_level(const std::string& name, std::int32_t game_type, std::int8_t commands,
+                        std::vector<std::int32_t> pos) {
+  std::vector<std::string> data = {nbt::int_("GameType", game_type),
+                                   nbt::byte("allowCommands", commands),
+                                   nbt::long_("LastPlayed", 1700000000123)};
+  if (!name.empty()) data.push_back(nbt::string("LevelName", name));
+  data.push_back(nbt::compound("spawn", {nbt::array(nbt::kIntArray, "pos", pos)}));
+  return pelmo_testing::gzip(nbt::document({nbt::compound("Data", data)}));
+}
+
+class ContentOverlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    root_ = home_.root() / "instances";
+    launcher_ = home_.root() / "launcher";
+    fs::create_directories(root_);
+    fs::create_directories(launcher_);
+    make_instance("inst", "1.20.1", instance::ModLoaderType::Fabric);
+    bin_ = home_.root() / "bin";
+    fs::create_directories(bin_);
+    for (const char* tool : {"dbus-send", "xdg-open"}) {
+      pelmo_testing::write_file(bin_ / tool,
+                                "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"" +
+                                    (home_.root() / tool).string() + ".argv\"\n");
+      fs::permissions(bin_ / tool, fs::perms::owner_all);
+    }
+    old_path_ = std::getenv("PATH");
+    setenv("PATH", (bin_.string() + ":" + old_path_).c_str(), 1);
+
+    // Every test starts from a fresh overlay state and empty lists.
+    content::overlay_state() = content::ContentOverlayState{};
+    auto& bridge = ContentOverlayBridge::get();
+    for (auto* model : {&bridge.saves_rows(), &bridge.mods_rows(), &bridge.packs_rows(),
+                        &bridge.results_rows()}) {
+      model->set_rows({});
+    }
+    ui::globals::GameViewBridge::get().set_current_instance_id(QStringLiteral("inst"));
+
+    content::Services svc;
+    svc.window = &window_;
+    svc.instances_root = root_;
+    svc.launcher_dir = launcher_;
+    svc.cache_dir = home_.root() / "cache";
+    svc.endpoints.mcim_mirror = platforms_.mirror.base_url();
+    svc.endpoints.modrinth_api = platforms_.modrinth.base_url();
+    svc.endpoints.curseforge_api = platforms_.curseforge.base_url();
+    svc.endpoints.modrinth_web = "https://modrinth.example";
+    svc.http = shared::make_http_client("0.0.0-test", false);
+    fs::create_directories(home_.root() / "http");
+    shared::http_cache::Options options;
+    options.address_allowed = [](const auto&) { return true; };
+    svc.http_cache =
+        std::make_shared<shared::http_cache::Cache>(home_.root() / "http", svc.http, options);
+    svc.curseforge_key = "test-key";
+    content::wiring::install(std::move(svc));
+    content::grid::grid_resized(656, 600);
+  }
+  void TearDown() override {
+    setenv("PATH", old_path_.c_str(), 1);
+    // Later tests of this program drive the game view without the overlay.
+    content::services() = {};
+    ui::globals::GameViewBridge::get().on_open_content(nullptr);
+    ui::globals::GameViewBridge::get().on_browse_content_online(nullptr);
+    // Let tasks still running post into a loop that drops them.
+    QTest::qWait(50);
+  }
+
+  void make_instance(const std::string& id, const std::string& version,
+                     std::optional<instance::ModLoaderType> loader) {
+    instance::InstanceConfig config;
+    config.name = id;
+    config.runtime.minecraft = version;
+    config.runtime.mod_loader_type = loader;
+    if (loader) config.runtime.mod_loader_version = "1";
+    ASSERT_TRUE(instance::create_instance(root_, config, id));
+  }
+
+  ContentOverlayBridge& bridge() { return ContentOverlayBridge::get(); }
+  ui::globals::GameViewBridge& game() { return ui::globals::GameViewBridge::get(); }
+  std::vector<std::string> titles(const ui::models::RowModel<ui::models::ContentTileRow>& model) {
+    std::vector<std::string> out;
+    for (const auto& row : model.rows()) out.push_back(row.title.toStdString());
+    return out;
+  }
+  std::vector<RecordedRequest> searches(const pelmo_testing::FakeService& service,
+                                        const std::string& path) {
+    std::vector<RecordedRequest> out;
+    for (const auto& r : service.requests())
+      if (r.path == path) out.push_back(r);
+    return out;
+  }
+  void wait_results() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().results_loading(); }, kWait));
+  }
+  std::vector<std::string> argv(const char* tool) {
+    std::vector<std::string> out;
+    const auto file = home_.root() / (std::string(tool) + ".argv");
+    if (!fs::exists(file)) return out;
+    std::string text = pelmo_testing::read_file(file), line;
+    for (char c : text) {
+      if (c == '\n') {
+        out.push_back(line);
+        line.clear();
+      } else {
+        line += c;
+      }
+    }
+    return out;
+  }
+  // Opens the online browser on a platform and waits for its first page.
+  void go_online(const char* source) {
+    bridge().select_source(QString::fromLatin1(source));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().source() == source; }, kWait));
+    wait_results();
+  }
+  void install(content::DetailTarget detail) {
+    content::overlay_state().detail = std::move(detail);
+    bridge().install_project();
+    EXPECT_TRUE(bridge().detail_busy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_busy(); }, kWait));
+  }
+
+  pelmo_testing::TempHome home_;
+  FakePlatforms platforms_;
+  QObject window_;
+  fs::path root_, launcher_, bin_;
+  std::string old_path_;
+};
+
+TEST_F(ContentOverlay, ModrinthSearchRequestsPagingAndCache) {
+  platforms_.set_modrinth_search(hits("m", 20), 100);
+  game().open_content(QStringLiteral("mods"));
+  go_online("modrinth");
+  auto sent = searches(platforms_.mirror, "/modrinth/v2/search");
+  ASSERT_EQ(sent.size(), 1u);
+  // The Fabric 1.20.1 instance pre-sets its loader and version.
+  EXPECT_EQ(sent[0].query.at("facets"),
+            R"([["project_type:mod"],["categories:fabric"],["versions:1.20.1"]])");
+  EXPECT_EQ(sent[0].query.at("offset"), "0");
+  EXPECT_EQ(sent[0].query.at("limit"), "20");
+  EXPECT_FALSE(sent[0].query.contains("query"));
+  EXPECT_EQ(bridge().results_rows().rowCount(), 20);
+  EXPECT_EQ(ContentSearchBridge::get().result_page_count(), 5);
+  EXPECT_EQ(ContentSearchBridge::get().page_buttons().rowCount(), 5);
+  // Results register as projects: a favourite toggle finds them.
+  EXPECT_TRUE(
+      std::holds_alternative<content::ProjectTarget>(content::overlay_state().targets.at("m3")));
+
+  ContentSearchBridge::get().go_to_page(3);
+  wait_results();
+  sent = searches(platforms_.mirror, "/modrinth/v2/search");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1].query.at("offset"), "40");
+  EXPECT_EQ(ContentSearchBridge::get().result_page(), 3);
+
+  // Back to page 1: from the cache, without a request.
+  ContentSearchBridge::get().go_to_page(0);
+  EXPECT_FALSE(bridge().results_loading());
+  EXPECT_EQ(searches(platforms_.mirror, "/modrinth/v2/search").size(), 2u);
+  EXPECT_EQ(ContentSearchBridge::get().result_page(), 1);
+  // Beyond the page count nothing happens.
+  ContentSearchBridge::get().go_to_page(9);
+  EXPECT_EQ(searches(platforms_.mirror, "/modrinth/v2/search").size(), 2u);
+}
+
+TEST_F(ContentOverlay, CurseForgeFallsBackToTheOfficialApiWithTheKey) {
+  json data = json::array({{{"id", 238222}, {"name", "JEI"}, {"authors", json::array()}}});
+  platforms_.set_curseforge_search(data, 1, /*curseforge_mirror_without_data=*/true);
+  game().open_content(QStringLiteral("resourcepacks"));
+  go_online("curseforge");
+  auto official = searches(platforms_.curseforge, "/v1/mods/search");
+  ASSERT_EQ(official.size(), 1u);
+  EXPECT_EQ(official[0].header("x-api-key"), "test-key");
+  EXPECT_TRUE(
+      searches(platforms_.mirror, "/curseforge/v1/mods/search")[0].header("x-api-key").empty());
+  EXPECT_EQ(official[0].query.at("classId"), "12");
+  EXPECT_EQ(official[0].query.at("gameVersions"), R"(["1.20.1"])");
+  EXPECT_FALSE(official[0].query.contains("modLoaderTypes"));
+  EXPECT_EQ(titles(bridge().results_rows()), std::vector<std::string>{"JEI"});
+  EXPECT_EQ(ContentSearchBridge::get().version_group_index(), 0);
+  EXPECT_EQ(ContentSearchBridge::get().filter_groups().rowCount(), 2);
+}
+
+TEST_F(ContentOverlay, OnlyTheNewestSearchOfAListIsShown) {
+  platforms_.mirror.handle("GET", "/modrinth/v2/search", [](const RecordedRequest& r) {
+    const auto query = r.query.contains("query") ? r.query.at("query") : std::string("none");
+    return pelmo_testing::Response{200, json{{"hits", hits(query, 2)}, {"total_hits", 2}}.dump(),
+                                   "application/json"};
+  });
+  game().open_content(QStringLiteral("mods"));
+  go_online("modrinth");
+  platforms_.mirror.inject("/modrinth/v2/search",
+                           {.delay = std::chrono::milliseconds(800), .times = 1});
+  ContentSearchBridge::get().set_query(QStringLiteral("first"));
+  ContentSearchBridge::get().search();
+  ContentSearchBridge::get().set_query(QStringLiteral("second"));
+  ContentSearchBridge::get().search();
+  wait_results();
+  EXPECT_EQ(titles(bridge().results_rows()).front(), "second 0");
+  // The first reply arrives later and is dropped.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return searches(platforms_.mirror, "/modrinth/v2/search").size() == 3; }, kWait));
+  QTest::qWait(1200);
+  EXPECT_EQ(titles(bridge().results_rows()).front(), "second 0");
+}
+
+TEST_F(ContentOverlay, AReplyAfterOpeningTheLocalListLeavesItAlone) {
+  const auto mods = root_ / "inst" / "mods";
+  fs::create_directories(mods);
+  pelmo_testing::write_file(mods / "broken.jar", "not a zip");
+  platforms_.set_modrinth_search(hits("r", 3), 3);
+  game().open_content(QStringLiteral("mods"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
+  go_online("modrinth");
+  platforms_.mirror.inject("/modrinth/v2/search",
+                           {.delay = std::chrono::milliseconds(600), .times = 1});
+  ContentSearchBridge::get().set_query(QStringLiteral("late"));
+  ContentSearchBridge::get().search();
+  game().open_content(QStringLiteral("mods"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
+  const auto local_rows = bridge().mods_rows().rows();
+  const auto targets = content::overlay_state().targets;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().results_loading(); }, kWait));
+  QTest::qWait(100);
+  EXPECT_EQ(bridge().mods_rows().rows(), local_rows);
+  EXPECT_EQ(content::overlay_state().targets, targets);
+  for (const auto& [key, target] : content::overlay_state().targets) {
+    EXPECT_TRUE(std::holds_alternative<content::FileTarget>(target)) << key;
+  }
+  EXPECT_EQ(content::overlay_state().grid_kind, content::kGridMods);
+  // The reply is cached under the key it was asked with, not the reset one.
+  const auto& cache = content::overlay_state().list_searches.at("mods:modrinth").cache;
+  EXPECT_TRUE(cache.contains("mods|modrinth|1|late|fabric|1.20.1|"));
+  EXPECT_FALSE(cache.contains("mods|modrinth|1||||"));
+}
+
+TEST_F(ContentOverlay, AFailedSearchKeepsThePageAndRows) {
+  platforms_.set_modrinth_search(hits("m", 20), 100);
+  game().open_content(QStringLiteral("mods"));
+  go_online("modrinth");
+  pelmo_testing::LogCapture logs("info");
+  platforms_.mirror.inject("/modrinth/v2/search", {.truncate_after = 3, .times = 1});
+  ContentSearchBridge::get().go_to_page(2);
+  wait_results();
+  EXPECT_EQ(ContentSearchBridge::get().result_page(), 1);
+  EXPECT_EQ(bridge().results_rows().rowCount(), 20);
+  EXPECT_TRUE(logs.contains(content::kSearchTarget, "content search failed: "));
+}
+
+TEST_F(ContentOverlay, FiltersToggleAndSearchAgain) {
+  platforms_.set_modrinth_search(hits("m", 2), 2);
+  game().open_content(QStringLiteral("mods"));
+  go_online("modrinth");
+  auto& search = ContentSearchBridge::get();
+  ASSERT_EQ(search.filter_groups().rowCount(), 3);
+  auto loader_values = search.filter_groups().row(0)->values;
+  EXPECT_TRUE(loader_values[0].value<ui::models::FilterValue>().selected);  // fabric, pre-set
+  search.toggle_filter(QStringLiteral("fabric"));
+  wait_results();
+  EXPECT_FALSE(search.filter_groups().row(0)->values[0].value<ui::models::FilterValue>().selected);
+  auto sent = searches(platforms_.mirror, "/modrinth/v2/search");
+  EXPECT_EQ(sent.back().query.at("facets"), R"([["project_type:mod"],["versions:1.20.1"]])");
+
+  // Favourites: a toggle stores the kind; with the chip on only favourites show.
+  bridge().toggle_favorite(QStringLiteral("m1"));
+  auto stored = ::content::favorites::load(launcher_);
+  ASSERT_TRUE(stored);
+  ASSERT_EQ(stored->size(), 1u);
+  EXPECT_EQ((*stored)[0], (::content::favorites::Favorite{"modrinth", "mods", "m1"}));
+  EXPECT_TRUE(bridge().results_rows().row(1)->favorite);
+  search.toggle_filter(QStringLiteral("favorites"));
+  wait_results();
+  EXPECT_EQ(titles(bridge().results_rows()), std::vector<std::string>{"m 1"});
+}
+
+TEST_F(ContentOverlay, InstallsAModrinthModIntoMods) {
+  const std::string body = "a mod jar";
+  const auto url = platforms_.add_file_body("sodium.jar", body);
+  platforms_.set_modrinth_versions(
+      "AANobbMI",
+      json::array(
+          {FakePlatforms::modrinth_version("old", {"1.19.2"}, url, "old.jar",
+                                           shared::digest::sha512_hex(body), body.size()),
+           FakePlatforms::modrinth_version("new", {"1.20.1"}, url, "sodium.jar",
+                                           shared::digest::sha512_hex(body), body.size())}));
+  content::overlay_state().instance_id = "inst";
+  QSignalSpy progress(&bridge(), &ContentOverlayBridge::download_textChanged);
+  install({"AANobbMI", {}, content::kModrinth, content::kKindMods});
+  EXPECT_EQ(pelmo_testing::read_file(root_ / "inst" / "mods" / "sodium.jar"), body);
+  auto sent = searches(platforms_.mirror, "/modrinth/v2/project/AANobbMI/version");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].query.at("loaders"), R"(["fabric"])");
+  EXPECT_EQ(sent[0].query.at("game_versions"), R"(["1.20.1"])");
+  EXPECT_GE(progress.count(), 2);  // the final numbers, then the reset
+  EXPECT_EQ(bridge().download_text(), QString());
+  EXPECT_EQ(bridge().download_total(), 0.0);
+}
+
+TEST_F(ContentOverlay, InstallsACurseForgePackAndAModpack) {
+  const std::string pack = "a resource pack";
+  const auto real = platforms_.add_file_body("faithful.zip", pack);
+  platforms_.set_curseforge_files(
+      42, json::array(
+              {FakePlatforms::curseforge_file(7, "other.zip", real, "0", 1, false),
+               FakePlatforms::curseforge_file(8, "faithful.zip", "", pelmo_testing::sha1_hex(pack),
+                                              pack.size(), true, real)}));
+  content::overlay_state().instance_id = "inst";
+  install({"42", {}, content::kCurseForge, content::kKindResourcePacks});
+  EXPECT_EQ(pelmo_testing::read_file(root_ / "inst" / "resourcepacks" / "faithful.zip"), pack);
+  auto files = searches(platforms_.mirror, "/curseforge/v1/mods/42/files");
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].query.at("gameVersion"), "1.20.1");
+  EXPECT_FALSE(files[0].query.contains("modLoaderType"));
+  EXPECT_EQ(searches(platforms_.mirror, "/curseforge/v1/mods/42/files/8/download-url").size(), 1u);
+
+  const std::string modpack = "a modpack";
+  const auto pack_url = platforms_.add_file_body("pack.mrpack", modpack);
+  platforms_.set_modrinth_versions(
+      "pack", json::array({FakePlatforms::modrinth_version(
+                  "v", {}, pack_url, "pack.mrpack", shared::digest::sha512_hex(modpack), 9)}));
+  install({"pack", {}, content::kModrinth, content::kKindPacks});
+  EXPECT_EQ(pelmo_testing::read_file(launcher_ / "modpacks" / "pack.mrpack"), modpack);
+}
+
+TEST_F(ContentOverlay, RefusesUncheckedOrEscapingFiles) {
+  const std::string body = "payload";
+  const auto url = platforms_.add_file_body("x.jar", body);
+  content::overlay_state().instance_id = "inst";
+  pelmo_testing::LogCapture logs("info");
+  struct Case {
+    std::string filename, url, digest, error;
+  };
+  const std::vector<Case> cases = {
+      {"x.jar", url, std::string(128, 'a'),
+       "failed to download content: Checksum verification failed for "},
+      {"../evil.jar", url, shared::digest::sha512_hex(body), "invalid file name"},
+      {"x.jar", url, "", "no file digest"},
+      {"x.jar", "file:///etc/passwd", shared::digest::sha512_hex(body), "unsupported download url"},
+  };
+  for (const auto& c : cases) {
+    auto version = FakePlatforms::modrinth_version("v", {}, c.url, c.filename, c.digest, 7);
+    if (c.digest.empty()) version["files"][0]["hashes"].erase("sha512");
+    platforms_.set_modrinth_versions("p", json::array({version}));
+    install({"p", {}, content::kModrinth, content::kKindMods});
+    EXPECT_TRUE(logs.contains(content::kWiringTarget, c.error)) << c.filename << " " << c.error;
+    EXPECT_FALSE(fs::exists(root_ / "inst" / "mods" / "x.jar")) << c.error;
+    EXPECT_FALSE(fs::exists(root_ / "inst" / "evil.jar"));
+  }
+  // Nothing but the directory was left behind.
+  if (fs::exists(root_ / "inst" / "mods")) {
+    EXPECT_TRUE(fs::is_empty(root_ / "inst" / "mods"));
+  }
+}
+
+TEST_F(ContentOverlay, TwoInstallsOfOneFileKeepItWhole) {
+  const std::string body(2'000'000, 'z');
+  const auto url = platforms_.add_file_body("big.jar", body);
+  platforms_.set_modrinth_versions(
+      "big", json::array({FakePlatforms::modrinth_version(
+                 "v", {}, url, "big.jar", shared::digest::sha512_hex(body), body.size())}));
+  content::overlay_state().instance_id = "inst";
+  content::overlay_state().detail = content::DetailTarget{"big", {}, content::kModrinth, 0};
+  bridge().install_project();
+  bridge().install_project();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_busy(); }, kWait));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return platforms_.mirror.count("/files/big.jar") == 2; }, kWait));
+  QTest::qWait(300);
+  EXPECT_EQ(pelmo_testing::read_file(root_ / "inst" / "mods" / "big.jar"), body);
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(root_ / "inst" / "mods")) ++entries;
+  EXPECT_EQ(entries, 1u);
+}
+
+TEST_F(ContentOverlay, SavesListDeleteByFolderKey) {
+  const auto saves = root_ / "inst" / "saves";
+  for (const auto& [folder, level] : std::vector<std::pair<std::string, std::string>>{
+           {"beta", world_level("", 5, 0, {1, 2})},
+           {"alpha", world_level("../../victim", 1, 1, {10, 64, -20})},
+           {"Alpha", world_level("Survival", 3, 0, {0, 0, 0})}}) {
+    pelmo_testing::write_file(saves / folder / "level.dat", level);
+  }
+  pelmo_testing::write_file(root_ / "victim" / "keep", "x");
+  game().open_content(QStringLiteral("saves"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().saves_loading(); }, kWait));
+  EXPECT_EQ(titles(bridge().saves_rows()),
+            (std::vector<std::string>{"Survival", "../../victim", "beta"}));
+  const auto alpha = *bridge().saves_rows().row(1);
+  EXPECT_EQ(std::pair(alpha.spawn_x, alpha.spawn_z), std::pair(10, -20));
+  QStringList kinds;
+  for (const auto& chip : alpha.chips) kinds << chip.value<ui::models::ChipRow>().kind;
+  EXPECT_EQ(kinds, (QStringList{"game-mode-creative", "command-enabled", "last-played"}));
+  EXPECT_EQ(bridge().saves_rows().row(0)->chips[0].value<ui::models::ChipRow>().kind,
+            "game-mode-spectator");
+  EXPECT_EQ(bridge().saves_rows().row(2)->chips.size(), 1);  // game type 5: last played only
+  EXPECT_EQ(bridge().saves_rows().row(2)->spawn_x, 0);       // two coordinates: no spawn
+
+  // A folder the list does not show is refused; the world goes by its folder name.
+  auto& confirm = ui::globals::DeleteContentConfirmBridge::get();
+  bridge().delete_requested(QStringLiteral("../../victim"), QStringLiteral("../../victim"));
+  EXPECT_TRUE(ui::globals::DialogFlags::get().delete_content_open());
+  confirm.confirm();
+  EXPECT_FALSE(confirm.busy());
+  bridge().delete_requested(QStringLiteral("../../victim"), QStringLiteral("alpha"));
+  EXPECT_EQ(confirm.file_name(), "../../victim");
+  EXPECT_EQ(confirm.file_path(), "alpha");
+  confirm.confirm();
+  EXPECT_TRUE(confirm.busy());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm.busy(); }, kWait));
+  EXPECT_FALSE(ui::globals::DialogFlags::get().delete_content_open());
+  EXPECT_FALSE(fs::exists(saves / "alpha"));
+  EXPECT_TRUE(fs::exists(saves / "Alpha"));
+  EXPECT_TRUE(fs::exists(root_ / "victim" / "keep"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().saves_rows().rowCount() == 2; }, kWait));
+
+  // Expanding a world: by key, upward when its bottom passes the window height - 160.
+  // Two columns: beta sits beside the first world, its bottom at 64.
+  content::wiring::set_active_save(QStringLiteral("beta"), 160 + 64);
+  EXPECT_TRUE(bridge().saves_rows().row(1)->expanded);
+  EXPECT_FALSE(bridge().saves_rows().row(0)->expanded);
+  EXPECT_FALSE(bridge().saves_rows().row(1)->expand_up);
+  content::wiring::set_active_save(QStringLiteral("beta"), 160 + 63);
+  EXPECT_TRUE(bridge().saves_rows().row(1)->expand_up);
+  content::wiring::set_active_save(QString(), 1000);
+  EXPECT_FALSE(bridge().saves_rows().row(1)->expanded);
+}
+
+TEST_F(ContentOverlay, PacksListAndModTrash) {
+  const auto packs = root_ / "inst" / "resourcepacks";
+  auto pack = [&](const std::string& name, json meta) {
+    pelmo_testing::write_file(packs / name / "pack.mcmeta", json{{"pack", meta}}.dump());
+  };
+  pack("a", {{"min_format", {34, 0}}, {"max_format", {46, 1}}, {"description", "A"}});
+  pack("b", {{"min_format", {46}}, {"max_format", {46}}, {"description", {{"text", "x"}}}});
+  pack("c", {{"min_format", {46}}});
+  pack("d", {{"min_format", 46}});
+  game().open_content(QStringLiteral("resourcepacks"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().packs_loading(); }, kWait));
+  std::map<std::string, std::string> versions;
+  for (const auto& row : bridge().packs_rows().rows()) {
+    versions[row.title.toStdString()] =
+        row.chips.isEmpty() ? "" : row.chips[0].value<ui::models::ChipRow>().text.toStdString();
+    EXPECT_FALSE(row.icon_loading);
+    EXPECT_FALSE(row.icon.isNull());  // the placeholder
+  }
+  EXPECT_EQ(versions, (std::map<std::string, std::string>{
+                          {"a", "34-46"}, {"b", "46"}, {"c", "46+"}, {"d", ""}}));
+
+  // The trash of a pack removes that pack whole, and nothing outside the list.
+  const auto outside = home_.root() / "outside.zip";
+  pelmo_testing::write_file(outside, "keep");
+  bridge().delete_save(QString::fromStdString(outside.string()));
+  bridge().delete_save(QString::fromStdString((packs / "a").string()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().packs_rows().rowCount() == 3; }, kWait));
+  EXPECT_FALSE(fs::exists(packs / "a"));
+  EXPECT_TRUE(fs::exists(outside));
+
+  // Mods: only that jar goes.
+  const auto mods = root_ / "inst" / "mods";
+  fs::create_directories(mods);
+  for (const char* id : {"one", "two"}) {
+    pelmo_testing::JarWriter()
+        .add("fabric.mod.json",
+             json{{"schemaVersion", 1}, {"id", id}, {"version", "1.0"}, {"name", id}}.dump())
+        .write(mods / (std::string(id) + ".jar"));
+  }
+  game().open_content(QStringLiteral("mods"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
+  bridge().delete_save(QString::fromStdString((mods / "one.jar").string()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(mods / "one.jar"); }, kWait));
+  EXPECT_TRUE(fs::exists(mods / "two.jar"));
+}
+
+TEST_F(ContentOverlay, LinksAndRevealsGoToTheirProgramsAsOneArgument) {
+  for (const char* url :
+       {"file:///etc/passwd", "javascript:alert(1)", "-x", "https://a.example/p q"}) {
+    bridge().open_url(QString::fromLatin1(url));
+  }
+  bridge().open_url(QStringLiteral("https://modrinth.example/mod/x"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !argv("xdg-open").empty(); }, kWait));
+  QTest::qWait(200);
+  EXPECT_EQ(argv("xdg-open"), std::vector<std::string>{"https://modrinth.example/mod/x"});
+
+  const auto saves = root_ / "inst" / "saves";
+  pelmo_testing::write_file(saves / "a b,#%?" / "level.dat", world_level("W", 0, 0, {0, 0, 0}));
+  game().open_content(QStringLiteral("saves"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().saves_loading(); }, kWait));
+  bridge().reveal_file(QStringLiteral("a b,#%?"));
+  bridge().reveal_file(QStringLiteral("not listed"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return argv("dbus-send").size() >= 7; }, kWait));
+  const auto args = argv("dbus-send");
+  ASSERT_EQ(args.size(), 7u);
+  EXPECT_EQ(args[0], "--session");
+  EXPECT_EQ(args[4], "org.freedesktop.FileManager1.ShowItems");
+  EXPECT_EQ(args[5], "array:string:file://" + (saves / "").string() + "a%20b%2C%23%25%3F");
+  EXPECT_EQ(args[6], "string:");
+}
+
+TEST_F(ContentOverlay, GridAppliesInPlaceAndIconsLoadSixteenAtATime) {
+  pelmo_testing::FakeService icons;
+  QImage image(4, 4, QImage::Format_RGBA8888);
+  image.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  std::vector<content::ContentEntry> entries;
+  for (int i = 0; i < 40; ++i) {
+    const std::string path = "/icon" + std::to_string(i) + ".png";
+    icons.serve(path, png.toStdString(), "image/png");
+    icons.inject(path, {.delay = std::chrono::milliseconds(150)});
+    content::ContentEntry entry;
+    entry.key = "k" + std::to_string(i);
+    entry.title = "t";
+    entry.icon_url = icons.url(path);
+    entries.push_back(entry);
+  }
+  // Two entries of one address make one fetch.
+  entries[1].icon_url = entries[0].icon_url;
+  auto& model = bridge().results_rows();
+  content::overlay_state().grid_kind = content::kGridResults;
+  content::grid::apply_list(content::kGridResults, entries);
+  EXPECT_TRUE(model.row(0)->icon_loading);
+  EXPECT_TRUE(model.row(0)->icon.isNull());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return std::ranges::none_of(model.rows(), [](const auto& r) { return r.icon_loading; });
+      },
+      20000));
+  EXPECT_LE(icons.max_in_flight(), 16u);
+  EXPECT_GE(icons.max_in_flight(), 2u);
+  EXPECT_EQ(icons.count("/icon1.png"), 0u);
+  EXPECT_EQ(model.row(1)->icon.pixelColor(0, 0), QColor(Qt::red));
+
+  // Same length again: rows overwritten in place, cached icons at once.
+  QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+  QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  entries[0].title = "changed";
+  content::grid::apply_list(content::kGridResults, entries);
+  EXPECT_EQ(reset.count(), 0);
+  EXPECT_EQ(inserted.count(), 0);
+  EXPECT_GE(changed.count(), 1);
+  EXPECT_FALSE(model.row(0)->icon_loading);
+  EXPECT_EQ(model.row(5)->height, 75.0f);
+  EXPECT_EQ(model.row(1)->x, 306.0f);
+}
+
+TEST_F(ContentOverlay, IconsAndInstanceSwitch) {
+  auto png_url = [](QColor colour) {
+    QImage image(2, 2, QImage::Format_RGBA8888);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "data:image/png;base64," + bytes.toBase64().toStdString();
+  };
+  const auto padded = png_url(Qt::blue);
+  auto unpadded = padded;
+  while (unpadded.back() == '=') unpadded.pop_back();
+  const content::icon::HttpCache none;
+  EXPECT_TRUE(content::icon::load_icon(padded, none));
+  EXPECT_TRUE(content::icon::load_icon("data:image/png;base64,  " + padded.substr(22) + " ", none));
+  EXPECT_TRUE(content::icon::load_icon(unpadded, none));
+  EXPECT_FALSE(content::icon::load_icon("data:text/plain,hello", none));
+  EXPECT_FALSE(content::icon::load_icon("data:image/png;base64", none));
+  EXPECT_FALSE(content::icon::load_icon("", none));
+  EXPECT_FALSE(content::icon::load_icon("/etc/hostname", none));
+
+  // The 500-entry rule and the instance switch; keys of this run only.
+  static int run = 0;
+  const std::string prefix = "https://x/" + std::to_string(++run) + "/";
+  for (int i = 0; i < 1000 && content::icon::cache_size(content::icon::Cache::Icons) < 500; ++i) {
+    content::icon::icon_image({prefix + std::to_string(i), {0, 0, 0, 255}, 1, 1});
+  }
+  ASSERT_EQ(content::icon::cache_size(content::icon::Cache::Icons), 500u);
+  content::icon::icon_image({prefix + "one-more", {0, 0, 0, 255}, 1, 1});
+  EXPECT_EQ(content::icon::cache_size(content::icon::Cache::Icons), 1u);
+  content::icon::icon_image(*content::icon::load_icon(padded, none));
+  EXPECT_EQ(content::icon::cache_size(content::icon::Cache::Icons), 2u);
+  content::overlay_state().instance_id = "inst";
+  ui::globals::GameViewBridge::get().set_current_instance_id(QStringLiteral("other"));
+  content::icon::sync_instance(content::overlay_state());
+  EXPECT_EQ(content::icon::cache_size(content::icon::Cache::Icons), 1u);
+  EXPECT_TRUE(content::icon::cached_icon(QString::fromStdString(prefix + "one-more")));
+  EXPECT_EQ(content::overlay_state().instance_id, "other");
+  ASSERT_TRUE(content::icon::placeholder_icon(std::nullopt));
+  EXPECT_EQ(content::icon::placeholder_icon(std::nullopt)->size(), QSize(120, 120));
+}
+
+TEST_F(ContentOverlay, ScreenshotsSelectionClamps) {
+  const auto shots = root_ / "inst" / "screenshots";
+  for (const char* name : {"1.png", "2.png", "3.png"}) {
+    QImage image(8, 4, QImage::Format_RGBA8888);
+    image.fill(Qt::green);
+    fs::create_directories(shots);
+    image.save(QString::fromStdString((shots / name).string()));
+  }
+  pelmo_testing::write_file(shots / "4.png", "not a picture");
+  game().open_content(QStringLiteral("screenshots"));
+  EXPECT_TRUE(bridge().screenshots_loading());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().screenshots_loading(); }, kWait));
+  ASSERT_EQ(bridge().entries().rowCount(), 3);
+  EXPECT_EQ(bridge().entries().row(0)->aspect, 2.0f);
+  bridge().select_entry(7);
+  EXPECT_EQ(bridge().selected_index(), 2);
+  bridge().select_entry(-2);
+  EXPECT_EQ(bridge().selected_index(), 0);
+  bridge().select_previous();
+  EXPECT_EQ(bridge().selected_index(), 0);
+  bridge().select_next();
+  EXPECT_EQ(bridge().selected_index(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContentOverlay, PreviewsTakeTheFirstFiveOfEachList) {
+  QImage image(2, 2, QImage::Format_RGBA8888);
+  image.fill(Qt::yellow);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  const auto saves = root_ / "inst" / "saves";
+  for (const char* name : {"g", "f", "e", "d", "c", "b", "a"}) {
+    pelmo_testing::write_file(saves / name / "level.dat", world_level(name, 0, 0, {0, 0, 0}));
+    if (std::string(name) != "b")
+      pelmo_testing::write_file(saves / name / "icon.png", png.toStdString());
+  }
+  const auto shots = root_ / "inst" / "screenshots";
+  for (const char* name : {"1.png", "2.png", "3.png", "4.png", "5.png", "6.png"}) {
+    pelmo_testing::write_file(
+        shots / name, std::string(name) == "2.png" ? std::string("broken") : png.toStdString());
+  }
+  auto set = content::lists::collect_previews(content::services(), "inst");
+  ASSERT_EQ(set.saves.size(), 4u);  // a, c, d, e: b counts as one of the five
+  EXPECT_NE(set.saves[1].key.find("data:image/png"), std::string::npos);
+  EXPECT_EQ(set.screenshots.size(), 4u);
+  EXPECT_NE(set.screenshots.back().key.find("5.png"), std::string::npos);
+  EXPECT_TRUE(set.mods.empty());
+  EXPECT_TRUE(set.packs.empty());
+
+  content::lists::load_previews("inst");
+  auto& game = ui::globals::GameViewBridge::get();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return game.saves_previews().rowCount() == 4; }, kWait));
+  EXPECT_EQ(game.screenshots_previews().rowCount(), 4);
+}
+
+}  // namespace

@@ -1,0 +1,381 @@
+// The pure rules of the content overlay: search keys and requests, the
+// readers of both platforms' replies, page buttons, filters, the tile layout,
+// local entries and the instance search match.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <QUrl>
+
+#include "ui/overlays/content/acquire.hpp"
+#include "ui/overlays/content/grid.hpp"
+#include "ui/overlays/content/lists.hpp"
+#include "ui/overlays/content/search_rules.hpp"
+#include "ui/overlays/content/wiring.hpp"
+#include "ui/views/game/instance_match.hpp"
+
+namespace {
+
+using nlohmann::json;
+namespace overlay = ui::overlays::content;
+namespace search = ui::overlays::content::search;
+using overlay::ContentOverlayState;
+
+ContentOverlayState mods_state(std::uint8_t platform = overlay::kModrinth) {
+  ContentOverlayState state;
+  state.platform = platform;
+  state.content_kind = overlay::kKindMods;
+  return state;
+}
+
+}  // namespace
+
+TEST(ContentSearchKeys, ListAndRequestKeys) {
+  auto state = mods_state();
+  EXPECT_EQ(search::list_key(overlay::kKindPacks, overlay::kCurseForge), "packs:curseforge");
+  EXPECT_EQ(search::request_key(state, 1), "mods|modrinth|1||||");
+  state.query = "  map \t";
+  state.selected_loaders = {"fabric"};
+  state.selected_versions = {"1.20.1"};
+  EXPECT_EQ(search::request_key(state, 2), "mods|modrinth|2|map|fabric|1.20.1|");
+  // Another order of the same choice is another key.
+  state.selected_loaders = {"quilt", "fabric"};
+  auto a = search::request_key(state, 1);
+  state.selected_loaders = {"fabric", "quilt"};
+  EXPECT_NE(a, search::request_key(state, 1));
+}
+
+TEST(ContentSearchRequests, ModrinthFacetsOffsetAndQuery) {
+  auto state = mods_state();
+  state.selected_loaders = {"fabric", "quilt"};
+  state.selected_versions = {"1.20.1"};
+  state.selected_categories = {"magic"};
+  state.query = "  ";
+  auto params = search::modrinth_params(search::snapshot(state, 3));
+  EXPECT_FALSE(params.query);
+  EXPECT_EQ(*params.facets, R"([["project_type:mod"],["categories:fabric","categories:quilt"],)"
+                            R"(["versions:1.20.1"],["categories:magic"]])");
+  EXPECT_EQ(*params.offset, 40u);
+  EXPECT_EQ(*params.limit, 20u);
+  EXPECT_FALSE(params.index);
+  EXPECT_EQ(*search::modrinth_params(search::snapshot(state, 0)).offset, 0u);
+
+  // Resource packs send no loader facet; nothing selected sends only the type.
+  state.content_kind = overlay::kKindResourcePacks;
+  state.selected_versions.clear();
+  state.selected_categories.clear();
+  EXPECT_EQ(*search::modrinth_params(search::snapshot(state, 1)).facets,
+            R"([["project_type:resourcepack"]])");
+}
+
+TEST(ContentSearchRequests, CurseForgeQueryKeys) {
+  auto state = mods_state(overlay::kCurseForge);
+  EXPECT_EQ(search::curseforge_query(search::snapshot(state, 1)),
+            (json{{"gameId", 432}, {"classId", 6}, {"index", 0}, {"pageSize", 20}}));
+
+  state.query = " jei ";
+  state.selected_versions = {"1.21", "1.20.6", "1.20.4", "1.20.1", "1.19.2", "1.18.2"};
+  state.selected_loaders = {"fabric", "liteloader", "quilt"};
+  state.selected_categories = {"422", "magic", "434"};
+  auto query = search::curseforge_query(search::snapshot(state, 3));
+  EXPECT_EQ(query["index"], 40);
+  EXPECT_EQ(query["searchFilter"], "jei");
+  EXPECT_EQ(query["gameVersions"], R"(["1.21","1.20.6","1.20.4","1.20.1"])");
+  EXPECT_EQ(query["modLoaderTypes"], "[4,5]");
+  EXPECT_EQ(query["categoryIds"], "[422,434]");
+  // Modrinth gets every version.
+  EXPECT_NE(search::modrinth_params(search::snapshot(state, 1)).facets->find("versions:1.18.2"),
+            std::string::npos);
+
+  state.selected_categories = {"magic"};
+  state.content_kind = overlay::kKindResourcePacks;
+  query = search::curseforge_query(search::snapshot(state, 1));
+  EXPECT_EQ(query["categoryIds"], "[]");
+  EXPECT_EQ(query["classId"], 12);
+  EXPECT_FALSE(query.contains("modLoaderTypes"));
+  state.content_kind = overlay::kKindPacks;
+  EXPECT_EQ(search::curseforge_query(search::snapshot(state, 1))["classId"], 4471);
+}
+
+TEST(ContentSearchReaders, ModrinthHits) {
+  const json hit = {{"project_id", "AANobbMI"},
+                    {"slug", "sodium extra"},
+                    {"title", "Sodium"},
+                    {"author", "jellysquid3"},
+                    {"description", "Fast"},
+                    {"categories", {"quilt", "fabric", "adventure", 7}},
+                    {"icon_url", ""}};
+  auto result = search::read_modrinth_hit(hit, overlay::kKindMods, "https://modrinth.com");
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->entry.key, "AANobbMI");
+  EXPECT_EQ(result->target, (overlay::ProjectTarget{"AANobbMI", overlay::kModrinth}));
+  EXPECT_EQ(result->entry.link, "https://modrinth.com/mod/sodium%20extra");
+  EXPECT_EQ(result->entry.subtitle, "by jellysquid3");
+  ASSERT_EQ(result->entry.chips.size(), 2u);
+  EXPECT_EQ(result->entry.chips[0].text, "Fabric");
+  EXPECT_EQ(result->entry.chips[1].kind, "loader-quilt");
+  EXPECT_EQ(result->entry.icon_url, std::optional<std::string>(""));
+  EXPECT_EQ(result->entry.actions, "favorite");
+
+  EXPECT_TRUE(
+      search::read_modrinth_hit(hit, overlay::kKindResourcePacks, "x")->entry.chips.empty());
+  auto bare = search::read_modrinth_hit({{"project_id", "p"}}, overlay::kKindPacks, "https://m/");
+  EXPECT_EQ(bare->entry.link, "https://m/modpack/");
+  EXPECT_EQ(bare->entry.subtitle, "by ");
+  EXPECT_FALSE(bare->entry.icon_url);
+  auto typed = search::read_modrinth_hit({{"project_id", "p"}, {"project_type", "shader"}},
+                                         overlay::kKindPacks, "https://m");
+  EXPECT_EQ(typed->entry.link, "https://m/shader/");
+  EXPECT_FALSE(search::read_modrinth_hit({{"project_id", ""}}, 0, "x"));
+  EXPECT_FALSE(search::read_modrinth_hit({{"project_id", 5}}, 0, "x"));
+
+  auto reply = search::read_modrinth_reply({{"hits", {hit, {{"title", "no id"}}}}}, 0, "x");
+  EXPECT_EQ(reply.results.size(), 1u);
+  EXPECT_EQ(reply.total, 0u);
+}
+
+TEST(ContentSearchReaders, CurseForgeRecords) {
+  const json record = {{"id", 238222},
+                       {"name", "JEI"},
+                       {"summary", "Items"},
+                       {"links", {{"websiteUrl", "https://cf.example/jei"}}},
+                       {"authors", {{{"name", "A"}}, {{"id", 3}}, {{"name", "B"}}}},
+                       {"logo", {{"url", "https://img.example/jei.png"}}},
+                       {"latestFilesIndexes", {{{"gameVersion", "1.20.1"}}}}};
+  auto result = search::read_curseforge_mod(record);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->entry.key, "238222");
+  EXPECT_EQ(result->target.platform, overlay::kCurseForge);
+  EXPECT_EQ(result->entry.subtitle, "by A,B");
+  EXPECT_EQ(result->entry.link, "https://cf.example/jei");
+  ASSERT_EQ(result->entry.chips.size(), 1u);
+  EXPECT_EQ(result->entry.chips[0].kind, "version");
+  EXPECT_EQ(*result->entry.icon_url, "https://img.example/jei.png");
+
+  EXPECT_FALSE(search::read_curseforge_mod({{"id", "238222"}}));
+  EXPECT_FALSE(search::read_curseforge_mod({{"id", -4}}));
+  auto plain = search::read_curseforge_mod({{"id", 1}, {"latestFilesIndexes", json::array()}});
+  EXPECT_TRUE(plain->entry.chips.empty());
+  EXPECT_EQ(plain->entry.subtitle, "by ");
+
+  for (const auto& [total, expected] :
+       std::vector<std::pair<json, std::uint64_t>>{{-1, 0}, {json(), 0}, {45, 45}}) {
+    json body = {{"data", json::array()}};
+    if (!total.is_null()) body["pagination"] = {{"totalCount", total}};
+    EXPECT_EQ(search::read_curseforge_reply(body).total, expected) << total;
+  }
+}
+
+TEST(ContentSearchPages, PageButtonsAndCounts) {
+  auto labels = [](std::uint64_t c, std::uint64_t n) {
+    std::string out;
+    for (const auto& b : search::page_buttons(c, n)) out += (b.page < 0 ? "_" : b.label) + " ";
+    return out;
+  };
+  EXPECT_EQ(labels(1, 0), "");
+  EXPECT_EQ(labels(1, 1), "1 ");
+  EXPECT_EQ(labels(3, 15), "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 ");
+  EXPECT_EQ(labels(7, 20), "1 2 3 4 5 6 7 8 9 10 11 12 13 _ 20 ");
+  EXPECT_EQ(labels(8, 20), "1 _ 3 4 5 6 7 8 9 10 11 12 13 _ 20 ");
+  EXPECT_EQ(labels(14, 20), "1 _ 8 9 10 11 12 13 14 15 16 17 18 19 20 ");
+  EXPECT_EQ(search::page_buttons(8, 20)[1], (search::PageButtonSpec{"\u2026", -1}));
+  EXPECT_EQ(search::page_count_of(0), 1u);
+  EXPECT_EQ(search::page_count_of(20), 1u);
+  EXPECT_EQ(search::page_count_of(21), 2u);
+}
+
+TEST(ContentSearchFilters, GroupsAndCategoryTables) {
+  auto state = mods_state(overlay::kCurseForge);
+  auto groups = search::filter_groups(state);
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[0].id, "loader");
+  EXPECT_EQ(groups[1].id, "version");
+  EXPECT_TRUE(groups[1].is_version_strip);
+  EXPECT_EQ(search::version_group_index(state.content_kind), 1);
+  EXPECT_EQ(groups[2].values.front().value, "422");
+  EXPECT_EQ(groups[2].values.front().label_key, "adventure-rpg");
+  EXPECT_EQ(groups[2].values.back().value, "favorites");
+  EXPECT_EQ(groups[2].values.size(), 17u);
+  state.platform = overlay::kModrinth;
+  EXPECT_EQ(search::filter_groups(state)[2].values.front().value, "adventure");
+  state.content_kind = overlay::kKindResourcePacks;
+  EXPECT_EQ(search::filter_groups(state).size(), 2u);
+  EXPECT_EQ(search::version_group_index(state.content_kind), 0);
+  EXPECT_EQ(search::categories(overlay::kKindResourcePacks, overlay::kModrinth).size(), 20u);
+  EXPECT_EQ(search::categories(overlay::kKindPacks, overlay::kModrinth).size(), 10u);
+  EXPECT_EQ(search::categories(overlay::kKindResourcePacks, overlay::kCurseForge).size(), 19u);
+  EXPECT_EQ(search::categories(overlay::kKindPacks, overlay::kCurseForge).size(), 18u);
+  EXPECT_EQ(search::categories(overlay::kKindMods, overlay::kModrinth).size(), 19u);
+}
+
+TEST(ContentSearchFilters, Toggling) {
+  auto state = mods_state();
+  state.available_versions = {"1.20.1", "1.19.2"};
+  search::toggle_filter(state, "fabric");
+  search::toggle_filter(state, "fabric");
+  EXPECT_TRUE(state.selected_loaders.empty());
+  search::toggle_filter(state, "1.20.1");
+  EXPECT_EQ(state.selected_versions, std::vector<std::string>{"1.20.1"});
+  EXPECT_EQ(search::version_row(state)[0].selected, true);
+  EXPECT_EQ(search::version_row(state)[1].label_from_key, false);
+  search::toggle_filter(state, "favorites");
+  EXPECT_TRUE(state.favorites_only);
+  search::toggle_filter(state, "magic");  // a category turns favourites off
+  EXPECT_FALSE(state.favorites_only);
+  search::toggle_filter(state, "favorites");
+  EXPECT_EQ(state.selected_categories, std::vector<std::string>{"magic"});
+}
+
+TEST(ContentSearchFilters, InstanceDefaultsOncePerInstance) {
+  auto state = mods_state();
+  instance::InstanceRuntime fabric{"1.20.1", instance::ModLoaderType::Fabric, "0.15"};
+  search::apply_instance_defaults(state, "mods:modrinth", fabric);
+  EXPECT_EQ(state.selected_loaders, std::vector<std::string>{"fabric"});
+  EXPECT_EQ(state.selected_versions, std::vector<std::string>{"1.20.1"});
+  state.selected_loaders.clear();
+  state.selected_versions.clear();
+  search::apply_instance_defaults(state, "mods:modrinth", fabric);
+  EXPECT_TRUE(state.selected_loaders.empty());
+  search::apply_instance_defaults(state, "mods:modrinth", {"1.21", std::nullopt, std::nullopt});
+  EXPECT_TRUE(state.selected_loaders.empty());
+  EXPECT_EQ(state.selected_versions, std::vector<std::string>{"1.21"});
+  state.selected_versions.clear();
+  state.content_kind = overlay::kKindResourcePacks;
+  search::apply_instance_defaults(state, "resourcepacks:modrinth", fabric);
+  EXPECT_TRUE(state.selected_loaders.empty());
+  EXPECT_EQ(state.selected_versions, std::vector<std::string>{"1.20.1"});
+}
+
+TEST(ContentSearchRules, VersionPartsAndLoaderNumbers) {
+  EXPECT_EQ(search::version_parts("1.20.4"), (std::vector<std::uint32_t>{1, 20, 4}));
+  EXPECT_EQ(search::version_parts("1.21-pre1"), (std::vector<std::uint32_t>{1, 0}));
+  EXPECT_EQ(search::version_parts("a1.+2"), (std::vector<std::uint32_t>{0, 2}));
+  EXPECT_EQ(search::curseforge_loader_types({"fabric", "liteloader", "forge"}),
+            (std::vector<int>{4, 1}));
+  EXPECT_EQ(search::curseforge_loader_types(
+                {"forge", "fabric", "quilt", "neoforge", "forge", "fabric", "quilt"})
+                .size(),
+            5u);
+}
+
+TEST(ContentGrid, TileLayout) {
+  struct Case {
+    int width, count, height;
+    std::vector<std::pair<float, float>> xy;
+    float tile_width;
+    int content;
+  };
+  const std::vector<Case> cases = {
+      {600, 1, 75, {{4, 0}}, 536, 123},
+      {656, 2, 75, {{4, 0}, {306, 0}}, 290, 123},
+      {655, 2, 75, {{4, 0}, {4, 87}}, 591, 210},
+      {40, 1, 75, {{4, 0}}, 0, 123},
+      {656, 5, 75, {{4, 0}, {306, 0}, {4, 87}, {306, 87}, {4, 174}}, 290, 297},
+  };
+  for (const auto& c : cases) {
+    std::vector<ui::models::ContentTileRow> rows(static_cast<std::size_t>(c.count));
+    EXPECT_EQ(overlay::grid::layout_tiles(rows, c.count, c.width, c.height), c.content) << c.width;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(std::pair(rows[i].x, rows[i].y), c.xy[i]) << c.width << " #" << i;
+      EXPECT_EQ(rows[i].width, c.tile_width);
+      EXPECT_TRUE(rows[i].placed);
+    }
+  }
+}
+
+TEST(ContentLists, ModAndPackEntries) {
+  ::content::ResolvedMod mod;
+  mod.path = "/i/mods/a.jar";
+  mod.name = "A";
+  mod.authors = {{"A", {}}, {"B", {}}};
+  mod.loader = ::content::ModKind::NeoForge;
+  mod.version = "1.0";
+  auto entry = overlay::lists::mod_entry(mod);
+  EXPECT_EQ(entry->subtitle, "by A,B");
+  ASSERT_EQ(entry->chips.size(), 2u);
+  EXPECT_EQ(entry->chips[0].text, "Neoforge");
+  EXPECT_EQ(entry->chips[0].kind, "loader-neoforge");
+  EXPECT_EQ(entry->chips[1].text, "1.0");
+  mod.authors.clear();
+  mod.loader = ::content::ModKind::Unknown;
+  mod.version.reset();
+  entry = overlay::lists::mod_entry(mod);
+  EXPECT_EQ(entry->subtitle, "by ");
+  EXPECT_TRUE(entry->chips.empty());
+  mod.embedded = true;
+  EXPECT_FALSE(overlay::lists::mod_entry(mod));
+
+  const std::vector<std::pair<json, std::optional<std::string>>> packs = {
+      {{{"pack", {{"min_format", {34, 0}}, {"max_format", {46, 1}}}}}, "34-46"},
+      {{{"pack", {{"min_format", {46}}, {"max_format", {46}}}}}, "46"},
+      {{{"pack", {{"min_format", {46}}}}}, "46+"},
+      {{{"pack", {{"min_format", 46}}}}, std::nullopt},
+  };
+  for (const auto& [metadata, text] : packs) {
+    EXPECT_EQ(overlay::lists::pack_format_text(metadata), text) << metadata.dump();
+  }
+  EXPECT_EQ(overlay::capitalize_first("ßa"), "SSa");
+  EXPECT_EQ(overlay::capitalize_first("fabric"), "Fabric");
+  EXPECT_EQ(overlay::capitalize_first(""), "");
+}
+
+TEST(ContentActions, FileUrisAndNames) {
+  // Every character a URI gives a meaning to is encoded, so the path reads back whole.
+  const std::string path = "/home/u/saves/a b,#%?ä";
+  const auto uri = overlay::wiring::file_uri(path);
+  EXPECT_EQ(uri, "file:///home/u/saves/a%20b%2C%23%25%3F%C3%A4");
+  EXPECT_EQ(QUrl(QString::fromStdString(uri)).toLocalFile().toStdString(), path);
+  for (const auto& [name, plain] :
+       std::vector<std::pair<std::string, bool>>{{"a.jar", true},
+                                                 {"", false},
+                                                 {".", false},
+                                                 {"..", false},
+                                                 {"../evil.jar", false},
+                                                 {"a/b.jar", false},
+                                                 {std::string("a\0b", 3), false},
+                                                 {"..jar", true}}) {
+    EXPECT_EQ(overlay::acquire::is_plain_file_name(name), plain) << name;
+  }
+}
+
+TEST(InstanceMatch, NameVersionAndLoader) {
+  auto make = [](std::string name, std::string version,
+                 std::optional<instance::ModLoaderType> loader) {
+    instance::Instance item;
+    item.config.name = std::move(name);
+    item.config.runtime.minecraft = std::move(version);
+    item.config.runtime.mod_loader_type = loader;
+    return item;
+  };
+  using instance::ModLoaderType;
+  const std::vector<instance::Instance> list = {
+      make("Alpha", "1.20.1", ModLoaderType::Fabric), make("Beta", "1.19", ModLoaderType::Forge),
+      make("Gamma", "1.21", ModLoaderType::Neoforge), make("my world 1.20", "1.18", std::nullopt),
+      make("ΟΔΥΣΣΕΥΣ", "1.8", std::nullopt)};
+  auto names = [&](std::string_view typed, bool palette = false) {
+    const auto query = ui::views::game::prepare_query(typed);
+    ui::views::game::InstanceCursor cursor{list};
+    std::string out;
+    while (const auto* item = palette ? ui::views::game::next_palette_instance(cursor, query)
+                                      : ui::views::game::next_matching_instance(cursor, query)) {
+      out += item->config.name + ";";
+    }
+    return out;
+  };
+  EXPECT_EQ(names("fab"), "Alpha;");
+  EXPECT_EQ(names("vanilla"), "my world 1.20;ΟΔΥΣΣΕΥΣ;");
+  EXPECT_EQ(names("neoforge"), "Gamma;");
+  EXPECT_EQ(names("forge"), "Beta;Gamma;");
+  EXPECT_EQ(names("1.20"), "Alpha;my world 1.20;");
+  EXPECT_EQ(names("  Fabric "), "Alpha;");
+  EXPECT_EQ(names("my  world"), "");
+  EXPECT_EQ(names(" \u3000 ", true), "Alpha;Beta;Gamma;my world 1.20;ΟΔΥΣΣΕΥΣ;");
+  // The capital sigma at a word's end lower-cases to the final sigma.
+  EXPECT_EQ(ui::views::game::lower_full("ΟΔΥΣΣΕΥΣ"), "οδυσσευς");
+  EXPECT_EQ(names("σευς"), "ΟΔΥΣΣΕΥΣ;");
+  EXPECT_EQ(names("σευσ"), "");
+  // Only the candidates are lower-cased: an unprepared query keeps its capitals.
+  EXPECT_FALSE(ui::views::game::instance_matches_query(list[0], "Alpha"));
+  ui::views::game::InstanceCursor empty{std::span<const instance::Instance>()};
+  EXPECT_EQ(ui::views::game::next_palette_instance(empty, ""), nullptr);
+}

@@ -1,0 +1,92 @@
+// The content overlay's grid and search cache. First: applying a list of 1,000
+// mods (tile rows, layout, model update) against a list of 10, per entry; the
+// ratio should stay near 1. Second: a result page served from the reply cache
+// against the same page fetched from a fake platform on loopback.
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <vector>
+
+#include "best_of.hpp"
+#include "testing/fake_platforms.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/grid.hpp"
+#include "ui/overlays/content/search.hpp"
+#include "ui/overlays/content/state.hpp"
+#include "ui/overlays/content/wiring.hpp"
+
+namespace overlay = ui::overlays::content;
+
+namespace {
+
+std::vector<overlay::ContentEntry> mods(int count, int revision) {
+  std::vector<overlay::ContentEntry> out;
+  for (int i = 0; i < count; ++i) {
+    overlay::ContentEntry entry;
+    entry.key = "/instances/a/mods/mod-" + std::to_string(i) + ".jar";
+    entry.title = "Mod " + std::to_string(i) + " r" + std::to_string(revision);
+    entry.subtitle = "by someone";
+    entry.description = "A mod that does things";
+    entry.chips = {{.text = "Fabric", .kind = "loader-fabric"}, {.text = "1.0", .kind = "version"}};
+    entry.actions = "file";
+    out.push_back(std::move(entry));
+  }
+  return out;
+}
+
+double per_entry(int count) {
+  int revision = 0;
+  const double seconds = best_of(
+      5, 20, [&] { overlay::grid::apply_list(overlay::kGridMods, mods(count, ++revision)); });
+  return seconds / 20 / count;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
+  QObject window;
+  overlay::overlay_state().grid_width = 1280;
+  const double small = per_entry(10);
+  const double large = per_entry(1000);
+  std::printf("apply_list per entry: 10 mods %.2f us, 1000 mods %.2f us, ratio %.2f\n", small * 1e6,
+              large * 1e6, large / small);
+
+  pelmo_testing::FakePlatforms platforms;
+  nlohmann::json hits = nlohmann::json::array();
+  for (int i = 0; i < 20; ++i) {
+    hits.push_back({{"project_id", "p" + std::to_string(i)},
+                    {"title", "Project " + std::to_string(i)},
+                    {"author", "someone"},
+                    {"categories", {"fabric"}}});
+  }
+  platforms.set_modrinth_search(hits, 20);
+  overlay::Services svc;
+  svc.window = &window;
+  svc.instances_root = "/nonexistent";
+  svc.endpoints.mcim_mirror = platforms.mirror.base_url();
+  svc.http = shared::make_http_client("0.0.0-bench", false);
+  overlay::wiring::install(std::move(svc));
+  auto& state = overlay::overlay_state();
+  state.source = "modrinth";
+  auto& bridge = ui::globals::ContentOverlayBridge::get();
+  int query = 0;
+  const double fetched = best_of(3, 10, [&] {
+    state.query = "q" + std::to_string(++query);  // a new key: not cached
+    overlay::search::run_search(1);
+    while (bridge.results_loading())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  });
+  const double cached = best_of(3, 10, [&] {
+    state.query = "q1";
+    overlay::search::run_search(1);
+  });
+  std::printf("result page: cached %.1f us, fetched %.1f us, ratio %.3f\n", cached / 10 * 1e6,
+              fetched / 10 * 1e6, cached / fetched);
+  return 0;
+}
