@@ -61,6 +61,9 @@ Item {
             // Without a description nothing inside stretches, which would cap the
             // column at its title's width and centre it in the spare room.
             Layout.maximumWidth: Number.POSITIVE_INFINITY
+            // A long title must not push the row's control out: the block takes
+            // what the control leaves.
+            Layout.minimumWidth: 0
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
             SettingsRowTitle {
