@@ -466,6 +466,7 @@ TEST_F(DrawnRows, MarkerWidensTheTitleLineAndResetsOnlyWithTheFlag) {
   EXPECT_TRUE(page.grab().save(screenshot_path("option-rows-advanced.png")));
   QQuickItem* marker = Page::find_in(advanced, QStringLiteral("titleMarker"));
   ASSERT_NE(marker, nullptr);
+  EXPECT_TRUE(marker->property("action").toBool());  // a reset, not a help mark
   form().set_enable_instance_specific_settings(false);
   click(page, marker);
   EXPECT_EQ(calls.reset, 0);

@@ -71,6 +71,7 @@ Item {
                 title: root.title
                 entries: root.entries
                 marker: root.marker || root.title_action_visible
+                marker_action: root.title_action_visible
                 busy: root.busy
                 value: root.value
                 busy_gap: root.busy_gap
