@@ -57,7 +57,7 @@ double first_frame(QQmlEngine& engine, QQuickWindow& window, const QByteArray& q
   for (int r = 0; r < kRounds; ++r) {
     const auto start = Clock::now();
     QQmlComponent component(&engine);
-    component.setData(qml, QUrl(QStringLiteral("bench:/rows.qml")));
+    component.setData(qml, QUrl::fromLocalFile(QStringLiteral("/option-rows-bench/rows.qml")));
     std::unique_ptr<QObject> object(component.create());
     auto* item = qobject_cast<QQuickItem*>(object.get());
     if (item == nullptr) {
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
   const double from_model = first_frame(engine, window, kModelRows);
 
   QQmlComponent component(&engine);
-  component.setData(kModelRows, QUrl(QStringLiteral("bench:/rows.qml")));
+  component.setData(kModelRows, QUrl::fromLocalFile(QStringLiteral("/option-rows-bench/rows.qml")));
   std::unique_ptr<QObject> page(component.create());
   qobject_cast<QQuickItem*>(page.get())->setParentItem(window.contentItem());
   window.grabWindow();
