@@ -120,15 +120,17 @@ int main(int argc, char** argv) {
   std::unique_ptr<QObject> page(component.create());
   qobject_cast<QQuickItem*>(page.get())->setParentItem(window.contentItem());
   window.grabWindow();
-  const double flag_off = next_frame(
-      window, [&](bool on) { form.set_enable_instance_specific_settings(on); });
+  const double flag_off =
+      next_frame(window, [&](bool on) { form.set_enable_instance_specific_settings(on); });
   const double unrelated = next_frame(window, [&](bool on) { form.set_busy(!on); });
 
-  std::printf("22 rows to the first frame from the model: %.3f ms; from literals: %.3f ms; "
-              "ratio %.2f (target <= 1.3)\n",
-              from_model * 1e3, from_literals * 1e3, from_model / from_literals);
-  std::printf("instance settings off to the next frame: %.3f ms; unrelated write: %.3f ms; "
-              "ratio %.2f (target <= 2)\n",
-              flag_off * 1e3, unrelated * 1e3, flag_off / unrelated);
+  std::printf(
+      "22 rows to the first frame from the model: %.3f ms; from literals: %.3f ms; "
+      "ratio %.2f (target <= 1.3)\n",
+      from_model * 1e3, from_literals * 1e3, from_model / from_literals);
+  std::printf(
+      "instance settings off to the next frame: %.3f ms; unrelated write: %.3f ms; "
+      "ratio %.2f (target <= 2)\n",
+      flag_off * 1e3, unrelated * 1e3, flag_off / unrelated);
   return 0;
 }
