@@ -57,7 +57,7 @@ double first_frame(QQmlEngine& engine, QQuickWindow& window, const QByteArray& q
   for (int r = 0; r < kRounds; ++r) {
     const auto start = Clock::now();
     QQmlComponent component(&engine);
-    component.setData(qml, QUrl(QStringLiteral("bench:/rows.qml")));
+    component.setData(qml, QUrl::fromLocalFile(QStringLiteral("/option-rows-bench/rows.qml")));
     std::unique_ptr<QObject> object(component.create());
     auto* item = qobject_cast<QQuickItem*>(object.get());
     if (item == nullptr) {
@@ -116,19 +116,21 @@ int main(int argc, char** argv) {
   const double from_model = first_frame(engine, window, kModelRows);
 
   QQmlComponent component(&engine);
-  component.setData(kModelRows, QUrl(QStringLiteral("bench:/rows.qml")));
+  component.setData(kModelRows, QUrl::fromLocalFile(QStringLiteral("/option-rows-bench/rows.qml")));
   std::unique_ptr<QObject> page(component.create());
   qobject_cast<QQuickItem*>(page.get())->setParentItem(window.contentItem());
   window.grabWindow();
-  const double flag_off = next_frame(
-      window, [&](bool on) { form.set_enable_instance_specific_settings(on); });
+  const double flag_off =
+      next_frame(window, [&](bool on) { form.set_enable_instance_specific_settings(on); });
   const double unrelated = next_frame(window, [&](bool on) { form.set_busy(!on); });
 
-  std::printf("22 rows to the first frame from the model: %.3f ms; from literals: %.3f ms; "
-              "ratio %.2f (target <= 1.3)\n",
-              from_model * 1e3, from_literals * 1e3, from_model / from_literals);
-  std::printf("instance settings off to the next frame: %.3f ms; unrelated write: %.3f ms; "
-              "ratio %.2f (target <= 2)\n",
-              flag_off * 1e3, unrelated * 1e3, flag_off / unrelated);
+  std::printf(
+      "22 rows to the first frame from the model: %.3f ms; from literals: %.3f ms; "
+      "ratio %.2f (target <= 1.3)\n",
+      from_model * 1e3, from_literals * 1e3, from_model / from_literals);
+  std::printf(
+      "instance settings off to the next frame: %.3f ms; unrelated write: %.3f ms; "
+      "ratio %.2f (target <= 2)\n",
+      flag_off * 1e3, unrelated * 1e3, flag_off / unrelated);
   return 0;
 }

@@ -44,14 +44,17 @@ Item {
                 spacing: 10
                 opacity: section.dimmed ? 0.6 : 1
 
-                SettingsRowLabel {
+                Text {
                     objectName: "sectionLabel"
                     visible: section.label.length > 0
                     width: parent.width
                     height: 16
                     leftPadding: 8
+                    verticalAlignment: Text.AlignVCenter
                     text: section.label
+                    // 13.5 px
                     font.pointSize: 10.125
+                    color: Theme.faded(Theme.foreground, 10)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }

@@ -61,6 +61,9 @@ Item {
             // Without a description nothing inside stretches, which would cap the
             // column at its title's width and centre it in the spare room.
             Layout.maximumWidth: Number.POSITIVE_INFINITY
+            // A long title must not push the row's control out: the block takes
+            // what the control leaves.
+            Layout.minimumWidth: 0
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
             SettingsRowTitle {
@@ -68,6 +71,7 @@ Item {
                 title: root.title
                 entries: root.entries
                 marker: root.marker || root.title_action_visible
+                marker_action: root.title_action_visible
                 busy: root.busy
                 value: root.value
                 busy_gap: root.busy_gap

@@ -9,6 +9,8 @@ RowLayout {
     property string title: ""
     property var entries: []
     property bool marker: false
+    // The marker is an action button (reset) rather than a help mark.
+    property bool marker_action: false
     property bool busy: false
     // A value after the title (not a tag): plain text, slightly dimmed.
     property string value: ""
@@ -55,6 +57,7 @@ RowLayout {
         visible: active
         sourceComponent: SettingsRowTitleMarker {
             objectName: "titleMarker"
+            action: root.marker_action
             onClicked: root.marker_clicked()
         }
     }

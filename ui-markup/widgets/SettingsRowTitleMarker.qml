@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Pelmo
 
-// The 20 x 20 help marker beside a title.
+// The 20 x 20 marker beside a title: a help mark, or as an action (a reset) a
+// "refresh" button that lights up under the pointer.
 Item {
     id: root
 
+    property bool action: false
     signal clicked()
 
     width: 20
@@ -17,14 +19,23 @@ Item {
     Layout.minimumHeight: 20
     Layout.maximumHeight: 20
     Accessible.role: Accessible.Button
+    opacity: root.action && touch.pressed ? 0.8 : 1
 
+    Rectangle {
+        visible: root.action
+        anchors.fill: parent
+        radius: 3
+        color: touch.containsMouse ? "#1CFFFFFF" : "transparent"
+    }
     Icon {
         anchors.centerIn: parent
-        name: "about"
-        size: 14
+        name: root.action ? "refresh" : "about"
+        size: root.action ? 16 : 14
     }
     MouseArea {
+        id: touch
         anchors.fill: parent
+        hoverEnabled: root.action
         onClicked: {
             InteractionCounter.bump()
             root.clicked()
