@@ -60,9 +60,7 @@ void check_stored_form(content::ResolvedMod mod) {
   } catch (const nlohmann::json::exception&) {
     return;  // text that is not UTF-8: the cache leaves such records out
   }
-  auto parsed = nlohmann::json::parse(text, nullptr, false);
-  fuzz::check(!parsed.is_discarded(), "a stored mod is not JSON", text);
-  auto again = content::resolved_mod_from_json(parsed);
+  auto again = content::resolved_mod_from_json(text);
   fuzz::check(again.has_value(), "a stored mod does not read back", again ? text : again.error());
   mod.icon.reset();  // never stored
   fuzz::check(*again == mod, "a stored mod reads back different", text);

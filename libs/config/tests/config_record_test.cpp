@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
+#include "records/record.hpp"
 #include "testing/fixtures.hpp"
 
 using account::Account;
@@ -308,6 +310,42 @@ TEST(CurrentAccount, MalformedAccountsFailTheRead) {
         << c.error().message();
   }
   EXPECT_TRUE(Config::from_toml(replaced(ms, "expires_at = 1700003600", "expires_at = 0")));
+}
+
+struct KeyNames {
+  std::vector<std::string> names;
+  void operator()(std::string_view name, const auto&) { names.emplace_back(name); }
+};
+
+// The instance's overrides are the launch settings described once: the same
+// keys in the same order (less the launcher's own), none given by default, and
+// every given value replaces its namesake.
+TEST(LaunchOverrides, AreTheLaunchSettingsWithEveryMemberOptional) {
+  KeyNames settings, overrides;
+  const config::LaunchConfig settings_record;
+  const config::LaunchOverrides none;
+  config::LaunchConfig::fields(settings_record, settings);
+  config::LaunchOverrides::fields(none, overrides);
+  std::erase(settings.names, "skip_refresh_account");
+  EXPECT_EQ(overrides.names, settings.names);
+  EXPECT_EQ(settings.names.size(), 19u);
+
+  auto given = [](std::string_view, const auto& member) { EXPECT_FALSE(member.has_value()); };
+  config::LaunchOverrides::fields(none, given);
+
+  config::LaunchConfig base;
+  base.skip_refresh_account = true;
+  EXPECT_EQ(records::merge_given(base, none), base);
+  config::LaunchOverrides some;
+  some.max_memory = 4096;
+  some.gc = config::GcType::Z;
+  some.extra_jvm_args = "";
+  some.server = config::Server{"play.example", 25566};
+  config::LaunchConfig expected = base;
+  expected.max_memory = 4096;
+  expected.gc = config::GcType::Z;
+  expected.server = config::Server{"play.example", 25566};
+  EXPECT_EQ(records::merge_given(base, some), expected);
 }
 
 }  // namespace

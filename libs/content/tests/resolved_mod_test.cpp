@@ -70,7 +70,7 @@ TEST(ResolvedModJson, WritesEveryFieldButTheIconInOrderAndReadsItBack) {
   EXPECT_TRUE((*written)["version_id"].is_null());
   EXPECT_TRUE((*written)["depends"]["mod_loader"].is_null());
 
-  auto back = content::resolved_mod_from_json(json::parse(written->dump()));
+  auto back = content::resolved_mod_from_json(written->dump());
   ASSERT_TRUE(back.has_value()) << back.error();
   ResolvedMod expected = sample();
   expected.icon.reset();
@@ -80,7 +80,7 @@ TEST(ResolvedModJson, WritesEveryFieldButTheIconInOrderAndReadsItBack) {
 TEST(ResolvedModJson, ReadingFollowsTheRulesOfTheStoredForm) {
   const json base = json::parse(R"({"path":"/m/a.jar","name":"A","depends":{},"authors":[],
                                     "loader":"fabric","disabled":false})");
-  auto read = [](json value) { return content::resolved_mod_from_json(value); };
+  auto read = [](const json& value) { return content::resolved_mod_from_json(value.dump()); };
 
   auto minimal = read(base);
   ASSERT_TRUE(minimal.has_value());

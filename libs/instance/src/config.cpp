@@ -17,13 +17,11 @@ constexpr std::array<std::string_view, 4> kLoaderNames{"Fabric", "Quilt", "Forge
 }  // namespace
 
 std::string_view to_string(ModLoaderType type) {
-  return kLoaderNames.at(static_cast<std::size_t>(type));
+  return records::name_in(kLoaderNames, type);
 }
 
 std::optional<ModLoaderType> mod_loader_from_text(std::string_view text) {
-  auto it = std::find(kLoaderNames.begin(), kLoaderNames.end(), text);
-  if (it == kLoaderNames.end()) return std::nullopt;
-  return static_cast<ModLoaderType>(it - kLoaderNames.begin());
+  return records::named_in<ModLoaderType>(kLoaderNames, text);
 }
 
 std::string_view to_name(ModLoaderType type) {
@@ -31,9 +29,7 @@ std::string_view to_name(ModLoaderType type) {
 }
 
 bool from_name(ModLoaderType& out, std::string_view text) {
-  auto type = mod_loader_from_text(text);
-  if (type) out = *type;
-  return type.has_value();
+  return records::assign_named(kLoaderNames, out, text);
 }
 
 bool InstanceConfig::is_starred() const {

@@ -21,27 +21,14 @@ Error io_error(std::error_code error) {
   return Error::io(std::strerror(error.value()));
 }
 
-// Renames an unreadable list to "statistics.json.broken-<secs>[-n]" so that the
-// launches recorded in it can still be recovered by hand.
-std::expected<fs::path, Error> move_aside(const fs::path& file, std::uint64_t secs) {
-  const std::string base = file.string() + ".broken-" + std::to_string(secs);
-  fs::path target = base;
-  for (int n = 1; fs::symlink_status(target).type() != fs::file_type::not_found; ++n) {
-    target = base + "-" + std::to_string(n);
-  }
-  if (::rename(file.c_str(), target.c_str()) != 0) {
-    return std::unexpected(Error::io(std::strerror(errno)));
-  }
-  return target;
-}
-
 std::expected<std::vector<StatisticsEntry>, Error> parse(std::string_view text) {
   return parse_entries(text);
 }
 
 std::expected<void, Error> move_aside_now(const fs::path& file, const Error& why) {
-  auto moved = move_aside(file, shared::clock::unix_seconds());
-  if (!moved) return std::unexpected(moved.error());
+  // "statistics.json.broken-<secs>[-n]": the launches in it can still be recovered by hand.
+  auto moved = records::move_aside(file, std::to_string(shared::clock::unix_seconds()), 1);
+  if (!moved) return std::unexpected(io_error(moved.error()));
   logging::warn(kTarget, "{}; moved it to {} and started a new list", why.message(),
                 moved->string());
   return {};

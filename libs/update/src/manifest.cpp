@@ -1,11 +1,7 @@
 #include "update/manifest.hpp"
 
-#include <nlohmann/json.hpp>
-
-#include <set>
-#include <vector>
-
 #include "logging/log.hpp"
+#include "records/json.hpp"
 #include "shared/url.hpp"
 #include "update/semver.hpp"
 
@@ -13,54 +9,6 @@ namespace update::manifest {
 namespace {
 
 constexpr std::string_view kTarget = "update::manifest";
-
-using json = nlohmann::json;
-
-// Parses JSON and notices a key given twice in any object.
-std::expected<json, std::string> parse_strict(std::string_view text) {
-  std::vector<std::set<std::string>> seen;
-  std::string duplicate;
-  auto callback = [&](int, json::parse_event_t event, json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start:
-        seen.emplace_back();
-        break;
-      case json::parse_event_t::object_end:
-        if (!seen.empty()) seen.pop_back();
-        break;
-      case json::parse_event_t::key:
-        if (!seen.empty() && !seen.back().insert(parsed.get<std::string>()).second &&
-            duplicate.empty()) {
-          duplicate = parsed.get<std::string>();
-        }
-        break;
-      default:
-        break;
-    }
-    return true;
-  };
-  try {
-    json value = json::parse(text.begin(), text.end(), callback);
-    if (!duplicate.empty()) return std::unexpected("duplicate field `" + duplicate + "`");
-    return value;
-  } catch (const json::exception& e) {
-    return std::unexpected(std::string(e.what()));
-  }
-}
-
-std::expected<std::string, std::string> required_string(const json& object, const char* key) {
-  auto it = object.find(key);
-  if (it == object.end()) return std::unexpected(std::string("missing field `") + key + "`");
-  if (!it->is_string()) return std::unexpected(std::string("field `") + key + "` is not a string");
-  return it->get<std::string>();
-}
-
-std::expected<std::string, std::string> optional_string(const json& object, const char* key) {
-  auto it = object.find(key);
-  if (it == object.end()) return std::string();
-  if (!it->is_string()) return std::unexpected(std::string("field `") + key + "` is not a string");
-  return it->get<std::string>();
-}
 
 std::string parse_outcome(std::string_view text) {
   auto parsed = semver::parse(trim_version(text));
@@ -70,35 +18,7 @@ std::string parse_outcome(std::string_view text) {
 }  // namespace
 
 std::expected<UpdateInfo, std::string> parse_update_info(std::string_view body) {
-  auto value = parse_strict(body);
-  if (!value) return std::unexpected(value.error());
-  if (!value->is_object()) return std::unexpected(std::string("the answer is not a JSON object"));
-  const json& o = *value;
-  UpdateInfo info;
-  struct Field {
-    const char* key;
-    std::string* out;
-    bool required;
-  };
-  for (auto [key, out, required] :
-       {Field{"version", &info.version, true}, Field{"notes", &info.notes, false},
-        Field{"pub_date", &info.pub_date, false}, Field{"url", &info.url, true},
-        Field{"signature", &info.signature, true}}) {
-    auto text = required ? required_string(o, key) : optional_string(o, key);
-    if (!text) return std::unexpected(text.error());
-    *out = std::move(*text);
-  }
-  if (auto it = o.find("sha256"); it != o.end() && !it->is_null()) {
-    if (!it->is_string()) return std::unexpected(std::string("field `sha256` is not a string"));
-    info.sha256 = it->get<std::string>();
-  }
-  if (auto it = o.find("size"); it != o.end() && !it->is_null()) {
-    if (!it->is_number_unsigned()) {
-      return std::unexpected(std::string("field `size` is not an unsigned 64-bit integer"));
-    }
-    info.size = it->get<std::uint64_t>();
-  }
-  return info;
+  return records::json::parse<UpdateInfo>(body);
 }
 
 std::string_view trim_version(std::string_view version) {

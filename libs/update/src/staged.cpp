@@ -4,8 +4,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cerrno>
 #include <memory>
 #include <set>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "logging/log.hpp"
+#include "records/json.hpp"
 #include "shared/atomic_file.hpp"
 #include "shared/digest.hpp"
 #include "shared/fd.hpp"
@@ -211,53 +210,20 @@ std::expected<std::string, Error> staged_file_name(std::string_view url) {
 }
 
 std::expected<std::string, Error> to_json(const Staged& record) {
-  nlohmann::ordered_json value;
-  value["version"] = record.version;
-  value["kind"] = record.kind;
-  value["artifact"] = record.artifact;
-  value["sha256"] = record.sha256;
-  try {
-    return value.dump(2);
-  } catch (const nlohmann::json::exception& e) {
-    return std::unexpected(Error(Error::Kind::Json, e.what()));
-  }
+  auto text = records::json::to_text(record, 2);
+  if (!text) return std::unexpected(Error(Error::Kind::Json, text.error()));
+  return *text;
 }
 
 std::expected<Staged, Error> from_json(std::string_view text) {
-  auto fail = [](std::string why) { return std::unexpected(Error(Error::Kind::Json, why)); };
-  std::set<std::string> keys;
-  std::string duplicate;
-  auto callback = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-    if (event == nlohmann::json::parse_event_t::key && depth == 1) {
-      if (!keys.insert(parsed.get<std::string>()).second && duplicate.empty()) {
-        duplicate = parsed.get<std::string>();
-      }
-    }
-    return true;
-  };
-  nlohmann::json value;
-  try {
-    value = nlohmann::json::parse(text.begin(), text.end(), callback);
-  } catch (const nlohmann::json::exception& e) {
-    return fail(e.what());
+  auto record = records::json::parse<Staged>(text);
+  if (!record) return std::unexpected(Error(Error::Kind::Json, record.error()));
+  if (!install::form_from_str(record->kind)) {
+    return std::unexpected(Error(Error::Kind::Json, "unknown variant `" + record->kind +
+                                                        "`, expected one of `appimage`, `app`, "
+                                                        "`msi`, `nsis`, `portable`"));
   }
-  if (!duplicate.empty()) return fail("duplicate field `" + duplicate + "`");
-  if (!value.is_object()) return fail("the record is not a JSON object");
-  Staged out;
-  for (auto [key, field] :
-       {std::pair{"version", &out.version}, std::pair{"kind", &out.kind},
-        std::pair{"artifact", &out.artifact}, std::pair{"sha256", &out.sha256}}) {
-    auto it = value.find(key);
-    if (it == value.end()) return fail(std::string("missing field `") + key + "`");
-    if (!it->is_string()) return fail(std::string("field `") + key + "` is not a string");
-    *field = it->get<std::string>();
-  }
-  if (!install::form_from_str(out.kind)) {
-    return fail("unknown variant `" + out.kind +
-                "`, expected one of `appimage`, `app`, `msi`, "
-                "`nsis`, `portable`");
-  }
-  return out;
+  return *record;
 }
 
 std::expected<Staged, Error> download_and_stage(const Context& context,

@@ -3,55 +3,63 @@
 // Prints each changed progress snapshot as a JSON line, then the outcome.
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "command.hpp"
 #include "download/download.hpp"
+#include "records/json.hpp"
+#include "shared/fd.hpp"
 
 namespace {
 
-std::expected<download::DownloadItem, std::string> item_from(const nlohmann::json& entry,
-                                                             std::size_t index) {
-  auto where = "item " + std::to_string(index);
-  if (!entry.is_object()) return std::unexpected(where + " is not an object");
-  if (!entry.contains("url") || !entry["url"].is_string())
-    return std::unexpected(where + " has no url text");
-  if (!entry.contains("path") || !entry["path"].is_string())
-    return std::unexpected(where + " has no path text");
+// One element of the items file.
+struct ItemEntry {
+  std::string url;
+  std::string path;
+  std::optional<std::string> sha1;
+  std::optional<std::string> sha256;
+  std::optional<std::string> sha512;
+  std::optional<std::uint64_t> size;
+
+  static constexpr std::string_view kRecordName = "ItemEntry";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("url", self.url);
+    visit("path", self.path);
+    visit("sha1", self.sha1);
+    visit("sha256", self.sha256);
+    visit("sha512", self.sha512);
+    visit("size", self.size);
+  }
+};
+
+std::expected<download::DownloadItem, std::string> item_from(ItemEntry entry, std::size_t index) {
   download::DownloadItem item;
-  item.url = entry["url"].get<std::string>();
-  item.path = entry["path"].get<std::string>();
+  item.url = std::move(entry.url);
+  item.path = std::move(entry.path);
+  item.size = entry.size;
   int digests = 0;
-  for (auto [key, make] : {std::pair{"sha1", &download::Checksum::sha1},
-                           std::pair{"sha256", &download::Checksum::sha256},
-                           std::pair{"sha512", &download::Checksum::sha512}}) {
-    if (!entry.contains(key)) continue;
-    if (!entry[key].is_string()) return std::unexpected(where + ": " + key + " is not text");
-    item.checksum = make(entry[key].get<std::string>());
+  for (auto [digest, make] : {std::pair{&entry.sha1, &download::Checksum::sha1},
+                              std::pair{&entry.sha256, &download::Checksum::sha256},
+                              std::pair{&entry.sha512, &download::Checksum::sha512}}) {
+    if (!*digest) continue;
+    item.checksum = make(**digest);
     ++digests;
   }
-  if (digests > 1) return std::unexpected(where + " has more than one digest");
-  if (entry.contains("size")) {
-    if (!entry["size"].is_number_unsigned())
-      return std::unexpected(where + ": size is not a whole number");
-    item.size = entry["size"].get<std::uint64_t>();
-  }
+  if (digests > 1)
+    return std::unexpected("item " + std::to_string(index) + " has more than one digest");
   return item;
 }
 
 std::expected<std::vector<download::DownloadItem>, std::string> read_items(
     const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::unexpected("cannot read items file " + file);
-  std::stringstream text;
-  text << in.rdbuf();
-  auto json = nlohmann::json::parse(text.str(), nullptr, false);
-  if (json.is_discarded() || !json.is_array())
-    return std::unexpected("items file is not a JSON array: " + file);
+  auto text = shared::read_whole_file(file);
+  if (!text) return std::unexpected("cannot read items file " + file);
+  auto entries = records::json::parse<std::vector<ItemEntry>>(*text);
+  if (!entries) return std::unexpected("items file " + file + ": " + entries.error());
   std::vector<download::DownloadItem> items;
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    auto item = item_from(json[i], i);
+  for (std::size_t i = 0; i < entries->size(); ++i) {
+    auto item = item_from(std::move((*entries)[i]), i);
     if (!item) return std::unexpected(item.error());
     items.push_back(std::move(*item));
   }

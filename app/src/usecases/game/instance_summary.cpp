@@ -2,23 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "instance/play_time.hpp"
+#include "shared/text.hpp"
 
 namespace usecases::game {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string lower(std::string text) {
-  std::ranges::transform(text, text.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 template <class Keep>
 std::uint32_t count_entries(const fs::path& dir, Keep keep) {
@@ -41,7 +35,7 @@ bool is_regular(const fs::path& path) {
 bool is_picture(const fs::path& path) {
   static constexpr std::array<std::string_view, 6> kExtensions{".png", ".jpg",  ".jpeg",
                                                                ".gif", ".webp", ".bmp"};
-  auto extension = lower(path.extension().string());
+  auto extension = shared::text::ascii_lower(path.extension().string());
   return std::ranges::find(kExtensions, extension) != kExtensions.end();
 }
 
@@ -54,7 +48,8 @@ ContentCounts count_content(const fs::path& instance_dir) {
   });
   counts.mods = count_entries(instance_dir / "mods", [](const fs::directory_entry& entry) {
     return is_regular(entry.path()) &&
-           lower(entry.path().filename().string()).find(".jar") != std::string::npos;
+           shared::text::ascii_lower(entry.path().filename().string()).find(".jar") !=
+               std::string::npos;
   });
   counts.resourcepacks = count_entries(instance_dir / "resourcepacks",
                                        [](const fs::directory_entry&) { return true; });

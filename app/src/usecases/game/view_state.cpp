@@ -1,83 +1,45 @@
 #include "usecases/game/view_state.hpp"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <set>
-#include <sstream>
-#include <vector>
-
 #include "logging/log.hpp"
+#include "records/json.hpp"
 #include "shared/atomic_file.hpp"
+#include "shared/fd.hpp"
 
 namespace usecases::game {
 namespace {
 
 constexpr std::string_view kTarget = "pelmo_launcher::usecases::game";
-using nlohmann::json;
 
-// Parses strictly: a key repeated inside one object fails the whole document.
-std::optional<json> parse_strict(std::string_view text) {
-  std::vector<std::set<std::string>> keys;
-  bool repeated = false;
-  auto callback = [&](int, json::parse_event_t event, json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start:
-        keys.emplace_back();
-        break;
-      case json::parse_event_t::object_end:
-        keys.pop_back();
-        break;
-      case json::parse_event_t::key:
-        if (!keys.empty() && !keys.back().insert(parsed.get<std::string>()).second) repeated = true;
-        break;
-      default:
-        break;
-    }
-    return true;
-  };
-  json doc = json::parse(text.begin(), text.end(), callback, /*allow_exceptions=*/false);
-  if (doc.is_discarded() || repeated) return std::nullopt;
-  return doc;
-}
+// Reads the values an array gives, in member order; later members may be left out.
+struct LeadingValues {
+  const records::json::Node& node;
+  std::size_t index = 0;
+  bool ok = true;
 
-bool read_id(const json& value, std::optional<std::string>& out) {
-  if (value.is_null()) {
-    out.reset();
-    return true;
+  template <class M>
+  void operator()(std::string_view, M& member) {
+    if (!ok || index >= node.value().size()) return;
+    ok = records::json::read(node.element(index++), member).has_value();
   }
-  if (!value.is_string()) return false;
-  auto text = value.get<std::string>();
-  out = text.empty() ? std::nullopt : std::optional(text);
-  return true;
-}
+};
 
-bool read_expanded(const json& value, std::map<std::string, bool>& out) {
-  if (!value.is_object()) return false;
-  for (const auto& [key, flag] : value.items()) {
-    if (!flag.is_boolean()) return false;
-    out[key] = flag.get<bool>();
-  }
-  return true;
-}
-
-// The four values in file order, each absent or present.
-std::optional<InstanceViewState> read_values(const json* id, const json* sort,
-                                             const json* group_mode, const json* expanded) {
+std::optional<InstanceViewState> read_state(std::string_view text) {
+  auto document = records::json::Document::parse(text);
+  if (!document) return std::nullopt;
+  const records::json::Node root = document->root();
   InstanceViewState state;
-  std::string sort_text, mode_text;
-  if (id && !read_id(*id, state.current_id)) return std::nullopt;
-  if (sort) {
-    if (!sort->is_string()) return std::nullopt;
-    sort_text = sort->get<std::string>();
+  if (root.value().is_object()) {
+    if (!records::json::read(root, state)) return std::nullopt;
+  } else if (root.value().is_array() && root.value().size() <= 4) {
+    LeadingValues reader{root};
+    InstanceViewState::fields(state, reader);
+    if (!reader.ok) return std::nullopt;
+  } else {
+    return std::nullopt;
   }
-  if (group_mode) {
-    if (!group_mode->is_string()) return std::nullopt;
-    mode_text = group_mode->get<std::string>();
-  }
-  if (expanded && !read_expanded(*expanded, state.expanded)) return std::nullopt;
-  state.sort = normalise_sort(sort_text);
-  state.group_mode = normalise_group_mode(mode_text);
+  if (state.current_id && state.current_id->empty()) state.current_id.reset();
+  state.sort = normalise_sort(state.sort);
+  state.group_mode = normalise_group_mode(state.group_mode);
   return state;
 }
 
@@ -97,43 +59,19 @@ std::filesystem::path view_state_path(const std::filesystem::path& launcher_dir)
 }
 
 InstanceViewState parse_view_state(std::string_view text) {
-  auto doc = parse_strict(text);
-  if (!doc) return {};
-  auto at = [&](std::string_view key) -> const json* {
-    auto found = doc->find(key);
-    return found == doc->end() ? nullptr : &*found;
-  };
-  std::optional<InstanceViewState> state;
-  if (doc->is_object()) {
-    state = read_values(at("current_id"), at("sort"), at("group_mode"), at("expanded"));
-  } else if (doc->is_array() && doc->size() <= 4) {
-    auto item = [&](std::size_t i) { return i < doc->size() ? &(*doc)[i] : nullptr; };
-    state = read_values(item(0), item(1), item(2), item(3));
-  }
-  return state.value_or(InstanceViewState{});
+  return read_state(text).value_or(InstanceViewState{});
 }
 
 std::string format_view_state(const InstanceViewState& state) {
-  // ordered_json keeps the file's key order; std::map already sorts the groups.
-  nlohmann::ordered_json doc;
-  doc["current_id"] = state.current_id ? nlohmann::ordered_json(*state.current_id) : nullptr;
-  doc["sort"] = state.sort;
-  doc["group_mode"] = state.group_mode;
-  if (!state.expanded.empty()) {
-    nlohmann::ordered_json groups = nlohmann::ordered_json::object();
-    for (const auto& [key, flag] : state.expanded) groups[key] = flag;
-    doc["expanded"] = std::move(groups);
-  }
+  auto doc = records::json::to_json(state);
+  if (state.expanded.empty()) doc.erase("expanded");
   return doc.dump(2);
 }
 
 InstanceViewState load_view_state(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return {};
-  return parse_view_state(text.str());
+  auto text = shared::read_whole_file(file);
+  if (!text) return {};
+  return parse_view_state(*text);
 }
 
 std::expected<void, std::string> write_view_state(const std::filesystem::path& file,

@@ -17,6 +17,16 @@ struct InstanceViewState {
   std::string sort = "playtime";         // "name", "version", "playtime" or "lastplay"
   std::string group_mode = "none";       // "loader" or "none"
   std::map<std::string, bool> expanded;  // a group without an entry is expanded
+
+  static constexpr std::string_view kRecordName = "InstanceViewState";
+  static constexpr bool kKeysDefaulted = true;
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("current_id", self.current_id);
+    visit("sort", self.sort);
+    visit("group_mode", self.group_mode);
+    visit("expanded", self.expanded);
+  }
   bool operator==(const InstanceViewState&) const = default;
 };
 

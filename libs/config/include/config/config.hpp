@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "account/records.hpp"
@@ -84,30 +86,67 @@ struct Server {
   bool operator==(const Server&) const = default;
 };
 
-struct LaunchConfig {
-  bool auto_memory = true;
-  std::uint64_t max_memory = 2048;  // MiB, used when auto_memory is false
-  std::optional<Server> server;
-  std::uint64_t width = 854;
-  std::uint64_t height = 480;
-  bool fullscreen = false;
-  std::string extra_jvm_args;
-  std::string extra_mc_args;
-  bool is_demo = false;
-  bool ignore_invalid_minecraft_certificates = false;
-  bool ignore_patch_discrepancies = false;
-  std::string extra_class_paths;
-  GcType gc = GcType::G1;
-  std::string launcher_name = "Pelmo_Launcher";
-  std::string wrap_command;
-  std::string execute_before_launch;
-  std::string execute_after_launch;
-  bool skip_refresh_account = false;
-  bool skip_check_files = false;
-  bool quit_app_after_launch = false;
+// The two forms of the launch settings, described once in LaunchRecord: the
+// settings' own record with its defaults, and the overrides an instance may give,
+// where every member is optional and none is given by default.
+namespace launch_form {
 
-  static constexpr std::string_view kRecordName = "LaunchConfig";
-  static constexpr bool kKeysDefaulted = true;
+struct Setting {
+  static constexpr bool kOverride = false;
+  template <class T>
+  using Member = T;
+  template <class T>
+  static T initial(T value) {
+    return value;
+  }
+};
+
+struct Override {
+  static constexpr bool kOverride = true;
+  template <class T>
+  using Member = std::optional<T>;
+  template <class T>
+  static std::nullopt_t initial(const T&) {
+    return std::nullopt;
+  }
+};
+
+}  // namespace launch_form
+
+template <class Form>
+struct LaunchRecord {
+  template <class T>
+  using Member = typename Form::template Member<T>;
+  // Belongs to the launcher alone: an instance cannot set it.
+  using LauncherOnly = std::conditional_t<Form::kOverride, std::monostate, bool>;
+
+  Member<bool> auto_memory = Form::initial(true);
+  Member<std::uint64_t> max_memory =
+      Form::template initial<std::uint64_t>(2048);  // MiB, without auto_memory
+  std::optional<Server> server;
+  Member<std::uint64_t> width = Form::template initial<std::uint64_t>(854);
+  Member<std::uint64_t> height = Form::template initial<std::uint64_t>(480);
+  Member<bool> fullscreen{};
+  Member<std::string> extra_jvm_args;
+  Member<std::string> extra_mc_args;
+  Member<bool> is_demo{};
+  Member<bool> ignore_invalid_minecraft_certificates{};
+  Member<bool> ignore_patch_discrepancies{};
+  Member<std::string> extra_class_paths;
+  Member<GcType> gc = Form::initial(GcType::G1);
+  Member<std::string> launcher_name = Form::initial(std::string("Pelmo_Launcher"));
+  Member<std::string> wrap_command;
+  Member<std::string> execute_before_launch;
+  Member<std::string> execute_after_launch;
+  [[no_unique_address]] LauncherOnly skip_refresh_account{};
+  Member<bool> skip_check_files{};
+  Member<bool> quit_app_after_launch{};
+
+  static constexpr std::string_view kRecordName =
+      Form::kOverride ? "LaunchOverrides" : "LaunchConfig";
+  // Missing settings keep their defaults. Overrides need no such rule (every member
+  // is optional), and records that extend them keep their own required keys.
+  static constexpr bool kKeysDefaulted = !Form::kOverride;
   template <class Self, class Visit>
   static void fields(Self& self, Visit& visit) {
     visit("auto_memory", self.auto_memory);
@@ -127,63 +166,17 @@ struct LaunchConfig {
     visit("wrap_command", self.wrap_command);
     visit("execute_before_launch", self.execute_before_launch);
     visit("execute_after_launch", self.execute_after_launch);
-    visit("skip_refresh_account", self.skip_refresh_account);
+    if constexpr (!Form::kOverride) visit("skip_refresh_account", self.skip_refresh_account);
     visit("skip_check_files", self.skip_check_files);
     visit("quit_app_after_launch", self.quit_app_after_launch);
   }
-  bool operator==(const LaunchConfig&) const = default;
+  bool operator==(const LaunchRecord&) const = default;
 };
 
-// The launch settings one instance may set for itself: the members of
-// LaunchConfig, each optional (all but skip_refresh_account, which belongs to the
-// launcher alone). Given values replace the settings' own through
-// records::merge_given.
-struct LaunchOverrides {
-  std::optional<bool> auto_memory;
-  std::optional<std::uint64_t> max_memory;
-  std::optional<Server> server;
-  std::optional<std::uint64_t> width;
-  std::optional<std::uint64_t> height;
-  std::optional<bool> fullscreen;
-  std::optional<std::string> extra_jvm_args;
-  std::optional<std::string> extra_mc_args;
-  std::optional<bool> is_demo;
-  std::optional<bool> ignore_invalid_minecraft_certificates;
-  std::optional<bool> ignore_patch_discrepancies;
-  std::optional<std::string> extra_class_paths;
-  std::optional<GcType> gc;
-  std::optional<std::string> launcher_name;
-  std::optional<std::string> wrap_command;
-  std::optional<std::string> execute_before_launch;
-  std::optional<std::string> execute_after_launch;
-  std::optional<bool> skip_check_files;
-  std::optional<bool> quit_app_after_launch;
-
-  static constexpr std::string_view kRecordName = "LaunchOverrides";
-  template <class Self, class Visit>
-  static void fields(Self& self, Visit& visit) {
-    visit("auto_memory", self.auto_memory);
-    visit("max_memory", self.max_memory);
-    visit("server", self.server);
-    visit("width", self.width);
-    visit("height", self.height);
-    visit("fullscreen", self.fullscreen);
-    visit("extra_jvm_args", self.extra_jvm_args);
-    visit("extra_mc_args", self.extra_mc_args);
-    visit("is_demo", self.is_demo);
-    visit("ignore_invalid_minecraft_certificates", self.ignore_invalid_minecraft_certificates);
-    visit("ignore_patch_discrepancies", self.ignore_patch_discrepancies);
-    visit("extra_class_paths", self.extra_class_paths);
-    visit("gc", self.gc);
-    visit("launcher_name", self.launcher_name);
-    visit("wrap_command", self.wrap_command);
-    visit("execute_before_launch", self.execute_before_launch);
-    visit("execute_after_launch", self.execute_after_launch);
-    visit("skip_check_files", self.skip_check_files);
-    visit("quit_app_after_launch", self.quit_app_after_launch);
-  }
-  bool operator==(const LaunchOverrides&) const = default;
-};
+// The application's launch settings.
+using LaunchConfig = LaunchRecord<launch_form::Setting>;
+// What one instance sets for itself; records::merge_given lays it over the settings.
+using LaunchOverrides = LaunchRecord<launch_form::Override>;
 
 struct MirrorConfig {
   std::vector<std::string> libraries;  // bases that may stand in for the libraries host

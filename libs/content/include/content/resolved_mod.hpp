@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <expected>
 #include <filesystem>
 #include <map>
@@ -23,17 +24,11 @@ std::string_view to_string(ModKind kind);
 std::optional<ModKind> mod_kind_from_string(std::string_view text);  // exact lower-case names
 std::string_view to_string(ModPlatform platform);
 std::optional<ModPlatform> mod_platform_from_string(std::string_view text);
-// The names of the records layer.
-inline std::string_view to_name(ModPlatform platform) {
-  return to_string(platform);
-}
-inline bool from_name(ModPlatform& out, std::string_view text) {
-  auto platform = mod_platform_from_string(text);
-  if (platform) out = *platform;
-  return platform.has_value();
-}
-// A platform name, or an object with that name as its one key and a null value.
-std::optional<ModPlatform> platform_from_json(const nlohmann::json& value);
+// The names of the records layer (the same texts).
+std::string_view to_name(ModKind kind);
+bool from_name(ModKind& out, std::string_view text);
+std::string_view to_name(ModPlatform platform);
+bool from_name(ModPlatform& out, std::string_view text);
 
 // What the mod requires, each kept as the metadata states it (any JSON value).
 struct ResolvedDepends {
@@ -41,12 +36,27 @@ struct ResolvedDepends {
   std::optional<nlohmann::json> java;
   std::optional<nlohmann::json> mod_loader;
 
+  static constexpr std::string_view kRecordName = "ResolvedDepends";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("minecraft", self.minecraft);
+    visit("java", self.java);
+    visit("mod_loader", self.mod_loader);
+  }
+
   bool operator==(const ResolvedDepends&) const = default;
 };
 
 struct ResolvedAuthorInfo {
   std::string name;
   std::optional<std::map<std::string, std::string>> contact;
+
+  static constexpr std::string_view kRecordName = "ResolvedAuthorInfo";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("name", self.name);
+    visit("contact", self.contact);
+  }
 
   bool operator==(const ResolvedAuthorInfo&) const = default;
 };
@@ -67,6 +77,28 @@ struct ResolvedMod {
   std::optional<std::string> source_id;
   std::optional<std::string> version_id;
 
+  // The stored form: every member but `icon` (read when given), in this order.
+  static constexpr std::string_view kRecordName = "ResolvedMod";
+  static constexpr std::array<std::string_view, 1> kDefaultedKeys{"embedded"};
+  static constexpr std::array<std::string_view, 1> kUnwrittenKeys{"icon"};
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("path", self.path);
+    visit("name", self.name);
+    visit("description", self.description);
+    visit("version", self.version);
+    visit("depends", self.depends);
+    visit("authors", self.authors);
+    visit("license", self.license);
+    visit("icon", self.icon);
+    visit("loader", self.loader);
+    visit("disabled", self.disabled);
+    visit("embedded", self.embedded);
+    visit("source", self.source);
+    visit("source_id", self.source_id);
+    visit("version_id", self.version_id);
+  }
+
   bool operator==(const ResolvedMod&) const = default;
 };
 
@@ -75,9 +107,8 @@ struct ResolvedMod {
 [[nodiscard]] std::expected<nlohmann::ordered_json, std::string> resolved_mod_to_json(
     const ResolvedMod& mod);
 
-// Reads the stored form; a missing required key or a wrong type is an error that
-// names the key. An "icon" member is accepted when present.
-[[nodiscard]] std::expected<ResolvedMod, std::string> resolved_mod_from_json(
-    const nlohmann::json& value);
+// Reads the stored form from JSON text; a missing required key or a wrong type is
+// an error that names the key. An "icon" member is accepted when present.
+[[nodiscard]] std::expected<ResolvedMod, std::string> resolved_mod_from_json(std::string_view text);
 
 }  // namespace content

@@ -20,7 +20,8 @@
 //   whichever of its alternatives reads first;
 // - the text is UTF-8 JSON with no byte-order mark and no NUL byte anywhere.
 // A failed read gives the reader's message followed by the line and column; no
-// exception leaves the reader.
+// exception leaves the reader. Calls inside are qualified, so that a `read` or
+// `to_json` of a record's own namespace is never taken in their place.
 
 #include <nlohmann/json.hpp>
 
@@ -117,7 +118,8 @@ template <Tagged T>
   if (!name) return std::unexpected(name.error());
   std::expected<void, std::string> result{};
   const Node data = node.member("data");
-  if (!records::emplace_named(out, *name, [&](auto& record) { result = read(data, record); })) {
+  if (!records::emplace_named(out, *name,
+                              [&](auto& record) { result = json::read(data, record); })) {
     return std::unexpected(unknown_variant(node.member("type"), *name, T::kVariantNames));
   }
   return result;
@@ -162,7 +164,7 @@ struct ObjectReader {
       }
       return;
     }
-    if (auto r = read(node.member(given), member); !r) failure = r.error();
+    if (auto r = json::read(node.member(given), member); !r) failure = r.error();
   }
 };
 
@@ -175,7 +177,7 @@ struct ArrayReader {
   template <class T>
   void operator()(std::string_view, T& member) {
     if (failure) return;
-    if (auto r = read(node.element(index++), member); !r) failure = r.error();
+    if (auto r = json::read(node.element(index++), member); !r) failure = r.error();
   }
 };
 
@@ -212,7 +214,7 @@ bool read_untagged(const Node& node, T& out) {
     return false;
   } else {
     std::variant_alternative_t<I, T> alternative{};
-    if (read(node, alternative)) {
+    if (json::read(node, alternative)) {
       out = std::move(alternative);
       return true;
     }
@@ -275,7 +277,7 @@ template <class T>
       return {};
     }
     typename T::value_type inner{};
-    if (auto r = read(node, inner); !r) return r;
+    if (auto r = json::read(node, inner); !r) return r;
     out = std::move(inner);
     return {};
   } else if constexpr (Record<T>) {
@@ -285,7 +287,7 @@ template <class T>
     out.clear();
     for (auto it = value.begin(); it != value.end(); ++it) {
       typename T::mapped_type item{};
-      if (auto r = read(node.member(it.key()), item); !r) return r;
+      if (auto r = json::read(node.member(it.key()), item); !r) return r;
       out.insert_or_assign(it.key(), std::move(item));
     }
     return {};
@@ -295,7 +297,7 @@ template <class T>
     out.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
       typename T::value_type item{};
-      if (auto r = read(node.element(i), item); !r) return r;
+      if (auto r = json::read(node.element(i), item); !r) return r;
       out.push_back(std::move(item));
     }
     return {};
@@ -309,7 +311,7 @@ template <class T>
     auto document = Document::parse(text);
     if (!document) return std::unexpected(document.error());
     T out{};
-    if (auto r = read(document->root(), out); !r) return std::unexpected(r.error());
+    if (auto r = json::read(document->root(), out); !r) return std::unexpected(r.error());
     return out;
   } catch (const std::exception& e) {  // allocation failures
     return std::unexpected(exception_text(e));
@@ -326,7 +328,7 @@ struct ObjectWriter {
   nlohmann::ordered_json& out;
   template <class T>
   void operator()(std::string_view name, const T& member) {
-    if (records::key_written<R>(name)) out[std::string(name)] = to_json(member);
+    if (records::key_written<R>(name)) out[std::string(name)] = json::to_json(member);
   }
 };
 
@@ -351,12 +353,12 @@ nlohmann::ordered_json to_json(const T& value) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     out["type"] = std::string(T::kVariantNames[value.as_variant().index()]);
     out["data"] =
-        std::visit([](const auto& record) { return to_json(record); }, value.as_variant());
+        std::visit([](const auto& record) { return json::to_json(record); }, value.as_variant());
     return out;
   } else if constexpr (records::is_variant<T>::value) {
-    return std::visit([](const auto& alternative) { return to_json(alternative); }, value);
+    return std::visit([](const auto& alternative) { return json::to_json(alternative); }, value);
   } else if constexpr (records::is_optional<T>::value) {
-    return value ? to_json(*value) : nlohmann::ordered_json(nullptr);
+    return value ? json::to_json(*value) : nlohmann::ordered_json(nullptr);
   } else if constexpr (Record<T>) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     detail::ObjectWriter<T> writer{out};
@@ -364,11 +366,11 @@ nlohmann::ordered_json to_json(const T& value) {
     return out;
   } else if constexpr (requires { typename T::key_type; }) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    for (const auto& [key, item] : value) out[key] = to_json(item);
+    for (const auto& [key, item] : value) out[key] = json::to_json(item);
     return out;
   } else {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    for (const auto& item : value) out.push_back(to_json(item));
+    for (const auto& item : value) out.push_back(json::to_json(item));
     return out;
   }
 }
@@ -378,7 +380,7 @@ nlohmann::ordered_json to_json(const T& value) {
 template <class T>
 [[nodiscard]] std::expected<std::string, std::string> to_text(const T& value, int indent) {
   try {
-    return to_json(value).dump(indent);
+    return json::to_json(value).dump(indent);
   } catch (const std::exception& e) {
     return std::unexpected(exception_text(e));
   }

@@ -2,6 +2,7 @@
 // Asking the update service whether a newer build exists for a channel and an
 // install form.
 
+#include <array>
 #include <cstdint>
 #include <expected>
 #include <optional>
@@ -23,6 +24,19 @@ struct UpdateInfo {
   std::string signature;  // the whole minisign signature file
   std::optional<std::string> sha256;
   std::optional<std::uint64_t> size;
+
+  static constexpr std::string_view kRecordName = "UpdateInfo";
+  static constexpr std::array<std::string_view, 2> kDefaultedKeys{"notes", "pub_date"};
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("version", self.version);
+    visit("notes", self.notes);
+    visit("pub_date", self.pub_date);
+    visit("url", self.url);
+    visit("signature", self.signature);
+    visit("sha256", self.sha256);
+    visit("size", self.size);
+  }
 };
 
 // Decodes an answer; a missing required key, a wrong type or a key given twice

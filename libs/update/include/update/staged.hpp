@@ -25,6 +25,15 @@ struct Staged {
   std::string artifact;
   std::string sha256;  // 64 lower-case hexadecimal digits
 
+  static constexpr std::string_view kRecordName = "Staged";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("version", self.version);
+    visit("kind", self.kind);
+    visit("artifact", self.artifact);
+    visit("sha256", self.sha256);
+  }
+
   bool operator==(const Staged&) const = default;
 };
 

@@ -5,13 +5,13 @@
 #include <QQmlEngine>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <mutex>
 #include <shared_mutex>
 
 #include "config/language.hpp"
 #include "logging/log.hpp"
+#include "shared/text.hpp"
 #include "shared/utf8.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/text/catalogue.hpp"
@@ -85,9 +85,7 @@ std::string ui_locale_for(std::string_view setting) {
 
 std::string effective_language(std::string_view setting) {
   if (auto value = locale_variable()) {
-    std::string code = std::move(*value);
-    std::transform(code.begin(), code.end(), code.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string code = shared::text::ascii_lower(*value);
     std::replace(code.begin(), code.end(), '-', '_');
     return code;
   }

@@ -17,36 +17,19 @@ constexpr std::string_view kTarget = "content::mods::remote";
 
 // ---- one record each way
 
-std::optional<LocalCacheEntry> read_entry(const Node& node, LocalCacheEntry*) {
-  const json& value = node.value();
-  if (!value.is_object()) return std::nullopt;
-  auto mods = value.find("mods");
-  if (mods == value.end() || !mods->is_array()) return std::nullopt;
-  LocalCacheEntry entry;
-  for (const auto& element : *mods) {
-    auto mod = resolved_mod_from_json(element);
-    if (!mod) return std::nullopt;
-    entry.mods.push_back(std::move(*mod));
-  }
-  return entry;
-}
-
-// A remote or identity entry: its record.
 template <class Entry>
-std::optional<Entry> read_entry(const Node& node, Entry*) {
+std::optional<Entry> read_entry(const Node& node) {
   Entry entry;
   if (!records::json::read(node, entry)) return std::nullopt;
   return entry;
 }
 
 std::expected<ordered_json, std::string> write_entry(const LocalCacheEntry& entry) {
-  ordered_json mods = ordered_json::array();
+  // A path that is not UTF-8 cannot be stored; the caller leaves the record out.
   for (const auto& mod : entry.mods) {
-    auto value = resolved_mod_to_json(mod);
-    if (!value) return std::unexpected(value.error());
-    mods.push_back(std::move(*value));
+    if (auto value = resolved_mod_to_json(mod); !value) return std::unexpected(value.error());
   }
-  return ordered_json{{"mods", std::move(mods)}};
+  return records::json::to_json(entry);
 }
 
 template <class Entry>
@@ -66,7 +49,7 @@ CacheMap<Entry> load_document(const std::filesystem::path& cache_dir, std::strin
   CacheMap<Entry> out;
   out.reserve(root.value().size());
   for (auto it = root.value().begin(); it != root.value().end(); ++it) {
-    auto entry = read_entry(root.member(it.key()), static_cast<Entry*>(nullptr));
+    auto entry = read_entry<Entry>(root.member(it.key()));
     if (!entry) return {};
     out.emplace(it.key(), std::move(*entry));
   }

@@ -31,6 +31,12 @@ std::filesystem::path mod_cache_dir(const std::filesystem::path& launcher_cache_
 struct LocalCacheEntry {
   std::vector<ResolvedMod> mods;
 
+  static constexpr std::string_view kRecordName = "LocalCacheEntry";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("mods", self.mods);
+  }
+
   bool operator==(const LocalCacheEntry&) const = default;
 };
 
