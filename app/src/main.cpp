@@ -30,6 +30,7 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/overlays/dialogs/multiplayer/wiring.hpp"
+#include "ui/overlays/instance_settings/controller.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/shell/window_handlers.hpp"
@@ -224,6 +225,8 @@ int main(int argc, char* argv[]) {
   connect_toggle_maximize(window);
   ui::shell::open_first_view(settings, globals.navigation_state());
   run_event_loop(app, window);
+  // An edit made just before closing is still written.
+  ui::overlays::instance_settings::finish_writes();
   // The audio output and the music worker end before the logger does.
   ui::overlays::music_player::shutdown();
 

@@ -198,4 +198,89 @@ TEST_F(Scroller, TheHoldKeepsAnOutOfRangeTargetUntilClamped) {
   EXPECT_EQ(scroller_.target(), 500);
 }
 
+// The instance settings overlay's frame: a 600-tall view, a track of 584.
+TEST_F(Scroller, SettingsFrameRangeThumbAndJumps) {
+  scroller_.set_view_height(600);
+  scroller_.set_track_length(584);
+  scroller_.set_content_height(600);  // the column prefers 500: the view's height counts
+  EXPECT_EQ(scroller_.max_position(), 0);
+  EXPECT_EQ(scroller_.thumb_length(), 584);
+  EXPECT_EQ(scroller_.thumb_top(), 0);
+  scroller_.set_content_height(1500);
+  EXPECT_EQ(scroller_.max_position(), 900);
+  EXPECT_NEAR(scroller_.thumb_length(), 233.6, 1e-9);
+  EXPECT_NEAR(scroller_.track_length() - scroller_.thumb_length(), 350.4, 1e-9);
+
+  struct Jump {
+    double to, lands;
+  };
+  for (auto [to, lands] : {Jump{-20, 0}, {950, 900}, {std::nan(""), 0}, {450, 450}}) {
+    scroller_.scroll_to(to);
+    EXPECT_EQ(scroller_.position(), lands) << to;
+    EXPECT_EQ(scroller_.target(), lands) << to;
+  }
+  EXPECT_NEAR(scroller_.thumb_top(), 0.5 * 350.4, 1e-9);
+
+  // Eased wheel steps of 40 move the target by 80 each, never past the end.
+  scroller_.scroll_to(700);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(scroller_.wheel(-40, false));
+  EXPECT_EQ(scroller_.target(), 900);
+  scroller_.set_popup_open(true);
+  EXPECT_TRUE(scroller_.wheel(40, false));  // taken, and nothing moves
+  EXPECT_EQ(scroller_.target(), scroller_.position());
+}
+
+TEST_F(Scroller, GlideClosesByFrameTime) {
+  scroller_.set_content_height(100000);
+  scroller_.set_view_height(500);
+  struct Gap {
+    double ms, closed;
+  };
+  for (auto [ms, closed] : {Gap{8, 0.080}, {300, 0.407}, {2, 0.041}}) {
+    scroller_.scroll_to(0);
+    scroller_.set_target(1000);  // the glide measures from its start
+    now_ += ms;
+    scroller_.step();
+    EXPECT_NEAR(scroller_.position() / 1000, closed, 0.0005) << ms;
+  }
+}
+
+// The darkness slider's glide: base 0.55, ending exactly on the target.
+TEST_F(Scroller, ValueGlideEndsExactlyOnItsTarget) {
+  SmoothScroller darkness;
+  darkness.set_manual(true);
+  darkness.set_clock([this] { return now_; });
+  darkness.setProperty("base", 0.55);
+  darkness.setProperty("snap", 0.0005);
+  darkness.set_position(0);
+  darkness.begin();
+  darkness.set_target(0.4);
+  ASSERT_TRUE(darkness.active());
+  int steps = 0;
+  while (darkness.active() && steps < 100) {
+    now_ += 8;
+    darkness.step();
+    if (++steps == 1) {
+      EXPECT_NEAR(darkness.position(), 0.0998, 5e-5);
+    }
+  }
+  EXPECT_EQ(steps, 24);
+  EXPECT_EQ(darkness.position(), 0.4);
+
+  darkness.set_position(0);
+  darkness.set_target(1.0);  // a target out of any scroll range is kept
+  darkness.begin();
+  for (steps = 0; darkness.active() && steps < 100; ++steps) {
+    now_ += 8;
+    darkness.step();
+  }
+  EXPECT_EQ(steps, 27);
+  EXPECT_EQ(darkness.position(), 1.0);
+
+  darkness.begin();  // the same value again: the first step ends it
+  now_ += 300;
+  darkness.step();
+  EXPECT_FALSE(darkness.active());
+}
+
 }  // namespace

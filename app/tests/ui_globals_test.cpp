@@ -354,7 +354,7 @@ TEST_F(UiGlobalsTest, ComputedBridgeMembersFollowTheirInputs) {
   EXPECT_FALSE(create.any_loading());
 
   auto& form = globals.instance_settings_bridge();
-  EXPECT_FALSE(form.advanced_customised());  // no collector of its own
+  EXPECT_TRUE(form.advanced_customised());  // no collector of its own: the reset writes G1
   form.set_gc("G1");
   EXPECT_FALSE(form.advanced_customised());
   form.set_gc("Z");

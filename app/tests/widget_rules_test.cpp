@@ -84,3 +84,32 @@ TEST(TooltipRules, OnlyATruncatedDescriptionUnderThePointerTakesTheTooltip) {
   EXPECT_TRUE(tooltip_timer_runs(false, true));
   EXPECT_FALSE(tooltip_timer_runs(false, false));
 }
+
+TEST(SliderRules, PercentInStepsOfFive) {
+  struct Case {
+    double x;
+    int percent;
+  };
+  for (auto [x, percent] : {Case{7.4, 0},
+                            {7.5, 5},
+                            {150, 50},
+                            {298, 100},
+                            {-30, 0},
+                            {400, 100},
+                            {1e300, 100},
+                            {-1e300, 0}})
+    EXPECT_EQ(slider_percent_step5(x), percent) << x;
+}
+
+TEST(TextFieldRules, ByteOffsetsMoveToCharacterBoundaries) {
+  const std::string_view text =
+      "\xC3\xA9"
+      "abc";  // "éabc"
+  struct Case {
+    long long offset;
+    std::size_t at;
+  };
+  for (auto [offset, at] : {Case{-5, 0}, {0, 0}, {1, 2}, {2, 2}, {4, 4}, {5, 5}, {99, 5}})
+    EXPECT_EQ(utf8_boundary(text, offset), at) << offset;
+  EXPECT_EQ(utf8_boundary("\xF0\x9F\x99\x82x", 1), 4u);  // inside a four-byte character
+}

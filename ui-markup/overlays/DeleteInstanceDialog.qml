@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Pelmo
 
 // The confirmation before an instance is deleted: the warning, a card naming
@@ -17,27 +16,6 @@ ModalFrame {
     open: DialogFlags.instance_confirm_open
     body_height: 12 + title.height + 16 + 60 + 16 + 30 + 12
 
-    // A rounded rectangle as an SVG path, clockwise or not.
-    function rounded(x, y, w, h, r, reverse) {
-        const right = x + w, bottom = y + h
-        if (!reverse)
-            return "M " + (x + r) + " " + y + " L " + (right - r) + " " + y
-                + " A " + r + " " + r + " 0 0 1 " + right + " " + (y + r)
-                + " L " + right + " " + (bottom - r)
-                + " A " + r + " " + r + " 0 0 1 " + (right - r) + " " + bottom
-                + " L " + (x + r) + " " + bottom
-                + " A " + r + " " + r + " 0 0 1 " + x + " " + (bottom - r)
-                + " L " + x + " " + (y + r)
-                + " A " + r + " " + r + " 0 0 1 " + (x + r) + " " + y + " Z "
-        return "M " + (x + r) + " " + y + " A " + r + " " + r + " 0 0 0 " + x + " " + (y + r)
-            + " L " + x + " " + (bottom - r)
-            + " A " + r + " " + r + " 0 0 0 " + (x + r) + " " + bottom
-            + " L " + (right - r) + " " + bottom
-            + " A " + r + " " + r + " 0 0 0 " + right + " " + (bottom - r)
-            + " L " + right + " " + (y + r)
-            + " A " + r + " " + r + " 0 0 0 " + (right - r) + " " + y + " Z "
-    }
-
     Text {
         id: title
         objectName: "deleteInstanceTitle"
@@ -53,147 +31,35 @@ ModalFrame {
         Accessible.name: text
     }
 
-    Item {
+    InstanceSummaryCard {
         id: card
-        objectName: "instanceCard"
         x: 12
         y: title.y + title.height + 16
         width: dialog.inner_width
-        height: 60
+        name: InstanceConfirmBridge.instance_name
+        loader: InstanceConfirmBridge.mod_loader
+        game_version: InstanceConfirmBridge.game_version
+        image: InstanceConfirmBridge.instance_icon
+        has_image: InstanceConfirmBridge.has_icon
+        vanilla_text: qsTr("Vanilla")
 
-        // A 16 px band along the left edge and a 1 px line round the rest:
-        // the card's outline with the tile cut out of it.
-        Shape {
-            anchors.fill: parent
-            ShapePath {
-                fillRule: ShapePath.OddEvenFill
-                strokeWidth: -1
-                fillColor: Theme.faded(Theme.lavender, 20)
-                PathSvg {
-                    path: dialog.rounded(0, 0, card.width, 60, 8, false)
-                          + dialog.rounded(16, 1, card.width - 17, 58, 6, true)
-                }
-            }
-        }
-        Rectangle {
-            id: tile
-            objectName: "instanceTile"
-            x: 16
-            y: 1
-            width: card.width - 17
-            height: 58
-            radius: 6
-            color: Theme.faded(Theme.surface0, 60)
-            clip: true
-
-            Item {
-                objectName: "instanceImageBox"
-                visible: InstanceConfirmBridge.has_icon
-                         && DialogRules.has_pixels(InstanceConfirmBridge.instance_icon)
-                x: 100
-                width: tile.width - 100
-                height: 58
-                clip: true
-
-                ImageItem {
-                    readonly property rect area: DialogRules.cover(
-                        InstanceConfirmBridge.instance_icon, parent.width, parent.height)
-                    objectName: "instanceImage"
-                    image: InstanceConfirmBridge.instance_icon
-                    x: area.x
-                    y: area.y
-                    width: area.width
-                    height: area.height
-                }
-            }
-        }
-        Text {
-            objectName: "instanceName"
-            x: 32
-            y: 9
-            height: 16
-            width: Math.min(implicitWidth, card.width - 79)
-            text: InstanceConfirmBridge.instance_name
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.pixelSize: 16
-            font.weight: 400
-            color: dialog.text_colour
-            verticalAlignment: Text.AlignVCenter
-            Accessible.name: text
-            MouseArea {
-                anchors.fill: parent
-                onClicked: InteractionCounter.bump()
-            }
-        }
-        Item {
-            objectName: "instanceDetails"
-            x: 32
-            y: 31
-            width: card.width - 49
+        Row {
+            objectName: "playTime"
+            visible: dialog.duration_text.length > 0
             height: 13
-            clip: true
-
-            Row {
-                spacing: 8
-                height: 13
-
-                Rectangle {
-                    objectName: "loaderBadge"
-                    height: 13
-                    width: badgeText.implicitWidth + 12
-                    radius: height / 2
-                    color: Theme[DialogRules.badge_role(InstanceConfirmBridge.mod_loader)]
-                    Text {
-                        id: badgeText
-                        objectName: "loaderBadgeText"
-                        anchors.centerIn: parent
-                        text: InstanceConfirmBridge.mod_loader.length > 0
-                              ? InstanceConfirmBridge.mod_loader : qsTr("Vanilla")
-                        textFormat: Text.PlainText
-                        font.pixelSize: 11
-                        font.weight: 500
-                        color: Theme.on_accent
-                    }
-                }
-                Row {
-                    objectName: "gameVersion"
-                    height: 13
-                    Text {
-                        text: qsTr("Minecraft: ")
-                        font.pixelSize: 11
-                        font.weight: 300
-                        color: Theme.faded(Theme.foreground, 28)
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Text {
-                        text: InstanceConfirmBridge.game_version
-                        textFormat: Text.PlainText
-                        font.pixelSize: 11
-                        font.weight: 500
-                        color: dialog.text_colour
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
-                Row {
-                    objectName: "playTime"
-                    visible: dialog.duration_text.length > 0
-                    height: 13
-                    Text {
-                        text: InstanceConfirmBridge.play_time_label
-                        font.pixelSize: 11
-                        font.weight: 300
-                        color: Theme.faded(Theme.foreground, 28)
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Text {
-                        text: dialog.duration_text
-                        font.pixelSize: 11
-                        font.weight: 500
-                        color: dialog.text_colour
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
+            Text {
+                text: InstanceConfirmBridge.play_time_label
+                font.pixelSize: 11
+                font.weight: 300
+                color: Theme.faded(Theme.foreground, 28)
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                text: dialog.duration_text
+                font.pixelSize: 11
+                font.weight: 500
+                color: dialog.text_colour
+                anchors.verticalCenter: parent.verticalCenter
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "ui/overlays/content/world_map/wiring.hpp"
 #include "ui/overlays/dialogs/create_instance/create_instance.hpp"
 #include "ui/overlays/dialogs/multiplayer/wiring.hpp"
+#include "ui/overlays/instance_settings/controller.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/views/launch/launch_controller.hpp"
 
@@ -58,9 +59,6 @@ void wiring(const Wiring& wiring);  // ui/views/game/wiring.cpp
 namespace overlays::account_view {
 void wiring(const Wiring&) {}  // with the delete-account confirmation
 }  // namespace overlays::account_view
-namespace overlays::instance_settings {
-void wiring(const Wiring&) {}  // with its confirmation
-}  // namespace overlays::instance_settings
 namespace views::launch {
 void wiring(const Wiring& wiring) {
   if (wiring.app == nullptr) return;

@@ -1,6 +1,7 @@
 import QtQuick
 import Pelmo
 import "../../widgets"
+import "../../overlays/instance_settings"
 
 // The game view: the selected instance's header on the left, the instance
 // list on the right, the action bar along the bottom and eight overlay pages
@@ -270,8 +271,8 @@ Item {
         height: view.height
         open: view.settings_open
         panel_width: Math.max(0, view.width - 200)
-        onClose_requested: if (typeof InstanceSettingsBridge.close === "function") InstanceSettingsBridge.close()
-        PageStandIn { page_name: qsTr("Instance settings") }
+        onClose_requested: InstanceSettingsBridge.close()
+        InstanceSettingsOverlay { anchors.fill: parent }
     }
     Repeater {
         model: [["saves", qsTr("Saves")], ["mods", qsTr("Mods")], ["resourcepacks", qsTr("Resource packs")]]

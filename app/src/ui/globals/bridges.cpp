@@ -20,15 +20,13 @@ QString translated(const char* context, const char* text) {
 }  // namespace
 
 InstanceSettingsBridge::InstanceSettingsBridge(UiGlobals& owner) : Global(owner) {
-  // An instance that sets no collector is not customised (an empty `gc` means
-  // "the launcher's setting").
+  // Anything but "G1" counts, the empty choice too: the reset then writes G1.
   bindable_advanced_customised().setBinding([this] {
-    const QString collector = gc();
-    return (!collector.isEmpty() && collector != QLatin1String("G1")) ||
-           !extra_jvm_args().isEmpty() || !extra_mc_args().isEmpty() ||
-           !extra_class_paths().isEmpty() || !wrap_command().isEmpty() ||
-           !execute_before_launch().isEmpty() || !execute_after_launch().isEmpty() ||
-           ignore_invalid_minecraft_certificates() || ignore_patch_discrepancies();
+    return gc() != QLatin1String("G1") || !extra_jvm_args().isEmpty() ||
+           !extra_mc_args().isEmpty() || !extra_class_paths().isEmpty() ||
+           !wrap_command().isEmpty() || !execute_before_launch().isEmpty() ||
+           !execute_after_launch().isEmpty() || ignore_invalid_minecraft_certificates() ||
+           ignore_patch_discrepancies();
   });
 }
 

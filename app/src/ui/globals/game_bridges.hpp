@@ -138,8 +138,15 @@ class InstanceSettingsBridge : public Global {
   PELMO_PROPERTY(InstanceSettingsBridge, bool, busy, false)
   PELMO_PROPERTY(InstanceSettingsBridge, QString, width, QString())
   PELMO_PROPERTY(InstanceSettingsBridge, QString, wrap_command, QString())
-  PELMO_PROPERTY(InstanceSettingsBridge, bool, has_background, false)
+  // The overlay is shown; the game view's page follows it.
+  PELMO_PROPERTY(InstanceSettingsBridge, bool, open, false)
+  PELMO_PROPERTY(InstanceSettingsBridge, QString, name, QString())
   PELMO_PROPERTY(InstanceSettingsBridge, QString, game_version, QString())
+  // The loader's name as shown ("Fabric"); empty for none.
+  PELMO_PROPERTY(InstanceSettingsBridge, QString, loader_name, QString())
+  PELMO_PROPERTY(InstanceSettingsBridge, bool, has_background, false)
+  // The header card shows the name editor; cleared by every form fill.
+  PELMO_PROPERTY(InstanceSettingsBridge, bool, editing, false)
   PELMO_CALLBACK0(void, reload_form)
   // The picker's title, translated ("Images").
   PELMO_CALLBACK1(void, pick_background_image, QString)
@@ -148,6 +155,7 @@ class InstanceSettingsBridge : public Global {
   PELMO_CALLBACK1(void, set_specific_settings, bool)
   PELMO_CALLBACK0(void, reset_advanced_options)
   PELMO_CALLBACK0(void, request_delete)
+  PELMO_CALLBACK0(void, close)
 
  public:
   explicit InstanceSettingsBridge(UiGlobals& owner);

@@ -7,6 +7,10 @@
 #include <QPixmap>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 namespace ui::widgets {
 
 namespace {
@@ -92,6 +96,18 @@ bool WidgetRules::image_empty(const QVariant& image) const {
   if (image.metaType() == QMetaType::fromType<QUrl>()) return image.toUrl().isEmpty();
   if (image.metaType() == QMetaType::fromType<QString>()) return image.toString().isEmpty();
   return true;
+}
+
+int WidgetRules::slider_percent_step5(double x) const {
+  return widgets::slider_percent_step5(x);
+}
+
+int WidgetRules::text_index_at_byte(const QString& text, double byte_offset) const {
+  const QByteArray utf8 = text.toUtf8();
+  const double clamped = std::isnan(byte_offset) ? 0.0 : std::clamp(byte_offset, -1.0, 1e15);
+  const std::size_t at = utf8_boundary(std::string_view(utf8.constData(), utf8.size()),
+                                       static_cast<long long>(clamped));
+  return static_cast<int>(QString::fromUtf8(utf8.constData(), static_cast<qsizetype>(at)).size());
 }
 
 }  // namespace ui::widgets

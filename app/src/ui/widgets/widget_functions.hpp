@@ -50,6 +50,10 @@ class WidgetRules : public QObject {
   Q_INVOKABLE QColor with_alpha(const QColor& color, double alpha) const;
   // True for no image, a null image and an image without pixels.
   Q_INVOKABLE bool image_empty(const QVariant& image) const;
+  Q_INVOKABLE int slider_percent_step5(double x) const;
+  // The text position (UTF-16) of a byte offset into the text's UTF-8 form,
+  // moved forward onto a character boundary and kept inside the text.
+  Q_INVOKABLE int text_index_at_byte(const QString& text, double byte_offset) const;
 };
 
 }  // namespace ui::widgets

@@ -51,4 +51,18 @@ bool tooltip_timer_runs(bool anchor_hovered, bool anchor_visible) {
   return anchor_hovered || anchor_visible;
 }
 
+int slider_percent_step5(double x) {
+  const double f = std::clamp(x / 300.0, 0.0, 1.0);
+  const double steps = std::round(f * 100.0 / 5.0);  // std::round: halves away from zero
+  return static_cast<int>(steps) * 5;
+}
+
+std::size_t utf8_boundary(std::string_view text, long long offset) {
+  if (offset <= 0) return 0;
+  if (static_cast<unsigned long long>(offset) >= text.size()) return text.size();
+  auto at = static_cast<std::size_t>(offset);
+  while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+  return at;
+}
+
 }  // namespace ui::widgets

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string_view>
 
 // Geometry and state rules of the shared widgets, kept free of Qt so they can be
 // tested on their own; the markup reaches them through WidgetRules.
@@ -17,6 +19,14 @@ struct Point {
 // Busy ring: rotation in degrees after `elapsed_ms` of the animation clock.
 [[nodiscard]] double ring_spin(double elapsed_ms);
 inline constexpr int kRingTurnMs = 1900;
+
+// Sliders 300 wide: the whole percentage at pointer x, in steps of 5 (halves
+// away from zero); positions outside the track give 0 and 100.
+[[nodiscard]] int slider_percent_step5(double x);
+
+// A byte offset into UTF-8 text moved onto a character boundary: 0 and less
+// give 0, inside a character the next boundary, at or past the end the size.
+[[nodiscard]] std::size_t utf8_boundary(std::string_view text, long long offset);
 
 // Loading bar: x of the sweeping segment at phase t (0..1) of one pass.
 [[nodiscard]] double bar_sweep_x(double t, double width);

@@ -149,11 +149,12 @@ double SmoothScroller::max_position() const {
 }
 
 double SmoothScroller::effective_target() const {
-  if (hold_) return target_;
+  if (hold_ || snap_ > 0) return target_;
   return at_least(at_most(target_, max_position()), 0);
 }
 
 bool SmoothScroller::active() const {
+  if (snap_ > 0) return gliding_;
   return std::abs(effective_target() - position_) > 0.5;
 }
 
@@ -232,6 +233,7 @@ void SmoothScroller::set_popup_open(bool open) {
 }
 
 void SmoothScroller::clamp_target() {
+  if (snap_ > 0) return;  // a value glide has no range
   set_target(at_least(at_most(target_, max_position()), 0));
 }
 
@@ -240,7 +242,27 @@ void SmoothScroller::step() {
   double dt = std::clamp((t - last_step_ms_) / 1000.0, 0.004, 0.05);
   last_step_ms_ = t;
   double goal = effective_target();
-  set_position(position_ + (1 - std::pow(0.84, 60 * dt)) * (goal - position_));
+  set_position(position_ + (1 - std::pow(base_, 60 * dt)) * (goal - position_));
+  if (snap_ > 0 && gliding_ && std::abs(goal - position_) <= snap_) {
+    set_position(goal);
+    gliding_ = false;
+    update_active(true);
+  }
+}
+
+void SmoothScroller::begin() {
+  if (gliding_) return;
+  gliding_ = true;
+  update_active(false);
+}
+
+void SmoothScroller::scroll_to(double y) {
+  double v = y;
+  const double max = max_position();
+  if (!std::isnan(max)) v = std::min(v, max);
+  v = std::isnan(v) ? 0.0 : std::max(v, 0.0);
+  set_position(v);
+  set_target(v);
 }
 
 bool SmoothScroller::wheel(double delta, bool direct) {

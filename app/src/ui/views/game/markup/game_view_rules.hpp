@@ -145,6 +145,12 @@ class SmoothScroller : public QObject {
   // Whether a wheel with nothing to scroll is taken (the details page) or passed on.
   Q_PROPERTY(bool consume_idle_wheel MEMBER consume_idle_wheel_)
   Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
+  // The share of the distance left after 1/60 s (0.84: 16 % closed per frame).
+  Q_PROPERTY(double base MEMBER base_ NOTIFY baseChanged)
+  // 0: a scroll glide, running while more than 0.5 px away. Above 0: a value
+  // glide (no range clamping) that `begin` starts and that ends exactly on the
+  // target at the step that comes within `snap` of it.
+  Q_PROPERTY(double snap MEMBER snap_ NOTIFY snapChanged)
 
  public:
   explicit SmoothScroller(QObject* parent = nullptr);
@@ -186,6 +192,10 @@ class SmoothScroller : public QObject {
   Q_INVOKABLE void centre_on(double top, double height, bool eased);
   // The target back into range (the list does so when its hold ends).
   Q_INVOKABLE void clamp_target();
+  // Jumps to `y` within the range (an unset range bounds nothing, NaN gives 0).
+  Q_INVOKABLE void scroll_to(double y);
+  // Starts a value glide from where it stands; nothing when one runs.
+  Q_INVOKABLE void begin();
 
  signals:
   void positionChanged();
@@ -195,6 +205,8 @@ class SmoothScroller : public QObject {
   void holdChanged();
   void popup_openChanged();
   void draggingChanged();
+  void baseChanged();
+  void snapChanged();
   // A thumb press was taken (the markup bumps InteractionCounter).
   void thumb_pressed();
 
@@ -216,6 +228,9 @@ class SmoothScroller : public QObject {
   bool dragging_ = false;
   bool consume_idle_wheel_ = false;
   bool manual_ = false;
+  bool gliding_ = false;  // a value glide runs
+  double base_ = 0.84;
+  double snap_ = 0;
   std::function<double()> clock_;
   QTimer timer_;
 };

@@ -1,0 +1,471 @@
+#include "ui/overlays/instance_settings/controller.hpp"
+
+#include <QImageReader>
+#include <QProperty>
+#include <QTimer>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include "instance/instances.hpp"
+#include "instance/play_time.hpp"
+#include "logging/log.hpp"
+#include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/overlays/instance_settings/form.hpp"
+#include "ui/services/app_config/desktop.hpp"
+#include "ui/views/game/list_rules.hpp"
+
+namespace ui::overlays::instance_settings {
+namespace {
+
+namespace fs = std::filesystem;
+using globals::InstanceConfirmBridge;
+using globals::InstanceSettingsBridge;
+
+// Runs the writes of instance files one after another, in the order the UI
+// thread asked for them, whatever thread each runs on: a deletion waits for
+// the saves before it, and the newest save is the one the file keeps.
+class Writer {
+ public:
+  // Taken on the UI thread when the write is decided.
+  std::uint64_t take() {
+    std::lock_guard lock(mutex_);
+    return next_++;
+  }
+  // On a blocking-pool thread: waits for the writes taken before, then runs.
+  template <class F>
+  void run(std::uint64_t ticket, F&& write) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return served_ == ticket; });
+    lock.unlock();
+    write();
+    lock.lock();
+    ++served_;
+    changed_.notify_all();
+  }
+  bool wait_idle(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, limit, [&] { return served_ == next_; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::uint64_t next_ = 0;
+  std::uint64_t served_ = 0;
+};
+
+struct PendingSave {
+  instance::InstanceConfig config;
+  std::string id;
+  bool relevant = false;
+};
+
+// What a load task hands to the UI thread.
+struct Loaded {
+  instance::Instance record;
+  QImage preview;
+  std::uint64_t play_seconds = 0;
+};
+
+// The UI thread's state; one per installed controller.
+struct State {
+  QPointer<QObject> window;
+  Setup setup;
+  Services services;
+  // The record of the last opening: relevant changes compare with it.
+  std::optional<instance::Instance> loaded;
+  // The record last scheduled for the loaded instance: every edit starts from
+  // it, so keys that an earlier edit set survive the next one.
+  instance::InstanceConfig base;
+  std::optional<PendingSave> pending;
+  QTimer timer;
+  std::shared_ptr<Writer> writer = std::make_shared<Writer>();
+  support::ui::RequestGeneration loads;
+};
+
+std::shared_ptr<State>& slot() {
+  thread_local std::shared_ptr<State> state;
+  return state;
+}
+
+InstanceSettingsBridge& form_bridge() {
+  return InstanceSettingsBridge::get();
+}
+
+QString qt(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QString loader_name(const instance::InstanceConfig& config) {
+  const auto& loader = config.runtime.mod_loader_type;
+  return loader ? QString::fromUtf8(instance::to_string(*loader)) : QString();
+}
+
+QImage load_preview(const fs::path& root, const instance::Instance& record) {
+  if (!record.has_background) return {};
+  auto path = instance::background_path(root, record.id);
+  if (!path) return {};
+  QImageReader reader(QString::fromStdString(path->string()));
+  reader.setDecideFormatFromContent(true);
+  QImage image = reader.read();
+  if (image.isNull()) {
+    logging::warn(kDialogsTarget, "failed to decode '{}'", path->string());
+    return {};
+  }
+  return preview_of(image);
+}
+
+Form read_form() {
+  const auto& b = form_bridge();
+  Form f;
+  f.name = b.name();
+  f.use_as_launcher_background = b.use_as_launcher_background();
+  f.background_darkness = b.background_darkness();
+  f.enable_instance_specific_settings = b.enable_instance_specific_settings();
+  f.auto_memory = b.auto_memory();
+  f.max_memory = b.max_memory();
+  f.width = b.width();
+  f.height = b.height();
+  f.fullscreen = b.fullscreen();
+  f.gc = b.gc();
+  f.extra_jvm_args = b.extra_jvm_args();
+  f.extra_mc_args = b.extra_mc_args();
+  f.extra_class_paths = b.extra_class_paths();
+  f.wrap_command = b.wrap_command();
+  f.execute_before_launch = b.execute_before_launch();
+  f.execute_after_launch = b.execute_after_launch();
+  f.ignore_invalid_minecraft_certificates = b.ignore_invalid_minecraft_certificates();
+  f.ignore_patch_discrepancies = b.ignore_patch_discrepancies();
+  f.skip_check_files = b.skip_check_files();
+  f.quit_app_after_launch = b.quit_app_after_launch();
+  return f;
+}
+
+// The launch options, the switch and the background's use into the bridge.
+void show_launch(const Form& f) {
+  auto& b = form_bridge();
+  // One notification round for the whole form: the computed members read
+  // several of these at once.
+  Qt::beginPropertyUpdateGroup();
+  b.set_enable_instance_specific_settings(f.enable_instance_specific_settings);
+  b.set_auto_memory(f.auto_memory);
+  b.set_max_memory(f.max_memory);
+  b.set_width(f.width);
+  b.set_height(f.height);
+  b.set_fullscreen(f.fullscreen);
+  b.set_gc(f.gc);
+  b.set_extra_jvm_args(f.extra_jvm_args);
+  b.set_extra_mc_args(f.extra_mc_args);
+  b.set_extra_class_paths(f.extra_class_paths);
+  b.set_wrap_command(f.wrap_command);
+  b.set_execute_before_launch(f.execute_before_launch);
+  b.set_execute_after_launch(f.execute_after_launch);
+  b.set_ignore_invalid_minecraft_certificates(f.ignore_invalid_minecraft_certificates);
+  b.set_ignore_patch_discrepancies(f.ignore_patch_discrepancies);
+  b.set_skip_check_files(f.skip_check_files);
+  b.set_quit_app_after_launch(f.quit_app_after_launch);
+  b.set_use_as_launcher_background(f.use_as_launcher_background);
+  Qt::endPropertyUpdateGroup();
+}
+
+void fill_form(State& s, Loaded loaded, bool show) {
+  const auto& config = loaded.record.config;
+  auto& b = form_bridge();
+  b.set_name(qt(config.name));
+  b.set_loader_name(loader_name(config));
+  b.set_game_version(qt(config.runtime.minecraft));
+  b.set_has_background(loaded.record.has_background);
+  b.set_background_darkness(config.background_darkness);
+  b.set_editing(false);
+  show_launch(config_to_form(config));
+  b.set_background_preview(loaded.preview);
+  s.base = config;
+  s.loaded = std::move(loaded.record);
+  if (show) b.set_open(true);
+}
+
+// Hands the pending save to the writer now.
+void start_save(State& s) {
+  s.timer.stop();
+  if (!s.pending) return;
+  auto job = std::move(*s.pending);
+  s.pending.reset();
+  const auto ticket = s.writer->take();
+  support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
+                                         window = s.window, refresh = s.services.refresh_game_view,
+                                         ticket, job = std::move(job)](std::stop_token) {
+    std::expected<void, instance::Error> saved;
+    writer->run(ticket, [&] { saved = instance::save_config(root, job.config, job.id); });
+    if (!saved) {
+      logging::error(kFormTarget, "failed to save the instance '{}': {}", job.id,
+                     saved.error().message());
+      // Kept for the next occasion (an edit replaces it with a newer record).
+      support::ui::post(window, [job] {
+        if (auto& s = slot(); s && !s->pending) s->pending = job;
+      });
+      return;
+    }
+    if (job.relevant) support::ui::post(window, refresh);
+  });
+}
+
+void schedule(State& s, instance::InstanceConfig edited) {
+  if (!s.loaded) return;
+  const bool relevant = relevant_change(edited, s.loaded->config);
+  s.base = edited;
+  s.pending = PendingSave{std::move(edited), s.loaded->id, relevant};
+  s.timer.start(kSaveDelayMs);
+}
+
+// Loads `id` after the writes before it, with its preview and, for the
+// delete dialog, its play time; `done` runs on the UI thread unless a newer
+// load has started.
+void load(State& s, std::string id, bool play_time, std::function<void(Loaded)> done) {
+  auto ticket = s.loads.bump();
+  const auto write_ticket = s.writer->take();
+  support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
+                                         window = s.window, ticket, write_ticket, play_time,
+                                         id = std::move(id),
+                                         done = std::move(done)](std::stop_token) {
+    std::optional<instance::Instance> record;
+    writer->run(write_ticket, [&] { record = instance::load_instance(root, id); });
+    if (!record) {
+      logging::warn(kFormTarget, "the instance settings were opened without a current instance");
+      return;
+    }
+    Loaded loaded{std::move(*record), {}, 0};
+    loaded.preview = load_preview(root, loaded.record);
+    if (play_time) loaded.play_seconds = instance::play_time_from_logs(root, id).value_or(0);
+    support::ui::post_result(window, ticket,
+                             [done, loaded = std::move(loaded)] { done(std::move(loaded)); });
+  });
+}
+
+void open_for(State& s, std::string id, bool show) {
+  start_save(s);  // an edit of the instance shown before must not be lost
+  load(s, std::move(id), false, [show](Loaded loaded) {
+    if (auto& state = slot()) fill_form(*state, std::move(loaded), show);
+  });
+}
+
+void on_open() {
+  auto& s = *slot();
+  const auto id = globals::GameViewBridge::get().current_instance_id();
+  if (id.isEmpty()) {
+    logging::warn(kFormTarget, "the instance settings were opened without a current instance");
+    return;
+  }
+  open_for(s, id.toStdString(), true);
+}
+
+void on_field_changed() {
+  auto& s = *slot();
+  if (!s.loaded) return;
+  schedule(s, form_to_config(read_form(), s.base));
+}
+
+void on_set_specific_settings(bool enabled) {
+  auto& s = *slot();
+  if (!s.loaded) return;
+  auto edited = form_to_config(read_form(), s.base);
+  const config::LaunchConfig app =
+      s.setup.config ? s.setup.config->get().launch : config::LaunchConfig{};
+  edited.launch_config = specific_settings(enabled, app);
+  show_launch(config_to_form(edited));
+  schedule(s, std::move(edited));
+}
+
+void on_reset_advanced() {
+  auto& s = *slot();
+  if (!s.loaded) return;
+  auto edited = form_to_config(read_form(), s.base);
+  reset_advanced(edited.launch_config);
+  show_launch(config_to_form(edited));
+  schedule(s, std::move(edited));
+}
+
+// When a rename ends on a blank name, the stored name shows again.
+void on_editing_changed() {
+  auto& s = *slot();
+  auto& b = form_bridge();
+  if (b.editing() || !s.loaded || !b.name().trimmed().isEmpty()) return;
+  b.set_name(qt(s.base.name));
+}
+
+void on_pick_background(QString title) {
+  auto& s = *slot();
+  if (!s.loaded || form_bridge().busy()) return;
+  form_bridge().set_busy(true);
+  support::runtime::spawn_blocking_task([root = s.setup.instances_root, window = s.window,
+                                         pick = s.services.pick_image, id = s.loaded->id,
+                                         title = title.toStdString()](std::stop_token) {
+    auto finish = [window](std::function<void()> then) {
+      support::ui::post(window, [then = std::move(then)] {
+        form_bridge().set_busy(false);
+        if (then) then();
+      });
+    };
+    auto chosen = pick(title);
+    if (!chosen) return finish({});
+    if (auto set = instance::set_background(root, *chosen, id); !set) {
+      logging::error(kFormTarget, "failed to set the background of '{}': {}", id,
+                     set.error().message());
+      return finish({});
+    }
+    auto record = instance::load_instance(root, id);
+    if (!record) return finish({});
+    QImage preview = load_preview(root, *record);
+    finish([id, has = record->has_background, preview = std::move(preview)] {
+      auto& s = slot();
+      if (!s || !s->loaded || s->loaded->id != id) return;  // another instance is shown now
+      auto& b = form_bridge();
+      b.set_has_background(has);
+      b.set_background_preview(preview);
+      b.set_use_as_launcher_background(true);
+      b.field_changed();
+      s->services.refresh_game_view();
+    });
+  });
+}
+
+void on_remove_background() {
+  auto& s = *slot();
+  if (!s.loaded || form_bridge().busy()) return;
+  form_bridge().set_busy(true);
+  support::runtime::spawn_blocking_task(
+      [root = s.setup.instances_root, window = s.window, id = s.loaded->id](std::stop_token) {
+        std::error_code ec;
+        auto path = instance::background_path(root, id);
+        bool removed = path && fs::remove(*path, ec);
+        if (!removed) {
+          const std::string why = !path ? path.error().message()
+                                  : ec  ? ec.message()
+                                        : std::string("no background image");
+          logging::error(kFormTarget, "failed to remove the background of '{}': {}", id, why);
+        }
+        support::ui::post(window, [id, removed] {
+          form_bridge().set_busy(false);
+          auto& s = slot();
+          if (!removed || !s || !s->loaded || s->loaded->id != id) return;
+          form_bridge().set_has_background(false);
+          form_bridge().set_background_preview(QImage());
+          s->services.refresh_game_view();
+        });
+      });
+}
+
+void on_request_delete() {
+  auto& s = *slot();
+  if (!s.loaded || globals::GameViewBridge::get().current_instance_id().isEmpty()) return;
+  start_save(s);
+  form_bridge().set_open(false);
+  load(s, s.loaded->id, true, [](Loaded loaded) {
+    const auto& config = loaded.record.config;
+    const auto time = views::game::play_time_text(loaded.play_seconds);
+    auto& c = InstanceConfirmBridge::get();
+    c.set_instance_id(qt(loaded.record.id));
+    c.set_instance_name(qt(config.name));
+    c.set_game_version(qt(config.runtime.minecraft));
+    c.set_mod_loader(loader_name(config));
+    c.set_has_icon(loaded.record.has_background);
+    c.set_instance_icon(loaded.preview);
+    c.set_play_time_value(time.amount);
+    c.set_play_time_unit(time.unit);
+    c.set_busy(false);
+    globals::DialogFlags::get().set_instance_confirm_open(true);
+  });
+}
+
+void on_confirm_delete() {
+  auto& s = *slot();
+  auto& c = InstanceConfirmBridge::get();
+  if (c.busy()) return;
+  const std::string id = c.instance_id().toStdString();
+  c.set_busy(true);
+  // A save of this instance still waiting would only fail once it is gone.
+  if (s.pending && s.pending->id == id) {
+    s.timer.stop();
+    s.pending.reset();
+  }
+  const auto ticket = s.writer->take();
+  support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
+                                         window = s.window, ticket, id](std::stop_token) {
+    std::expected<void, instance::Error> removed;
+    writer->run(ticket, [&] { removed = instance::remove_instance(root, id); });
+    if (!removed)
+      logging::error(kDialogsTarget, "failed to delete the instance: {}",
+                     removed.error().message());
+    support::ui::post(window, [ok = removed.has_value()] {
+      InstanceConfirmBridge::get().set_busy(false);
+      if (!ok) return;
+      globals::DialogFlags::get().set_instance_confirm_open(false);
+      if (auto& s = slot()) s->services.refresh_game_view();
+    });
+  });
+}
+
+}  // namespace
+
+Services Services::defaults() {
+  Services s;
+  s.pick_image = [](std::string_view title) {
+    return services::app_config::pick_image_file(title);
+  };
+  s.refresh_game_view = [] { globals::GameViewBridge::get().refresh(); };
+  return s;
+}
+
+void install(QPointer<QObject> window, Setup setup, Services services) {
+  auto state = std::make_shared<State>();
+  state->window = window;
+  state->setup = std::move(setup);
+  state->services = std::move(services);
+  state->timer.setSingleShot(true);
+  QObject::connect(&state->timer, &QTimer::timeout, [raw = state.get()] { start_save(*raw); });
+  if (auto& old = slot()) start_save(*old);  // a replaced controller still writes its edit
+  slot() = state;
+
+  auto& b = form_bridge();
+  globals::GameViewBridge::get().on_open_instance_settings(on_open);
+  b.on_field_changed(on_field_changed);
+  b.on_set_specific_settings(on_set_specific_settings);
+  b.on_reset_advanced_options(on_reset_advanced);
+  b.on_pick_background_image(on_pick_background);
+  b.on_remove_background_image(on_remove_background);
+  b.on_request_delete(on_request_delete);
+  b.on_reload_form([] {
+    auto& s = *slot();
+    if (s.loaded) open_for(s, s.loaded->id, false);
+  });
+  b.on_close([] {
+    start_save(*slot());
+    form_bridge().set_open(false);
+  });
+  QObject::connect(&b, &InstanceSettingsBridge::editingChanged, &state->timer, on_editing_changed);
+  auto& c = InstanceConfirmBridge::get();
+  c.on_confirm(on_confirm_delete);
+  c.on_cancel([] { globals::DialogFlags::get().set_instance_confirm_open(false); });
+}
+
+void finish_writes(int limit_ms) {
+  auto& s = slot();
+  if (!s) return;
+  start_save(*s);
+  if (!s->writer->wait_idle(std::chrono::milliseconds(limit_ms)))
+    logging::error(kFormTarget, "the instance settings were still being written at exit");
+}
+
+void wiring(const Wiring& wiring) {
+  if (wiring.window.isNull() || wiring.paths.instances_dir.empty()) return;
+  install(wiring.window.data(), {wiring.paths.instances_dir, wiring.config}, Services::defaults());
+}
+
+}  // namespace ui::overlays::instance_settings

@@ -1,0 +1,53 @@
+#pragma once
+// The instance settings overlay's controller and the delete confirmation
+// behind it: loads the instance into InstanceSettingsBridge, reads the form
+// back after every edit and saves `instance.toml` 400 ms after the last one,
+// copies or removes the background image and deletes the instance once the
+// user confirms.
+
+#include <QObject>
+#include <QPointer>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/shared_config.hpp"
+#include "ui/wiring.hpp"
+
+namespace ui::overlays::instance_settings {
+
+inline constexpr std::string_view kFormTarget =
+    "pelmo_launcher::ui::overlays::instance_settings::form";
+inline constexpr std::string_view kDialogsTarget =
+    "pelmo_launcher::ui::overlays::instance_settings::dialogs";
+
+// The quiet time after the last edit before the form is written.
+inline constexpr int kSaveDelayMs = 400;
+
+// What the controller reaches outside its bridges; `defaults` gives the real ones.
+struct Services {
+  std::function<std::optional<std::string>(std::string_view title)> pick_image;
+  std::function<void()> refresh_game_view;
+
+  static Services defaults();
+};
+
+struct Setup {
+  std::filesystem::path instances_root;
+  SharedConfig config;  // the launcher's launch settings, copied when an instance takes its own
+};
+
+// Registers the handlers of InstanceSettingsBridge and InstanceConfirmBridge
+// and GameViewBridge.open_instance_settings; replaces an earlier controller.
+void install(QPointer<QObject> window, Setup setup, Services services);
+
+// Starts a pending save at once and waits (up to `limit_ms`) until every save
+// and deletion has finished. For the end of the program, after the event loop.
+void finish_writes(int limit_ms = 10'000);
+
+void wiring(const Wiring& wiring);
+
+}  // namespace ui::overlays::instance_settings

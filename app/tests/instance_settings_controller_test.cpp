@@ -1,0 +1,352 @@
+// The instance settings controller on the real instance store in a temporary
+// home, the real task runtime and a stub `zenity` on PATH.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "context/settings_store.hpp"
+#include "instance/instances.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/log_capture.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/overlays/instance_settings/controller.hpp"
+#include "widget_gallery.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace is = ui::overlays::instance_settings;
+using ui::globals::InstanceConfirmBridge;
+using ui::globals::InstanceSettingsBridge;
+
+constexpr std::string_view kInstance = "instance";
+
+class InstanceSettingsController : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    root_ = home_.root() / "instances";
+    instance::InstanceConfig survival;
+    survival.name = "Survival";
+    survival.runtime.minecraft = "1.21.1";
+    survival.runtime.mod_loader_type = instance::ModLoaderType::Fabric;
+    survival.runtime.mod_loader_version = "0.16.5";
+    survival.launch_config.enable_instance_specific_settings = true;
+    survival.launch_config.max_memory = 1024;
+    survival.launch_config.java_path = "/opt/java";
+    ASSERT_TRUE(instance::create_instance(root_, survival, "survival"));
+    pelmo_testing::write_file(root_ / "survival" / "logs" / "latest.log",
+                              "[10:00:00] start\n[10:59:59] stop\n");  // 3599 s
+    instance::InstanceConfig plain;
+    plain.name = "Plain";
+    plain.runtime.minecraft = "1.20.1";
+    ASSERT_TRUE(instance::create_instance(root_, plain, "plain"));
+
+    bin_ = home_.root() / "bin";
+    pelmo_testing::write_file(bin_ / "zenity", "#!/bin/sh\nprintf '%s\\n' \"$PELMO_TEST_PICK\"\n");
+    fs::permissions(bin_ / "zenity", fs::perms::owner_all);
+    old_path_ = std::getenv("PATH");
+    setenv("PATH", (bin_.string() + ":" + old_path_).c_str(), 1);
+
+    settings_ = std::make_shared<context::SettingsStore>(home_.root() / "config.toml");
+    is::Services services = is::Services::defaults();
+    services.refresh_game_view = [this] { ++refreshes_; };
+    is::install(&window_, {root_, settings_}, std::move(services));
+  }
+  void TearDown() override {
+    is::finish_writes();
+    setenv("PATH", old_path_.c_str(), 1);
+  }
+
+  InstanceSettingsBridge& form() { return InstanceSettingsBridge::get(); }
+  InstanceConfirmBridge& confirm() { return InstanceConfirmBridge::get(); }
+
+  void open(const char* id) {
+    ui::globals::GameViewBridge::get().set_current_instance_id(QString::fromLatin1(id));
+    form().set_open(false);
+    form().set_name(QString());
+    ui::globals::GameViewBridge::get().open_instance_settings();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form().open(); }, 10000));
+  }
+  instance::InstanceConfig stored(const char* id) {
+    auto loaded = instance::load_instance(root_, id);
+    EXPECT_TRUE(loaded);
+    return loaded ? loaded->config : instance::InstanceConfig{};
+  }
+  // Waits for the writes the controller has started (and the one pending).
+  void settle() {
+    is::finish_writes();
+    QCoreApplication::processEvents();
+  }
+  std::size_t saves() const { return log_.count("instance", "Updated instance"); }
+
+  pelmo_testing::LogCapture log_;
+  pelmo_testing::TempHome home_;
+  QObject window_;
+  fs::path root_, bin_;
+  std::string old_path_;
+  std::shared_ptr<context::SettingsStore> settings_;
+  int refreshes_ = 0;
+};
+
+TEST_F(InstanceSettingsController, EveryCallbackHasAHandler) {
+  EXPECT_EQ(form().missing_handlers(), QStringList());
+  EXPECT_EQ(confirm().missing_handlers(), QStringList());
+  EXPECT_FALSE(
+      ui::globals::GameViewBridge::get().missing_handlers().contains("open_instance_settings"));
+}
+
+TEST_F(InstanceSettingsController, OpeningFillsTheForm) {
+  ui::globals::GameViewBridge::get().set_current_instance_id(QString());
+  ui::globals::GameViewBridge::get().open_instance_settings();
+  EXPECT_FALSE(form().open());
+  EXPECT_TRUE(log_.contains(is::kFormTarget, "opened without a current instance"));
+
+  form().set_editing(true);
+  open("survival");
+  EXPECT_EQ(form().name(), "Survival");
+  EXPECT_EQ(form().loader_name(), "Fabric");
+  EXPECT_EQ(form().game_version(), "1.21.1");
+  EXPECT_FALSE(form().editing());
+  EXPECT_TRUE(form().enable_instance_specific_settings());
+  EXPECT_EQ(form().max_memory(), "1024");
+  EXPECT_EQ(form().gc(), "");
+  EXPECT_FALSE(form().has_background());
+
+  open("plain");
+  EXPECT_EQ(form().loader_name(), "");
+  EXPECT_EQ(form().max_memory(), "");
+  EXPECT_FALSE(form().enable_instance_specific_settings());
+
+  ui::globals::GameViewBridge::get().set_current_instance_id("gone");
+  form().set_open(false);
+  ui::globals::GameViewBridge::get().open_instance_settings();
+  settle();
+  EXPECT_FALSE(form().open());
+}
+
+TEST_F(InstanceSettingsController, ABurstOfEditsIsOneSaveOfTheLastValue) {
+  open("survival");
+  for (const char* typed : {"4", "40", "409", "4096"}) {
+    form().set_max_memory(typed);
+    form().field_changed();
+  }
+  EXPECT_EQ(saves(), 0u);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return saves() > 0; }, 5000));
+  QTest::qWait(2 * is::kSaveDelayMs);
+  EXPECT_EQ(saves(), 1u);
+  const auto saved = stored("survival");
+  EXPECT_EQ(saved.launch_config.max_memory, 4096u);
+  EXPECT_EQ(saved.launch_config.java_path, "/opt/java");
+  EXPECT_EQ(saved.launch_config.fullscreen, false);  // shown, so now present
+  EXPECT_EQ(refreshes_, 0);                          // memory only: nothing the game view shows
+
+  form().set_name("Renamed");
+  form().field_changed();
+  settle();
+  EXPECT_EQ(stored("survival").name, "Renamed");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes_ == 1; }, 5000));
+  // Compared with the opening, every later save still carries the rename.
+  form().set_width("800");
+  form().field_changed();
+  settle();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes_ == 2; }, 5000));
+}
+
+TEST_F(InstanceSettingsController, ClosingQuittingOrSwitchingWritesThePendingEdit) {
+  open("survival");
+  form().set_max_memory("2048");
+  form().field_changed();
+  form().close();
+  EXPECT_FALSE(form().open());
+  is::finish_writes(10000);  // only what close started: the timer has not fired
+  EXPECT_EQ(stored("survival").launch_config.max_memory, 2048u);
+
+  open("survival");
+  form().set_max_memory("3072");
+  form().field_changed();
+  open("plain");  // the other instance's form replaces this one
+  settle();
+  EXPECT_EQ(stored("survival").launch_config.max_memory, 3072u);
+  EXPECT_EQ(form().name(), "Plain");
+
+  form().set_name("Plainer");
+  form().field_changed();
+  is::finish_writes(10000);  // as at exit
+  EXPECT_EQ(stored("plain").name, "Plainer");
+}
+
+TEST_F(InstanceSettingsController, SwitchingOwnSettingsAndLaterEditsKeepTheCopiedKeys) {
+  ASSERT_TRUE(settings_->update([](config::Config& c) {
+    c.launch.server = config::Server{"play.example.org", 25566};
+    c.launch.max_memory = 6144;
+  }));
+  open("plain");
+  form().set_enable_instance_specific_settings(true);
+  form().set_specific_settings(true);
+  EXPECT_EQ(form().max_memory(), "6144");
+  EXPECT_EQ(form().gc(), "G1");
+  form().set_max_memory("7000");
+  form().field_changed();
+  settle();
+  auto saved = stored("plain").launch_config;
+  EXPECT_EQ(saved.max_memory, 7000u);
+  ASSERT_TRUE(saved.server);
+  EXPECT_EQ(saved.server->ip, "play.example.org");
+  EXPECT_EQ(saved.launcher_name, "Pelmo_Launcher");
+
+  // Off clears the launch keys; a rename while off leaves them cleared.
+  form().set_enable_instance_specific_settings(false);
+  form().set_specific_settings(false);
+  EXPECT_EQ(form().max_memory(), "");
+  form().set_name("Renamed");
+  form().field_changed();
+  settle();
+  saved = stored("plain").launch_config;
+  EXPECT_EQ(saved, instance::InstanceLaunchConfig{});
+  EXPECT_EQ(stored("plain").name, "Renamed");
+}
+
+TEST_F(InstanceSettingsController, ResetPutsTheAdvancedOptionsBack) {
+  open("survival");
+  form().set_gc("Z");
+  form().set_wrap_command("prime-run");
+  form().set_max_memory("5000");
+  form().field_changed();
+  EXPECT_TRUE(form().advanced_customised());
+  form().reset_advanced_options();
+  EXPECT_EQ(form().gc(), "G1");
+  EXPECT_EQ(form().wrap_command(), "");
+  EXPECT_EQ(form().max_memory(), "5000");
+  EXPECT_FALSE(form().advanced_customised());
+  settle();
+  const auto saved = stored("survival").launch_config;
+  EXPECT_EQ(saved.gc, config::GcType::G1);
+  EXPECT_EQ(saved.wrap_command, "");
+  EXPECT_EQ(saved.max_memory, 5000u);
+}
+
+TEST_F(InstanceSettingsController, ABlankNameIsNotStoredAndComesBackWhenTheRenameEnds) {
+  open("survival");
+  form().set_editing(true);
+  form().set_name("");
+  form().field_changed();
+  settle();
+  EXPECT_EQ(stored("survival").name, "Survival");
+  form().set_editing(false);
+  EXPECT_EQ(form().name(), "Survival");
+}
+
+TEST_F(InstanceSettingsController, BackgroundIsPickedPreviewedAndRemoved) {
+  QImage picture(1920, 1080, QImage::Format_RGB32);
+  picture.fill(QColor(200, 100, 50));
+  const auto file = home_.root() / "wide.png";
+  ASSERT_TRUE(picture.save(QString::fromStdString(file.string())));
+  open("survival");
+  setenv("PELMO_TEST_PICK", "", 1);  // cancelled
+  form().pick_background_image("Images");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form().busy(); }, 10000));
+  EXPECT_FALSE(form().has_background());
+
+  setenv("PELMO_TEST_PICK", file.c_str(), 1);
+  form().pick_background_image("Images");
+  EXPECT_TRUE(form().busy());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form().busy(); }, 10000));
+  EXPECT_TRUE(form().has_background());
+  EXPECT_TRUE(form().use_as_launcher_background());
+  const QImage preview = form().background_preview();
+  ASSERT_EQ(preview.size(), QSize(1920, 1080));
+  EXPECT_EQ(qAlpha(preview.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(preview.pixel(480, 10)), 127);
+  EXPECT_EQ(qAlpha(preview.pixel(1000, 10)), 255);
+  EXPECT_EQ(refreshes_, 1);
+  settle();
+  EXPECT_TRUE(stored("survival").use_as_launcher_background);
+
+  form().remove_background_image();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form().busy(); }, 10000));
+  EXPECT_FALSE(form().has_background());
+  EXPECT_TRUE(form().background_preview().isNull());
+  EXPECT_TRUE(form().use_as_launcher_background());
+  EXPECT_FALSE(fs::exists(root_ / "survival" / "background"));
+  form().remove_background_image();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form().busy(); }, 10000));
+  EXPECT_TRUE(log_.contains(is::kFormTarget, "failed to remove the background of 'survival'"));
+
+  // A file that does not decode: the flag stays, no preview.
+  pelmo_testing::write_file(root_ / "survival" / "background", "not an image");
+  open("survival");
+  EXPECT_TRUE(form().has_background());
+  EXPECT_TRUE(form().background_preview().isNull());
+  EXPECT_TRUE(log_.contains(is::kDialogsTarget, "failed to decode '"));
+}
+
+TEST_F(InstanceSettingsController, DeleteFillsTheDialogAndRemovesOnce) {
+  auto& flags = ui::globals::DialogFlags::get();
+  open("survival");
+  form().set_max_memory("4444");
+  form().field_changed();
+  form().request_delete();
+  EXPECT_FALSE(form().open());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
+  EXPECT_EQ(confirm().instance_id(), "survival");
+  EXPECT_EQ(confirm().instance_name(), "Survival");
+  EXPECT_EQ(confirm().mod_loader(), "Fabric");
+  EXPECT_EQ(confirm().play_time_value(), "60");
+  EXPECT_EQ(confirm().play_time_unit(), "minutes");
+  // The edit was written before the dialog could delete anything; cancel keeps it.
+  confirm().cancel();
+  EXPECT_FALSE(flags.instance_confirm_open());
+  settle();
+  EXPECT_EQ(stored("survival").launch_config.max_memory, 4444u);
+
+  flags.set_instance_confirm_open(true);
+  confirm().confirm();
+  confirm().confirm();  // a second click while the first runs
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_confirm_open(); }, 10000));
+  EXPECT_FALSE(confirm().busy());
+  EXPECT_FALSE(fs::exists(root_ / "survival"));
+  EXPECT_EQ(log_.count("instance", "Deleted "), 1u);
+  EXPECT_EQ(refreshes_, 1);
+}
+
+TEST_F(InstanceSettingsController, DeleteRefusesIdsOutsideTheRootAndSparesLinkTargets) {
+  auto& flags = ui::globals::DialogFlags::get();
+  for (const char* bad : {"../x", "", "a/b"}) {
+    flags.set_instance_confirm_open(true);
+    confirm().set_instance_id(QString::fromLatin1(bad));
+    confirm().confirm();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
+    EXPECT_TRUE(flags.instance_confirm_open()) << bad;
+  }
+  EXPECT_EQ(log_.count(is::kDialogsTarget, "failed to delete the instance"), 3u);
+
+  const auto outside = home_.root() / "elsewhere";
+  instance::InstanceConfig linked;
+  linked.name = "Linked";
+  ASSERT_TRUE(instance::create_instance(home_.root(), linked, "elsewhere"));
+  fs::create_directory_symlink(outside, root_ / "linked");
+  confirm().set_instance_id("linked");
+  confirm().confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_confirm_open(); }, 10000));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(root_ / "linked")));
+  EXPECT_TRUE(fs::exists(outside / "instance.toml"));
+}
+
+TEST_F(InstanceSettingsController, WithoutALoadedInstanceEditsDoNothing) {
+  form().field_changed();
+  form().set_specific_settings(true);
+  form().reset_advanced_options();
+  form().request_delete();
+  settle();
+  EXPECT_EQ(saves(), 0u);
+  EXPECT_FALSE(ui::globals::DialogFlags::get().instance_confirm_open());
+}
+
+}  // namespace

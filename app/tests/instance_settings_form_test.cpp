@@ -1,0 +1,172 @@
+// The instance settings form's pure rules: what the form shows of a record and
+// what it writes back.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "ui/overlays/instance_settings/form.hpp"
+#include "ui/views/game/list_rules.hpp"
+
+namespace {
+
+using namespace ui::overlays::instance_settings;
+using config::GcType;
+
+instance::InstanceConfig with_own_settings() {
+  instance::InstanceConfig config;
+  config.name = "Survival";
+  config.runtime.minecraft = "1.21.1";
+  config.launch_config.enable_instance_specific_settings = true;
+  config.launch_config.java_path = "/opt/java";
+  config.launch_config.launcher_name = "custom";
+  return config;
+}
+
+TEST(InstanceSettingsForm, NumbersKeepTheStoredValueUnlessAWholeNumberFromOne) {
+  struct Case {
+    const char* typed;
+    std::optional<std::uint64_t> loaded;
+    std::optional<std::uint64_t> stored;
+  };
+  const Case cases[] = {
+      {"4096", std::nullopt, 4096},
+      {" 2048 ", 1024, 2048},
+      {"+2048", 1024, 2048},
+      {"", 1024, std::nullopt},
+      {"   ", 1024, std::nullopt},
+      {"abc", std::nullopt, std::nullopt},
+      {"abc", 1024, 1024},
+      {"0", 1024, 1024},
+      {"0", std::nullopt, std::nullopt},
+      {"-1", 1024, 1024},
+      {"12.5", 1024, 1024},
+      {"0x10", 1024, 1024},
+      {"+", 1024, 1024},
+      {"99999999999999999999", 1024, 1024},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(read_number(QString::fromUtf8(c.typed), c.loaded), c.stored) << c.typed;
+    // The same rule for each of the three number fields.
+    auto base = with_own_settings();
+    base.launch_config.width = c.loaded;
+    Form form = config_to_form(base);
+    form.width = QString::fromUtf8(c.typed);
+    EXPECT_EQ(form_to_config(form, base).launch_config.width, c.stored) << c.typed;
+  }
+}
+
+TEST(InstanceSettingsForm, CollectorDarknessAndName) {
+  EXPECT_EQ(read_gc("", GcType::Parallel), GcType::Parallel);
+  EXPECT_EQ(read_gc("", std::nullopt), std::nullopt);
+  EXPECT_EQ(read_gc("Z", std::nullopt), GcType::Z);
+  EXPECT_EQ(read_gc("ZGC", GcType::Z), GcType::G1);
+  EXPECT_EQ(read_gc("serial", std::nullopt), GcType::G1);
+  EXPECT_EQ(read_gc("Serial", std::nullopt), GcType::Serial);
+
+  auto base = with_own_settings();
+  base.background_darkness = 40;
+  for (auto [shown, stored] : {std::pair{300, 40}, {-1, 40}, {0, 0}, {255, 255}}) {
+    Form form = config_to_form(base);
+    form.background_darkness = shown;
+    EXPECT_EQ(form_to_config(form, base).background_darkness, stored) << shown;
+  }
+  Form form = config_to_form(base);
+  for (const char* blank : {"", "  "}) {
+    form.name = QString::fromUtf8(blank);
+    EXPECT_EQ(form_to_config(form, base).name, "Survival");
+  }
+  form.name = "Creative";
+  EXPECT_EQ(form_to_config(form, base).name, "Creative");
+}
+
+TEST(InstanceSettingsForm, AnEditWritesEveryShownKeyAndKeepsTheHiddenOnes) {
+  auto base = with_own_settings();
+  const Form shown = config_to_form(base);
+  EXPECT_EQ(shown.max_memory, "");
+  EXPECT_EQ(shown.gc, "");
+  EXPECT_FALSE(shown.auto_memory);
+  auto saved = form_to_config(shown, base).launch_config;
+  EXPECT_EQ(saved.auto_memory, false);
+  EXPECT_EQ(saved.extra_jvm_args, "");
+  EXPECT_EQ(saved.quit_app_after_launch, false);
+  EXPECT_EQ(saved.max_memory, std::nullopt);
+  EXPECT_EQ(saved.java_path, "/opt/java");
+  EXPECT_EQ(saved.launcher_name, "custom");
+  EXPECT_EQ(config_to_form(form_to_config(shown, base)), shown);
+}
+
+TEST(InstanceSettingsForm, WithoutOwnSettingsTheLaunchKeysAreLeftAlone) {
+  instance::InstanceConfig base;
+  base.name = "Old";
+  base.launch_config.max_memory = 1024;  // honoured by the launch whatever the switch says
+  base.launch_config.wrap_command = "gamemoderun";
+  Form form = config_to_form(base);
+  form.name = "New";
+  form.max_memory = "8192";
+  form.wrap_command = "";
+  const auto saved = form_to_config(form, base);
+  EXPECT_EQ(saved.name, "New");
+  EXPECT_EQ(saved.launch_config, base.launch_config);
+}
+
+TEST(InstanceSettingsForm, SwitchingOwnSettingsCopiesOrClearsTheLauncherSettings) {
+  config::LaunchConfig app;
+  app.max_memory = 3072;
+  app.gc = GcType::Z;
+  auto on = specific_settings(true, app);
+  EXPECT_TRUE(on.enable_instance_specific_settings);
+  EXPECT_EQ(on.max_memory, 3072u);
+  EXPECT_EQ(on.gc, GcType::Z);
+  EXPECT_EQ(on.launcher_name, "Pelmo_Launcher");
+  EXPECT_EQ(on.java_path, std::nullopt);
+  EXPECT_EQ(on.server, std::nullopt);  // no address
+  app.server = config::Server{"play.example.org", 25566};
+  EXPECT_EQ(specific_settings(true, app).server, app.server);
+  app.server = config::Server{"", 25565};
+  EXPECT_EQ(specific_settings(true, app).server, std::nullopt);
+  EXPECT_EQ(specific_settings(false, app), instance::InstanceLaunchConfig{});
+
+  on.wrap_command = "prime-run";
+  on.ignore_patch_discrepancies = true;
+  on.max_memory = 1234;
+  reset_advanced(on);
+  EXPECT_EQ(on.gc, GcType::G1);
+  EXPECT_EQ(on.wrap_command, "");
+  EXPECT_EQ(on.ignore_patch_discrepancies, false);
+  EXPECT_EQ(on.max_memory, 1234u);
+}
+
+TEST(InstanceSettingsForm, RelevantChangesAndPlayTime) {
+  auto loaded = with_own_settings();
+  auto edited = loaded;
+  edited.launch_config.max_memory = 4096;
+  EXPECT_FALSE(relevant_change(edited, loaded));
+  for (auto change : {+[](instance::InstanceConfig& c) { c.name = "x"; },
+                      +[](instance::InstanceConfig& c) { c.use_as_launcher_background = true; },
+                      +[](instance::InstanceConfig& c) { c.background_darkness = 9; }}) {
+    auto other = loaded;
+    change(other);
+    EXPECT_TRUE(relevant_change(other, loaded));
+  }
+  using ui::views::game::play_time_text;
+  EXPECT_EQ(play_time_text(3599).amount, "60");
+  EXPECT_EQ(play_time_text(3599).unit, "minutes");
+  EXPECT_EQ(play_time_text(0).unit, "seconds");
+}
+
+TEST(InstanceSettingsForm, PreviewFadesInAcrossTheLeftHalf) {
+  QImage image(10, 2, QImage::Format_ARGB32);
+  image.fill(QColor(10, 20, 30, 200));
+  const QImage preview = preview_of(image);
+  ASSERT_EQ(preview.format(), QImage::Format_RGBA8888);
+  EXPECT_EQ(qAlpha(preview.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(preview.pixel(1, 1)), 40);  // 1/5 of 200
+  EXPECT_EQ(qAlpha(preview.pixel(4, 0)), 160);
+  EXPECT_EQ(qAlpha(preview.pixel(5, 0)), 200);
+  EXPECT_EQ(qRed(preview.pixel(0, 0)), 10);
+  EXPECT_TRUE(preview_of(QImage()).isNull());
+  EXPECT_EQ(preview_of(QImage(1, 1, QImage::Format_ARGB32)).width(), 1);
+}
+
+}  // namespace

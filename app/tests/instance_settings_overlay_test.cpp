@@ -1,0 +1,367 @@
+// The instance settings overlay's markup over the real controller and real
+// instance directories, with a clock the test steps: the frame and its scroll
+// model, the expander, the darkness slider, the fields, renaming and the way to
+// the delete confirmation, with screenshots saved for review.
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <cmath>
+#include <filesystem>
+
+#include "context/settings_store.hpp"
+#include "instance/instances.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/log_capture.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/settings_bridge.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/overlays/instance_settings/controller.hpp"
+#include "ui/text/catalogue.hpp"
+#include "widget_gallery.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace is = ui::overlays::instance_settings;
+using ui::globals::InstanceSettingsBridge;
+using widget_gallery::Page;
+
+class InstanceSettingsOverlayMarkup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    root_ = home_.root() / "instances";
+    instance::InstanceConfig config;
+    config.name = "Survival";
+    config.runtime.minecraft = "1.21.1";
+    config.runtime.mod_loader_type = instance::ModLoaderType::Neoforge;
+    config.runtime.mod_loader_version = "21.1.1";
+    config.background_darkness = 40;
+    config.launch_config.enable_instance_specific_settings = true;
+    config.launch_config.max_memory = 4096;
+    ASSERT_TRUE(instance::create_instance(root_, config, "survival"));
+    // A wide picture: the preview fades in across its left half.
+    QImage picture(1920, 1080, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        picture.setPixel(x, y, qRgb(40 + x / 12, 90, 160 - y / 10));
+    ASSERT_TRUE(picture.save(QString::fromStdString((home_.root() / "wide.png").string())));
+
+    auto& clock = ui::globals::ClockBridge::get();
+    clock.on_now_ms([this] { return now_; });
+    clock.on_recent_input([] { return false; });
+    ui::globals::SettingsBridge::get().set_high_contrast_mode(false);
+    ui::globals::DropdownPopupState::get().set_open(false);
+    ui::globals::DialogFlags::get().set_instance_confirm_open(false);
+
+    is::Services services = is::Services::defaults();
+    services.pick_image = [this](std::string_view) {
+      return std::optional<std::string>((home_.root() / "wide.png").string());
+    };
+    services.refresh_game_view = [] {};
+    is::install(&window_,
+                {root_, std::make_shared<context::SettingsStore>(home_.root() / "c.toml")},
+                std::move(services));
+  }
+  void TearDown() override { is::finish_writes(); }
+
+  // Opens the overlay at the given size on the instance.
+  void open(int width = 800, int height = 600) {
+    page_ = std::make_unique<Page>(QStringLiteral("InstanceSettingsPage.qml"),
+                                   QVariantMap{{QStringLiteral("view_width"), width},
+                                               {QStringLiteral("view_height"), height}});
+    ASSERT_TRUE(page_->errors().isEmpty()) << page_->errors().toStdString();
+    ASSERT_TRUE(page_->show());
+    page_->view().requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page_->view()));
+    ui::globals::GameViewBridge::get().set_current_instance_id("survival");
+    ui::globals::GameViewBridge::get().open_instance_settings();
+    ASSERT_TRUE(QTest::qWaitFor([] { return InstanceSettingsBridge::get().open(); }));
+    page_->settle();
+  }
+  QQuickItem* overlay() { return page_->find("overlay"); }
+  QQuickItem* find(const char* name) { return page_->find(name); }
+  double number(const char* member) { return overlay()->property(member).toDouble(); }
+  QVariant call(const char* function, QVariant a = {}, QVariant b = {}) {
+    QVariant out;
+    if (!b.isValid() && !a.isValid())
+      QMetaObject::invokeMethod(overlay(), function, Q_RETURN_ARG(QVariant, out));
+    else if (!b.isValid())
+      QMetaObject::invokeMethod(overlay(), function, Q_RETURN_ARG(QVariant, out),
+                                Q_ARG(QVariant, a));
+    else
+      QMetaObject::invokeMethod(overlay(), function, Q_RETURN_ARG(QVariant, out),
+                                Q_ARG(QVariant, a), Q_ARG(QVariant, b));
+    return out;
+  }
+  QPointF centre(QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  }
+  void click(QQuickItem* item) {
+    QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, centre(item).toPoint());
+    page_->settle();
+  }
+  void type(const char* text) {
+    for (const char* c = text; *c != 0; ++c) QTest::keyClick(&page_->view(), *c);
+    page_->settle();
+  }
+  void shot(const char* name) {
+    QTest::qWait(400);  // colour and switch animations settle
+    page_->settle();
+    page_->grab().save(widget_gallery::screenshot_path(name));
+  }
+  // Runs the overlay's glides on the stepped clock, one 8 ms frame at a time.
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      now_ += 8;
+      QTest::qWait(10);
+    }
+  }
+  std::size_t saves() const { return log_.count("instance", "Updated instance"); }
+
+  pelmo_testing::LogCapture log_;
+  pelmo_testing::TempHome home_;
+  fs::path root_;
+  QObject window_;
+  double now_ = 10000;
+  std::unique_ptr<Page> page_;
+};
+
+TEST_F(InstanceSettingsOverlayMarkup, FrameGeometryAndScrollModel) {
+  open(800, 600);
+  shot("instance-settings-mocha.png");
+  EXPECT_EQ(find("panelTitle")->property("text").toString(), "Instance settings");
+  auto* track = find("scrollTrack");
+  EXPECT_EQ(track->x(), 786);
+  EXPECT_EQ(track->width(), 6);
+  EXPECT_EQ(track->height(), 584);
+  auto* sections = find("sections");
+  EXPECT_EQ(sections->mapToScene({0, 0}).x(), 24);
+  EXPECT_EQ(sections->width(), 752);
+  EXPECT_EQ(find("headerCard")->width(), 752);
+  EXPECT_EQ(find("headerCard")->mapToScene({0, 0}), QPointF(24, 52 + 16 + 4));
+  EXPECT_EQ(find("loaderBadgeText")->property("text").toString(), "Neoforge");
+
+  const double max = number("max_scroll");
+  ASSERT_GT(max, 0);
+  EXPECT_EQ(number("content_height"), max + 600);
+  EXPECT_NEAR(number("thumb_length"), std::max(32.0, 600.0 * 584 / (max + 600)), 1e-9);
+  EXPECT_NEAR(number("thumb_travel"), 584 - number("thumb_length"), 1e-9);
+
+  for (auto [to, lands] : {std::pair{-20.0, 0.0}, {max + 50, max}, {std::nan(""), 0.0}}) {
+    call("scroll_to", to);
+    EXPECT_EQ(number("scroll_y"), lands) << to;
+    EXPECT_EQ(number("scroll_target"), lands) << to;
+  }
+
+  // A wheel step of 40 towards the end moves the target by 80 and the body glides.
+  QWheelEvent down(QPointF(400, 300), QPointF(400, 300), {}, QPoint(0, -120), Qt::NoButton, {},
+                   Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&page_->view(), &down);
+  EXPECT_EQ(number("scroll_target"), std::min(80.0, max));
+  EXPECT_EQ(number("scroll_y"), 0);
+  now_ += 8;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return number("scroll_y") > 0; }));
+  ui::globals::DropdownPopupState::get().set_open(true);
+  const double held = number("scroll_target");
+  QWheelEvent again(QPointF(400, 300), QPointF(400, 300), {}, QPoint(0, -120), Qt::NoButton, {},
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&page_->view(), &again);
+  EXPECT_LE(number("scroll_target"), held);
+  ui::globals::DropdownPopupState::get().set_open(false);
+  frames(60);
+  call("scroll_to", max);
+  shot("instance-settings-scrolled.png");
+}
+
+TEST_F(InstanceSettingsOverlayMarkup, NarrowPanelAccentFrame) {
+  open(600, 600);
+  EXPECT_EQ(find("headerCard")->width(), 552);
+  EXPECT_EQ(find("instanceTile")->x(), 16);
+  EXPECT_EQ(find("instanceTile")->width(), 552 - 17);  // the hole: x 16 to 551, y 1 to 59
+  EXPECT_EQ(find("instanceTile")->y(), 1);
+  EXPECT_EQ(find("instanceTile")->height(), 58);
+  EXPECT_EQ(find("section1")->width(), 552);
+  page_.reset();
+  open(400, 600);
+  shot("instance-settings-400.png");
+}
+
+TEST_F(InstanceSettingsOverlayMarkup, SchemesAndLanguage) {
+  open();
+  page_->set_palette("Latte");
+  shot("instance-settings-latte.png");
+  page_->set_palette("Mocha");
+  ui::globals::SettingsBridge::get().set_high_contrast_mode(true);
+  shot("instance-settings-high-contrast.png");
+  ui::globals::SettingsBridge::get().set_high_contrast_mode(false);
+  ASSERT_TRUE(ui::text::install_catalogue(page_->engine(), QStringLiteral("de_DE")));
+  page_->settle();
+  shot("instance-settings-de.png");
+  (void)ui::text::install_catalogue(page_->engine(), QString());
+}
+
+TEST_F(InstanceSettingsOverlayMarkup, ExpanderOpensOnlyWithOwnSettings) {
+  open();
+  const double closed_max = number("max_scroll");
+  auto* header = find("expanderTouch");
+  call("scroll_to", closed_max);
+  page_->settle();
+  click(header);
+  EXPECT_TRUE(overlay()->property("advanced_expanded").toBool());
+  // The height animates: the range grows step by step.
+  QTest::qWait(60);
+  const double midway = number("max_scroll");
+  EXPECT_GT(midway, closed_max);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return number("advanced_height") > 0 && number("max_scroll") > midway; }));
+  QTest::qWait(400);
+  const double open_max = number("max_scroll");
+  EXPECT_GT(open_max, midway);
+  call("scroll_to", open_max);
+  shot("instance-settings-advanced-open.png");
+
+  call("scroll_to", closed_max);
+  click(header);  // closes
+  QTest::qWait(400);
+  EXPECT_EQ(number("advanced_height"), 0);
+  EXPECT_FALSE(find("advancedBody")->isVisible());
+
+  // Without own settings a click only bumps.
+  auto& form = InstanceSettingsBridge::get();
+  form.set_enable_instance_specific_settings(false);
+  form.set_specific_settings(false);
+  page_->settle();
+  const int clicks = ui::globals::InteractionCounter::get().clicks();
+  call("scroll_to", number("max_scroll"));
+  click(header);
+  EXPECT_FALSE(overlay()->property("advanced_expanded").toBool());
+  EXPECT_EQ(ui::globals::InteractionCounter::get().clicks(), clicks + 1);
+  EXPECT_EQ(find("section4")->opacity(), 0.6);
+  call("scroll_to", 0);
+  shot("instance-settings-flag-off.png");
+}
+
+TEST_F(InstanceSettingsOverlayMarkup, DarknessDragSavesOnceAndIsInertWithoutImage) {
+  open();
+  auto& form = InstanceSettingsBridge::get();
+  auto* area = find("sliderArea");
+  ASSERT_NE(area, nullptr);
+  QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, area->mapToScene({150, 10}).toPoint());
+  EXPECT_EQ(form.background_darkness(), 40);  // no image: the slider ignores the pointer
+
+  form.pick_background_image("Images");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.has_background() && !form.busy(); }));
+  page_->settle();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return saves() == 1; }));  // the background's use, 400 ms later
+  shot("instance-settings-thumbnail.png");
+  const auto before = saves();
+
+  QTest::mousePress(&page_->view(), Qt::LeftButton, {}, area->mapToScene({150, 10}).toPoint());
+  EXPECT_EQ(form.background_darkness(), 50);
+  EXPECT_TRUE(overlay()->property("darkness_dragging").toBool());
+  EXPECT_TRUE(overlay()->property("darkness_animating").toBool());
+  frames(2);
+  const double shown = number("darkness_shown");
+  EXPECT_GT(shown, 0.4);
+  EXPECT_LT(shown, 0.5);
+  QTest::mouseMove(&page_->view(), area->mapToScene({298, 10}).toPoint());
+  EXPECT_EQ(form.background_darkness(), 100);
+  frames(4);
+  shot("instance-settings-darkness-drag.png");
+  QTest::mouseRelease(&page_->view(), Qt::LeftButton, {}, area->mapToScene({298, 10}).toPoint());
+  EXPECT_FALSE(overlay()->property("darkness_dragging").toBool());
+  frames(40);
+  EXPECT_FALSE(overlay()->property("darkness_animating").toBool());
+  EXPECT_EQ(number("darkness_shown"), 1.0);
+  is::finish_writes();
+  EXPECT_EQ(saves(), before + 1);
+  EXPECT_EQ(instance::load_instance(root_, "survival")->config.background_darkness, 100);
+}
+
+TEST_F(InstanceSettingsOverlayMarkup, FieldsSaveSelectAndFollowAutoMemory) {
+  open();
+  auto& form = InstanceSettingsBridge::get();
+  // An assistive "set value" stores and saves once, also with the same text.
+  call("set_max_memory_text", QStringLiteral("4096"));
+  is::finish_writes();
+  EXPECT_EQ(saves(), 1u);
+
+  form.set_wrap_command(QStringLiteral("éabc"));
+  click(find("expanderTouch"));
+  QTest::qWait(400);
+  call("select_wrap_command", 1, 4);
+  auto* wrap = find("row_wrap");
+  ASSERT_NE(wrap, nullptr);
+  auto* input = Page::find_in(wrap, QStringLiteral("fieldInput"));
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->property("selectedText").toString(), "ab");
+  call("select_wrap_command", -5, 99);
+  EXPECT_EQ(input->property("selectedText").toString(), "éabc");
+
+  // Letters never reach a number field.
+  auto* memory = Page::find_in(find("row_memory"), QStringLiteral("fieldInput"));
+  ASSERT_NE(memory, nullptr);
+  EXPECT_TRUE(memory->isEnabled());
+  QMetaObject::invokeMethod(memory, "forceActiveFocus");
+  type("abc");
+  page_->settle();
+  EXPECT_EQ(form.max_memory(), "4096");
+  call("scroll_to", 200);
+  shot("instance-settings-field-refused.png");
+
+  form.set_auto_memory(true);
+  page_->settle();
+  EXPECT_FALSE(memory->isEnabled());
+  EXPECT_FALSE(overlay()->property("max_memory_enabled").toBool());
+  EXPECT_NEAR(find("row_memory")->opacity() * memory->parentItem()->opacity(), 0.36, 1e-9);
+}
+
+TEST_F(InstanceSettingsOverlayMarkup, RenameSavesEachKeyAndEndsOnAnotherClick) {
+  open();
+  auto& form = InstanceSettingsBridge::get();
+  click(find("instanceName"));
+  ASSERT_TRUE(form.editing());
+  auto* editor = find("nameEditor");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->hasActiveFocus());
+  QTest::keyClick(&page_->view(), Qt::Key_End);
+  type(" II");
+  EXPECT_EQ(form.name(), "Survival II");
+  shot("instance-settings-renaming.png");
+  is::finish_writes();
+  EXPECT_EQ(instance::load_instance(root_, "survival")->config.name, "Survival II");
+
+  // Emptied, the name is not stored, and shows again when the rename ends.
+  QTest::keyClick(&page_->view(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&page_->view(), Qt::Key_Backspace);
+  EXPECT_EQ(form.name(), "");
+  call("scroll_to", 150);
+  auto* quit_switch = Page::find_in(find("row_quit"), QStringLiteral("outline"));
+  ASSERT_NE(quit_switch, nullptr);
+  click(quit_switch->parentItem());
+  EXPECT_FALSE(form.editing());
+  EXPECT_EQ(form.name(), "Survival II");
+  is::finish_writes();
+  EXPECT_EQ(instance::load_instance(root_, "survival")->config.name, "Survival II");
+}
+
+TEST_F(InstanceSettingsOverlayMarkup, DeleteRowClosesAndOpensTheConfirmation) {
+  open();
+  ASSERT_TRUE(ui::text::install_catalogue(page_->engine(), QStringLiteral("en_US")));
+  call("scroll_to", number("max_scroll"));
+  page_->settle();
+  click(find("row_delete"));
+  EXPECT_FALSE(InstanceSettingsBridge::get().open());
+  ASSERT_TRUE(
+      QTest::qWaitFor([] { return ui::globals::DialogFlags::get().instance_confirm_open(); }));
+  QTest::qWait(700);
+  shot("delete-from-settings.png");
+  EXPECT_EQ(ui::globals::InstanceConfirmBridge::get().instance_name(), "Survival");
+  (void)ui::text::install_catalogue(page_->engine(), QString());
+}
+
+}  // namespace

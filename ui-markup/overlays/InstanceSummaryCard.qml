@@ -1,0 +1,199 @@
+import QtQuick
+import QtQuick.Shapes
+import Pelmo
+import "../widgets"
+
+// The 60 px card that names an instance: an accent band along the left edge
+// and a thin line round the rest, the background picture filling the tile from
+// x 100, the name, and a row with the loader badge, the game version and what
+// the user of the card adds (the delete dialog's play time).
+Item {
+    id: card
+
+    property string name: ""
+    property string loader: ""
+    property string game_version: ""
+    property var image
+    property bool has_image: false
+    // The badge of an instance without a loader.
+    property string vanilla_text: "Vanilla"
+    property bool version_shown: true
+    property bool name_shown: true
+    // The name line carries an edit icon and starts a rename when clicked.
+    property bool editable: false
+    default property alias details: detailsRow.data
+    signal name_clicked()
+
+    readonly property color text_colour: Theme.faded(Theme.foreground, 10)
+
+    // A rounded rectangle as an SVG path, clockwise or not.
+    function rounded(x, y, w, h, r, reverse) {
+        const right = x + w, bottom = y + h
+        if (!reverse)
+            return "M " + (x + r) + " " + y + " L " + (right - r) + " " + y
+                + " A " + r + " " + r + " 0 0 1 " + right + " " + (y + r)
+                + " L " + right + " " + (bottom - r)
+                + " A " + r + " " + r + " 0 0 1 " + (right - r) + " " + bottom
+                + " L " + (x + r) + " " + bottom
+                + " A " + r + " " + r + " 0 0 1 " + x + " " + (bottom - r)
+                + " L " + x + " " + (y + r)
+                + " A " + r + " " + r + " 0 0 1 " + (x + r) + " " + y + " Z "
+        return "M " + (x + r) + " " + y + " A " + r + " " + r + " 0 0 0 " + x + " " + (y + r)
+            + " L " + x + " " + (bottom - r)
+            + " A " + r + " " + r + " 0 0 0 " + (x + r) + " " + bottom
+            + " L " + (right - r) + " " + bottom
+            + " A " + r + " " + r + " 0 0 0 " + right + " " + (bottom - r)
+            + " L " + right + " " + (y + r)
+            + " A " + r + " " + r + " 0 0 0 " + (right - r) + " " + y + " Z "
+    }
+
+    objectName: "instanceCard"
+    height: 60
+
+    // The outline with the tile cut out of it: the inner outline runs the
+    // other way round, so the non-zero rule leaves a hole.
+    Shape {
+        objectName: "accentFrame"
+        anchors.fill: parent
+        ShapePath {
+            fillRule: ShapePath.WindingFill
+            strokeWidth: -1
+            fillColor: WidgetRules.with_alpha(Theme.lavender, 0.8)
+            PathSvg {
+                path: card.rounded(0, 0, card.width, 60, 8, false)
+                      + card.rounded(16, 1, card.width - 17, 58, 6, true)
+            }
+        }
+    }
+    Rectangle {
+        id: tile
+        objectName: "instanceTile"
+        x: 16
+        y: 1
+        width: card.width - 17
+        height: 58
+        radius: 6
+        color: WidgetRules.with_alpha(Theme.surface0, 0.4)
+        clip: true
+
+        Item {
+            objectName: "instanceImageBox"
+            visible: card.has_image && DialogRules.has_pixels(card.image)
+            x: 100
+            width: tile.width - 100
+            height: 58
+            clip: true
+
+            ImageItem {
+                readonly property rect area: DialogRules.cover(card.image, parent.width, parent.height)
+                objectName: "instanceImage"
+                image: card.image
+                x: area.x
+                y: area.y
+                width: area.width
+                height: area.height
+                Accessible.role: Accessible.Graphic
+            }
+        }
+    }
+    Item {
+        objectName: "nameLine"
+        visible: card.name_shown
+        x: 32
+        y: 9
+        width: card.width - 49
+        height: 16
+
+        Text {
+            id: nameText
+            objectName: "instanceName"
+            height: 16
+            width: Math.min(implicitWidth, card.width - 79)
+            text: card.name
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 16
+            font.weight: 400
+            color: card.text_colour
+            verticalAlignment: Text.AlignVCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Icon {
+            objectName: "editIcon"
+            visible: card.editable
+            name: "create-outline"
+            size: 16
+            x: nameText.width + 4
+            y: 0
+            color: card.text_colour
+            scale: nameArea.pressed ? 0.97 : nameArea.containsMouse ? 1.02 : 1
+            Behavior on scale { NumberAnimation { duration: 100 } }
+        }
+        MouseArea {
+            id: nameArea
+            width: card.editable ? nameText.width + 20 : nameText.width
+            height: 16
+            hoverEnabled: card.editable
+            onClicked: {
+                InteractionCounter.bump()
+                card.name_clicked()
+            }
+        }
+    }
+    Item {
+        objectName: "instanceDetails"
+        x: 32
+        y: 31
+        width: card.width - 49
+        height: 13
+        clip: true
+
+        Row {
+            id: detailsRow
+            spacing: 8
+            height: 13
+
+            Rectangle {
+                objectName: "loaderBadge"
+                height: 13
+                width: badgeText.implicitWidth + 12
+                radius: 100
+                color: Theme[DialogRules.badge_role(card.loader)]
+                Text {
+                    id: badgeText
+                    objectName: "loaderBadgeText"
+                    anchors.centerIn: parent
+                    text: card.loader.length > 0 ? card.loader : card.vanilla_text
+                    textFormat: Text.PlainText
+                    font.pixelSize: 11
+                    font.weight: 500
+                    color: Theme.on_accent
+                    Accessible.name: text
+                }
+            }
+            Row {
+                objectName: "gameVersion"
+                visible: card.version_shown
+                height: 13
+                Text {
+                    text: qsTr("Minecraft: ")
+                    font.pixelSize: 11
+                    font.weight: 300
+                    color: WidgetRules.with_alpha(card.text_colour, 0.72)
+                    anchors.verticalCenter: parent.verticalCenter
+                    Accessible.name: text
+                }
+                Text {
+                    text: card.game_version
+                    textFormat: Text.PlainText
+                    font.pixelSize: 11
+                    font.weight: 500
+                    color: card.text_colour
+                    anchors.verticalCenter: parent.verticalCenter
+                    Accessible.name: text
+                }
+            }
+        }
+    }
+}
