@@ -132,16 +132,27 @@ ModalFrame {
             y: 31
             width: card.width - 49
             height: 13
-            clip: true
 
+            // Cells at their preferred widths from the left; when they do not
+            // fit, the two rows share the shortfall in proportion to their widths.
             Row {
-                spacing: 8
+                id: detailLine
+                objectName: "detailLine"
+                width: parent.width
                 height: 13
+                spacing: 8
+
+                readonly property real rows_room: width - loaderBadge.width - 8 - (playTime.active ? 8 : 0)
+                readonly property real rows_wanted: gameVersion.implicitWidth
+                                                    + (playTime.item ? playTime.item.implicitWidth : 0)
+                readonly property real share: rows_wanted > rows_room
+                                              ? Math.max(0, rows_room) / rows_wanted : 1
 
                 Rectangle {
+                    id: loaderBadge
                     objectName: "loaderBadge"
-                    height: 13
                     width: badgeText.implicitWidth + 12
+                    height: 13
                     radius: height / 2
                     color: Theme[DialogRules.badge_role(InstanceConfirmBridge.mod_loader)]
                     Text {
@@ -156,42 +167,28 @@ ModalFrame {
                         color: Theme.on_accent
                     }
                 }
-                Row {
+                InstanceDetailRow {
+                    id: gameVersion
                     objectName: "gameVersion"
-                    height: 13
-                    Text {
-                        text: qsTr("Minecraft: ")
-                        font.pixelSize: 11
-                        font.weight: 300
-                        color: Theme.faded(Theme.foreground, 28)
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Text {
-                        text: InstanceConfirmBridge.game_version
-                        textFormat: Text.PlainText
-                        font.pixelSize: 11
-                        font.weight: 500
-                        color: dialog.text_colour
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
+                    width: implicitWidth * detailLine.share
+                    height: implicitHeight
+                    y: (13 - height) / 2
+                    // The same in every language.
+                    label: "Minecraft: "
+                    value: InstanceConfirmBridge.game_version
                 }
-                Row {
+                Loader {
+                    id: playTime
                     objectName: "playTime"
-                    visible: dialog.duration_text.length > 0
-                    height: 13
-                    Text {
-                        text: InstanceConfirmBridge.play_time_label
-                        font.pixelSize: 11
-                        font.weight: 300
-                        color: Theme.faded(Theme.foreground, 28)
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Text {
-                        text: dialog.duration_text
-                        font.pixelSize: 11
-                        font.weight: 500
-                        color: dialog.text_colour
-                        anchors.verticalCenter: parent.verticalCenter
+                    active: dialog.duration_text.length > 0
+                    visible: active
+                    width: item ? item.implicitWidth * detailLine.share : 0
+                    height: item ? item.implicitHeight : 0
+                    y: (13 - height) / 2
+                    sourceComponent: InstanceDetailRow {
+                        objectName: "playTimeRow"
+                        label: InstanceConfirmBridge.play_time_label
+                        value: dialog.duration_text
                     }
                 }
             }
