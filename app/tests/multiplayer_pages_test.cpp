@@ -224,6 +224,7 @@ TEST_F(RoomPagesTest, NetworkLineCountdownAndCopiedFlag) {
   EXPECT_EQ(bridge().scan_seconds(), 60);
   advance(400);
   EXPECT_EQ(text_of("scanSeconds"), QStringLiteral("60s"));
+  shot("mp-scan");
   advance(2700);
   EXPECT_EQ(bridge().scan_seconds(), 57);
   EXPECT_EQ(text_of("scanSeconds"), QStringLiteral("57s"));
