@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/overlays/code_swap.hpp"
 #include "ui/overlays/page_switch.hpp"
 #include "ui/overlays/panel_geometry.hpp"
 
@@ -151,6 +152,54 @@ TEST(PageSwitch, WithoutDirectionKeepsIn) {
   EXPECT_EQ(core.current, QLatin1String("multiplayerManager"));
   EXPECT_EQ(core.phase, QLatin1String("enter"));
   EXPECT_EQ(core.direction, QLatin1String("in"));
+}
+
+// Events: "1"/"0" the copied flag, "s" the 80 ms, "e" the 16 ms.
+TEST(CodeSwap, FollowsTheCopiedFlag) {
+  struct Case {
+    bool made_with;
+    std::vector<std::string> events;
+    bool displayed;
+    const char* state;
+    int restarts;
+  };
+  const std::vector<Case> cases = {
+      // A page made while the flag is up shows "Copied!" at once.
+      {true, {}, true, "shown", 0},
+      {false, {"1"}, false, "leave", 1},
+      {false, {"1", "s"}, true, "enter", 1},
+      {false, {"1", "s", "e"}, true, "shown", 1},
+      {true, {"0", "s", "e"}, false, "shown", 1},
+      // Back to the value on show within 80 ms: the fade runs on, the same
+      // alternative enters again.
+      {false, {"1", "0"}, false, "leave", 1},
+      {false, {"1", "0", "s"}, false, "enter", 1},
+      {false, {"1", "0", "1"}, false, "leave", 2},
+      {false, {"1", "0", "1", "s", "e"}, true, "shown", 2},
+      // A change while entering leaves at once.
+      {false, {"1", "s", "0"}, true, "leave", 2},
+      {false, {"1", "s", "0", "e"}, true, "leave", 2},
+      {false, {"1", "s", "0", "e", "s"}, false, "enter", 2},
+      // Stray timer ends change nothing.
+      {false, {"s", "e"}, false, "shown", 0},
+  };
+  for (const auto& c : cases) {
+    ui::overlays::CodeSwapCore core;
+    core.reset(c.made_with);
+    std::string label = c.made_with ? "made copied: " : "made: ";
+    for (const auto& e : c.events) {
+      label += e + " ";
+      if (e == "s")
+        core.swap_elapsed();
+      else if (e == "e")
+        core.settle_elapsed();
+      else
+        core.flag_changed(e == "1");
+    }
+    EXPECT_EQ(core.displayed, c.displayed) << label;
+    EXPECT_EQ(core.state(), QLatin1String(c.state)) << label;
+    EXPECT_EQ(core.swap_restarts, c.restarts) << label;
+  }
 }
 
 }  // namespace

@@ -1,199 +1,18 @@
 // The window's dialogs and popup menu, driven through the real main window
 // with a test animation clock (the overlay and page-switch timers run on it).
 
-#include <gtest/gtest.h>
-
-#include <QDir>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
-#include <QVariantAnimation>
-#include <QWheelEvent>
-
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-
+#include "dialogs_fixture.hpp"
 #include "install/metadata.hpp"
 #include "instance/instances.hpp"
 #include "testing/fake_service.hpp"
-#include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
-#include "ui/main_window.hpp"
 #include "ui/overlays/dialogs/create_instance/create_instance.hpp"
-#include "ui/text/catalogue.hpp"
-#include "widget_gallery.hpp"
-
-// Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QPointF& p, std::ostream* os) {
-  *os << "(" << p.x() << ", " << p.y() << ")";
-}
-inline void PrintTo(const QSizeF& z, std::ostream* os) {
-  *os << z.width() << " x " << z.height();
-}
 
 namespace {
-
-using widget_gallery::Page;
-using Globals = ui::globals::UiGlobals;
-
-// Animation time in 1 ms steps, so that the timings can be checked closely.
-// An endless animation keeps the driver running: Qt restarts a stopped driver
-// from the wall clock, which would make the next step jump.
-class FineClock : public QAnimationDriver {
- public:
-  FineClock() {
-    install();
-    keep_running_.setDuration(1000);
-    keep_running_.setStartValue(0.0);
-    keep_running_.setEndValue(1.0);
-    keep_running_.setLoopCount(-1);
-    keep_running_.start();
-  }
-  ~FineClock() override { uninstall(); }
-  void advance_by(qint64 ms) {
-    QCoreApplication::processEvents();
-    for (qint64 i = 0; i < ms; ++i) {
-      now_ += 1;
-      advance();
-      QCoreApplication::processEvents();
-    }
-  }
-  qint64 elapsed() const override { return now_ - started_at_; }
-  void start() override {
-    started_at_ = now_;
-    QAnimationDriver::start();
-  }
-
- private:
-  qint64 now_ = 0;
-  qint64 started_at_ = 0;
-  QVariantAnimation keep_running_;
-};
-
-void reset_globals() {
-  auto& g = Globals::require();
-  auto& f = g.dialog_flags();
-  for (auto set : {&ui::globals::DialogFlags::set_account_add_open,
-                   &ui::globals::DialogFlags::set_delete_account_open,
-                   &ui::globals::DialogFlags::set_instance_confirm_open,
-                   &ui::globals::DialogFlags::set_delete_content_open,
-                   &ui::globals::DialogFlags::set_launch_quit_prompt_open,
-                   &ui::globals::DialogFlags::set_create_instance_open,
-                   &ui::globals::DialogFlags::set_restart_required,
-                   &ui::globals::DialogFlags::set_no_account_notice_open,
-                   &ui::globals::DialogFlags::set_no_microsoft_account_notice_open,
-                   &ui::globals::DialogFlags::set_account_refresh_notice_open,
-                   &ui::globals::DialogFlags::set_no_java_notice_open})
-    (f.*set)(false);
-  g.multiplayer_bridge().set_dialog_open(false);
-  g.multiplayer_bridge().set_page(QStringLiteral("downloadDescription"));
-  g.navigation_state().set_current_view(QStringLiteral("game"));
-  g.navigation_state().set_previous_view(QString());
-  g.navigation_state().set_return_view(QString());
-  g.navigation_state().set_transition(QStringLiteral("idle"));
-  g.settings_bridge().set_palette_follow_system(false);
-  g.settings_bridge().set_palette(QStringLiteral("Mocha"));
-  g.settings_bridge().set_high_contrast_mode(false);
-  g.theme().set_palette_picked(false);
-  g.dropdown_popup_state().set_open(false);
-  g.create_instance_bridge().set_page(QString());
-  g.create_instance_bridge().set_loader(QStringLiteral("None"));
-  g.delete_content_confirm_bridge().set_busy(false);
-  g.delete_account_confirm_bridge().set_busy(false);
-  g.instance_confirm_bridge().set_busy(false);
-  g.account_add_bridge().set_method(QStringLiteral("microsoft"));
-}
-
-void drop_handlers() {
-  auto& g = Globals::require();
-  g.window_chrome_bridge().on_drag_requested({});
-  g.create_instance_bridge().on_refresh_versions({});
-  g.create_instance_bridge().on_select_game_version({});
-  g.account_add_bridge().on_reset({});
-  g.delete_content_confirm_bridge().on_confirm({});
-  g.delete_content_confirm_bridge().on_cancel({});
-  g.delete_account_confirm_bridge().on_confirm({});
-  g.delete_account_confirm_bridge().on_cancel({});
-  g.instance_confirm_bridge().on_confirm({});
-  g.instance_confirm_bridge().on_cancel({});
-  g.navigation_state().on_view_changed({});
-  g.multiplayer_bridge().on_close({});
-}
-
-class DialogsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    widget_gallery::app();
-    reset_globals();
-    clock_ = std::make_unique<FineClock>();
-  }
-
-  // Built on demand, so that a test can raise flags before the window exists.
-  void build(int w = 840, int h = 532) {
-    engine_ = std::make_unique<QQmlApplicationEngine>();
-    auto created = ui::MainWindow::create(*engine_);
-    ASSERT_TRUE(created) << created.error();
-    main_ = std::move(*created);
-    ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QStringLiteral("en_US")));
-    main_->set_is_linux(true);
-    main_->on_restart_requested([this] {
-      restart_saw_flag_ = Globals::require().dialog_flags().restart_required();
-      ++restarts_;
-    });
-    window()->resize(w, h);
-    window()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
-    advance(300);
-  }
-
-  void TearDown() override {
-    (void)ui::text::install_catalogue(nullptr, QString());
-    engine_.reset();
-    main_.reset();
-    clock_.reset();
-    drop_handlers();
-    reset_globals();
-  }
-
-  QQuickWindow* window() { return main_->window(); }
-  QQuickItem* find(const char* name) {
-    return Page::find_in(window()->contentItem(), QString::fromLatin1(name));
-  }
-  QQuickItem* find(QQuickItem* in, const char* name) {
-    return Page::find_in(in, QString::fromLatin1(name));
-  }
-  QObject* machine(QQuickItem* frame) { return frame->property("machine").value<QObject*>(); }
-  QString state(QQuickItem* frame) { return frame->property("state_name").toString(); }
-  QPointF pos(QQuickItem* item) { return item->mapToScene(QPointF(0, 0)); }
-  QPoint centre(QQuickItem* item) {
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-  }
-  void settle() {
-    QCoreApplication::processEvents();
-    window()->grabWindow();
-  }
-  void advance(qint64 ms) {
-    clock_->advance_by(ms);
-    settle();
-  }
-  void click(QQuickItem* item) { QTest::mouseClick(window(), Qt::LeftButton, {}, centre(item)); }
-
-  std::unique_ptr<FineClock> clock_;
-  std::unique_ptr<QQmlApplicationEngine> engine_;
-  std::unique_ptr<ui::MainWindow> main_;
-  int restarts_ = 0;
-  bool restart_saw_flag_ = true;
-};
 
 TEST_F(DialogsTest, FrameOpensInItsTimeline) {
   build();
@@ -819,7 +638,21 @@ TEST_F(DialogsTest, MultiplayerPagesDownloadAndChoice) {
   click(find(frame, "startDownloadButton"));
   EXPECT_EQ(mp.page(), QStringLiteral("downloadProgress"));
   EXPECT_EQ(downloads, 0);  // the progress page starts it when the switch is done
-  advance(400);
+  advance(79);
+  EXPECT_EQ(find(frame, "multiplayerPage_downloadProgress"), nullptr);
+  click(find(frame, "startDownloadButton"));  // the same page asked for again
+  advance(1);
+  auto* progress = find(frame, "multiplayerPage_downloadProgress");
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(downloads, 1);
+  EXPECT_EQ(progress->property("phase").toString(), QStringLiteral("enter"));
+  EXPECT_EQ(progress->property("content_x").toDouble(), 80);
+  advance(16);
+  EXPECT_EQ(progress->property("phase").toString(), QStringLiteral("shown"));
+  advance(250);
+  EXPECT_EQ(progress->opacity(), 1);
+  EXPECT_EQ(progress->property("content_x").toDouble(), 0);
+  advance(100);
   EXPECT_EQ(downloads, 1);
   EXPECT_EQ(find(frame, "panel")->width(), 480);
   mp.set_download_stage(QStringLiteral("downloading"));
@@ -1194,6 +1027,59 @@ TEST_F(CreateInstanceFlow, LongListScrollsAndCulls) {
   EXPECT_TRUE(find(list, "versionEntry_1.0.0")->isVisible());
   auto* far = find(list, ("versionEntry_1.0." + std::to_string(last_seen + 2)).c_str());
   EXPECT_TRUE(far == nullptr || !far->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogsTest, InstanceDetailRows) {
+  auto& g = Globals::require();
+  auto& bridge = g.instance_confirm_bridge();
+  bridge.set_instance_name(QStringLiteral("Survival"));
+  bridge.set_mod_loader(QStringLiteral("Fabric"));
+  bridge.set_game_version(QStringLiteral("1.20.1"));
+  bridge.set_play_time_unit(QString());
+  bridge.set_play_time_value(QString());
+  build();
+  g.dialog_flags().set_instance_confirm_open(true);
+  advance(600);
+  auto* frame = find("deleteInstanceFrame");
+  // Before the bridge is filled only the badge and the version row stand.
+  EXPECT_EQ(find(frame, "playTimeRow"), nullptr);
+  auto* badge = find(frame, "loaderBadge");
+  auto* version = find(frame, "gameVersion");
+  EXPECT_NEAR(version->x(), badge->width() + 8, 1);
+  auto* label = find(version, "detailLabel");
+  auto* value = find(version, "detailValue");
+  EXPECT_EQ(label->property("text").toString(), QStringLiteral("Minecraft: "));
+  EXPECT_NEAR(value->x(), label->width(), 1);
+  EXPECT_NEAR(label->property("color").value<QColor>().alpha(), 0.72 * 255, 1);
+  EXPECT_NEAR(version->y() + version->height() / 2, 6.5, 0.5);
+
+  bridge.set_play_time_unit(QStringLiteral("hours"));
+  bridge.set_play_time_value(QStringLiteral("12"));
+  ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QStringLiteral("ko_KR")));
+  g.retranslate();
+  advance(100);
+  auto* row = find(frame, "playTimeRow");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(find(row, "detailLabel")->property("text").toString(), QStringLiteral("플레이 시간:"));
+  EXPECT_NEAR(find(frame, "playTime")->x(), version->x() + version->width() + 8, 1);
+  // "Minecraft: " is the same in every language.
+  EXPECT_EQ(label->property("text").toString(), QStringLiteral("Minecraft: "));
+  QDir().mkpath(PELMO_SCREENSHOT_DIR);
+  EXPECT_TRUE(window()->grabWindow().save(
+      QStringLiteral(PELMO_SCREENSHOT_DIR "/delete-instance-details-ko.png")));
+
+  // A very long version pushes the play time right, then both shrink.
+  bridge.set_game_version(QString(60, QLatin1Char('9')));
+  settle();
+  EXPECT_LE(find(frame, "playTime")->x() + find(frame, "playTime")->width(),
+            find(frame, "detailLine")->width() + 1e-6);
+  bridge.set_play_time_unit(QString());
+  settle();
+  EXPECT_EQ(find(frame, "playTimeRow"), nullptr);
 }
 
 }  // namespace

@@ -43,23 +43,20 @@ ModalFrame {
         has_image: InstanceConfirmBridge.has_icon
         vanilla_text: qsTr("Vanilla")
 
-        Row {
+        extra_wanted: playTime.item ? playTime.item.implicitWidth : 0
+
+        Loader {
+            id: playTime
             objectName: "playTime"
-            visible: dialog.duration_text.length > 0
-            height: 13
-            Text {
-                text: InstanceConfirmBridge.play_time_label
-                font.pixelSize: 11
-                font.weight: 300
-                color: Theme.faded(Theme.foreground, 28)
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Text {
-                text: dialog.duration_text
-                font.pixelSize: 11
-                font.weight: 500
-                color: dialog.text_colour
-                anchors.verticalCenter: parent.verticalCenter
+            active: dialog.duration_text.length > 0
+            visible: active
+            width: item ? item.implicitWidth * card.share : 0
+            height: item ? item.implicitHeight : 0
+            y: (13 - height) / 2
+            sourceComponent: InstanceDetailRow {
+                objectName: "playTimeRow"
+                label: InstanceConfirmBridge.play_time_label
+                value: dialog.duration_text
             }
         }
     }

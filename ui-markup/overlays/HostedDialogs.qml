@@ -34,10 +34,7 @@ Item {
             content_width: multiplayerFrame.box_width
             content_height: multiplayerFrame.box_height
             content_x: (multiplayerFrame.box_width - content_width) / 2
-            page: multiplayerSwitch.current_page
-            page_phase: multiplayerSwitch.phase
-            page_switching: multiplayerSwitch.leaving
-            page_entering: multiplayerSwitch.entering
+            page_switch: multiplayerSwitch
         }
     }
 

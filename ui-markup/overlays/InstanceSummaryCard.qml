@@ -22,6 +22,10 @@ Item {
     // The name line carries an edit icon and starts a rename when clicked.
     property bool editable: false
     default property alias details: detailsRow.data
+    // The preferred width of what the card's user adds to the detail line.
+    property real extra_wanted: 0
+    readonly property real share: detailsRow.rows_wanted > detailsRow.rows_room
+                                  ? Math.max(0, detailsRow.rows_room) / detailsRow.rows_wanted : 1
     signal name_clicked()
 
     readonly property color text_colour: Theme.faded(Theme.foreground, 10)
@@ -149,12 +153,22 @@ Item {
         height: 13
         clip: true
 
+        // Cells at their preferred widths from the left; when they do not fit,
+        // the version and what the card's user adds share the shortfall in
+        // proportion to their widths.
         Row {
             id: detailsRow
+            objectName: "detailLine"
+            width: parent.width
             spacing: 8
             height: 13
 
+            readonly property real rows_room: width - loaderBadge.width - 8 - (card.extra_wanted > 0 ? 8 : 0)
+            readonly property real rows_wanted: (card.version_shown ? gameVersion.implicitWidth : 0)
+                                                + card.extra_wanted
+
             Rectangle {
+                id: loaderBadge
                 objectName: "loaderBadge"
                 height: 13
                 width: badgeText.implicitWidth + 12
@@ -172,27 +186,16 @@ Item {
                     Accessible.name: text
                 }
             }
-            Row {
+            InstanceDetailRow {
+                id: gameVersion
                 objectName: "gameVersion"
                 visible: card.version_shown
-                height: 13
-                Text {
-                    text: qsTr("Minecraft: ")
-                    font.pixelSize: 11
-                    font.weight: 300
-                    color: WidgetRules.with_alpha(card.text_colour, 0.72)
-                    anchors.verticalCenter: parent.verticalCenter
-                    Accessible.name: text
-                }
-                Text {
-                    text: card.game_version
-                    textFormat: Text.PlainText
-                    font.pixelSize: 11
-                    font.weight: 500
-                    color: card.text_colour
-                    anchors.verticalCenter: parent.verticalCenter
-                    Accessible.name: text
-                }
+                width: implicitWidth * card.share
+                height: implicitHeight
+                y: (13 - height) / 2
+                // The same in every language.
+                label: "Minecraft: "
+                value: card.game_version
             }
         }
     }

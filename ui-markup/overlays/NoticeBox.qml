@@ -13,7 +13,7 @@ Rectangle {
     radius: 8
     border.width: 1
     border.color: tint
-    color: Qt.rgba(tint.r, tint.g, tint.b, 0.15)
+    color: WidgetRules.with_alpha(tint, 0.15)
 
     Text {
         id: label

@@ -10,57 +10,31 @@ MultiplayerPage {
 
     implicitHeight: column.implicitHeight
 
-    // The state pages switch like the dialog's own pages.
-    property string shown_page: ""
-    property string page_phase: "shown"
-    property bool leave_pending: false
-    property bool entering: false
-    readonly property string target_page: MultiplayerBridge.session_view
+    // The state pages switch like the dialog's own pages; they slide the
+    // other way while the room page is "waiting".
+    readonly property alias state_switch: stateSwitch
     readonly property bool scanning: MultiplayerBridge.session_state === "host-scanning"
+    readonly property bool hiding: MultiplayerBridge.session_view !== "waiting"
+                                   && MultiplayerBridge.session_view !== "exception"
 
-    function follow() {
-        if (shown_page === "") {
-            shown_page = target_page
-        } else if (target_page === shown_page) {
-            leave_pending = false
-            page_phase = "shown"
-        } else {
-            page_phase = "leave"
-            leave_pending = true
-            leaveTimer.restart()
-        }
-    }
-    onTarget_pageChanged: follow()
-    Component.onCompleted: follow()
+    // A second scan counts from 60 again; a page made during a scan goes on
+    // from where the count stands.
+    onScanningChanged: if (scanning) MultiplayerBridge.scan_seconds = 60
+    Component.onCompleted: MultiplayerBridge.read_session_state()
 
-    Timer {
-        id: leaveTimer
-        interval: 80
-        running: page.leave_pending
-        repeat: true
-        onTriggered: {
-            page.leave_pending = false
-            page.shown_page = page.target_page
-            page.page_phase = "enter"
-            page.entering = true
-        }
+    PageSwitch {
+        id: stateSwitch
+        source: MultiplayerBridge.session_view
     }
     Timer {
-        interval: 16
-        running: page.entering
-        repeat: true
-        onTriggered: {
-            page.entering = false
-            page.page_phase = "shown"
-        }
-    }
-    Timer {
+        objectName: "copiedTimer"
         interval: 1500
         running: MultiplayerBridge.code_copied
         repeat: true
         onTriggered: MultiplayerBridge.code_copied = false
     }
     Timer {
+        objectName: "countdownTimer"
         interval: 1000
         running: page.scanning && MultiplayerBridge.scan_seconds > 0
         repeat: true
@@ -99,12 +73,92 @@ MultiplayerPage {
         Loader {
             objectName: "statePage_waiting"
             Layout.fillWidth: true
-            active: page.shown_page === "waiting"
+            active: stateSwitch.current_page === "waiting"
             visible: active
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: RoomChoicePage {
+                objectName: "roomChoicePage"
                 width: page.width
-                phase: page.page_phase
+                phase: stateSwitch.state
+                slide: MultiplayerBridge.slide_direction
+            }
+        }
+        Loader {
+            objectName: "statePage_hostScan"
+            Layout.fillWidth: true
+            active: stateSwitch.current_page === "hostScan"
+            visible: active
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: LanScanPage {
+                objectName: "lanScanPage"
+                width: page.width
+                phase: stateSwitch.state
+                slide: MultiplayerBridge.slide_direction
+            }
+        }
+        Loader {
+            objectName: "statePage_hostReady"
+            Layout.fillWidth: true
+            active: stateSwitch.current_page === "hostReady"
+            visible: active
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: HostRoomPage {
+                objectName: "hostRoomPage"
+                width: page.width
+                phase: stateSwitch.state
+                slide: MultiplayerBridge.slide_direction
+            }
+        }
+        Loader {
+            objectName: "statePage_guestCodeInput"
+            Layout.fillWidth: true
+            active: stateSwitch.current_page === "guestCodeInput"
+            visible: active
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: InviteCodePage {
+                objectName: "inviteCodePage"
+                width: page.width
+                phase: stateSwitch.state
+                slide: MultiplayerBridge.slide_direction
+            }
+        }
+        Loader {
+            objectName: "statePage_guestJoining"
+            Layout.fillWidth: true
+            active: stateSwitch.current_page === "guestJoining"
+            visible: active
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: JoiningPage {
+                objectName: "joiningPage"
+                width: page.width
+                phase: stateSwitch.state
+                slide: MultiplayerBridge.slide_direction
+            }
+        }
+        Loader {
+            objectName: "statePage_guestReady"
+            Layout.fillWidth: true
+            active: stateSwitch.current_page === "guestReady"
+            visible: active
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: GuestRoomPage {
+                objectName: "guestRoomPage"
+                width: page.width
+                phase: stateSwitch.state
+                slide: MultiplayerBridge.slide_direction
+            }
+        }
+        Loader {
+            objectName: "statePage_exception"
+            Layout.fillWidth: true
+            active: stateSwitch.current_page === "exception"
+            visible: active
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: ExceptionPage {
+                objectName: "exceptionPage"
+                width: page.width
+                phase: stateSwitch.state
+                slide: MultiplayerBridge.slide_direction
             }
         }
         Item { Layout.preferredHeight: 16 }
@@ -120,8 +174,12 @@ MultiplayerPage {
                     if (MultiplayerBridge.session_view === "guestCodeInput") {
                         MultiplayerBridge.guest_code_input = false
                         MultiplayerBridge.invite_code = ""
-                    } else {
+                        MultiplayerBridge.invite_code_edited()
+                    } else if (page.hiding) {
+                        // The room stays up while the window is hidden.
                         MultiplayerBridge.dialog_open = false
+                    } else {
+                        MultiplayerBridge.close()
                     }
                 }
             }

@@ -289,7 +289,7 @@
     <name>DownloadDescriptionPage</name>
     <message>
         <source>Download the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo-Ravlet-Erweiterung herunterladen</translation>
     </message>
     <message>
         <source>The Pelmo Ravlet extension is built on EasyTier and implements the Scaffolding protocol, so it can play together with many other launchers, HMCL included.</source>
@@ -309,14 +309,14 @@
     </message>
     <message>
         <source>Start download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download starten</translation>
     </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download stoppen</translation>
     </message>
 </context>
 <context>
@@ -592,7 +592,7 @@
     </message>
     <message>
         <source>Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig!</translation>
     </message>
     <message>
         <source>Downloading the Pelmo Ravlet extension</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>Create a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe erstellen</translation>
     </message>
     <message>
         <source>Create a group and get an invite code</source>
@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>Join a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe beitreten</translation>
     </message>
     <message>
         <source>Join with an invite code and enter the world</source>
@@ -713,11 +713,11 @@
     </message>
     <message>
         <source>Your network environment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Netzwerkumgebung: %1</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -856,6 +856,82 @@
     <message>
         <source>Could not load the version list</source>
         <translation>Die Versionsliste konnte nicht geladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>LanScanPage</name>
+    <message>
+        <source>Scanning for LAN worlds...</source>
+        <translation>LAN-Welten werden gesucht...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>JoiningPage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Trying to join the group...</source>
+        <translation>Beitritt zur Gruppe wird versucht...</translation>
+    </message>
+</context>
+<context>
+    <name>GuestRoomPage</name>
+    <message>
+        <source>Leave group</source>
+        <translation>Gruppe verlassen</translation>
+    </message>
+</context>
+<context>
+    <name>InviteCodePage</name>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+</context>
+<context>
+    <name>HostRoomPage</name>
+    <message>
+        <source>Invite code (click to copy)</source>
+        <translation>Einladungscode (zum Kopieren klicken)</translation>
+    </message>
+    <message>
+        <source>Close connection</source>
+        <translation>Verbindung schließen</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerList</name>
+    <message>
+        <source>Waiting for other players to join...</source>
+        <translation>Warte auf weitere Spieler...</translation>
+    </message>
+</context>
+<context>
+    <name>InviteCodeField</name>
+    <message>
+        <source>Copied!</source>
+        <translation>Kopiert!</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProblemPanel</name>
+    <message>
+        <source>Connection problem (%1): %2</source>
+        <translation>Verbindungsproblem (%1): %2</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the connection. Please start over.</source>
+        <translation>Bei der Verbindung ist ein Problem aufgetreten. Bitte starte neu.</translation>
     </message>
 </context>
 </TS>

@@ -854,4 +854,18 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>HostBadge</name>
+    <message>
+        <source>Host</source>
+        <translation>Anfitrión</translation>
+    </message>
+</context>
+<context>
+    <name>InviteCodeField</name>
+    <message>
+        <source>Copied!</source>
+        <translation>¡Copiado!</translation>
+    </message>
+</context>
 </TS>

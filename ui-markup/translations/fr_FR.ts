@@ -854,4 +854,25 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>HostBadge</name>
+    <message>
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+</context>
+<context>
+    <name>InviteCodeField</name>
+    <message>
+        <source>Copied!</source>
+        <translation>Copié !</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProblemPanel</name>
+    <message>
+        <source>Connection problem (%1): %2</source>
+        <translation>Problème de connexion (%1) : %2</translation>
+    </message>
+</context>
 </TS>

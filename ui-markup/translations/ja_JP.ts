@@ -854,4 +854,11 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>InviteCodeField</name>
+    <message>
+        <source>Copied!</source>
+        <translation>コピーしました！</translation>
+    </message>
+</context>
 </TS>

@@ -854,4 +854,11 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>HostBadge</name>
+    <message>
+        <source>Host</source>
+        <translation>Sunucu</translation>
+    </message>
+</context>
 </TS>

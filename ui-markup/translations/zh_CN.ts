@@ -289,7 +289,7 @@
     <name>DownloadDescriptionPage</name>
     <message>
         <source>Download the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>下载 Pelmo Ravlet 扩展</translation>
     </message>
     <message>
         <source>The Pelmo Ravlet extension is built on EasyTier and implements the Scaffolding protocol, so it can play together with many other launchers, HMCL included.</source>
@@ -309,14 +309,14 @@
     </message>
     <message>
         <source>Start download</source>
-        <translation type="unfinished"></translation>
+        <translation>开始下载</translation>
     </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
-        <translation type="unfinished"></translation>
+        <translation>停止下载</translation>
     </message>
 </context>
 <context>
@@ -592,7 +592,7 @@
     </message>
     <message>
         <source>Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>完成！</translation>
     </message>
     <message>
         <source>Downloading the Pelmo Ravlet extension</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>Create a group</source>
-        <translation type="unfinished"></translation>
+        <translation>创建小组</translation>
     </message>
     <message>
         <source>Create a group and get an invite code</source>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>Join a group</source>
-        <translation type="unfinished"></translation>
+        <translation>加入小组</translation>
     </message>
     <message>
         <source>Join with an invite code and enter the world</source>
@@ -852,6 +852,71 @@
     <message>
         <source>Could not load the version list</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanScanPage</name>
+    <message>
+        <source>Scanning for LAN worlds...</source>
+        <translation>扫描局域网世界...</translation>
+    </message>
+    <message>
+        <source>Start the game, open a single-player save and press ESC, then choose &quot;Open to LAN&quot;.</source>
+        <translation>请启动游戏，打开单人存档，按下 ESC 键，选择「对局域网开放」</translation>
+    </message>
+</context>
+<context>
+    <name>InviteCodePage</name>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Invite code format: U/BBBB-AAAA-KKKK-AAAA</source>
+        <translation>邀请码格式：U/BBBB-AAAA-KKKK-AAAA</translation>
+    </message>
+</context>
+<context>
+    <name>HostRoomPage</name>
+    <message>
+        <source>Invite code (click to copy)</source>
+        <translation>邀请码（点击复制）</translation>
+    </message>
+    <message>
+        <source>Close connection</source>
+        <translation>关闭连接</translation>
+    </message>
+</context>
+<context>
+    <name>HostBadge</name>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerList</name>
+    <message>
+        <source>Waiting for other players to join...</source>
+        <translation>等待其他玩家加入...</translation>
+    </message>
+</context>
+<context>
+    <name>InviteCodeField</name>
+    <message>
+        <source>Copied!</source>
+        <translation>已复制！</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProblemPanel</name>
+    <message>
+        <source>Connection problem (%1): %2</source>
+        <translation>连接出现问题（%1）：%2</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>重新开始</translation>
     </message>
 </context>
 </TS>

@@ -27,10 +27,16 @@ class StubPlugin {
     fs::create_directories(file_.parent_path());
     fs::copy_file(stub_path(variant), file_);
     digest_ = *shared::digest::file_hex(shared::digest::Algorithm::Sha256, file_);
-    if (open_control) control_ = dlopen(file_.c_str(), RTLD_NOW);
+    if (open_control) this->open_control();
   }
   ~StubPlugin() {
     if (control_ != nullptr) dlclose(control_);
+  }
+
+  // Reaches the library the loader opened once the file is the one it loads
+  // (after a download, say): the same file is the same loaded library.
+  void open_control() {
+    if (control_ == nullptr) control_ = dlopen(file_.c_str(), RTLD_NOW);
   }
 
   const fs::path& file() const { return file_; }

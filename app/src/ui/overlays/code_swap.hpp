@@ -1,0 +1,74 @@
+#pragma once
+// The swap between a room's invite code and its "Copied!" confirmation: the
+// alternative on show fades out for 80 ms, then the other one is made and
+// settles for 16 ms. Unlike a page switch, a flag that flips back within the
+// 80 ms does not call the fade off: the same alternative enters again.
+
+#include <QtQml/qqml.h>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QString>
+
+#include "overlay_machine.hpp"
+
+namespace ui::overlays {
+
+// The rule itself, free of Qt objects.
+struct CodeSwapCore {
+  bool wanted = false;
+  bool displayed = false;
+  bool leaving = false;
+  bool entering = false;
+  QString phase = QStringLiteral("shown");
+  // Bumped by every change that (re)starts the 80 ms.
+  int swap_restarts = 0;
+
+  // Where a page starts: the flag as it stands, shown at once.
+  void reset(bool flag);
+  void flag_changed(bool flag);
+  void swap_elapsed();
+  void settle_elapsed();
+  // "leave" while the alternative on show fades out, else the phase.
+  QString state() const { return leaving ? QStringLiteral("leave") : phase; }
+};
+
+class CodeSwap : public QObject, public QQmlParserStatus {
+  Q_OBJECT
+  Q_INTERFACES(QQmlParserStatus)
+  QML_ELEMENT
+  // The flag to follow; its value when the element is made is shown at once.
+  Q_PROPERTY(bool flag READ flag WRITE set_flag NOTIFY flagChanged)
+  Q_PROPERTY(bool displayed READ displayed NOTIFY changed)
+  Q_PROPERTY(bool leaving READ leaving NOTIFY changed)
+  Q_PROPERTY(QString phase READ phase NOTIFY changed)
+  Q_PROPERTY(QString state READ state NOTIFY changed)
+
+ public:
+  explicit CodeSwap(QObject* parent = nullptr);
+
+  bool flag() const { return core_.wanted; }
+  void set_flag(bool flag);
+  bool displayed() const { return core_.displayed; }
+  bool leaving() const { return core_.leaving; }
+  QString phase() const { return core_.phase; }
+  QString state() const { return core_.state(); }
+
+  void classBegin() override {}
+  void componentComplete() override;
+
+ signals:
+  void flagChanged();
+  void changed();
+
+ private:
+  void swap_elapsed();
+  void settle_elapsed();
+  void apply(const CodeSwapCore& before);
+
+  CodeSwapCore core_;
+  bool complete_ = false;
+  StepTimer swap_timer_{80};
+  StepTimer settle_timer_{16};
+};
+
+}  // namespace ui::overlays
