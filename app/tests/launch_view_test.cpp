@@ -182,6 +182,7 @@ TEST_F(LaunchViewMarkup, FailureWithoutAnInstanceStillOffersCancel) {
   EXPECT_TRUE(find("launchContent")->isVisible());
   EXPECT_EQ(text("launchStage"), "Error: currentInstance is null");
   EXPECT_EQ(text("launchTitle"), "");
+  EXPECT_EQ(text("launchVersion"), "");
   QQuickItem* cancel = find("cancelLaunchButton");
   QTest::mouseClick(&page_->view(), Qt::LeftButton, {},
                     cancel->mapToScene(QPointF(120, 15)).toPoint());
