@@ -14,6 +14,7 @@
 #include "ui/globals/media_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/overlays/music_player/player_rules.hpp"
+#include "ui/views/launch/launch_controller.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -299,6 +300,25 @@ TEST_F(MusicController, LevelsWhilePlaying) {
   EXPECT_FALSE(bridge.playing());
   EXPECT_FALSE(bridge.track_playing());
   EXPECT_FALSE(bridge.panel_open());
+}
+
+// The game has started: music pauses, and its place is saved, only when the
+// launch asks for silence.
+TEST_F(MusicController, GameStartPausesWhenTheLaunchAsks) {
+  clip(Clip::quiet_200, "a.wav");
+  ASSERT_TRUE(mp::start(&window, host, folders));
+  auto& bridge = MusicPlayerBridge::get();
+  ASSERT_TRUE(idle());
+  support::ui::RequestGeneration attempts;
+  for (bool pause : {false, true}) {
+    bridge.play();
+    ASSERT_TRUE(settle([](player::PlayerState& s) { return s.playing; }));
+    auto listener = ui::views::launch::make_listener({}, &window, attempts.bump(), nullptr);
+    listener(usecases::launch::LaunchEvent{usecases::launch::LaunchEvent::Finished{false, pause}});
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(locked([](player::PlayerState& s) { return s.playing; }), !pause) << pause;
+  }
+  EXPECT_TRUE(std::filesystem::exists(home.root() / "music_session.json"));
 }
 
 }  // namespace

@@ -30,10 +30,44 @@ Item {
         NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
     }
 
+    // The control that would take a press at (x, y) in the window, this host
+    // left out: the topmost enabled pointer area there.
+    function control_at(item, x, y) {
+        for (let i = item.children.length - 1; i >= 0; --i) {
+            const child = item.children[i];
+            if (child === host || !child.visible || !child.enabled)
+                continue;
+            const found = control_at(child, x, y);
+            if (found)
+                return found;
+        }
+        if (item.acceptedButtons === undefined || !(item.acceptedButtons & Qt.LeftButton))
+            return null;
+        return item.contains(item.mapFromItem(null, x, y)) ? item : null;
+    }
+    function opener_at(x, y) {
+        let root = host;
+        while (root.parent)
+            root = root.parent;
+        for (let item = control_at(root, x, y); item; item = item.parent) {
+            if (item.popup_opener === true)
+                return true;
+        }
+        return false;
+    }
+
     MouseArea {
+        id: backdrop
         objectName: "popupBackdrop"
         anchors.fill: parent
         enabled: host.catching
+        // A press on another opener of this popup goes through to it, which
+        // takes the popup over (or closes it, when it is its own list).
+        onPressed: (mouse) => {
+            const at = backdrop.mapToItem(null, mouse.x, mouse.y);
+            if (DropdownPopupState.open && host.opener_at(at.x, at.y))
+                mouse.accepted = false;
+        }
         onClicked: DropdownPopupState.open = false
         onWheel: (wheel) => { wheel.accepted = true }
     }

@@ -15,6 +15,8 @@ Item {
     property string value: ""
     property string value_text: ""
     signal selected(string id)
+    // A press here reaches the button while the shared popup is open.
+    readonly property bool popup_opener: true
 
     readonly property bool open: DropdownPopupState.open && DropdownPopupState.owner_id === menu_id
     property real open_progress: open ? 1 : 0

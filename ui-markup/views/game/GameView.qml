@@ -105,6 +105,17 @@ Item {
         height: header ? header.implicitHeight || header.height : 0
         Component.onCompleted: view.embed("InstanceHeader", headerSlot)
     }
+    // The launch menu's one entry: repair, then launch.
+    Connections {
+        target: headerSlot.header
+        ignoreUnknownSignals: true
+        function onMenu_activationChanged() {
+            if (DropdownPopupState.result_owner !== "launch-menu")
+                return;
+            DropdownPopupState.open = false;
+            GameViewBridge.repair_and_launch();
+        }
+    }
 
     // --- instance list side -------------------------------------------------
     Item {

@@ -221,6 +221,8 @@ Item {
                     }
                     Item {
                         objectName: "launchMenuButton"
+                        // A press here reaches the chevron while the shared popup is open.
+                        readonly property bool popup_opener: true
                         width: 24
                         height: 42
                         clip: true

@@ -127,9 +127,9 @@ Item {
                         selectByMouse: true
                         text: GameViewBridge.search_text
                         onTextEdited: GameViewBridge.search_changed(text)
+                        // Read as an enabled, writable field holding its text; the hint
+                        // beside it is the label.
                         Accessible.role: Accessible.EditableText
-                        Accessible.name: qsTr("Search...")
-                        Accessible.description: text
                         Accessible.editable: true
                         Accessible.readOnly: false
                     }

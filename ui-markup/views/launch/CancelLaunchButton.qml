@@ -45,6 +45,7 @@ Item {
     }
     MouseArea {
         id: area
+        objectName: "cancelLaunchArea"
         anchors.fill: parent
         enabled: !root.launched
         hoverEnabled: true

@@ -63,7 +63,9 @@ Item {
                 font.pixelSize: 16
                 color: root.foreground
                 textFormat: Text.PlainText
-                text: "Minecraft " + LaunchProgressBridge.minecraft_version
+                // Empty too when the instance could not be read.
+                text: LaunchProgressBridge.has_instance
+                      ? "Minecraft " + LaunchProgressBridge.minecraft_version : ""
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

@@ -11,6 +11,7 @@
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/overlays/music_player/music_player.hpp"
 #include "ui/services/format_byte_size.hpp"
 
 namespace ui::views::launch {
@@ -143,8 +144,9 @@ void save_refreshed(const SharedConfig& config, const account::Account& account)
   show_account(account);
 }
 
-void game_started(QPointer<QObject> window, bool quit_launcher) {
-  // No music player is built into this launcher yet, so there is nothing to pause.
+void game_started(QPointer<QObject> window, bool quit_launcher, bool pause_music) {
+  // Without a running player there is nothing to pause.
+  if (pause_music) overlays::music_player::pause_for_game_launch();
   if (quit_launcher) {
     if (auto* shown = qobject_cast<QWindow*>(window.data())) shown->hide();
     QCoreApplication::quit();
@@ -192,7 +194,9 @@ std::function<void()> job_for(LaunchEvent event, QPointer<QObject> window, Share
         } else if constexpr (std::is_same_v<T, LaunchEvent::AccountRefreshed>) {
           return [config, account = std::move(value.account)] { save_refreshed(config, account); };
         } else if constexpr (std::is_same_v<T, LaunchEvent::Finished>) {
-          return [window, quit = value.quit_launcher] { game_started(window, quit); };
+          return [window, quit = value.quit_launcher, pause = value.pause_music] {
+            game_started(window, quit, pause);
+          };
         } else {
           return nullptr;
         }
