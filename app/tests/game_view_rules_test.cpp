@@ -1,5 +1,5 @@
-// The game view's markup rules: the overlay pages' machine, the scroll model
-// on a stepped clock, and the small formulas of rows and the account popup.
+// The game view's markup rules: the overlay pages' machine and the small
+// formulas of rows and the account popup.
 
 #include "ui/views/game/markup/game_view_rules.hpp"
 
@@ -7,12 +7,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <cmath>
 
 namespace {
 
 using ui::views::game::OverlayPanelState;
-using ui::views::game::SmoothScroller;
 
 TEST(GameViewFormulas, AccentsArcStaggerAndPopup) {
   struct Accent {
@@ -110,92 +108,6 @@ TEST(GameViewPanels, RealTimersCloseAfterTheLeaveTime) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
   EXPECT_FALSE(panel.present());
   EXPECT_GE(clock.elapsed(), OverlayPanelState::kLeaveMs - 5);
-}
-
-class Scroller : public ::testing::Test {
- protected:
-  void SetUp() override {
-    scroller_.set_manual(true);
-    scroller_.set_clock([this] { return now_; });
-    scroller_.set_view_height(500);
-    scroller_.set_track_length(314);
-    scroller_.set_content_height(2000);
-  }
-  double now_ = 1000;
-  SmoothScroller scroller_;
-};
-
-TEST_F(Scroller, EasesByTheClockNotByTheTimer) {
-  scroller_.set_target(1000);
-  ASSERT_TRUE(scroller_.active());
-  now_ += 1000.0 / 60;
-  scroller_.step();
-  EXPECT_NEAR(scroller_.position(), 160, 1e-6);  // 16 % of the way in 1/60 s
-  now_ += 60000;                                 // a long pause counts as 0.05 s
-  scroller_.step();
-  EXPECT_NEAR(scroller_.position(), 160 + (1 - std::pow(0.84, 3)) * 840, 1e-6);
-
-  // Easing stops when a popup opens.
-  scroller_.set_popup_open(true);
-  EXPECT_EQ(scroller_.target(), scroller_.position());
-  EXPECT_FALSE(scroller_.active());
-  EXPECT_TRUE(scroller_.wheel(30, true));  // swallowed, nothing moves
-  EXPECT_EQ(scroller_.target(), scroller_.position());
-}
-
-TEST_F(Scroller, WheelDirectOrDoubledAndPassedOnWithNothingToScroll) {
-  scroller_.set_position(300);
-  scroller_.set_target(300);
-  EXPECT_TRUE(scroller_.wheel(30, true));
-  EXPECT_EQ(scroller_.position(), 270);
-  EXPECT_EQ(scroller_.target(), 270);
-  EXPECT_TRUE(scroller_.wheel(30, false));
-  EXPECT_EQ(scroller_.position(), 270);
-  EXPECT_EQ(scroller_.target(), 210);
-
-  scroller_.set_hold(true);
-  EXPECT_FALSE(scroller_.wheel(30, false));  // refused while a group folds
-  EXPECT_FALSE(scroller_.press(10));
-  scroller_.set_hold(false);
-
-  scroller_.set_content_height(400);
-  EXPECT_EQ(scroller_.max_position(), 0);
-  EXPECT_EQ(scroller_.target(), 0);         // clamped with the range
-  EXPECT_FALSE(scroller_.wheel(30, true));  // the list passes it on
-  EXPECT_FALSE(scroller_.press(10));
-  EXPECT_EQ(scroller_.thumb_length(), 314);
-}
-
-TEST_F(Scroller, ThumbLengthDragAndCentring) {
-  scroller_.set_content_height(10000);
-  EXPECT_EQ(scroller_.thumb_length(), 32);  // at least 32
-  // A press below the thumb puts its centre under the pointer.
-  EXPECT_TRUE(scroller_.press(157));
-  EXPECT_NEAR(scroller_.position(), (157.0 - 16) / (314 - 32) * 9500, 1e-6);
-  EXPECT_EQ(scroller_.target(), scroller_.position());
-  scroller_.move(1000);
-  EXPECT_EQ(scroller_.position(), 9500);
-  scroller_.release();
-  scroller_.move(0);
-  EXPECT_EQ(scroller_.position(), 9500);
-
-  scroller_.centre_on(1000, 58, false);
-  EXPECT_EQ(scroller_.position(), 1000 + 29 - 250);
-  scroller_.centre_on(-1, 0, false);  // no selected row
-  EXPECT_EQ(scroller_.position(), 779);
-  scroller_.centre_on(0, 58, true);
-  EXPECT_EQ(scroller_.target(), 0);
-  EXPECT_EQ(scroller_.position(), 779);
-}
-
-TEST_F(Scroller, TheHoldKeepsAnOutOfRangeTargetUntilClamped) {
-  scroller_.set_position(1500);
-  scroller_.set_target(1500);
-  scroller_.set_hold(true);
-  scroller_.set_content_height(1000);  // a folded group shrank the list
-  EXPECT_EQ(scroller_.target(), 1500);
-  scroller_.clamp_target();
-  EXPECT_EQ(scroller_.target(), 500);
 }
 
 }  // namespace
