@@ -78,8 +78,8 @@ class GameViewEndToEnd : public ::testing::Test {
     create("forge-pack", "Copper", instance::ModLoaderType::Forge, false);
     create("tiny", "Tiny", std::nullopt, true);
     shared::Endpoints endpoints;
-    endpoints.version_meta = endpoints.libraries = endpoints.assets =
-        endpoints.authlib_injector = endpoints.version_objects = server_.base_url();
+    endpoints.version_meta = endpoints.libraries = endpoints.assets = endpoints.authlib_injector =
+        endpoints.version_objects = server_.base_url();
     app_ = context::build_app_context(paths_, endpoints, runtime_);
     ASSERT_TRUE(app_->settings->update([](config::Config& settings) {
       settings.current_account = account::OfflineAccount{"Steve", {}, std::nullopt};
@@ -159,12 +159,11 @@ TEST_F(GameViewEndToEnd, ListsSortsSelectsRestoresAndLaunches) {
   EXPECT_EQ(bridge.current_instance_id(), QStringLiteral("forge-pack"));
   QQuickItem* view = find(window->contentItem(), QStringLiteral("gameView"));
   ASSERT_NE(view, nullptr);
-  const double centred = std::clamp(
-      bridge.list_scroll_target() + bridge.list_scroll_offset() / 2 - view->height() / 2, 0.0,
-      std::max(bridge.list_content_height() - view->height(), 0.0));
-  EXPECT_TRUE(wait_for([&] {
-    return std::abs(view->property("list_scroll").toDouble() - centred) <= 0.5;
-  }, 3000));
+  const double centred =
+      std::clamp(bridge.list_scroll_target() + bridge.list_scroll_offset() / 2 - view->height() / 2,
+                 0.0, std::max(bridge.list_content_height() - view->height(), 0.0));
+  EXPECT_TRUE(wait_for(
+      [&] { return std::abs(view->property("list_scroll").toDouble() - centred) <= 0.5; }, 3000));
 
   // A restart: a new window and controller read the saved view back.
   engine_.reset();

@@ -281,8 +281,14 @@ TEST_F(GameViewMarkup, AccountSwitcherInTheMainWindow) {
   EXPECT_DOUBLE_EQ(popup.anchor_y(), pill->mapToScene(QPointF(0, 0)).y() - 136);
   QTest::qWait(400);
   window->grabWindow().save(widget_gallery::screenshot_path("game-view-account-popup.png"));
-  popup.set_open(false);
-  QTest::qWait(300);
+  // The last row asks for a new account through the opener, which owns the choice.
+  auto* add = Page::find_in(window->contentItem(), QStringLiteral("addAccountRow"));
+  ASSERT_NE(add, nullptr);
+  EXPECT_NE(Page::find_in(window->contentItem(), QStringLiteral("accountBadge")), nullptr);
+  QTest::mouseClick(window, Qt::LeftButton, {}, add->mapToScene(QPointF(40, 13)).toPoint());
+  EXPECT_FALSE(popup.open());
+  EXPECT_EQ(popup.result_value(), QStringLiteral("__add_account__"));
+  EXPECT_TRUE(ui::globals::DialogFlags::get().account_add_open());
 }
 
 // A longer label widens the New instance button towards the left: its right
@@ -380,6 +386,32 @@ TEST_F(GameViewMarkup, ScreenshotsPageMessageAndClose) {
   EXPECT_NEAR(page->pos(message).y() + message->height() / 2, 360, 1);
   EXPECT_EQ(Page::find_in(screenshots, QStringLiteral("screenshotViewer")), nullptr);
   EXPECT_EQ(screenshots->property("viewer_state").toString(), QStringLiteral("shown"));
+
+  // Three screenshots, the first selected: only "next" takes clicks.
+  content.entries().set_rows(std::vector<ui::models::ContentRow>(3));
+  content.set_selected_index(0);
+  page->settle();
+  auto* previous = Page::find_in(screenshots, QStringLiteral("previousScreenshot"));
+  auto* next = Page::find_in(screenshots, QStringLiteral("nextScreenshot"));
+  ASSERT_NE(previous, nullptr);
+  ASSERT_NE(next, nullptr);
+  EXPECT_DOUBLE_EQ(previous->opacity(), 0.35);
+  EXPECT_DOUBLE_EQ(next->opacity(), 1.0);
+  EXPECT_EQ(page->pos(previous), QPointF(24, (page->find("screenshotViewer")->height() - 44) / 2));
+  auto* area = Page::find_in(screenshots, QStringLiteral("viewerImageArea"));
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(page->pos(area), QPointF(96, 32));
+  int moved = 0;
+  content.on_select_previous([&] { ++moved; });
+  content.on_select_next([&] { ++moved; });
+  QTest::mouseClick(&page->view(), Qt::LeftButton, {},
+                    (page->pos(previous) + QPointF(22, 22)).toPoint());
+  EXPECT_EQ(moved, 0);
+  QTest::mouseClick(&page->view(), Qt::LeftButton, {},
+                    (page->pos(next) + QPointF(22, 22)).toPoint());
+  EXPECT_EQ(moved, 1);
+  QTest::qWait(600);
+  shot(*page, "game-view-screenshots.png");
 
   auto* close = Page::find_in(screenshots, QStringLiteral("screenshotsClose"));
   ASSERT_NE(close, nullptr);

@@ -139,10 +139,10 @@ TEST_F(Scroller, RowsWithinTheMarginAreInView) {
     int row;
     bool in_view;
   };
-  for (auto c : {Case{0, 0, true}, Case{0, 7, true}, Case{0, 8, false},
-                 // Scrolled to 1000: from 892 to 1408.
-                 Case{1000, 15, false}, Case{1000, 16, true}, Case{1000, 26, true},
-                 Case{1000, 27, false}}) {
+  for (auto c :
+       {Case{0, 0, true}, Case{0, 7, true}, Case{0, 8, false},
+        // Scrolled to 1000: from 892 to 1408.
+        Case{1000, 15, false}, Case{1000, 16, true}, Case{1000, 26, true}, Case{1000, 27, false}}) {
     scroller_.jump_to(c.position);
     EXPECT_EQ(scroller_.row_in_view(c.row, 54, 108), c.in_view) << c.position << " " << c.row;
   }

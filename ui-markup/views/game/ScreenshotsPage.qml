@@ -231,12 +231,13 @@ Item {
                 color: Theme.faded(Theme.text, 10)
                 rotation: button.turned ? 180 : 0
             }
+            // A dimmed button takes the click and does nothing, so a click
+            // at the end of the list never reaches the backdrop and closes.
             MouseArea {
                 id: buttonArea
                 anchors.fill: parent
-                hoverEnabled: true
-                enabled: button.available
-                onClicked: button.clicked()
+                hoverEnabled: button.available
+                onClicked: if (button.available) button.clicked()
             }
         }
     }
