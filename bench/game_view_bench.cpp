@@ -4,8 +4,8 @@
 // (a) a reload and rebuild of the list (target: under 120x, linear);
 // (b) the rebuild after a search keystroke (target: under 120x);
 // (c) from the filled model to the first rendered frame (target: under 4x);
-// (d) resident memory after that frame, each count in a process of its own
-//     (target: 500 instances add at most half the 5-instance figure).
+// (d) resident memory once the list is first shown, each count in a process
+//     of its own (target: 500 instances add at most half the 5-instance figure).
 // Prints the times, the sizes and the ratios.
 
 #include <QCoreApplication>
@@ -122,6 +122,15 @@ Figures measure(int argc, char** argv, int count) {
   auto listed = [&] { return bridge.instances().rowCount() > count; };
 
   Figures out;
+  // (d) What the process holds once the list is first shown, before the
+  // rounds below churn the heap.
+  controller.reload();
+  if (!wait_for(listed)) fail("the instances were not listed");
+  for (int i = 0; i < 20; ++i) {
+    QCoreApplication::processEvents();
+    w->grabWindow();
+  }
+  out.resident = resident_kib();
   // (a) Reading the directories again and rebuilding the rows.
   out.reload = 1e9;
   for (int r = 0; r < kRounds; ++r) {
@@ -157,9 +166,6 @@ Figures measure(int argc, char** argv, int count) {
     out.first_frame =
         std::min(out.first_frame, std::chrono::duration<double>(Clock::now() - start).count());
   }
-  // (d) What the process holds with the list shown.
-  frame_time(clock, w, 20, [](int) {});
-  out.resident = resident_kib();
   return out;
 }
 
