@@ -29,24 +29,10 @@ Item {
 
     SmoothScroller {
         id: scroller
-        viewport_height: popover.viewport_height
+        view_height: popover.viewport_height
         content_height: popover.content_height
-    }
-    // The glide: every 8 ms while the list is away from its target.
-    readonly property bool animating: scroller.animating
-    onAnimatingChanged: if (animating) scroller.last_tick_ms = ClockBridge.now_ms()
-    Timer {
-        interval: 8
-        repeat: true
-        running: scroller.animating
-        onTriggered: scroller.tick(ClockBridge.now_ms())
-    }
-    Connections {
-        target: DropdownPopupState
-        function onOpenChanged() {
-            if (DropdownPopupState.open)
-                scroller.stop_glide()
-        }
+        track_length: Math.max(popover.viewport_height - 16, 0)
+        popup_open: DropdownPopupState.open
     }
 
     Item {
@@ -89,13 +75,13 @@ Item {
                     onWheel: (wheel) => {
                         scroller.wheel(wheel.angleDelta.y / 8 * (wheel.pixelDelta.y !== 0 ? 0 : 1)
                                            + wheel.pixelDelta.y,
-                                       DropdownPopupState.open, ClockBridge.recent_input())
+                                       ClockBridge.recent_input())
                         wheel.accepted = true
                     }
 
                     Item {
                         objectName: "playlistContent"
-                        y: -scroller.offset
+                        y: -scroller.position
                         width: 324
                         height: popover.content_height
 
@@ -130,7 +116,7 @@ Item {
 
                 Item {
                     objectName: "playlistScrollbar"
-                    visible: scroller.max_scroll > 0.5
+                    visible: scroller.max_position > 0.5
                     x: 310
                     y: 8
                     width: 6
@@ -138,9 +124,9 @@ Item {
 
                     Item {
                         x: popover.scrollbar_active ? -2 : 0
-                        y: scroller.thumb_y
+                        y: scroller.thumb_top
                         width: popover.scrollbar_active ? 10 : 8
-                        height: scroller.thumb_height
+                        height: scroller.thumb_length
                         opacity: popover.scrollbar_active ? 0.55 : 0.35
                         Behavior on x { NumberAnimation { duration: 160 } }
                         Behavior on width { NumberAnimation { duration: 160 } }

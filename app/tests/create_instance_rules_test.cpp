@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/overlays/music_rules.hpp"
-
 namespace {
 
 namespace ci = ui::overlays::dialogs::create_instance;
@@ -118,38 +116,6 @@ TEST(CreateInstanceRules, WikiLinkEncodesTheId) {
             "https://zh.minecraft.wiki/w/Java%E7%89%881.21.1");
   EXPECT_EQ(ci::wiki_url("https://w", "https://z", false, "1.0 pre/../x?y#z"),
             "https://w/w/Java_Edition_1.0%20pre%2F..%2Fx%3Fy%23z");
-}
-
-}  // namespace
-
-namespace {
-
-using ui::overlays::SmoothScroller;
-
-TEST(ChooserListRules, HeightsThumbAndCulling) {
-  SmoothScroller few;
-  few.set_viewport_height(300);
-  few.set_content_height(std::max(3 * 54.0, 300.0));
-  EXPECT_EQ(few.max_scroll(), 0);  // no scrollbar
-
-  SmoothScroller many;
-  many.set_viewport_height(300);
-  many.set_content_height(100 * 54.0);
-  EXPECT_EQ(many.max_scroll(), 5100);
-  EXPECT_EQ(many.track(), 284);
-  EXPECT_EQ(many.thumb_height(), 32);
-
-  // At the top: rows up to 300 + 108 px are in view, row 7 (378..432) is,
-  // row 8 (432..486) is not.
-  EXPECT_TRUE(many.row_in_view(0, 54, 108));
-  EXPECT_TRUE(many.row_in_view(7, 54, 108));
-  EXPECT_FALSE(many.row_in_view(8, 54, 108));
-  // Scrolled to 1000: from 892 to 1408.
-  many.set_scroll(1000);
-  EXPECT_TRUE(many.row_in_view(16, 54, 108));   // 864..918 meets 892
-  EXPECT_FALSE(many.row_in_view(15, 54, 108));  // 810..864
-  EXPECT_TRUE(many.row_in_view(26, 54, 108));   // 1404..1458
-  EXPECT_FALSE(many.row_in_view(27, 54, 108));  // 1458
 }
 
 }  // namespace

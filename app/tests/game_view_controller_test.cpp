@@ -190,7 +190,8 @@ TEST(GameViewContent, BannersDecodeNoLargerThanTheRowNeeds) {
   auto file = home.root() / "background.png";
   ASSERT_TRUE(big.save(QString::fromStdString(file.string()), "PNG"));
   QImage banner = ui::views::game::row_banner(file);
-  EXPECT_EQ(banner.size(), QSize(722, 406));  // covers 722 x 108
+  EXPECT_EQ(banner.size(), QSize(722, 108));  // the middle of a 722 x 406 cover
+  EXPECT_EQ(banner.pixel(361, 54), QColor(Qt::darkGreen).rgb());
   QImage small(300, 40, QImage::Format_RGB32);
   small.fill(Qt::red);
   ASSERT_TRUE(small.save(QString::fromStdString(file.string()), "PNG"));

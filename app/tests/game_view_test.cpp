@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QQmlApplicationEngine>
 #include <QSignalSpy>
 
 #include <fstream>
 
+#include "accessible_tree.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/main_window.hpp"
+#include "ui/text/catalogue.hpp"
 #include "ui/views/game/game_view_controller.hpp"
 #include "widget_gallery.hpp"
 
@@ -123,6 +127,9 @@ TEST_F(GameViewMarkup, GeometryFollowsTheWindowEdges) {
     EXPECT_EQ(at("newInstanceButton").x() + add->width(), w - 106) << w;
     EXPECT_EQ(at("accountButton"), QPointF(28, h - 56 - 18)) << w;
     EXPECT_EQ(at("instanceHeaderSlot").x(), 48) << w;
+    EXPECT_NEAR(at("instanceHeaderSlot").y() + page->find("instanceHeaderSlot")->height() / 2,
+                0.45 * h, 0.5)
+        << w;
     for (auto [host, margin] :
          {std::pair{"instanceSettingsHost", 200}, std::pair{"modsHost", 150},
           std::pair{"screenshotsHost", 0}, std::pair{"accountViewHost", 200}}) {
@@ -236,7 +243,187 @@ TEST_F(GameViewMarkup, AccountPopupOpensAboveThePill) {
   EXPECT_EQ(added, 1);
   popup.choose(QStringLiteral("offline-Alex"));
   EXPECT_EQ(switched, QStringLiteral("offline-Alex"));
-  shot(*page, "game-view-account-popup.png");
+}
+
+// The shared popup is drawn by the main window: the switcher as people see it.
+TEST_F(GameViewMarkup, AccountSwitcherInTheMainWindow) {
+  create("Alpha", instance::ModLoaderType::Fabric);
+  create("Beta", std::nullopt);
+  start_controller();
+  QQmlApplicationEngine engine;
+  auto loaded = ui::load_main_window(engine);
+  ASSERT_TRUE(loaded.has_value());
+  QQuickWindow* window = *loaded;
+  window->resize(1280, 720);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QTest::qWait(1200);
+  // Three accounts, set once the window has settled.
+  auto& bridge = GameViewBridge::get();
+  bridge.set_has_account(true);
+  bridge.set_player_name(QStringLiteral("Steve"));
+  bridge.set_account_kind(QStringLiteral("Offline"));
+  bridge.set_account_key(QStringLiteral("offline-Steve"));
+  std::vector<ui::models::OptionRow> rows;
+  for (const char* name : {"Steve", "Alex", "Noor"})
+    rows.push_back({.value = QStringLiteral("offline-") + QString::fromLatin1(name),
+                    .detail = QStringLiteral("Offline"),
+                    .label = QString::fromLatin1(name)});
+  bridge.accounts().set_rows(rows);
+  QTest::qWait(500);
+  auto* chevron = Page::find_in(window->contentItem(), QStringLiteral("accountChevron"));
+  auto* pill = Page::find_in(window->contentItem(), QStringLiteral("accountPill"));
+  ASSERT_NE(chevron, nullptr);
+  ASSERT_NE(pill, nullptr);
+  QTest::mouseClick(window, Qt::LeftButton, {}, chevron->mapToScene(QPointF(18, 18)).toPoint());
+  auto& popup = ui::globals::DropdownPopupState::get();
+  ASSERT_TRUE(popup.open());
+  EXPECT_DOUBLE_EQ(popup.anchor_y(), pill->mapToScene(QPointF(0, 0)).y() - 136);
+  QTest::qWait(400);
+  window->grabWindow().save(widget_gallery::screenshot_path("game-view-account-popup.png"));
+  // The last row asks for a new account through the opener, which owns the choice.
+  auto* add = Page::find_in(window->contentItem(), QStringLiteral("addAccountRow"));
+  ASSERT_NE(add, nullptr);
+  EXPECT_NE(Page::find_in(window->contentItem(), QStringLiteral("accountBadge")), nullptr);
+  QTest::mouseClick(window, Qt::LeftButton, {}, add->mapToScene(QPointF(40, 13)).toPoint());
+  EXPECT_FALSE(popup.open());
+  EXPECT_EQ(popup.result_value(), QStringLiteral("__add_account__"));
+  EXPECT_TRUE(ui::globals::DialogFlags::get().account_add_open());
+}
+
+// A longer label widens the New instance button towards the left: its right
+// edge stays 106 px from the window's.
+TEST_F(GameViewMarkup, NewInstanceGrowsLeftwardsInGerman) {
+  create("Alpha", instance::ModLoaderType::Fabric, true);
+  create("Beta", std::nullopt);
+  start_controller();
+  auto page = open(1280, 720);
+  ASSERT_TRUE(ui::text::install_catalogue(page->engine(), QStringLiteral("de_DE")));
+  page->settle();
+  auto* button = page->find("newInstanceButton");
+  ASSERT_NE(button, nullptr);
+  auto* label = Page::find_in(button, QStringLiteral("label"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->property("text").toString(),
+            QCoreApplication::translate("GameView", "New instance"));
+  EXPECT_EQ(page->pos(button).x() + button->width(), 1280 - 106);
+  EXPECT_GE(button->width(), label->width());
+  shot(*page, "game-view-de.png");
+  ASSERT_TRUE(ui::text::install_catalogue(page->engine(), QStringLiteral("en_US")));
+  page->settle();
+}
+
+// Screen readers hear every text of the view as it is shown, and the search
+// field's value.
+TEST_F(GameViewMarkup, TextsAnswerWithWhatTheyShow) {
+  create("Alpha", instance::ModLoaderType::Fabric, true);
+  create("Beta", std::nullopt);
+  start_controller();
+  auto page = open(1280, 720);
+  auto* root = accessible_tree::root(&page->view());
+  ASSERT_NE(root, nullptr);
+  QStringList names;
+  for (const auto& node : accessible_tree::nodes(root)) {
+    QObject* item = node.node->object();
+    if (item == nullptr) continue;
+    if (node.role == QAccessible::StaticText && item->inherits("QQuickText")) {
+      EXPECT_EQ(node.name, item->property("text").toString()) << item->objectName().toStdString();
+      names << node.name;
+    }
+    // A button is read as a whole, by the text it shows.
+    if (node.role == QAccessible::Button) names << node.name;
+    if (node.role == QAccessible::EditableText && item->inherits("QQuickTextInput")) {
+      EXPECT_EQ(node.node->text(QAccessible::Value), item->property("text").toString());
+    }
+  }
+  EXPECT_TRUE(names.contains(QStringLiteral("New instance"))) << names.join('|').toStdString();
+  EXPECT_TRUE(names.contains(QStringLiteral("Alpha"))) << names.join('|').toStdString();
+}
+
+// The details page: the ring while the project loads, the panel after it.
+TEST_F(GameViewMarkup, DetailsPageShowsTheRingWhileLoading) {
+  start_controller();
+  auto page = open(1280, 720);
+  auto* details = page->find("contentDetailsPage");
+  ASSERT_NE(details, nullptr);
+  EXPECT_NE(Page::find_in(details, QStringLiteral("detailsPanel")), nullptr);
+  EXPECT_EQ(Page::find_in(details, QStringLiteral("detailsRing")), nullptr);
+  auto* title = Page::find_in(details, QStringLiteral("detailsTitle"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->property("text").toString(), QStringLiteral("Modpack info"));
+  // The favourite box exists for every project; the download action while
+  // nothing is installed.
+  EXPECT_NE(Page::find_in(details, QStringLiteral("detailsHeart")), nullptr);
+  auto* download = Page::find_in(details, QStringLiteral("detailsDownloadPart"));
+  ASSERT_NE(download, nullptr);
+  EXPECT_TRUE(download->property("active").toBool());
+  auto* remove = Page::find_in(details, QStringLiteral("detailsRemovePart"));
+  ASSERT_NE(remove, nullptr);
+  EXPECT_FALSE(remove->property("active").toBool());
+}
+
+// The screenshots page without screenshots: the message centred, no viewer;
+// its close button zooms out, then clears the content overlay.
+TEST_F(GameViewMarkup, ScreenshotsPageMessageAndClose) {
+  start_controller();
+  auto& content = ui::globals::ContentOverlayBridge::get();
+  int cleared = 0;
+  content.on_clear_query([&] {
+    ++cleared;
+    content.set_kind({});
+  });
+  content.set_screenshots_loading(true);
+  content.set_kind(QStringLiteral("screenshots"));
+  auto page = open(1280, 720);
+  auto* screenshots = page->find("screenshotsPage");
+  ASSERT_NE(screenshots, nullptr);
+  auto* message = Page::find_in(screenshots, QStringLiteral("screenshotsMessage"));
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->property("text").toString(), QStringLiteral("Loading..."));
+  content.set_screenshots_loading(false);
+  EXPECT_EQ(message->property("text").toString(), QStringLiteral("No screenshots"));
+  EXPECT_NEAR(page->pos(message).x() + message->width() / 2, 640, 1);
+  EXPECT_NEAR(page->pos(message).y() + message->height() / 2, 360, 1);
+  EXPECT_EQ(Page::find_in(screenshots, QStringLiteral("screenshotViewer")), nullptr);
+  EXPECT_EQ(screenshots->property("viewer_state").toString(), QStringLiteral("shown"));
+
+  // Three screenshots, the first selected: only "next" takes clicks.
+  content.entries().set_rows(std::vector<ui::models::ContentRow>(3));
+  content.set_selected_index(0);
+  page->settle();
+  auto* previous = Page::find_in(screenshots, QStringLiteral("previousScreenshot"));
+  auto* next = Page::find_in(screenshots, QStringLiteral("nextScreenshot"));
+  ASSERT_NE(previous, nullptr);
+  ASSERT_NE(next, nullptr);
+  EXPECT_DOUBLE_EQ(previous->opacity(), 0.35);
+  EXPECT_DOUBLE_EQ(next->opacity(), 1.0);
+  EXPECT_EQ(page->pos(previous), QPointF(24, (page->find("screenshotViewer")->height() - 44) / 2));
+  auto* area = Page::find_in(screenshots, QStringLiteral("viewerImageArea"));
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(page->pos(area), QPointF(96, 32));
+  int moved = 0;
+  content.on_select_previous([&] { ++moved; });
+  content.on_select_next([&] { ++moved; });
+  QTest::mouseClick(&page->view(), Qt::LeftButton, {},
+                    (page->pos(previous) + QPointF(22, 22)).toPoint());
+  EXPECT_EQ(moved, 0);
+  QTest::mouseClick(&page->view(), Qt::LeftButton, {},
+                    (page->pos(next) + QPointF(22, 22)).toPoint());
+  EXPECT_EQ(moved, 1);
+  QTest::qWait(600);
+  shot(*page, "game-view-screenshots.png");
+
+  auto* close = Page::find_in(screenshots, QStringLiteral("screenshotsClose"));
+  ASSERT_NE(close, nullptr);
+  QTest::mouseClick(&page->view(), Qt::LeftButton, {},
+                    (page->pos(close) + QPointF(18, 18)).toPoint());
+  EXPECT_TRUE(screenshots->property("closing").toBool());
+  EXPECT_EQ(cleared, 0);  // the zoom-out plays first
+  EXPECT_TRUE(wait_for([&] { return cleared == 1; }, 2000));
+  EXPECT_FALSE(screenshots->property("closing").toBool());
+  EXPECT_TRUE(wait_for(
+      [&] { return screenshots->property("viewer_state").toString() == QLatin1String("closed"); },
+      2000));
 }
 
 }  // namespace

@@ -293,7 +293,7 @@ TEST(MusicPages, PlaylistHeights) {
     EXPECT_EQ(page.find("playlistScrollbar")->isVisible(), c.rows > 11);
     if (c.rows == 30) {
       auto* scroller = popover->property("scroller").value<QObject*>();
-      QMetaObject::invokeMethod(scroller, "set_scroll", Q_ARG(double, 120.0));
+      QMetaObject::invokeMethod(scroller, "jump_to", Q_ARG(double, 120.0));
       page.settle();
       EXPECT_EQ(page.find("playlistContent")->y(), -120);
     }

@@ -1,9 +1,10 @@
 import QtQuick
 import Pelmo
+import "../widgets"
 
-// Stand-in for the account list of the shared popup until the account switcher
-// lands: one row per account and, when asked for, a row to add an account;
-// n rows fill 26 × n + 4 × (n − 1) + 18 px like the option list.
+// The account list of the shared popup: one 26 px row per account (avatar
+// badge and name; the current one tinted) and, when asked for, the row to add
+// an account. A row only reports the choice; the opener acts on it.
 Item {
     id: root
 
@@ -27,6 +28,7 @@ Item {
                 required property int index
                 required property string value
                 required property string label
+                required property string detail
                 objectName: "accountRow" + index
                 width: root.list_width - 22
                 height: 26
@@ -35,11 +37,22 @@ Item {
                     radius: Theme.control_radius
                     color: row.value === DropdownPopupState.value ? "#17FFFFFF"
                          : hover.containsMouse ? "#1FFFFFFF" : "transparent"
+                    Behavior on color { ColorAnimation { duration: 30 } }
+                }
+                AccountBadge {
+                    objectName: "accountBadge"
+                    x: 8
+                    y: 4
+                    size: 18
+                    ring_width: 1
+                    // The popup's rows carry no pictures: the badge's placeholder.
+                    account_kind: row.detail
                 }
                 Text {
-                    x: 8
+                    objectName: "accountName"
+                    x: 34
                     y: (26 - height) / 2
-                    width: parent.width - 16
+                    width: root.list_width - 64
                     text: row.label
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -59,19 +72,32 @@ Item {
             visible: DropdownPopupState.show_add_account
             width: root.list_width - 22
             height: 26
-            Text {
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.control_radius
+                color: addHover.containsMouse ? "#1FFFFFFF" : "transparent"
+                Behavior on color { ColorAnimation { duration: 30 } }
+            }
+            Icon {
                 x: 8
+                y: 6
+                name: "user-add"
+                size: 14
+            }
+            Text {
+                x: 30
                 y: (26 - height) / 2
+                width: root.list_width - 60
                 text: qsTr("Add account")
+                elide: Text.ElideRight
                 font.pixelSize: 12
                 color: Theme.faded(Theme.text, 10)
             }
             MouseArea {
+                id: addHover
                 anchors.fill: parent
-                onClicked: {
-                    DropdownPopupState.open = false
-                    GameViewBridge.add_account_requested()
-                }
+                hoverEnabled: true
+                onClicked: DropdownPopupState.choose("__add_account__")
             }
         }
     }

@@ -22,28 +22,15 @@ Item {
 
     function in_view(index) {
         // Read the offset so that the binding follows the scroll.
-        return scroller.offset >= 0 && scroller.row_in_view(index, box.row_height, box.cull_margin)
+        return scroller.position >= 0 && scroller.row_in_view(index, box.row_height, box.cull_margin)
     }
 
     SmoothScroller {
         id: scroller
-        viewport_height: box.height
+        view_height: box.height
         content_height: box.content_height
-    }
-    readonly property bool animating: scroller.animating
-    onAnimatingChanged: if (animating) scroller.last_tick_ms = ClockBridge.now_ms()
-    Timer {
-        interval: 8
-        repeat: true
-        running: scroller.animating
-        onTriggered: scroller.tick(ClockBridge.now_ms())
-    }
-    Connections {
-        target: DropdownPopupState
-        function onOpenChanged() {
-            if (DropdownPopupState.open)
-                scroller.stop_glide()
-        }
+        track_length: Math.max(box.height - 16, 0)
+        popup_open: DropdownPopupState.open
     }
 
     Rectangle {
@@ -68,7 +55,7 @@ Item {
             onClicked: InteractionCounter.bump()
             onWheel: (wheel) => {
                 scroller.wheel(wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y / 8,
-                               DropdownPopupState.open, ClockBridge.recent_input())
+                               ClockBridge.recent_input())
                 wheel.accepted = true
             }
 
@@ -76,7 +63,7 @@ Item {
                 id: container
                 objectName: "listContent"
                 x: -1
-                y: -1 - scroller.offset
+                y: -1 - scroller.position
                 width: box.width
                 height: box.content_height
             }
@@ -99,7 +86,7 @@ Item {
     }
     Item {
         objectName: "listScrollbar"
-        visible: scroller.max_scroll > 0.5
+        visible: scroller.max_position > 0.5
         x: box.width - 14
         y: 8
         width: 6
@@ -109,9 +96,9 @@ Item {
 
         Item {
             x: parent.active ? -2 : 0
-            y: scroller.thumb_y
+            y: scroller.thumb_top
             width: parent.active ? 10 : 8
-            height: scroller.thumb_height
+            height: scroller.thumb_length
             opacity: parent.active ? 0.55 : 0.35
             Behavior on x { NumberAnimation { duration: 160 } }
             Behavior on width { NumberAnimation { duration: 160 } }

@@ -62,10 +62,10 @@ Item {
         ListView {
             id: versionRows
             objectName: "versionRows"
-            y: listBox.scroller.offset
+            y: listBox.scroller.position
             width: listBox.width
             height: listBox.height
-            contentY: listBox.scroller.offset
+            contentY: listBox.scroller.position
             interactive: false
             cacheBuffer: listBox.cull_margin
             model: CreateInstanceBridge.versions

@@ -42,7 +42,7 @@ Item {
 
     property var fields: ({})
 
-    function scroll_to(y) { scroller.scroll_to(y) }
+    function scroll_to(y) { scroller.jump_to(y) }
 
     function begin_darkness_smoothing() {
         if (darkness.active) return
@@ -89,7 +89,7 @@ Item {
     function select_wrap_command(start, end) { select_field("wrap_command", start, end) }
     function select_execute_after_launch(start, end) { select_field("execute_after_launch", start, end) }
 
-    GameSmoothScroller {
+    SmoothScroller {
         id: scroller
         objectName: "scroller"
         view_height: overlay.height
@@ -99,7 +99,7 @@ Item {
         consume_idle_wheel: true
         onThumb_pressed: InteractionCounter.bump()
     }
-    GameSmoothScroller {
+    SmoothScroller {
         id: darkness
         objectName: "darknessSmoother"
         base: 0.55

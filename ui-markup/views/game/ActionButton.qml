@@ -42,6 +42,7 @@ Item {
             }
             Text {
                 id: text
+                objectName: "label"
                 visible: root.label !== ""
                 text: root.label
                 font.pixelSize: 14

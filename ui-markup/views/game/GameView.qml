@@ -61,7 +61,7 @@ Item {
         }
     }
 
-    GameSmoothScroller {
+    SmoothScroller {
         id: scroller
         content_height: GameViewBridge.list_content_height
         view_height: view.height

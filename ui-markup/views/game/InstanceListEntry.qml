@@ -36,6 +36,10 @@ Item {
     property real reveal_offset: entered ? 0 : 40
     property real dim_factor: model.dim
     property real row_top: row_y
+    // Faces exist only within a screen of the viewport: a long list costs
+    // little more to show than a short one.
+    readonly property bool near_view: row_top + row_height >= list_scroll - view_height
+                                      && row_top <= list_scroll + 2 * view_height
 
     Behavior on presence { NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.22, 1, 0.36, 1, 1, 1] } }
     Behavior on presence_offset { NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.22, 1, 0.36, 1, 1, 1] } }
@@ -69,7 +73,7 @@ Item {
     enabled: opacity > 0.01
 
     Loader {
-        active: entry.kind === "group"
+        active: entry.kind === "group" && entry.near_view
         sourceComponent: InstanceGroupHeader {
             key: entry.key
             title_key: entry.model.title_key
@@ -81,7 +85,7 @@ Item {
         }
     }
     Loader {
-        active: entry.kind === "instance"
+        active: entry.kind === "instance" && entry.near_view
         sourceComponent: InstanceCard {
             key: entry.key
             name: entry.model.name

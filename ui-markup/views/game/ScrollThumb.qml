@@ -6,7 +6,7 @@ import "../../widgets"
 Item {
     id: root
 
-    required property GameSmoothScroller scroller
+    required property SmoothScroller scroller
     readonly property bool active: area.pressed || area.containsMouse
 
     anchors.fill: parent

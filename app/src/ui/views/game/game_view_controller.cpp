@@ -47,13 +47,19 @@ GameViewController* thread_state() {
 }
 
 QImage row_banner(const fs::path& file) {
-  // 361 x 54 at 2x: decode no more than covers that, whatever the file's size.
+  // 361 x 54 at 2x: decode no more than covers that, whatever the file's size,
+  // and keep only the middle part that the row shows.
   constexpr QSize kCover{722, 108};
   QImageReader reader(QString::fromStdString(file.string()));
   reader.setAutoTransform(true);
   QSize size = reader.size();
-  if (size.isValid() && (size.width() > kCover.width() && size.height() > kCover.height()))
-    reader.setScaledSize(size.scaled(kCover, Qt::KeepAspectRatioByExpanding));
+  if (size.isValid() && (size.width() > kCover.width() && size.height() > kCover.height())) {
+    QSize scaled = size.scaled(kCover, Qt::KeepAspectRatioByExpanding);
+    reader.setScaledSize(scaled);
+    reader.setScaledClipRect(QRect(
+        QPoint((scaled.width() - kCover.width()) / 2, (scaled.height() - kCover.height()) / 2),
+        kCover));
+  }
   QImage image = reader.read();
   if (image.isNull())
     logging::warn(kTarget, "could not decode the background {}: {}", file.string(),

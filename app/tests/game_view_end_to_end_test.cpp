@@ -1,0 +1,195 @@
+// The game view in the real main window over real instance directories: the
+// list grouped and re-sorted with its rows sliding, a card click that selects
+// and centres, a restart that restores the view, and Launch, which installs
+// the tiny game from a fake vendor on loopback, runs it on the real JVM and
+// comes back to the list.
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+#include "context/app_context.hpp"
+#include "context/settings_store.hpp"
+#include "instance/instances.hpp"
+#include "storage/paths.hpp"
+#include "support/runtime/runtime.hpp"
+#include "testing/fake_game_server.hpp"
+#include "testing/fixtures.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/main_window.hpp"
+#include "ui/wiring.hpp"
+#include "widget_gallery.hpp"
+
+namespace ui::views::game {
+void wiring(const Wiring& wiring);
+}
+namespace ui::views::launch {
+void wiring(const Wiring& wiring);
+}
+namespace ui::components::account_avatar {
+void wiring(const Wiring& wiring);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using pelmo_testing::FakeGameServer;
+using ui::globals::GameViewBridge;
+
+bool wait_for(const std::function<bool()>& done, int ms = 10000) {
+  QDeadlineTimer deadline(ms);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+QQuickItem* find(QQuickItem* item, const QString& name) {
+  if (item->objectName() == name) return item;
+  for (auto* child : item->childItems())
+    if (auto* found = find(child, name)) return found;
+  return nullptr;
+}
+
+// The instance keys of the list, top to bottom, and the group headers as "#key".
+QStringList listed() {
+  QStringList out;
+  for (const auto& row : GameViewBridge::get().instances().rows()) {
+    out << (row.kind == QLatin1String("group") ? QStringLiteral("#") + row.key : row.key);
+  }
+  return out;
+}
+
+class GameViewEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    paths_ = storage::launcher::build_paths_or_exit();
+    ASSERT_TRUE(context::prepare_dirs(paths_));
+    create("fabric-pack", "Zinc", instance::ModLoaderType::Fabric, false);
+    create("forge-pack", "Copper", instance::ModLoaderType::Forge, false);
+    create("tiny", "Tiny", std::nullopt, true);
+    shared::Endpoints endpoints;
+    endpoints.version_meta = endpoints.libraries = endpoints.assets = endpoints.authlib_injector =
+        endpoints.version_objects = server_.base_url();
+    app_ = context::build_app_context(paths_, endpoints, runtime_);
+    ASSERT_TRUE(app_->settings->update([](config::Config& settings) {
+      settings.current_account = account::OfflineAccount{"Steve", {}, std::nullopt};
+      settings.launch.auto_memory = false;
+      settings.launch.max_memory = 256;
+    }));
+  }
+
+  void create(const char* id, const char* name, std::optional<instance::ModLoaderType> loader,
+              bool starred) {
+    instance::InstanceConfig config;
+    config.name = name;
+    config.runtime.minecraft = FakeGameServer::kVersionId;
+    config.runtime.mod_loader_type = loader;
+    if (loader) config.runtime.mod_loader_version = "1.0.0";
+    if (starred) config.group = std::vector<std::string>{"starred"};
+    ASSERT_TRUE(instance::create_instance(paths_.instances_dir, config, id));
+  }
+
+  // A window as the program builds it, with the controllers this view talks to.
+  QQuickWindow* open_window() {
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    auto window = ui::load_main_window(*engine_);
+    EXPECT_TRUE(window.has_value());
+    if (!window) return nullptr;
+    QQuickWindow* w = *window;
+    w->resize(1280, 720);
+    ui::Wiring wiring{w, app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()};
+    ui::components::account_avatar::wiring(wiring);
+    ui::views::game::wiring(wiring);
+    ui::views::launch::wiring(wiring);
+    w->show();
+    EXPECT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 4; }));
+    QTest::qWait(800);  // the entrance
+    return w;
+  }
+
+  pelmo_testing::TempHome home_;
+  FakeGameServer server_;
+  support::runtime::Runtime runtime_{2};
+  storage::LauncherPaths paths_;
+  std::unique_ptr<context::AppContext> app_;
+  std::unique_ptr<QQmlApplicationEngine> engine_;
+};
+
+TEST_F(GameViewEndToEnd, ListsSortsSelectsRestoresAndLaunches) {
+  auto& bridge = GameViewBridge::get();
+  QQuickWindow* window = open_window();
+  ASSERT_NE(window, nullptr);
+  // The starred instance is listed under its own group and again in the list.
+  EXPECT_TRUE(listed().startsWith(QStringLiteral("#starred"))) << listed().join(' ').toStdString();
+  EXPECT_EQ(listed().count(QStringLiteral("tiny")), 2);
+
+  // Sorted by name and grouped by loader: the rows move, sliding to their places.
+  bridge.set_sort(QStringLiteral("name"));
+  bridge.set_group_mode(QStringLiteral("loader"));
+  QStringList order = listed();
+  EXPECT_LT(order.indexOf(QStringLiteral("#fabric")), order.indexOf(QStringLiteral("fabric-pack")));
+  EXPECT_LT(order.indexOf(QStringLiteral("#forge")), order.indexOf(QStringLiteral("forge-pack")));
+  QQuickItem* zinc = find(window->contentItem(), QStringLiteral("entry_instance_fabric-pack"));
+  ASSERT_NE(zinc, nullptr);
+  const double goal = [&] {
+    for (const auto& row : bridge.instances().rows())
+      if (row.key == QLatin1String("fabric-pack") && row.kind != QLatin1String("group"))
+        return double(row.y);
+    return -1.0;
+  }();
+  QTest::qWait(60);
+  EXPECT_NE(zinc->y(), goal) << "the row jumped instead of sliding";
+  EXPECT_TRUE(wait_for([&] { return zinc->y() == goal; }, 3000));
+
+  // A click on a card selects it and brings it to the middle of the list.
+  QQuickItem* copper = find(window->contentItem(), QStringLiteral("card_forge-pack"));
+  ASSERT_NE(copper, nullptr);
+  QPointF at = copper->mapToScene(QPointF(copper->width() / 2, copper->height() / 2));
+  QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
+  EXPECT_EQ(bridge.current_instance_id(), QStringLiteral("forge-pack"));
+  QQuickItem* view = find(window->contentItem(), QStringLiteral("gameView"));
+  ASSERT_NE(view, nullptr);
+  const double centred =
+      std::clamp(bridge.list_scroll_target() + bridge.list_scroll_offset() / 2 - view->height() / 2,
+                 0.0, std::max(bridge.list_content_height() - view->height(), 0.0));
+  EXPECT_TRUE(wait_for(
+      [&] { return std::abs(view->property("list_scroll").toDouble() - centred) <= 0.5; }, 3000));
+
+  // A restart: a new window and controller read the saved view back.
+  engine_.reset();
+  bridge.store_sort(QStringLiteral("playtime"));
+  bridge.store_group_mode(QStringLiteral("none"));
+  bridge.set_current_instance_id({});
+  window = open_window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(bridge.sort(), QStringLiteral("name"));
+  EXPECT_EQ(bridge.group_mode(), QStringLiteral("loader"));
+  EXPECT_EQ(bridge.current_instance_id(), QStringLiteral("forge-pack"));
+
+  // Launch: the launch view installs and starts the tiny game, then the list returns.
+  QQuickItem* tiny = find(window->contentItem(), QStringLiteral("card_tiny"));
+  ASSERT_NE(tiny, nullptr);
+  at = tiny->mapToScene(QPointF(tiny->width() / 2, tiny->height() / 2));
+  QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
+  ASSERT_EQ(bridge.current_instance_id(), QStringLiteral("tiny"));
+  auto& navigation = ui::globals::NavigationState::get();
+  bridge.launch();
+  EXPECT_EQ(navigation.current_view(), QStringLiteral("launch"));
+  ASSERT_TRUE(wait_for([&] { return navigation.current_view() == QLatin1String("game"); }, 180000))
+      << ui::globals::LaunchProgressBridge::get().error_message().toStdString();
+  EXPECT_FALSE(ui::globals::LaunchProgressBridge::get().failed());
+  EXPECT_TRUE(fs::exists(paths_.instances_dir / "tiny" / ".install.lock"));
+  EXPECT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 4; }));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+
+// The 40 x 32 button of one content source ("local", "modrinth", anything
+// else shows CurseForge). The selected one is filled, coloured and inert.
+Item {
+    id: button
+
+    property string source: ""
+    property bool selected: false
+    signal clicked()
+
+    readonly property string icon_name: source === "local" ? "file-tray-full-outline"
+        : source === "modrinth" ? "modrinth" : "curseforge"
+    readonly property real icon_size: source === "modrinth" ? 18 : 24
+    readonly property color selected_colour: source === "local" ? Theme.accent
+        : source === "modrinth" ? Theme.green : Theme.peach
+
+    width: 40
+    height: 32
+    implicitWidth: 40
+    implicitHeight: 32
+    // A row neither stretches nor shrinks it.
+    Layout.minimumWidth: 40
+    Layout.maximumWidth: 40
+    Layout.minimumHeight: 32
+    Layout.maximumHeight: 32
+
+    Rectangle {
+        objectName: "face"
+        anchors.fill: parent
+        radius: 4
+        color: area.pressed ? Theme.surface1 : area.containsMouse ? Theme.surface0
+             : button.selected ? Theme.surface2 : "transparent"
+    }
+    Icon {
+        objectName: "sourceIcon"
+        x: (40 - size) / 2
+        y: (32 - size) / 2
+        name: button.icon_name
+        size: button.icon_size
+        color: button.selected ? button.selected_colour : Theme.faded(Theme.text, 30)
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        enabled: !button.selected
+        onClicked: button.clicked()
+    }
+}
