@@ -201,6 +201,15 @@ TEST_F(WorldMapPreview, ABrokenSaveShowsItsErrorAndAnotherInstanceReopens) {
   EXPECT_TRUE(find("worldMapStatus")->isVisible());
   EXPECT_EQ(find("worldMapError")->property("text").toString(), bridge().error());
   EXPECT_TRUE(grab().save(screenshot_path("worldmap-error.png")));
+  // The reason is wider than the map: it wraps, and it and its cross stay inside.
+  QQuickItem* cover = find("worldMapStatus");
+  const QRectF inside(0, 0, cover->width(), cover->height());
+  for (const char* name : {"worldMapError", "worldMapErrorCross"}) {
+    QQuickItem* item = find(name);
+    const QRectF box = item->mapRectToItem(cover, QRectF(0, 0, item->width(), item->height()));
+    EXPECT_TRUE(inside.contains(box)) << name;
+  }
+  EXPECT_GT(find("worldMapError")->property("lineCount").toInt(), 1);
 
   // Another instance with a save of the same name: a new map, drawn again.
   calls.clear();
