@@ -201,6 +201,15 @@ TEST_F(WorldMapPreview, ABrokenSaveShowsItsErrorAndAnotherInstanceReopens) {
   EXPECT_TRUE(find("worldMapStatus")->isVisible());
   EXPECT_EQ(find("worldMapError")->property("text").toString(), bridge().error());
   EXPECT_TRUE(grab().save(screenshot_path("worldmap-error.png")));
+  // The reason is wider than the map: it wraps, and it and its cross stay inside.
+  QQuickItem* cover = find("worldMapStatus");
+  const QRectF inside(0, 0, cover->width(), cover->height());
+  for (const char* name : {"worldMapError", "worldMapErrorCross"}) {
+    QQuickItem* item = find(name);
+    const QRectF box = item->mapRectToItem(cover, QRectF(0, 0, item->width(), item->height()));
+    EXPECT_TRUE(inside.contains(box)) << name;
+  }
+  EXPECT_GT(find("worldMapError")->property("lineCount").toInt(), 1);
 
   // Another instance with a save of the same name: a new map, drawn again.
   calls.clear();
@@ -232,4 +241,46 @@ TEST_F(WorldMapPreview, PinchZoomsAroundTheFingers) {
   EXPECT_GT(zoom, 0.28125 * 1.3);
   EXPECT_LT(zoom, 0.28125 * 2.01);
   EXPECT_FALSE(viewport()->property("pinching").toBool());
+}
+
+TEST_F(WorldMapPreview, TheHoverFlagFollowsThePointerAndIsTakenBack) {
+  source->release();
+  const auto over = [&] { return bridge().preview_hovered(); };
+  const auto away = [&] { return !bridge().preview_hovered(); };
+  QQuickItem* page = view.rootObject();
+  EXPECT_TRUE(away());
+
+  // In and out across the frame's edge (the map starts 8 pixels in).
+  QTest::mouseMove(&view, QPoint(200, 80));
+  EXPECT_TRUE(wait_until(over));
+  QTest::mouseMove(&view, QPoint(3, 3));
+  EXPECT_TRUE(wait_until(away));
+
+  // Another world under a resting pointer: the pointer is still over the map.
+  QTest::mouseMove(&view, QPoint(200, 80));
+  ASSERT_TRUE(wait_until(over));
+  page->setProperty("world", "plain");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(over());
+
+  // Hidden, the preview holds no hover; shown again, the next move brings it back.
+  find("preview")->setVisible(false);
+  EXPECT_TRUE(wait_until(away));
+  find("preview")->setVisible(true);
+  QTest::mouseMove(&view, QPoint(210, 80));
+  EXPECT_TRUE(wait_until(over));
+
+  // The row closing drops the preview while the pointer rests on it.
+  page->setProperty("open", false);
+  EXPECT_TRUE(wait_until(away));
+
+  // A preview that was never hovered leaves another one's flag alone.
+  QTest::mouseMove(&view, QPoint(3, 3));
+  page->setProperty("open", true);
+  ASSERT_TRUE(wait_until([&] { return find("preview") != nullptr; }));
+  bridge().set_preview_hovered(true);
+  page->setProperty("open", false);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(over());
+  bridge().set_preview_hovered(false);
 }

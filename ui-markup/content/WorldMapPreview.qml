@@ -27,6 +27,9 @@ Item {
     property real now: 0
     property bool animating: false
     property bool ready: false
+    // This preview told the bridge that the pointer is over it; every card
+    // reads that flag, so it is taken back when the preview goes away.
+    property bool reported_hover: false
 
     height: panel_height
 
@@ -45,12 +48,24 @@ Item {
         WorldMapBridge.open_map()
     }
 
+    // The bridge's flag follows the pointer while the preview can be seen; a
+    // hidden preview never holds it, and one preview's leaving does not clear
+    // another's hover.
+    function report_hover() {
+        const over = hovered && visible
+        if (over === reported_hover)
+            return
+        reported_hover = over
+        WorldMapBridge.preview_hovered = over
+    }
+
     function render_view() {
         WorldMapBridge.render_tiles(first_col, last_col, first_row, last_row)
     }
 
     onFade_untilChanged: if (fade_until > 0) animating = true
-    onHoveredChanged: WorldMapBridge.preview_hovered = hovered
+    onHoveredChanged: report_hover()
+    onVisibleChanged: report_hover()
     onFirst_colChanged: if (ready) render_view()
     onLast_colChanged: if (ready) render_view()
     onFirst_rowChanged: if (ready) render_view()
@@ -61,12 +76,17 @@ Item {
         open_map()
         viewport.restart(ClockBridge.now_ms())
         render_view()
+        report_hover()
     }
 
     Component.onCompleted: {
         open_map()
         now = ClockBridge.now_ms()
         ready = true
+    }
+    Component.onDestruction: {
+        if (reported_hover)
+            WorldMapBridge.preview_hovered = false
     }
 
     MapViewport {

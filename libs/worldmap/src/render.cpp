@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <optional>
 
 namespace worldmap::render {
 
@@ -29,18 +30,20 @@ struct Layers {
 // What a block id missing from the legacy table draws: nothing.
 const colors::ColorEntry kNothing{};
 
-// True when a row of a section holds palette entry 0 alone, told from its bits
-// without unpacking: entries of 1, 2 or 4 bits pack a row into part of one word.
-bool row_is_first_entry(const chunk::Section& section, std::size_t first) {
+// The bits of one row of a section (16 blocks of fixed y and z) moved down to
+// bit 0, when the row lies within one word: entries of 1, 2 or 4 bits. A row of
+// palette entry 0 alone is then told at a glance.
+std::optional<std::uint64_t> row_bits(const chunk::Section& section, std::size_t first) {
   const chunk::Packing& packing = section.block_packing;
-  if (packing.kind != chunk::Packing::Kind::Packed || packing.per_word % 16 != 0) return false;
+  if (packing.kind != chunk::Packing::Kind::Packed || packing.per_word % 16 != 0) {
+    return std::nullopt;
+  }
   const std::size_t word = (first * packing.reciprocal) >> 32;
-  if (word >= section.block_data.size()) return false;
-  const std::uint32_t row_bits = packing.bits * 16;
-  const std::uint64_t mask =
-      row_bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << row_bits) - 1;
+  if (word >= section.block_data.size()) return std::nullopt;
+  const std::uint32_t width = packing.bits * 16;
+  const std::uint64_t mask = width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1;
   const std::size_t slot = first - word * packing.per_word;
-  return ((section.block_data[word] >> (slot * packing.bits)) & mask) == 0;
+  return (section.block_data[word] >> (slot * packing.bits)) & mask;
 }
 
 class ColumnPainter {
@@ -73,15 +76,20 @@ class ColumnPainter {
       const auto& entries = rc.resolved->sections[s];
       const auto& waterlogged = rc.resolved->waterlogged[s];
       const bool first_hidden = entries[0].transparent;
+      const std::uint32_t bits = section.block_packing.bits;
+      const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
       bool any = false;
       for (int ly = 15; ly >= 0; --ly) {
         for (int lz = 0; lz < 16; ++lz) {
           if (pending[lz] == 0) continue;
           const auto first = static_cast<std::size_t>(ly * 256 + lz * 16);
-          if (first_hidden && row_is_first_entry(section, first)) continue;
+          const auto row = row_bits(section, first);
+          if (row && *row == 0 && first_hidden) continue;
           for (unsigned left = pending[lz]; left != 0; left &= left - 1) {
             const int lx = std::countr_zero(left);
-            const auto index = chunk::unpack(section.block_data, section.block_packing, first + lx);
+            const auto index =
+                row ? std::optional<std::uint32_t>((*row >> (lx * bits)) & mask)
+                    : chunk::unpack(section.block_data, section.block_packing, first + lx);
             if (!index || *index >= entries.size()) continue;
             const colors::ColorEntry& entry = entries[*index];
             const int column = lz * 16 + lx;
