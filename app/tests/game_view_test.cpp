@@ -83,6 +83,21 @@ class GameViewMarkup : public ::testing::Test {
     return page;
   }
 
+  // Steve (current), Alex and Noor, offline.
+  static void sign_in_three_accounts() {
+    auto& bridge = GameViewBridge::get();
+    bridge.set_has_account(true);
+    bridge.set_player_name(QStringLiteral("Steve"));
+    bridge.set_account_kind(QStringLiteral("Offline"));
+    bridge.set_account_key(QStringLiteral("offline-Steve"));
+    std::vector<ui::models::OptionRow> rows;
+    for (const char* name : {"Steve", "Alex", "Noor"})
+      rows.push_back({.value = QStringLiteral("offline-") + QString::fromLatin1(name),
+                      .detail = QStringLiteral("Offline"),
+                      .label = QString::fromLatin1(name)});
+    bridge.accounts().set_rows(rows);
+  }
+
   void shot(Page& page, const char* name) {
     page.grab().save(widget_gallery::screenshot_path(name));
   }
@@ -210,15 +225,7 @@ TEST_F(GameViewMarkup, AccountPopupOpensAboveThePill) {
   create("Alpha", std::nullopt);
   start_controller();
   auto& bridge = GameViewBridge::get();
-  bridge.set_has_account(true);
-  bridge.set_player_name(QStringLiteral("Steve"));
-  bridge.set_account_key(QStringLiteral("offline-1"));
-  std::vector<ui::models::OptionRow> rows;
-  for (const char* name : {"Steve", "Alex", "Noor"})
-    rows.push_back({.value = QStringLiteral("offline-") + QString::fromLatin1(name),
-                    .detail = QStringLiteral("Offline"),
-                    .label = QString::fromLatin1(name)});
-  bridge.accounts().set_rows(rows);
+  sign_in_three_accounts();
   auto page = open(1280, 720);
   ASSERT_TRUE(bridge.has_account());
   ASSERT_EQ(page->find("notLoggedIn"), nullptr);
@@ -259,17 +266,7 @@ TEST_F(GameViewMarkup, AccountSwitcherInTheMainWindow) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   QTest::qWait(1200);
   // Three accounts, set once the window has settled.
-  auto& bridge = GameViewBridge::get();
-  bridge.set_has_account(true);
-  bridge.set_player_name(QStringLiteral("Steve"));
-  bridge.set_account_kind(QStringLiteral("Offline"));
-  bridge.set_account_key(QStringLiteral("offline-Steve"));
-  std::vector<ui::models::OptionRow> rows;
-  for (const char* name : {"Steve", "Alex", "Noor"})
-    rows.push_back({.value = QStringLiteral("offline-") + QString::fromLatin1(name),
-                    .detail = QStringLiteral("Offline"),
-                    .label = QString::fromLatin1(name)});
-  bridge.accounts().set_rows(rows);
+  sign_in_three_accounts();
   QTest::qWait(500);
   auto* chevron = Page::find_in(window->contentItem(), QStringLiteral("accountChevron"));
   auto* pill = Page::find_in(window->contentItem(), QStringLiteral("accountPill"));
