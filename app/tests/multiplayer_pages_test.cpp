@@ -123,7 +123,7 @@ TEST_F(RoomPagesTest, StatesPickTheirPagesAndFooters) {
   EXPECT_FALSE(bridge().guest_code_input());
   EXPECT_EQ(bridge().invite_code(), QString());
   EXPECT_EQ(edits, 1);
-  advance(800);  // the card has settled at the new page's height
+  advance(800);                     // the card has settled at the new page's height
   click(in_frame("footerButton"));  // "Hide window" on the host's room
   EXPECT_FALSE(bridge().dialog_open());
   EXPECT_EQ(closes, 0);
