@@ -37,11 +37,18 @@ std::vector<overlay::ContentEntry> mods(int count, int revision) {
   return out;
 }
 
+// The lists are made before the clock starts: only their application is timed.
 double per_entry(int count) {
-  int revision = 0;
-  const double seconds = best_of(
-      5, 20, [&] { overlay::grid::apply_list(overlay::kGridMods, mods(count, ++revision)); });
-  return seconds / 20 / count;
+  constexpr int kRounds = 5;
+  constexpr int kRepeats = 20;
+  std::vector<std::vector<overlay::ContentEntry>> lists;
+  for (int revision = 0; revision < kRounds * kRepeats; ++revision)
+    lists.push_back(mods(count, revision));
+  std::size_t next = 0;
+  const double seconds = best_of(kRounds, kRepeats, [&] {
+    overlay::grid::apply_list(overlay::kGridMods, std::move(lists[next++]));
+  });
+  return seconds / kRepeats / count;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "testing/log_capture.hpp"
 #include "testing/nbt_writer.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/acquire.hpp"
 #include "ui/overlays/content/grid.hpp"
 #include "ui/overlays/content/icon.hpp"
 #include "ui/overlays/content/lists.hpp"
@@ -426,6 +427,28 @@ TEST_F(ContentOverlay, TwoInstallsOfOneFileKeepItWhole) {
   std::size_t entries = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(root_ / "inst" / "mods")) ++entries;
   EXPECT_EQ(entries, 1u);
+}
+
+TEST_F(ContentOverlay, AnUnchangedProgressSnapshotIsNotReported) {
+  // The server waits before answering, so the 100 ms ticks see the same
+  // snapshot several times; only changes may reach the UI thread.
+  const std::string body = "slow mod";
+  const auto url = platforms_.add_file_body("slow.jar", body);
+  platforms_.mirror.inject("/files/slow.jar",
+                           pelmo_testing::Fault{.delay = std::chrono::milliseconds(600)});
+  platforms_.set_modrinth_versions(
+      "slow", json::array({FakePlatforms::modrinth_version(
+                  "v", {}, url, "slow.jar", shared::digest::sha512_hex(body), body.size())}));
+  std::vector<download::ProgressSnapshot> reported;
+  auto outcome = content::acquire::install_content(
+      content::services(), {"slow", {}, content::kModrinth, content::kKindMods}, "inst",
+      [&](const download::ProgressSnapshot& snapshot) { reported.push_back(snapshot); });
+  ASSERT_TRUE(outcome) << outcome.error();
+  EXPECT_EQ(pelmo_testing::read_file(root_ / "inst" / "mods" / "slow.jar"), body);
+  ASSERT_FALSE(reported.empty());
+  EXPECT_LE(reported.size(), 3u);  // at least five ticks passed while nothing moved
+  for (std::size_t i = 1; i < reported.size(); ++i) EXPECT_NE(reported[i], reported[i - 1]);
+  EXPECT_EQ(reported.back().downloaded_bytes, body.size());
 }
 
 TEST_F(ContentOverlay, SavesListDeleteByFolderKey) {
