@@ -92,7 +92,6 @@ Item {
                 y: area.y
                 width: area.width
                 height: area.height
-                Accessible.role: Accessible.Graphic
             }
         }
     }
