@@ -96,7 +96,6 @@ Item {
                 y: area.y
                 width: area.width
                 height: area.height
-                Accessible.role: Accessible.Graphic
             }
         }
     }
