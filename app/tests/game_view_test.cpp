@@ -385,7 +385,7 @@ TEST_F(GameViewMarkup, ScreenshotsPageMessageAndClose) {
   EXPECT_EQ(screenshots->property("viewer_state").toString(), QStringLiteral("shown"));
 
   // Three screenshots, the first selected: only "next" takes clicks.
-  content.entries().set_rows(std::vector<ui::models::ContentRow>(3));
+  content.entries().set_rows(std::vector<ui::models::ScreenshotRow>(3));
   content.set_selected_index(0);
   page->settle();
   auto* previous = Page::find_in(screenshots, QStringLiteral("previousScreenshot"));

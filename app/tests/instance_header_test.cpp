@@ -386,7 +386,7 @@ TEST_F(HeaderAndToolbar, SearchFieldRaisesEveryEdit) {
   // Assistive technology reads an enabled, writable field and its text.
   QAccessibleInterface* field = nullptr;
   for (const auto& node : accessible_tree::nodes(accessible_tree::root(&page_->view()))) {
-    if (node.role == QAccessible::EditableText) field = node.node;
+    if (node.role == QAccessible::EditableText && node.node->object() == input) field = node.node;
   }
   ASSERT_NE(field, nullptr);
   EXPECT_FALSE(field->state().disabled);
