@@ -66,6 +66,13 @@
     </message>
 </context>
 <context>
+    <name>AdvancedOptionsExpander</name>
+    <message>
+        <source>Advanced launch options</source>
+        <translation>Advanced launch options</translation>
+    </message>
+</context>
+<context>
     <name>CancelLaunchButton</name>
     <message>
         <source>Cancel launch</source>
@@ -77,6 +84,21 @@
     <message>
         <source>[Disabled] </source>
         <translation>[Disabled] </translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProblemPanel</name>
+    <message>
+        <source>Connection problem (%1): %2</source>
+        <translation>Connection problem (%1): %2</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the connection. Please start over.</source>
+        <translation>Something went wrong with the connection. Please start over.</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Start over</translation>
     </message>
 </context>
 <context>
@@ -92,6 +114,18 @@
     <message>
         <source>Modpack info</source>
         <translation>Modpack info</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Installed: %1</source>
+        <translation>Installed: %1</translation>
     </message>
 </context>
 <context>
@@ -188,10 +222,6 @@
     <message>
         <source>Vanilla</source>
         <translation>Vanilla</translation>
-    </message>
-    <message>
-        <source>Minecraft: </source>
-        <translation>Minecraft: </translation>
     </message>
     <message>
         <source>取消</source>
@@ -334,10 +364,6 @@
         <translation>New instance</translation>
     </message>
     <message>
-        <source>Instance settings</source>
-        <translation>Instance settings</translation>
-    </message>
-    <message>
         <source>Saves</source>
         <translation>Saves</translation>
     </message>
@@ -363,6 +389,35 @@
     <message>
         <source>Multiplayer</source>
         <translation>Multiplayer</translation>
+    </message>
+</context>
+<context>
+    <name>GuestRoomPage</name>
+    <message>
+        <source>Leave group</source>
+        <translation>Leave group</translation>
+    </message>
+</context>
+<context>
+    <name>HostBadge</name>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+</context>
+<context>
+    <name>HostRoomPage</name>
+    <message>
+        <source>Send the invite code below to your friends and remind them to enter it in the launcher to join the group.</source>
+        <translation>Send the invite code below to your friends and remind them to enter it in the launcher to join the group.</translation>
+    </message>
+    <message>
+        <source>Invite code (click to copy)</source>
+        <translation>Invite code (click to copy)</translation>
+    </message>
+    <message>
+        <source>Close connection</source>
+        <translation>Close connection</translation>
     </message>
 </context>
 <context>
@@ -489,6 +544,180 @@
     <message>
         <source>Group</source>
         <translation>Group</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsOverlay</name>
+    <message>
+        <source>Instance settings</source>
+        <translation>Instance settings</translation>
+    </message>
+    <message>
+        <source>Launch options</source>
+        <translation>Launch options</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsRows</name>
+    <message>
+        <source>Set background image</source>
+        <translation>Set background image</translation>
+    </message>
+    <message>
+        <source>Background image darkness</source>
+        <translation>Background image darkness</translation>
+    </message>
+    <message>
+        <source>Use instance background as launcher background</source>
+        <translation>Use instance background as launcher background</translation>
+    </message>
+    <message>
+        <source>Enable instance-specific settings</source>
+        <translation>Enable instance-specific settings</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>Window size</translation>
+    </message>
+    <message>
+        <source>Quit launcher after launching game</source>
+        <translation>Quit launcher after launching game</translation>
+    </message>
+    <message>
+        <source>Skip game file check</source>
+        <translation>Skip game file check</translation>
+    </message>
+    <message>
+        <source>Auto-allocate memory</source>
+        <translation>Auto-allocate memory</translation>
+    </message>
+    <message>
+        <source>Manual memory allocation</source>
+        <translation>Manual memory allocation</translation>
+    </message>
+    <message>
+        <source>Java garbage collector</source>
+        <translation>Java garbage collector</translation>
+    </message>
+    <message>
+        <source>Extra JVM arguments</source>
+        <translation>Extra JVM arguments</translation>
+    </message>
+    <message>
+        <source>Extra game arguments</source>
+        <translation>Extra game arguments</translation>
+    </message>
+    <message>
+        <source>Extra class paths</source>
+        <translation>Extra class paths</translation>
+    </message>
+    <message>
+        <source>Execute before launch</source>
+        <translation>Execute before launch</translation>
+    </message>
+    <message>
+        <source>Wrap command</source>
+        <translation>Wrap command</translation>
+    </message>
+    <message>
+        <source>Execute after launch</source>
+        <translation>Execute after launch</translation>
+    </message>
+    <message>
+        <source>Ignore invalid Minecraft certificates</source>
+        <translation>Ignore invalid Minecraft certificates</translation>
+    </message>
+    <message>
+        <source>Ignore patch discrepancies</source>
+        <translation>Ignore patch discrepancies</translation>
+    </message>
+    <message>
+        <source>Delete instance</source>
+        <translation>Delete instance</translation>
+    </message>
+    <message>
+        <source>Reset instance</source>
+        <translation>Reset instance</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>Selected %1</translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Fullscreen</translation>
+    </message>
+</context>
+<context>
+    <name>InviteCodeField</name>
+    <message>
+        <source>Copied!</source>
+        <translation>Copied!</translation>
+    </message>
+</context>
+<context>
+    <name>InviteCodePage</name>
+    <message>
+        <source>Enter the invite code your friend sent you to connect</source>
+        <translation>Enter the invite code your friend sent you to connect</translation>
+    </message>
+    <message>
+        <source>Invite code format: U/BBBB-AAAA-KKKK-AAAA</source>
+        <translation>Invite code format: U/BBBB-AAAA-KKKK-AAAA</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Join</translation>
+    </message>
+</context>
+<context>
+    <name>JoiningPage</name>
+    <message>
+        <source>Trying to join the group...</source>
+        <translation>Trying to join the group...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LanScanPage</name>
+    <message>
+        <source>Start the game, open a single-player save and press ESC, then choose &quot;Open to LAN&quot;.</source>
+        <translation>Start the game, open a single-player save and press ESC, then choose &quot;Open to LAN&quot;.</translation>
+    </message>
+    <message>
+        <source>The room code appears once a Minecraft world has been found.</source>
+        <translation>The room code appears once a Minecraft world has been found.</translation>
+    </message>
+    <message>
+        <source>Scanning for LAN worlds...</source>
+        <translation>Scanning for LAN worlds...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -670,6 +899,169 @@
         <source>The launcher will not attempt to verify or repair game files before launching</source>
         <translation>The launcher will not attempt to verify or repair game files before launching</translation>
     </message>
+    <message>
+        <source>Set background image</source>
+        <translation>Set background image</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>Background image darkness</source>
+        <translation>Background image darkness</translation>
+    </message>
+    <message>
+        <source>Use instance background as launcher background</source>
+        <translation>Use instance background as launcher background</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>Selected %1</translation>
+    </message>
+    <message>
+        <source>Enable instance-specific settings</source>
+        <translation>Enable instance-specific settings</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>Window size</translation>
+    </message>
+    <message>
+        <source>Initial game window size</source>
+        <translation>Initial game window size</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Fullscreen</translation>
+    </message>
+    <message>
+        <source>Skip game file check</source>
+        <translation>Skip game file check</translation>
+    </message>
+    <message>
+        <source>Auto-allocate memory</source>
+        <translation>Auto-allocate memory</translation>
+    </message>
+    <message>
+        <source>Manual memory allocation</source>
+        <translation>Manual memory allocation</translation>
+    </message>
+    <message>
+        <source>Manually set the maximum Java heap size. Takes effect when auto-allocation is disabled</source>
+        <translation>Manually set the maximum Java heap size. Takes effect when auto-allocation is disabled</translation>
+    </message>
+    <message>
+        <source>Advanced launch options</source>
+        <translation>Advanced launch options</translation>
+    </message>
+    <message>
+        <source>Java garbage collector</source>
+        <translation>Java garbage collector</translation>
+    </message>
+    <message>
+        <source>Extra JVM arguments</source>
+        <translation>Extra JVM arguments</translation>
+    </message>
+    <message>
+        <source>Appended after default JVM arguments</source>
+        <translation>Appended after default JVM arguments</translation>
+    </message>
+    <message>
+        <source>Extra game arguments</source>
+        <translation>Extra game arguments</translation>
+    </message>
+    <message>
+        <source>Additional arguments for the game</source>
+        <translation>Additional arguments for the game</translation>
+    </message>
+    <message>
+        <source>Extra class paths</source>
+        <translation>Extra class paths</translation>
+    </message>
+    <message>
+        <source>Separated by semicolons on Windows, colons on other systems</source>
+        <translation>Separated by semicolons on Windows, colons on other systems</translation>
+    </message>
+    <message>
+        <source>Execute before launch</source>
+        <translation>Execute before launch</translation>
+    </message>
+    <message>
+        <source>Added before the launch command</source>
+        <translation>Added before the launch command</translation>
+    </message>
+    <message>
+        <source>Wrap command</source>
+        <translation>Wrap command</translation>
+    </message>
+    <message>
+        <source>Added at the beginning of the launch command</source>
+        <translation>Added at the beginning of the launch command</translation>
+    </message>
+    <message>
+        <source>Execute after launch</source>
+        <translation>Execute after launch</translation>
+    </message>
+    <message>
+        <source>Added at the end of the launch script</source>
+        <translation>Added at the end of the launch script</translation>
+    </message>
+    <message>
+        <source>Ignore invalid Minecraft certificates</source>
+        <translation>Ignore invalid Minecraft certificates</translation>
+    </message>
+    <message>
+        <source>Adds -Dfml.ignoreInvalidMinecraftCertificates=true to JVM arguments</source>
+        <translation>Adds -Dfml.ignoreInvalidMinecraftCertificates=true to JVM arguments</translation>
+    </message>
+    <message>
+        <source>Ignore patch discrepancies</source>
+        <translation>Ignore patch discrepancies</translation>
+    </message>
+    <message>
+        <source>Adds -Dfml.ignorePatchDiscrepancies=true to JVM arguments</source>
+        <translation>Adds -Dfml.ignorePatchDiscrepancies=true to JVM arguments</translation>
+    </message>
+    <message>
+        <source>Delete instance</source>
+        <translation>Delete instance</translation>
+    </message>
+    <message>
+        <source>Deleting this instance will permanently lose all saves, resource packs, and other game data</source>
+        <translation>Deleting this instance will permanently lose all saves, resource packs, and other game data</translation>
+    </message>
+    <message>
+        <source>Reset instance</source>
+        <translation>Reset instance</translation>
+    </message>
+    <message>
+        <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+        <translation>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerList</name>
+    <message>
+        <source>Waiting for other players to join...</source>
+        <translation>Waiting for other players to join...</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistPopover</name>
@@ -719,20 +1111,12 @@
 <context>
     <name>ScreenshotsPage</name>
     <message>
-        <source>Loading screenshots…</source>
-        <translation>Loading screenshots…</translation>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
     </message>
     <message>
-        <source>No screenshots yet</source>
-        <translation>No screenshots yet</translation>
-    </message>
-    <message>
-        <source>Previous screenshot</source>
-        <translation>Previous screenshot</translation>
-    </message>
-    <message>
-        <source>Next screenshot</source>
-        <translation>Next screenshot</translation>
+        <source>No screenshots</source>
+        <translation>No screenshots</translation>
     </message>
 </context>
 <context>

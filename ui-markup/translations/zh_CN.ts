@@ -66,6 +66,13 @@
     </message>
 </context>
 <context>
+    <name>AdvancedOptionsExpander</name>
+    <message>
+        <source>Advanced launch options</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CancelLaunchButton</name>
     <message>
         <source>Cancel launch</source>
@@ -76,6 +83,21 @@
     <name>CommonTexts</name>
     <message>
         <source>[Disabled] </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProblemPanel</name>
+    <message>
+        <source>Connection problem (%1): %2</source>
+        <translation>连接出现问题（%1）：%2</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>重新开始</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the connection. Please start over.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -91,6 +113,18 @@
     </message>
     <message>
         <source>Modpack info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -187,10 +221,6 @@
     <name>DeleteInstanceDialog</name>
     <message>
         <source>Vanilla</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minecraft: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -334,10 +364,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Instance settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Saves</source>
         <translation type="unfinished"></translation>
     </message>
@@ -362,6 +388,35 @@
     <name>GlobeButton</name>
     <message>
         <source>Multiplayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GuestRoomPage</name>
+    <message>
+        <source>Leave group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HostBadge</name>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+</context>
+<context>
+    <name>HostRoomPage</name>
+    <message>
+        <source>Invite code (click to copy)</source>
+        <translation>邀请码（点击复制）</translation>
+    </message>
+    <message>
+        <source>Close connection</source>
+        <translation>关闭连接</translation>
+    </message>
+    <message>
+        <source>Send the invite code below to your friends and remind them to enter it in the launcher to join the group.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -488,6 +543,180 @@
     </message>
     <message>
         <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsOverlay</name>
+    <message>
+        <source>Instance settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch options</source>
+        <translation type="unfinished">启动选项</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsRows</name>
+    <message>
+        <source>Set background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background image darkness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use instance background as launcher background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable instance-specific settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit launcher after launching game</source>
+        <translation type="unfinished">启动游戏后退出启动器</translation>
+    </message>
+    <message>
+        <source>Skip game file check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-allocate memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual memory allocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Java garbage collector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra JVM arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra game arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra class paths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute before launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrap command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute after launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore invalid Minecraft certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore patch discrepancies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation type="unfinished">已选择 %1</translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InviteCodeField</name>
+    <message>
+        <source>Copied!</source>
+        <translation>已复制！</translation>
+    </message>
+</context>
+<context>
+    <name>InviteCodePage</name>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Invite code format: U/BBBB-AAAA-KKKK-AAAA</source>
+        <translation>邀请码格式：U/BBBB-AAAA-KKKK-AAAA</translation>
+    </message>
+    <message>
+        <source>Enter the invite code your friend sent you to connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JoiningPage</name>
+    <message>
+        <source>Trying to join the group...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanScanPage</name>
+    <message>
+        <source>Scanning for LAN worlds...</source>
+        <translation>扫描局域网世界...</translation>
+    </message>
+    <message>
+        <source>Start the game, open a single-player save and press ESC, then choose &quot;Open to LAN&quot;.</source>
+        <translation>请启动游戏，打开单人存档，按下 ESC 键，选择「对局域网开放」</translation>
+    </message>
+    <message>
+        <source>The room code appears once a Minecraft world has been found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -670,6 +899,169 @@
         <source>The launcher will not attempt to verify or repair game files before launching</source>
         <translation>启动游戏前启动器将不会尝试检查或补全游戏文件</translation>
     </message>
+    <message>
+        <source>Set background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background image darkness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use instance background as launcher background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation type="unfinished">已选择 %1</translation>
+    </message>
+    <message>
+        <source>Enable instance-specific settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial game window size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip game file check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-allocate memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual memory allocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually set the maximum Java heap size. Takes effect when auto-allocation is disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced launch options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Java garbage collector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra JVM arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appended after default JVM arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra game arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional arguments for the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra class paths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated by semicolons on Windows, colons on other systems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute before launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added before the launch command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrap command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added at the beginning of the launch command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute after launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added at the end of the launch script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore invalid Minecraft certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds -Dfml.ignoreInvalidMinecraftCertificates=true to JVM arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore patch discrepancies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds -Dfml.ignorePatchDiscrepancies=true to JVM arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting this instance will permanently lose all saves, resource packs, and other game data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerList</name>
+    <message>
+        <source>Waiting for other players to join...</source>
+        <translation>等待其他玩家加入...</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistPopover</name>
@@ -719,19 +1111,11 @@
 <context>
     <name>ScreenshotsPage</name>
     <message>
-        <source>Loading screenshots…</source>
+        <source>Loading...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No screenshots yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous screenshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next screenshot</source>
+        <source>No screenshots</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -852,71 +1236,6 @@
     <message>
         <source>Could not load the version list</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LanScanPage</name>
-    <message>
-        <source>Scanning for LAN worlds...</source>
-        <translation>扫描局域网世界...</translation>
-    </message>
-    <message>
-        <source>Start the game, open a single-player save and press ESC, then choose &quot;Open to LAN&quot;.</source>
-        <translation>请启动游戏，打开单人存档，按下 ESC 键，选择「对局域网开放」</translation>
-    </message>
-</context>
-<context>
-    <name>InviteCodePage</name>
-    <message>
-        <source>Join</source>
-        <translation>加入</translation>
-    </message>
-    <message>
-        <source>Invite code format: U/BBBB-AAAA-KKKK-AAAA</source>
-        <translation>邀请码格式：U/BBBB-AAAA-KKKK-AAAA</translation>
-    </message>
-</context>
-<context>
-    <name>HostRoomPage</name>
-    <message>
-        <source>Invite code (click to copy)</source>
-        <translation>邀请码（点击复制）</translation>
-    </message>
-    <message>
-        <source>Close connection</source>
-        <translation>关闭连接</translation>
-    </message>
-</context>
-<context>
-    <name>HostBadge</name>
-    <message>
-        <source>Host</source>
-        <translation>主机</translation>
-    </message>
-</context>
-<context>
-    <name>PlayerList</name>
-    <message>
-        <source>Waiting for other players to join...</source>
-        <translation>等待其他玩家加入...</translation>
-    </message>
-</context>
-<context>
-    <name>InviteCodeField</name>
-    <message>
-        <source>Copied!</source>
-        <translation>已复制！</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionProblemPanel</name>
-    <message>
-        <source>Connection problem (%1): %2</source>
-        <translation>连接出现问题（%1）：%2</translation>
-    </message>
-    <message>
-        <source>Start over</source>
-        <translation>重新开始</translation>
     </message>
 </context>
 </TS>
