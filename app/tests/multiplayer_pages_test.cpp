@@ -123,7 +123,9 @@ TEST_F(RoomPagesTest, StatesPickTheirPagesAndFooters) {
   EXPECT_FALSE(bridge().guest_code_input());
   EXPECT_EQ(bridge().invite_code(), QString());
   EXPECT_EQ(edits, 1);
-  advance(800);                     // the card has settled at the new page's height
+  // The new page's height reaches the card only through a layout pass, so
+  // step frame by frame (each step lays out) until the card has settled.
+  for (int frame = 0; frame < 50; ++frame) advance(16);
   click(in_frame("footerButton"));  // "Hide window" on the host's room
   EXPECT_FALSE(bridge().dialog_open());
   EXPECT_EQ(closes, 0);
