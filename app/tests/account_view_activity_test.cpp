@@ -58,7 +58,7 @@ TEST(AccountViewActivity, CountsLevelsAndTheWindowEdges) {
   auto add = [&](QDate day, int times, QTime time = QTime(12, 0)) {
     for (int i = 0; i < times; ++i) entries.push_back(launch(at(day, time)));
   };
-  add(grid, 1, QTime(0, 0));  // local midnight of the grid start counts
+  add(grid, 1, QTime(0, 0));                             // local midnight of the grid start counts
   entries.push_back(launch(at(grid, QTime(0, 0)) - 1));  // a second earlier does not
   add(grid.addDays(1), 2);
   add(grid.addDays(2), 3);
@@ -107,8 +107,10 @@ TEST(AccountViewActivity, RecentLaunchesNewestFirstCappedAndNamed) {
   EXPECT_EQ(chart.recent.front().instance, QStringLiteral("Old World"));
 
   // The relative-date kinds, and an instance nobody knows by its id.
-  entries = {launch(at(today, QTime(14, 30)), "gone"), launch(at(today, QTime(11, 0))),
-             launch(at(today.addDays(-1))), launch(at(QDate(2025, 1, 20))),
+  entries = {launch(at(today, QTime(14, 30)), "gone"),
+             launch(at(today, QTime(11, 0))),
+             launch(at(today.addDays(-1))),
+             launch(at(QDate(2025, 1, 20))),
              launch(at(QDate(2024, 12, 24))),
              launch(std::numeric_limits<std::uint64_t>::max())};
   chart = av::build_chart(entries, names, clock_at(today), kZone);
@@ -116,9 +118,9 @@ TEST(AccountViewActivity, RecentLaunchesNewestFirstCappedAndNamed) {
     const char* when;
     int hours, month, day, year;
   };
-  const std::vector<Row> expected{{"never", 0, 0, 0, 0},        {"just-now", 0, 0, 0, 0},
-                                  {"hours-ago", 4, 0, 0, 0},    {"yesterday", 0, 0, 0, 0},
-                                  {"month-day", 0, 1, 20, 0},   {"year-month-day", 0, 12, 24, 2024}};
+  const std::vector<Row> expected{{"never", 0, 0, 0, 0},      {"just-now", 0, 0, 0, 0},
+                                  {"hours-ago", 4, 0, 0, 0},  {"yesterday", 0, 0, 0, 0},
+                                  {"month-day", 0, 1, 20, 0}, {"year-month-day", 0, 12, 24, 2024}};
   ASSERT_EQ(chart.recent.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const auto& row = chart.recent[i];

@@ -177,7 +177,8 @@ class AccountViewTest : public ::testing::Test {
 
 TEST_F(AccountViewTest, EveryCallbackHasAHandler) {
   start();
-  EXPECT_TRUE(bridge().missing_handlers().isEmpty()) << bridge().missing_handlers().join(",").toStdString();
+  EXPECT_TRUE(bridge().missing_handlers().isEmpty())
+      << bridge().missing_handlers().join(",").toStdString();
   EXPECT_TRUE(DeleteAccountConfirmBridge::get().missing_handlers().isEmpty());
 }
 
@@ -233,7 +234,8 @@ TEST_F(AccountViewTest, ShowsTheCurrentAccountOrTheFirstStoredOne) {
   EXPECT_EQ(std::tuple(bridge().added_year(), bridge().added_month(), bridge().added_day()),
             std::tuple(2025, 4, 2));
   EXPECT_NE(read_text(home_.root() / "config.toml").find("Ygg_Player"), std::string::npos);
-  EXPECT_EQ(config_->get().current_account->key(), "yggdrasil-11112222-3333-4444-5555-666677778888");
+  EXPECT_EQ(config_->get().current_account->key(),
+            "yggdrasil-11112222-3333-4444-5555-666677778888");
 
   // An unknown key changes nothing.
   bridge().select_account(QStringLiteral("offline-00000000-0000-4000-8000-000000000000"));
@@ -242,8 +244,8 @@ TEST_F(AccountViewTest, ShowsTheCurrentAccountOrTheFirstStoredOne) {
   // A slow answer for an account that is no longer shown is dropped.
   server.service().inject("/api/yggdrasil", {.delay = std::chrono::milliseconds(300), .times = 1});
   bridge().select_account(QStringLiteral("yggdrasil-11112222-3333-4444-5555-666677778888"));
-  bridge().select_account(QString::fromStdString(
-      account::Account(microsoft("Steve_MS", expiry)).key()));
+  bridge().select_account(
+      QString::fromStdString(account::Account(microsoft("Steve_MS", expiry)).key()));
   settle(600);
   EXPECT_EQ(bridge().auth_service(), QString());
 
@@ -285,8 +287,9 @@ TEST_F(AccountViewTest, ActivityOfTheShownAccountFromTheStatisticsFile) {
     entries.push_back({{Kind::Offline, uuid}, "survival", at(QDate(2025, 4, 1), QTime(10, i))});
   entries.push_back({{Kind::Offline, uuid}, "deleted", at(QDate(2025, 4, 2), QTime(14, 30))});
   entries.push_back({{Kind::Microsoft, uuid}, "survival", at(QDate(2025, 4, 2), QTime(9, 0))});
-  entries.push_back(
-      {{Kind::Offline, "a1b2c3d4-0000-4000-8000-000000000002"}, "survival", at(QDate(2025, 4, 2), {})});
+  entries.push_back({{Kind::Offline, "a1b2c3d4-0000-4000-8000-000000000002"},
+                     "survival",
+                     at(QDate(2025, 4, 2), {})});
   ASSERT_TRUE(statistics::write_entries(launcher_, entries));
   open_and_load();
   EXPECT_EQ(bridge().activity_total(), 4);
@@ -326,8 +329,8 @@ class AccountViewCapesTest : public AccountViewTest {
                                {"state", "INACTIVE"},
                                {"url", microsoft_.texture_url("blue")},
                                {"alias", "Blue"}}}}});
-    auto account = microsoft("Steve_MS", static_cast<std::uint64_t>(kNow.toSecsSinceEpoch()) +
-                                             30 * 86400);
+    auto account =
+        microsoft("Steve_MS", static_cast<std::uint64_t>(kNow.toSecsSinceEpoch()) + 30 * 86400);
     account.expires_at = static_cast<std::uint64_t>(QDateTime::currentSecsSinceEpoch()) + 86400;
     account.profile.capes = {{"Red", "cape-red", "ACTIVE", data_url(red)},
                              {"Blue", "cape-blue", "INACTIVE", data_url(blue)},
@@ -469,9 +472,9 @@ TEST_F(AccountViewTest, SkinsThroughTheChooser) {
   bridge().skin_action(QStringLiteral("set"));
   auto stored_skin = [&] { return stores().load<account::OfflineAccount>().value().at(0).skin; };
   ASSERT_TRUE(wait_for([&] { return stored_skin().has_value(); }));
-  EXPECT_EQ(*stored_skin(), "data:image/png;base64," +
-                                shared::base64::encode(read_text(jpeg),
-                                                       shared::base64::Padding::Canonical));
+  EXPECT_EQ(*stored_skin(),
+            "data:image/png;base64," +
+                shared::base64::encode(read_text(jpeg), shared::base64::Padding::Canonical));
   ASSERT_TRUE(wait_for([] { return bridge().offline_with_skin(); }));
   EXPECT_TRUE(bridge().skin_saveable());
 
@@ -484,9 +487,9 @@ TEST_F(AccountViewTest, SkinsThroughTheChooser) {
   bridge().skin_action(QStringLiteral("set"));
   EXPECT_TRUE(log_.contains(kTarget, big.string()));
   settle();
-  EXPECT_EQ(*stored_skin(), "data:image/png;base64," +
-                                shared::base64::encode(read_text(jpeg),
-                                                       shared::base64::Padding::Canonical));
+  EXPECT_EQ(*stored_skin(),
+            "data:image/png;base64," +
+                shared::base64::encode(read_text(jpeg), shared::base64::Padding::Canonical));
 
   // "clear" removes it.
   bridge().skin_action(QStringLiteral("clear"));

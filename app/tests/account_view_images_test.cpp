@@ -92,15 +92,14 @@ TEST(AccountViewSkin, FrontViewPartsModelsAndScale) {
     int x, y;
     QRgb colour;
   };
-  for (auto [x, y, colour] : {Case{16, 0, qRgba(200, 150, 100, 255)},   // face at texel (4, 0)
-                              Case{47, 31, qRgba(200, 150, 100, 255)},  // its last pixel
-                              Case{16, 32, qRgba(40, 90, 200, 255)},    // body
-                              Case{0, 32, qRgba(200, 40, 40, 255)},     // right arm, 4 wide
-                              Case{15, 79, qRgba(200, 40, 40, 255)},
-                              Case{48, 32, qRgba(40, 200, 40, 255)},  // left arm
-                              Case{16, 80, qRgba(60, 60, 160, 255)},  // right leg
-                              Case{32, 80, qRgba(60, 160, 160, 255)},
-                              Case{0, 0, 0u}}) {
+  for (auto [x, y, colour] :
+       {Case{16, 0, qRgba(200, 150, 100, 255)},   // face at texel (4, 0)
+        Case{47, 31, qRgba(200, 150, 100, 255)},  // its last pixel
+        Case{16, 32, qRgba(40, 90, 200, 255)},    // body
+        Case{0, 32, qRgba(200, 40, 40, 255)},     // right arm, 4 wide
+        Case{15, 79, qRgba(200, 40, 40, 255)}, Case{48, 32, qRgba(40, 200, 40, 255)},  // left arm
+        Case{16, 80, qRgba(60, 60, 160, 255)},                                         // right leg
+        Case{32, 80, qRgba(60, 160, 160, 255)}, Case{0, 0, 0u}}) {
     EXPECT_EQ(at(classic, x, y), colour) << x << "," << y;
   }
   // Slim arms are three texels wide and start one texel in.
@@ -134,7 +133,7 @@ TEST(AccountViewSkin, FrontViewPartsModelsAndScale) {
 TEST(AccountViewSkin, OverlayMixesAndTransparentTexelsChangeNothing) {
   QImage image = coloured_skin(1, false);
   paint(image, 40, 8, 8, 8, qRgba(0, 0, 255, 128));  // half-transparent hat
-  paint(image, 20, 36, 8, 12, 0);                     // an empty jacket
+  paint(image, 20, 36, 8, 12, 0);                    // an empty jacket
   const QImage front = skin::render_front(image, false);
   // 128/255 of blue over the face: channels mixed half and half, opaque.
   const QRgb mixed = at(front, 20, 4);
@@ -151,9 +150,9 @@ TEST(AccountViewSkin, OverlayMixesAndTransparentTexelsChangeNothing) {
 }
 
 TEST(AccountViewSkin, CapeCheckAndPreview) {
-  for (auto [w, h, passes] : {std::tuple{64, 32, true}, std::tuple{128, 64, true},
-                              std::tuple{64, 64, false}, std::tuple{96, 48, false},
-                              std::tuple{0, 0, false}, std::tuple{22, 17, false}}) {
+  for (auto [w, h, passes] :
+       {std::tuple{64, 32, true}, std::tuple{128, 64, true}, std::tuple{64, 64, false},
+        std::tuple{96, 48, false}, std::tuple{0, 0, false}, std::tuple{22, 17, false}}) {
     EXPECT_EQ(skin::cape_row(texture(w, h)).has_value(), passes) << w << "x" << h;
   }
   QImage cape = texture(64, 32);

@@ -19,6 +19,7 @@
 #include "testing/fake_yggdrasil.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/http.hpp"
+#include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
@@ -30,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace av = ui::overlays::account_view;
+namespace avatar = ui::components::account_avatar;
 using ui::globals::AccountViewBridge;
 using widget_gallery::Page;
 
@@ -63,6 +65,15 @@ class AccountViewMarkup : public ::testing::Test {
     auto& clock = ui::globals::ClockBridge::get();
     clock.on_now_ms([this] { return now_; });
     clock.on_recent_input([] { return false; });
+    // The image operations the program's wiring registers.
+    auto& images = ui::globals::AvatarImageBridge::get();
+    images.on_round_corners([](QImage image, double radius, double size) {
+      return avatar::round_corners(image, static_cast<float>(radius), static_cast<float>(size));
+    });
+    images.on_image_shadow([](QImage image, double blur, double offset, double margin, QColor c) {
+      return avatar::image_shadow(image, static_cast<float>(blur), static_cast<float>(offset),
+                                  static_cast<float>(margin), c);
+    });
     ui::globals::DropdownPopupState::get().set_open(false);
     ui::globals::DialogFlags::get().set_account_add_open(false);
     AccountViewBridge::get().set_open(false);
@@ -98,7 +109,8 @@ class AccountViewMarkup : public ::testing::Test {
       for (int t = 0; t < times % 6; ++t) {
         entries.push_back({{Kind::Microsoft, "a01e3843-e521-3998-958a-f459800e4d11"},
                            day % 3 == 0 ? "survival" : "creative",
-                           static_cast<std::uint64_t>(kNow.addDays(-day).addSecs(-600 * t - 3600).toSecsSinceEpoch())});
+                           static_cast<std::uint64_t>(
+                               kNow.addDays(-day).addSecs(-600 * t - 3600).toSecsSinceEpoch())});
       }
     }
     fs::create_directories(launcher_);
@@ -124,9 +136,9 @@ class AccountViewMarkup : public ::testing::Test {
   }
 
   void open() {
-    page_ = std::make_unique<Page>(QStringLiteral("GameViewPopupPage.qml"),
-                                   QVariantMap{{QStringLiteral("view_width"), 1280},
-                                               {QStringLiteral("view_height"), 800}});
+    page_ = std::make_unique<Page>(
+        QStringLiteral("GameViewPopupPage.qml"),
+        QVariantMap{{QStringLiteral("view_width"), 1280}, {QStringLiteral("view_height"), 800}});
     ASSERT_TRUE(page_->errors().isEmpty()) << page_->errors().toStdString();
     ASSERT_TRUE(page_->show());
     ui::globals::GameViewBridge::get().open_account_view();
@@ -163,7 +175,8 @@ TEST_F(AccountViewMarkup, MicrosoftAccountWithChartAndCapes) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->width(), 1080);
   EXPECT_EQ(view->height(), 800);
-  EXPECT_EQ(find("accountViewTitle")->property("text").toString(), QStringLiteral("Account details"));
+  EXPECT_EQ(find("accountViewTitle")->property("text").toString(),
+            QStringLiteral("Account details"));
   EXPECT_EQ(find("playerName")->property("text").toString(), QStringLiteral("Steve_MS"));
 
   // The heat map: a year of cells, 13 px apart, the last column's Saturday
@@ -212,7 +225,8 @@ TEST_F(AccountViewMarkup, CellGeometryAndColours) {
   // Level 4 on the last Saturday of a full year: (52, 6) at (676, 94) in full green.
   auto& cells = AccountViewBridge::get().activity_cells();
   std::vector<ui::models::ActivityCell> rows;
-  for (int i = 0; i < 371; ++i) rows.push_back({.week = i / 7, .weekday = i % 7, .level = i == 370 ? 4 : 0});
+  for (int i = 0; i < 371; ++i)
+    rows.push_back({.week = i / 7, .weekday = i % 7, .level = i == 370 ? 4 : 0});
   cells.set_rows(rows);
   page_->settle();
   auto all = Page::find_all(find("chartCanvas"), QStringLiteral("activityCell"));
@@ -235,13 +249,15 @@ TEST_F(AccountViewMarkup, OtherKindsAndNoAccount) {
       [] { return AccountViewBridge::get().auth_service() == QStringLiteral("Fake Yggdrasil"); }));
   page_->settle();
   auto* auth = Page::find_in(find("authFact"), QStringLiteral("factText"));
-  EXPECT_EQ(auth->property("text").toString(), QStringLiteral("Fake Yggdrasil (third-party Yggdrasil)"));
+  EXPECT_EQ(auth->property("text").toString(),
+            QStringLiteral("Fake Yggdrasil (third-party Yggdrasil)"));
   shot("account-view-yggdrasil.png");
 
   show_account("offline-a1b2c3d4-0000-4000-8000-000000000001");
   EXPECT_EQ(auth->property("text").toString(), QStringLiteral("No auth service (offline account)"));
-  EXPECT_EQ(Page::find_in(find("dateFact"), QStringLiteral("factText"))->property("text").toString(),
-            QStringLiteral("Never"));
+  EXPECT_EQ(
+      Page::find_in(find("dateFact"), QStringLiteral("factText"))->property("text").toString(),
+      QStringLiteral("Never"));
   // Outside text shows literally.
   EXPECT_EQ(find("playerName")->property("textFormat").toInt(), Qt::PlainText);
   EXPECT_NE(find("noCapesText"), nullptr);
@@ -258,7 +274,8 @@ TEST_F(AccountViewMarkup, OtherKindsAndNoAccount) {
   page_->settle();
   EXPECT_EQ(find("accountDetailsPanel"), nullptr);
   ASSERT_NE(find("noAccountCard"), nullptr);
-  EXPECT_EQ(find("noAccountTitle")->property("text").toString(), QStringLiteral("No account selected"));
+  EXPECT_EQ(find("noAccountTitle")->property("text").toString(),
+            QStringLiteral("No account selected"));
   shot("account-view-no-account.png");
   QTest::mouseClick(&page_->view(), Qt::LeftButton, {},
                     find("addButton")->mapToScene(QPointF(20, 15)).toPoint());
@@ -270,18 +287,26 @@ TEST_F(AccountViewMarkup, SwitcherLongNameAndLanguages) {
       {{.name = std::string(60, 'W'), .uuid = id("a1b2c3d4-0000-4000-8000-000000000001")}}));
   // The switcher's rows, as the game view lists them.
   ui::globals::GameViewBridge::get().accounts().set_rows(
-      {{.value = "microsoft-a01e3843-e521-3998-958a-f459800e4d11", .detail = "Microsoft", .label = "Steve_MS"},
-       {.value = "offline-a1b2c3d4-0000-4000-8000-000000000001", .detail = "Offline", .label = "WWWW"},
-       {.value = "yggdrasil-11112222-3333-4444-5555-666677778888", .detail = "Yggdrasil", .label = "Ygg_Player"}});
+      {{.value = "microsoft-a01e3843-e521-3998-958a-f459800e4d11",
+        .detail = "Microsoft",
+        .label = "Steve_MS"},
+       {.value = "offline-a1b2c3d4-0000-4000-8000-000000000001",
+        .detail = "Offline",
+        .label = "WWWW"},
+       {.value = "yggdrasil-11112222-3333-4444-5555-666677778888",
+        .detail = "Yggdrasil",
+        .label = "Ygg_Player"}});
   open();
   show_account("offline-a1b2c3d4-0000-4000-8000-000000000001");
   auto* name = find("playerName");
   auto* button = find("switchButton");
   EXPECT_TRUE(name->property("truncated").toBool());
   EXPECT_DOUBLE_EQ(button->x(), name->x() + name->width() + 8);
-  EXPECT_LE(button->mapToScene(QPointF(36, 0)).x(), find("headerBand")->mapToScene(QPointF(1080, 0)).x());
+  EXPECT_LE(button->mapToScene(QPointF(36, 0)).x(),
+            find("headerBand")->mapToScene(QPointF(1080, 0)).x());
 
-  QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, button->mapToScene(QPointF(18, 15)).toPoint());
+  QTest::mouseClick(&page_->view(), Qt::LeftButton, {},
+                    button->mapToScene(QPointF(18, 15)).toPoint());
   page_->settle();
   auto& popup = ui::globals::DropdownPopupState::get();
   ASSERT_TRUE(popup.open());
@@ -298,8 +323,10 @@ TEST_F(AccountViewMarkup, SwitcherLongNameAndLanguages) {
   EXPECT_TRUE(ui::globals::DialogFlags::get().account_add_open());
   EXPECT_EQ(selected.count(), 0);
   // A second click on the button closes the popup it opened.
-  QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, button->mapToScene(QPointF(18, 15)).toPoint());
-  QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, button->mapToScene(QPointF(18, 15)).toPoint());
+  QTest::mouseClick(&page_->view(), Qt::LeftButton, {},
+                    button->mapToScene(QPointF(18, 15)).toPoint());
+  QTest::mouseClick(&page_->view(), Qt::LeftButton, {},
+                    button->mapToScene(QPointF(18, 15)).toPoint());
   EXPECT_FALSE(popup.open());
 
   show_account("microsoft-a01e3843-e521-3998-958a-f459800e4d11");

@@ -17,9 +17,9 @@ TEST(AccountViewRules, ActivityColoursSetTheAlpha) {
     int level;
     QRgb expected;
   };
-  for (auto [level, expected] : {Case{-3, 0x336C7086}, Case{0, 0x336C7086}, Case{1, 0x40A6E3A1},
-                                 Case{2, 0x73A6E3A1}, Case{3, 0xB3A6E3A1}, Case{4, 0xC0A6E3A1},
-                                 Case{9, 0xC0A6E3A1}}) {
+  for (auto [level, expected] :
+       {Case{-3, 0x336C7086}, Case{0, 0x336C7086}, Case{1, 0x40A6E3A1}, Case{2, 0x73A6E3A1},
+        Case{3, 0xB3A6E3A1}, Case{4, 0xC0A6E3A1}, Case{9, 0xC0A6E3A1}}) {
     EXPECT_EQ(w::activity_color(level, overlay0, green).rgba(), expected) << level;
   }
 }
@@ -44,8 +44,7 @@ TEST(AccountViewRules, StripWheelTable) {
       {0, -40, true, false, false, true, -40},  // with Shift the strip takes it
       {0, -40, false, true, false, true, -40},  // or with Control
       {0, -40, true, false, true, false, 0},    // never from a touchpad
-      {-30, 10, false, false, false, true, -30},
-      {-30, 10, false, false, true, true, -30},
+      {-30, 10, false, false, false, true, -30}, {-30, 10, false, false, true, true, -30},
       {5, 5, true, false, true, false, 0},  // a tie is not sideways
       {5, 5, true, false, false, true, 5},
   };

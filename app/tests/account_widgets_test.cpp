@@ -69,8 +69,9 @@ TEST(AccountWidgets, CheckBoxColoursTickAndClicks) {
   auto* off = page.find("boxOff");
   auto* on = page.find("boxOn");
   EXPECT_EQ(colour(part(off, "box"), "color").alpha(), 0);
-  EXPECT_EQ(part(off, "box")->property("border").value<QObject*>()->property("color").value<QColor>(),
-            theme->property("overlay0").value<QColor>());
+  EXPECT_EQ(
+      part(off, "box")->property("border").value<QObject*>()->property("color").value<QColor>(),
+      theme->property("overlay0").value<QColor>());
   EXPECT_EQ(part(off, "tick"), nullptr);
   EXPECT_EQ(colour(part(on, "box"), "color"), accent);
   ASSERT_NE(part(on, "tick"), nullptr);
@@ -80,8 +81,9 @@ TEST(AccountWidgets, CheckBoxColoursTickAndClicks) {
   auto* hover = page.find("boxHover");
   QTest::mouseMove(&page.view(), hover->mapToScene(QPointF(9, 9)).toPoint());
   clock.advance_by(200);
-  EXPECT_EQ(part(hover, "box")->property("border").value<QObject*>()->property("color").value<QColor>(),
-            theme->property("subtext0").value<QColor>());
+  EXPECT_EQ(
+      part(hover, "box")->property("border").value<QObject*>()->property("color").value<QColor>(),
+      theme->property("subtext0").value<QColor>());
 
   // A click only reports; the owning host flips the state. The tick shows at once,
   // the fill fades in over 150 ms; unchecking drops the tick at once.

@@ -25,8 +25,8 @@ std::vector<models::ActivityMonthRow> month_labels(QDate grid_start, int weeks) 
   for (int week = 1; week <= weeks; ++week) {
     if (week < weeks && week_month(grid_start, week) == week_month(grid_start, run_start)) continue;
     if (week - run_start >= 2) {
-      labels.push_back(
-          {.month = grid_start.addDays(static_cast<qint64>(run_start) * 7).month(), .week = run_start});
+      labels.push_back({.month = grid_start.addDays(static_cast<qint64>(run_start) * 7).month(),
+                        .week = run_start});
     }
     run_start = week;
   }
@@ -54,13 +54,13 @@ std::vector<models::ActivityEntryRow> recent_rows(
             ? std::nullopt
             : std::optional<std::uint64_t>(entry.launch_at_unix_secs * 1000);
     const auto when = views::game::last_played_text(ms, now, zone);
-    rows.push_back({.when = when.kind,
-                    .instance = QString::fromStdString(name != names.end() ? name->second
-                                                                           : entry.instance_id),
-                    .day = when.day,
-                    .hours = when.hours,
-                    .month = when.month,
-                    .year = when.year});
+    rows.push_back(
+        {.when = when.kind,
+         .instance = QString::fromStdString(name != names.end() ? name->second : entry.instance_id),
+         .day = when.day,
+         .hours = when.hours,
+         .month = when.month,
+         .year = when.year});
   }
   return rows;
 }

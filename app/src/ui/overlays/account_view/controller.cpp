@@ -240,9 +240,8 @@ void AccountViewController::fill_skin_preview(const account::Account& account) {
   const bool own = image.has_value();
   if (own) {
     const auto* ms = std::get_if<account::MicrosoftAccount>(&account);
-    slim = ms != nullptr && !ms->profile.skins.empty()
-               ? ms->profile.skins.front().variant == "slim"
-               : skin::is_slim(*image);
+    slim = ms != nullptr && !ms->profile.skins.empty() ? ms->profile.skins.front().variant == "slim"
+                                                       : skin::is_slim(*image);
   } else if (auto index = avatar::default_skin(account.uuid_string())) {
     image = avatar::default_skin_texture(*index);
     slim = avatar::kDefaultSkins[*index].model == "slim";
@@ -335,19 +334,20 @@ void AccountViewController::save_skin() {
   if (!source || !source->starts_with("data:")) return;
   auto target = services::app_config::pick_save_file("Save skin", "skin.png");
   if (!target) return;
-  support::runtime::spawn([source = std::move(*source), target = std::move(*target)](
-                              std::stop_token) {
-    const auto comma = source.find(',');
-    const std::string_view payload =
-        comma == std::string::npos ? std::string_view(source) : std::string_view(source).substr(comma + 1);
-    auto bytes = decode_base64(payload);
-    if (!bytes) {
-      logging::error(kLogTarget, "failed to save the skin: {}", bytes.error());
-      return;
-    }
-    if (auto written = shared::write_file_atomically(target, *bytes); !written)
-      logging::error(kLogTarget, "failed to save the skin: {}", written.error().message());
-  });
+  support::runtime::spawn(
+      [source = std::move(*source), target = std::move(*target)](std::stop_token) {
+        const auto comma = source.find(',');
+        const std::string_view payload = comma == std::string::npos
+                                             ? std::string_view(source)
+                                             : std::string_view(source).substr(comma + 1);
+        auto bytes = decode_base64(payload);
+        if (!bytes) {
+          logging::error(kLogTarget, "failed to save the skin: {}", bytes.error());
+          return;
+        }
+        if (auto written = shared::write_file_atomically(target, *bytes); !written)
+          logging::error(kLogTarget, "failed to save the skin: {}", written.error().message());
+      });
 }
 
 void AccountViewController::set_skin() {
