@@ -40,10 +40,62 @@
     </message>
 </context>
 <context>
+    <name>AccountDetailsPanel</name>
+    <message>
+        <source>Delete account</source>
+        <translation>계정 삭제</translation>
+    </message>
+    <message>
+        <source>Delete from Pelmo Launcher</source>
+        <translation>Pelmo Launcher에서 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>AccountHeaderBand</name>
+    <message>
+        <source>Microsoft (auth service)</source>
+        <translation>Microsoft(인증 서비스)</translation>
+    </message>
+    <message>
+        <source>%1 (third-party Yggdrasil)</source>
+        <translation>%1(서드파티 Yggdrasil)</translation>
+    </message>
+    <message>
+        <source>No auth service (offline account)</source>
+        <translation>인증 서비스 없음(오프라인 계정)</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>없음</translation>
+    </message>
+</context>
+<context>
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountView</name>
+    <message>
+        <source>Account details</source>
+        <translation>계정 세부정보</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityBand</name>
+    <message>
+        <source>Launched this account %1 times in the past year</source>
+        <translation>지난 1년간 이 계정으로 %1회 실행했습니다</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>적음</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>많음</translation>
     </message>
 </context>
 <context>
@@ -77,6 +129,13 @@
     <message>
         <source>Cancel launch</source>
         <translation>실행 취소</translation>
+    </message>
+</context>
+<context>
+    <name>CapeSection</name>
+    <message>
+        <source>Select cape</source>
+        <translation>망토 선택</translation>
     </message>
 </context>
 <context>
@@ -126,6 +185,13 @@
     <message>
         <source>Installed: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyableText</name>
+    <message>
+        <source>Copied!</source>
+        <translation>복사됨!</translation>
     </message>
 </context>
 <context>
@@ -810,6 +876,13 @@
     </message>
 </context>
 <context>
+    <name>MonthLabel</name>
+    <message>
+        <source>%1月</source>
+        <translation>%1월</translation>
+    </message>
+</context>
+<context>
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
@@ -876,6 +949,31 @@
     <message>
         <source>Not logged in</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoAccountCard</name>
+    <message>
+        <source>Add account</source>
+        <translation>계정 추가</translation>
+    </message>
+    <message>
+        <source>No account selected</source>
+        <translation>선택된 계정 없음</translation>
+    </message>
+</context>
+<context>
+    <name>NoCapesText</name>
+    <message>
+        <source>No capes available</source>
+        <translation>사용 가능한 망토가 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>NoLaunchesText</name>
+    <message>
+        <source>No launches recorded yet</source>
+        <translation>아직 실행 기록이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1169,20 @@
     </message>
 </context>
 <context>
+    <name>RecentActivitySection</name>
+    <message>
+        <source>Recent activity</source>
+        <translation>최근 활동</translation>
+    </message>
+</context>
+<context>
+    <name>RecentLaunchRow</name>
+    <message>
+        <source>launched</source>
+        <translation>실행</translation>
+    </message>
+</context>
+<context>
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
@@ -1236,6 +1348,21 @@
     <message>
         <source>Could not load the version list</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeekdayLabel</name>
+    <message>
+        <source>Mon</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>금</translation>
     </message>
 </context>
 </TS>

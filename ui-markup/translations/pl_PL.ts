@@ -40,10 +40,62 @@
     </message>
 </context>
 <context>
+    <name>AccountDetailsPanel</name>
+    <message>
+        <source>Delete account</source>
+        <translation>Usuń konto</translation>
+    </message>
+    <message>
+        <source>Delete from Pelmo Launcher</source>
+        <translation>Usuń z Pelmo Launcher</translation>
+    </message>
+</context>
+<context>
+    <name>AccountHeaderBand</name>
+    <message>
+        <source>Microsoft (auth service)</source>
+        <translation>Microsoft (usługa uwierzytelniania)</translation>
+    </message>
+    <message>
+        <source>%1 (third-party Yggdrasil)</source>
+        <translation>%1 (Yggdrasil innej firmy)</translation>
+    </message>
+    <message>
+        <source>No auth service (offline account)</source>
+        <translation>Brak usługi uwierzytelniania (konto offline)</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nigdy</translation>
+    </message>
+</context>
+<context>
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountView</name>
+    <message>
+        <source>Account details</source>
+        <translation>Szczegóły konta</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityBand</name>
+    <message>
+        <source>Launched this account %1 times in the past year</source>
+        <translation>To konto uruchomiono %1 razy w ciągu roku</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Mniej</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
     </message>
 </context>
 <context>
@@ -77,6 +129,13 @@
     <message>
         <source>Cancel launch</source>
         <translation>Anuluj uruchamianie</translation>
+    </message>
+</context>
+<context>
+    <name>CapeSection</name>
+    <message>
+        <source>Select cape</source>
+        <translation>Wybierz pelerynę</translation>
     </message>
 </context>
 <context>
@@ -126,6 +185,13 @@
     <message>
         <source>Installed: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyableText</name>
+    <message>
+        <source>Copied!</source>
+        <translation>Skopiowano!</translation>
     </message>
 </context>
 <context>
@@ -810,6 +876,13 @@
     </message>
 </context>
 <context>
+    <name>MonthLabel</name>
+    <message>
+        <source>%1月</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
@@ -876,6 +949,31 @@
     <message>
         <source>Not logged in</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoAccountCard</name>
+    <message>
+        <source>Add account</source>
+        <translation>Dodaj konto</translation>
+    </message>
+    <message>
+        <source>No account selected</source>
+        <translation>Nie wybrano konta</translation>
+    </message>
+</context>
+<context>
+    <name>NoCapesText</name>
+    <message>
+        <source>No capes available</source>
+        <translation>Brak dostępnych peleryn</translation>
+    </message>
+</context>
+<context>
+    <name>NoLaunchesText</name>
+    <message>
+        <source>No launches recorded yet</source>
+        <translation>Brak zarejestrowanych uruchomień</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1169,20 @@
     </message>
 </context>
 <context>
+    <name>RecentActivitySection</name>
+    <message>
+        <source>Recent activity</source>
+        <translation>Ostatnia aktywność</translation>
+    </message>
+</context>
+<context>
+    <name>RecentLaunchRow</name>
+    <message>
+        <source>launched</source>
+        <translation>uruchomił</translation>
+    </message>
+</context>
+<context>
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
@@ -1236,6 +1348,21 @@
     <message>
         <source>Could not load the version list</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeekdayLabel</name>
+    <message>
+        <source>Mon</source>
+        <translation>Pon</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Śr</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Pt</translation>
     </message>
 </context>
 </TS>

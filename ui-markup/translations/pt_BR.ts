@@ -40,10 +40,62 @@
     </message>
 </context>
 <context>
+    <name>AccountDetailsPanel</name>
+    <message>
+        <source>Delete account</source>
+        <translation>Excluir conta</translation>
+    </message>
+    <message>
+        <source>Delete from Pelmo Launcher</source>
+        <translation>Excluir do Pelmo Launcher</translation>
+    </message>
+</context>
+<context>
+    <name>AccountHeaderBand</name>
+    <message>
+        <source>Microsoft (auth service)</source>
+        <translation>Microsoft (serviço de autenticação)</translation>
+    </message>
+    <message>
+        <source>%1 (third-party Yggdrasil)</source>
+        <translation>%1 (Yggdrasil de terceiros)</translation>
+    </message>
+    <message>
+        <source>No auth service (offline account)</source>
+        <translation>Sem serviço de autenticação (conta offline)</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+</context>
+<context>
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountView</name>
+    <message>
+        <source>Account details</source>
+        <translation>Detalhes da conta</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityBand</name>
+    <message>
+        <source>Launched this account %1 times in the past year</source>
+        <translation>Esta conta foi usada %1 vezes no último ano</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
     </message>
 </context>
 <context>
@@ -77,6 +129,13 @@
     <message>
         <source>Cancel launch</source>
         <translation>Cancelar inicialização</translation>
+    </message>
+</context>
+<context>
+    <name>CapeSection</name>
+    <message>
+        <source>Select cape</source>
+        <translation>Escolher capa</translation>
     </message>
 </context>
 <context>
@@ -126,6 +185,13 @@
     <message>
         <source>Installed: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyableText</name>
+    <message>
+        <source>Copied!</source>
+        <translation>Copiado!</translation>
     </message>
 </context>
 <context>
@@ -810,6 +876,13 @@
     </message>
 </context>
 <context>
+    <name>MonthLabel</name>
+    <message>
+        <source>%1月</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
@@ -876,6 +949,31 @@
     <message>
         <source>Not logged in</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoAccountCard</name>
+    <message>
+        <source>Add account</source>
+        <translation>Adicionar conta</translation>
+    </message>
+    <message>
+        <source>No account selected</source>
+        <translation>Nenhuma conta selecionada</translation>
+    </message>
+</context>
+<context>
+    <name>NoCapesText</name>
+    <message>
+        <source>No capes available</source>
+        <translation>Nenhuma capa disponível</translation>
+    </message>
+</context>
+<context>
+    <name>NoLaunchesText</name>
+    <message>
+        <source>No launches recorded yet</source>
+        <translation>Nenhum lançamento registrado</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1169,20 @@
     </message>
 </context>
 <context>
+    <name>RecentActivitySection</name>
+    <message>
+        <source>Recent activity</source>
+        <translation>Atividade recente</translation>
+    </message>
+</context>
+<context>
+    <name>RecentLaunchRow</name>
+    <message>
+        <source>launched</source>
+        <translation>iniciou</translation>
+    </message>
+</context>
+<context>
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
@@ -1236,6 +1348,21 @@
     <message>
         <source>Could not load the version list</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeekdayLabel</name>
+    <message>
+        <source>Mon</source>
+        <translation>Seg</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Qua</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Sex</translation>
     </message>
 </context>
 </TS>

@@ -40,10 +40,62 @@
     </message>
 </context>
 <context>
+    <name>AccountDetailsPanel</name>
+    <message>
+        <source>Delete account</source>
+        <translation>删除档案</translation>
+    </message>
+    <message>
+        <source>Delete from Pelmo Launcher</source>
+        <translation>从 Pelmo Launcher 中删除档案</translation>
+    </message>
+</context>
+<context>
+    <name>AccountHeaderBand</name>
+    <message>
+        <source>Microsoft (auth service)</source>
+        <translation>微软（认证服务）</translation>
+    </message>
+    <message>
+        <source>%1 (third-party Yggdrasil)</source>
+        <translation>%1（第三方 Yggdrasil）</translation>
+    </message>
+    <message>
+        <source>No auth service (offline account)</source>
+        <translation>无认证服务（离线帐户）</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从未</translation>
+    </message>
+</context>
+<context>
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountView</name>
+    <message>
+        <source>Account details</source>
+        <translation>账户详情</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityBand</name>
+    <message>
+        <source>Launched this account %1 times in the past year</source>
+        <translation>过去一年使用此账户启动 %1 次游戏</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>少</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>多</translation>
     </message>
 </context>
 <context>
@@ -77,6 +129,13 @@
     <message>
         <source>Cancel launch</source>
         <translation>取消启动</translation>
+    </message>
+</context>
+<context>
+    <name>CapeSection</name>
+    <message>
+        <source>Select cape</source>
+        <translation>选择披风</translation>
     </message>
 </context>
 <context>
@@ -126,6 +185,13 @@
     <message>
         <source>Installed: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyableText</name>
+    <message>
+        <source>Copied!</source>
+        <translation>已复制！</translation>
     </message>
 </context>
 <context>
@@ -810,6 +876,13 @@
     </message>
 </context>
 <context>
+    <name>MonthLabel</name>
+    <message>
+        <source>%1月</source>
+        <translation>%1月</translation>
+    </message>
+</context>
+<context>
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
@@ -876,6 +949,31 @@
     <message>
         <source>Not logged in</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoAccountCard</name>
+    <message>
+        <source>Add account</source>
+        <translation>添加账户</translation>
+    </message>
+    <message>
+        <source>No account selected</source>
+        <translation>未选择账户</translation>
+    </message>
+</context>
+<context>
+    <name>NoCapesText</name>
+    <message>
+        <source>No capes available</source>
+        <translation>没有可用的披风</translation>
+    </message>
+</context>
+<context>
+    <name>NoLaunchesText</name>
+    <message>
+        <source>No launches recorded yet</source>
+        <translation>暂无启动记录</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1169,20 @@
     </message>
 </context>
 <context>
+    <name>RecentActivitySection</name>
+    <message>
+        <source>Recent activity</source>
+        <translation>最近活动</translation>
+    </message>
+</context>
+<context>
+    <name>RecentLaunchRow</name>
+    <message>
+        <source>launched</source>
+        <translation>启动了</translation>
+    </message>
+</context>
+<context>
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
@@ -1236,6 +1348,21 @@
     <message>
         <source>Could not load the version list</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeekdayLabel</name>
+    <message>
+        <source>Mon</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>周五</translation>
     </message>
 </context>
 </TS>

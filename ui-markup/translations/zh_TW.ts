@@ -40,10 +40,62 @@
     </message>
 </context>
 <context>
+    <name>AccountDetailsPanel</name>
+    <message>
+        <source>Delete account</source>
+        <translation>刪除檔案</translation>
+    </message>
+    <message>
+        <source>Delete from Pelmo Launcher</source>
+        <translation>從 Pelmo Launcher 中刪除檔案</translation>
+    </message>
+</context>
+<context>
+    <name>AccountHeaderBand</name>
+    <message>
+        <source>Microsoft (auth service)</source>
+        <translation>微軟（認證服務）</translation>
+    </message>
+    <message>
+        <source>%1 (third-party Yggdrasil)</source>
+        <translation>%1（第三方 Yggdrasil）</translation>
+    </message>
+    <message>
+        <source>No auth service (offline account)</source>
+        <translation>無認證服務（離線帳戶）</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>從未</translation>
+    </message>
+</context>
+<context>
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountView</name>
+    <message>
+        <source>Account details</source>
+        <translation>帳戶詳情</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityBand</name>
+    <message>
+        <source>Launched this account %1 times in the past year</source>
+        <translation>過去一年使用此帳戶啟動 %1 次遊戲</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>少</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>多</translation>
     </message>
 </context>
 <context>
@@ -77,6 +129,13 @@
     <message>
         <source>Cancel launch</source>
         <translation>取消啟動</translation>
+    </message>
+</context>
+<context>
+    <name>CapeSection</name>
+    <message>
+        <source>Select cape</source>
+        <translation>選擇披風</translation>
     </message>
 </context>
 <context>
@@ -126,6 +185,13 @@
     <message>
         <source>Installed: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyableText</name>
+    <message>
+        <source>Copied!</source>
+        <translation>已複製！</translation>
     </message>
 </context>
 <context>
@@ -810,6 +876,13 @@
     </message>
 </context>
 <context>
+    <name>MonthLabel</name>
+    <message>
+        <source>%1月</source>
+        <translation>%1月</translation>
+    </message>
+</context>
+<context>
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
@@ -876,6 +949,31 @@
     <message>
         <source>Not logged in</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoAccountCard</name>
+    <message>
+        <source>Add account</source>
+        <translation>新增帳戶</translation>
+    </message>
+    <message>
+        <source>No account selected</source>
+        <translation>未選擇帳戶</translation>
+    </message>
+</context>
+<context>
+    <name>NoCapesText</name>
+    <message>
+        <source>No capes available</source>
+        <translation>沒有可用的披風</translation>
+    </message>
+</context>
+<context>
+    <name>NoLaunchesText</name>
+    <message>
+        <source>No launches recorded yet</source>
+        <translation>暫無啟動記錄</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1169,20 @@
     </message>
 </context>
 <context>
+    <name>RecentActivitySection</name>
+    <message>
+        <source>Recent activity</source>
+        <translation>最近活動</translation>
+    </message>
+</context>
+<context>
+    <name>RecentLaunchRow</name>
+    <message>
+        <source>launched</source>
+        <translation>啟動了</translation>
+    </message>
+</context>
+<context>
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
@@ -1236,6 +1348,21 @@
     <message>
         <source>Could not load the version list</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeekdayLabel</name>
+    <message>
+        <source>Mon</source>
+        <translation>週一</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>週三</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>週五</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/components/background/controller.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/overlays/account_view/controller.hpp"
 #include "ui/overlays/content/wiring.hpp"
 #include "ui/overlays/content/world_map/wiring.hpp"
 #include "ui/overlays/dialogs/create_instance/create_instance.hpp"
@@ -56,9 +57,6 @@ void wiring(const Wiring&) {}
 namespace views::game {
 void wiring(const Wiring& wiring);  // ui/views/game/wiring.cpp
 }  // namespace views::game
-namespace overlays::account_view {
-void wiring(const Wiring&) {}  // with the delete-account confirmation
-}  // namespace overlays::account_view
 namespace views::launch {
 void wiring(const Wiring& wiring) {
   if (wiring.app == nullptr) return;

@@ -36,8 +36,10 @@ std::expected<T, Error> read_member(const json_form::Node& root, std::string_vie
 }
 
 // The image bytes whatever the status, up to the size of a Yggdrasil texture; a
-// larger image or a failed request keeps the address.
+// larger image, a failed request or an address that is not http(s) (a file or
+// another scheme the HTTP library would follow) keeps the address.
 void embed_image(shared::HttpClient& http, std::string& url, std::stop_token stop) {
+  if (!account::detail::is_web_url(url)) return;
   if (auto image = account::detail::fetch_image(http, url, kTarget, stop)) {
     url = shared::base64::png_data_url(*image);
   }

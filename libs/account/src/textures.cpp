@@ -8,6 +8,7 @@
 #include "logging/log.hpp"
 #include "shared/base64.hpp"
 #include "shared/http_client.hpp"
+#include "shared/text.hpp"
 
 namespace account {
 namespace {
@@ -92,6 +93,11 @@ ProfileProperty rewrite_textures(const ProfileProperty& property,
 }  // namespace yggdrasil
 
 namespace detail {
+bool is_web_url(std::string_view url) {
+  return shared::text::iequals(url.substr(0, 7), "http://") ||
+         shared::text::iequals(url.substr(0, 8), "https://");
+}
+
 std::optional<std::string> fetch_image(shared::HttpClient& http, const std::string& url,
                                        std::string_view log_target, std::stop_token stop,
                                        const std::function<bool(const std::string&)>& hop_allowed) {

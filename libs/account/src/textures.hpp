@@ -20,6 +20,10 @@ ProfileProperty rewrite_textures(const ProfileProperty& property,
 
 namespace account::detail {
 
+// Whether `url` starts with "http://" or "https://" (any case): the only
+// addresses images are fetched from.
+bool is_web_url(std::string_view url);
+
 // The body of a GET of `url` whatever its status, when it is no larger than
 // yggdrasil::kMaxTextureBytes; nothing when the request fails or the image is too
 // large (logged under `log_target`). `hop_allowed`, when given, must accept the

@@ -57,10 +57,7 @@ nlohmann::ordered_json token_body(std::string_view access_token, std::string_vie
   return {{"accessToken", access_token}, {"clientToken", client_token}};
 }
 
-bool is_web_url(std::string_view url) {
-  return shared::text::iequals(url.substr(0, 7), "http://") ||
-         shared::text::iequals(url.substr(0, 8), "https://");
-}
+using account::detail::is_web_url;
 
 bool same_host(std::string_view a, std::string_view b) {
   return shared::text::iequals(a, b);

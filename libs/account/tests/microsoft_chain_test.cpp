@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <thread>
 
 #include "account/microsoft.hpp"
@@ -237,6 +239,25 @@ TEST(MicrosoftProfile, ImagesPastTheTextureLimitKeepTheirAddress) {
     const std::string expected = c.embedded ? png_data_url(bytes) : fake.texture_url(name);
     EXPECT_EQ(profile->skins.at(0).url, expected) << c.size;
     EXPECT_EQ(profile->capes.at(0).url, expected) << c.size;
+  }
+}
+
+TEST(MicrosoftProfile, OnlyWebAddressesAreFetched) {
+  pelmo_testing::TempHome home;
+  const auto secret = home.root() / "secret.png";
+  std::ofstream(secret) << "not for the profile";
+  for (const std::string& url : {"file://" + secret.string(), std::string("ftp://127.0.0.1/x.png"),
+                                 std::string("data:text/plain,x")}) {
+    nlohmann::json reply = {
+        {"id", FakeMicrosoft::kProfileId},
+        {"name", "Alex"},
+        {"skins",
+         {{{"id", "s"}, {"state", "ACTIVE"}, {"url", url}, {"textureKey", "k"}, {"variant", ""}}}},
+        {"capes", {{{"id", "c"}, {"state", "ACTIVE"}, {"url", url}, {"alias", "c"}}}}};
+    auto profile = ms::account_profile_step::read_profile(account_test::http(), reply);
+    ASSERT_TRUE(profile.has_value()) << profile.error().message();
+    EXPECT_EQ(profile->skins.at(0).url, url);
+    EXPECT_EQ(profile->capes.at(0).url, url);
   }
 }
 

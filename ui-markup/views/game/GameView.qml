@@ -2,6 +2,7 @@ import QtQuick
 import Pelmo
 import "../../widgets"
 import "../../overlays/instance_settings"
+import "../../overlays/account_view"
 
 // The game view: the selected instance's header on the left, the instance
 // list on the right, the action bar along the bottom and eight overlay pages
@@ -332,8 +333,11 @@ Item {
         height: view.height
         open: view.account_view_open
         panel_width: Math.max(0, view.width - 200)
-        panel_color: Qt.tint(Theme.base, Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 0.1))
+        panel_color: AccountViewRules.mix(Theme.base, Theme.lavender, 0.9)
         onClose_requested: AccountViewBridge.close()
-        PageStandIn { page_name: qsTr("Account") }
+        AccountView {
+            width: Math.max(0, view.width - 200)
+            height: view.height
+        }
     }
 }

@@ -69,21 +69,32 @@ class AccountAddBridge : public Global {
 class AccountViewBridge : public Global {
   Q_OBJECT
   PELMO_GLOBAL(AccountViewBridge)
+  // The latest launches with the account, newest first.
+  PELMO_LIST(ActivityEntryRow, recent_launches)
+  PELMO_PROPERTY(AccountViewBridge, bool, no_recent_launches, true)
   PELMO_PROPERTY(AccountViewBridge, QString, auth_service, QString())
   PELMO_IMAGE_PROPERTY(AccountViewBridge, avatar)
   PELMO_PROPERTY(AccountViewBridge, bool, offline_with_skin, false)
+  // The preview shows the account's own skin and it is a "data:" URL.
+  PELMO_PROPERTY(AccountViewBridge, bool, skin_saveable, false)
   PELMO_PROPERTY(AccountViewBridge, bool, is_offline, false)
   PELMO_PROPERTY(AccountViewBridge, bool, cape_busy, false)
   PELMO_LIST(CapeRow, capes)
+  PELMO_PROPERTY(AccountViewBridge, int, activity_total, 0)
+  // One cell per day of the chart, in day order.
+  PELMO_LIST(ActivityCell, activity_cells)
   PELMO_PROPERTY(AccountViewBridge, bool, has_account, false)
   PELMO_PROPERTY(AccountViewBridge, bool, has_skin_preview, false)
   PELMO_PROPERTY(AccountViewBridge, QString, account_kind, QString())
+  PELMO_LIST(ActivityMonthRow, activity_months)
   PELMO_PROPERTY(AccountViewBridge, QString, player_name, QString())
   PELMO_PROPERTY(AccountViewBridge, int, added_day, 0)
   PELMO_PROPERTY(AccountViewBridge, int, added_month, 0)
   PELMO_PROPERTY(AccountViewBridge, int, added_year, 0)
   PELMO_PROPERTY(AccountViewBridge, QString, added_date_kind, QStringLiteral("never"))
   PELMO_IMAGE_PROPERTY(AccountViewBridge, skin_preview)
+  PELMO_PROPERTY(AccountViewBridge, bool, activity_ready, false)
+  PELMO_PROPERTY(AccountViewBridge, int, activity_weeks, 0)
   PELMO_PROPERTY(AccountViewBridge, QString, uuid, QString())
   PELMO_PROPERTY(AccountViewBridge, QString, account_id, QString())
   PELMO_PROPERTY(AccountViewBridge, bool, open, false)

@@ -518,15 +518,24 @@ struct DropdownExtraRow {
   bool operator==(const DropdownExtraRow&) const = default;
 };
 
+// One recent launch: the instance's name and when, as a relative-date kind
+// ("just-now", "hours-ago", "yesterday", "month-day", "year-month-day", "never")
+// with the numbers that kind uses (the others 0).
 struct ActivityEntryRow {
   Q_GADGET
+  Q_PROPERTY(QString when MEMBER when)
   Q_PROPERTY(QString instance MEMBER instance)
-  Q_PROPERTY(QString date MEMBER date)
-  Q_PROPERTY(int seconds MEMBER seconds)
+  Q_PROPERTY(int day MEMBER day)
+  Q_PROPERTY(int hours MEMBER hours)
+  Q_PROPERTY(int month MEMBER month)
+  Q_PROPERTY(int year MEMBER year)
  public:
+  QString when = QStringLiteral("never");
   QString instance;
-  QString date;
-  int seconds = 0;
+  int day = 0;
+  int hours = 0;
+  int month = 0;
+  int year = 0;
   bool operator==(const ActivityEntryRow&) const = default;
 };
 
@@ -552,13 +561,18 @@ struct ActivityMonthRow {
   bool operator==(const ActivityMonthRow&) const = default;
 };
 
+// A cape tile; the first row of a non-empty list is the one without a cape.
 struct CapeRow {
   Q_GADGET
   Q_PROPERTY(QString id MEMBER id)
   Q_PROPERTY(QImage image MEMBER image)
+  Q_PROPERTY(bool active MEMBER active)
+  Q_PROPERTY(bool no_cape MEMBER no_cape)
  public:
   QString id;
   QImage image;
+  bool active = false;
+  bool no_cape = false;
   bool operator==(const CapeRow&) const = default;
 };
 

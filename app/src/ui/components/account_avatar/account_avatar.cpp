@@ -1,5 +1,7 @@
 #include "ui/components/account_avatar/account_avatar.hpp"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -173,8 +175,19 @@ QImage default_skin_texture(std::size_t index) {
 }
 
 std::optional<QImage> decode_image(const QByteArray& bytes) {
-  QImage image = QImage::fromData(bytes);
-  if (image.isNull()) return std::nullopt;
+  if (bytes.size() > kMaxImageBytes) return std::nullopt;
+  QBuffer buffer;
+  buffer.setData(bytes);
+  if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
+  QImageReader reader(&buffer);
+  // The header's size first: a small file may claim a picture that would not
+  // fit in memory, and no texture needs more than this.
+  const QSize size = reader.size();
+  if (size.width() > kMaxImageSide || size.height() > kMaxImageSide) return std::nullopt;
+  reader.setAllocationLimit(kAllocationLimitMb);
+  QImage image = reader.read();
+  if (image.isNull() || image.width() > kMaxImageSide || image.height() > kMaxImageSide)
+    return std::nullopt;
   return image.convertToFormat(QImage::Format_RGBA8888);
 }
 

@@ -54,7 +54,14 @@ std::optional<std::size_t> default_skin(std::string_view uuid);
 // The 64 x 64 texture of a default skin (the launcher's own artwork).
 QImage default_skin_texture(std::size_t index);
 
-// Any image format Qt reads, as 8-bit RGBA; none when the bytes do not decode.
+// Images from services and files are bounded: no more bytes than this, and no
+// side longer than kMaxImageSide (read from the header before decoding).
+inline constexpr qsizetype kMaxImageBytes = 2 * 1024 * 1024;
+inline constexpr int kMaxImageSide = 2048;
+inline constexpr int kAllocationLimitMb = 32;
+
+// Any image format Qt reads, as 8-bit RGBA; none when the bytes do not decode
+// or exceed the bounds above.
 std::optional<QImage> decode_image(const QByteArray& bytes);
 
 // The head from a skin "data:" URL, or from the UUID's default skin when there

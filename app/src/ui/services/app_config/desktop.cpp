@@ -106,6 +106,20 @@ std::vector<std::string> image_chooser_arguments(std::string_view name) {
   return {"zenity", "--file-selection", std::move(filter)};
 }
 
+std::vector<std::string> save_chooser_arguments(std::string_view title,
+                                                std::string_view file_name) {
+  return {"zenity",
+          "--file-selection",
+          "--save",
+          "--confirm-overwrite",
+          "--title=" + std::string(title),
+          "--filename=" + std::string(file_name)};
+}
+
+std::optional<std::string> pick_save_file(std::string_view title, std::string_view file_name) {
+  return run_chooser(save_chooser_arguments(title, file_name));
+}
+
 std::optional<std::string> pick_folder(const std::filesystem::path& start) {
   return run_chooser(folder_chooser_arguments(start));
 }

@@ -62,7 +62,12 @@ std::optional<std::string> pick_folder(const std::filesystem::path& start);
 // The image file chooser with `name` as the filter's name; none when cancelled.
 std::optional<std::string> pick_image_file(std::string_view name);
 
-// The zenity arguments of the two choosers.
+// The save-as chooser titled `title`, proposing `file_name`; asks before
+// replacing a file. None when cancelled.
+std::optional<std::string> pick_save_file(std::string_view title, std::string_view file_name);
+
+// The zenity arguments of the choosers.
+std::vector<std::string> save_chooser_arguments(std::string_view title, std::string_view file_name);
 std::vector<std::string> folder_chooser_arguments(const std::filesystem::path& start);
 std::vector<std::string> image_chooser_arguments(std::string_view name);
 

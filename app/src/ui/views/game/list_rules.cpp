@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace ui::views::game {
 namespace {
@@ -67,9 +68,14 @@ PlayTimeText play_time_text(std::uint64_t seconds) {
 }
 
 LastPlayed last_played_text(std::optional<std::uint64_t> ms, const QDateTime& now) {
-  if (!ms) return {};
-  auto when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(*ms)).toLocalTime();
-  auto local_now = now.toLocalTime();
+  return last_played_text(ms, now, QTimeZone::systemTimeZone());
+}
+
+LastPlayed last_played_text(std::optional<std::uint64_t> ms, const QDateTime& now,
+                            const QTimeZone& zone) {
+  if (!ms || *ms > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())) return {};
+  auto when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(*ms), zone);
+  auto local_now = now.toTimeZone(zone);
   if (!when.isValid()) return {};
   QDate day = when.date();
   QDate today = local_now.date();

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 
 #include <cstdint>
 #include <map>
@@ -39,6 +40,9 @@ struct LastPlayed {
 };
 // From milliseconds since the epoch, compared with `now` in local time.
 LastPlayed last_played_text(std::optional<std::uint64_t> ms, const QDateTime& now);
+// The same with calendar dates in `zone`.
+LastPlayed last_played_text(std::optional<std::uint64_t> ms, const QDateTime& now,
+                            const QTimeZone& zone);
 
 // Whether the instance matches the trimmed, lower-cased search text.
 bool matches_search(const instance::Instance& instance, const QString& needle);

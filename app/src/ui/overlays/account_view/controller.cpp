@@ -1,0 +1,497 @@
+#include "ui/overlays/account_view/controller.hpp"
+
+#include <QFile>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+#include "account/microsoft.hpp"
+#include "account/removal.hpp"
+#include "account/stores.hpp"
+#include "account/yggdrasil.hpp"
+#include "instance/instances.hpp"
+#include "logging/log.hpp"
+#include "shared/atomic_file.hpp"
+#include "shared/base64.hpp"
+#include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
+#include "ui/components/account_avatar/account_avatar.hpp"
+#include "ui/globals/account_bridges.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/overlays/account_view/activity.hpp"
+#include "ui/overlays/account_view/skin.hpp"
+#include "ui/services/app_config/desktop.hpp"
+#include "ui/wiring.hpp"
+
+namespace ui::overlays::account_view {
+namespace {
+
+namespace avatar = components::account_avatar;
+using globals::AccountViewBridge;
+using globals::DeleteAccountConfirmBridge;
+
+constexpr std::int64_t kDaySeconds = 86'400;
+
+AccountViewController* g_controller = nullptr;
+
+QString qs(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// The padded Base64 is tried after the unpadded form.
+std::expected<std::string, std::string> decode_base64(std::string_view text) {
+  auto bytes = shared::base64::decode(text, shared::base64::Padding::None);
+  if (bytes) return bytes;
+  return shared::base64::decode(text, shared::base64::Padding::Canonical);
+}
+
+// The local date of an instant, when it has one.
+std::optional<QDate> local_date(std::int64_t secs, const QTimeZone& zone) {
+  const auto when = QDateTime::fromSecsSinceEpoch(secs, zone);
+  if (!when.isValid()) return std::nullopt;
+  return when.date();
+}
+
+std::optional<std::int64_t> account_instant(const account::Account& account) {
+  if (const auto* ms = std::get_if<account::MicrosoftAccount>(&account)) {
+    if (ms->expires_at <= static_cast<std::uint64_t>(kDaySeconds) ||
+        ms->expires_at > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+      return std::nullopt;
+    return static_cast<std::int64_t>(ms->expires_at) - kDaySeconds;
+  }
+  if (const auto* ygg = std::get_if<account::YggdrasilAccount>(&account))
+    return static_cast<std::int64_t>(ygg->added_at / 1000);
+  return std::nullopt;
+}
+
+std::optional<QByteArray> read_bounded(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (file.size() > avatar::kMaxImageBytes) return QByteArray();  // refused below, not unread
+  return file.readAll();
+}
+
+}  // namespace
+
+std::optional<QByteArray> data_url_bytes(std::string_view url) {
+  if (!url.starts_with("data:")) return std::nullopt;
+  const auto comma = url.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const auto payload = url.substr(comma + 1);
+  if (payload.size() > static_cast<std::size_t>(avatar::kMaxImageBytes)) return std::nullopt;
+  auto bytes = decode_base64(payload);
+  if (!bytes) return std::nullopt;
+  return QByteArray::fromStdString(*bytes);
+}
+
+std::optional<std::string> preview_source(const account::Account& account) {
+  if (const auto* ms = std::get_if<account::MicrosoftAccount>(&account)) {
+    if (ms->profile.skins.empty()) return std::nullopt;
+    return ms->profile.skins.front().url;
+  }
+  if (const auto* offline = std::get_if<account::OfflineAccount>(&account)) return offline->skin;
+  return account::yggdrasil::parse_textures_property(
+      std::get<account::YggdrasilAccount>(account).profile);
+}
+
+std::vector<models::CapeRow> cape_rows(const account::Account& account) {
+  std::vector<models::CapeRow> rows;
+  const auto* ms = std::get_if<account::MicrosoftAccount>(&account);
+  if (ms == nullptr) return rows;
+  auto capes = ms->profile.capes;
+  std::ranges::stable_sort(capes, [](const account::Cape& a, const account::Cape& b) {
+    return std::tie(a.alias, a.id) < std::tie(b.alias, b.id);
+  });
+  bool any_active = false;
+  for (const auto& cape : capes) {
+    auto bytes = data_url_bytes(cape.url);
+    if (!bytes) continue;
+    auto image = avatar::decode_image(*bytes);
+    if (!image) continue;
+    auto preview = skin::cape_row(*image);
+    if (!preview) continue;
+    const bool active = cape.state == "ACTIVE";
+    any_active = any_active || active;
+    rows.push_back({.id = qs(cape.id), .image = *preview, .active = active, .no_cape = false});
+  }
+  if (!rows.empty()) rows.insert(rows.begin(), {.active = !any_active, .no_cape = true});
+  return rows;
+}
+
+statistics::AccountRef activity_ref(const account::Account& account) {
+  using Kind = statistics::AccountRef::Kind;
+  if (const auto* ms = std::get_if<account::MicrosoftAccount>(&account))
+    return {Kind::Microsoft, ms->profile.uuid.to_string()};
+  if (const auto* offline = std::get_if<account::OfflineAccount>(&account))
+    return {Kind::Offline, offline->uuid.to_string()};
+  return {Kind::Yggdrasil, std::get<account::YggdrasilAccount>(account).identifier.to_string()};
+}
+
+AccountViewController::AccountViewController(AccountViewSetup setup) : setup_(std::move(setup)) {}
+
+void AccountViewController::register_handlers() {
+  auto& bridge = AccountViewBridge::get();
+  globals::GameViewBridge::get().on_open_account_view([this] { open(); });
+  bridge.on_close([] { AccountViewBridge::get().set_open(false); });
+  bridge.on_add_account_requested([] { globals::DialogFlags::get().set_account_add_open(true); });
+  bridge.on_select_account([this](const QString& key) { select_account(key); });
+  bridge.on_skin_action([this](const QString& action) { skin_action(action); });
+  bridge.on_select_cape([this](int index) { select_cape(index); });
+  bridge.on_delete_account_requested([this] { delete_requested(); });
+  auto& confirm = DeleteAccountConfirmBridge::get();
+  confirm.on_confirm([this] { confirm_delete(); });
+  confirm.on_cancel([] { globals::DialogFlags::get().set_delete_account_open(false); });
+}
+
+std::vector<account::Account> AccountViewController::load_all() const {
+  const auto stored = account::stores::Stores(setup_.accounts_dir).load_for_view();
+  std::vector<account::Account> all;
+  for (const auto& item : stored.microsoft) all.emplace_back(item);
+  for (const auto& item : stored.offline) all.emplace_back(item);
+  for (const auto& item : stored.yggdrasil) all.emplace_back(item);
+  return all;
+}
+
+void AccountViewController::open() {
+  const auto all = load_all();
+  std::optional<account::Account> current;
+  if (setup_.config) current = setup_.config->get().current_account;
+  const bool stored =
+      current && std::ranges::any_of(all, [&](const auto& a) { return a.key() == current->key(); });
+  // The settings' copy: it may carry a token refreshed since the store was read.
+  if (stored)
+    shown_ = current;
+  else
+    shown_ = all.empty() ? std::nullopt : std::optional(all.front());
+  AccountViewBridge::get().set_open(true);
+  fill();
+}
+
+void AccountViewController::refresh() {
+  if (!AccountViewBridge::get().open()) return;
+  const auto all = load_all();
+  const bool still_stored =
+      shown_ && std::ranges::any_of(all, [&](const auto& a) { return a.key() == shown_->key(); });
+  if (!still_stored) shown_ = all.empty() ? std::nullopt : std::optional(all.front());
+  fill();
+}
+
+void AccountViewController::clear_chart() {
+  auto& bridge = AccountViewBridge::get();
+  bridge.set_activity_ready(false);
+  bridge.set_no_recent_launches(true);
+  bridge.activity_cells().set_rows({});
+  bridge.activity_months().set_rows({});
+  bridge.recent_launches().set_rows({});
+}
+
+void AccountViewController::fill() {
+  auto& bridge = AccountViewBridge::get();
+  if (!shown_) {
+    bridge.set_has_account(false);
+    clear_chart();
+    return;
+  }
+  const account::Account& account = *shown_;
+  bridge.set_has_account(true);
+  bridge.set_account_id(qs(account.key()));
+  bridge.set_player_name(qs(account.player_name()));
+  bridge.set_account_kind(qs(std::string(account.variant_name())));
+  bridge.set_uuid(qs(account.uuid_string()));
+  const bool yggdrasil = std::holds_alternative<account::YggdrasilAccount>(account);
+  bridge.set_auth_service(yggdrasil ? QStringLiteral("Yggdrasil") : QString());
+
+  std::optional<QDate> date;
+  if (auto instant = account_instant(account)) date = local_date(*instant, setup_.zone);
+  bridge.set_added_date_kind(date ? QStringLiteral("year-month-day") : QStringLiteral("never"));
+  bridge.set_added_year(date ? date->year() : 0);
+  bridge.set_added_month(date ? date->month() : 0);
+  bridge.set_added_day(date ? date->day() : 0);
+
+  bridge.set_avatar(avatar::avatar_for_account(&account, 64).value_or(QImage()));
+  fill_skin_preview(account);
+  bridge.capes().set_rows(cape_rows(account));
+  const auto* offline = std::get_if<account::OfflineAccount>(&account);
+  bridge.set_is_offline(offline != nullptr);
+  bridge.set_offline_with_skin(offline != nullptr && offline->skin.has_value());
+
+  if (yggdrasil) start_server_lookup(std::get<account::YggdrasilAccount>(account));
+  start_activity(account);
+}
+
+void AccountViewController::fill_skin_preview(const account::Account& account) {
+  auto& bridge = AccountViewBridge::get();
+  const auto source = preview_source(account);
+  std::optional<QImage> image;
+  if (source) {
+    if (auto bytes = data_url_bytes(*source)) {
+      image = avatar::decode_image(*bytes);
+    } else if (std::holds_alternative<account::OfflineAccount>(account) &&
+               !source->starts_with("data:")) {
+      const QString path = QString::fromStdString(*source);
+      if (QFile::exists(path)) {
+        if (auto bytes = read_bounded(path)) image = avatar::decode_image(*bytes);
+      }
+    }
+  }
+  bool slim = false;
+  const bool own = image.has_value();
+  if (own) {
+    const auto* ms = std::get_if<account::MicrosoftAccount>(&account);
+    slim = ms != nullptr && !ms->profile.skins.empty() ? ms->profile.skins.front().variant == "slim"
+                                                       : skin::is_slim(*image);
+  } else if (auto index = avatar::default_skin(account.uuid_string())) {
+    image = avatar::default_skin_texture(*index);
+    slim = avatar::kDefaultSkins[*index].model == "slim";
+  }
+  bridge.set_skin_saveable(own && source->starts_with("data:"));
+  if (!image || image->isNull()) {
+    bridge.set_has_skin_preview(false);
+    return;
+  }
+  bridge.set_skin_preview(skin::render_front(*image, slim));
+  bridge.set_has_skin_preview(true);
+}
+
+void AccountViewController::start_activity(const account::Account& account) {
+  const auto ref = activity_ref(account);
+  const QString key = qs(account.key());
+  support::runtime::spawn([ref, key, window = setup_.window, root = setup_.launcher_dir,
+                           instances = setup_.instances_root, now = setup_.now(),
+                           zone = setup_.zone](std::stop_token) {
+    auto read = statistics::read_entries(root);
+    std::vector<statistics::StatisticsEntry> kept;
+    if (read) {
+      for (auto& entry : *read)
+        if (entry.profile == ref) kept.push_back(std::move(entry));
+    }
+    std::map<std::string, std::string> names;
+    if (auto listed = instance::list_instances(instances, instance::InstanceSort::Name)) {
+      for (const auto& item : *listed) names.emplace(item.id, item.config.name);
+    }
+    auto chart = std::make_shared<ActivityChart>(build_chart(kept, names, now, zone));
+    support::ui::post(window, [key, chart] {
+      auto& bridge = AccountViewBridge::get();
+      if (bridge.account_id() != key) return;  // another account is shown by now
+      bridge.set_activity_total(chart->total);
+      bridge.set_activity_weeks(chart->weeks);
+      bridge.activity_cells().set_rows(std::move(chart->cells));
+      bridge.activity_months().set_rows(std::move(chart->months));
+      bridge.set_activity_ready(true);
+      bridge.set_no_recent_launches(chart->recent.empty());
+      bridge.recent_launches().set_rows(std::move(chart->recent));
+    });
+  });
+}
+
+void AccountViewController::start_server_lookup(const account::YggdrasilAccount& account) {
+  if (!setup_.http) return;
+  const QString key = qs(account::Account(account).key());
+  support::runtime::spawn([http = setup_.http, api_root = account.api_root, key,
+                           window = setup_.window](std::stop_token) {
+    auto info = account::yggdrasil::yggdrasil_server::fetch_server_info(*http, api_root);
+    if (!info) return;
+    auto found = info->meta.find("serverName");
+    if (found == info->meta.end() || !found->second.is_string()) return;
+    support::ui::post(window, [key, name = found->second.get<std::string>()] {
+      auto& bridge = AccountViewBridge::get();
+      if (bridge.account_id() == key) bridge.set_auth_service(qs(name));
+    });
+  });
+}
+
+void AccountViewController::select_account(const QString& key) {
+  const auto all = load_all();
+  auto found = std::ranges::find_if(all, [&](const auto& a) { return qs(a.key()) == key; });
+  if (found == all.end()) return;
+  if (setup_.config) {
+    (void)setup_.config->update([&](config::Config& c) { c.current_account = *found; });
+  }
+  shown_ = *found;
+  globals::GameViewBridge::get().refresh();
+  fill();
+}
+
+void AccountViewController::skin_action(const QString& action) {
+  if (!shown_) return;
+  if (action == QLatin1String("save")) {
+    save_skin();
+  } else if (action == QLatin1String("set")) {
+    set_skin();
+  } else if (action == QLatin1String("clear")) {
+    if (auto* offline = std::get_if<account::OfflineAccount>(&*shown_)) {
+      auto updated = *offline;
+      updated.skin.reset();
+      update_offline(std::move(updated));
+    }
+  }
+}
+
+void AccountViewController::save_skin() {
+  auto source = preview_source(*shown_);
+  if (!source || !source->starts_with("data:")) return;
+  auto target = services::app_config::pick_save_file("Save skin", "skin.png");
+  if (!target) return;
+  support::runtime::spawn(
+      [source = std::move(*source), target = std::move(*target)](std::stop_token) {
+        const auto comma = source.find(',');
+        const std::string_view payload = comma == std::string::npos
+                                             ? std::string_view(source)
+                                             : std::string_view(source).substr(comma + 1);
+        auto bytes = decode_base64(payload);
+        if (!bytes) {
+          logging::error(kLogTarget, "failed to save the skin: {}", bytes.error());
+          return;
+        }
+        if (auto written = shared::write_file_atomically(target, *bytes); !written)
+          logging::error(kLogTarget, "failed to save the skin: {}", written.error().message());
+      });
+}
+
+void AccountViewController::set_skin() {
+  const auto* offline = std::get_if<account::OfflineAccount>(&*shown_);
+  if (offline == nullptr) return;
+  auto path = services::app_config::pick_image_file("Select a skin");
+  if (!path) return;
+  auto bytes = read_bounded(QString::fromStdString(*path));
+  if (!bytes) {
+    logging::warn(kLogTarget, "failed to read {}", *path);
+    return;
+  }
+  // A skin the view could not show is refused: too large or not a picture.
+  if (!avatar::decode_image(*bytes)) {
+    logging::warn(kLogTarget, "{} is not a skin picture of at most {} bytes", *path,
+                  avatar::kMaxImageBytes);
+    return;
+  }
+  auto updated = *offline;
+  updated.skin = "data:image/png;base64," +
+                 shared::base64::encode(bytes->toStdString(), shared::base64::Padding::Canonical);
+  update_offline(std::move(updated));
+}
+
+void AccountViewController::update_offline(account::OfflineAccount updated) {
+  support::runtime::spawn([this, updated = std::move(updated), dir = setup_.accounts_dir,
+                           window = setup_.window](std::stop_token) {
+    auto saved = account::stores::Stores(dir).update(updated);
+    if (!saved) {
+      logging::error(kLogTarget, "failed to update the offline account: {}",
+                     saved.error().message());
+      return;
+    }
+    support::ui::post(window, [this, updated] {
+      const account::Account account(updated);
+      if (shown_ && shown_->key() == account.key()) shown_ = account;
+      if (setup_.config) {
+        const auto current = setup_.config->get().current_account;
+        if (current && current->key() == account.key()) {
+          (void)setup_.config->update([&](config::Config& c) { c.current_account = account; });
+        }
+      }
+      globals::GameViewBridge::get().refresh();
+      fill();
+    });
+  });
+}
+
+void AccountViewController::select_cape(int index) {
+  if (!window_alive() || !shown_) return;
+  const auto* ms = std::get_if<account::MicrosoftAccount>(&*shown_);
+  if (ms == nullptr) return;
+  auto& bridge = AccountViewBridge::get();
+  const auto row = bridge.capes().row(std::max(index, 0));
+  if (!row || row->active) return;
+  bridge.set_cape_busy(true);
+  account::microsoft::Services services{.endpoints = setup_.endpoints,
+                                        .stores = account::stores::Stores(setup_.accounts_dir),
+                                        .http = setup_.http};
+  std::optional<std::string> cape_id;
+  if (!row->no_cape) cape_id = row->id.toStdString();
+  support::runtime::spawn([this, services = std::move(services), uuid = ms->profile.uuid, cape_id,
+                           window = setup_.window](std::stop_token stop) {
+    auto changed = account::microsoft::set_active_cape(services, uuid, cape_id, stop);
+    if (!changed)
+      logging::error(kLogTarget, "failed to change the active cape: {}", changed.error().message());
+    support::ui::post(window, [this, changed = std::move(changed)] {
+      AccountViewBridge::get().set_cape_busy(false);
+      if (changed) {
+        const account::Account account(*changed);
+        if (shown_ && shown_->key() == account.key()) shown_ = account;
+      }
+      rebuild_capes();
+    });
+  });
+}
+
+void AccountViewController::rebuild_capes() {
+  AccountViewBridge::get().capes().set_rows(shown_ ? cape_rows(*shown_)
+                                                   : std::vector<models::CapeRow>{});
+}
+
+void AccountViewController::delete_requested() {
+  if (!window_alive() || !shown_) return;
+  auto& confirm = DeleteAccountConfirmBridge::get();
+  confirm.set_account_id(qs(shown_->key()));
+  confirm.set_account_name(qs(shown_->player_name()));
+  confirm.set_busy(false);
+  globals::DialogFlags::get().set_delete_account_open(true);
+}
+
+void AccountViewController::confirm_delete() {
+  if (!window_alive() || !shown_) return;
+  DeleteAccountConfirmBridge::get().set_busy(true);
+  support::runtime::spawn([this, account = *shown_, http = setup_.http, dir = setup_.accounts_dir,
+                           window = setup_.window](std::stop_token) {
+    std::expected<void, account::Error> removed;
+    if (http) {
+      removed = account::removal::remove_account(*http, account::stores::Stores(dir), account);
+    } else {
+      removed = std::unexpected(account::Error(account::Error::Kind::Other, "no HTTP client"));
+    }
+    if (!removed)
+      logging::error(kLogTarget, "failed to delete the account: {}", removed.error().message());
+    support::ui::post_to_ui([this, window, key = account.key(), ok = removed.has_value()] {
+      if (window.isNull()) return;
+      finish_delete(key, ok);
+    });
+  });
+}
+
+void AccountViewController::finish_delete(const std::string& key, bool removed) {
+  DeleteAccountConfirmBridge::get().set_busy(false);
+  // A failed deletion leaves the account stored: the dialog stays open and the
+  // settings keep it as the current account.
+  if (!removed) return;
+  globals::DialogFlags::get().set_delete_account_open(false);
+  if (setup_.config) {
+    const auto current = setup_.config->get().current_account;
+    if (current && current->key() == key)
+      (void)setup_.config->update([](config::Config& c) { c.current_account.reset(); });
+  }
+  globals::GameViewBridge::get().refresh();
+  refresh();
+}
+
+void refresh() {
+  if (g_controller != nullptr) g_controller->refresh();
+}
+
+void wiring(const Wiring& wiring) {
+  // Tests that wire no window and no directories get no account view.
+  if (wiring.window.isNull() || wiring.paths.launcher_dir.empty()) return;
+  static std::unique_ptr<AccountViewController> controller;
+  controller = std::make_unique<AccountViewController>(
+      AccountViewSetup{.accounts_dir = wiring.paths.accounts_dir,
+                       .launcher_dir = wiring.paths.launcher_dir,
+                       .instances_root = wiring.paths.instances_dir,
+                       .config = wiring.config,
+                       .window = wiring.window.data(),
+                       .endpoints = wiring.endpoints,
+                       .http = wiring.http});
+  controller->register_handlers();
+  g_controller = controller.get();
+}
+
+}  // namespace ui::overlays::account_view

@@ -1,0 +1,114 @@
+#pragma once
+// The account view behind AccountViewBridge and the delete-account
+// confirmation: which stored account is shown, its facts, face, skin preview,
+// capes and activity chart, switching, skin and cape changes, and deletion.
+// Lives on the UI thread; stores are read there, everything that waits on the
+// network or rewrites a store runs on the task runtime and comes back through
+// the UI post, dropped once the window is gone.
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimeZone>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "account/records.hpp"
+#include "shared/endpoints.hpp"
+#include "shared/http_client.hpp"
+#include "statistics/statistics.hpp"
+#include "ui/models/records.hpp"
+#include "ui/shared_config.hpp"
+
+namespace ui {
+struct Wiring;
+}
+
+namespace ui::overlays::account_view {
+
+inline constexpr std::string_view kLogTarget = "pelmo_launcher::ui::overlays::account_view";
+
+struct AccountViewSetup {
+  std::filesystem::path accounts_dir;
+  std::filesystem::path launcher_dir;  // holds statistics.json
+  std::filesystem::path instances_root;
+  SharedConfig config;
+  QPointer<QObject> window;
+  shared::Endpoints endpoints;
+  shared::HttpClientHandle http;
+  // The clock and the zone of the calendar dates (tests fix both).
+  std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
+  QTimeZone zone = QTimeZone::systemTimeZone();
+};
+
+class AccountViewController {
+ public:
+  explicit AccountViewController(AccountViewSetup setup);
+  AccountViewController(const AccountViewController&) = delete;
+  AccountViewController& operator=(const AccountViewController&) = delete;
+
+  // Registers the handlers of AccountViewBridge, DeleteAccountConfirmBridge and
+  // GameViewBridge.open_account_view.
+  void register_handlers();
+
+  // Shows the settings' current account (or the first stored one) and opens.
+  void open();
+  // While open: keeps the shown account when it is still stored, else shows
+  // the first one; then fills the view.
+  void refresh();
+  void fill();
+  void select_account(const QString& key);
+  void skin_action(const QString& action);
+  void select_cape(int index);
+  void delete_requested();
+  void confirm_delete();
+
+  const std::optional<account::Account>& shown() const { return shown_; }
+
+ private:
+  std::vector<account::Account> load_all() const;
+  void clear_chart();
+  void start_activity(const account::Account& account);
+  void start_server_lookup(const account::YggdrasilAccount& account);
+  void fill_skin_preview(const account::Account& account);
+  void rebuild_capes();
+  void save_skin();
+  void set_skin();
+  void update_offline(account::OfflineAccount updated);
+  void finish_delete(const std::string& key, bool removed);
+  bool window_alive() const { return !setup_.window.isNull(); }
+
+  AccountViewSetup setup_;
+  std::optional<account::Account> shown_;
+};
+
+// The data: URL's payload decoded, or none (no data: URL, a payload over
+// 2 MiB, or no Base64 with or without padding).
+std::optional<QByteArray> data_url_bytes(std::string_view url);
+
+// The skin a view of this account shows: Microsoft's first skin, the offline
+// skin text, the Yggdrasil profile's SKIN texture.
+std::optional<std::string> preview_source(const account::Account& account);
+
+// The cape tiles of a Microsoft account, sorted by alias then id, with the
+// no-cape tile first; empty when no cape gives a picture.
+std::vector<models::CapeRow> cape_rows(const account::Account& account);
+
+// The statistics identity of an account.
+statistics::AccountRef activity_ref(const account::Account& account);
+
+// Creates the program's controller and registers its handlers.
+void wiring(const Wiring& wiring);
+
+// Refreshes the running program's account view (after an account was added
+// or removed); nothing when no view is wired.
+void refresh();
+
+}  // namespace ui::overlays::account_view

@@ -1,0 +1,12 @@
+import QtQuick
+import Pelmo
+
+// What the cape strip says when the account has no cape to choose.
+Text {
+    objectName: "noCapesText"
+    text: qsTr("No capes available")
+    font.pixelSize: 12
+    color: WidgetRules.with_alpha(Theme.foreground, 0.509)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+import "../../widgets"
+
+// One launch: play icon, player, "launched", the instance and how long ago.
+RowLayout {
+    id: row
+
+    required property string when
+    required property string instance
+    required property int day
+    required property int hours
+    required property int month
+    required property int year
+
+    objectName: "recentLaunchRow"
+    height: 32
+    spacing: 6
+
+    Icon {
+        name: "play-circle-outline"
+        size: 16
+        color: Theme.green
+        Layout.alignment: Qt.AlignVCenter
+    }
+    Text {
+        objectName: "launchPlayer"
+        Layout.alignment: Qt.AlignVCenter
+        Layout.minimumWidth: 0
+        Layout.maximumWidth: implicitWidth
+        Layout.fillWidth: true
+        text: AccountViewBridge.player_name
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        color: Theme.lavender
+        elide: Text.ElideRight
+        wrapMode: Text.NoWrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Text {
+        objectName: "launchVerb"
+        Layout.alignment: Qt.AlignVCenter
+        text: qsTr("launched")
+        font.pixelSize: 13
+        color: WidgetRules.with_alpha(Theme.foreground, 0.7)
+        wrapMode: Text.NoWrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Text {
+        objectName: "launchInstance"
+        Layout.alignment: Qt.AlignVCenter
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        text: row.instance
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        color: Theme.lavender
+        elide: Text.ElideRight
+        wrapMode: Text.NoWrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Text {
+        objectName: "launchWhen"
+        Layout.alignment: Qt.AlignVCenter
+        text: TextFormat.relative_date(row.when, row.hours, row.month, row.day, row.year, TextFormat.language)
+        font.pixelSize: 11
+        color: WidgetRules.with_alpha(Theme.foreground, 0.45)
+        wrapMode: Text.NoWrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}
