@@ -11,9 +11,11 @@
 #include <fstream>
 
 #include "accessible_tree.hpp"
+#include "account/records.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
 #include "testing/fixtures.hpp"
+#include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
@@ -83,7 +85,7 @@ class GameViewMarkup : public ::testing::Test {
     return page;
   }
 
-  // Steve (current), Alex and Noor, offline.
+  // Steve (current), Alex and Noor, offline, each with the head of its default skin.
   static void sign_in_three_accounts() {
     auto& bridge = GameViewBridge::get();
     bridge.set_has_account(true);
@@ -91,10 +93,15 @@ class GameViewMarkup : public ::testing::Test {
     bridge.set_account_kind(QStringLiteral("Offline"));
     bridge.set_account_key(QStringLiteral("offline-Steve"));
     std::vector<ui::models::OptionRow> rows;
-    for (const char* name : {"Steve", "Alex", "Noor"})
-      rows.push_back({.value = QStringLiteral("offline-") + QString::fromLatin1(name),
-                      .detail = QStringLiteral("Offline"),
-                      .label = QString::fromLatin1(name)});
+    for (const char* name : {"Steve", "Alex", "Noor"}) {
+      account::Account account{account::OfflineAccount{name, uuid::Uuid::random_v4(), {}}};
+      rows.push_back(
+          {.icon =
+               ui::components::account_avatar::avatar_for_account(&account, 18).value_or(QImage()),
+           .value = QStringLiteral("offline-") + QString::fromLatin1(name),
+           .detail = QStringLiteral("Offline"),
+           .label = QString::fromLatin1(name)});
+    }
     bridge.accounts().set_rows(rows);
   }
 
@@ -264,6 +271,11 @@ TEST_F(GameViewMarkup, AccountSwitcherInTheMainWindow) {
   window->resize(1280, 720);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ui::globals::AvatarImageBridge::get().on_round_corners(
+      [](QImage image, double radius, double size) {
+        return ui::components::account_avatar::round_corners(image, static_cast<float>(radius),
+                                                             static_cast<float>(size));
+      });
   QTest::qWait(1200);
   // Three accounts, set once the window has settled.
   sign_in_three_accounts();
@@ -281,7 +293,10 @@ TEST_F(GameViewMarkup, AccountSwitcherInTheMainWindow) {
   // The last row asks for a new account through the opener, which owns the choice.
   auto* add = Page::find_in(window->contentItem(), QStringLiteral("addAccountRow"));
   ASSERT_NE(add, nullptr);
-  EXPECT_NE(Page::find_in(window->contentItem(), QStringLiteral("accountBadge")), nullptr);
+  // Each row shows its account's head in the badge.
+  auto* badge = Page::find_in(window->contentItem(), QStringLiteral("accountBadge"));
+  ASSERT_NE(badge, nullptr);
+  EXPECT_TRUE(badge->property("shows_avatar").toBool());
   QTest::mouseClick(window, Qt::LeftButton, {}, add->mapToScene(QPointF(40, 13)).toPoint());
   EXPECT_FALSE(popup.open());
   EXPECT_EQ(popup.result_value(), QStringLiteral("__add_account__"));
