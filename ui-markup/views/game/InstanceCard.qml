@@ -32,6 +32,10 @@ Item {
     transformOrigin: Item.Center
     scale: selected ? 1.03 : area.pressed ? 0.99 : 1
     Behavior on scale { NumberAnimation { duration: 100 } }
+    // A scaled card is drawn at its own size and then scaled as a picture:
+    // text drawn straight at 1.03 leaves seams beside its glyphs.
+    layer.enabled: scale !== 1
+    layer.smooth: true
 
     Accessible.role: Accessible.Button
     Accessible.name: name
