@@ -186,6 +186,43 @@ TEST_F(GameViewMarkup, SelectingACardMovesItLeftAndCentresIt) {
   shot(*page, "game-view-list-latte.png");
 }
 
+// A long list makes entries only near the viewport; selecting a far instance
+// scrolls it to the middle, and its card is made on the way.
+TEST_F(GameViewMarkup, LongListsMakeOnlyTheRowsInView) {
+  for (int i = 0; i < 80; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Pack %02d", i);
+    create(name, std::nullopt);
+  }
+  start_controller();
+  GameViewBridge::get().set_sort(QStringLiteral("name"));
+  auto page = open(1280, 720);
+  auto entries = [&] {
+    int made = 0;
+    for (auto* child : page->find("listContent")->childItems())
+      made += child->objectName().startsWith(QLatin1String("entry_"));
+    return made;
+  };
+  EXPECT_GT(entries(), 5);
+  EXPECT_LT(entries(), 25);
+  EXPECT_EQ(page->find("card_Pack 79"), nullptr);
+
+  auto* view = page->find("gameView");
+  ASSERT_NE(view, nullptr);
+  QMetaObject::invokeMethod(view, "instance_clicked", Q_ARG(QVariant, QStringLiteral("Pack 79")));
+  ASSERT_TRUE(wait_for([&] { return page->find("card_Pack 79") != nullptr; }, 3000));
+  QTest::qWait(1200);
+  page->settle();
+  auto* card = page->find("card_Pack 79");
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->property("selected").toBool());
+  // As near the middle as the list goes: the last row, above the 100 px margin
+  // (the card sits 2 px into its 58 px row).
+  EXPECT_NEAR(page->pos(card).y() + 28, 720 - 100 - 58 + 2 + 28, 3);
+  EXPECT_LT(entries(), 25);
+  EXPECT_EQ(page->find("card_Pack 00"), nullptr);
+}
+
 TEST_F(GameViewMarkup, FoldingDimsTheGroupRows) {
   create("Alpha", std::nullopt);
   create("Beta", std::nullopt);
