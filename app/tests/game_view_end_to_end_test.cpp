@@ -183,7 +183,11 @@ TEST_F(GameViewEndToEnd, ListsSortsSelectsRestoresAndLaunches) {
   QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
   ASSERT_EQ(bridge.current_instance_id(), QStringLiteral("tiny"));
   auto& navigation = ui::globals::NavigationState::get();
-  bridge.launch();
+  QQuickItem* launch = find(window->contentItem(), QStringLiteral("launchButton"));
+  ASSERT_NE(launch, nullptr);
+  QTest::mouseClick(
+      window, Qt::LeftButton, {},
+      launch->mapToScene(QPointF(launch->width() / 2, launch->height() / 2)).toPoint());
   EXPECT_EQ(navigation.current_view(), QStringLiteral("launch"));
   ASSERT_TRUE(wait_for([&] { return navigation.current_view() == QLatin1String("game"); }, 180000))
       << ui::globals::LaunchProgressBridge::get().error_message().toStdString();

@@ -5,12 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include "ui/models/records.hpp"
+#include "ui/models/row_model.hpp"
+#include "ui/views/game/markup/row_window.hpp"
 
 namespace {
 
 using ui::views::game::OverlayPanelState;
+using ui::views::game::RowWindow;
 
 TEST(GameViewFormulas, AccentsArcStaggerAndPopup) {
   struct Accent {
@@ -108,6 +115,83 @@ TEST(GameViewPanels, RealTimersCloseAfterTheLeaveTime) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
   EXPECT_FALSE(panel.present());
   EXPECT_GE(clock.elapsed(), OverlayPanelState::kLeaveMs - 5);
+}
+
+// 500 instance rows, 58 px apart from y 132, as the controller lays them out.
+std::vector<ui::models::InstanceListRow> long_list() {
+  std::vector<ui::models::InstanceListRow> rows(500);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i].key = QString::number(i);
+    rows[i].kind = QStringLiteral("instance");
+    rows[i].height = 58;
+    rows[i].y = static_cast<float>(132 + 58 * i);
+  }
+  return rows;
+}
+
+QStringList window_keys(const RowWindow& window) {
+  QStringList keys;
+  for (int row = 0; row < window.rowCount(); ++row)
+    keys << window.index(row, 0).data(Qt::UserRole).toString();
+  return keys;
+}
+
+TEST(GameViewRowWindow, KeepsOnlyTheRowsNearTheViewport) {
+  ui::models::RowModel<ui::models::InstanceListRow> rows(long_list());
+  RowWindow window;
+  QAbstractItemModelTester tester(&window, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  window.set_source(&rows);
+  window.set_extent(720);
+  // At the top: the rows down to one and a half screens.
+  EXPECT_EQ(window_keys(window).first(), QStringLiteral("0"));
+  EXPECT_EQ(window_keys(window).last(), QStringLiteral("16"));  // y 1060; row 17 at 1118
+  // Scrolled: half a screen steps; a row above counts while it is drawn lower
+  // than its y (rising in).
+  window.set_position(2000);
+  EXPECT_EQ(window.window_top(), 1800);
+  EXPECT_EQ(window_keys(window).first(), QStringLiteral("27"));
+  EXPECT_EQ(window_keys(window).last(), QStringLiteral("47"));
+  // Within the step nothing is refiltered.
+  QSignalSpy inserted(&window, &QAbstractItemModel::rowsInserted);
+  QSignalSpy removed(&window, &QAbstractItemModel::rowsRemoved);
+  window.set_position(2100);
+  EXPECT_EQ(inserted.count() + removed.count(), 0);
+  // A short list is shown whole; an empty one leaves nothing.
+  auto few = long_list();
+  few.resize(5);
+  rows.set_rows(few);
+  window.set_position(0);
+  EXPECT_EQ(window.count(), 5);
+  rows.set_rows({});
+  EXPECT_EQ(window.count(), 0);
+}
+
+TEST(GameViewRowWindow, MovingRowsStayWhileTheySlide) {
+  ui::models::RowModel<ui::models::InstanceListRow> rows(long_list());
+  RowWindow window;
+  QAbstractItemModelTester tester(&window, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  window.set_source(&rows);
+  window.set_extent(720);
+  const int from_role = window.roleNames().key("from_y");
+  auto from_y = [&](const QString& key) {
+    int at = static_cast<int>(window_keys(window).indexOf(key));
+    return at < 0 ? -1.0 : window.index(at, 0).data(from_role).toDouble();
+  };
+
+  // Row 40 slides up into view, row 2 down out of it (a re-sort).
+  auto moved = long_list();
+  moved[40].y = 190;
+  moved[2].y = 2452;
+  rows.set_rows(moved);
+  EXPECT_EQ(from_y(QStringLiteral("40")), 2452);  // enters where it came from
+  EXPECT_EQ(from_y(QStringLiteral("2")), 248);    // still sliding away
+  window.settle();
+  EXPECT_EQ(from_y(QStringLiteral("40")), 190);
+  EXPECT_EQ(from_y(QStringLiteral("2")), -1);  // gone once it has arrived
+  // A row far outside that moves further away never appears.
+  moved[300].y = 30000;
+  rows.set_rows(moved);
+  EXPECT_EQ(from_y(QStringLiteral("300")), -1);
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include <fstream>
 
 #include "accessible_tree.hpp"
+#include "account/records.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
 #include "testing/fixtures.hpp"
+#include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
@@ -83,7 +85,7 @@ class GameViewMarkup : public ::testing::Test {
     return page;
   }
 
-  // Steve (current), Alex and Noor, offline.
+  // Steve (current), Alex and Noor, offline, each with the head of its default skin.
   static void sign_in_three_accounts() {
     auto& bridge = GameViewBridge::get();
     bridge.set_has_account(true);
@@ -91,10 +93,15 @@ class GameViewMarkup : public ::testing::Test {
     bridge.set_account_kind(QStringLiteral("Offline"));
     bridge.set_account_key(QStringLiteral("offline-Steve"));
     std::vector<ui::models::OptionRow> rows;
-    for (const char* name : {"Steve", "Alex", "Noor"})
-      rows.push_back({.value = QStringLiteral("offline-") + QString::fromLatin1(name),
-                      .detail = QStringLiteral("Offline"),
-                      .label = QString::fromLatin1(name)});
+    for (const char* name : {"Steve", "Alex", "Noor"}) {
+      account::Account account{account::OfflineAccount{name, uuid::Uuid::random_v4(), {}}};
+      rows.push_back(
+          {.icon =
+               ui::components::account_avatar::avatar_for_account(&account, 18).value_or(QImage()),
+           .value = QStringLiteral("offline-") + QString::fromLatin1(name),
+           .detail = QStringLiteral("Offline"),
+           .label = QString::fromLatin1(name)});
+    }
     bridge.accounts().set_rows(rows);
   }
 
@@ -177,6 +184,43 @@ TEST_F(GameViewMarkup, SelectingACardMovesItLeftAndCentresIt) {
   EXPECT_EQ(beta->property("selection_shift").toDouble(), -20);
   (void)before;
   shot(*page, "game-view-list-latte.png");
+}
+
+// A long list makes entries only near the viewport; selecting a far instance
+// scrolls it to the middle, and its card is made on the way.
+TEST_F(GameViewMarkup, LongListsMakeOnlyTheRowsInView) {
+  for (int i = 0; i < 80; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Pack %02d", i);
+    create(name, std::nullopt);
+  }
+  start_controller();
+  GameViewBridge::get().set_sort(QStringLiteral("name"));
+  auto page = open(1280, 720);
+  auto entries = [&] {
+    int made = 0;
+    for (auto* child : page->find("listContent")->childItems())
+      made += child->objectName().startsWith(QLatin1String("entry_"));
+    return made;
+  };
+  EXPECT_GT(entries(), 5);
+  EXPECT_LT(entries(), 25);
+  EXPECT_EQ(page->find("card_Pack 79"), nullptr);
+
+  auto* view = page->find("gameView");
+  ASSERT_NE(view, nullptr);
+  QMetaObject::invokeMethod(view, "instance_clicked", Q_ARG(QVariant, QStringLiteral("Pack 79")));
+  ASSERT_TRUE(wait_for([&] { return page->find("card_Pack 79") != nullptr; }, 3000));
+  QTest::qWait(1200);
+  page->settle();
+  auto* card = page->find("card_Pack 79");
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->property("selected").toBool());
+  // As near the middle as the list goes: the last row, above the 100 px margin
+  // (the card sits 2 px into its 58 px row).
+  EXPECT_NEAR(page->pos(card).y() + 28, 720 - 100 - 58 + 2 + 28, 3);
+  EXPECT_LT(entries(), 25);
+  EXPECT_EQ(page->find("card_Pack 00"), nullptr);
 }
 
 TEST_F(GameViewMarkup, FoldingDimsTheGroupRows) {
@@ -264,6 +308,11 @@ TEST_F(GameViewMarkup, AccountSwitcherInTheMainWindow) {
   window->resize(1280, 720);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ui::globals::AvatarImageBridge::get().on_round_corners(
+      [](QImage image, double radius, double size) {
+        return ui::components::account_avatar::round_corners(image, static_cast<float>(radius),
+                                                             static_cast<float>(size));
+      });
   QTest::qWait(1200);
   // Three accounts, set once the window has settled.
   sign_in_three_accounts();
@@ -281,7 +330,10 @@ TEST_F(GameViewMarkup, AccountSwitcherInTheMainWindow) {
   // The last row asks for a new account through the opener, which owns the choice.
   auto* add = Page::find_in(window->contentItem(), QStringLiteral("addAccountRow"));
   ASSERT_NE(add, nullptr);
-  EXPECT_NE(Page::find_in(window->contentItem(), QStringLiteral("accountBadge")), nullptr);
+  // Each row shows its account's head in the badge.
+  auto* badge = Page::find_in(window->contentItem(), QStringLiteral("accountBadge"));
+  ASSERT_NE(badge, nullptr);
+  EXPECT_TRUE(badge->property("shows_avatar").toBool());
   QTest::mouseClick(window, Qt::LeftButton, {}, add->mapToScene(QPointF(40, 13)).toPoint());
   EXPECT_FALSE(popup.open());
   EXPECT_EQ(popup.result_value(), QStringLiteral("__add_account__"));

@@ -26,6 +26,7 @@ Item {
             delegate: Item {
                 id: row
                 required property int index
+                required property var avatar
                 required property string value
                 required property string label
                 required property string detail
@@ -45,8 +46,8 @@ Item {
                     y: 4
                     size: 18
                     ring_width: 1
-                    // The popup's rows carry no pictures: the badge's placeholder.
                     account_kind: row.detail
+                    avatar: row.avatar
                 }
                 Text {
                     objectName: "accountName"

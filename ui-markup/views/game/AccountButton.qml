@@ -35,7 +35,7 @@ Item {
         const at = pill.mapToItem(null, 0, 0);
         DropdownPopupState.anchor_x = at.x;
         DropdownPopupState.width = root.label_width + 84;
-        DropdownPopupState.opens_upward = false;
+        DropdownPopupState.opens_upward = true;
         DropdownPopupState.anchor_y = GameViewRules.account_popup_y(at.y, accountRows.count);
         DropdownPopupState.open = true;
     }
@@ -44,7 +44,7 @@ Item {
         const out = [];
         for (let i = 0; i < accountRows.count; ++i) {
             const row = accountRows.itemAt(i);
-            out.push({ value: row.value, label: row.label, detail: row.detail });
+            out.push({ avatar: row.icon, value: row.value, label: row.label, detail: row.detail });
         }
         return out;
     }
@@ -54,6 +54,7 @@ Item {
         id: accountRows
         model: GameViewBridge.accounts
         delegate: Item {
+            required property var icon
             required property string value
             required property string label
             required property string detail
@@ -76,19 +77,20 @@ Item {
         id: pillHolder
         x: 68
         y: (root.entered ? 0 : 10) - 6
-        Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } }
+        Behavior on y { SequentialAnimation { PauseAnimation { duration: 150 } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
         opacity: root.entered ? 1 : 0
-        Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 150 } NumberAnimation { duration: 200 } } }
+        Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 150 } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
         width: pill.width
         height: 36
 
+        ButtonShadow {}
         Rectangle {
             id: pill
             objectName: "accountPill"
             width: root.label_width + 84
             height: 36
             radius: 8
-            color: Theme.surface1
+            color: Theme.surface0
             Text {
                 id: label
                 objectName: "accountLabel"
@@ -108,25 +110,38 @@ Item {
                 Accessible.name: GameViewBridge.player_name
                 onClicked: root.open_account_view()
             }
+            // Square on the left where it meets the name, rounded on the right.
             Rectangle {
+                id: chevronPart
                 objectName: "accountChevron"
+                readonly property color fill: chevronArea.pressed ? Theme.overlay0
+                                              : chevronArea.containsMouse ? Theme.surface2 : Theme.surface1
                 x: pill.width - 36
                 width: 36
                 height: 36
                 radius: 8
-                color: chevronArea.pressed ? Theme.overlay0 : chevronArea.containsMouse ? Theme.surface2 : Theme.surface2
-                opacity: chevronArea.pressed ? 0.6 : chevronArea.containsMouse ? 0.8 : 1
-                Icon {
+                color: fill
+                Rectangle {
+                    width: 8
+                    height: 36
+                    color: chevronPart.fill
+                }
+                Item {
                     x: 10
                     y: 10
-                    name: "chevron-up"
-                    size: 16
-                    color: Theme.faded(Theme.text, 10)
-                    transform: Scale {
-                        origin.x: 8
-                        origin.y: 8
-                        xScale: 1 - 0.3 * (1 - Math.abs(1 - 2 * root.flip))
-                        yScale: 1 - 2 * root.flip
+                    width: 16
+                    height: 16
+                    // Fades to 70 % halfway through the flip, like the other chevrons.
+                    opacity: 1 - 0.3 * (1 - Math.abs(1 - 2 * root.flip))
+                    Icon {
+                        name: "chevron-up"
+                        size: 16
+                        color: Theme.faded(Theme.text, 10)
+                        transform: Scale {
+                            origin.x: 8
+                            origin.y: 8
+                            yScale: 1 - 2 * root.flip
+                        }
                     }
                 }
                 MouseArea {

@@ -26,6 +26,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: accessible_name
 
+    ButtonShadow {}
     Rectangle {
         anchors.fill: parent
         radius: 8

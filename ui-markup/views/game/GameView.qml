@@ -138,7 +138,12 @@ Item {
                 width: 680
                 height: GameViewBridge.list_content_height
                 Repeater {
-                    model: GameViewBridge.instances
+                    model: RowWindow {
+                        id: rowWindow
+                        source: GameViewBridge.instances
+                        position: scroller.position
+                        extent: view.height
+                    }
                     delegate: InstanceListEntry {
                         view_height: view.height
                         list_scroll: scroller.position

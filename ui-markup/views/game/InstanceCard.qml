@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
 import Pelmo
-import "../../widgets"
 import "frame_path.js" as FramePath
 
 // The face of an instance row: an outline frame, the banner from the
@@ -33,6 +32,10 @@ Item {
     transformOrigin: Item.Center
     scale: selected ? 1.03 : area.pressed ? 0.99 : 1
     Behavior on scale { NumberAnimation { duration: 100 } }
+    // A scaled card is drawn at its own size and then scaled as a picture:
+    // text drawn straight at 1.03 leaves seams beside its glyphs.
+    layer.enabled: scale !== 1
+    layer.smooth: true
 
     Accessible.role: Accessible.Button
     Accessible.name: name
@@ -40,7 +43,7 @@ Item {
     Shape {
         anchors.fill: parent
         ShapePath {
-            readonly property color base: card.selected ? Theme.lavender : Theme.surface2
+            readonly property color base: card.selected ? Theme.lavender : Theme.surface1
             fillColor: Qt.rgba(base.r, base.g, base.b, 0.85)
             strokeWidth: -1
             fillRule: ShapePath.OddEvenFill
@@ -55,7 +58,7 @@ Item {
         height: 54
         radius: 6
         clip: true
-        color: Qt.rgba(Theme.surface1.r, Theme.surface1.g, Theme.surface1.b,
+        color: Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b,
                        area.pressed && !card.selected ? 1 : area.containsMouse && !card.selected ? 0.8 : 0.4)
         Item {
             id: banner
@@ -93,7 +96,7 @@ Item {
         Rectangle {
             width: badgeText.implicitWidth + 12
             height: 13
-            radius: 100
+            radius: height / 2
             color: Theme[GameViewRules.accent_for(card.loader)]
             Text {
                 id: badgeText
@@ -102,7 +105,7 @@ Item {
                 textFormat: Text.PlainText
                 font.pixelSize: 10
                 font.weight: Font.Bold
-                color: Theme.secondary_text
+                color: Theme.on_accent
             }
         }
         Row {

@@ -45,7 +45,7 @@ Item {
         width: 457
         height: 38
         radius: 6
-        color: Qt.rgba(Theme.surface1.r, Theme.surface1.g, Theme.surface1.b, area.containsMouse ? 0.8 : 0.4)
+        color: Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b, area.containsMouse ? 0.8 : 0.4)
         Behavior on color { ColorAnimation { duration: 200 } }
     }
     Icon {
@@ -53,7 +53,7 @@ Item {
         y: 13
         name: "chevron-forward"
         size: 14
-        color: Theme.secondary_text
+        color: Theme.on_accent
         rotation: face.collapsed ? 0 : 90
         Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
     }
@@ -74,7 +74,7 @@ Item {
         y: 13
         width: countText.implicitWidth + 12
         height: 13
-        radius: 100
+        radius: height / 2
         color: face.accent
         Text {
             id: countText
@@ -83,7 +83,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 10
             font.weight: Font.Medium
-            color: Theme.secondary_text
+            color: Theme.on_accent
         }
     }
     MouseArea {

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../../widgets"
 
 // One row of the instance list: placed at the y the controller gave it,
 // fading and rising in when it is new or when the view enters, dimmed when its
@@ -36,10 +35,16 @@ Item {
     property real reveal_offset: entered ? 0 : 40
     property real dim_factor: model.dim
     property real row_top: row_y
-    // Faces exist only within a screen of the viewport: a long list costs
-    // little more to show than a short one.
-    readonly property bool near_view: row_top + row_height >= list_scroll - view_height
-                                      && row_top <= list_scroll + 2 * view_height
+    // Entries exist only near the viewport; one made for a row that is
+    // sliding in starts where the row came from.
+    property bool settled: false
+    Component.onCompleted: {
+        const from = entry.model.from_y;
+        if (from !== undefined && from !== row_y)
+            row_top = from;
+        settled = true;
+        row_top = Qt.binding(() => entry.row_y);
+    }
 
     Behavior on presence { NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.22, 1, 0.36, 1, 1, 1] } }
     Behavior on presence_offset { NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.22, 1, 0.36, 1, 1, 1] } }
@@ -57,6 +62,7 @@ Item {
     }
     Behavior on dim_factor { NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.33, 1, 0.68, 1, 1, 1] } }
     Behavior on row_top {
+        enabled: entry.settled
         NumberAnimation {
             duration: entry.long_move ? 400 : 300
             easing.type: Easing.Bezier
@@ -73,7 +79,7 @@ Item {
     enabled: opacity > 0.01
 
     Loader {
-        active: entry.kind === "group" && entry.near_view
+        active: entry.kind === "group"
         sourceComponent: InstanceGroupHeader {
             key: entry.key
             title_key: entry.model.title_key
@@ -85,7 +91,7 @@ Item {
         }
     }
     Loader {
-        active: entry.kind === "instance" && entry.near_view
+        active: entry.kind === "instance"
         sourceComponent: InstanceCard {
             key: entry.key
             name: entry.model.name

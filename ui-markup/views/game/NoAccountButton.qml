@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../../widgets"
 
 // Without an account: "Not logged in" opens the add-account dialog.
 Item {
@@ -18,13 +17,14 @@ Item {
         objectName: "notLoggedIn"
         x: 68
         y: (root.entered ? 0 : 10) - 6
-        Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } }
+        Behavior on y { SequentialAnimation { PauseAnimation { duration: 150 } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
         opacity: root.entered ? 1 : 0
-        Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 150 } NumberAnimation { duration: 200 } } }
+        Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 150 } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
         width: label.implicitWidth + 48
         height: 36
         radius: 8
-        color: Theme.surface1
+        color: Theme.surface0
+        ButtonShadow { z: -1 }
         Text {
             id: label
             x: 32

@@ -83,8 +83,9 @@ class PopupAnchor : public Global {
 };
 
 // The one popup list of the window. `options` rows are {icon, value, label};
-// `accounts` rows are {avatar, id, kind, name}. A choice writes the three
-// result members and closes the popup.
+// `accounts` rows are {avatar, value (the account id), label (its name),
+// detail (its kind)}. A choice writes the three result members and closes
+// the popup.
 class DropdownPopupState : public Global {
   Q_OBJECT
   PELMO_GLOBAL(DropdownPopupState)

@@ -508,10 +508,12 @@ struct PaletteEntryRow {
 
 struct DropdownExtraRow {
   Q_GADGET
+  Q_PROPERTY(QImage avatar MEMBER avatar)
   Q_PROPERTY(QString value MEMBER value)
   Q_PROPERTY(QString label MEMBER label)
   Q_PROPERTY(QString detail MEMBER detail)
  public:
+  QImage avatar;
   QString value;
   QString label;
   QString detail;
