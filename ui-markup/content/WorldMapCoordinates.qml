@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../widgets"
 
 // The tile under the pointer, in a small label at the bottom of the map.
 Rectangle {
