@@ -78,12 +78,14 @@ ContentPageFrame {
         objectName: "localLoading"
         width: page.width
         active: !page.online && page.local_loading
+        visible: active
         sourceComponent: ContentTile {}
     }
     Loader {
         objectName: "localList"
         width: page.width
         active: !page.online && !page.local_loading && page.local_count > 0
+        visible: active
         sourceComponent: ContentItemList {
             rows: page.local_rows
             content_height: page.local_height
@@ -99,6 +101,7 @@ ContentPageFrame {
         objectName: "localEmpty"
         width: page.width
         active: !page.online && !page.local_loading && page.local_count === 0
+        visible: active
         sourceComponent: ContentEmptyState {
             title: qsTr("No results match the current filter")
             description: page.local_hint
@@ -109,18 +112,21 @@ ContentPageFrame {
         objectName: "searchPane"
         width: page.width
         active: page.online
+        visible: active
         sourceComponent: ContentSearchPane {}
     }
     Loader {
         objectName: "onlineLoading"
         width: page.width
         active: page.online && ContentOverlayBridge.results_loading
+        visible: active
         sourceComponent: ContentTile {}
     }
     Loader {
         objectName: "onlineList"
         width: page.width
         active: page.online && !ContentOverlayBridge.results_loading && page.result_count > 0
+        visible: active
         sourceComponent: ContentItemList {
             rows: ContentOverlayBridge.results_rows
             content_height: ContentOverlayBridge.results_height
@@ -135,6 +141,7 @@ ContentPageFrame {
         objectName: "onlineEmpty"
         width: page.width
         active: page.online && !ContentOverlayBridge.results_loading && page.result_count === 0
+        visible: active
         sourceComponent: ContentEmptyState {
             title: qsTr("No results match the current filter")
             description: qsTr("Try adjusting keywords or filters and search again")

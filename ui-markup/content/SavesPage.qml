@@ -56,12 +56,14 @@ Item {
             objectName: "savesLoading"
             width: page.width
             active: ContentOverlayBridge.saves_loading
+            visible: active
             sourceComponent: ContentTile {}
         }
         Loader {
             objectName: "savesList"
             width: page.width
             active: !ContentOverlayBridge.saves_loading && page.save_count > 0
+            visible: active
             sourceComponent: ContentItemList {
                 rows: ContentOverlayBridge.saves_rows
                 content_height: ContentOverlayBridge.saves_height
