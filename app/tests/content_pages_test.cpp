@@ -271,6 +271,7 @@ TEST_F(ContentPages, ModsLocalListLoadingAndEmpty) {
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(loaded(*page, "localLoading"), nullptr);
   EXPECT_EQ(empty->property("state_name").toString(), "shown");  // made shown, no entrance
+  EXPECT_DOUBLE_EQ(page->find("emptyCard")->opacity(), 1.0);
   EXPECT_DOUBLE_EQ(qobject_cast<QQuickItem*>(empty)->height(), 700 - 52);
   EXPECT_EQ(page->find("emptyDescription")->property("text").toString(),
             "Consider downloading some mods from the internet");
@@ -601,11 +602,10 @@ TEST_F(ContentPagesLive, SavesAndOnlinePagesFollowTheController) {
     // A click on the card opens the world's map panel, the background closes it.
     const QPoint card = (page.pos(frames[0]) + QPointF(150, 30)).toPoint();
     QTest::mouseMove(&page.view(), card);
-    QTest::mouseClick(&page.view(), Qt::LeftButton, {}, card);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().saves_rows().row(0)->expanded; }, 2000));
-    QTest::mouseMove(&page.view(), card + QPoint(0, 1));
     QTest::qWait(300);
     page.grab().save(screenshot_path("saves.png"));
+    QTest::mouseClick(&page.view(), Qt::LeftButton, {}, card);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().saves_rows().row(0)->expanded; }, 2000));
     QTest::mouseClick(&page.view(), Qt::LeftButton, {}, QPoint(450, 620));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().saves_rows().row(0)->expanded; }, 2000));
   }

@@ -37,6 +37,7 @@ Item {
     Component.onCompleted: {
         if (root.open && root.starts_shown)
             machine.open_at_start();
+        holder.animated = true;
     }
 
     Item {
@@ -46,10 +47,12 @@ Item {
         y: root.card_y
         width: 380
         height: root.card_height
+        // Off while it is made, so that one made shown is drawn in full at once.
+        property bool animated: false
         property real shown_opacity: machine.shown ? 1 : 0
         property real shown_scale: machine.shown ? 1 : 0.9
-        Behavior on shown_opacity { NumberAnimation { duration: machine.shown ? 350 : 250; easing.type: Easing.Bezier; easing.bezierCurve: machine.shown ? [0.34, 1.56, 0.64, 1, 1, 1] : [0.215, 0.61, 0.355, 1, 1, 1] } }
-        Behavior on shown_scale { NumberAnimation { duration: machine.shown ? 350 : 250; easing.type: Easing.Bezier; easing.bezierCurve: machine.shown ? [0.34, 1.56, 0.64, 1, 1, 1] : [0.215, 0.61, 0.355, 1, 1, 1] } }
+        Behavior on shown_opacity { enabled: holder.animated; NumberAnimation { duration: machine.shown ? 350 : 250; easing.type: Easing.Bezier; easing.bezierCurve: machine.shown ? [0.34, 1.56, 0.64, 1, 1, 1] : [0.215, 0.61, 0.355, 1, 1, 1] } }
+        Behavior on shown_scale { enabled: holder.animated; NumberAnimation { duration: machine.shown ? 350 : 250; easing.type: Easing.Bezier; easing.bezierCurve: machine.shown ? [0.34, 1.56, 0.64, 1, 1, 1] : [0.215, 0.61, 0.355, 1, 1, 1] } }
         opacity: shown_opacity
         transform: Scale {
             origin.x: 190

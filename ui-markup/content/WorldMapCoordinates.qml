@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../widgets"
 
 // The tile under the pointer, in a small label at the bottom of the map.
 Rectangle {

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../widgets"
 
 // The map of a saved world inside a save row's open panel: tiles around the
 // spawn point, panned by dragging and zoomed by the wheel or a pinch. The pan
