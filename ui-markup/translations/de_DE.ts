@@ -142,7 +142,7 @@
     <name>CommonTexts</name>
     <message>
         <source>[Disabled] </source>
-        <translation type="unfinished"></translation>
+        <translation>[Deaktiviert] </translation>
     </message>
 </context>
 <context>
@@ -158,6 +158,17 @@
     <message>
         <source>Something went wrong with the connection. Please start over.</source>
         <translation>Bei der Verbindung ist ein Problem aufgetreten. Bitte starte neu.</translation>
+    </message>
+</context>
+<context>
+    <name>ContentBrowsePage</name>
+    <message>
+        <source>No results match the current filter</source>
+        <translation>Keine Ergebnisse entsprechen dem aktuellen Filter</translation>
+    </message>
+    <message>
+        <source>Try adjusting keywords or filters and search again</source>
+        <translation>Passe Suchbegriffe oder Filter an und suche erneut</translation>
     </message>
 </context>
 <context>
@@ -192,6 +203,107 @@
     <message>
         <source>Copied!</source>
         <translation>Kopiert!</translation>
+    </message>
+</context>
+<context>
+    <name>ContentLabels</name>
+    <message>
+        <source>Loader</source>
+        <translation>Loader</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Search mods...</source>
+        <translation>Mods suchen...</translation>
+    </message>
+    <message>
+        <source>Search resource packs...</source>
+        <translation>Ressourcenpakete suchen...</translation>
+    </message>
+    <message>
+        <source>Search modpacks...</source>
+        <translation>Modpacks suchen...</translation>
+    </message>
+    <message>
+        <source>Adventure &amp; RPG</source>
+        <comment>mods category</comment>
+        <translation>Abenteuer &amp; RPG</translation>
+    </message>
+    <message>
+        <source>Adventure &amp; RPG</source>
+        <comment>modpack category</comment>
+        <translation>Abenteuer &amp; RPG</translation>
+    </message>
+    <message>
+        <source>Lightweight</source>
+        <comment>CurseForge modpack category</comment>
+        <translation>Leichtgewichtig</translation>
+    </message>
+    <message>
+        <source>Lightweight</source>
+        <comment>Modrinth modpack category</comment>
+        <translation>Leichtgewichtig</translation>
+    </message>
+    <message>
+        <source>Vanilla Plus</source>
+        <comment>resource pack category</comment>
+        <translation>Vanilla Plus</translation>
+    </message>
+    <message>
+        <source>Vanilla Plus</source>
+        <comment>modpack category</comment>
+        <translation>Vanilla Plus</translation>
+    </message>
+    <message>
+        <source>Kitchen Sink</source>
+        <translation>Kitchen Sink</translation>
+    </message>
+    <message>
+        <source>FTB Modpacks</source>
+        <translation>FTB-Modpacks</translation>
+    </message>
+    <message>
+        <source>Utility &amp; QoL</source>
+        <translation>Hilfsfunktionen &amp; Komfort</translation>
+    </message>
+    <message>
+        <source>Faithful</source>
+        <translation>Faithful</translation>
+    </message>
+    <message>
+        <source>16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>RPG</source>
+        <translation>RPG</translation>
     </message>
 </context>
 <context>
@@ -883,6 +995,17 @@
     </message>
 </context>
 <context>
+    <name>ModsPage</name>
+    <message>
+        <source>Mods</source>
+        <translation>Mods</translation>
+    </message>
+    <message>
+        <source>Consider downloading some mods from the internet</source>
+        <translation>Lade gegebenenfalls einige Mods aus dem Internet herunter</translation>
+    </message>
+</context>
+<context>
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
@@ -1221,6 +1344,21 @@
     </message>
 </context>
 <context>
+    <name>SavesPage</name>
+    <message>
+        <source>Saves</source>
+        <translation>Welten</translation>
+    </message>
+    <message>
+        <source>No results match the current filter</source>
+        <translation>Keine Ergebnisse entsprechen dem aktuellen Filter</translation>
+    </message>
+    <message>
+        <source>Consider launching the game and creating some saves</source>
+        <translation>Starte gegebenenfalls das Spiel und erstelle einige Welten</translation>
+    </message>
+</context>
+<context>
     <name>ScreenshotsPage</name>
     <message>
         <source>Loading...</source>
@@ -1251,6 +1389,33 @@
     <message>
         <source>Latest snapshot</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagRules</name>
+    <message>
+        <source>Last played: </source>
+        <translation>Zuletzt gespielt: </translation>
+    </message>
+    <message>
+        <source>Survival</source>
+        <translation>Überleben</translation>
+    </message>
+    <message>
+        <source>Creative</source>
+        <translation>Kreativ</translation>
+    </message>
+    <message>
+        <source>Adventure</source>
+        <translation>Abenteuer</translation>
+    </message>
+    <message>
+        <source>Spectator</source>
+        <translation>Zuschauer</translation>
+    </message>
+    <message>
+        <source>Cheats</source>
+        <translation>Cheats</translation>
     </message>
 </context>
 <context>

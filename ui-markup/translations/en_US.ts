@@ -161,6 +161,17 @@
     </message>
 </context>
 <context>
+    <name>ContentBrowsePage</name>
+    <message>
+        <source>No results match the current filter</source>
+        <translation>No results match the current filter</translation>
+    </message>
+    <message>
+        <source>Try adjusting keywords or filters and search again</source>
+        <translation>Try adjusting keywords or filters and search again</translation>
+    </message>
+</context>
+<context>
     <name>ContentDetailsPage</name>
     <message>
         <source>Mod info</source>
@@ -192,6 +203,107 @@
     <message>
         <source>Copied!</source>
         <translation>Copied!</translation>
+    </message>
+</context>
+<context>
+    <name>ContentLabels</name>
+    <message>
+        <source>Loader</source>
+        <translation>Loader</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Search mods...</source>
+        <translation>Search mods...</translation>
+    </message>
+    <message>
+        <source>Search resource packs...</source>
+        <translation>Search resource packs...</translation>
+    </message>
+    <message>
+        <source>Search modpacks...</source>
+        <translation>Search modpacks...</translation>
+    </message>
+    <message>
+        <source>Adventure &amp; RPG</source>
+        <comment>mods category</comment>
+        <translation>Adventure &amp; RPG</translation>
+    </message>
+    <message>
+        <source>Adventure &amp; RPG</source>
+        <comment>modpack category</comment>
+        <translation>Adventure &amp; RPG</translation>
+    </message>
+    <message>
+        <source>Lightweight</source>
+        <comment>CurseForge modpack category</comment>
+        <translation>Lightweight</translation>
+    </message>
+    <message>
+        <source>Lightweight</source>
+        <comment>Modrinth modpack category</comment>
+        <translation>Lightweight</translation>
+    </message>
+    <message>
+        <source>Vanilla Plus</source>
+        <comment>resource pack category</comment>
+        <translation>Vanilla Plus</translation>
+    </message>
+    <message>
+        <source>Vanilla Plus</source>
+        <comment>modpack category</comment>
+        <translation>Vanilla Plus</translation>
+    </message>
+    <message>
+        <source>Kitchen Sink</source>
+        <translation>Kitchen Sink</translation>
+    </message>
+    <message>
+        <source>FTB Modpacks</source>
+        <translation>FTB Modpacks</translation>
+    </message>
+    <message>
+        <source>Utility &amp; QoL</source>
+        <translation>Utility &amp; QoL</translation>
+    </message>
+    <message>
+        <source>Faithful</source>
+        <translation>Faithful</translation>
+    </message>
+    <message>
+        <source>16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>RPG</source>
+        <translation>RPG</translation>
     </message>
 </context>
 <context>
@@ -883,6 +995,17 @@
     </message>
 </context>
 <context>
+    <name>ModsPage</name>
+    <message>
+        <source>Mods</source>
+        <translation>Mods</translation>
+    </message>
+    <message>
+        <source>Consider downloading some mods from the internet</source>
+        <translation>Consider downloading some mods from the internet</translation>
+    </message>
+</context>
+<context>
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
@@ -1221,6 +1344,21 @@
     </message>
 </context>
 <context>
+    <name>SavesPage</name>
+    <message>
+        <source>Saves</source>
+        <translation>Saves</translation>
+    </message>
+    <message>
+        <source>No results match the current filter</source>
+        <translation>No results match the current filter</translation>
+    </message>
+    <message>
+        <source>Consider launching the game and creating some saves</source>
+        <translation>Consider launching the game and creating some saves</translation>
+    </message>
+</context>
+<context>
     <name>ScreenshotsPage</name>
     <message>
         <source>Loading...</source>
@@ -1251,6 +1389,33 @@
     <message>
         <source>Latest snapshot</source>
         <translation>Latest snapshot</translation>
+    </message>
+</context>
+<context>
+    <name>TagRules</name>
+    <message>
+        <source>Last played: </source>
+        <translation>Last played: </translation>
+    </message>
+    <message>
+        <source>Survival</source>
+        <translation>Survival</translation>
+    </message>
+    <message>
+        <source>Creative</source>
+        <translation>Creative</translation>
+    </message>
+    <message>
+        <source>Adventure</source>
+        <translation>Adventure</translation>
+    </message>
+    <message>
+        <source>Spectator</source>
+        <translation>Spectator</translation>
+    </message>
+    <message>
+        <source>Cheats</source>
+        <translation>Cheats</translation>
     </message>
 </context>
 <context>

@@ -142,7 +142,7 @@
     <name>CommonTexts</name>
     <message>
         <source>[Disabled] </source>
-        <translation type="unfinished"></translation>
+        <translation>[Désactivé] </translation>
     </message>
 </context>
 <context>
@@ -158,6 +158,17 @@
     <message>
         <source>Start over</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContentBrowsePage</name>
+    <message>
+        <source>No results match the current filter</source>
+        <translation>Aucun résultat ne correspond au filtre actuel</translation>
+    </message>
+    <message>
+        <source>Try adjusting keywords or filters and search again</source>
+        <translation>Essayez d&apos;ajuster les mots-clés ou les filtres, puis relancez la recherche</translation>
     </message>
 </context>
 <context>
@@ -192,6 +203,107 @@
     <message>
         <source>Copied!</source>
         <translation>Copié !</translation>
+    </message>
+</context>
+<context>
+    <name>ContentLabels</name>
+    <message>
+        <source>Loader</source>
+        <translation>Loader</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Search mods...</source>
+        <translation>Rechercher des mods...</translation>
+    </message>
+    <message>
+        <source>Search resource packs...</source>
+        <translation>Rechercher des packs de ressources...</translation>
+    </message>
+    <message>
+        <source>Search modpacks...</source>
+        <translation>Rechercher des modpacks...</translation>
+    </message>
+    <message>
+        <source>Adventure &amp; RPG</source>
+        <comment>mods category</comment>
+        <translation>Aventure &amp; RPG</translation>
+    </message>
+    <message>
+        <source>Adventure &amp; RPG</source>
+        <comment>modpack category</comment>
+        <translation>Aventure &amp; RPG</translation>
+    </message>
+    <message>
+        <source>Lightweight</source>
+        <comment>CurseForge modpack category</comment>
+        <translation>Léger</translation>
+    </message>
+    <message>
+        <source>Lightweight</source>
+        <comment>Modrinth modpack category</comment>
+        <translation>Léger</translation>
+    </message>
+    <message>
+        <source>Vanilla Plus</source>
+        <comment>resource pack category</comment>
+        <translation>Vanilla Plus</translation>
+    </message>
+    <message>
+        <source>Vanilla Plus</source>
+        <comment>modpack category</comment>
+        <translation>Vanilla Plus</translation>
+    </message>
+    <message>
+        <source>Kitchen Sink</source>
+        <translation>Kitchen Sink</translation>
+    </message>
+    <message>
+        <source>FTB Modpacks</source>
+        <translation>Modpacks FTB</translation>
+    </message>
+    <message>
+        <source>Utility &amp; QoL</source>
+        <translation>Utilitaires &amp; confort de jeu</translation>
+    </message>
+    <message>
+        <source>Faithful</source>
+        <translation>Faithful</translation>
+    </message>
+    <message>
+        <source>16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>RPG</source>
+        <translation>RPG</translation>
     </message>
 </context>
 <context>
@@ -883,6 +995,17 @@
     </message>
 </context>
 <context>
+    <name>ModsPage</name>
+    <message>
+        <source>Mods</source>
+        <translation>Mods</translation>
+    </message>
+    <message>
+        <source>Consider downloading some mods from the internet</source>
+        <translation>Pensez à télécharger des mods depuis Internet</translation>
+    </message>
+</context>
+<context>
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
@@ -1221,6 +1344,21 @@
     </message>
 </context>
 <context>
+    <name>SavesPage</name>
+    <message>
+        <source>Saves</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>No results match the current filter</source>
+        <translation>Aucun résultat ne correspond au filtre actuel</translation>
+    </message>
+    <message>
+        <source>Consider launching the game and creating some saves</source>
+        <translation>Lancez le jeu et créez quelques sauvegardes</translation>
+    </message>
+</context>
+<context>
     <name>ScreenshotsPage</name>
     <message>
         <source>Loading...</source>
@@ -1251,6 +1389,33 @@
     <message>
         <source>Latest snapshot</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagRules</name>
+    <message>
+        <source>Last played: </source>
+        <translation>Dernière partie : </translation>
+    </message>
+    <message>
+        <source>Survival</source>
+        <translation>Survie</translation>
+    </message>
+    <message>
+        <source>Creative</source>
+        <translation>Créatif</translation>
+    </message>
+    <message>
+        <source>Adventure</source>
+        <translation>Aventure</translation>
+    </message>
+    <message>
+        <source>Spectator</source>
+        <translation>Spectateur</translation>
+    </message>
+    <message>
+        <source>Cheats</source>
+        <translation>Triche</translation>
     </message>
 </context>
 <context>

@@ -142,7 +142,7 @@
     <name>CommonTexts</name>
     <message>
         <source>[Disabled] </source>
-        <translation type="unfinished"></translation>
+        <translation>[無効] </translation>
     </message>
 </context>
 <context>
@@ -158,6 +158,17 @@
     <message>
         <source>Start over</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContentBrowsePage</name>
+    <message>
+        <source>No results match the current filter</source>
+        <translation>現在のフィルターに一致する結果はありません</translation>
+    </message>
+    <message>
+        <source>Try adjusting keywords or filters and search again</source>
+        <translation>キーワードやフィルターを調整して、もう一度検索してください</translation>
     </message>
 </context>
 <context>
@@ -192,6 +203,107 @@
     <message>
         <source>Copied!</source>
         <translation>コピーしました</translation>
+    </message>
+</context>
+<context>
+    <name>ContentLabels</name>
+    <message>
+        <source>Loader</source>
+        <translation>ローダー</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Search mods...</source>
+        <translation>Modを検索...</translation>
+    </message>
+    <message>
+        <source>Search resource packs...</source>
+        <translation>リソースパックを検索...</translation>
+    </message>
+    <message>
+        <source>Search modpacks...</source>
+        <translation>Modpackを検索...</translation>
+    </message>
+    <message>
+        <source>Adventure &amp; RPG</source>
+        <comment>mods category</comment>
+        <translation>アドベンチャー &amp; RPG</translation>
+    </message>
+    <message>
+        <source>Adventure &amp; RPG</source>
+        <comment>modpack category</comment>
+        <translation>アドベンチャー &amp; RPG</translation>
+    </message>
+    <message>
+        <source>Lightweight</source>
+        <comment>CurseForge modpack category</comment>
+        <translation>軽量</translation>
+    </message>
+    <message>
+        <source>Lightweight</source>
+        <comment>Modrinth modpack category</comment>
+        <translation>軽量</translation>
+    </message>
+    <message>
+        <source>Vanilla Plus</source>
+        <comment>resource pack category</comment>
+        <translation>Vanilla+</translation>
+    </message>
+    <message>
+        <source>Vanilla Plus</source>
+        <comment>modpack category</comment>
+        <translation>Vanilla+</translation>
+    </message>
+    <message>
+        <source>Kitchen Sink</source>
+        <translation>キッチンシンク</translation>
+    </message>
+    <message>
+        <source>FTB Modpacks</source>
+        <translation>FTB Modpack</translation>
+    </message>
+    <message>
+        <source>Utility &amp; QoL</source>
+        <translation>ユーティリティ &amp; QoL</translation>
+    </message>
+    <message>
+        <source>Faithful</source>
+        <translation>Faithful</translation>
+    </message>
+    <message>
+        <source>16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>RPG</source>
+        <translation>RPG</translation>
     </message>
 </context>
 <context>
@@ -883,6 +995,17 @@
     </message>
 </context>
 <context>
+    <name>ModsPage</name>
+    <message>
+        <source>Mods</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Consider downloading some mods from the internet</source>
+        <translation>インターネットからModをダウンロードしてみましょう</translation>
+    </message>
+</context>
+<context>
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
@@ -1221,6 +1344,21 @@
     </message>
 </context>
 <context>
+    <name>SavesPage</name>
+    <message>
+        <source>Saves</source>
+        <translation>ワールド</translation>
+    </message>
+    <message>
+        <source>No results match the current filter</source>
+        <translation>現在のフィルターに一致する結果はありません</translation>
+    </message>
+    <message>
+        <source>Consider launching the game and creating some saves</source>
+        <translation>ゲームを起動してワールドを作成してみましょう</translation>
+    </message>
+</context>
+<context>
     <name>ScreenshotsPage</name>
     <message>
         <source>Loading...</source>
@@ -1251,6 +1389,33 @@
     <message>
         <source>Latest snapshot</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagRules</name>
+    <message>
+        <source>Last played: </source>
+        <translation>最終プレイ: </translation>
+    </message>
+    <message>
+        <source>Survival</source>
+        <translation>サバイバル</translation>
+    </message>
+    <message>
+        <source>Creative</source>
+        <translation>クリエイティブ</translation>
+    </message>
+    <message>
+        <source>Adventure</source>
+        <translation>アドベンチャー</translation>
+    </message>
+    <message>
+        <source>Spectator</source>
+        <translation>スペクテイター</translation>
+    </message>
+    <message>
+        <source>Cheats</source>
+        <translation>チート</translation>
     </message>
 </context>
 <context>

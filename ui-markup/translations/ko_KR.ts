@@ -142,7 +142,7 @@
     <name>CommonTexts</name>
     <message>
         <source>[Disabled] </source>
-        <translation type="unfinished"></translation>
+        <translation>[비활성화됨] </translation>
     </message>
 </context>
 <context>
@@ -158,6 +158,17 @@
     <message>
         <source>Start over</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContentBrowsePage</name>
+    <message>
+        <source>No results match the current filter</source>
+        <translation>현재 필터와 일치하는 결과가 없습니다</translation>
+    </message>
+    <message>
+        <source>Try adjusting keywords or filters and search again</source>
+        <translation>키워드나 필터를 조정한 후 다시 검색해 보세요</translation>
     </message>
 </context>
 <context>
@@ -192,6 +203,107 @@
     <message>
         <source>Copied!</source>
         <translation>복사됨!</translation>
+    </message>
+</context>
+<context>
+    <name>ContentLabels</name>
+    <message>
+        <source>Loader</source>
+        <translation>로더</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>카테고리</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <source>Search mods...</source>
+        <translation>모드 검색...</translation>
+    </message>
+    <message>
+        <source>Search resource packs...</source>
+        <translation>리소스 팩 검색...</translation>
+    </message>
+    <message>
+        <source>Search modpacks...</source>
+        <translation>모드팩 검색...</translation>
+    </message>
+    <message>
+        <source>Adventure &amp; RPG</source>
+        <comment>mods category</comment>
+        <translation>모험 &amp; RPG</translation>
+    </message>
+    <message>
+        <source>Adventure &amp; RPG</source>
+        <comment>modpack category</comment>
+        <translation>모험 &amp; RPG</translation>
+    </message>
+    <message>
+        <source>Lightweight</source>
+        <comment>CurseForge modpack category</comment>
+        <translation>경량</translation>
+    </message>
+    <message>
+        <source>Lightweight</source>
+        <comment>Modrinth modpack category</comment>
+        <translation>경량</translation>
+    </message>
+    <message>
+        <source>Vanilla Plus</source>
+        <comment>resource pack category</comment>
+        <translation>Vanilla Plus</translation>
+    </message>
+    <message>
+        <source>Vanilla Plus</source>
+        <comment>modpack category</comment>
+        <translation>Vanilla Plus</translation>
+    </message>
+    <message>
+        <source>Kitchen Sink</source>
+        <translation>키친 싱크</translation>
+    </message>
+    <message>
+        <source>FTB Modpacks</source>
+        <translation>FTB 모드팩</translation>
+    </message>
+    <message>
+        <source>Utility &amp; QoL</source>
+        <translation>유틸리티 &amp; 편의 기능</translation>
+    </message>
+    <message>
+        <source>Faithful</source>
+        <translation>Faithful</translation>
+    </message>
+    <message>
+        <source>16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>RPG</source>
+        <translation>RPG</translation>
     </message>
 </context>
 <context>
@@ -883,6 +995,17 @@
     </message>
 </context>
 <context>
+    <name>ModsPage</name>
+    <message>
+        <source>Mods</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Consider downloading some mods from the internet</source>
+        <translation>인터넷에서 모드를 다운로드해 보세요</translation>
+    </message>
+</context>
+<context>
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
@@ -1221,6 +1344,21 @@
     </message>
 </context>
 <context>
+    <name>SavesPage</name>
+    <message>
+        <source>Saves</source>
+        <translation>월드</translation>
+    </message>
+    <message>
+        <source>No results match the current filter</source>
+        <translation>현재 필터와 일치하는 결과가 없습니다</translation>
+    </message>
+    <message>
+        <source>Consider launching the game and creating some saves</source>
+        <translation>게임을 실행하여 월드를 만들어 보세요</translation>
+    </message>
+</context>
+<context>
     <name>ScreenshotsPage</name>
     <message>
         <source>Loading...</source>
@@ -1251,6 +1389,33 @@
     <message>
         <source>Latest snapshot</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagRules</name>
+    <message>
+        <source>Last played: </source>
+        <translation>마지막 플레이: </translation>
+    </message>
+    <message>
+        <source>Survival</source>
+        <translation>서바이벌</translation>
+    </message>
+    <message>
+        <source>Creative</source>
+        <translation>크리에이티브</translation>
+    </message>
+    <message>
+        <source>Adventure</source>
+        <translation>어드벤처</translation>
+    </message>
+    <message>
+        <source>Spectator</source>
+        <translation>관전자</translation>
+    </message>
+    <message>
+        <source>Cheats</source>
+        <translation>치트</translation>
     </message>
 </context>
 <context>

@@ -142,7 +142,7 @@
     <name>CommonTexts</name>
     <message>
         <source>[Disabled] </source>
-        <translation type="unfinished"></translation>
+        <translation>[Wyłączony] </translation>
     </message>
 </context>
 <context>
@@ -158,6 +158,17 @@
     <message>
         <source>Start over</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContentBrowsePage</name>
+    <message>
+        <source>No results match the current filter</source>
+        <translation>Brak wyników pasujących do bieżącego filtru</translation>
+    </message>
+    <message>
+        <source>Try adjusting keywords or filters and search again</source>
+        <translation>Spróbuj zmienić słowa kluczowe lub filtry i wyszukaj ponownie</translation>
     </message>
 </context>
 <context>
@@ -192,6 +203,107 @@
     <message>
         <source>Copied!</source>
         <translation>Skopiowano!</translation>
+    </message>
+</context>
+<context>
+    <name>ContentLabels</name>
+    <message>
+        <source>Loader</source>
+        <translation>Loader</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Ulubione</translation>
+    </message>
+    <message>
+        <source>Search mods...</source>
+        <translation>Szukaj modów...</translation>
+    </message>
+    <message>
+        <source>Search resource packs...</source>
+        <translation>Szukaj paczek zasobów...</translation>
+    </message>
+    <message>
+        <source>Search modpacks...</source>
+        <translation>Szukaj modpacków...</translation>
+    </message>
+    <message>
+        <source>Adventure &amp; RPG</source>
+        <comment>mods category</comment>
+        <translation>Przygoda i RPG</translation>
+    </message>
+    <message>
+        <source>Adventure &amp; RPG</source>
+        <comment>modpack category</comment>
+        <translation>Przygoda i RPG</translation>
+    </message>
+    <message>
+        <source>Lightweight</source>
+        <comment>CurseForge modpack category</comment>
+        <translation>Lekkie</translation>
+    </message>
+    <message>
+        <source>Lightweight</source>
+        <comment>Modrinth modpack category</comment>
+        <translation>Lekkie</translation>
+    </message>
+    <message>
+        <source>Vanilla Plus</source>
+        <comment>resource pack category</comment>
+        <translation>Vanilla Plus</translation>
+    </message>
+    <message>
+        <source>Vanilla Plus</source>
+        <comment>modpack category</comment>
+        <translation>Vanilla Plus</translation>
+    </message>
+    <message>
+        <source>Kitchen Sink</source>
+        <translation>Kitchen Sink</translation>
+    </message>
+    <message>
+        <source>FTB Modpacks</source>
+        <translation>Modpacki FTB</translation>
+    </message>
+    <message>
+        <source>Utility &amp; QoL</source>
+        <translation>Narzędzia i udogodnienia</translation>
+    </message>
+    <message>
+        <source>Faithful</source>
+        <translation>Faithful</translation>
+    </message>
+    <message>
+        <source>16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>RPG</source>
+        <translation>RPG</translation>
     </message>
 </context>
 <context>
@@ -883,6 +995,17 @@
     </message>
 </context>
 <context>
+    <name>ModsPage</name>
+    <message>
+        <source>Mods</source>
+        <translation>Mody</translation>
+    </message>
+    <message>
+        <source>Consider downloading some mods from the internet</source>
+        <translation>Rozważ pobranie kilku modów z internetu</translation>
+    </message>
+</context>
+<context>
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
@@ -1221,6 +1344,21 @@
     </message>
 </context>
 <context>
+    <name>SavesPage</name>
+    <message>
+        <source>Saves</source>
+        <translation>Światy</translation>
+    </message>
+    <message>
+        <source>No results match the current filter</source>
+        <translation>Brak wyników pasujących do bieżącego filtru</translation>
+    </message>
+    <message>
+        <source>Consider launching the game and creating some saves</source>
+        <translation>Rozważ uruchomienie gry i stworzenie kilku światów</translation>
+    </message>
+</context>
+<context>
     <name>ScreenshotsPage</name>
     <message>
         <source>Loading...</source>
@@ -1251,6 +1389,33 @@
     <message>
         <source>Latest snapshot</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagRules</name>
+    <message>
+        <source>Last played: </source>
+        <translation>Ostatnio grano: </translation>
+    </message>
+    <message>
+        <source>Survival</source>
+        <translation>Przetrwanie</translation>
+    </message>
+    <message>
+        <source>Creative</source>
+        <translation>Kreatywny</translation>
+    </message>
+    <message>
+        <source>Adventure</source>
+        <translation>Przygodowy</translation>
+    </message>
+    <message>
+        <source>Spectator</source>
+        <translation>Obserwator</translation>
+    </message>
+    <message>
+        <source>Cheats</source>
+        <translation>Oszustwa</translation>
     </message>
 </context>
 <context>

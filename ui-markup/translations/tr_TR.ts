@@ -142,7 +142,7 @@
     <name>CommonTexts</name>
     <message>
         <source>[Disabled] </source>
-        <translation type="unfinished"></translation>
+        <translation>[Devre dışı] </translation>
     </message>
 </context>
 <context>
@@ -158,6 +158,17 @@
     <message>
         <source>Start over</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContentBrowsePage</name>
+    <message>
+        <source>No results match the current filter</source>
+        <translation>Geçerli filtreyle eşleşen sonuç yok</translation>
+    </message>
+    <message>
+        <source>Try adjusting keywords or filters and search again</source>
+        <translation>Anahtar kelimeleri veya filtreleri ayarlayıp yeniden aramayı deneyin</translation>
     </message>
 </context>
 <context>
@@ -192,6 +203,107 @@
     <message>
         <source>Copied!</source>
         <translation>Kopyalandı!</translation>
+    </message>
+</context>
+<context>
+    <name>ContentLabels</name>
+    <message>
+        <source>Loader</source>
+        <translation>Yükleyici</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Sürüm</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriler</translation>
+    </message>
+    <message>
+        <source>Search mods...</source>
+        <translation>Mod ara...</translation>
+    </message>
+    <message>
+        <source>Search resource packs...</source>
+        <translation>Kaynak paketi ara...</translation>
+    </message>
+    <message>
+        <source>Search modpacks...</source>
+        <translation>Mod paketi ara...</translation>
+    </message>
+    <message>
+        <source>Adventure &amp; RPG</source>
+        <comment>mods category</comment>
+        <translation>Macera ve RPG</translation>
+    </message>
+    <message>
+        <source>Adventure &amp; RPG</source>
+        <comment>modpack category</comment>
+        <translation>Macera ve RPG</translation>
+    </message>
+    <message>
+        <source>Lightweight</source>
+        <comment>CurseForge modpack category</comment>
+        <translation>Hafif</translation>
+    </message>
+    <message>
+        <source>Lightweight</source>
+        <comment>Modrinth modpack category</comment>
+        <translation>Hafif</translation>
+    </message>
+    <message>
+        <source>Vanilla Plus</source>
+        <comment>resource pack category</comment>
+        <translation>Vanilla Artı</translation>
+    </message>
+    <message>
+        <source>Vanilla Plus</source>
+        <comment>modpack category</comment>
+        <translation>Vanilla Artı</translation>
+    </message>
+    <message>
+        <source>Kitchen Sink</source>
+        <translation>Kitchen Sink</translation>
+    </message>
+    <message>
+        <source>FTB Modpacks</source>
+        <translation>FTB Mod Paketleri</translation>
+    </message>
+    <message>
+        <source>Utility &amp; QoL</source>
+        <translation>Yardımcı Araçlar ve Kolaylıklar</translation>
+    </message>
+    <message>
+        <source>Faithful</source>
+        <translation>Faithful</translation>
+    </message>
+    <message>
+        <source>16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>RPG</source>
+        <translation>RPG</translation>
     </message>
 </context>
 <context>
@@ -883,6 +995,17 @@
     </message>
 </context>
 <context>
+    <name>ModsPage</name>
+    <message>
+        <source>Mods</source>
+        <translation>Modlar</translation>
+    </message>
+    <message>
+        <source>Consider downloading some mods from the internet</source>
+        <translation>İnternetten birkaç mod indirmeyi düşünebilirsiniz</translation>
+    </message>
+</context>
+<context>
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
@@ -1221,6 +1344,21 @@
     </message>
 </context>
 <context>
+    <name>SavesPage</name>
+    <message>
+        <source>Saves</source>
+        <translation>Kayıtlar</translation>
+    </message>
+    <message>
+        <source>No results match the current filter</source>
+        <translation>Geçerli filtreyle eşleşen sonuç yok</translation>
+    </message>
+    <message>
+        <source>Consider launching the game and creating some saves</source>
+        <translation>Oyunu başlatıp birkaç kayıt oluşturmayı düşünebilirsiniz</translation>
+    </message>
+</context>
+<context>
     <name>ScreenshotsPage</name>
     <message>
         <source>Loading...</source>
@@ -1251,6 +1389,33 @@
     <message>
         <source>Latest snapshot</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagRules</name>
+    <message>
+        <source>Last played: </source>
+        <translation>Son oynanma: </translation>
+    </message>
+    <message>
+        <source>Survival</source>
+        <translation>Hayatta Kalma</translation>
+    </message>
+    <message>
+        <source>Creative</source>
+        <translation>Yaratıcı</translation>
+    </message>
+    <message>
+        <source>Adventure</source>
+        <translation>Macera</translation>
+    </message>
+    <message>
+        <source>Spectator</source>
+        <translation>İzleyici</translation>
+    </message>
+    <message>
+        <source>Cheats</source>
+        <translation>Hileler</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@ import Pelmo
 import "../../widgets"
 import "../../overlays/instance_settings"
 import "../../overlays/account_view"
+import "../../content"
 
 // The game view: the selected instance's header on the left, the instance
 // list on the right, the action bar along the bottom and eight overlay pages
@@ -301,7 +302,14 @@ Item {
             open: view.content_kind === modelData[0]
             panel_width: Math.max(0, view.width - 150)
             onClose_requested: view.close_content()
-            PageStandIn { page_name: modelData[1] }
+            Loader {
+                anchors.fill: parent
+                sourceComponent: modelData[0] === "saves" ? savesPage
+                    : modelData[0] === "mods" ? modsPage : standIn
+                Component { id: savesPage; SavesPage {} }
+                Component { id: modsPage; ModsPage {} }
+                Component { id: standIn; PageStandIn { page_name: modelData[1] } }
+            }
         }
     }
     OverlayHost {

@@ -152,6 +152,10 @@ bool SmoothScroller::wheel(double delta, bool direct) {
   return true;
 }
 
+double SmoothScroller::wheel_pixels(double pixel_delta, double angle_delta) const {
+  return pixel_delta != 0 ? pixel_delta : angle_delta / 120 * 40;
+}
+
 void SmoothScroller::apply_pointer(double y) {
   double travel = track_length_ - thumb_length();
   if (!(max_position() > 0) || !(travel > 0)) return;

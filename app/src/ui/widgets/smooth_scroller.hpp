@@ -74,6 +74,9 @@ class SmoothScroller : public QObject {
   Q_INVOKABLE void step();
   // A wheel of `delta` px (positive upwards); true when the event is taken.
   Q_INVOKABLE bool wheel(double delta, bool direct);
+  // The pixels a wheel event scrolls: its pixel delta when the device gives
+  // one, else 40 px per 120 units of angle (one notch).
+  Q_INVOKABLE double wheel_pixels(double pixel_delta, double angle_delta) const;
   // Puts position and target at `value` within the range, without easing
   // (NaN gives 0).
   Q_INVOKABLE void jump_to(double value);

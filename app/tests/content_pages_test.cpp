@@ -1,0 +1,638 @@
+// The mods and saves pages over the UI globals with spy handlers: which of
+// loading card, list and empty message shows, the tiles' clicks and where they
+// go, the search pane, the filter rows and version strip, the pagers, the empty
+// message's fades, and screenshots of each state for review.
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QTest>
+
+#include "content_fixture.hpp"
+#include "ui/globals/content_bridges.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/overlays/content/grid.hpp"
+#include "ui/overlays/content/search_rules.hpp"
+#include "ui/text/catalogue.hpp"
+#include "widget_gallery.hpp"
+
+namespace {
+
+using ui::globals::ContentOverlayBridge;
+using ui::globals::ContentSearchBridge;
+using ui::models::ChipRow;
+using ui::models::ContentTileRow;
+using ui::models::FilterGroup;
+using ui::models::FilterValue;
+using ui::models::PageButton;
+using widget_gallery::Page;
+using widget_gallery::screenshot_path;
+namespace grid = ui::overlays::content::grid;
+namespace search = ui::overlays::content::search;
+
+QVariant chip(const char* kind, const char* text, const char* hint = "") {
+  ChipRow row;
+  row.kind = kind;
+  row.text = text;
+  row.hint = hint;
+  return QVariant::fromValue(row);
+}
+
+QVariant last_played() {
+  ChipRow row;
+  row.kind = QStringLiteral("last-played");
+  row.date_kind = QStringLiteral("yesterday");
+  return QVariant::fromValue(row);
+}
+
+QImage picture(QColor colour) {
+  QImage image(64, 64, QImage::Format_ARGB32);
+  image.fill(colour);
+  for (int i = 0; i < 64; ++i) image.setPixelColor(i, i, colour.darker(160));
+  return image;
+}
+
+ContentTileRow mod(const char* key, const char* title, QVariantList chips) {
+  ContentTileRow row;
+  row.key = key;
+  row.title = title;
+  row.subtitle = QStringLiteral("by someone");
+  row.show_subtitle = true;
+  row.description = QStringLiteral("Does %1 things").arg(title);
+  row.actions = QStringLiteral("file");
+  row.chips = std::move(chips);
+  row.icon = picture(QColor(0x89, 0xb4, 0xfa));
+  return row;
+}
+
+ContentTileRow world(const char* key, const char* title, QVariantList chips) {
+  ContentTileRow row;
+  row.key = key;
+  row.title = title;
+  row.subtitle = QStringLiteral("saves/%1").arg(key);
+  row.show_subtitle = true;
+  row.actions = QStringLiteral("file");
+  row.is_world = true;
+  row.chips = std::move(chips);
+  row.icon = picture(QColor(0xa6, 0xe3, 0xa1));
+  return row;
+}
+
+// Lays the rows out as the grid does for a page `width` wide and publishes them.
+void publish(grid::TileModel& model, std::vector<ContentTileRow> rows, int width, int tile_height,
+             void (ContentOverlayBridge::*set_height)(const qreal&)) {
+  const int height = grid::layout_tiles(rows, static_cast<int>(rows.size()), width, tile_height);
+  model.set_rows(std::move(rows));
+  (ContentOverlayBridge::get().*set_height)(height);
+}
+
+QObject* loaded(Page& page, const char* loader) {
+  QQuickItem* holder = page.find(loader);
+  return holder ? holder->property("item").value<QObject*>() : nullptr;
+}
+
+class ContentPages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    auto& b = bridge();
+    b.set_kind(QStringLiteral("mods"));
+    b.set_source(QStringLiteral("local"));
+    for (auto* model : {&b.saves_rows(), &b.mods_rows(), &b.results_rows()}) model->set_rows({});
+    b.set_saves_loading(false);
+    b.set_mods_loading(false);
+    b.set_results_loading(false);
+    b.set_grid_height(640);
+    auto& s = ContentSearchBridge::get();
+    s.set_query(QString());
+    s.filter_groups().set_rows({});
+    s.version_rows().set_rows({});
+    s.page_buttons().set_rows({});
+    s.set_result_page(1);
+    s.set_result_page_count(1);
+    s.set_page(0);
+    s.set_page_count(0);
+    s.set_version_offset(0);
+    s.set_version_group_index(-1);
+    ui::globals::GameViewBridge::get().set_has_current_instance(false);
+
+    auto record = [this](const char* name) {
+      return [this, name](const QString& a) {
+        calls.push_back(std::string(name) + " " + a.toStdString());
+      };
+    };
+    b.on_set_active_save(record("set_active_save"));
+    b.on_reveal_file(record("reveal_file"));
+    b.on_open_detail(record("open_detail"));
+    b.on_toggle_favorite(record("toggle_favorite"));
+    b.on_open_url(record("open_url"));
+    b.on_delete_save(record("delete_save"));
+    b.on_select_source(record("select_source"));
+    b.on_delete_requested([this](const QString& name, const QString& key) {
+      calls.push_back("delete_requested " + name.toStdString() + " | " + key.toStdString());
+    });
+    b.on_grid_resized([this](double w, double h) {
+      resized.emplace_back(w, h);
+      bridge().set_grid_height(h);
+    });
+    s.on_search([this] { calls.push_back("search"); });
+    s.on_go_to_page([this](int p) { calls.push_back("go_to_page " + std::to_string(p)); });
+    s.on_toggle_filter(record("toggle_filter"));
+    s.on_next_page([this] { calls.push_back("next_page"); });
+    s.on_previous_page([this] { calls.push_back("previous_page"); });
+    s.on_list_scrolled([this](const QString& value, double w) { widths[value.toStdString()] = w; });
+  }
+
+  void TearDown() override {
+    auto& b = bridge();
+    b.on_set_active_save(nullptr);
+    b.on_reveal_file(nullptr);
+    b.on_open_detail(nullptr);
+    b.on_toggle_favorite(nullptr);
+    b.on_open_url(nullptr);
+    b.on_delete_save(nullptr);
+    b.on_select_source(nullptr);
+    b.on_delete_requested(nullptr);
+    b.on_grid_resized(nullptr);
+    auto& s = ContentSearchBridge::get();
+    s.on_search(nullptr);
+    s.on_go_to_page(nullptr);
+    s.on_toggle_filter(nullptr);
+    s.on_next_page(nullptr);
+    s.on_previous_page(nullptr);
+    s.on_list_scrolled(nullptr);
+    b.set_kind(QString());
+    ui::text::install_catalogue(nullptr, QString());
+  }
+
+  static ContentOverlayBridge& bridge() { return ContentOverlayBridge::get(); }
+
+  std::unique_ptr<Page> open(const char* which) {
+    auto page = std::make_unique<Page>(QStringLiteral("ContentPagesPage.qml"),
+                                       QVariantMap{{"which", QString::fromLatin1(which)}});
+    EXPECT_EQ(page->errors().toStdString(), "");
+    EXPECT_TRUE(page->show());
+    page->settle();
+    return page;
+  }
+
+  void click(Page& page, QPointF at) {
+    QTest::mouseMove(&page.view(), at.toPoint());
+    QTest::mouseClick(&page.view(), Qt::LeftButton, {}, at.toPoint());
+    QCoreApplication::processEvents();
+  }
+
+  // The scene position of the tile `index` of the page's only list.
+  QPointF tile(Page& page, int index) {
+    const auto frames = Page::find_all(page.root(), QStringLiteral("tileFrame"));
+    EXPECT_GT(frames.size(), index);
+    return frames.value(index) ? page.pos(frames[index]) : QPointF();
+  }
+
+  void publish_mods(std::vector<ContentTileRow> rows) {
+    publish(bridge().mods_rows(), std::move(rows), 900, 75, &ContentOverlayBridge::set_mods_height);
+  }
+  void publish_saves(std::vector<ContentTileRow> rows) {
+    publish(bridge().saves_rows(), std::move(rows), 900, 64,
+            &ContentOverlayBridge::set_saves_height);
+  }
+  void publish_results(std::vector<ContentTileRow> rows) {
+    for (auto& row : rows) row.actions = QStringLiteral("favorite");
+    publish(bridge().results_rows(), std::move(rows), 900, 75,
+            &ContentOverlayBridge::set_results_height);
+  }
+
+  static void type(Page& page, const char* text) {
+    for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(&page.view(), *c);
+  }
+
+  std::vector<std::string> take_calls() { return std::exchange(calls, {}); }
+
+  widget_gallery::ManualClock clock;
+  std::vector<std::string> calls;
+  std::vector<std::pair<double, double>> resized;
+  std::map<std::string, double> widths;
+};
+
+std::vector<ContentTileRow> three_mods() {
+  auto sodium = mod("/mods/sodium.jar", "Sodium",
+                    {chip("loader-fabric", "Fabric"), chip("version", "0.5.3", "v")});
+  auto old = mod("/mods/old.jar.disabled", "Old Mod", {chip("loader-forge", "Forge")});
+  old.disabled = true;
+  auto lithium = mod("/mods/lithium.jar", "Lithium", {chip("loader-quilt", "Quilt")});
+  lithium.icon_loading = true;
+  lithium.icon = QImage();
+  lithium.description.clear();
+  return {sodium, old, lithium};
+}
+
+TEST_F(ContentPages, ModsLocalListLoadingAndEmpty) {
+  publish_mods(three_mods());
+  auto page = open("mods");
+  EXPECT_EQ(resized.front(), std::pair(900.0, 640.0));  // reported at creation
+  ASSERT_NE(loaded(*page, "localList"), nullptr);
+  EXPECT_EQ(loaded(*page, "localLoading"), nullptr);
+  EXPECT_EQ(loaded(*page, "localEmpty"), nullptr);
+  EXPECT_EQ(loaded(*page, "searchPane"), nullptr);
+
+  const auto titles = Page::find_all(page->root(), QStringLiteral("tileTitle"));
+  ASSERT_EQ(titles.size(), 3);
+  EXPECT_EQ(titles[1]->property("text").toString(), "[Disabled] Old Mod");
+  const auto strikes = Page::find_all(page->root(), QStringLiteral("strikeThrough"));
+  EXPECT_FALSE(strikes[0]->isVisible());
+  EXPECT_TRUE(strikes[1]->isVisible());
+  EXPECT_LE(strikes[1]->width(), titles[1]->property("implicitWidth").toDouble());
+  const auto loading = Page::find_all(page->root(), QStringLiteral("loadingLayer"));
+  EXPECT_TRUE(loading[2]->isVisible());
+  EXPECT_FALSE(loading[0]->isVisible());
+  // A chip is the label plus its padding and gaps: a version badge 12 + 4 wider.
+  const auto labels = Page::find_all(page->root(), QStringLiteral("chipLabel"));
+  EXPECT_EQ(labels[1]->property("text").toString(), "v0.5.3");
+  EXPECT_DOUBLE_EQ(labels[1]->parentItem()->parentItem()->width(), labels[1]->width() + 16);
+  page->grab().save(screenshot_path("mods-local.png"));
+
+  // The window grows: the page reports its new size.
+  page->root()->setProperty("page_height", 700);
+  page->settle();
+  EXPECT_EQ(resized.back(), std::pair(900.0, 700.0));
+
+  bridge().set_mods_loading(true);
+  page->settle();
+  EXPECT_NE(loaded(*page, "localLoading"), nullptr);
+  EXPECT_EQ(loaded(*page, "localList"), nullptr);
+  EXPECT_EQ(loaded(*page, "localEmpty"), nullptr);
+  page->grab().save(screenshot_path("mods-loading.png"));
+
+  bridge().mods_rows().set_rows({});
+  bridge().set_mods_loading(false);
+  page->settle();
+  QObject* empty = loaded(*page, "localEmpty");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(loaded(*page, "localLoading"), nullptr);
+  EXPECT_EQ(empty->property("state_name").toString(), "shown");  // made shown, no entrance
+  EXPECT_DOUBLE_EQ(page->find("emptyCard")->opacity(), 1.0);
+  EXPECT_DOUBLE_EQ(qobject_cast<QQuickItem*>(empty)->height(), 700 - 52);
+  EXPECT_EQ(page->find("emptyDescription")->property("text").toString(),
+            "Consider downloading some mods from the internet");
+  page->grab().save(screenshot_path("mods-empty.png"));
+  // A grid height below 52 gives an empty area, never a negative one.
+  bridge().set_grid_height(30);
+  EXPECT_DOUBLE_EQ(qobject_cast<QQuickItem*>(empty)->height(), 0);
+}
+
+TEST_F(ContentPages, TileClicksReachTheirCallbacks) {
+  publish_mods(three_mods());
+  auto page = open("mods");
+  const QPointF first = tile(*page, 0);
+  const double w = bridge().mods_rows().row(0)->width;
+  struct Case {
+    double x, y;
+    const char* expected;  // "" for none
+  };
+  for (const auto& c : {Case{100, 30, "open_detail /mods/sodium.jar"},
+                        Case{w - 10, 12, "reveal_file /mods/sodium.jar"},
+                        Case{w - 10, 26, "reveal_file /mods/sodium.jar"}, Case{w - 10, 27, ""},
+                        Case{w - 10, 75 - 20, "delete_save /mods/sodium.jar"},
+                        Case{10, 10, "open_detail /mods/sodium.jar"}}) {
+    click(*page, first + QPointF(c.x, c.y));
+    const auto got = take_calls();
+    if (c.expected[0] == '\0') {
+      EXPECT_TRUE(got.empty()) << c.x << "," << c.y << ": " << (got.empty() ? "" : got[0]);
+    } else {
+      EXPECT_EQ(got, std::vector<std::string>{c.expected}) << c.x << "," << c.y;
+    }
+  }
+  // The empty part of the page only bumps the interaction counter.
+  click(*page, QPointF(450, 600));
+  EXPECT_TRUE(take_calls().empty());
+  // The current source's button is inert; another one selects its source.
+  click(*page, page->pos(page->find("source_local")) + QPointF(20, 16));
+  click(*page, page->pos(page->find("source_curseforge")) + QPointF(20, 16));
+  EXPECT_EQ(take_calls(), std::vector<std::string>{"select_source curseforge"});
+}
+
+TEST_F(ContentPages, SavesListForwardingExpansionAndEmptyFades) {
+  publish_saves(
+      {world("alpha", "Alpha",
+             {chip("game-mode-survival", ""), chip("command-enabled", ""), last_played()}),
+       world("beta", "Beta", {chip("game-mode-creative", "ignored"), last_played()}),
+       world("gamma", "Gamma", {chip("game-mode-adventure", ""), last_played()})});
+  bridge().set_kind(QStringLiteral("saves"));
+  auto page = open("saves");
+  EXPECT_FALSE(page->find("savesEmpty")->isVisible());
+  const QPointF first = tile(*page, 0);
+  const double w = bridge().saves_rows().row(0)->width;
+  for (const auto& [at, expected] : std::vector<std::pair<QPointF, std::string>>{
+           {{150, 30}, "set_active_save alpha"},
+           {{25, 30}, "set_active_save "},  // the play icon clears the open world
+           {{w - 10, 20}, "reveal_file alpha"},
+           {{w - 10, 45}, "delete_requested Alpha | alpha"},
+       }) {
+    click(*page, first + at);
+    EXPECT_EQ(take_calls(), std::vector<std::string>{expected}) << expected;
+  }
+  click(*page, QPointF(450, 600));  // the background closes the open world
+  EXPECT_EQ(take_calls(), std::vector<std::string>{"set_active_save "});
+
+  ui::globals::GameViewBridge::get().set_has_current_instance(true);
+  auto rows = bridge().saves_rows().rows();
+  rows[0].expanded = true;
+  bridge().saves_rows().set_rows(rows);
+  clock.advance_by(300);
+  const auto panels = Page::find_all(page->root(), QStringLiteral("mapPanel"));
+  EXPECT_DOUBLE_EQ(panels[0]->height(), 64 + 160);
+  EXPECT_DOUBLE_EQ(panels[0]->y(), 0);
+  page->grab().save(screenshot_path("saves-expanded-down.png"));
+  rows[0].expanded = false;
+  rows[2].expanded = true;
+  rows[2].expand_up = true;
+  rows[2].y += 160;  // room above it to grow into
+  bridge().saves_rows().set_rows(rows);
+  clock.advance_by(300);
+  EXPECT_FALSE(panels[0]->isVisible());
+  EXPECT_DOUBLE_EQ(panels[2]->y(), -160);
+  page->grab().save(screenshot_path("saves-expanded-up.png"));
+  ui::globals::GameViewBridge::get().set_has_current_instance(false);
+
+  // The last world goes: the message scales and fades in.
+  QQuickItem* empty = page->find("savesEmpty");
+  bridge().saves_rows().set_rows({});
+  EXPECT_EQ(empty->property("state_name").toString(), "starting");
+  clock.advance_by(20);
+  EXPECT_EQ(empty->property("state_name").toString(), "shown");
+  clock.advance_by(400);
+  EXPECT_DOUBLE_EQ(page->find("emptyCard")->opacity(), 1.0);
+  page->grab().save(screenshot_path("saves-empty.png"));
+  // Without a description the card is 64 + 12 + 16 high.
+  empty->setProperty("description", QString());
+  page->settle();
+  EXPECT_DOUBLE_EQ(empty->property("card_height").toDouble(), 92);
+  // A world comes: it fades out and is gone after 260 ms.
+  bridge().saves_rows().set_rows(rows);
+  EXPECT_EQ(empty->property("state_name").toString(), "leaving");
+  clock.advance_by(270);
+  EXPECT_EQ(empty->property("state_name").toString(), "closed");
+  EXPECT_FALSE(empty->isVisible());
+}
+
+std::vector<FilterGroup> filter_groups() {
+  auto value = [](const char* accent, const char* key, bool selected) {
+    FilterValue v;
+    v.accent = accent;
+    v.label_key = key;
+    v.value = key;
+    v.selected = selected;
+    v.label_from_key = true;
+    return QVariant::fromValue(v);
+  };
+  FilterGroup loader{"loader",
+                     {value("fabric", "fabric", true), value("forge", "forge", false),
+                      value("neoforge", "neoforge", false), value("quilt", "quilt", false)},
+                     20,
+                     false};
+  FilterGroup version{"version", {}, 26, true};
+  FilterGroup category{
+      "category",
+      {value("favorites", "favorites", true), value("category", "adventure", false),
+       value("category", "magic", true), value("category", "optimization", false),
+       value("category", "technology", false), value("category", "utility", false),
+       value("category", "worldgen", false), value("category", "storage", false)},
+      20,
+      false};
+  return {loader, version, category};
+}
+
+std::vector<FilterValue> versions() {
+  std::vector<FilterValue> out;
+  for (const char* v :
+       {"1.21.1", "1.21", "1.20.6", "1.20.4", "1.20.1", "1.19.4", "1.19.2", "1.18.2"}) {
+    FilterValue value;
+    value.accent = QStringLiteral("minecraft-version");
+    value.text = v;
+    value.value = v;
+    value.selected = QString::fromLatin1(v) == "1.20.1";
+    out.push_back(value);
+  }
+  return out;
+}
+
+void set_pages(int current, int count) {
+  auto& s = ContentSearchBridge::get();
+  std::vector<PageButton> buttons;
+  for (const auto& spec : search::page_buttons(current, count))
+    buttons.push_back({QString::fromStdString(spec.label), spec.page});
+  s.page_buttons().set_rows(buttons);
+  s.set_result_page(current);
+  s.set_result_page_count(count);
+}
+
+TEST_F(ContentPages, OnlineSearchPaneFiltersPagerAndEmpty) {
+  bridge().set_source(QStringLiteral("modrinth"));
+  bridge().set_results_loading(true);
+  auto page = open("mods");
+  EXPECT_EQ(loaded(*page, "localList"), nullptr);
+  QObject* pane = loaded(*page, "searchPane");
+  ASSERT_NE(pane, nullptr);
+  EXPECT_DOUBLE_EQ(qobject_cast<QQuickItem*>(pane)->height(), 116);  // no groups yet
+  EXPECT_NE(loaded(*page, "onlineLoading"), nullptr);
+  EXPECT_EQ(loaded(*page, "onlineEmpty"), nullptr);
+  EXPECT_EQ(page->find("searchPlaceholder")->property("text").toString(), "Search mods...");
+
+  // The query: typing writes it, Enter and the button search, a reset shows.
+  click(*page, page->pos(page->find("searchField")) + QPointF(100, 18));
+  type(*page, "sod");
+  EXPECT_EQ(ContentSearchBridge::get().query(), "sod");
+  EXPECT_FALSE(page->find("searchPlaceholder")->isVisible());
+  QTest::keyClick(&page->view(), Qt::Key_Return);
+  click(*page, page->pos(page->find("searchButton")) + QPointF(18, 18));
+  EXPECT_EQ(take_calls(), (std::vector<std::string>{"search", "search"}));
+  ContentSearchBridge::get().set_query(QStringLiteral("lithium"));
+  EXPECT_EQ(page->find("searchInput")->property("text").toString(), "lithium");
+  type(*page, "s");
+  EXPECT_EQ(ContentSearchBridge::get().query(), "lithiums");
+  ContentSearchBridge::get().set_query(QString());
+  EXPECT_EQ(page->find("searchInput")->property("text").toString(), "");
+
+  auto& s = ContentSearchBridge::get();
+  s.version_rows().set_rows(versions());
+  s.set_version_group_index(1);
+  s.set_page_count(2);
+  s.filter_groups().set_rows(filter_groups());
+  page->settle();
+  EXPECT_NE(page->find("versionBarHolder"), nullptr);
+  EXPECT_GT(qobject_cast<QQuickItem*>(pane)->height(), 116);
+  EXPECT_GT(widths["favorites"], 0);
+  EXPECT_GT(widths["1.20.1"], 0);
+  // The version strip: at page 0 only the next arrow acts; it rests at -offset.
+  click(*page, page->pos(page->find("previousVersions")) + QPointF(13, 13));
+  click(*page, page->pos(page->find("nextVersions")) + QPointF(13, 13));
+  EXPECT_EQ(take_calls(), std::vector<std::string>{"next_page"});
+  s.set_page(1);
+  s.set_version_offset(160);
+  clock.advance_by(300);
+  EXPECT_DOUBLE_EQ(page->find("versionRow")->x(), -160);
+  click(*page, page->pos(page->find("nextVersions")) + QPointF(13, 13));
+  EXPECT_TRUE(take_calls().empty());  // the last page
+  s.set_page(0);
+  s.set_page_count(0);  // no versions: page 0 is the last page too
+  click(*page, page->pos(page->find("nextVersions")) + QPointF(13, 13));
+  EXPECT_TRUE(take_calls().empty());
+  EXPECT_DOUBLE_EQ(page->find("nextVersions")->opacity(), 0.4);
+  s.set_page(0);
+  s.set_version_offset(0);
+
+  // The results and the Modrinth pager on page 8 of 20.
+  auto first = mod("P1", "Fabric API", {chip("plain", "Lightweight library")});
+  first.favorite = true;
+  first.link = QStringLiteral("https://modrinth.example/mod/fabric-api");
+  publish_results({first, mod("P2", "Iris", {chip("plain", "Shaders")}),
+                   mod("P3", "Sodium Extra", {}), mod("P4", "Mod Menu", {})});
+  set_pages(8, 20);
+  bridge().set_results_loading(false);
+  page->settle();
+  EXPECT_NE(loaded(*page, "onlineList"), nullptr);
+  EXPECT_EQ(loaded(*page, "onlineLoading"), nullptr);
+  EXPECT_TRUE(page->find("modrinthPager")->isVisible());
+  EXPECT_FALSE(page->find("curseforgePager")->isVisible());
+  QStringList numbers;
+  for (QQuickItem* label : Page::find_all(page->find("modrinthPager"), "pageLabel"))
+    numbers << label->property("text").toString();
+  EXPECT_EQ(numbers.size(), 13);  // 1, 3 to 13, 20
+  // Scroll to the pager and use it.
+  auto& scroller = *page->find("modsPage")->property("scroller").value<QObject*>();
+  QMetaObject::invokeMethod(&scroller, "jump_to", Q_ARG(double, 1e9));
+  page->settle();
+  click(*page, page->pos(page->find("nextPage")) + QPointF(15, 15));
+  click(*page, page->pos(page->find("previousPage")) + QPointF(15, 15));
+  for (QQuickItem* button : Page::find_all(page->find("modrinthPager"), "pageButton")) {
+    const QString label = button->findChild<QQuickItem*>("pageLabel")->property("text").toString();
+    if (label == "3" || label == "8") click(*page, page->pos(button) + QPointF(15, 15));
+  }
+  EXPECT_EQ(take_calls(),
+            (std::vector<std::string>{"go_to_page 9", "go_to_page 7", "go_to_page 3"}));
+  QMetaObject::invokeMethod(&scroller, "jump_to", Q_ARG(double, 0));
+  page->settle();
+
+  // The heart and the link of a result.
+  const QPointF row = tile(*page, 0);
+  const double w = bridge().results_rows().row(0)->width;
+  click(*page, row + QPointF(w - 10, 20));
+  click(*page, row + QPointF(w - 10, 55));
+  click(*page, row + QPointF(120, 30));
+  EXPECT_EQ(take_calls(),
+            (std::vector<std::string>{"toggle_favorite P1",
+                                      "open_url https://modrinth.example/mod/fabric-api",
+                                      "open_detail P1"}));
+  QTest::mouseMove(&page->view(), (row + QPointF(120, 30)).toPoint());
+  clock.advance_by(300);
+  EXPECT_EQ(Page::find_all(page->root(), "actionIcon")[0]->property("name").toString(), "heart");
+  page->grab().save(screenshot_path("mods-online.png"));
+
+  // German: the labels change and every chip reports its new width.
+  const double favorites_width = widths["favorites"];
+  ASSERT_TRUE(ui::text::install_catalogue(page->engine(), QStringLiteral("de_DE")));
+  page->settle();
+  EXPECT_EQ(page->find("searchPlaceholder")->property("text").toString(), "Mods suchen...");
+  EXPECT_NE(widths["favorites"], favorites_width);
+  clock.advance_by(300);
+  page->grab().save(screenshot_path("mods-online-de.png"));
+  ui::text::install_catalogue(page->engine(), QString());
+
+  // Nothing found: the online message, 40 above and below its card.
+  bridge().results_rows().set_rows({});
+  set_pages(1, 1);
+  page->settle();
+  QObject* empty = loaded(*page, "onlineEmpty");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_FALSE(page->find("modrinthPager")->isVisible());
+  EXPECT_DOUBLE_EQ(qobject_cast<QQuickItem*>(empty)->height(),
+                   empty->property("card_height").toDouble() + 80);
+  EXPECT_EQ(page->find("emptyDescription")->property("text").toString(),
+            "Try adjusting keywords or filters and search again");
+  page->grab().save(screenshot_path("mods-online-empty.png"));
+}
+
+TEST_F(ContentPages, SavesInChinese) {
+  publish_saves(
+      {world("alpha", "Alpha",
+             {chip("game-mode-survival", ""), chip("command-enabled", ""), last_played()}),
+       world("beta", "Beta", {chip("game-mode-spectator", ""), last_played()})});
+  bridge().set_kind(QStringLiteral("saves"));
+  auto page = open("saves");
+  ASSERT_TRUE(ui::text::install_catalogue(page->engine(), QStringLiteral("zh_CN")));
+  page->settle();
+  EXPECT_EQ(page->find("pageTitle")->property("text").toString(), "存档列表");
+  QStringList labels;
+  for (QQuickItem* label : Page::find_all(page->root(), "chipLabel"))
+    labels << label->property("text").toString();
+  EXPECT_EQ(labels.value(0), "生存");
+  EXPECT_EQ(labels.value(1), "作弊");
+  EXPECT_TRUE(labels.value(2).startsWith("上次游玩: ")) << labels.value(2).toStdString();
+  page->grab().save(screenshot_path("saves-zh-CN.png"));
+}
+
+// The pages over the real controller: a temporary instance with worlds, and
+// the fake Modrinth with 400 results.
+class ContentPagesLive : public content_fixture::ContentOverlayFixture {};
+
+TEST_F(ContentPagesLive, SavesAndOnlinePagesFollowTheController) {
+  const auto saves = root_ / "inst" / "saves";
+  pelmo_testing::write_file(saves / "alpha" / "level.dat",
+                            content_fixture::world_level("Alpha", 1, 1, {10, 64, -20}));
+  pelmo_testing::write_file(saves / "beta" / "level.dat",
+                            content_fixture::world_level("Beta", 0, 0, {0, 64, 0}));
+  pelmo_testing::write_file(saves / "gamma" / "level.dat",
+                            content_fixture::world_level("Gamma", 2, 1, {0, 64, 0}));
+  game().open_content(QStringLiteral("saves"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().saves_loading(); }, content_fixture::kWait));
+  {
+    Page page(QStringLiteral("ContentPagesPage.qml"), {{"which", QStringLiteral("saves")}});
+    ASSERT_EQ(page.errors().toStdString(), "");
+    ASSERT_TRUE(page.show());
+    page.settle();
+    const auto frames = Page::find_all(page.root(), QStringLiteral("tileFrame"));
+    ASSERT_EQ(frames.size(), 3);
+    QStringList chips;
+    for (QQuickItem* label : Page::find_all(frames[0], "chipLabel"))
+      chips << label->property("text").toString();
+    EXPECT_EQ(chips.value(0), "Creative");
+    EXPECT_EQ(chips.value(1), "Cheats");
+    EXPECT_TRUE(chips.value(2).startsWith("Last played: ")) << chips.value(2).toStdString();
+    // A click on the card opens the world's map panel, the background closes it.
+    const QPoint card = (page.pos(frames[0]) + QPointF(150, 30)).toPoint();
+    QTest::mouseMove(&page.view(), card);
+    QTest::qWait(300);
+    page.grab().save(screenshot_path("saves.png"));
+    QTest::mouseClick(&page.view(), Qt::LeftButton, {}, card);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().saves_rows().row(0)->expanded; }, 2000));
+    QTest::mouseClick(&page.view(), Qt::LeftButton, {}, QPoint(450, 620));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().saves_rows().row(0)->expanded; }, 2000));
+  }
+
+  platforms_.set_modrinth_search(content_fixture::hits("m", 20), 400);
+  game().open_content(QStringLiteral("mods"));
+  go_online("modrinth");
+  ContentSearchBridge::get().go_to_page(8);
+  wait_results();
+  Page page(QStringLiteral("ContentPagesPage.qml"), {{"which", QStringLiteral("mods")}});
+  ASSERT_TRUE(page.show());
+  page.settle();
+  EXPECT_TRUE(page.find("modrinthPager")->isVisible());
+  EXPECT_EQ(Page::find_all(page.root(), "tileFrame").size(), 20);
+  auto& scroller = *page.find("modsPage")->property("scroller").value<QObject*>();
+  QMetaObject::invokeMethod(&scroller, "jump_to", Q_ARG(double, 1e9));
+  page.settle();
+  for (QQuickItem* button : Page::find_all(page.find("modrinthPager"), "pageButton")) {
+    const QString label = button->findChild<QQuickItem*>("pageLabel")->property("text").toString();
+    EXPECT_EQ(button->property("selected").toBool(), label == "8") << label.toStdString();
+    if (label == "9") {
+      const QPoint at = (page.pos(button) + QPointF(15, 15)).toPoint();
+      QTest::mouseClick(&page.view(), Qt::LeftButton, {}, at);
+    }
+  }
+  wait_results();
+  EXPECT_EQ(ContentSearchBridge::get().result_page(), 9);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+import QtQuick
+import Pelmo
+
+// One content page (the mods or the saves page) at the size the test gives.
+Rectangle {
+    id: page
+    property string which: "mods"
+    property real page_width: 900
+    property real page_height: 640
+    width: page_width
+    height: page_height
+    color: Theme.base
+    Loader {
+        objectName: "pageLoader"
+        anchors.fill: parent
+        sourceComponent: page.which === "saves" ? saves : mods
+    }
+    Component { id: mods; ModsPage {} }
+    Component { id: saves; SavesPage {} }
+}

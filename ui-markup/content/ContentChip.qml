@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+
+// A pill-shaped filter chip: a loader, a game version, a category or the
+// favourites. A click toggles its value; it reports its width whenever that
+// changes, since the search lays the chips out from their widths.
+Rectangle {
+    id: chip
+
+    // The chip's FilterValue.
+    property var filter_value: ({})
+    signal width_reported(real width)
+
+    readonly property bool selected: filter_value.selected === true
+    readonly property string label: filter_value.label_from_key
+        ? ContentLabels.filter_value_label(ContentOverlayBridge.kind, ContentOverlayBridge.source,
+                                           filter_value.label_key || "", ContentLabels.language)
+        : (filter_value.text || "")
+    readonly property real chip_width: labelText.implicitWidth + 16
+    readonly property string fill: ContentRules.filter_chip_fill(filter_value.accent || "", selected,
+                                                                 area.pressed, area.containsMouse)
+
+    width: chip_width
+    height: 20
+    implicitWidth: chip_width
+    implicitHeight: 20
+    Layout.minimumWidth: chip_width
+    Layout.maximumWidth: chip_width
+    Layout.minimumHeight: 20
+    Layout.maximumHeight: 20
+    radius: 10
+    color: fill !== "" ? Theme[fill] : Qt.rgba(0, 0, 0, 0)
+    Behavior on color {
+        ColorAnimation {
+            // The hover highlight shows at once and fades out.
+            duration: area.containsMouse && !area.pressed && !chip.selected ? 0 : 120
+            easing.type: Easing.Bezier
+            easing.bezierCurve: [0, 0, 0.58, 1, 1, 1]
+        }
+    }
+
+    onChip_widthChanged: width_reported(chip_width)
+    Component.onCompleted: width_reported(chip_width)
+
+    Text {
+        id: labelText
+        objectName: "chipText"
+        x: 8
+        y: (20 - height) / 2
+        text: chip.label
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        color: chip.selected ? Theme.on_accent : Theme.faded(Theme.foreground, 10)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: ContentSearchBridge.toggle_filter(chip.filter_value.value || "")
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+
+// One grid of content tiles: a tile per row of `rows`, each placed where the
+// grid layout put it, inside a 32 px margin. Tile clicks come out as the same
+// six signals; the page decides which of them reach the bridge.
+Item {
+    id: list
+
+    property var rows: null
+    property real content_height: 0
+    property real column: 72
+    property bool saves_style: false
+    // The part of the list the page shows, in the list's coordinates; tiles
+    // are made once they come within a screen of it (-1: all at once).
+    property real view_top: 0
+    property real view_height: -1
+
+    signal play_clicked(string key)
+    signal folder_clicked(string key)
+    signal favorite_clicked(string key)
+    signal remove_clicked(string key, string title)
+    signal link_clicked(string link)
+    signal card_clicked(string key)
+
+    implicitHeight: content_height
+    height: content_height
+    Layout.fillWidth: true
+    Layout.minimumHeight: content_height
+    Layout.maximumHeight: content_height
+
+    Item {
+        objectName: "tileArea"
+        x: 32
+        y: 16
+        width: Math.max(list.width - 64, 0)
+        height: list.content_height
+        Repeater {
+            model: list.rows
+            delegate: Item {
+                id: slot
+                required property var model
+                readonly property bool near: list.view_height < 0
+                    || (model.y + model.height + 16 >= list.view_top - list.view_height
+                        && model.y + 16 <= list.view_top + 2 * list.view_height)
+                property bool made: false
+                onNearChanged: if (near) made = true
+                Component.onCompleted: made = near
+                z: model.expanded ? 10 : 0
+                Loader {
+                    active: slot.made
+                    sourceComponent: ContentItemRow {
+                        entry: slot.model
+                        column: list.column
+                        saves_style: list.saves_style
+                        onPlay_clicked: key => list.play_clicked(key)
+                        onFolder_clicked: key => list.folder_clicked(key)
+                        onFavorite_clicked: key => list.favorite_clicked(key)
+                        onRemove_clicked: (key, title) => list.remove_clicked(key, title)
+                        onLink_clicked: link => list.link_clicked(link)
+                        onCard_clicked: key => list.card_clicked(key)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import Pelmo
+
+// One page-number button of a result pager; the current page is highlighted
+// and inert. A label wider than 30 grows the button to both sides of its slot.
+Rectangle {
+    id: button
+
+    property string text: ""
+    property bool selected: false
+    signal clicked()
+
+    x: (30 - width) / 2
+    width: Math.max(30, label.implicitWidth)
+    height: 30
+    implicitWidth: label.implicitWidth
+    implicitHeight: label.implicitHeight
+    radius: 6
+    border.width: 1
+    border.color: selected ? Theme.lavender : Theme.surface1
+    color: selected ? Theme.lavender : area.pressed || area.containsMouse ? Theme.surface2 : Theme.surface0
+
+    Text {
+        id: label
+        objectName: "pageLabel"
+        anchors.fill: parent
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        color: button.selected ? Theme.on_accent : Theme.faded(Theme.foreground, 10)
+        text: button.text
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        enabled: !button.selected
+        onClicked: button.clicked()
+    }
+}
