@@ -78,15 +78,23 @@ std::optional<std::string> query_param(std::string_view query, std::string_view 
   return std::nullopt;
 }
 
-std::expected<Request, ReadError> read_request(int fd, std::chrono::milliseconds read_timeout,
-                                               int wake_fd) {
-  // One limit for the whole head: a client that trickles a byte at a time must
-  // not hold its connection for long.
+std::chrono::steady_clock::time_point deadline_after(std::chrono::milliseconds limit) {
   const auto now = std::chrono::steady_clock::now();
   const auto room = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::time_point::max() - now);
-  const auto deadline =
-      read_timeout < room ? now + read_timeout : std::chrono::steady_clock::time_point::max();
+  return limit < room ? now + limit : std::chrono::steady_clock::time_point::max();
+}
+
+std::expected<Request, ReadError> read_request(int fd, std::chrono::milliseconds read_timeout,
+                                               int wake_fd) {
+  return read_request_until(fd, deadline_after(read_timeout), wake_fd);
+}
+
+std::expected<Request, ReadError> read_request_until(int fd,
+                                                     std::chrono::steady_clock::time_point deadline,
+                                                     int wake_fd) {
+  // One limit for the whole head: a client that trickles a byte at a time must
+  // not hold its connection for long.
   std::string head;
   head.reserve(kHeadLimit);
   char buffer[kReadSize];

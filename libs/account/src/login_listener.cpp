@@ -81,31 +81,26 @@ bool wait_for_wake(int wake_fd, std::chrono::milliseconds timeout) {
 }
 
 // The connection handlers of one session, each on its own thread, at most
-// `limit` at a time: a flood of idle connections costs no more than that.
+// `limit` at a time: a flood of idle connections costs no more than that, and
+// a connection beyond the limit is closed at once rather than queued behind
+// them (a queue would let a few idle clients keep the browser out for good).
 class Connections {
  public:
   explicit Connections(std::size_t limit) : limit_(std::max<std::size_t>(limit, 1)) {}
   ~Connections() { join_all(); }
 
-  // Blocks while `limit` connections are being served; false once the session ends.
-  bool wait_for_room() {
-    std::unique_lock lock(mutex_);
-    room_.wait(lock, [this] { return ending_ || running_ < limit_; });
-    return !ending_;
-  }
-
   void end() {
-    {
-      std::lock_guard lock(mutex_);
-      ending_ = true;
-    }
-    room_.notify_all();
+    std::lock_guard lock(mutex_);
+    ending_ = true;
   }
 
+  // Starts `work` unless `limit` connections are being served; false when full
+  // or once the session ends.
   template <class F>
-  void spawn(F work) {
+  bool spawn(F work) {
     std::lock_guard lock(mutex_);
     reap();
+    if (ending_ || running_ >= limit_) return false;
     threads_.reserve(threads_.size() + 1);  // nothing may throw once the thread runs
     auto finished = std::make_shared<std::atomic<bool>>(false);
     threads_.push_back({std::thread([this, work = std::move(work), finished]() mutable {
@@ -118,11 +113,11 @@ class Connections {
                             std::lock_guard done(mutex_);
                             --running_;
                           }
-                          room_.notify_all();
                           finished->store(true);  // last: reap may join it from now on
                         }),
                         finished});
     ++running_;
+    return true;
   }
 
   void join_all() {
@@ -150,7 +145,6 @@ class Connections {
 
   const std::size_t limit_;
   std::mutex mutex_;
-  std::condition_variable room_;
   std::size_t running_ = 0;
   bool ending_ = false;
   std::vector<Entry> threads_;
@@ -221,8 +215,9 @@ bool send_all(int fd, std::string_view bytes) {
 
 // Serves one connection: one request, one answer, then the connection closes.
 void serve_connection(int fd, const std::string& peer, CallbackSession& session,
+                      std::chrono::steady_clock::time_point deadline,
                       std::chrono::milliseconds read_timeout, int wake_fd) {
-  auto request = http::read_request(fd, read_timeout, wake_fd);
+  auto request = http::read_request_until(fd, deadline, wake_fd);
   if (!request) {
     logging::debug(kTarget, "the callback connection from {} failed: {}", peer,
                    request.error().message);
@@ -269,7 +264,6 @@ void accept_loop(const Listeners& listeners, int wake_fd,
   }
   fds.push_back({wake_fd, POLLIN, 0});
   while (!session->done()) {
-    if (!connections.wait_for_room()) return;
     if (::poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) {
       logging::warn(kTarget, "failed to accept a callback connection: {}", last_error().message());
       if (wait_for_wake(wake_fd, limits.accept_retry)) return;
@@ -293,17 +287,22 @@ void accept_loop(const Listeners& listeners, int wake_fd,
         if (wait_for_wake(wake_fd, limits.accept_retry)) return;
         continue;
       }
+      // The head's time limit runs from the accept, however the bytes trickle in.
+      const auto deadline = http::deadline_after(limits.read_timeout);
+      bool served = false;
       try {
-        connections.spawn([connection, peer = peer_text(address), session, wake_fd,
-                           timeout = limits.read_timeout] {
-          serve_connection(connection, peer, *session, timeout, wake_fd);
+        served = connections.spawn([connection, peer = peer_text(address), session, wake_fd,
+                                    deadline, timeout = limits.read_timeout] {
+          serve_connection(connection, peer, *session, deadline, timeout, wake_fd);
         });
+        if (!served) {
+          logging::debug(kTarget, "too many callback connections at once; closing {}",
+                         peer_text(address));
+        }
       } catch (const std::exception& e) {
         logging::warn(kTarget, "failed to serve a callback connection: {}", e.what());
-        ::close(connection);
       }
-      // The other listener's connection waits for the next round when all are busy.
-      if (!connections.wait_for_room()) return;
+      if (!served) ::close(connection);
     }
   }
 }

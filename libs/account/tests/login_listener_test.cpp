@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -370,13 +371,13 @@ TEST(LoginListener, AnIdleConnectionIsClosedAfterTheReadLimit) {
   EXPECT_EQ(parse(get(serving.port, "/")).status, 200);  // the session goes on
 }
 
-TEST(LoginListener, ServesAtMostTheConnectionLimitAtOnce) {
-  EXPECT_EQ(login_listener::ServeLimits{}.max_connections, 16u);
+TEST(LoginListener, SlowAndSurplusConnectionsCannotKeepTheBrowserOut) {
+  EXPECT_EQ(login_listener::ServeLimits{}.max_connections, 8u);
   login_listener::ServeLimits limits;
-  limits.read_timeout = std::chrono::hours(1);
+  limits.read_timeout = 500ms;
   limits.max_connections = 2;
   Serving serving(limits);
-  auto connect_idle = [&] {
+  auto connect_v4 = [&] {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in v4{};
     v4.sin_family = AF_INET;
@@ -385,16 +386,38 @@ TEST(LoginListener, ServesAtMostTheConnectionLimitAtOnce) {
     EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&v4), sizeof v4), 0);
     return fd;
   };
-  int first = connect_idle();
-  EXPECT_EQ(parse(get(serving.port, "/")).status, 200);  // the first is being served
-  int second = connect_idle();
-  // Both places are taken: the next browser waits until one of them leaves.
-  auto waiting = std::async(std::launch::async, [&] { return get(serving.port, "/"); });
-  EXPECT_EQ(waiting.wait_for(300ms), std::future_status::timeout);
-  ::close(first);
-  EXPECT_EQ(parse(waiting.get()).status, 200);
-  ::close(second);
-  EXPECT_EQ(serving.callback("state=" + serving.login.session->state() + "&code=c").empty(), false);
+  auto closed_within = [](int fd, std::chrono::milliseconds limit) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(limit.count())) <= 0) return false;
+    char byte;
+    return ::recv(fd, &byte, 1, 0) <= 0;
+  };
+
+  // A head trickled a byte every 100 ms is dropped once 500 ms have passed
+  // since the accept, though no single read ever waits that long.
+  int trickle = connect_v4();
+  int idle = connect_v4();
+  const auto started = std::chrono::steady_clock::now();
+  const std::string head = "GET / HTTP/1.1\r\nHost: localhost\r\n\r\n";
+  // Both places are taken now: a third connection is closed at once.
+  std::this_thread::sleep_for(50ms);
+  int third = connect_v4();
+  EXPECT_TRUE(closed_within(third, 200ms));
+  ::close(third);
+  bool dropped = false;
+  for (std::size_t i = 0; i < 20 && !dropped; ++i) {
+    if (::send(trickle, head.data() + (i % head.size()), 1, MSG_NOSIGNAL) != 1) dropped = true;
+    pollfd p{trickle, POLLIN, 0};
+    if (::poll(&p, 1, 100) > 0) dropped = true;
+  }
+  EXPECT_TRUE(dropped);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1500ms);
+  ::close(trickle);
+  EXPECT_TRUE(closed_within(idle, 1000ms));
+  ::close(idle);
+
+  // The browser's callback still gets through.
+  EXPECT_FALSE(serving.callback("state=" + serving.login.session->state() + "&code=c").empty());
   EXPECT_EQ(serving.result.get().end, login_listener::SessionResult::End::Outcome);
 }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../../widgets"
 
 // The thumb of a game view scroll bar and its drag area, over a SmoothScroller.
 Item {

@@ -17,8 +17,8 @@
 // redirect address names one port that must answer on both 127.0.0.1 and ::1,
 // so both sockets are bound together before the address is handed out, and
 // the listener enforces strict limits of its own (one deadline for a whole
-// request, a small head size, a cap on connections served at once, a stop that
-// ends every wait) that the library's per-read timeouts do not give.
+// request head from its accept, a small head size, a cap on connections served
+// at once, a stop that ends every wait) that the library's per-read timeouts do not give.
 
 #include <atomic>
 #include <chrono>
@@ -193,10 +193,11 @@ struct BrowserLogin {
     std::string_view login_base, std::string_view client_id, PageLook look);
 
 struct ServeLimits {
-  std::chrono::milliseconds wait{std::chrono::seconds(600)};         // for the outcome
-  std::chrono::milliseconds read_timeout{std::chrono::seconds(10)};  // for a whole request
-  std::chrono::milliseconds accept_retry{50};                        // after a failed accept
-  std::size_t max_connections = 16;  // served at once; more wait to be accepted
+  std::chrono::milliseconds wait{std::chrono::seconds(600)};  // for the outcome
+  // For a whole request head, counted from the accept.
+  std::chrono::milliseconds read_timeout{std::chrono::seconds(10)};
+  std::chrono::milliseconds accept_retry{50};  // after a failed accept
+  std::size_t max_connections = 8;             // served at once; more are closed when accepted
 };
 
 struct SessionResult {
@@ -244,6 +245,12 @@ struct ReadError {
 [[nodiscard]] std::expected<Request, ReadError> read_request(int fd,
                                                              std::chrono::milliseconds read_timeout,
                                                              int wake_fd = -1);
+// The same with the head's deadline given: the listener counts it from the accept.
+[[nodiscard]] std::expected<Request, ReadError> read_request_until(
+    int fd, std::chrono::steady_clock::time_point deadline, int wake_fd = -1);
+
+// Now plus `limit`; a limit beyond the clock's range gives no deadline.
+std::chrono::steady_clock::time_point deadline_after(std::chrono::milliseconds limit);
 
 }  // namespace http
 

@@ -25,10 +25,17 @@
 
 namespace account::microsoft {
 
+// The client id this build was configured with (`-DPELMO_MS_CLIENT_ID=...`);
+// the all-zero placeholder by default.
+std::string_view build_client_id();
+// Empty or all zeros: a build without its own registration, which must not
+// start a sign-in.
+bool is_placeholder_client_id(std::string_view id);
+
 // What the launcher tells the services about itself. The client id is the
 // launcher's application registration with the identity platform.
 struct ClientSettings {
-  std::string client_id = "00000000-0000-0000-0000-000000000000";
+  std::string client_id = std::string(build_client_id());
   std::string site_name = "user.auth.xboxlive.com";             // Xbox Live user authentication
   std::string xbox_relying_party = "http://auth.xboxlive.com";  // of the Xbox Live token
   std::string minecraft_relying_party = "rp://api.minecraftservices.com/";  // of the XSTS token
