@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "instance/instances.hpp"
+#include "palette_fixture.hpp"
 #include "testing/fake_platforms.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
@@ -31,16 +32,6 @@ using ui::globals::CommandPaletteBridge;
 
 constexpr int kWait = 10000;
 constexpr std::uint64_t kDay = 24ull * 3600 * 1000;
-
-QByteArray png(QColor colour) {
-  QImage image(4, 4, QImage::Format_RGBA8888);
-  image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
 
 class CommandPaletteController : public ::testing::Test {
  protected:
@@ -100,18 +91,7 @@ class CommandPaletteController : public ::testing::Test {
   void make_instance(const std::string& id, const std::string& name, const std::string& version,
                      std::optional<instance::ModLoaderType> loader,
                      std::optional<std::uint64_t> launched) {
-    instance::InstanceConfig config;
-    config.name = name;
-    config.runtime.minecraft = version;
-    config.runtime.mod_loader_type = loader;
-    if (loader) config.runtime.mod_loader_version = "1";
-    ASSERT_TRUE(instance::create_instance(root_, config, id));
-    if (launched) {
-      fs::create_directories(root_ / id / ".cache");
-      pelmo_testing::write_file(root_ / id / ".cache" / "pelmo-launch.sh",
-                                "#!/bin/bash\n# Pelmo Launcher created this file at " +
-                                    std::to_string(*launched) + ".\n");
-    }
+    ASSERT_TRUE(palette_fixture::make_instance(root_, id, name, version, loader, launched));
   }
 
   CommandPaletteBridge& bridge() { return CommandPaletteBridge::get(); }
@@ -252,7 +232,7 @@ TEST_F(CommandPaletteController, DialogCommandsCloseThePaletteAndRaiseTheirFlags
 }
 
 TEST_F(CommandPaletteController, ModrinthSearchFillsResultsAndIcons) {
-  icons_.serve("/a.png", png(Qt::red).toStdString(), "image/png");
+  icons_.serve("/a.png", palette_fixture::png(Qt::red), "image/png");
   platforms_.set_modrinth_search(
       json::array({{{"project_id", "AA"},
                     {"title", "<img src=http://127.0.0.1:1/x.png>"},
@@ -335,7 +315,7 @@ TEST_F(CommandPaletteController, AFailedSearchIsReportedAndABlankQueryCancels) {
 }
 
 TEST_F(CommandPaletteController, TheLateFirstSearchIsDroppedWithItsIcons) {
-  icons_.serve("/late.png", png(Qt::blue).toStdString(), "image/png");
+  icons_.serve("/late.png", palette_fixture::png(Qt::blue), "image/png");
   platforms_.mirror.handle("GET", "/modrinth/v2/search", [this](const RecordedRequest& r) {
     const bool first = r.query.at("query") == "first";
     if (first) gate_.hold();
@@ -358,10 +338,10 @@ TEST_F(CommandPaletteController, TheLateFirstSearchIsDroppedWithItsIcons) {
 
 TEST_F(CommandPaletteController, AHungIconLeavesOnlyItsSlotEmpty) {
   pelmo_testing::LogCapture log;
-  icons_.serve("/quick.png", png(Qt::green).toStdString(), "image/png");
+  icons_.serve("/quick.png", palette_fixture::png(Qt::green), "image/png");
   icons_.handle("GET", "/hung.png", [this](const RecordedRequest&) {
     gate_.hold();
-    return pelmo_testing::Response{200, png(Qt::black).toStdString(), "image/png"};
+    return pelmo_testing::Response{200, palette_fixture::png(Qt::black), "image/png"};
   });
   platforms_.set_modrinth_search(
       json::array(

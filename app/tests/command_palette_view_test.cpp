@@ -12,6 +12,7 @@
 
 #include "dialogs_fixture.hpp"
 #include "instance/instances.hpp"
+#include "palette_fixture.hpp"
 #include "testing/fake_platforms.hpp"
 #include "testing/gate.hpp"
 #include "ui/overlays/command_palette/command_palette.hpp"
@@ -23,16 +24,6 @@ namespace fs = std::filesystem;
 namespace cp = ui::overlays::command_palette;
 using json = nlohmann::json;
 using ui::globals::CommandPaletteBridge;
-
-QByteArray png(QColor colour) {
-  QImage image(8, 8, QImage::Format_RGBA8888);
-  image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
 
 class CommandPaletteView : public DialogsTest {
  protected:
@@ -79,18 +70,7 @@ class CommandPaletteView : public DialogsTest {
   void make_instance(const std::string& id, const std::string& version,
                      std::optional<instance::ModLoaderType> loader,
                      std::optional<std::uint64_t> launched = {}) {
-    instance::InstanceConfig config;
-    config.name = id;
-    config.runtime.minecraft = version;
-    config.runtime.mod_loader_type = loader;
-    if (loader) config.runtime.mod_loader_version = "1";
-    ASSERT_TRUE(instance::create_instance(root_, config, id));
-    if (launched) {
-      fs::create_directories(root_ / id / ".cache");
-      pelmo_testing::write_file(
-          root_ / id / ".cache" / "pelmo-launch.sh",
-          "# Pelmo Launcher created this file at " + std::to_string(*launched) + ".\n");
-    }
+    ASSERT_TRUE(palette_fixture::make_instance(root_, id, id, version, loader, launched));
   }
 
   // The real controller against the temporary home and the fake platforms.
@@ -318,7 +298,7 @@ TEST_F(CommandPaletteView, ClicksHighlightThenRun) {
 }
 
 TEST_F(CommandPaletteView, ResultsWithIconsChipsAndKinds) {
-  icons_.serve("/a.png", png(QColor(220, 80, 40)).toStdString(), "image/png");
+  icons_.serve("/a.png", palette_fixture::png(QColor(220, 80, 40)), "image/png");
   platforms_.set_modrinth_search(
       json::array(
           {{{"project_id", "AA"},
