@@ -271,6 +271,11 @@ Window {
                     PopupMenuHost {
                         objectName: "popupHost"
                     }
+                    CommandPalette {
+                        window_width: root.width
+                        window_height: root.height
+                        return_focus: keyScope
+                    }
                     DialogLayer {
                         objectName: "dialogLayer"
                     }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -231,6 +233,48 @@ TEST_F(Scroller, ValueGlideEndsExactlyOnItsTarget) {
   now_ += 300;
   darkness.step();
   EXPECT_FALSE(darkness.active());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Scroller, EnsureVisibleKeepsAMarginAndStaysInRange) {
+  struct Case {
+    double position, top, height, target;
+  };
+  // View 500 high over 2000: 8 px above a row above the view, 8 px below one
+  // below it; nothing for a row in view; never past either end.
+  for (const auto& c : std::vector<Case>{{600, 400, 40, 392},
+                                         {600, 1080, 40, 628},
+                                         {600, 700, 40, 600},
+                                         {600, 0, 63, 0},
+                                         {0, 1960, 40, 1500}}) {
+    scroller_.jump_to(c.position);
+    scroller_.ensure_visible(c.top, c.height, 8);
+    EXPECT_DOUBLE_EQ(scroller_.target(), c.target) << c.top;
+  }
+}
+
+TEST_F(Scroller, JumpsClampAndPointerCasesDoNothingWithoutRange) {
+  for (const auto& [asked, at] : std::vector<std::pair<double, double>>{
+           {-1, 0}, {700, 700}, {1600, 1500}, {std::nan(""), 0}}) {
+    scroller_.jump_to(asked);
+    EXPECT_DOUBLE_EQ(scroller_.position(), at) << asked;
+    EXPECT_DOUBLE_EQ(scroller_.target(), at) << asked;
+  }
+  // Nothing to scroll: no drag, the wheel taken only when asked to, the thumb the whole track.
+  scroller_.set_content_height(300);
+  EXPECT_FALSE(scroller_.press(10));
+  EXPECT_FALSE(scroller_.dragging());
+  EXPECT_FALSE(scroller_.wheel(-50, false));
+  scroller_.setProperty("consume_idle_wheel", true);
+  EXPECT_TRUE(scroller_.wheel(-50, false));
+  EXPECT_DOUBLE_EQ(scroller_.position(), 0);
+  EXPECT_DOUBLE_EQ(scroller_.thumb_length(), 314);
+  // A long list keeps a thumb of 32 px at least.
+  scroller_.set_content_height(100000);
+  EXPECT_DOUBLE_EQ(scroller_.thumb_length(), 32);
 }
 
 }  // namespace

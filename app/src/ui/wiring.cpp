@@ -70,7 +70,7 @@ namespace views::setup {
 void wiring(const Wiring&) {}
 }  // namespace views::setup
 namespace overlays::command_palette {
-void wiring(const Wiring&) {}
+void wiring(const Wiring& wiring);  // ui/overlays/command_palette/command_palette.cpp
 }  // namespace overlays::command_palette
 namespace main_window {
 void wiring(const Wiring&) {}  // window chrome, dragging, full screen

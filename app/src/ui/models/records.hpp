@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 namespace ui::models {
@@ -474,36 +475,47 @@ struct JavaRuntimeRow {
   bool operator==(const JavaRuntimeRow&) const = default;
 };
 
-// One entry of the command palette; `children` holds nested entries (rows of
-// this type, as QVariants).
-struct PaletteEntryRow {
+// One row of the command palette: a command, an instance or an online result.
+// `section` names the group caption above the first row of a group; `y` is the
+// row's top (caption included) in the list, as the controller lays it out.
+struct PaletteEntry {
   Q_GADGET
-  Q_PROPERTY(QVariantList children MEMBER children)
-  Q_PROPERTY(QImage icon MEMBER icon)
   Q_PROPERTY(QString id MEMBER id)
-  Q_PROPERTY(QString kind MEMBER kind)
   Q_PROPERTY(QString title MEMBER title)
-  Q_PROPERTY(QString subtitle MEMBER subtitle)
-  Q_PROPERTY(QString icon_name MEMBER icon_name)
-  Q_PROPERTY(QString shortcut MEMBER shortcut)
-  Q_PROPERTY(QString group MEMBER group)
-  Q_PROPERTY(QString badge MEMBER badge)
+  Q_PROPERTY(QString command MEMBER command)
+  Q_PROPERTY(QString section MEMBER section)
+  Q_PROPERTY(double header_height MEMBER header_height)
+  Q_PROPERTY(double row_height MEMBER row_height)
+  Q_PROPERTY(double y MEMBER y)
+  Q_PROPERTY(QString icon MEMBER icon)
+  Q_PROPERTY(QImage image MEMBER image)
+  Q_PROPERTY(bool has_image MEMBER has_image)
+  Q_PROPERTY(bool brand_icon MEMBER brand_icon)
+  Q_PROPERTY(QString author MEMBER author)
+  Q_PROPERTY(QStringList tags MEMBER tags)
+  Q_PROPERTY(QString kind MEMBER kind)
+  Q_PROPERTY(QString detail MEMBER detail)
+  Q_PROPERTY(bool chevron MEMBER chevron)
   Q_PROPERTY(QString action MEMBER action)
-  Q_PROPERTY(bool selected MEMBER selected)
  public:
-  QVariantList children;
-  QImage icon;
   QString id;
-  QString kind;
   QString title;
-  QString subtitle;
-  QString icon_name;
-  QString shortcut;
-  QString group;
-  QString badge;
+  QString command;
+  QString section;
+  double header_height = 0;
+  double row_height = 40;
+  double y = 0;
+  QString icon;
+  QImage image;
+  bool has_image = false;
+  bool brand_icon = false;
+  QString author;
+  QStringList tags;
+  QString kind;
+  QString detail;
+  bool chevron = false;
   QString action;
-  bool selected = false;
-  bool operator==(const PaletteEntryRow&) const = default;
+  bool operator==(const PaletteEntry&) const = default;
 };
 
 struct DropdownExtraRow {

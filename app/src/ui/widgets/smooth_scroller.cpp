@@ -192,6 +192,14 @@ void SmoothScroller::centre_on(double top, double height, bool eased) {
   if (!eased) set_position(target_);
 }
 
+void SmoothScroller::ensure_visible(double top, double height, double margin) {
+  if (top < position_) {
+    set_target(std::clamp(top - margin, 0.0, max_position()));
+  } else if (top + height > position_ + view_height_) {
+    set_target(std::clamp(top + height - view_height_ + margin, 0.0, max_position()));
+  }
+}
+
 void SmoothScroller::jump_to(double value) {
   double at = std::isnan(value) ? 0.0 : std::clamp(value, 0.0, max_position());
   set_position(at);

@@ -88,6 +88,9 @@ class SmoothScroller : public QObject {
   Q_INVOKABLE void release();
   // Centres a row (top, height); nothing for a top below 0.
   Q_INVOKABLE void centre_on(double top, double height, bool eased);
+  // Brings a row (top, height) into view with `margin` px around it, eased;
+  // nothing when it is in view already.
+  Q_INVOKABLE void ensure_visible(double top, double height, double margin);
   // The target back into range (the list does so when its hold ends).
   Q_INVOKABLE void clamp_target();
   // Whether row `index` of a list of `row_height` rows meets the view widened

@@ -1,0 +1,82 @@
+#pragma once
+// The command palette's controller: opening and closing it, its pages, the
+// entries for the typed query, the highlight, running an entry, and the quick
+// online search with its icons.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "curseforge/client.hpp"
+#include "instance/instances.hpp"
+#include "modrinth/client.hpp"
+#include "support/ui/post.hpp"
+#include "ui/overlays/command_palette/palette_rules.hpp"
+#include "ui/wiring.hpp"
+
+namespace ui::overlays::command_palette {
+
+inline constexpr const char* kLogTarget = "pelmo_launcher::ui::overlays::command_palette";
+inline constexpr const char* kSearchTarget =
+    "pelmo_launcher::ui::overlays::command_palette::search";
+
+// What the controller reaches outside the UI; `defaults` gives the program's.
+struct Services {
+  std::filesystem::path instances_root;
+  modrinth::Settings modrinth;
+  curseforge::Settings curseforge;
+  // An icon's bytes (blocks); nothing when it cannot be had.
+  std::function<std::optional<std::string>(const std::string& url)> fetch_icon;
+  std::chrono::milliseconds icon_timeout{10'000};
+  // Shows a project's details in the content overlay on the given page
+  // ("mods", "resourcepacks", "packs").
+  std::function<void(std::string_view platform, const std::string& project_id,
+                     std::string_view overlay_kind)>
+      open_project;
+
+  // The content overlay's services must be set up first.
+  static Services defaults(const Wiring& wiring);
+};
+
+struct PaletteState {
+  std::vector<instance::Instance> instances;
+  std::vector<PaletteEntry> entries;
+  std::string last_highlighted_id;
+  std::vector<PaletteEntry> results;
+  std::string page = std::string(kRoot);
+  std::string platform = std::string(kModrinth);
+  std::size_t highlighted = 0;
+  int highlight_serial = 0;
+  int scroll_serial = 0;
+  support::ui::RequestGeneration search_generation;
+  bool searching = false;
+  bool search_failed = false;
+  // An opening waits for the instance list; a toggle or a dismissal meanwhile
+  // cancels it, so a second press of the shortcut leaves the palette closed.
+  std::uint64_t opening = 0;
+  bool opening_pending = false;
+};
+
+// The UI thread's state, made on first use.
+PaletteState& palette_state();
+
+// The program's way into a project's details: the game view, the content
+// overlay on the project's page, the details of the project.
+void open_in_overlay(std::string_view platform, const std::string& project_id,
+                     std::string_view overlay_kind);
+
+// Registers the twelve handlers of CommandPaletteBridge.
+void install(QPointer<QObject> window, Services services);
+
+void wiring(const Wiring& wiring);
+
+}  // namespace ui::overlays::command_palette
