@@ -16,7 +16,8 @@ Rectangle {
     width: 192
     height: 30
     radius: 8
-    color: touch.pressed || entry.selected ? Theme.faded(Theme.selected_background, 20)
+    // The row fills of the option rows, at 80 %: a quiet highlight.
+    color: touch.pressed || entry.selected ? Theme.faded(Theme.layer3, 20)
          : touch.containsMouse ? Theme.faded(Theme.layer2, 20)
          : "transparent"
 
