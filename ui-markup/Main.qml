@@ -224,8 +224,7 @@ Window {
                             objectName: "settingsSlot"
                             anchors.fill: parent
                             active: root.slot_holds("settings")
-                            sourceComponent: StandInView {
-                                view_id: "settings"
+                            sourceComponent: SettingsView {
                                 Component.onCompleted: SettingsBridge.probe_java()
                             }
                         }

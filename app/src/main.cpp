@@ -34,6 +34,7 @@
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/shell/window_handlers.hpp"
+#include "ui/views/settings/settings_controller.hpp"
 #include "ui/wiring.hpp"
 #include "update/apply.hpp"
 #include "update/install.hpp"
@@ -227,6 +228,7 @@ int main(int argc, char* argv[]) {
   run_event_loop(app, window);
   // An edit made just before closing is still written.
   ui::overlays::instance_settings::finish_writes();
+  ui::views::settings::finish_writes();
   // The audio output and the music worker end before the logger does.
   ui::overlays::music_player::shutdown();
 

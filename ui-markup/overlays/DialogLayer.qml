@@ -1,9 +1,9 @@
 import QtQuick
 import Pelmo
 
-// The window's twelve dialogs, back to front: the create-instance flow, the
+// The window's dialogs, back to front: the create-instance flow, the
 // instance delete confirmation, the four launch notices, the multiplayer and
-// add-account dialogs, and the four confirmations.
+// add-account dialogs, the storage move's notice and the four confirmations.
 Item {
     id: layer
 
@@ -76,6 +76,9 @@ Item {
             if (!MainWindow.exiting)
                 MainWindow.exiting = true
         }
+    }
+    StorageNotice {
+        objectName: "storageNotice"
     }
     ConfirmDialog {
         objectName: "restartFrame"

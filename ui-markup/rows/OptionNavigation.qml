@@ -6,6 +6,9 @@ import "../widgets"
 Item {
     id: root
 
+    // The row; its trailing icon, when it names one, stands for the chevron.
+    property var source
+
     implicitWidth: 21
     implicitHeight: 17
     width: 21
@@ -13,7 +16,8 @@ Item {
 
     Icon {
         objectName: "chevron"
-        name: "chevron-forward"
+        name: root.source && root.source.trailing_icon.length > 0 ? root.source.trailing_icon
+                                                                  : "chevron-forward"
         size: 17
         color: Theme.faded(Theme.foreground, 10)
     }

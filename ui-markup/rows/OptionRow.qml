@@ -54,6 +54,7 @@ Item {
         trailing_spacing: 0
         title: root.source.title
         description: root.source.description
+        one_line: root.source.one_line === true
         icon: root.source.icon
         title_action_visible: root.source.marker
         onTitle_action: root.rows.act(root.source.row_index)
@@ -91,6 +92,6 @@ Item {
     Component { id: numberUnitKind; OptionNumberUnit { source: root.source; rows: root.rows } }
     Component { id: segmentsKind; OptionSegments { source: root.source; rows: root.rows } }
     Component { id: textFieldKind; OptionTextField { source: root.source; rows: root.rows } }
-    Component { id: navigationKind; OptionNavigation {} }
+    Component { id: navigationKind; OptionNavigation { source: root.source } }
     Component { id: imageKind; OptionImage { source: root.source; rows: root.rows } }
 }

@@ -9,8 +9,8 @@ OptionField {
     property var source
     property var rows
 
-    implicitWidth: 200
-    width: 200
+    implicitWidth: root.source.field_width > 0 ? root.source.field_width : 200
+    width: implicitWidth
     height: 30
     text: root.source.value === undefined ? "" : String(root.source.value)
     onEdited: function (text) { root.rows.edit(root.source.row_index, text) }

@@ -46,6 +46,8 @@ Item {
         objectName: "helpText"
         width: root.width
         text: root.text
+        // Paths and other outside text: never read as markup.
+        textFormat: Text.PlainText
         font.pixelSize: 12
         color: WidgetRules.with_alpha(Theme.text, 0.509)
         maximumLineCount: 1

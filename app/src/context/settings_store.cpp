@@ -30,4 +30,14 @@ std::expected<void, config::Error> SettingsStore::update(
   return config::save_to(file_, current_);
 }
 
+void SettingsStore::set(config::Config settings) {
+  std::lock_guard lock(mutex_);
+  current_ = std::move(settings);
+}
+
+std::expected<void, config::Error> SettingsStore::save() const {
+  std::lock_guard lock(mutex_);
+  return config::save_to(file_, current_);
+}
+
 }  // namespace context

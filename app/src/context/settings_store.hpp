@@ -31,6 +31,11 @@ class SettingsStore {
   [[nodiscard]] std::expected<void, config::Error> update(
       const std::function<void(config::Config&)>& change);
 
+  // Replaces the settings in memory only; `save` writes them later.
+  void set(config::Config settings);
+  // Writes the settings as they are now.
+  [[nodiscard]] std::expected<void, config::Error> save() const;
+
   const std::filesystem::path& file() const { return file_; }
 
  private:

@@ -14,6 +14,7 @@
 #include "ui/overlays/instance_settings/controller.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/views/launch/launch_controller.hpp"
+#include "ui/views/settings/settings_controller.hpp"
 
 // Each controller registers its handlers and creates its UI-thread state in
 // its own wiring function. The order matters: later controllers call into
@@ -51,9 +52,6 @@ void wiring(const Wiring&) {
       });
 }
 }  // namespace components::account_avatar
-namespace views::settings {
-void wiring(const Wiring&) {}
-}  // namespace views::settings
 namespace views::game {
 void wiring(const Wiring& wiring);  // ui/views/game/wiring.cpp
 }  // namespace views::game

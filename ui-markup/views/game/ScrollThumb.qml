@@ -6,6 +6,7 @@ Item {
     id: root
 
     required property SmoothScroller scroller
+    property color color: Theme.text
     readonly property bool active: area.pressed || area.containsMouse
 
     anchors.fill: parent
@@ -17,7 +18,7 @@ Item {
         width: root.active ? 10 : 8
         height: root.scroller.thumb_length
         radius: 999
-        color: Theme.text
+        color: root.color
         opacity: root.active ? 0.55 : 0.35
         scale: area.pressed ? 0.9 : 1
         Behavior on x { NumberAnimation { duration: 160 } }

@@ -56,6 +56,10 @@ class SettingsBridge : public Global {
   PELMO_PROPERTY(SettingsBridge, bool, self_update_supported, true)
   PELMO_PROPERTY(SettingsBridge, bool, use_system_proxy, true)
   PELMO_PROPERTY(SettingsBridge, QString, wrap_command, QString())
+  // A storage move runs (input is blocked), and the notice of a refused or
+  // failed one (empty: none).
+  PELMO_PROPERTY(SettingsBridge, bool, storage_busy, false)
+  PELMO_PROPERTY(SettingsBridge, QString, storage_notice, QString())
   PELMO_CALLBACK0(void, settings_changed)
   PELMO_CALLBACK1(void, open_url, QString)
   PELMO_CALLBACK1(void, open_folder, QString)

@@ -31,8 +31,8 @@ std::optional<std::uint64_t> parse_number(const QString& value) {
   return out;
 }
 
-void store_number(const QString& value, std::uint64_t& target) {
-  if (auto n = parse_number(value)) target = *n;
+void store_number(const QString& value, std::uint64_t& target, std::uint64_t minimum = 0) {
+  if (auto n = parse_number(value); n && *n >= minimum) target = *n;
 }
 
 void store_byte(int value, std::uint8_t& target) {
@@ -109,12 +109,12 @@ config::Config settings_from_bridge(const SettingsBridge& b, config::Config s) {
   s.launch.ignore_patch_discrepancies = b.ignore_patch_discrepancies();
   s.language = b.language().isEmpty() ? std::nullopt : std::optional(utf8(b.language()));
   s.launch.fullscreen = b.fullscreen();
-  store_number(b.height(), s.launch.height);
-  store_number(b.width(), s.launch.width);
+  store_number(b.height(), s.launch.height, 1);
+  store_number(b.width(), s.launch.width, 1);
   store_byte(b.main_volumn(), s.music.main_volumn);
   store_number(b.max_connections(), s.download.max_connections);
   store_number(b.max_download_speed(), s.download.max_download_speed);
-  store_number(b.max_memory(), s.launch.max_memory);
+  store_number(b.max_memory(), s.launch.max_memory, 1);
   s.music.enabled = b.music_enabled();
   const std::string palette = utf8(b.palette());
   s.appearance.palette = std::string(theme::canonical_name(palette));

@@ -11,8 +11,8 @@ namespace ui::globals {
 void mirror_settings(const config::Config& settings, SettingsBridge& bridge);
 
 // `stored` with the mirrored members of `bridge` copied in. Numbers typed as
-// text that does not parse, and volumes or darkness outside 0 to 255, keep the
-// stored value; an unknown collector is G1 and an unknown channel stable.
+// text that does not parse, a window size or memory of 0, and volumes or darkness outside 0 to 255,
+// keep the stored value; an unknown collector is G1 and an unknown channel stable.
 config::Config settings_from_bridge(const SettingsBridge& bridge, config::Config stored);
 
 }  // namespace ui::globals

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 namespace ui::rows {
@@ -77,6 +78,12 @@ struct OptionRowSpec {
   QByteArray label;     // source text of the label before a switch ("Fullscreen")
   QString unit;         // shown as it stands ("MB")
   QStringList options;  // segments, shown and stored as they stand
+  int field_width = 0;  // a text box's width; 0: the default 200
+  // Number boxes: digits only, and the stepper stops here (none: no bound).
+  std::optional<int> step_minimum;
+  QString trailing_icon;  // a navigation row's icon instead of the forward chevron
+  // The description on one line, cut off, with its full text as the tooltip.
+  bool one_line = false;
 
   // Raised on the form after every edit; `edit_passes_value` hands it the new
   // value. `edit_event` names the edit for the host (the model's `edited`).
@@ -113,6 +120,7 @@ struct OptionSectionSpec {
   // The rows after the first fold into a body that opens and closes.
   bool collapsible = false;
   bool danger = false;  // outlined in red
+  int page = 0;         // the page a paged view shows the section on
 };
 
 struct OptionRowList {

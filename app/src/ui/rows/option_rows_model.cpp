@@ -206,6 +206,9 @@ OptionRowState OptionRowsModel::evaluate(int index) const {
   if (!spec.label.isEmpty()) row.label = tr_source(spec.label) + QLatin1Char(':');
   row.unit = spec.unit;
   row.options = spec.options;
+  row.field_width = spec.field_width;
+  row.trailing_icon = spec.trailing_icon;
+  row.one_line = spec.one_line;
   row.action_text = tr_source(spec.action_text);
   row.dimmed = holds(spec.dimmed_when);
   row.field_dimmed = holds(spec.field_dimmed_when);
@@ -231,7 +234,9 @@ OptionSectionState OptionRowsModel::evaluate_section(int index) const {
                             .dimmed = holds(spec.dimmed_when),
                             .shielded = holds(spec.shielded_when),
                             .collapsible = spec.collapsible,
-                            .danger = spec.danger};
+                            .danger = spec.danger,
+                            .page = spec.page,
+                            .section_index = index};
 }
 
 QAbstractItemModel* OptionRowsModel::section_rows(int section) {
@@ -245,6 +250,19 @@ QAbstractItemModel* OptionRowsModel::section_rows(int section) {
     section_filters_.push_back(filter);
   }
   return section_filters_[static_cast<std::size_t>(section)];
+}
+
+QAbstractItemModel* OptionRowsModel::page_sections(int page) {
+  if (page < 0 || page > 64) return nullptr;
+  while (static_cast<int>(page_filters_.size()) <= page) {
+    auto* filter = new QSortFilterProxyModel(this);
+    filter->setSourceModel(&sections_);
+    filter->setFilterRole(sections_.roleNames().key("page"));
+    filter->setFilterRegularExpression(
+        QRegularExpression(QStringLiteral("^%1$").arg(page_filters_.size())));
+    page_filters_.push_back(filter);
+  }
+  return page_filters_[static_cast<std::size_t>(page)];
 }
 
 bool OptionRowsModel::invoke(const QByteArray& callback, const QVariantList& arguments) {
@@ -286,7 +304,9 @@ void OptionRowsModel::step(int row, int delta, int which) {
   if (row < 0 || row >= static_cast<int>(specs_.rows.size())) return;
   const OptionRowSpec& spec = specs_.rows[static_cast<std::size_t>(row)];
   const QByteArray& member = member_of(spec, which);
-  const auto next = StepRule(QLocale()).step(read(member).toString(), delta);
+  const QString text = read(member).toString();
+  const auto next = spec.step_minimum ? step_whole_number(text, delta, *spec.step_minimum)
+                                      : StepRule(QLocale()).step(text, delta);
   if (!next || !write(member, *next)) return;
   raise_edit(spec, *next, which == 1 ? spec.second_edit_event : spec.edit_event);
 }

@@ -40,6 +40,9 @@ struct OptionRowState {
   Q_PROPERTY(QString label MEMBER label)
   Q_PROPERTY(QString unit MEMBER unit)
   Q_PROPERTY(QStringList options MEMBER options)
+  Q_PROPERTY(int field_width MEMBER field_width)
+  Q_PROPERTY(QString trailing_icon MEMBER trailing_icon)
+  Q_PROPERTY(bool one_line MEMBER one_line)
   Q_PROPERTY(QString action_text MEMBER action_text)
   Q_PROPERTY(bool dimmed MEMBER dimmed)
   Q_PROPERTY(bool field_dimmed MEMBER field_dimmed)
@@ -67,6 +70,9 @@ struct OptionRowState {
   QString label;
   QString unit;
   QStringList options;
+  int field_width = 0;
+  QString trailing_icon;
+  bool one_line = false;
   QString action_text;
   bool dimmed = false;
   bool field_dimmed = false;
@@ -89,6 +95,8 @@ struct OptionSectionState {
   Q_PROPERTY(bool shielded MEMBER shielded)
   Q_PROPERTY(bool collapsible MEMBER collapsible)
   Q_PROPERTY(bool danger MEMBER danger)
+  Q_PROPERTY(int page MEMBER page)
+  Q_PROPERTY(int section_index MEMBER section_index)
 
  public:
   QString label;
@@ -98,6 +106,8 @@ struct OptionSectionState {
   bool shielded = false;
   bool collapsible = false;
   bool danger = false;
+  int page = 0;
+  int section_index = 0;  // its place in `sections`
   bool operator==(const OptionSectionState&) const = default;
 };
 
@@ -126,6 +136,8 @@ class OptionRowsModel : public QObject {
 
   // The rows of one section, in order (a filter over `rows`).
   Q_INVOKABLE QAbstractItemModel* section_rows(int section);
+  // The sections of one page, in order (a filter over `sections`).
+  Q_INVOKABLE QAbstractItemModel* page_sections(int page);
 
   // The user changed the row's value (`which` 1: the second box, 2: the row's
   // switch): the member is written, then the edit callback raised once.
@@ -166,11 +178,15 @@ class OptionRowsModel : public QObject {
   models::RowModel<OptionRowState> rows_;
   models::RowModel<OptionSectionState> sections_;
   std::vector<QSortFilterProxyModel*> section_filters_;  // children: QML must not own them
+  std::vector<QSortFilterProxyModel*> page_filters_;
   // Notify signal index of a form member -> rows and sections that read it.
   QHash<int, std::vector<int>> readers_;
   QHash<int, std::vector<int>> section_readers_;
   std::vector<QMetaObject::Connection> connections_;
 };
+
+// The settings view's rows ("settings"), page by page.
+[[nodiscard]] OptionRowList settings_row_list();
 
 // The built-in lists by name; empty for an unknown name.
 [[nodiscard]] OptionRowList option_row_list(const QString& name);

@@ -11,6 +11,11 @@
 
 namespace ui::rows {
 
+// A box that takes digits only: its text plus `delta`, never below `minimum`.
+// None when the text is not digits or nothing would change (so "0" with a
+// minimum of 0 steps down to nothing rather than "-1").
+[[nodiscard]] std::optional<QString> step_whole_number(const QString& text, int delta, int minimum);
+
 class StepRule {
  public:
   explicit StepRule(QLocale locale = QLocale());

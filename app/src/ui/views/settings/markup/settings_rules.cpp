@@ -1,0 +1,61 @@
+#include "settings_rules.hpp"
+
+#include <algorithm>
+
+namespace ui::views::settings {
+
+std::optional<double> section_target(const QList<qreal>& page_tops, int section,
+                                     double max_scroll) {
+  if (section < 0 || section >= kPageCount || section >= page_tops.size()) return std::nullopt;
+  return std::clamp(page_tops[section] - 16, 0.0, std::max(max_scroll, 0.0));
+}
+
+bool at_end(double position, double max_scroll) {
+  return max_scroll > 0 && position >= max_scroll - 1;
+}
+
+int current_section(const QList<qreal>& page_tops, double position, double max_scroll) {
+  if (at_end(position, max_scroll)) return kPageCount - 1;
+  const int last = std::min<int>(kPageCount, page_tops.size()) - 1;
+  for (int k = last; k >= 1; --k) {
+    if (page_tops[k] - position <= 100) return k;
+  }
+  return 0;
+}
+
+SettingsScroller::SettingsScroller(QObject* parent) : SmoothScroller(parent) {
+  connect(this, &SmoothScroller::positionChanged, this, &SettingsScroller::update_current);
+  connect(this, &SmoothScroller::geometryChanged, this, &SettingsScroller::update_current);
+}
+
+void SettingsScroller::set_page_tops(const QList<qreal>& tops) {
+  if (page_tops_ == tops) return;
+  page_tops_ = tops;
+  emit page_topsChanged();
+  update_current();
+}
+
+void SettingsScroller::set_page_top(int page, qreal top) {
+  if (page < 0 || page >= kPageCount) return;
+  QList<qreal> tops = page_tops_;
+  if (tops.size() < kPageCount) tops.resize(kPageCount, 0);
+  tops[page] = top;
+  set_page_tops(tops);
+}
+
+void SettingsScroller::scroll_to_section(int section) {
+  if (auto target = settings::section_target(page_tops_, section, max_position())) {
+    set_target(*target);
+  }
+}
+
+void SettingsScroller::update_current() {
+  const int current = settings::current_section(page_tops_, position(), max_position());
+  const bool end = settings::at_end(position(), max_position());
+  if (current == current_ && end == at_end_) return;
+  current_ = current;
+  at_end_ = end;
+  emit current_sectionChanged();
+}
+
+}  // namespace ui::views::settings

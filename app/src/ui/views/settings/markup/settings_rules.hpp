@@ -1,0 +1,65 @@
+#pragma once
+// The settings view's page column: the shared SmoothScroller's glide, wheel
+// and thumb, plus the page jumps and the page in view. Compiled into the QML
+// module so the markup can create it.
+
+#include <QtQml/qqml.h>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+#include "ui/widgets/smooth_scroller.hpp"
+
+namespace ui::views::settings {
+
+inline constexpr int kPageCount = 8;
+
+// Where a jump to page `section` heads: its top 16 px below the viewport's
+// top, within 0..max_scroll. None for a page that does not exist.
+std::optional<double> section_target(const QList<qreal>& page_tops, int section, double max_scroll);
+
+// Whether the column is scrolled to its end (the last page then counts as in
+// view even when its top cannot reach the viewport's).
+bool at_end(double position, double max_scroll);
+
+// The page in view: the last page at the end, else the last page whose top
+// is within 100 px of the viewport's top, else the first.
+int current_section(const QList<qreal>& page_tops, double position, double max_scroll);
+
+// The scroll model of the page column: the shared glide, wheel and thumb,
+// with the tops of the eight pages from the column's layout.
+class SettingsScroller : public widgets::SmoothScroller {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QList<qreal> page_tops READ page_tops WRITE set_page_tops NOTIFY page_topsChanged)
+  Q_PROPERTY(int current_section READ current_section NOTIFY current_sectionChanged)
+  Q_PROPERTY(bool at_end READ at_end NOTIFY current_sectionChanged)
+
+ public:
+  explicit SettingsScroller(QObject* parent = nullptr);
+
+  QList<qreal> page_tops() const { return page_tops_; }
+  void set_page_tops(const QList<qreal>& tops);
+  int current_section() const { return current_; }
+  bool at_end() const { return at_end_; }
+
+  // One page's top, as the column lays it out.
+  Q_INVOKABLE void set_page_top(int page, qreal top);
+  // Glides so that page `section` starts 16 px below the top; other values do nothing.
+  Q_INVOKABLE void scroll_to_section(int section);
+
+ signals:
+  void page_topsChanged();
+  void current_sectionChanged();
+
+ private:
+  void update_current();
+
+  QList<qreal> page_tops_;
+  int current_ = 0;
+  bool at_end_ = false;
+};
+
+}  // namespace ui::views::settings

@@ -1,0 +1,501 @@
+#include "ui/views/settings/settings_controller.hpp"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+#include "logging/log.hpp"
+#include "storage/locations.hpp"
+#include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
+#include "ui/components/background/controller.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/settings_bridge.hpp"
+#include "ui/globals/settings_mirror.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/main_window.hpp"
+#include "ui/overlays/music_player/music_player.hpp"
+#include "ui/services/app_config/desktop.hpp"
+#include "ui/services/app_config/language.hpp"
+#include "ui/services/app_config/restart.hpp"
+#include "usecases/storage/move_root.hpp"
+
+namespace ui::views::settings {
+namespace {
+
+namespace fs = std::filesystem;
+namespace app_config = services::app_config;
+namespace move = usecases::storage;
+using globals::DialogFlags;
+using globals::SettingsBridge;
+
+constexpr const char* kContext = "SettingsView";
+
+struct PendingMove {
+  move::RootKind kind;
+  move::MoveRequest request;
+};
+
+// The UI thread's state; one per installed controller.
+struct State {
+  QPointer<QObject> window;
+  Setup setup;
+  Services services;
+  config::Config saved;  // what config.toml holds as far as we know
+  bool save_pending = false;
+  std::vector<java_discovery::JavaInstallation> runtimes;  // the last scan's
+  support::ui::RequestGeneration scans;
+  support::ui::RequestGeneration checks;
+  std::optional<PendingMove> pending_move;
+  bool moving = false;
+};
+
+std::shared_ptr<State>& slot() {
+  static std::shared_ptr<State> state;
+  return state;
+}
+
+QString text(const std::string& s) {
+  return QString::fromStdString(s);
+}
+QString tr(const char* source) {
+  return QCoreApplication::translate(kContext, source);
+}
+
+// The notice of a refused or failed move, in the UI's language.
+QString move_error_text(const move::Error& error) {
+  switch (error.kind()) {
+    case move::Error::Kind::Nested:
+      return tr(QT_TRANSLATE_NOOP("SettingsView",
+                                  "The new folder lies inside the current one, or around it"));
+    case move::Error::Kind::NotWritable:
+      return tr(QT_TRANSLATE_NOOP("SettingsView", "The new folder cannot be written"));
+    case move::Error::Kind::NoSpace:
+      return tr(QT_TRANSLATE_NOOP("SettingsView", "The new folder has too little free space"));
+    case move::Error::Kind::EntryExists:
+      return tr(QT_TRANSLATE_NOOP("SettingsView",
+                                  "The new folder already holds an entry of the same name"));
+    case move::Error::Kind::Copy:
+    case move::Error::Kind::Compare:
+    case move::Error::Kind::Locations:
+      break;
+  }
+  return tr(QT_TRANSLATE_NOOP("SettingsView", "Moving the data failed: %1"))
+      .arg(text(error.text()));
+}
+
+QString arch_name(java_discovery::JavaArch arch) {
+  switch (arch) {
+    case java_discovery::JavaArch::X64:
+      return QStringLiteral("x86_64");
+    case java_discovery::JavaArch::X86:
+      return QStringLiteral("x86_32");
+    case java_discovery::JavaArch::Arm64:
+      return QStringLiteral("aarch64");
+    case java_discovery::JavaArch::Arm:
+      return QStringLiteral("arm");
+    case java_discovery::JavaArch::Unknown:
+      break;
+  }
+  return QStringLiteral("unknown");
+}
+
+void show_runtimes(const State& s) {
+  const auto disabled = s.setup.config->get().disabled_java_runtime;
+  std::vector<models::JavaRuntimeRow> rows;
+  for (const auto& runtime : s.runtimes) {
+    models::JavaRuntimeRow row;
+    row.architecture = arch_name(runtime.arch);
+    row.path = text(runtime.path.string());
+    row.display_path = row.path;
+    row.vendor = text(std::string(java_discovery::to_string(runtime.vendor)));
+    row.version = text(runtime.version);
+    row.major_version = static_cast<int>(runtime.major_version);
+    row.enabled =
+        std::find(disabled.begin(), disabled.end(), runtime.path.string()) == disabled.end();
+    rows.push_back(std::move(row));
+  }
+  SettingsBridge::get().java_runtimes().set_rows(std::move(rows));
+}
+
+// Writes the settings when they differ from what was written last.
+bool write_settings(State& s, bool log_failure) {
+  const config::Config now = s.setup.config->get();
+  if (now == s.saved) {
+    s.save_pending = false;
+    return true;
+  }
+  if (auto saved = s.setup.config->save(); !saved) {
+    if (log_failure) logging::error(kTarget, "failed to save config: {}", saved.error().message());
+    s.save_pending = true;  // tried again after the next change, and at exit
+    return false;
+  }
+  s.saved = now;
+  s.save_pending = false;
+  return true;
+}
+
+void schedule_save(State& s, int delay_ms) {
+  s.save_pending = true;
+  std::weak_ptr<State> weak = slot();
+  s.services.start_save_timer(delay_ms, [weak] {
+    if (auto state = weak.lock(); state && state->save_pending) write_settings(*state, true);
+  });
+}
+
+bool appearance_changed(const config::Config& a, const config::Config& b) {
+  return a.appearance != b.appearance;
+}
+bool music_changed(const config::Config& a, const config::Config& b) {
+  return a.music != b.music;
+}
+
+void on_settings_changed() {
+  auto s = slot();
+  if (!s || !s->window) return;
+  const config::Config before = s->setup.config->get();
+  config::Config after = globals::settings_from_bridge(SettingsBridge::get(), before);
+  if (after == before) return;
+  s->setup.config->set(after);
+  if (after.language != before.language) {
+    const std::string language = after.language.value_or("");
+    globals::GameViewBridge::get().set_measure_word(
+        text(std::string(app_config::measure_word(language))));
+    if (!s->setup.locale_from_environment) {
+      s->services.apply_language(app_config::ui_locale_for(language));
+    }
+  }
+  // Only what the edit touched: a keystroke in a field reloads nothing.
+  if (appearance_changed(before, after)) s->services.apply_background();
+  if (music_changed(before, after)) s->services.apply_music();
+  schedule_save(*s, kSaveDelayMs);
+}
+
+void open_target(const State& s, const std::string& target, bool folder) {
+  auto opened = s.services.open(target);
+  if (opened) return;
+  if (folder) {
+    logging::warn(kTarget, "failed to open path '{}': {}", target, opened.error());
+  } else {
+    logging::warn(kTarget, "failed to open url '{}': {}", target, opened.error());
+  }
+}
+
+void on_open_url(const QString& url) {
+  auto s = slot();
+  if (!s) return;
+  const std::string target = url.toStdString();
+  // Only absolute web links; anything else would reach files or programs. A
+  // blank inside a link is allowed: the link goes to the opener as one
+  // argument, never through a shell.
+  std::string checked = target;
+  for (std::size_t at = checked.find(' '); at != std::string::npos; at = checked.find(' ', at)) {
+    checked.replace(at, 1, "%20");
+  }
+  if (!app_config::is_web_link(checked)) {
+    logging::warn(kTarget, "failed to open url '{}': {}", target, "not an http or https link");
+    return;
+  }
+  open_target(*s, target, false);
+}
+
+void on_open_folder(const QString& kind) {
+  auto s = slot();
+  if (!s) return;
+  const fs::path folder = kind == QLatin1String("music")  ? s->setup.paths.music_dir
+                          : kind == QLatin1String("logs") ? s->setup.paths.logs_dir
+                                                          : fs::path();
+  if (folder.empty()) {
+    logging::warn(kTarget, "failed to open path '{}': {}", kind.toStdString(),
+                  "not a folder of ours");
+    return;
+  }
+  open_target(*s, folder.string(), true);
+}
+
+std::optional<move::RootKind> root_kind(const QString& kind) {
+  if (kind == QLatin1String("launcher")) return move::RootKind::Launcher;
+  if (kind == QLatin1String("minecraft")) return move::RootKind::Minecraft;
+  if (kind == QLatin1String("instances")) return move::RootKind::Instances;
+  return std::nullopt;
+}
+
+void on_change_storage_location(const QString& kind_name) {
+  auto s = slot();
+  const auto kind = root_kind(kind_name);
+  if (!s || !kind || s->moving) return;
+  const auto& paths = s->setup.paths;
+  const fs::path current = *kind == move::RootKind::Launcher    ? paths.launcher_dir
+                           : *kind == move::RootKind::Minecraft ? paths.minecraft_dir
+                                                                : paths.instances_dir;
+  const auto picked = s->services.pick_folder(current);
+  if (!picked) return;
+  auto request = move::move_request(*kind, paths.launcher_dir, paths.minecraft_dir,
+                                    paths.instances_dir, *picked);
+  // The check measures the entries to move, which may take a while.
+  auto ticket = s->checks.bump();
+  support::runtime::spawn_blocking_task(
+      [window = s->window, ticket, kind = *kind, request](std::stop_token stop) {
+        auto checked = move::check_move(request);
+        support::ui::post_result(
+            window, ticket,
+            [kind, request, checked] {
+              auto state = slot();
+              if (!state || state->moving) return;
+              if (!checked) {
+                SettingsBridge::get().set_storage_notice(move_error_text(checked.error()));
+                return;
+              }
+              if (*checked == move::Plan::Same) return;
+              state->pending_move = PendingMove{kind, request};
+              DialogFlags::get().set_restart_required(true);
+            },
+            stop);
+      });
+}
+
+std::expected<void, std::string> record_location(move::RootKind kind, const fs::path& to) {
+  storage::Locations locations = storage::locations::load();
+  locations.initialized = true;
+  (kind == move::RootKind::Launcher    ? locations.launcher
+   : kind == move::RootKind::Minecraft ? locations.minecraft
+                                       : locations.instances) = to;
+  if (auto saved = storage::locations::save(locations); !saved) {
+    return std::unexpected(saved.error().message());
+  }
+  return {};
+}
+
+void restart(State& s) {
+  if (!write_settings(s, true)) {
+    logging::error(kTarget, "the settings could not be saved before the restart");
+  }
+  s.services.restart();
+}
+
+void on_restart_requested() {
+  auto s = slot();
+  if (!s) {
+    app_config::restart_launcher();
+    return;
+  }
+  if (s->moving) return;
+  if (!s->pending_move) {
+    restart(*s);
+    return;
+  }
+  auto pending = std::move(*s->pending_move);
+  s->pending_move.reset();
+  if (s->services.busy()) {
+    SettingsBridge::get().set_storage_notice(tr(QT_TRANSLATE_NOOP(
+        "SettingsView", "The data cannot move while a game or an installation runs")));
+    return;
+  }
+  write_settings(*s, true);
+  s->moving = true;
+  SettingsBridge::get().set_storage_busy(true);
+  support::runtime::spawn_blocking_task(
+      [window = s->window, pending, adjust = s->services.adjust_move](std::stop_token) {
+        auto hooks = move::MoveHooks::defaults(
+            [&pending] { return record_location(pending.kind, pending.request.to); });
+        hooks.leftover = [](const fs::path& path, const std::string& error) {
+          logging::warn(kTarget, "could not remove the old '{}': {}", path.string(), error);
+        };
+        if (adjust) adjust(hooks);
+        auto moved = move::move_root(pending.request, hooks);
+        if (!moved) {
+          logging::error(kTarget, "failed to move the storage location: {}", moved.error().text());
+        }
+        support::ui::post(window, [moved] {
+          auto state = slot();
+          if (!state) return;
+          state->moving = false;
+          SettingsBridge::get().set_storage_busy(false);
+          if (!moved) {
+            SettingsBridge::get().set_storage_notice(move_error_text(moved.error()));
+            return;
+          }
+          restart(*state);
+        });
+      });
+}
+
+void on_restart_prompt_changed() {
+  if (DialogFlags::get().restart_required()) return;
+  // "Restart now" closes the prompt and then asks for the restart, which
+  // takes the folder; what is left once that has run was "Later".
+  QMetaObject::invokeMethod(
+      &DialogFlags::get(),
+      [] {
+        auto s = slot();
+        if (s && !s->moving && !DialogFlags::get().restart_required()) s->pending_move.reset();
+      },
+      Qt::QueuedConnection);
+}
+
+void on_pick_background_image() {
+  auto s = slot();
+  if (!s) return;
+  const auto picked = s->services.pick_image(
+      tr(QT_TRANSLATE_NOOP("SettingsView", "Select an image")).toStdString());
+  if (!picked) return;
+  const fs::path target = s->setup.paths.launcher_dir / "background_image";
+  std::error_code ec;
+  // Picking the file we already show keeps it.
+  if (fs::equivalent(*picked, target, ec)) return;
+  const fs::path partial = s->setup.paths.launcher_dir / ".background_image.partial";
+  fs::create_directories(target.parent_path(), ec);
+  if (!ec) fs::copy_file(*picked, partial, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(partial, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    logging::error(kTarget, "failed to set background image: {}", ec.message());
+    return;
+  }
+  // The background tells pictures apart by path and time.
+  fs::last_write_time(target, fs::file_time_type::clock::now(), ec);
+  if (ec) logging::debug("config", "could not stamp '{}': {}", target.string(), ec.message());
+  config::Config settings = s->setup.config->get();
+  settings.appearance.background_image = "background_image";
+  s->setup.config->set(settings);
+  SettingsBridge::get().set_background_image(QStringLiteral("background_image"));
+  s->services.apply_background();
+  schedule_save(*s, 50);
+}
+
+void on_remove_background_image() {
+  auto s = slot();
+  if (!s) return;
+  const fs::path target = s->setup.paths.launcher_dir / "background_image";
+  std::error_code ec;
+  if (fs::exists(target, ec) && !fs::remove(target, ec)) {
+    logging::warn(kTarget, "failed to remove background image: {}", ec.message());
+  }
+  config::Config settings = s->setup.config->get();
+  settings.appearance.background_image.reset();
+  s->setup.config->set(settings);
+  SettingsBridge::get().set_background_image(QString());
+  s->services.apply_background();
+  write_settings(*s, false);
+}
+
+void on_probe_java() {
+  auto s = slot();
+  if (!s) return;
+  auto ticket = s->scans.bump();
+  SettingsBridge::get().set_java_probing(true);
+  SettingsBridge::get().set_java_probe_message(QString());
+  support::runtime::spawn_blocking_task(
+      [window = s->window, ticket, scan = s->services.scan_java](std::stop_token stop) {
+        auto found = scan();
+        // Only the newest scan lands; an older one keeps the flag up.
+        support::ui::post_result(
+            window, ticket,
+            [found = std::move(found)]() mutable {
+              auto state = slot();
+              if (!state) return;
+              state->runtimes = std::move(found);
+              show_runtimes(*state);
+              SettingsBridge::get().set_java_probing(false);
+            },
+            stop);
+      });
+}
+
+void on_set_java_runtime_enabled(const QString& path, bool enabled) {
+  auto s = slot();
+  if (!s) return;
+  const std::string key = path.toStdString();
+  config::Config settings = s->setup.config->get();
+  auto& disabled = settings.disabled_java_runtime;
+  if (enabled) {
+    std::erase(disabled, key);
+  } else if (std::find(disabled.begin(), disabled.end(), key) == disabled.end()) {
+    disabled.push_back(key);
+  }
+  s->setup.config->set(settings);
+  if (s->window) show_runtimes(*s);
+  write_settings(*s, false);
+}
+
+}  // namespace
+
+Services Services::defaults() {
+  Services services;
+  services.pick_folder = [](const fs::path& start) { return app_config::pick_folder(start); };
+  services.pick_image = [](std::string_view title) { return app_config::pick_image_file(title); };
+  services.open = [](std::string_view target) -> std::expected<void, std::string> {
+    if (auto opened = app_config::open_external(target); !opened) {
+      return std::unexpected(opened.error().text());
+    }
+    return {};
+  };
+  services.scan_java = [] { return java_discovery::scan_java_installations({}); };
+  services.apply_background = [] { components::background::controller::apply_settings(); };
+  services.apply_music = [] { overlays::music_player::settings_changed(); };
+  services.apply_language = [](const std::string& locale) { app_config::apply_language(locale); };
+  services.restart = [] { app_config::restart_launcher(); };
+  services.busy = [] {
+    return globals::NavigationState::get().current_view() == QLatin1String("launch");
+  };
+  // One timer: a new start replaces the pending one, as the save wants.
+  auto timer = std::make_shared<QTimer>();
+  auto pending = std::make_shared<std::function<void()>>();
+  timer->setSingleShot(true);
+  QObject::connect(timer.get(), &QTimer::timeout, [pending] {
+    if (*pending) (*pending)();
+  });
+  services.start_save_timer = [timer, pending](int delay_ms, std::function<void()> fire) {
+    *pending = std::move(fire);
+    timer->start(delay_ms);
+  };
+  return services;
+}
+
+void install(QPointer<QObject> window, Setup setup, Services services) {
+  auto state = std::make_shared<State>();
+  state->window = std::move(window);
+  state->saved = setup.config->get();
+  state->setup = std::move(setup);
+  state->services = std::move(services);
+  slot() = state;
+
+  auto& bridge = SettingsBridge::get();
+  bridge.on_settings_changed(on_settings_changed);
+  bridge.on_open_url(on_open_url);
+  bridge.on_open_folder(on_open_folder);
+  bridge.on_change_storage_location(on_change_storage_location);
+  bridge.on_pick_background_image(on_pick_background_image);
+  bridge.on_remove_background_image(on_remove_background_image);
+  bridge.on_probe_java(on_probe_java);
+  bridge.on_set_java_runtime_enabled(on_set_java_runtime_enabled);
+  static QMetaObject::Connection prompt;
+  QObject::disconnect(prompt);
+  prompt = QObject::connect(&DialogFlags::get(), &DialogFlags::restart_requiredChanged,
+                            on_restart_prompt_changed);
+  if (auto* main = MainWindow::instance()) main->on_restart_requested(on_restart_requested);
+}
+
+void restart_requested() {
+  on_restart_requested();
+}
+
+bool finish_writes() {
+  auto s = slot();
+  if (!s || !s->save_pending) return true;
+  return write_settings(*s, true);
+}
+
+void wiring(const Wiring& wiring) {
+  if (!wiring.config) return;
+  install(QPointer<QObject>(wiring.window.data()),
+          {wiring.config, wiring.paths, std::getenv("PELMO_LOCALE") != nullptr},
+          Services::defaults());
+}
+
+}  // namespace ui::views::settings

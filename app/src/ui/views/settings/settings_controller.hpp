@@ -1,0 +1,74 @@
+#pragma once
+// The settings view's controller: copies SettingsBridge into the settings
+// after every edit, re-applies what the edit changed (language, background,
+// music) and writes config.toml 400 ms after the last change; opens the
+// view's links and folders; sets or removes the custom background; scans for
+// Java runtimes; and moves a storage root to a chosen folder when the user
+// restarts for it.
+
+#include <QPointer>
+
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "java_discovery/scanner.hpp"
+#include "storage/paths.hpp"
+#include "ui/shared_config.hpp"
+#include "ui/wiring.hpp"
+#include "usecases/storage/move_root.hpp"
+
+namespace ui::views::settings {
+
+inline constexpr std::string_view kTarget = "pelmo_launcher::ui::views::settings";
+
+// The quiet time after the last edit before config.toml is written.
+inline constexpr int kSaveDelayMs = 400;
+
+// What the controller reaches outside its bridges; `defaults` gives the real ones.
+struct Services {
+  std::function<std::optional<std::string>(const std::filesystem::path& start)> pick_folder;
+  std::function<std::optional<std::string>(std::string_view title)> pick_image;
+  // Hands a checked link or one of our folders to the desktop's opener.
+  std::function<std::expected<void, std::string>(std::string_view target)> open;
+  std::function<std::vector<java_discovery::JavaInstallation>()> scan_java;
+  std::function<void()> apply_background;
+  std::function<void()> apply_music;
+  std::function<void(const std::string& locale)> apply_language;
+  std::function<void()> restart;
+  // A game or an installation runs: no storage root may move meanwhile.
+  std::function<bool()> busy;
+  // Starts (again) the one save timer: `fire` runs after `delay_ms` unless a
+  // later start replaced it.
+  std::function<void(int delay_ms, std::function<void()> fire)> start_save_timer;
+  // Changes the hooks of a storage move (tests put a failing copy in); none by default.
+  std::function<void(usecases::storage::MoveHooks&)> adjust_move;
+
+  static Services defaults();
+};
+
+struct Setup {
+  SharedConfig config;
+  storage::LauncherPaths paths;
+  // PELMO_LOCALE is set: the stored language does not switch the UI.
+  bool locale_from_environment = false;
+};
+
+// Registers the handlers of SettingsBridge and of the restart prompt;
+// replaces an earlier controller.
+void install(QPointer<QObject> window, Setup setup, Services services);
+
+// The restart prompt's "Restart now": moves a chosen storage root first.
+void restart_requested();
+
+// Writes a pending save now (at exit, and before a restart). False when the
+// write failed; it then stays pending.
+bool finish_writes();
+
+void wiring(const Wiring& wiring);
+
+}  // namespace ui::views::settings

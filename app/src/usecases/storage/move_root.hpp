@@ -1,0 +1,96 @@
+#pragma once
+// Moving one storage root (the launcher's, the Minecraft or the instances
+// directory) to a folder the user chose, for the settings view and the setup
+// wizard. The move is checked first, then each entry is copied (renamed when
+// both folders share a file system) under a temporary name, compared with its
+// source and renamed into place; only then are the new locations recorded and
+// the old entries removed. A failure before the locations are recorded undoes
+// every copy and leaves the source as it was.
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace usecases::storage {
+
+enum class RootKind { Launcher, Minecraft, Instances };
+
+class [[nodiscard]] Error {
+ public:
+  enum class Kind {
+    Nested,       // one folder lies inside the other
+    NotWritable,  // the destination cannot be written
+    NoSpace,      // the destination's file system has too little room
+    EntryExists,  // the destination already holds an entry of the same name
+    Copy,         // an entry could not be copied or renamed
+    Compare,      // a copy differs from its source
+    Locations,    // the new locations could not be recorded
+  };
+
+  Error(Kind kind, std::string message, std::string cause = {})
+      : kind_(kind), message_(std::move(message)), cause_(std::move(cause)) {}
+
+  Kind kind() const { return kind_; }
+  // The message, then ": " and the cause when there is one.
+  std::string text() const { return cause_.empty() ? message_ : message_ + ": " + cause_; }
+
+ private:
+  Kind kind_;
+  std::string message_;
+  std::string cause_;
+};
+
+struct MoveRequest {
+  std::filesystem::path from;
+  std::filesystem::path to;
+  // Top-level entries of `from` that stay where they are.
+  std::vector<std::string> keep;
+};
+
+// The request for moving root `kind` of a layout to `to`. A launcher root
+// keeps its logs, locations.toml and the other roots that lie inside it.
+MoveRequest move_request(RootKind kind, const std::filesystem::path& launcher_dir,
+                         const std::filesystem::path& minecraft_dir,
+                         const std::filesystem::path& instances_dir,
+                         const std::filesystem::path& to);
+
+// What a check found: nothing to do (the same folder), or a move to run.
+enum class Plan { Same, Move };
+
+// The entries a move carries, in name order.
+std::vector<std::filesystem::path> entries_to_move(const MoveRequest& request);
+
+// Refuses a destination inside the source or around it, one that cannot be
+// written, one whose file system lacks the room and one that already holds
+// an entry of the same name as one to move.
+[[nodiscard]] std::expected<Plan, Error> check_move(const MoveRequest& request);
+
+struct MoveHooks {
+  // Copies one entry (a file, a link or a folder tree); links stay links.
+  std::function<std::expected<void, std::string>(const std::filesystem::path& from,
+                                                 const std::filesystem::path& to)>
+      copy;
+  // Whether two folders share a file system (then entries are renamed).
+  std::function<bool(const std::filesystem::path&, const std::filesystem::path&)> same_file_system;
+  // Records the new locations; after it succeeds the move cannot be undone.
+  std::function<std::expected<void, std::string>()> record_locations;
+  // Told about old entries that could not be removed after the switch.
+  std::function<void(const std::filesystem::path&, const std::string&)> leftover;
+
+  // The real copy and file-system test; `record_locations` has no default.
+  static MoveHooks defaults(std::function<std::expected<void, std::string>()> record_locations);
+};
+
+// Checks, then moves. Runs on a worker thread; nothing else may write the
+// root meanwhile.
+[[nodiscard]] std::expected<Plan, Error> move_root(const MoveRequest& request,
+                                                   const MoveHooks& hooks);
+
+// Whether two trees hold the same names, kinds, link targets and file bytes.
+[[nodiscard]] std::expected<bool, std::string> same_tree(const std::filesystem::path& a,
+                                                         const std::filesystem::path& b);
+
+}  // namespace usecases::storage

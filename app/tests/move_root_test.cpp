@@ -1,0 +1,151 @@
+// Moving a storage root on real files: the checks that refuse a folder, a
+// move by copy (another file system) and by rename, the launcher root's kept
+// entries, and a failed copy that leaves everything as it was.
+
+#include "usecases/storage/move_root.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "testing/fixtures.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace usecases::storage;
+
+void write(const fs::path& file, std::string_view text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+std::string read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class MoveRoot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    from_ = home_.root() / "old";
+    to_ = home_.root() / "new";
+    write(from_ / "alpha" / "instance.toml", "name = \"alpha\"\n");
+    write(from_ / "alpha" / "mods" / "a.jar", std::string(70'000, 'x'));
+    fs::create_symlink("alpha/mods/a.jar", from_ / "link.jar");
+  }
+  MoveHooks hooks(bool same_fs) {
+    auto h = MoveHooks::defaults([this]() -> std::expected<void, std::string> {
+      ++recorded_;
+      return {};
+    });
+    h.same_file_system = [same_fs](const fs::path&, const fs::path&) { return same_fs; };
+    return h;
+  }
+  pelmo_testing::TempHome home_;
+  fs::path from_;
+  fs::path to_;
+  int recorded_ = 0;
+};
+
+TEST_F(MoveRoot, ChecksRefuseNestedUnwritableAndTakenFolders) {
+  EXPECT_EQ(check_move({from_, from_ / ".", {}}).value(), Plan::Same);
+  write(home_.root() / "a-file", "");
+  struct Case {
+    fs::path to;
+    Error::Kind kind;
+  } cases[] = {
+      {from_ / "alpha" / "inner", Error::Kind::Nested},
+      {home_.root(), Error::Kind::Nested},
+      {home_.root() / "a-file" / "new", Error::Kind::NotWritable},
+  };
+  for (const auto& c : cases) {
+    auto checked = check_move({from_, c.to, {}});
+    ASSERT_FALSE(checked.has_value()) << c.to;
+    EXPECT_EQ(checked.error().kind(), c.kind) << c.to;
+  }
+  write(to_ / "alpha", "taken");
+  auto taken = check_move({from_, to_, {}});
+  ASSERT_FALSE(taken.has_value());
+  EXPECT_EQ(taken.error().kind(), Error::Kind::EntryExists);
+  EXPECT_TRUE(fs::exists(from_ / "alpha" / "instance.toml"));
+}
+
+TEST_F(MoveRoot, CopiesAcrossFileSystemsKeepingLinksThenRemovesTheOld) {
+  for (bool same_fs : {false, true}) {
+    SCOPED_TRACE(same_fs);
+    auto moved = move_root({from_, to_, {}}, hooks(same_fs));
+    ASSERT_TRUE(moved.has_value()) << moved.error().text();
+    EXPECT_EQ(read(to_ / "alpha" / "instance.toml"), "name = \"alpha\"\n");
+    EXPECT_EQ(read(to_ / "alpha" / "mods" / "a.jar").size(), 70'000u);
+    EXPECT_TRUE(fs::is_symlink(to_ / "link.jar"));
+    EXPECT_EQ(fs::read_symlink(to_ / "link.jar"), "alpha/mods/a.jar");
+    EXPECT_TRUE(fs::is_empty(from_));
+    EXPECT_EQ(fs::directory_iterator(to_)->path().filename().string().rfind(".pelmo", 0),
+              std::string::npos);
+    // Back again for the second pass.
+    ASSERT_TRUE(move_root({to_, from_, {}}, hooks(same_fs)).has_value());
+  }
+  EXPECT_EQ(recorded_, 4);
+}
+
+TEST_F(MoveRoot, ALauncherRootKeepsItsLogsLocationsAndOtherRoots) {
+  write(from_ / "logs" / "pelmo-launcher.log", "line\n");
+  write(from_ / "locations.toml", "initialized = true\n");
+  write(from_ / "instances" / "beta" / "instance.toml", "");
+  write(from_ / "config.toml", "auto_update = true\n");
+  const auto request =
+      move_request(RootKind::Launcher, from_, from_ / "minecraft", from_ / "instances", to_);
+  ASSERT_TRUE(move_root(request, hooks(false)).has_value());
+  for (const char* kept : {"logs", "locations.toml", "instances"}) {
+    EXPECT_TRUE(fs::exists(from_ / kept)) << kept;
+    EXPECT_FALSE(fs::exists(to_ / kept)) << kept;
+  }
+  EXPECT_EQ(read(to_ / "config.toml"), "auto_update = true\n");
+  EXPECT_FALSE(fs::exists(from_ / "config.toml"));
+}
+
+TEST_F(MoveRoot, AFailureBeforeTheSwitchLeavesTheSourceAndNoCopy) {
+  write(from_ / "zeta" / "instance.toml", "z");
+  for (bool same_fs : {false, true}) {
+    SCOPED_TRACE(same_fs);
+    auto h = hooks(same_fs);
+    int copies = 0;
+    h.copy = [&, real = h.copy](const fs::path& a,
+                                const fs::path& b) -> std::expected<void, std::string> {
+      if (++copies == 2) return std::unexpected(std::string("disk on fire"));
+      return real(a, b);
+    };
+    if (same_fs) {
+      // Renames cannot fail on demand; the recording of the locations can.
+      h.record_locations = []() -> std::expected<void, std::string> {
+        return std::unexpected(std::string("read-only"));
+      };
+    }
+    auto moved = move_root({from_, to_, {}}, h);
+    ASSERT_FALSE(moved.has_value());
+    EXPECT_EQ(moved.error().kind(), same_fs ? Error::Kind::Locations : Error::Kind::Copy);
+    EXPECT_NE(moved.error().text().find(same_fs ? "read-only" : "disk on fire"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(to_));
+    EXPECT_EQ(read(from_ / "alpha" / "instance.toml"), "name = \"alpha\"\n");
+    EXPECT_EQ(read(from_ / "zeta" / "instance.toml"), "z");
+    EXPECT_TRUE(fs::is_symlink(from_ / "link.jar"));
+  }
+  EXPECT_EQ(recorded_, 0);
+}
+
+TEST(SameTree, ByteDifferencesAndLinkTargetsCount) {
+  pelmo_testing::TempHome home;
+  const fs::path a = home.root() / "a";
+  const fs::path b = home.root() / "b";
+  write(a / "f", "one");
+  write(b / "f", "one");
+  EXPECT_TRUE(same_tree(a, b).value());
+  write(b / "f", "two");
+  EXPECT_FALSE(same_tree(a, b).value());
+  write(b / "f", "one");
+  fs::create_symlink("f", a / "l");
+  fs::create_symlink("g", b / "l");
+  EXPECT_FALSE(same_tree(a, b).value());
+}
+
+}  // namespace

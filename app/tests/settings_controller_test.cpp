@@ -1,0 +1,332 @@
+// The settings view's controller on real files in a temporary home, the real
+// task runtime, a save timer the test fires by hand and stand-ins for the
+// desktop (folder and image choosers, the opener, the restart).
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <future>
+
+#include "config/file.hpp"
+#include "context/settings_store.hpp"
+#include "storage/locations.hpp"
+#include "testing/fixtures.hpp"
+#include "ui/globals/settings_bridge.hpp"
+#include "ui/globals/settings_mirror.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/views/settings/settings_controller.hpp"
+#include "widget_gallery.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace sv = ui::views::settings;
+using ui::globals::DialogFlags;
+using ui::globals::SettingsBridge;
+
+std::string read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SettingsController : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    const fs::path root = home_.data_home() / "pelmo";
+    paths_.launcher_dir = root;
+    paths_.music_dir = root / "music";
+    paths_.logs_dir = root / "logs";
+    paths_.minecraft_dir = root / "minecraft";
+    paths_.instances_dir = root / "instances";
+    fs::create_directories(paths_.instances_dir / "alpha");
+    pelmo_testing::write_file(paths_.instances_dir / "alpha" / "instance.toml", "name = \"a\"\n");
+    config_file_ = root / "config.toml";
+    store_ = std::make_shared<context::SettingsStore>(config_file_);
+    ASSERT_TRUE(store_->load());
+    ui::globals::mirror_settings(store_->get(), bridge());
+    bridge().java_runtimes().set_rows({});
+    install(false);
+  }
+  void TearDown() override {
+    DialogFlags::get().set_restart_required(false);
+    bridge().set_storage_notice(QString());
+  }
+
+  void install(bool locale_from_environment) {
+    sv::Services services;
+    services.pick_folder = [this](const fs::path&) { return picked_folder_; };
+    services.pick_image = [this](std::string_view) { return picked_image_; };
+    services.open = [this](std::string_view target) -> std::expected<void, std::string> {
+      opened_.emplace_back(target);
+      return {};
+    };
+    services.scan_java = [this] {
+      // The first scan waits for the test; every later one answers at once.
+      const int call = scans_started_++;
+      if (call == 0) slow_scan_.get_future().wait();
+      auto found = call == 0 ? old_runtimes_ : new_runtimes_;
+      ++scans_finished_;
+      return found;
+    };
+    services.apply_background = [this] { ++background_; };
+    services.apply_music = [this] { ++music_; };
+    services.apply_language = [this](const std::string& locale) { languages_.push_back(locale); };
+    services.restart = [this] { ++restarts_; };
+    services.busy = [this] { return busy_; };
+    services.start_save_timer = [this](int delay, std::function<void()> fire) {
+      timer_delays_.push_back(delay);
+      fire_ = std::move(fire);
+    };
+    services.adjust_move = [this](usecases::storage::MoveHooks& hooks) {
+      if (!fail_copy_) return;
+      hooks.same_file_system = [](const fs::path&, const fs::path&) { return false; };
+      hooks.copy = [](const fs::path&, const fs::path&) -> std::expected<void, std::string> {
+        return std::unexpected(std::string("disk full"));
+      };
+    };
+    sv::install(&window_, {store_, paths_, locale_from_environment}, std::move(services));
+  }
+
+  SettingsBridge& bridge() { return SettingsBridge::get(); }
+  void fire() {
+    ASSERT_TRUE(fire_);
+    auto f = std::exchange(fire_, nullptr);
+    f();
+  }
+  config::Config on_disk() { return config::load_from(config_file_).value_or(config::Config{}); }
+
+  pelmo_testing::TempHome home_;
+  storage::LauncherPaths paths_;
+  fs::path config_file_;
+  std::shared_ptr<context::SettingsStore> store_;
+  QObject window_;
+  std::optional<std::string> picked_folder_;
+  std::optional<std::string> picked_image_;
+  std::vector<std::string> opened_;
+  std::promise<void> slow_scan_;
+  std::atomic<int> scans_started_ = 0;
+  std::atomic<int> scans_finished_ = 0;
+  std::vector<java_discovery::JavaInstallation> old_runtimes_, new_runtimes_;
+  int background_ = 0, music_ = 0, restarts_ = 0;
+  std::vector<std::string> languages_;
+  bool busy_ = false, fail_copy_ = false;
+  std::vector<int> timer_delays_;
+  std::function<void()> fire_;
+};
+
+TEST_F(SettingsController, EveryCallbackHasAHandler) {
+  EXPECT_EQ(bridge().missing_handlers(), QStringList());
+}
+
+TEST_F(SettingsController, KeystrokesSaveOnceAfterTheLastAndOnlyWhenChanged) {
+  for (const char* text : {"4", "40", "409", "4096"}) {
+    bridge().set_max_memory(QString::fromLatin1(text));
+    bridge().settings_changed();
+  }
+  EXPECT_EQ(timer_delays_, (std::vector<int>{400, 400, 400, 400}));
+  EXPECT_EQ(on_disk().launch.max_memory, 2048u);  // nothing written yet
+  EXPECT_EQ(background_ + music_, 0);             // a keystroke reloads nothing
+  fire();
+  EXPECT_NE(read(config_file_).find("max_memory = 4096"), std::string::npos);
+
+  // The same record again: no timer, no write.
+  fs::remove(config_file_);
+  bridge().settings_changed();
+  EXPECT_EQ(timer_delays_.size(), 4u);
+  EXPECT_TRUE(sv::finish_writes());
+  EXPECT_FALSE(fs::exists(config_file_));
+}
+
+TEST_F(SettingsController, TextsBecomeSettingsOrKeepTheStoredValue) {
+  bridge().set_width(QStringLiteral(" 1280 "));
+  bridge().set_height(QStringLiteral("0"));
+  bridge().set_update_channel(QStringLiteral("Beta"));
+  bridge().set_background_darkness(300);
+  bridge().set_max_connections(QStringLiteral("0"));
+  bridge().set_max_download_speed(QStringLiteral("fast"));
+  bridge().settings_changed();
+  // Quitting before the timer fires still writes the edit.
+  EXPECT_TRUE(sv::finish_writes());
+  const config::Config saved = on_disk();
+  EXPECT_EQ(saved.launch.width, 1280u);
+  EXPECT_EQ(saved.launch.height, 480u);
+  EXPECT_EQ(saved.update_channel, config::UpdateChannel::Stable);
+  EXPECT_EQ(saved.appearance.background_darkness, config::Config{}.appearance.background_darkness);
+  EXPECT_EQ(saved.download.max_connections, 0u);
+  EXPECT_EQ(saved.download.max_download_speed, 0u);
+
+  // A fresh bridge filled from the file shows the edits.
+  ui::globals::mirror_settings(saved, bridge());
+  EXPECT_EQ(bridge().width(), "1280");
+  EXPECT_EQ(bridge().height(), "480");
+}
+
+TEST_F(SettingsController, ReappliesOnlyWhatChanged) {
+  bridge().set_background_darkness(80);
+  bridge().settings_changed();
+  EXPECT_EQ(background_, 1);
+  EXPECT_EQ(music_, 0);
+  bridge().set_main_volumn(40);
+  bridge().settings_changed();
+  EXPECT_EQ(background_, 1);
+  EXPECT_EQ(music_, 1);
+  bridge().set_language(QStringLiteral("de_de"));
+  bridge().settings_changed();
+  ASSERT_EQ(languages_.size(), 1u);
+
+  install(true);  // PELMO_LOCALE holds the UI's language
+  bridge().set_language(QStringLiteral("fr_fr"));
+  bridge().settings_changed();
+  EXPECT_EQ(languages_.size(), 1u);
+  EXPECT_TRUE(sv::finish_writes());
+  EXPECT_EQ(on_disk().language.value_or(""), "fr_fr");
+}
+
+TEST_F(SettingsController, OpensOnlyWebLinksAndOurFolders) {
+  bridge().open_url(QStringLiteral("https://example.org/a b"));
+  bridge().open_url(QStringLiteral("file:///etc/passwd"));
+  bridge().open_url(QStringLiteral("-x"));
+  bridge().open_folder(QStringLiteral("/etc"));
+  bridge().open_folder(QStringLiteral("music"));
+  bridge().open_folder(QStringLiteral("logs"));
+  EXPECT_EQ(opened_, (std::vector<std::string>{"https://example.org/a b", paths_.music_dir.string(),
+                                               paths_.logs_dir.string()}));
+}
+
+TEST_F(SettingsController, BackgroundImageIsReplacedWholeOrKept) {
+  const fs::path target = paths_.launcher_dir / "background_image";
+  pelmo_testing::write_file(home_.root() / "sky.png", "first");
+  picked_image_ = (home_.root() / "sky.png").string();
+  bridge().pick_background_image();
+  EXPECT_EQ(read(target), "first");
+  EXPECT_EQ(bridge().background_image(), "background_image");
+  EXPECT_EQ(timer_delays_.back(), 50);
+  fire();
+  EXPECT_EQ(on_disk().appearance.background_image.value_or(""), "background_image");
+
+  // Picking the very file shown, or one that cannot be read, keeps the picture.
+  const auto stamp = fs::last_write_time(target);
+  picked_image_ = target.string();
+  bridge().pick_background_image();
+  picked_image_ = (home_.root() / "missing.png").string();
+  bridge().pick_background_image();
+  EXPECT_EQ(read(target), "first");
+  EXPECT_EQ(fs::last_write_time(target), stamp);
+  EXPECT_FALSE(fs::exists(paths_.launcher_dir / ".background_image.partial"));
+
+  bridge().remove_background_image();
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_FALSE(on_disk().appearance.background_image.has_value());
+}
+
+TEST_F(SettingsController, OnlyTheNewestJavaScanLands) {
+  old_runtimes_.resize(1);
+  old_runtimes_[0].path = "/old/java";
+  new_runtimes_.resize(1);
+  new_runtimes_[0].path = "/new/java";
+  new_runtimes_[0].version = "21.0.2";
+  new_runtimes_[0].major_version = 21;
+  new_runtimes_[0].arch = java_discovery::JavaArch::X64;
+  bridge().set_java_runtime_enabled(QStringLiteral("/new/java"), false);
+  bridge().set_java_runtime_enabled(QStringLiteral("/new/java"), false);
+  EXPECT_EQ(on_disk().disabled_java_runtime, (std::vector<std::string>{"/new/java"}));
+
+  bridge().probe_java();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scans_started_ == 1; }, 10000));
+  bridge().probe_java();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().java_runtimes().rowCount() == 1; }, 10000));
+  EXPECT_FALSE(bridge().java_probing());
+  slow_scan_.set_value();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scans_finished_ == 2; }, 10000));
+  QTest::qWait(20);  // the stale result's post, which must not land
+  const auto row = bridge().java_runtimes().row(0).value();
+  EXPECT_EQ(row.path, "/new/java");
+  EXPECT_EQ(row.architecture, "x86_64");
+  EXPECT_EQ(row.major_version, 21);
+  EXPECT_FALSE(row.enabled);  // the disabled list of the moment it lands
+
+  bridge().set_java_runtime_enabled(QStringLiteral("/new/java"), true);
+  EXPECT_TRUE(bridge().java_runtimes().row(0)->enabled);
+  EXPECT_TRUE(on_disk().disabled_java_runtime.empty());
+}
+
+class StorageMove : public SettingsController {
+ protected:
+  void choose(const fs::path& folder) {
+    picked_folder_ = folder.string();
+    bridge().change_storage_location(QStringLiteral("instances"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return DialogFlags::get().restart_required() || !bridge().storage_notice().isEmpty();
+        },
+        10000));
+  }
+  // What the prompt's "Restart now" does.
+  void restart_now() {
+    DialogFlags::get().set_restart_required(false);
+    sv::restart_requested();
+  }
+  fs::path elsewhere() const { return home_.root() / "elsewhere"; }
+};
+
+TEST_F(StorageMove, LaterForgetsTheFolder) {
+  choose(elsewhere());
+  ASSERT_TRUE(DialogFlags::get().restart_required());
+  DialogFlags::get().set_restart_required(false);  // "Later"
+  QCoreApplication::processEvents();
+  sv::restart_requested();  // a later restart for another reason moves nothing
+  EXPECT_EQ(restarts_, 1);
+  EXPECT_FALSE(fs::exists(elsewhere()));
+  EXPECT_TRUE(fs::exists(paths_.instances_dir / "alpha"));
+}
+
+TEST_F(StorageMove, RestartNowMovesTheRootAndRecordsIt) {
+  bridge().set_max_memory(QStringLiteral("3072"));
+  bridge().settings_changed();
+  choose(elsewhere());
+  restart_now();
+  EXPECT_TRUE(bridge().storage_busy());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return restarts_ == 1; }, 10000));
+  EXPECT_FALSE(bridge().storage_busy());
+  EXPECT_EQ(read(elsewhere() / "alpha" / "instance.toml"), "name = \"a\"\n");
+  EXPECT_FALSE(fs::exists(paths_.instances_dir / "alpha"));
+  const auto locations = storage::locations::load();
+  EXPECT_EQ(locations.instances, elsewhere());
+  EXPECT_FALSE(locations.launcher.has_value());
+  EXPECT_FALSE(locations.minecraft.has_value());
+  EXPECT_EQ(on_disk().launch.max_memory, 3072u);  // the pending save went first
+}
+
+TEST_F(StorageMove, RefusedFoldersAndFailedMovesChangeNothing) {
+  choose(paths_.instances_dir / "alpha" / "inside");
+  EXPECT_FALSE(DialogFlags::get().restart_required());
+  EXPECT_FALSE(bridge().storage_notice().isEmpty());
+  bridge().set_storage_notice(QString());
+
+  fail_copy_ = true;
+  choose(elsewhere());
+  restart_now();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().storage_notice().isEmpty(); }, 10000));
+  EXPECT_TRUE(bridge().storage_notice().contains("disk full"));
+  EXPECT_EQ(restarts_, 0);
+  EXPECT_FALSE(bridge().storage_busy());
+  EXPECT_TRUE(fs::exists(paths_.instances_dir / "alpha" / "instance.toml"));
+  EXPECT_TRUE(!fs::exists(elsewhere()) || fs::is_empty(elsewhere()));
+  EXPECT_FALSE(storage::locations::load().instances.has_value());
+  bridge().set_storage_notice(QString());
+
+  busy_ = true;
+  fail_copy_ = false;
+  choose(elsewhere());
+  restart_now();
+  EXPECT_FALSE(bridge().storage_notice().isEmpty());
+  EXPECT_EQ(restarts_, 0);
+  EXPECT_TRUE(fs::exists(paths_.instances_dir / "alpha"));
+}
+
+}  // namespace

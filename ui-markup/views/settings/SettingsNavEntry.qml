@@ -1,0 +1,70 @@
+import QtQuick
+import Pelmo
+import "../../widgets"
+
+// One page of the navigation column: icon and name, highlighted with an
+// accent marker while its page is the one in view. A click jumps there.
+Rectangle {
+    id: entry
+
+    property string text: ""
+    property string icon: ""
+    property bool selected: false
+    readonly property real marker_height: entry.selected ? 22 : 0
+    signal clicked()
+
+    width: 192
+    height: 30
+    radius: 8
+    // The row fills of the option rows, at 80 %: a quiet highlight.
+    color: touch.pressed || entry.selected ? Theme.faded(Theme.layer3, 20)
+         : touch.containsMouse ? Theme.faded(Theme.layer2, 20)
+         : "transparent"
+
+    Item {
+        objectName: "marker"
+        x: -6
+        width: 3
+        height: markerBar.height
+        y: (30 - height) / 2
+        opacity: entry.selected ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        Rectangle {
+            id: markerBar
+            width: 3
+            height: entry.marker_height
+            radius: 10000
+            color: Theme.accent
+            Behavior on height { NumberAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        }
+    }
+    Icon {
+        x: 10
+        y: 7
+        name: entry.icon
+        size: 16
+        color: Theme.faded(Theme.text, 10)
+    }
+    Text {
+        objectName: "navLabel"
+        x: 34
+        width: 158
+        anchors.verticalCenter: parent.verticalCenter
+        text: entry.text
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        color: Theme.faded(Theme.text, 10)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    MouseArea {
+        id: touch
+        objectName: "navTouch"
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: {
+            InteractionCounter.bump()
+            entry.clicked()
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import Pelmo
+import "../../widgets"
+
+// One page of the column: its name in an 18 px band, 18 px above its
+// sections, which stand 16 apart, 8 px in from both sides.
+Column {
+    id: page
+
+    property string title: ""
+    property int page_index: 0
+    property var rows
+    property bool expanded: false
+    signal expander_toggled()
+
+    spacing: 18
+
+    Item {
+        objectName: "titleBand"
+        width: page.width
+        height: 18
+        Text {
+            objectName: "pageHeading"
+            x: 8
+            y: (18 - height) / 2
+            text: page.title
+            textFormat: Text.PlainText
+            font.pixelSize: 18
+            color: Theme.secondary_text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+    Column {
+        objectName: "pageContent"
+        x: 8
+        width: page.width - 16
+        spacing: 16
+        Repeater {
+            model: page.rows ? page.rows.page_sections(page.page_index) : null
+            delegate: Loader {
+                id: cell
+                required property var model
+                width: parent.width
+                sourceComponent: cell.model.collapsible ? collapsible : plain
+                Component {
+                    id: plain
+                    SettingsSection {
+                        section: cell.model
+                        rows: page.rows
+                    }
+                }
+                Component {
+                    id: collapsible
+                    CollapsibleSection {
+                        section: cell.model
+                        rows: page.rows
+                        expanded: page.expanded
+                        onToggled: page.expander_toggled()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import Pelmo
+import "../../rows"
+import "../../widgets"
+
+// A section: its header (16 high, only with a title), 10 px above a card of
+// option rows 1 px apart, outlined with radius 8 above the rows.
+Column {
+    id: root
+
+    // The section's row of OptionRowsModel.sections.
+    property var section
+    property var rows
+
+    width: parent ? parent.width : 0
+    spacing: 10
+    opacity: root.section.dimmed ? 0.6 : 1
+
+    Item {
+        objectName: "sectionHeader"
+        visible: root.section.label.length > 0
+        width: root.width
+        height: 16
+        Text {
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.section.label
+            textFormat: Text.PlainText
+            // 13.5 px
+            font.pointSize: 10.125
+            color: Theme.faded(Theme.text, 10)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+    Item {
+        id: card
+        objectName: "card"
+        width: root.width
+        height: cardColumn.height
+
+        Column {
+            id: cardColumn
+            width: parent.width
+            spacing: 1
+            Repeater {
+                model: root.rows.section_rows(root.section.section_index)
+                delegate: OptionRow {
+                    required property var model
+                    objectName: "row_" + model.key
+                    width: cardColumn.width
+                    source: model
+                    rows: root.rows
+                    locked: root.section.shielded
+                }
+            }
+        }
+        Rectangle {
+            objectName: "cardOutline"
+            anchors.fill: parent
+            color: "transparent"
+            radius: 8
+            border.width: 1
+            border.color: Theme.high_contrast ? Theme.layer_border
+                        : Theme.palette_name === "Latte" ? Theme.crust : "transparent"
+        }
+    }
+}

@@ -1,0 +1,182 @@
+import QtQuick
+import Pelmo
+import "../../rows"
+import "../../widgets"
+import "../game"
+
+// The settings view: a fixed column of the eight pages on the left, and the
+// pages one below the other in a column that glides when scrolled, with its
+// own scrollbar. The view fades in sliding up 40 px and fades out in place.
+Rectangle {
+    id: view
+
+    // The phase follows the navigation's state, which the call alone does not track.
+    readonly property string phase: {
+        NavigationState.transition
+        NavigationState.current_view
+        NavigationState.previous_view
+        return NavigationState.view_phase("settings")
+    }
+    property real enter_offset: view.phase === "enter" ? 40 : 0
+    // How transparent the background is: 40 % while shown, fully during moves.
+    property real background_fade: view.phase === "shown" ? 40 : 100
+    readonly property real content_width: pageArea.width
+    readonly property real content_height: Math.max(view.height, pageColumn.implicitHeight)
+    readonly property alias max_scroll: scroller.max_position
+    readonly property alias scroll_position: scroller.position
+    readonly property alias current_section: scroller.current_section
+    readonly property alias at_end: scroller.at_end
+    property bool data_storage_expanded: false
+    property bool advanced_launch_expanded: false
+    property bool java_runtimes_expanded: false
+    readonly property alias scroller: scroller
+    readonly property alias rows: rowsModel
+
+    readonly property var page_names: [
+        qsTr("General"), qsTr("Launch"), qsTr("Java"), qsTr("Appearance"),
+        qsTr("Audio"), qsTr("Download"), qsTr("Accessibility"), qsTr("About")
+    ]
+    readonly property var page_icons: [
+        "house", "gamepad", "java", "palette", "musical-notes", "globe", "accessibility", "about"
+    ]
+
+    function scroll_to_section(section) { scroller.scroll_to_section(section) }
+    function expanded_for(page) {
+        return page === 0 ? view.data_storage_expanded
+             : page === 1 ? view.advanced_launch_expanded
+             : page === 2 ? view.java_runtimes_expanded : false
+    }
+    function toggle_expander(page) {
+        if (page === 0) view.data_storage_expanded = !view.data_storage_expanded
+        else if (page === 1) view.advanced_launch_expanded = !view.advanced_launch_expanded
+        else if (page === 2) view.java_runtimes_expanded = !view.java_runtimes_expanded
+    }
+
+    color: Theme.faded(Theme.base, view.background_fade)
+    Behavior on background_fade { NumberAnimation { duration: 250; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0.65, 0.26, 1, 1, 1] } }
+    Behavior on enter_offset { NumberAnimation { duration: 250; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0.65, 0.26, 1, 1, 1] } }
+
+    OptionRowsModel {
+        id: rowsModel
+        form: SettingsBridge
+        list: "settings"
+    }
+    SettingsScroller {
+        id: scroller
+        view_height: view.height
+        content_height: view.content_height
+        track_length: Math.max(view.height - 16, 0)
+        popup_open: DropdownPopupState.open
+        onThumb_pressed: InteractionCounter.bump()
+    }
+
+    MouseArea {
+        objectName: "rootTouch"
+        anchors.fill: parent
+        onClicked: InteractionCounter.bump()
+    }
+
+    Item {
+        id: wrapper
+        objectName: "contentWrapper"
+        y: view.enter_offset
+        width: view.width
+        height: view.height
+        opacity: view.phase === "shown" ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0.65, 0.26, 1, 1, 1] } }
+
+        Item {
+            objectName: "navColumn"
+            width: 224
+            height: view.height
+            Column {
+                x: 32
+                y: 28
+                spacing: 4
+                Repeater {
+                    model: 8
+                    delegate: SettingsNavEntry {
+                        required property int index
+                        objectName: "navEntry" + index
+                        text: view.page_names[index]
+                        icon: view.page_icons[index]
+                        selected: view.current_section === index
+                        onClicked: view.scroll_to_section(index)
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: pageArea
+            objectName: "pageArea"
+            x: 224
+            width: Math.max(view.width - 224, 0)
+            height: view.height
+            clip: true
+
+            Item {
+                objectName: "innerClip"
+                anchors.fill: parent
+                clip: true
+                MouseArea {
+                    objectName: "scrollSurface"
+                    anchors.fill: parent
+                    onClicked: InteractionCounter.bump()
+                    onWheel: wheel => {
+                        wheel.accepted = true
+                        if (DropdownPopupState.open || scroller.max_position <= 0)
+                            return
+                        const delta = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y / 120 * 40
+                        scroller.wheel(delta, ClockBridge.recent_input())
+                    }
+
+                    Item {
+                        objectName: "content"
+                        y: -scroller.position
+                        width: view.content_width
+                        height: view.content_height
+
+                        Column {
+                            id: pageColumn
+                            objectName: "pageColumn"
+                            width: view.content_width
+                            topPadding: 24
+                            bottomPadding: 24
+                            spacing: 24
+                            Repeater {
+                                model: 8
+                                delegate: SettingsPage {
+                                    required property int index
+                                    objectName: "page" + index
+                                    x: 16
+                                    width: view.content_width - 16 - 24
+                                    page_index: index
+                                    title: view.page_names[index]
+                                    rows: rowsModel
+                                    expanded: view.expanded_for(index)
+                                    onExpander_toggled: view.toggle_expander(index)
+                                    // The page tops feed the jumps and the page in view.
+                                    onYChanged: scroller.set_page_top(index, y)
+                                    Component.onCompleted: scroller.set_page_top(index, y)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            Item {
+                objectName: "scrollTrack"
+                x: pageArea.width - 14
+                y: 8
+                width: 6
+                height: Math.max(view.height - 16, 0)
+                visible: scroller.max_position > 0.5
+                ScrollThumb {
+                    scroller: scroller
+                    color: Theme.secondary_text
+                }
+            }
+        }
+    }
+}
