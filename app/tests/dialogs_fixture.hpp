@@ -9,7 +9,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QVariantAnimation>
 #include <QWheelEvent>
 
 #include <functional>
@@ -38,74 +37,6 @@ namespace {
 using widget_gallery::Page;
 using Globals = ui::globals::UiGlobals;
 
-// Animation time in 1 ms steps, so that the timings can be checked closely.
-// An endless animation keeps the driver running: Qt restarts a stopped driver
-// from the wall clock, which would make the next step jump.
-class FineClock : public QAnimationDriver {
- public:
-  FineClock() {
-    install();
-    keep_running_.setDuration(1000);
-    keep_running_.setStartValue(0.0);
-    keep_running_.setEndValue(1.0);
-    keep_running_.setLoopCount(-1);
-    keep_running_.start();
-  }
-  ~FineClock() override { uninstall(); }
-  void advance_by(qint64 ms) {
-    QCoreApplication::processEvents();
-    for (qint64 i = 0; i < ms; ++i) {
-      now_ += 1;
-      advance();
-      QCoreApplication::processEvents();
-    }
-  }
-  qint64 elapsed() const override { return now_ - started_at_; }
-  void start() override {
-    started_at_ = now_;
-    QAnimationDriver::start();
-  }
-
- private:
-  qint64 now_ = 0;
-  qint64 started_at_ = 0;
-  QVariantAnimation keep_running_;
-};
-
-void reset_globals() {
-  auto& g = Globals::require();
-  auto& f = g.dialog_flags();
-  for (auto set : {&ui::globals::DialogFlags::set_account_add_open,
-                   &ui::globals::DialogFlags::set_delete_account_open,
-                   &ui::globals::DialogFlags::set_instance_confirm_open,
-                   &ui::globals::DialogFlags::set_delete_content_open,
-                   &ui::globals::DialogFlags::set_launch_quit_prompt_open,
-                   &ui::globals::DialogFlags::set_create_instance_open,
-                   &ui::globals::DialogFlags::set_restart_required,
-                   &ui::globals::DialogFlags::set_no_account_notice_open,
-                   &ui::globals::DialogFlags::set_no_microsoft_account_notice_open,
-                   &ui::globals::DialogFlags::set_account_refresh_notice_open,
-                   &ui::globals::DialogFlags::set_no_java_notice_open})
-    (f.*set)(false);
-  g.multiplayer_bridge().set_dialog_open(false);
-  g.multiplayer_bridge().set_page(QStringLiteral("downloadDescription"));
-  g.navigation_state().set_current_view(QStringLiteral("game"));
-  g.navigation_state().set_previous_view(QString());
-  g.navigation_state().set_return_view(QString());
-  g.navigation_state().set_transition(QStringLiteral("idle"));
-  g.settings_bridge().set_palette_follow_system(false);
-  g.settings_bridge().set_palette(QStringLiteral("Mocha"));
-  g.settings_bridge().set_high_contrast_mode(false);
-  g.theme().set_palette_picked(false);
-  g.dropdown_popup_state().set_open(false);
-  g.create_instance_bridge().set_page(QString());
-  g.create_instance_bridge().set_loader(QStringLiteral("None"));
-  g.delete_content_confirm_bridge().set_busy(false);
-  g.delete_account_confirm_bridge().set_busy(false);
-  g.instance_confirm_bridge().set_busy(false);
-  g.account_add_bridge().set_method(QStringLiteral("microsoft"));
-}
-
 void drop_handlers() {
   auto& g = Globals::require();
   g.window_chrome_bridge().on_drag_requested({});
@@ -126,8 +57,9 @@ class DialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     widget_gallery::app();
-    reset_globals();
-    clock_ = std::make_unique<FineClock>();
+    widget_gallery::reset_window_globals();
+    clock_ = std::make_unique<widget_gallery::ManualClock>(
+        widget_gallery::ManualClock::Options{.step_ms = 1, .keep_running = true});
   }
 
   // Built on demand, so that a test can raise flags before the window exists.
@@ -154,7 +86,7 @@ class DialogsTest : public ::testing::Test {
     main_.reset();
     clock_.reset();
     drop_handlers();
-    reset_globals();
+    widget_gallery::reset_window_globals();
   }
 
   QQuickWindow* window() { return main_->window(); }
@@ -183,7 +115,8 @@ class DialogsTest : public ::testing::Test {
   }
   void click(QQuickItem* item) { QTest::mouseClick(window(), Qt::LeftButton, {}, centre(item)); }
 
-  std::unique_ptr<FineClock> clock_;
+  // Animation time in 1 ms steps, so that the timings can be checked closely.
+  std::unique_ptr<widget_gallery::ManualClock> clock_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
   std::unique_ptr<ui::MainWindow> main_;
   int restarts_ = 0;

@@ -9,14 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "context/settings_store.hpp"
-#include "instance/instances.hpp"
-#include "testing/fixtures.hpp"
-#include "testing/log_capture.hpp"
-#include "ui/globals/game_bridges.hpp"
+#include "instance_settings_fixture.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/overlays/instance_settings/controller.hpp"
-#include "widget_gallery.hpp"
 
 namespace {
 
@@ -25,13 +19,10 @@ namespace is = ui::overlays::instance_settings;
 using ui::globals::InstanceConfirmBridge;
 using ui::globals::InstanceSettingsBridge;
 
-constexpr std::string_view kInstance = "instance";
-
-class InstanceSettingsController : public ::testing::Test {
+class InstanceSettingsController : public instance_settings_fixture::InstanceSettingsFixture {
  protected:
   void SetUp() override {
-    widget_gallery::app();
-    root_ = home_.root() / "instances";
+    InstanceSettingsFixture::SetUp();
     instance::InstanceConfig survival;
     survival.name = "Survival";
     survival.runtime.minecraft = "1.21.1";
@@ -40,27 +31,24 @@ class InstanceSettingsController : public ::testing::Test {
     survival.launch_config.enable_instance_specific_settings = true;
     survival.launch_config.max_memory = 1024;
     survival.launch_config.java_path = "/opt/java";
-    ASSERT_TRUE(instance::create_instance(root_, survival, "survival"));
+    add_instance("survival", survival);
     pelmo_testing::write_file(root_ / "survival" / "logs" / "latest.log",
                               "[10:00:00] start\n[10:59:59] stop\n");  // 3599 s
     instance::InstanceConfig plain;
     plain.name = "Plain";
     plain.runtime.minecraft = "1.20.1";
-    ASSERT_TRUE(instance::create_instance(root_, plain, "plain"));
+    add_instance("plain", plain);
 
+    // The real picker runs: a stub zenity answers with $PELMO_TEST_PICK.
     bin_ = home_.root() / "bin";
     pelmo_testing::write_file(bin_ / "zenity", "#!/bin/sh\nprintf '%s\\n' \"$PELMO_TEST_PICK\"\n");
     fs::permissions(bin_ / "zenity", fs::perms::owner_all);
     old_path_ = std::getenv("PATH");
     setenv("PATH", (bin_.string() + ":" + old_path_).c_str(), 1);
-
-    settings_ = std::make_shared<context::SettingsStore>(home_.root() / "config.toml");
-    is::Services services = is::Services::defaults();
-    services.refresh_game_view = [this] { ++refreshes_; };
-    is::install(&window_, {root_, settings_}, std::move(services));
+    install(is::Services::defaults());
   }
   void TearDown() override {
-    is::finish_writes();
+    InstanceSettingsFixture::TearDown();
     setenv("PATH", old_path_.c_str(), 1);
   }
 
@@ -74,25 +62,10 @@ class InstanceSettingsController : public ::testing::Test {
     ui::globals::GameViewBridge::get().open_instance_settings();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form().open(); }, 10000));
   }
-  instance::InstanceConfig stored(const char* id) {
-    auto loaded = instance::load_instance(root_, id);
-    EXPECT_TRUE(loaded);
-    return loaded ? loaded->config : instance::InstanceConfig{};
-  }
-  // Waits for the writes the controller has started (and the one pending).
-  void settle() {
-    is::finish_writes();
-    QCoreApplication::processEvents();
-  }
-  std::size_t saves() const { return log_.count("instance", "Updated instance"); }
+  void settle() { settle_writes(); }
 
-  pelmo_testing::LogCapture log_;
-  pelmo_testing::TempHome home_;
-  QObject window_;
-  fs::path root_, bin_;
+  fs::path bin_;
   std::string old_path_;
-  std::shared_ptr<context::SettingsStore> settings_;
-  int refreshes_ = 0;
 };
 
 TEST_F(InstanceSettingsController, EveryCallbackHasAHandler) {
@@ -244,10 +217,7 @@ TEST_F(InstanceSettingsController, ABlankNameIsNotStoredAndComesBackWhenTheRenam
 }
 
 TEST_F(InstanceSettingsController, BackgroundIsPickedPreviewedAndRemoved) {
-  QImage picture(1920, 1080, QImage::Format_RGB32);
-  picture.fill(QColor(200, 100, 50));
-  const auto file = home_.root() / "wide.png";
-  ASSERT_TRUE(picture.save(QString::fromStdString(file.string())));
+  const auto file = write_wide_picture();
   open("survival");
   setenv("PELMO_TEST_PICK", "", 1);  // cancelled
   form().pick_background_image("Images");

@@ -10,17 +10,15 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "context/settings_store.hpp"
-#include "instance/instances.hpp"
-#include "testing/fixtures.hpp"
-#include "testing/log_capture.hpp"
-#include "ui/globals/game_bridges.hpp"
+#include "accessible_tree.hpp"
+#include "instance_settings_fixture.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/overlays/instance_settings/controller.hpp"
 #include "ui/text/catalogue.hpp"
-#include "widget_gallery.hpp"
 
 namespace {
 
@@ -29,11 +27,10 @@ namespace is = ui::overlays::instance_settings;
 using ui::globals::InstanceSettingsBridge;
 using widget_gallery::Page;
 
-class InstanceSettingsOverlayMarkup : public ::testing::Test {
+class InstanceSettingsOverlayMarkup : public instance_settings_fixture::InstanceSettingsFixture {
  protected:
   void SetUp() override {
-    widget_gallery::app();
-    root_ = home_.root() / "instances";
+    InstanceSettingsFixture::SetUp();
     instance::InstanceConfig config;
     config.name = "Survival";
     config.runtime.minecraft = "1.21.1";
@@ -42,13 +39,9 @@ class InstanceSettingsOverlayMarkup : public ::testing::Test {
     config.background_darkness = 40;
     config.launch_config.enable_instance_specific_settings = true;
     config.launch_config.max_memory = 4096;
-    ASSERT_TRUE(instance::create_instance(root_, config, "survival"));
+    add_instance("survival", config);
     // A wide picture: the preview fades in across its left half.
-    QImage picture(1920, 1080, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-      for (int x = 0; x < picture.width(); ++x)
-        picture.setPixel(x, y, qRgb(40 + x / 12, 90, 160 - y / 10));
-    ASSERT_TRUE(picture.save(QString::fromStdString((home_.root() / "wide.png").string())));
+    const fs::path picture = write_wide_picture();
 
     auto& clock = ui::globals::ClockBridge::get();
     clock.on_now_ms([this] { return now_; });
@@ -58,15 +51,12 @@ class InstanceSettingsOverlayMarkup : public ::testing::Test {
     ui::globals::DialogFlags::get().set_instance_confirm_open(false);
 
     is::Services services = is::Services::defaults();
-    services.pick_image = [this](std::string_view) {
-      return std::optional<std::string>((home_.root() / "wide.png").string());
+    services.pick_image = [this, picture](std::string_view title) {
+      picks_.push_back(std::string(title));
+      return std::optional<std::string>(picture.string());
     };
-    services.refresh_game_view = [] {};
-    is::install(&window_,
-                {root_, std::make_shared<context::SettingsStore>(home_.root() / "c.toml")},
-                std::move(services));
+    install(std::move(services));
   }
-  void TearDown() override { is::finish_writes(); }
 
   // Opens the overlay at the given size on the instance.
   void open(int width = 800, int height = 600) {
@@ -120,13 +110,16 @@ class InstanceSettingsOverlayMarkup : public ::testing::Test {
       QTest::qWait(10);
     }
   }
-  std::size_t saves() const { return log_.count("instance", "Updated instance"); }
+  // Scrolls the panel so that `item` stands near the top of the view.
+  void reveal(QQuickItem* item) {
+    ASSERT_NE(item, nullptr);
+    call("scroll_to", item->mapToItem(find("panel"), QPointF(0, 0)).y() - 80);
+    page_->settle();
+  }
+  int bumps() const { return ui::globals::InteractionCounter::get().clicks(); }
 
-  pelmo_testing::LogCapture log_;
-  pelmo_testing::TempHome home_;
-  fs::path root_;
-  QObject window_;
   double now_ = 10000;
+  std::vector<std::string> picks_;
   std::unique_ptr<Page> page_;
 };
 
@@ -207,7 +200,7 @@ TEST_F(InstanceSettingsOverlayMarkup, SchemesAndLanguage) {
 TEST_F(InstanceSettingsOverlayMarkup, ExpanderOpensOnlyWithOwnSettings) {
   open();
   const double closed_max = number("max_scroll");
-  auto* header = find("expanderTouch");
+  auto* header = find("row_advanced");
   call("scroll_to", closed_max);
   page_->settle();
   click(header);
@@ -228,7 +221,7 @@ TEST_F(InstanceSettingsOverlayMarkup, ExpanderOpensOnlyWithOwnSettings) {
   click(header);  // closes
   QTest::qWait(400);
   EXPECT_EQ(number("advanced_height"), 0);
-  EXPECT_FALSE(find("advancedBody")->isVisible());
+  EXPECT_FALSE(find("row_gc")->isVisible());
 
   // Without own settings a click only bumps.
   auto& form = InstanceSettingsBridge::get();
@@ -258,6 +251,10 @@ TEST_F(InstanceSettingsOverlayMarkup, DarknessDragSavesOnceAndIsInertWithoutImag
   page_->settle();
   ASSERT_TRUE(QTest::qWaitFor([&] { return saves() == 1; }));  // the background's use, 400 ms later
   shot("instance-settings-thumbnail.png");
+  // The card's picture is read as an image.
+  QAccessibleInterface* tree = accessible_tree::root(&page_->view());
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(accessible_tree::with_role(tree, QAccessible::Graphic).size(), 1u);
   const auto before = saves();
 
   QTest::mousePress(&page_->view(), Qt::LeftButton, {}, area->mapToScene({150, 10}).toPoint());
@@ -291,10 +288,10 @@ TEST_F(InstanceSettingsOverlayMarkup, FieldsSaveSelectAndFollowAutoMemory) {
   EXPECT_EQ(saves(), 1u);
 
   form.set_wrap_command(QStringLiteral("éabc"));
-  click(find("expanderTouch"));
+  click(find("row_advanced"));
   QTest::qWait(400);
   call("select_wrap_command", 1, 4);
-  auto* wrap = find("row_wrap");
+  auto* wrap = find("row_wrap_command");
   ASSERT_NE(wrap, nullptr);
   auto* input = Page::find_in(wrap, QStringLiteral("fieldInput"));
   ASSERT_NE(input, nullptr);
@@ -303,9 +300,23 @@ TEST_F(InstanceSettingsOverlayMarkup, FieldsSaveSelectAndFollowAutoMemory) {
   EXPECT_EQ(input->property("selectedText").toString(), "éabc");
 
   // Letters never reach a number field.
-  auto* memory = Page::find_in(find("row_memory"), QStringLiteral("fieldInput"));
+  auto* memory = Page::find_in(find("row_max_memory"), QStringLiteral("fieldInput"));
   ASSERT_NE(memory, nullptr);
   EXPECT_TRUE(memory->isEnabled());
+
+  // A screen reader's "set value" on the field is an edit: stored, saved once.
+  ASSERT_NE(accessible_tree::root(&page_->view()), nullptr);
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(memory);
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->role(), QAccessible::EditableText);
+  EXPECT_TRUE(reader->text(QAccessible::Name).isEmpty());
+  reader->setText(QAccessible::Value, QStringLiteral("3072"));
+  page_->settle();
+  EXPECT_EQ(form.max_memory(), "3072");
+  is::finish_writes();
+  EXPECT_EQ(saves(), 2u);
+  EXPECT_EQ(instance::load_instance(root_, "survival")->config.launch_config.max_memory, 3072u);
+  call("set_max_memory_text", QStringLiteral("4096"));
   QMetaObject::invokeMethod(memory, "forceActiveFocus");
   type("abc");
   page_->settle();
@@ -317,7 +328,7 @@ TEST_F(InstanceSettingsOverlayMarkup, FieldsSaveSelectAndFollowAutoMemory) {
   page_->settle();
   EXPECT_FALSE(memory->isEnabled());
   EXPECT_FALSE(overlay()->property("max_memory_enabled").toBool());
-  EXPECT_NEAR(find("row_memory")->opacity() * memory->parentItem()->opacity(), 0.36, 1e-9);
+  EXPECT_NEAR(find("row_max_memory")->opacity() * memory->parentItem()->opacity(), 0.36, 1e-9);
 }
 
 TEST_F(InstanceSettingsOverlayMarkup, RenameSavesEachKeyAndEndsOnAnotherClick) {
@@ -340,7 +351,7 @@ TEST_F(InstanceSettingsOverlayMarkup, RenameSavesEachKeyAndEndsOnAnotherClick) {
   QTest::keyClick(&page_->view(), Qt::Key_Backspace);
   EXPECT_EQ(form.name(), "");
   call("scroll_to", 150);
-  auto* quit_switch = Page::find_in(find("row_quit"), QStringLiteral("outline"));
+  auto* quit_switch = Page::find_in(find("row_quit_app_after_launch"), QStringLiteral("outline"));
   ASSERT_NE(quit_switch, nullptr);
   click(quit_switch->parentItem());
   EXPECT_FALSE(form.editing());
@@ -362,6 +373,99 @@ TEST_F(InstanceSettingsOverlayMarkup, DeleteRowClosesAndOpensTheConfirmation) {
   shot("delete-from-settings.png");
   EXPECT_EQ(ui::globals::InstanceConfirmBridge::get().instance_name(), "Survival");
   (void)ui::text::install_catalogue(page_->engine(), QString());
+}
+
+TEST_F(InstanceSettingsOverlayMarkup, RowsDriveTheRealController) {
+  open();
+  auto& form = InstanceSettingsBridge::get();
+  auto row = [&](const char* key) { return find((std::string("row_") + key).c_str()); };
+  auto part = [&](const char* key, const char* name) {
+    return Page::find_in(row(key), QString::fromLatin1(name));
+  };
+  EXPECT_EQ(saves(), 0u);  // loading the form saves nothing
+
+  // Row 1 without a picture asks for one, titled "Images"; with one, a click only bumps.
+  int before = bumps();
+  QTest::mouseClick(&page_->view(), Qt::LeftButton, {},
+                    row("background_image")->mapToScene({100, 20}).toPoint());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.has_background() && !form.busy(); }));
+  EXPECT_EQ(picks_, std::vector<std::string>({"Images"}));
+  EXPECT_EQ(bumps(), before + 1);
+  page_->settle();
+  QTest::mouseClick(&page_->view(), Qt::LeftButton, {},
+                    row("background_image")->mapToScene({100, 20}).toPoint());
+  EXPECT_EQ(picks_.size(), 1u);
+  click(part("background_image", "removePill"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form.has_background() && !form.busy(); }));
+  EXPECT_FALSE(fs::exists(root_ / "survival" / "background"));
+  EXPECT_EQ(log_.count(is::kFormTarget, "failed to remove"), 0u);
+
+  // Rows 4 and 22 only bump.
+  settle_writes();
+  const auto saved = saves();
+  before = bumps();
+  click(row("game_version"));
+  reveal(row("reset"));
+  click(row("reset"));
+  EXPECT_EQ(bumps(), before + 2);
+  EXPECT_TRUE(form.open());
+  settle_writes();
+  EXPECT_EQ(saves(), saved);
+
+  // A toggle is one save of the new value.
+  reveal(row("quit_app_after_launch"));
+  click(part("quit_app_after_launch", "rowSwitch"));
+  settle_writes();
+  EXPECT_EQ(saves(), saved + 1);
+  EXPECT_EQ(stored("survival").launch_config.quit_app_after_launch, std::optional<bool>(true));
+
+  // The window size follows the instance's own fullscreen, not the launcher's.
+  ui::globals::SettingsBridge::get().set_fullscreen(true);
+  page_->settle();
+  EXPECT_TRUE(part("window_size", "widthBox")->isEnabled());
+  click(part("window_size", "fullscreenSwitch"));
+  EXPECT_TRUE(form.fullscreen());
+  EXPECT_FALSE(part("window_size", "widthBox")->isEnabled());
+  ui::globals::SettingsBridge::get().set_fullscreen(false);
+
+  // The marker resets the advanced options only while the instance has its own settings.
+  form.set_gc(QStringLiteral("Z"));
+  form.field_changed();
+  reveal(row("advanced"));
+  QQuickItem* marker = part("advanced", "titleMarker");
+  ASSERT_NE(marker, nullptr);
+  click(row("enable_instance_specific_settings"));  // the row itself: nothing
+  EXPECT_TRUE(form.enable_instance_specific_settings());
+  reveal(row("enable_instance_specific_settings"));
+  click(part("enable_instance_specific_settings", "rowSwitch"));
+  EXPECT_FALSE(form.enable_instance_specific_settings());
+  settle_writes();
+  EXPECT_FALSE(stored("survival").launch_config.enable_instance_specific_settings);
+  form.set_gc(QStringLiteral("Z"));
+  page_->settle();
+  reveal(row("advanced"));
+  click(part("advanced", "titleMarker"));
+  EXPECT_EQ(form.gc(), "Z");
+  reveal(row("enable_instance_specific_settings"));
+  click(part("enable_instance_specific_settings", "rowSwitch"));
+  EXPECT_TRUE(form.enable_instance_specific_settings());
+  form.set_gc(QStringLiteral("Z"));
+  page_->settle();
+  reveal(row("advanced"));
+  click(part("advanced", "titleMarker"));
+  EXPECT_EQ(form.gc(), "G1");
+
+  // Row 21: a bump, then one delete request: the overlay closes for the confirmation.
+  before = bumps();
+  reveal(row("delete"));
+  click(row("delete"));
+  EXPECT_EQ(bumps(), before + 1);
+  EXPECT_FALSE(form.open());
+  ASSERT_TRUE(
+      QTest::qWaitFor([] { return ui::globals::DialogFlags::get().instance_confirm_open(); }));
+  EXPECT_EQ(ui::globals::InstanceConfirmBridge::get().instance_id(), "survival");
+  ui::globals::InstanceConfirmBridge::get().cancel();
+  EXPECT_TRUE(fs::exists(root_ / "survival"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QAnimationDriver>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -34,18 +33,8 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     widget_gallery::app();
-    auto& g = Globals::require();
-    g.navigation_state().set_current_view(QStringLiteral("game"));
-    g.navigation_state().set_previous_view(QString());
-    g.navigation_state().set_return_view(QString());
-    g.navigation_state().set_transition(QStringLiteral("idle"));
-    g.settings_bridge().set_palette_follow_system(false);
-    g.settings_bridge().set_palette(QStringLiteral("Mocha"));
-    g.settings_bridge().set_high_contrast_mode(false);
-    g.settings_bridge().set_music_enabled(true);
-    g.theme().set_palette_picked(false);
-    g.dialog_flags().set_launch_quit_prompt_open(false);
-    g.dialog_flags().set_create_instance_open(false);
+    widget_gallery::reset_window_globals();
+    Globals::require().settings_bridge().set_music_enabled(true);
     clock_ = std::make_unique<widget_gallery::ManualClock>();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     auto created = ui::MainWindow::create(*engine_);

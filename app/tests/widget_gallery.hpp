@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "manual_clock.hpp"
 #include "ui/globals/ui_globals.hpp"
 
 namespace widget_gallery {
@@ -46,33 +47,43 @@ inline QGuiApplication& app() {
   return *instance;
 }
 
-// Animation time that moves only when the test says so.
-class ManualClock : public QAnimationDriver {
- public:
-  ManualClock() { install(); }
-  ~ManualClock() override { uninstall(); }
-  void advance_by(qint64 ms) {
-    // Small steps, like frames, so that behaviours started on the way see time pass;
-    // animations start through queued calls, so events run first.
-    QCoreApplication::processEvents();
-    for (qint64 left = ms; left > 0; left -= 10) {
-      QCoreApplication::processEvents();
-      now_ += std::min<qint64>(10, left);
-      advance();
-    }
-  }
-  // Counted from each start: the animation timer restarts the driver whenever
-  // animations resume after all had finished.
-  qint64 elapsed() const override { return now_ - started_at_; }
-  void start() override {
-    started_at_ = now_;
-    QAnimationDriver::start();
-  }
+using ManualClock = test_clock::ManualClock;
 
- private:
-  qint64 now_ = 0;
-  qint64 started_at_ = 0;
-};
+// The window's globals as a new window finds them: no dialog, the game view,
+// Mocha without high contrast, nothing open.
+inline void reset_window_globals() {
+  auto& g = ui::globals::UiGlobals::require();
+  auto& f = g.dialog_flags();
+  for (auto set : {&ui::globals::DialogFlags::set_account_add_open,
+                   &ui::globals::DialogFlags::set_delete_account_open,
+                   &ui::globals::DialogFlags::set_instance_confirm_open,
+                   &ui::globals::DialogFlags::set_delete_content_open,
+                   &ui::globals::DialogFlags::set_launch_quit_prompt_open,
+                   &ui::globals::DialogFlags::set_create_instance_open,
+                   &ui::globals::DialogFlags::set_restart_required,
+                   &ui::globals::DialogFlags::set_no_account_notice_open,
+                   &ui::globals::DialogFlags::set_no_microsoft_account_notice_open,
+                   &ui::globals::DialogFlags::set_account_refresh_notice_open,
+                   &ui::globals::DialogFlags::set_no_java_notice_open})
+    (f.*set)(false);
+  g.multiplayer_bridge().set_dialog_open(false);
+  g.multiplayer_bridge().set_page(QStringLiteral("downloadDescription"));
+  g.navigation_state().set_current_view(QStringLiteral("game"));
+  g.navigation_state().set_previous_view(QString());
+  g.navigation_state().set_return_view(QString());
+  g.navigation_state().set_transition(QStringLiteral("idle"));
+  g.settings_bridge().set_palette_follow_system(false);
+  g.settings_bridge().set_palette(QStringLiteral("Mocha"));
+  g.settings_bridge().set_high_contrast_mode(false);
+  g.theme().set_palette_picked(false);
+  g.dropdown_popup_state().set_open(false);
+  g.create_instance_bridge().set_page(QString());
+  g.create_instance_bridge().set_loader(QStringLiteral("None"));
+  g.delete_content_confirm_bridge().set_busy(false);
+  g.delete_account_confirm_bridge().set_busy(false);
+  g.instance_confirm_bridge().set_busy(false);
+  g.account_add_bridge().set_method(QStringLiteral("microsoft"));
+}
 
 class Page {
  public:

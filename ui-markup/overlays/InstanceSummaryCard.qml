@@ -15,6 +15,8 @@ Item {
     property string game_version: ""
     property var image
     property bool has_image: false
+    // The picture is read as an image (the settings' card); the dialog keeps it out.
+    property bool image_accessible: false
     // The badge of an instance without a loader.
     property string vanilla_text: "Vanilla"
     property bool version_shown: true
@@ -92,6 +94,8 @@ Item {
                 readonly property rect area: DialogRules.cover(card.image, parent.width, parent.height)
                 objectName: "instanceImage"
                 image: card.image
+                Accessible.role: Accessible.Graphic
+                Accessible.ignored: !card.image_accessible || !visible
                 x: area.x
                 y: area.y
                 width: area.width

@@ -16,6 +16,12 @@ Item {
     readonly property alias input: input
     signal edited(string text)
 
+    // Selects by byte offsets into the text's UTF-8 form, each moved to a character boundary.
+    function select_bytes(start, end) {
+        input.select(WidgetRules.text_index_at_byte(input.text, start),
+                     WidgetRules.text_index_at_byte(input.text, end))
+    }
+
     implicitWidth: 100
     implicitHeight: 30
 
@@ -65,9 +71,21 @@ Item {
         selectedTextColor: Theme.foreground
         selectionColor: WidgetRules.with_alpha(Theme.foreground, 0.3)
         validator: root.numeric ? digits : null
-        onTextEdited: root.edited(text)
+        onTextEdited: {
+            input.typed_text = text
+            root.edited(text)
+        }
+        // Assistive technology writes the text directly, without an edit: once
+        // the change has settled, a text that was not typed and that the form
+        // does not hold is taken as an edit.
+        property string typed_text: ""
+        onTextChanged: if (text !== root.text) Qt.callLater(input.take_outside_text)
+        function take_outside_text() {
+            if (input.text !== root.text && input.text !== input.typed_text) root.edited(input.text)
+        }
+        // A field has no label of its own; its value is its text.
         Accessible.role: Accessible.EditableText
-        Accessible.name: text
+        Accessible.readOnly: false
     }
     RegularExpressionValidator {
         id: digits

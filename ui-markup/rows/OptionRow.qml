@@ -18,6 +18,12 @@ Item {
     // 1 open, 0 folded away with its section's body.
     property real fold: 1
     readonly property bool shielded: root.source.shielded || root.locked
+    // Controls a host puts in place of the built-in ones, by kind ("slider": a
+    // Component). The control gets the row's `source` and `rows` when it has them.
+    property var controls: ({})
+    // The header of a folding body: a chevron that turns while the body is open.
+    property bool expander: false
+    property bool expanded: false
     // A click the host answers (the expander of the advanced options).
     signal host_activated()
 
@@ -31,6 +37,7 @@ Item {
         anchors.fill: parent
         first: root.first
         last: root.last
+        fold_corners: root.expander
         hovered: touch.containsMouse
         pressed: touch.pressed
         tinted: root.source.activatable || root.source.kind === "navigation"
@@ -64,6 +71,8 @@ Item {
             objectName: "control"
             enabled: !root.shielded
             sourceComponent: {
+                const own = root.controls[root.source.kind]
+                if (own) return own
                 switch (root.source.kind) {
                 case "switch": return switchKind
                 case "slider": return sliderKind
@@ -75,6 +84,28 @@ Item {
                 case "image": return imageKind
                 }
                 return null
+            }
+            onLoaded: {
+                if ("source" in item) item.source = Qt.binding(function () { return root.source })
+                if ("rows" in item) item.rows = Qt.binding(function () { return root.rows })
+            }
+        }
+        Loader {
+            objectName: "expanderChevron"
+            active: root.expander
+            sourceComponent: Item {
+                width: 17
+                height: 17
+                Icon {
+                    objectName: "chevron"
+                    name: "chevron-down"
+                    size: 17
+                    color: Theme.faded(Theme.foreground, 10)
+                    rotation: root.expanded ? 180 : 0
+                    Behavior on rotation {
+                        NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
+                    }
+                }
             }
         }
     }

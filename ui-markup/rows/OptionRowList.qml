@@ -12,6 +12,10 @@ Item {
     property alias list: model.list
     readonly property OptionRowsModel rows: model
     property bool advanced_expanded: false
+    // Controls a host puts in place of the built-in ones, by kind (see OptionRow).
+    property var controls: ({})
+    // The height the folding body takes now, following its animation.
+    property real body_height: 0
     readonly property var fold_curve: [0.215, 0.61, 0.355, 1, 1, 1]
     // After an edit of a row with an edit event (window_width_edited, ...).
     signal edited(string event)
@@ -40,9 +44,18 @@ Item {
                 required property bool collapsible
                 required property bool danger
 
+                objectName: "section" + (section.index + 1)
                 width: column.width
                 spacing: 10
                 opacity: section.dimmed ? 0.6 : 1
+
+                // The folding body is the card below its header row.
+                Binding {
+                    when: section.collapsible
+                    target: root
+                    property: "body_height"
+                    value: cardColumn.height - (rowRepeater.count > 0 && rowRepeater.itemAt(0) ? rowRepeater.itemAt(0).height : 0)
+                }
 
                 Text {
                     objectName: "sectionLabel"
@@ -69,6 +82,7 @@ Item {
                         width: parent.width
                         spacing: 1
                         Repeater {
+                            id: rowRepeater
                             model: root.rows.section_rows(section.index)
                             delegate: OptionRow {
                                 id: row
@@ -78,6 +92,9 @@ Item {
                                 width: cardColumn.width
                                 source: row.model
                                 rows: root.rows
+                                controls: root.controls
+                                expander: section.collapsible && !row.model.in_body
+                                expanded: root.advanced_expanded
                                 // The header of a folding section stays usable.
                                 locked: row.folded || (section.shielded && !(section.collapsible && !row.model.in_body))
                                 last: row.model.last_in_card || (section.collapsible && !row.model.in_body && !root.advanced_expanded)

@@ -14,6 +14,14 @@ Item {
     // Only rows whose click does something tint.
     property bool tinted: false
     readonly property real radius: 8
+    // The bottom corners round and square off over 200 ms (a folding header).
+    property bool fold_corners: false
+    // How far the fill reaches below the strip: its radius squares the bottom corners.
+    property real overhang: root.last ? 0 : root.radius
+    Behavior on overhang {
+        enabled: root.fold_corners
+        NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+    }
 
     clip: true
 
@@ -22,7 +30,7 @@ Item {
         // Corners that must stay square are pushed outside the clip.
         y: root.first ? 0 : -root.radius
         width: root.width
-        height: root.height + (root.first ? 0 : root.radius) + (root.last ? 0 : root.radius)
+        height: root.height + (root.first ? 0 : root.radius) + root.overhang
         radius: root.radius
         color: !root.tinted ? Theme.layer1 : root.pressed ? Theme.layer3 : root.hovered ? Theme.layer2 : Theme.layer1
         Behavior on color { ColorAnimation { duration: 50 } }

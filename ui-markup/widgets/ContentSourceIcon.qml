@@ -31,8 +31,8 @@ Item {
         objectName: "face"
         anchors.fill: parent
         radius: 4
-        color: area.pressed ? Theme.surface1 : area.containsMouse ? Theme.surface0
-             : button.selected ? Theme.surface2 : "transparent"
+        readonly property string fill: TagRules.source_fill(area.pressed, area.containsMouse, button.selected)
+        color: fill.length > 0 ? Theme[fill] : "transparent"
     }
     Icon {
         objectName: "sourceIcon"

@@ -67,7 +67,10 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
             SettingsRowTitle {
+                id: titleLine
                 Layout.alignment: Qt.AlignLeft
+                // Never wider than the block: the title shrinks instead.
+                Layout.maximumWidth: titleLine.parent ? titleLine.parent.width : Number.POSITIVE_INFINITY
                 title: root.title
                 entries: root.entries
                 marker: root.marker || root.title_action_visible

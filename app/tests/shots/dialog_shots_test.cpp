@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAnimationDriver>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,11 +11,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QVariantAnimation>
 
 #include <memory>
 #include <vector>
 
+#include "../manual_clock.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/text/catalogue.hpp"
@@ -41,36 +40,7 @@ QGuiApplication& app() {
 
 // Animation time that moves only when the test says so; an endless animation
 // keeps the driver from restarting on the wall clock.
-class Clock : public QAnimationDriver {
- public:
-  Clock() {
-    install();
-    keep_running_.setDuration(1000);
-    keep_running_.setStartValue(0.0);
-    keep_running_.setEndValue(1.0);
-    keep_running_.setLoopCount(-1);
-    keep_running_.start();
-  }
-  ~Clock() override { uninstall(); }
-  void advance_by(qint64 ms) {
-    for (qint64 left = ms; left > 0; left -= 4) {
-      QCoreApplication::processEvents();
-      now_ += std::min<qint64>(4, left);
-      advance();
-    }
-    QCoreApplication::processEvents();
-  }
-  qint64 elapsed() const override { return now_ - started_at_; }
-  void start() override {
-    started_at_ = now_;
-    QAnimationDriver::start();
-  }
-
- private:
-  qint64 now_ = 0;
-  qint64 started_at_ = 0;
-  QVariantAnimation keep_running_;
-};
+using Clock = test_clock::ManualClock;
 
 QQuickItem* find_in(QQuickItem* item, const QString& name) {
   if (item == nullptr) return nullptr;
@@ -89,7 +59,7 @@ class DialogShots : public ::testing::Test {
     g.settings_bridge().set_palette(QStringLiteral("Mocha"));
     g.navigation_state().set_current_view(QStringLiteral("launch"));
     g.navigation_state().set_return_view(QStringLiteral("game"));
-    clock_ = std::make_unique<Clock>();
+    clock_ = std::make_unique<Clock>(Clock::Options{.step_ms = 4, .keep_running = true});
     engine_ = std::make_unique<QQmlApplicationEngine>();
     auto created = ui::MainWindow::create(*engine_);
     ASSERT_TRUE(created) << created.error();

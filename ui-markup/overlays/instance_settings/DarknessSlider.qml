@@ -8,7 +8,9 @@ Item {
     id: slider
 
     required property Item overlay
-    readonly property real shown: overlay.darkness_shown
+    // The overlay goes before its rows when it is torn down.
+    readonly property real shown: slider.overlay ? slider.overlay.darkness_shown : 0
+    readonly property bool dragging: slider.overlay ? slider.overlay.darkness_dragging : false
     readonly property bool usable: InstanceSettingsBridge.has_background
 
     function set_from(x) {
@@ -55,7 +57,7 @@ Item {
             height: 12
             radius: 100
             color: Theme.lavender
-            scale: slider.overlay.darkness_dragging ? 0.9 : area.containsMouse ? 1.1 : 1
+            scale: slider.dragging ? 0.9 : area.containsMouse ? 1.1 : 1
             Behavior on scale {
                 NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
             }
@@ -87,7 +89,7 @@ Item {
     }
     Loader {
         objectName: "valueBadge"
-        active: slider.overlay.darkness_dragging
+        active: slider.dragging
         sourceComponent: SettingsRowBadge {
             readonly property int percent: Math.round(Math.min(Math.max(InstanceSettingsBridge.background_darkness / 100, 0), 1) * 100)
             text: percent + "%"

@@ -22,6 +22,7 @@ Item {
         version_shown: InstanceSettingsBridge.game_version.length > 0
         image: InstanceSettingsBridge.background_preview
         has_image: InstanceSettingsBridge.has_background
+        image_accessible: true
         name_shown: !InstanceSettingsBridge.editing
         editable: true
         onName_clicked: header.overlay.name_clicked()

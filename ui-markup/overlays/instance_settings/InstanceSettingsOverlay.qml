@@ -2,6 +2,7 @@ import QtQuick
 import Pelmo
 import "../../widgets"
 import "../../views/game"
+import "../../rows"
 
 // The instance settings panel of the game view: a title bar, the instance's
 // card and seven sections of option rows in one column that scrolls, with a
@@ -23,7 +24,12 @@ Item {
     readonly property real thumb_length: scroller.thumb_length
     readonly property real thumb_travel: scroller.track_length - scroller.thumb_length
     property bool advanced_expanded: false
-    readonly property real advanced_height: expander.body_height
+    readonly property real advanced_height: rowList.body_height
+    // The rows' list; empty leaves the sections out (the frame measured alone).
+    property string row_list: "instance"
+    // The overlay itself, for the controls it lends its rows (inside them the
+    // name `overlay` is the control's own).
+    readonly property Item host: overlay
 
     // --- darkness smoothing --------------------------------------------------
     property bool darkness_dragging: false
@@ -39,8 +45,6 @@ Item {
     signal backdrop_clicked()
     signal version_row_clicked()
     signal reset_row_clicked()
-
-    property var fields: ({})
 
     function scroll_to(y) { scroller.jump_to(y) }
 
@@ -64,9 +68,26 @@ Item {
         InstanceSettingsBridge[member] = text
         InstanceSettingsBridge.field_changed()
     }
-    function register_field(member, field) { overlay.fields[member] = field }
+    // The field a member's text stands in: its row, then the box in that row.
+    function field_of(member) {
+        const place = ({
+            "width": ["window_size", "widthBox"],
+            "height": ["window_size", "heightBox"],
+            "max_memory": ["max_memory", "numberBox"]
+        })[member] || [member, "textField"]
+        const row = overlay.named(rowList, "row_" + place[0])
+        return row ? overlay.named(row, place[1]) : null
+    }
+    function named(item, name) {
+        if (item.objectName === name) return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = overlay.named(item.children[i], name)
+            if (found) return found
+        }
+        return null
+    }
     function select_field(member, start, end) {
-        const field = overlay.fields[member]
+        const field = overlay.field_of(member)
         if (field) field.select_bytes(start, end)
     }
 
@@ -176,63 +197,16 @@ Item {
                             overlay: overlay
                         }
                         Item { width: 1; height: 12 }
-                        Column {
+                        OptionRowList {
+                            id: rowList
                             objectName: "sections"
                             x: 24
                             width: panel.width - 48
-                            spacing: 16
-
-                            InstanceSettingsSection {
-                                objectName: "section1"
-                                width: parent.width
-                                InstanceSettingsRows {
-                                    overlay: overlay
-                                    keys: ["background", "darkness", "launcher_background"]
-                                }
-                            }
-                            InstanceSettingsSection {
-                                objectName: "section2"
-                                width: parent.width
-                                InstanceSettingsRows { overlay: overlay; keys: ["version"] }
-                            }
-                            InstanceSettingsSection {
-                                objectName: "section3"
-                                width: parent.width
-                                InstanceSettingsRows { overlay: overlay; keys: ["specific"] }
-                            }
-                            InstanceSettingsSection {
-                                objectName: "section4"
-                                width: parent.width
-                                title: qsTr("Launch options")
-                                opacity: InstanceSettingsBridge.enable_instance_specific_settings ? 1 : 0.6
-                                blocked: !InstanceSettingsBridge.enable_instance_specific_settings
-                                InstanceSettingsRows { overlay: overlay; keys: ["window", "quit", "skip_check"] }
-                            }
-                            InstanceSettingsSection {
-                                objectName: "section5"
-                                width: parent.width
-                                title: qsTr("Memory")
-                                opacity: InstanceSettingsBridge.enable_instance_specific_settings ? 1 : 0.6
-                                blocked: !InstanceSettingsBridge.enable_instance_specific_settings
-                                InstanceSettingsRows { overlay: overlay; keys: ["auto_memory", "memory"] }
-                            }
-                            InstanceSettingsSection {
-                                objectName: "section6"
-                                width: parent.width
-                                outlined: false
-                                opacity: InstanceSettingsBridge.enable_instance_specific_settings ? 1 : 0.6
-                                AdvancedOptionsExpander {
-                                    id: expander
-                                    width: parent.width
-                                    overlay: overlay
-                                }
-                            }
-                            InstanceSettingsSection {
-                                objectName: "section7"
-                                width: parent.width
-                                outline_colour: Theme.red
-                                InstanceSettingsRows { overlay: overlay; keys: ["delete", "reset"] }
-                            }
+                            form: InstanceSettingsBridge
+                            list: overlay.row_list
+                            controls: ({ "slider": darknessControl, "text_field": textControl })
+                            onAdvanced_expandedChanged: overlay.advanced_expanded = advanced_expanded
+                            Binding on advanced_expanded { value: overlay.advanced_expanded }
                         }
                         Item { width: 1; height: 16 }
                     }
@@ -254,5 +228,14 @@ Item {
                 ScrollThumb { scroller: scroller }
             }
         }
+    }
+
+    Component {
+        id: darknessControl
+        DarknessSlider { overlay: host }
+    }
+    Component {
+        id: textControl
+        InstanceSettingsTextField {}
     }
 }

@@ -118,6 +118,16 @@ class Theme : public Global {
   PELMO_PROPERTY(Theme, QColor, switch_knob, QColor(Qt::transparent))
   PELMO_PROPERTY(Theme, QColor, switch_border, QColor(Qt::transparent))
   PELMO_PROPERTY(Theme, QColor, account_yggdrasil, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, border, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, control_pressed, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, control_selected, QColor(Qt::transparent))
+  // Content tag chips.
+  PELMO_PROPERTY(Theme, QColor, tag_fabric, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, tag_neoforge, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, tag_quilt, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, tag_survival, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, tag_outline, QColor(Qt::transparent))
+  PELMO_PROPERTY(Theme, QColor, badge_text, QColor(Qt::transparent))
 
  public:
   explicit Theme(UiGlobals& owner);

@@ -146,6 +146,16 @@ Roles roles_for(std::string_view flavor_name, bool hc) {
   r.switch_knob = c(S::overlay2);
   r.switch_border = c(S::overlay0);
   r.account_yggdrasil = c(S::yellow);
+  r.border = r.layer_border;
+  r.control_pressed = r.layer3;
+  r.control_selected = r.layer3;
+  // Content tags: the loaders' badge colours, dark text on them.
+  r.tag_fabric = c(S::yellow);
+  r.tag_neoforge = c(S::peach);
+  r.tag_quilt = c(S::mauve);
+  r.tag_survival = c(S::green);
+  r.tag_outline = r.layer_border;
+  r.badge_text = r.on_accent;
 
   r.control_radius = dark ? 6 : 4;
   r.panel_radius = 10;

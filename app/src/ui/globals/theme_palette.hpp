@@ -86,7 +86,8 @@ inline constexpr Argb kTransparent = 0x00000000;
   X(selected_background) X(nav_icon_active) X(secondary_text) X(account_offline)           \
   X(badge_fill) X(button_background) X(button_hover) X(nav_icon) X(selected_text)          \
   X(title_bar_background) X(search_field_background) X(switch_track) X(switch_knob)        \
-  X(switch_border) X(account_yggdrasil)
+  X(switch_border) X(account_yggdrasil) X(border) X(control_pressed) X(control_selected)    \
+  X(tag_fabric) X(tag_neoforge) X(tag_quilt) X(tag_survival) X(tag_outline) X(badge_text)
 // clang-format on
 
 struct Roles {

@@ -3,6 +3,8 @@
 // of a content source button. Colours are named by their Theme member so that the
 // markup binds to the theme (an empty name: no fill).
 
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
 #include <QString>
 
 namespace ui::rows {
@@ -29,5 +31,31 @@ struct ChipText {
 // The Theme member that fills a source button; empty for none. Pressed wins over
 // hovered, and both over selected.
 [[nodiscard]] QString source_button_fill(bool pressed, bool hovered, bool selected);
+
+// The rules above as the markup calls them.
+class TagRules : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  using QObject::QObject;
+
+  Q_INVOKABLE QString label(const QString& kind, const QString& first, const QString& second,
+                            const QString& relative_date) const {
+    return chip_label(kind, first, second, relative_date);
+  }
+  Q_INVOKABLE bool badge(const QString& kind) const { return chip_is_badge(kind); }
+  Q_INVOKABLE QString fill(const QString& kind) const { return chip_fill(kind); }
+  Q_INVOKABLE int border(const QString& kind) const { return chip_border(kind); }
+  Q_INVOKABLE QString text_colour(const QString& kind) const { return chip_text(kind).colour; }
+  Q_INVOKABLE double text_faded(const QString& kind) const { return chip_text(kind).faded_percent; }
+  Q_INVOKABLE double width(const QString& kind, double label_width) const {
+    return chip_width(kind, label_width);
+  }
+  Q_INVOKABLE QString source_fill(bool pressed, bool hovered, bool selected) const {
+    return source_button_fill(pressed, hovered, selected);
+  }
+};
 
 }  // namespace ui::rows
