@@ -68,11 +68,14 @@ void fill(bool busy_account) {
   std::vector<ui::models::ActivityEntryRow> recent;
   std::vector<ui::models::CapeRow> capes;
   if (busy_account) {
-    for (int i = 0; i < 371; ++i) cells.push_back({.week = i / 7, .weekday = i % 7, .level = i % 5});
+    for (int i = 0; i < 371; ++i)
+      cells.push_back({.week = i / 7, .weekday = i % 7, .level = i % 5});
     for (int m = 0; m < 12; ++m) months.push_back({.month = m + 1, .week = m * 4 + 1});
     for (int i = 0; i < 30; ++i)
-      recent.push_back({.when = QStringLiteral("month-day"), .instance = QStringLiteral("World"),
-                        .day = 1 + i % 28, .month = 3});
+      recent.push_back({.when = QStringLiteral("month-day"),
+                        .instance = QStringLiteral("World"),
+                        .day = 1 + i % 28,
+                        .month = 3});
     QImage cape(40, 68, QImage::Format_RGBA8888);
     cape.fill(qRgba(120, 40, 40, 255));
     capes.push_back({.active = false, .no_cape = true});
@@ -103,8 +106,9 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 100'000; ++i) {
     statistics::AccountRef who = ours;
     if (i % 10 != 0) who.uuid = "a1b2c3d4-0000-4000-8000-00000000000" + std::to_string(i % 10);
-    entries.push_back({who, "instance-" + std::to_string(i % 40),
-                       static_cast<std::uint64_t>(now.toSecsSinceEpoch() - (i * 631) % (730 * 86400))});
+    entries.push_back(
+        {who, "instance-" + std::to_string(i % 40),
+         static_cast<std::uint64_t>(now.toSecsSinceEpoch() - (i * 631) % (730 * 86400))});
   }
   const fs::path root = home.root();
   if (!statistics::write_entries(root, entries)) fail("could not write the statistics");
@@ -122,9 +126,10 @@ int main(int argc, char** argv) {
     auto built = ui::overlays::account_view::build_chart(kept, names, now, zone);
     if (built.cells.empty()) fail("no chart");
   });
-  std::printf("chart and recent launches of 100000 launches: %.2f ms; reading the file: %.2f ms; "
-              "ratio %.2f (target < 1.5)\n",
-              chart / 3 * 1e3, read / 3 * 1e3, chart / read);
+  std::printf(
+      "chart and recent launches of 100000 launches: %.2f ms; reading the file: %.2f ms; "
+      "ratio %.2f (target < 1.5)\n",
+      chart / 3 * 1e3, read / 3 * 1e3, chart / read);
 
   // (b) the first frame of the sheet.
   ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
@@ -137,8 +142,9 @@ int main(int argc, char** argv) {
     fill(false);
     empty = std::min(empty, first_frame(engine));
   }
-  std::printf("first frame with a year of launches and 20 capes: %.2f ms; without: %.2f ms; "
-              "ratio %.2f\n",
-              full * 1e3, empty * 1e3, full / empty);
+  std::printf(
+      "first frame with a year of launches and 20 capes: %.2f ms; without: %.2f ms; "
+      "ratio %.2f\n",
+      full * 1e3, empty * 1e3, full / empty);
   return 0;
 }
