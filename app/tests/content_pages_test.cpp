@@ -553,6 +553,25 @@ TEST_F(ContentPages, OnlineSearchPaneFiltersPagerAndEmpty) {
   page->grab().save(screenshot_path("mods-online-empty.png"));
 }
 
+// A group row is never shorter than its chips need at the width they get,
+// even when the search computed a single line for it.
+TEST_F(ContentPages, FilterRowsGrowWithTheirChips) {
+  bridge().set_source(QStringLiteral("curseforge"));
+  auto groups = filter_groups();
+  groups.erase(groups.begin(), groups.begin() + 2);  // the category group alone
+  ContentSearchBridge::get().filter_groups().set_rows(groups);
+  auto page =
+      std::make_unique<Page>(QStringLiteral("ContentPagesPage.qml"),
+                             QVariantMap{{"which", QStringLiteral("mods")}, {"page_width", 420}});
+  ASSERT_TRUE(page->show());
+  page->settle();
+  QQuickItem* row = page->find("filterGroups")->childItems().value(0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_GE(row->height(), 20 * 3 + 6 * 2);  // eight chips in 420 - 48 - 62 px
+  QObject* pane = loaded(*page, "searchPane");
+  EXPECT_DOUBLE_EQ(qobject_cast<QQuickItem*>(pane)->height(), 116 + row->height());
+}
+
 TEST_F(ContentPages, SavesInChinese) {
   publish_saves(
       {world("alpha", "Alpha",
