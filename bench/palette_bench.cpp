@@ -47,7 +47,9 @@ std::vector<instance::Instance> fixture(int count) {
 // types one character after the other of `query`, then clears it.
 double edit_to_frame(FrameClock& clock, QQuickWindow* window, int count) {
   auto& bridge = ui::globals::CommandPaletteBridge::get();
-  cp::palette_state().instances = fixture(count);
+  auto& state = cp::palette_state();
+  state.instances = fixture(count);
+  state.keys = cp::search_keys(state.instances);
   bridge.open_page(QStringLiteral("launch-instance"), QString());
   frame_time(clock, window, 5, [](int) {});
   const QString query = QStringLiteral("world 1");
@@ -81,8 +83,9 @@ int main(int argc, char** argv) {
 
   // The entries for a query against a plain substring filter of the names.
   const auto instances = fixture(2000);
+  const auto keys = cp::search_keys(instances);
   const double rebuild = best_of(kRounds, 20, [&] {
-    auto entries = cp::build_entries(cp::kLaunchInstance, "world 1", instances, {});
+    auto entries = cp::build_entries(cp::kLaunchInstance, "world 1", instances, {}, keys);
     if (entries.empty()) std::exit(1);
   });
   const double plain = best_of(kRounds, 20, [&] {

@@ -106,6 +106,25 @@ TEST(PaletteRules, LaunchPageOrdersByLastLaunchThenListOrder) {
             std::vector<std::string>{"instance-Alpha"});
 }
 
+TEST(PaletteRules, SearchKeysMatchAsTheInstancesDo) {
+  const auto keys = cp::search_keys(kInstances);
+  for (const char* query : {"", "1.2", "vanilla", "fabric", "delta", "none"}) {
+    for (auto page : {cp::kRoot, cp::kLaunchInstance}) {
+      auto plain = cp::build_entries(page, query, kInstances, {});
+      auto keyed = cp::build_entries(page, query, kInstances, {}, keys);
+      EXPECT_EQ(ids(keyed), ids(plain)) << query;
+      EXPECT_TRUE(cp::same_rows(keyed, plain)) << query;
+    }
+  }
+  auto a = cp::build_entries(cp::kLaunchInstance, "", kInstances, {}, keys);
+  auto b = a;
+  b[1].y += 1;
+  EXPECT_FALSE(cp::same_rows(a, b));
+  b = a;
+  b.pop_back();
+  EXPECT_FALSE(cp::same_rows(a, b));
+}
+
 TEST(PaletteRules, HighlightWrapsBothWays) {
   struct Case {
     std::size_t current;

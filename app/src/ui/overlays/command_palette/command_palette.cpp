@@ -91,17 +91,20 @@ void rebuild(bool to_top) {
   auto& b = bridge();
   const auto query = views::game::prepare_query(b.query().toStdString());
   b.set_query_empty(query.empty());
-  state.entries = build_entries(state.page, query, state.instances, state.results);
-  if (state.highlighted >= state.entries.size()) state.highlighted = 0;
-  std::vector<models::PaletteEntry> rows;
-  rows.reserve(state.entries.size());
-  double height = 0;
-  for (const auto& entry : state.entries) {
-    rows.push_back(row_of(entry));
-    height += entry.header_height() + entry.row_height();
+  auto entries = build_entries(state.page, query, state.instances, state.results, state.keys);
+  // Most keystrokes leave the rows as they were: the model is left alone then.
+  if (!same_rows(entries, state.entries) ||
+      static_cast<std::size_t>(b.entries().count()) != entries.size()) {
+    std::vector<models::PaletteEntry> rows;
+    rows.reserve(entries.size());
+    for (const auto& entry : entries) rows.push_back(row_of(entry));
+    b.entries().set_rows(std::move(rows));
   }
+  state.entries = std::move(entries);
+  if (state.highlighted >= state.entries.size()) state.highlighted = 0;
+  double height = 0;
+  for (const auto& entry : state.entries) height += entry.header_height() + entry.row_height();
   b.set_content_height(height);
-  b.entries().set_rows(std::move(rows));
   if (to_top) b.set_scroll_serial(++state.scroll_serial);
   publish_highlight();
 }

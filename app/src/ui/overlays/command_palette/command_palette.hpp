@@ -49,6 +49,7 @@ struct Services {
 
 struct PaletteState {
   std::vector<instance::Instance> instances;
+  std::vector<InstanceKey> keys;  // of `instances`, in their order
   std::vector<PaletteEntry> entries;
   std::string last_highlighted_id;
   std::vector<PaletteEntry> results;

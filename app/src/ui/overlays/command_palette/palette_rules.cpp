@@ -54,11 +54,36 @@ std::string_view platform_of(std::string_view platform) {
   return platform == kCurseForge ? kCurseForge : kModrinth;
 }
 
+std::vector<InstanceKey> search_keys(std::span<const instance::Instance> instances) {
+  std::vector<InstanceKey> out;
+  out.reserve(instances.size());
+  for (const auto& item : instances) {
+    out.push_back({views::game::lower_full(item.config.name),
+                   views::game::lower_full(item.config.runtime.minecraft),
+                   views::game::lower_full(views::game::loader_label(item.config.runtime))});
+  }
+  return out;
+}
+
 std::vector<const instance::Instance*> matching_instances(
-    std::span<const instance::Instance> instances, std::string_view query) {
+    std::span<const instance::Instance> instances, std::string_view query,
+    std::span<const InstanceKey> keys) {
   std::vector<const instance::Instance*> out;
-  views::game::InstanceCursor cursor{instances};
-  while (const auto* item = views::game::next_palette_instance(cursor, query)) out.push_back(item);
+  if (keys.size() == instances.size()) {
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+      const auto& key = keys[i];
+      if (query.empty() || key.name.find(query) != std::string::npos ||
+          key.version.find(query) != std::string::npos ||
+          key.loader.find(query) != std::string::npos) {
+        out.push_back(&instances[i]);
+      }
+    }
+  } else {
+    views::game::InstanceCursor cursor{instances};
+    while (const auto* item = views::game::next_palette_instance(cursor, query)) {
+      out.push_back(item);
+    }
+  }
   std::stable_sort(out.begin(), out.end(), [](const auto* a, const auto* b) {
     if (a->last_launched.has_value() != b->last_launched.has_value()) {
       return a->last_launched.has_value();
@@ -81,10 +106,11 @@ PaletteEntry instance_entry(const instance::Instance& item, bool launch) {
 
 std::vector<PaletteEntry> build_entries(std::string_view page, std::string_view query,
                                         std::span<const instance::Instance> instances,
-                                        const std::vector<PaletteEntry>& results) {
+                                        const std::vector<PaletteEntry>& results,
+                                        std::span<const InstanceKey> keys) {
   std::vector<PaletteEntry> out;
   auto add_instances = [&](bool launch) {
-    for (const auto* item : matching_instances(instances, query)) {
+    for (const auto* item : matching_instances(instances, query, keys)) {
       out.push_back(instance_entry(*item, launch));
     }
   };
@@ -119,6 +145,21 @@ std::vector<PaletteEntry> build_entries(std::string_view page, std::string_view 
   }
   lay_out(out);
   return out;
+}
+
+bool same_rows(const std::vector<PaletteEntry>& a, const std::vector<PaletteEntry>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto& x = a[i];
+    const auto& y = b[i];
+    if (x.id != y.id || x.title != y.title || x.subtitle != y.subtitle || x.section != y.section ||
+        x.y != y.y || x.action_label != y.action_label || x.loaders != y.loaders ||
+        x.kind != y.kind || x.author != y.author || x.icon != y.icon || x.icon_url != y.icon_url ||
+        x.image.has_value() != y.image.has_value()) {
+      return false;
+    }
+  }
+  return true;
 }
 
 double lay_out(std::vector<PaletteEntry>& entries) {

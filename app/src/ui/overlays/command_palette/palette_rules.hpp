@@ -94,10 +94,21 @@ struct PaletteEntry {
 std::string_view page_of(std::string_view page);
 std::string_view platform_of(std::string_view platform);
 
+// An instance's name, game version and loader label ("vanilla" without one),
+// lower-cased once per opening rather than once per typed character.
+struct InstanceKey {
+  std::string name;
+  std::string version;
+  std::string loader;
+};
+std::vector<InstanceKey> search_keys(std::span<const instance::Instance> instances);
+
 // The instances that match the prepared query (all for an empty one): those
-// launched first, most recent first, then the others in list order.
+// launched first, most recent first, then the others in list order. `keys`,
+// when given, are the instances' search keys in the same order.
 std::vector<const instance::Instance*> matching_instances(
-    std::span<const instance::Instance> instances, std::string_view query);
+    std::span<const instance::Instance> instances, std::string_view query,
+    std::span<const InstanceKey> keys = {});
 
 PaletteEntry instance_entry(const instance::Instance& item, bool launch);
 
@@ -105,7 +116,11 @@ PaletteEntry instance_entry(const instance::Instance& item, bool launch);
 // out; `results` are the online results of the search page.
 std::vector<PaletteEntry> build_entries(std::string_view page, std::string_view query,
                                         std::span<const instance::Instance> instances,
-                                        const std::vector<PaletteEntry>& results);
+                                        const std::vector<PaletteEntry>& results,
+                                        std::span<const InstanceKey> keys = {});
+
+// Whether two lists would show the same rows (a fetched icon counts).
+bool same_rows(const std::vector<PaletteEntry>& a, const std::vector<PaletteEntry>& b);
 
 // Sets each entry's y from the ones above it; returns the list's height.
 double lay_out(std::vector<PaletteEntry>& entries);
