@@ -162,14 +162,16 @@ int main(int argc, char** argv) {
     for (const char* rows : {"instance", ""}) {
       Page page = make_page(engine, window, rows);
       const double t = open_time(window);
-      (rows[0] != 0 ? with_rows : without_rows) = std::min(rows[0] != 0 ? with_rows : without_rows, t);
+      (rows[0] != 0 ? with_rows : without_rows) =
+          std::min(rows[0] != 0 ? with_rows : without_rows, t);
     }
   }
 
   // Gliding: the body eases towards the end of the range, one 8 ms step a frame.
   Page page = make_page(engine, window, "instance");
   open_time(window);
-  auto* scroller = page.overlay->findChild<ui::widgets::SmoothScroller*>(QStringLiteral("scroller"));
+  auto* scroller =
+      page.overlay->findChild<ui::widgets::SmoothScroller*>(QStringLiteral("scroller"));
   if (scroller == nullptr) fail("no scroller");
   scroller->set_manual(true);
   double gliding = 1e9;
@@ -196,7 +198,8 @@ int main(int argc, char** argv) {
       "(target <= 3)\n",
       with_rows * 1e3, without_rows * 1e3, with_rows / without_rows);
   std::printf(
-      "a frame while gliding: %.3f ms; the idle overlay redrawn: %.3f ms; ratio %.2f (target < 1.5); "
+      "a frame while gliding: %.3f ms; the idle overlay redrawn: %.3f ms; ratio %.2f (target < "
+      "1.5); "
       "max scroll %.0f\n",
       gliding * 1e3, idle * 1e3, gliding / idle, scroller->max_position());
   return 0;

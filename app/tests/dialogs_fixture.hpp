@@ -58,8 +58,8 @@ class DialogsTest : public ::testing::Test {
   void SetUp() override {
     widget_gallery::app();
     widget_gallery::reset_window_globals();
-    clock_ = std::make_unique<widget_gallery::ManualClock>(
-        widget_gallery::ManualClock::Options{.step_ms = 1, .keep_running = true});
+    clock_ = std::make_unique<widget_gallery::ManualClock>(widget_gallery::ManualClock::Options{
+        .step_ms = 1, .keep_running = true, .settle_after = true});
   }
 
   // Built on demand, so that a test can raise flags before the window exists.

@@ -65,12 +65,12 @@ Item {
             // what the control leaves.
             Layout.minimumWidth: 0
             Layout.alignment: Qt.AlignVCenter
+            // A title wider than the room the control leaves is cut at the
+            // block's edge rather than drawn under the control.
+            clip: true
             spacing: 2
             SettingsRowTitle {
-                id: titleLine
                 Layout.alignment: Qt.AlignLeft
-                // Never wider than the block: the title shrinks instead.
-                Layout.maximumWidth: titleLine.parent ? titleLine.parent.width : Number.POSITIVE_INFINITY
                 title: root.title
                 entries: root.entries
                 marker: root.marker || root.title_action_visible

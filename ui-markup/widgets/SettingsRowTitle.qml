@@ -23,11 +23,6 @@ RowLayout {
 
     Text {
         objectName: "titleText"
-        // A line narrower than the title cuts it short rather than drawing it
-        // under the row's control.
-        Layout.fillWidth: true
-        Layout.maximumWidth: implicitWidth
-        elide: Text.ElideRight
         text: root.title
         font.pixelSize: 13
         color: Theme.faded(Theme.text, 10)

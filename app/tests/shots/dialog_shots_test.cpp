@@ -59,7 +59,8 @@ class DialogShots : public ::testing::Test {
     g.settings_bridge().set_palette(QStringLiteral("Mocha"));
     g.navigation_state().set_current_view(QStringLiteral("launch"));
     g.navigation_state().set_return_view(QStringLiteral("game"));
-    clock_ = std::make_unique<Clock>(Clock::Options{.step_ms = 4, .keep_running = true});
+    clock_ = std::make_unique<Clock>(
+        Clock::Options{.step_ms = 4, .keep_running = true, .settle_after = true});
     engine_ = std::make_unique<QQmlApplicationEngine>();
     auto created = ui::MainWindow::create(*engine_);
     ASSERT_TRUE(created) << created.error();
