@@ -39,8 +39,9 @@ Item {
         y: 8
         width: 28
         height: 28
+        // An empty image draws nothing: the gap stays.
         RoundedImage {
-            visible: row.avatar && row.avatar.width > 0
+            objectName: "profileAvatar"
             anchors.fill: parent
             image: row.avatar
             radius: 10000
