@@ -524,15 +524,18 @@ TEST_F(DialogsTest, HostedDialogsKeepTheirPages) {
   EXPECT_EQ(find(account, "panel")->width(), 572);
   EXPECT_EQ(find(account, "addAccountDialog")->width(), 540);
   // The panel follows the page's height, animated while shown.
+  auto* add = find(account, "addAccountDialog");
   const double before = find(account, "panel")->height();
-  g.account_add_bridge().set_method(QStringLiteral("yggdrasil"));
-  advance(100);
+  EXPECT_NEAR(before, add->property("preferred_height").toDouble() + 32, 1e-6);
+  g.account_add_bridge().set_method(QStringLiteral("offline"));
+  advance(200);  // the old panel has left (80 ms), the frame is on its way
   const double during = find(account, "panel")->height();
-  advance(300);
-  EXPECT_EQ(before, 260 + 32);
-  EXPECT_GT(during, before);
-  EXPECT_LT(during, 320 + 32);
-  EXPECT_NEAR(find(account, "panel")->height(), 320 + 32, 1e-6);
+  advance(400);
+  const double after = find(account, "panel")->height();
+  EXPECT_NEAR(after, add->property("preferred_height").toDouble() + 32, 1e-6);
+  EXPECT_NE(after, before);
+  EXPECT_GE(during, std::min(before, after));
+  EXPECT_LE(during, std::max(before, after));
 }
 
 TEST_F(DialogsTest, PopupMenuHost) {

@@ -9,6 +9,7 @@
 #include "ui/overlays/account_view/controller.hpp"
 #include "ui/overlays/content/wiring.hpp"
 #include "ui/overlays/content/world_map/wiring.hpp"
+#include "ui/overlays/dialogs/account_add/account_add.hpp"
 #include "ui/overlays/dialogs/create_instance/create_instance.hpp"
 #include "ui/overlays/dialogs/multiplayer/wiring.hpp"
 #include "ui/overlays/instance_settings/controller.hpp"
@@ -61,9 +62,6 @@ void wiring(const Wiring& wiring) {
   wire_launch(wiring.window.data(), wiring.config, LaunchServices::real(*wiring.app));
 }
 }  // namespace views::launch
-namespace overlays::dialogs::account_add {
-void wiring(const Wiring&) {}
-}  // namespace overlays::dialogs::account_add
 namespace views::setup {
 void wiring(const Wiring&) {}
 }  // namespace views::setup

@@ -15,7 +15,11 @@ class AccountAddBridge : public Global {
   // {font_family, text_soft, background, card, border, accent, text, link, dark}
   PELMO_PROPERTY(AccountAddBridge, QVariantMap, signin_page_style, QVariantMap())
   PELMO_PROPERTY(AccountAddBridge, QString, method, QStringLiteral("microsoft"))
+  // The two copy confirmations; the Microsoft panel clears each 1.5 s after it is set.
+  PELMO_PROPERTY(AccountAddBridge, bool, device_code_copied, false)
+  PELMO_PROPERTY(AccountAddBridge, bool, browser_link_copied, false)
   PELMO_PROPERTY(AccountAddBridge, QString, microsoft_error, QString())
+  // Seconds left of the shown device code; the Microsoft panel counts it down.
   PELMO_PROPERTY(AccountAddBridge, int, microsoft_step_index, 0)
   PELMO_PROPERTY(AccountAddBridge, QString, microsoft_step, QString())
   PELMO_PROPERTY(AccountAddBridge, QString, device_code, QString())
@@ -27,10 +31,13 @@ class AccountAddBridge : public Global {
   PELMO_PROPERTY(AccountAddBridge, QString, offline_uuid, QString())
   // True while a typed UUID is invalid.
   PELMO_PROPERTY(AccountAddBridge, bool, offline_uuid_flag, false)
+  PELMO_PROPERTY(AccountAddBridge, bool, offline_can_add, false)
   PELMO_PROPERTY(AccountAddBridge, bool, microsoft_busy, false)
   PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_server, QString())
   PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_error, QString())
+  // Some row is selected and not added yet: "Add profiles" is enabled.
   PELMO_PROPERTY(AccountAddBridge, bool, yggdrasil_profiles_chosen, false)
+  PELMO_PROPERTY(AccountAddBridge, bool, yggdrasil_can_sign_in, false)
   PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_username, QString())
   PELMO_LIST(YggdrasilProfileRow, yggdrasil_profiles)
   PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_server_name, QString())

@@ -595,10 +595,14 @@ struct YggdrasilProfileRow {
   Q_PROPERTY(QString id MEMBER id)
   Q_PROPERTY(QString name MEMBER name)
   Q_PROPERTY(QImage avatar MEMBER avatar)
+  Q_PROPERTY(bool already_added MEMBER already_added)
+  Q_PROPERTY(bool selected MEMBER selected)
  public:
-  QString id;
+  QString id;  // the profile's UUID, hyphenated lower case
   QString name;
-  QImage avatar;
+  QImage avatar;               // 28 px head, or none
+  bool already_added = false;  // stored for this server already; cannot be chosen
+  bool selected = false;
   bool operator==(const YggdrasilProfileRow&) const = default;
 };
 

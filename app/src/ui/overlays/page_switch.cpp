@@ -67,6 +67,16 @@ void PageSwitch::set_directed(bool directed) {
   emit directedChanged();
 }
 
+void PageSwitch::request(const QString& page, const QString& direction) {
+  const PageSwitchCore before = core_;
+  if (!core_.current.isEmpty() && page != core_.current) core_.direction = direction;
+  if (page != core_.wanted) {
+    core_.request(page, false);
+    emit sourceChanged();
+  }
+  apply(before);
+}
+
 void PageSwitch::switch_elapsed() {
   const PageSwitchCore before = core_;
   core_.switch_elapsed();

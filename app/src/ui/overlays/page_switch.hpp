@@ -60,6 +60,9 @@ class PageSwitch : public QObject {
   bool entering() const { return core_.entering; }
   QString state() const { return core_.state(); }
 
+  // Asks for `page` sliding towards `direction`, for the dialogs that choose
+  // the direction themselves ("left"/"right"); the page on show keeps its own.
+  Q_INVOKABLE void request(const QString& page, const QString& direction);
   Q_INVOKABLE void switch_elapsed();
   Q_INVOKABLE void enter_elapsed();
 

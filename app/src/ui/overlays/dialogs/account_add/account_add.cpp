@@ -1,0 +1,425 @@
+#include "ui/overlays/dialogs/account_add/account_add.hpp"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <chrono>
+#include <utility>
+#include <vector>
+
+#include "account/microsoft.hpp"
+#include "account/offline.hpp"
+#include "account/stores.hpp"
+#include "account/yggdrasil.hpp"
+#include "logging/log.hpp"
+#include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
+#include "ui/components/account_avatar/account_avatar.hpp"
+#include "ui/globals/account_bridges.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/dialogs/account_add/account_add_rules.hpp"
+#include "ui/overlays/dialogs/account_add/controller_state.hpp"
+#include "ui/services/app_config/desktop.hpp"
+#include "ui/services/app_config/language.hpp"
+
+namespace ui::overlays::dialogs::account_add {
+namespace {
+
+using globals::AccountAddBridge;
+
+AccountAddBridge& bridge() {
+  return AccountAddBridge::get();
+}
+
+std::string text(const QString& s) {
+  return s.toStdString();
+}
+
+QString qtext(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QPointer<QObject> window() {
+  auto state = controller_state();
+  return state ? state->window : QPointer<QObject>();
+}
+
+// --- offline -------------------------------------------------------------------------------
+
+void recompute_offline_can_add() {
+  auto& b = bridge();
+  b.set_offline_can_add(
+      offline_can_add(text(b.offline_name()), b.offline_custom_uuid(), text(b.offline_uuid())));
+}
+
+void reset_offline_form() {
+  auto& b = bridge();
+  b.set_offline_name(QString());
+  b.set_offline_custom_uuid(false);
+  b.set_offline_uuid(qtext(offline_uuid_text("")));
+  b.set_offline_uuid_flag(false);
+  recompute_offline_can_add();
+}
+
+void offline_uuid_edited() {
+  auto& b = bridge();
+  if (b.offline_custom_uuid()) {
+    b.set_offline_uuid_flag(typed_uuid_invalid(text(b.offline_uuid())));
+  } else {
+    b.set_offline_uuid_flag(false);
+    b.set_offline_uuid(qtext(offline_uuid_text(text(b.offline_name()))));
+  }
+  recompute_offline_can_add();
+}
+
+void toggle_offline_custom_uuid() {
+  auto& b = bridge();
+  const bool on = !b.offline_custom_uuid();
+  b.set_offline_custom_uuid(on);
+  b.set_offline_uuid_flag(false);
+  b.set_offline_uuid(on ? QString() : qtext(offline_uuid_text(text(b.offline_name()))));
+  recompute_offline_can_add();
+}
+
+void add_offline_account() {
+  auto& b = bridge();
+  const std::string name(trimmed(text(b.offline_name())));
+  if (name.empty()) return;
+  std::optional<uuid::Uuid> id;
+  if (b.offline_custom_uuid()) {
+    id = parse_typed_uuid(text(b.offline_uuid()));
+  } else {
+    id = account::offline::uuid_from_name(name);
+  }
+  if (!id) return;
+  auto state = controller_state();
+  account::stores::Stores stores(state->services.accounts_dir);
+  QPointer<QObject> w = state->window;
+  support::runtime::spawn_blocking_task([stores, name, id = *id, w](std::stop_token) {
+    account::OfflineAccount added{name, id, std::nullopt};
+    if (auto saved = stores.add(added); !saved) {
+      logging::error(kWiringTarget, "failed to add the offline account: {}",
+                     saved.error().message());
+      return;
+    }
+    support::ui::post(w, [] { after_account_added(); });
+  });
+}
+
+// --- Yggdrasil -----------------------------------------------------------------------------
+
+void recompute_can_sign_in() {
+  auto& b = bridge();
+  b.set_yggdrasil_can_sign_in(yggdrasil_can_sign_in(
+      text(b.yggdrasil_server()), text(b.yggdrasil_username()), text(b.yggdrasil_password())));
+}
+
+void reset_yggdrasil_form() {
+  auto& b = bridge();
+  b.set_yggdrasil_state(QStringLiteral("form"));
+  b.set_yggdrasil_server(QString());
+  b.set_yggdrasil_password(QString());
+  b.set_yggdrasil_username(QString());
+  b.set_yggdrasil_server_name(QString());
+  b.set_yggdrasil_error(QString());
+  b.set_yggdrasil_profiles_chosen(false);
+  recompute_can_sign_in();
+}
+
+void yggdrasil_server_edited() {
+  auto& b = bridge();
+  const std::string server(trimmed(text(b.yggdrasil_server())));
+  if (server.empty()) {
+    b.set_yggdrasil_server_name(QString());
+    return;
+  }
+  auto state = controller_state();
+  auto http = state->services.http;
+  QPointer<QObject> w = state->window;
+  support::runtime::spawn_blocking_task([http, server, w](std::stop_token) {
+    auto info = account::yggdrasil::yggdrasil_server::fetch_server_info(*http, server);
+    if (!info) return;
+    auto found = info->meta.find("serverName");
+    if (found == info->meta.end() || !found->second.is_string()) return;
+    support::ui::post(w, [server, name = found->second.get<std::string>()] {
+      // The line names the server the password would go to: an answer for an
+      // address typed earlier is out of date.
+      if (std::string(trimmed(text(bridge().yggdrasil_server()))) != server) return;
+      bridge().set_yggdrasil_server_name(qtext(name));
+    });
+  });
+}
+
+QImage profile_avatar(const account::YggdrasilProfile& profile) {
+  auto skin = account::yggdrasil::parse_textures_property(profile);
+  auto head = components::account_avatar::avatar_from_skin(skin, profile.id.to_string(), 28);
+  return head.value_or(QImage());
+}
+
+std::uint64_t now_ms() {
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
+  return ms < 0 ? 0 : static_cast<std::uint64_t>(ms);
+}
+
+// Stores one account per profile, in order; the dialog closes when all are stored.
+void save_yggdrasil_accounts(const PendingYggdrasilSignIn& sign_in,
+                             std::vector<account::YggdrasilProfile> profiles, bool show_failure) {
+  auto state = controller_state();
+  std::vector<account::YggdrasilAccount> accounts;
+  for (auto& profile : profiles) {
+    account::YggdrasilAccount a;
+    a.api_root = sign_in.api_root;
+    a.username = sign_in.username;
+    a.access_token = sign_in.access_token;
+    a.client_token = sign_in.client_token;
+    a.identifier = uuid::Uuid::random_v4();
+    a.profile = std::move(profile);
+    a.added_at = now_ms();
+    accounts.push_back(std::move(a));
+  }
+  account::stores::Stores stores(state->services.accounts_dir);
+  QPointer<QObject> w = state->window;
+  support::runtime::spawn_blocking_task(
+      [stores, accounts = std::move(accounts), w, show_failure](std::stop_token) {
+        for (const auto& added : accounts) {
+          auto saved = stores.modify<account::YggdrasilAccount>([&](auto& list) {
+            std::erase_if(list, [&](const account::YggdrasilAccount& a) {
+              return a.api_root == added.api_root && a.profile.name == added.profile.name &&
+                     a.profile.id == added.profile.id;
+            });
+            list.push_back(added);
+          });
+          if (!saved) {
+            const std::string message = saved.error().message();
+            logging::error(kLoginTarget, "failed to add the Yggdrasil account: {}", message);
+            if (show_failure) {
+              support::ui::post(w, [message] {
+                bridge().set_yggdrasil_error(qtext(message));
+                bridge().set_yggdrasil_state(QStringLiteral("error"));
+              });
+            }
+            return;
+          }
+        }
+        support::ui::post(w, [] { after_account_added(); });
+      });
+}
+
+void show_profile_choice(PendingYggdrasilSignIn sign_in) {
+  auto state = controller_state();
+  const auto stored =
+      account::stores::Stores(state->services.accounts_dir).load_for_view().yggdrasil;
+  std::vector<models::YggdrasilProfileRow> rows;
+  for (const auto& p : sign_in.profiles) {
+    models::YggdrasilProfileRow row;
+    row.id = qtext(p.profile.id.to_string());
+    row.name = qtext(p.profile.name);
+    row.avatar = profile_avatar(p.profile);
+    for (const auto& a : stored) {
+      if (same_api_root(a.api_root, sign_in.api_root) && a.profile.name == p.profile.name &&
+          a.profile.id == p.profile.id) {
+        row.already_added = true;
+      }
+    }
+    rows.push_back(std::move(row));
+  }
+  bridge().yggdrasil_profiles().set_rows(std::move(rows));
+  bridge().set_yggdrasil_profiles_chosen(false);
+  state->pending = std::move(sign_in);
+  bridge().set_yggdrasil_state(QStringLiteral("profiles"));
+}
+
+void yggdrasil_signed_in(PendingYggdrasilSignIn sign_in,
+                         std::optional<account::yggdrasil::ProfileWithTextures> selected) {
+  if (!selected && sign_in.profiles.size() > 1) {
+    show_profile_choice(std::move(sign_in));
+    return;
+  }
+  if (!selected && sign_in.profiles.size() == 1) selected = sign_in.profiles.front();
+  if (!selected) {
+    bridge().set_yggdrasil_error(bridge().no_profile_text());
+    bridge().set_yggdrasil_state(QStringLiteral("error"));
+    return;
+  }
+  save_yggdrasil_accounts(sign_in, {selected->profile}, true);
+}
+
+void yggdrasil_sign_in() {
+  auto& b = bridge();
+  const std::string server(trimmed(text(b.yggdrasil_server())));
+  const std::string username(trimmed(text(b.yggdrasil_username())));
+  const std::string password = text(b.yggdrasil_password());
+  if (!yggdrasil_can_sign_in(server, username, password)) return;
+  b.set_yggdrasil_state(QStringLiteral("processing"));
+  b.set_yggdrasil_error(QString());
+  auto state = controller_state();
+  auto http = state->services.http;
+  QPointer<QObject> w = state->window;
+  support::runtime::spawn_blocking_task([http, server, username, password, w](std::stop_token) {
+    auto result = account::yggdrasil::sign_in(*http, server, username, password);
+    support::ui::post(w, [server, username, result = std::move(result)]() mutable {
+      if (!result) {
+        bridge().set_yggdrasil_error(qtext(result.error().message()));
+        bridge().set_yggdrasil_state(QStringLiteral("error"));
+        return;
+      }
+      PendingYggdrasilSignIn sign_in{server, username, std::move(result->access_token),
+                                     std::move(result->client_token), std::move(result->profiles)};
+      yggdrasil_signed_in(std::move(sign_in), std::move(result->selected));
+    });
+  });
+}
+
+void toggle_yggdrasil_profile(int index) {
+  auto& rows = bridge().yggdrasil_profiles();
+  if (index < 0 || index >= static_cast<int>(rows.rows().size())) return;
+  auto row = rows.rows()[static_cast<std::size_t>(index)];
+  if (row.already_added) return;
+  row.selected = !row.selected;
+  rows.set_row(index, row);
+  bool chosen = false;
+  for (const auto& r : rows.rows()) chosen = chosen || (r.selected && !r.already_added);
+  bridge().set_yggdrasil_profiles_chosen(chosen);
+}
+
+void add_selected_profiles() {
+  auto state = controller_state();
+  if (!state || !state->pending) return;
+  const auto& rows = bridge().yggdrasil_profiles().rows();
+  std::vector<account::YggdrasilProfile> chosen;
+  for (const auto& p : state->pending->profiles) {
+    const QString id = qtext(p.profile.id.to_string());
+    for (const auto& r : rows) {
+      if (r.id == id && r.selected && !r.already_added) {
+        chosen.push_back(p.profile);
+        break;
+      }
+    }
+  }
+  if (chosen.empty()) return;
+  save_yggdrasil_accounts(*state->pending, std::move(chosen), false);
+}
+
+// --- the dialog ----------------------------------------------------------------------------
+
+void reset() {
+  auto& b = bridge();
+  b.set_method(QStringLiteral("microsoft"));
+  reset_offline_form();
+  b.set_microsoft_state(QStringLiteral("auth-code"));
+  b.set_microsoft_step(QString());
+  b.set_microsoft_error(QString());
+  b.set_device_code(QString());
+  b.set_verification_url(QString());
+  b.set_microsoft_step_index(0);
+  b.set_device_code_copied(false);
+  b.set_browser_link_copied(false);
+  reset_yggdrasil_form();
+}
+
+void close_dialog() {
+  abandon_microsoft_login();
+  forget_secrets();
+  globals::UiGlobals::require().dialog_flags().set_account_add_open(false);
+}
+
+void copy_text(const QString& value) {
+  auto state = controller_state();
+  if (!state || !state->services.copy_text) return;
+  if (auto copied = state->services.copy_text(text(value)); !copied) {
+    logging::warn(kWiringTarget, "failed to write to the clipboard: {}", copied.error());
+  }
+}
+
+void open_url(const QString& url) {
+  auto state = controller_state();
+  if (!state || !state->services.open_url || url.isEmpty()) return;
+  if (auto opened = state->services.open_url(text(url)); !opened) {
+    logging::warn(kWiringTarget, "failed to open '{}': {}", text(url), opened.error());
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<ControllerState>& controller_state() {
+  thread_local std::shared_ptr<ControllerState> state;
+  return state;
+}
+
+void forget_secrets() {
+  bridge().set_yggdrasil_password(QString());
+  recompute_can_sign_in();
+  if (auto state = controller_state()) state->pending.reset();
+}
+
+void after_account_added() {
+  auto state = controller_state();
+  if (!state || state->window.isNull()) return;
+  if (state->services.accounts_changed) state->services.accounts_changed();
+  forget_secrets();
+  globals::UiGlobals::require().dialog_flags().set_account_add_open(false);
+}
+
+Services Services::defaults(const Wiring& wiring) {
+  Services services;
+  services.endpoints = wiring.endpoints;
+  services.http = wiring.http;
+  services.accounts_dir = wiring.paths.accounts_dir;
+  services.client_id = std::string(account::microsoft::build_client_id());
+  services.copy_text = [](std::string_view value) -> std::expected<void, std::string> {
+    if (auto copied = services::app_config::copy_to_clipboard(value); !copied) {
+      return std::unexpected(copied.error().text());
+    }
+    return {};
+  };
+  services.open_url = [](std::string_view url) -> std::expected<void, std::string> {
+    if (auto opened = services::app_config::open_web_link(url); !opened) {
+      return std::unexpected(opened.error().text());
+    }
+    return {};
+  };
+  services.accounts_changed = [] {
+    auto& game = globals::UiGlobals::require().game_view_bridge();
+    game.reload_accounts();
+    game.refresh();
+  };
+  const auto language = wiring.config ? wiring.config->get().language.value_or("") : "";
+  services.page_language = account::login_listener::page_language(
+      services::app_config::effective_language(language), QLocale::system().name().toStdString());
+  return services;
+}
+
+void install(QPointer<QObject> window, Services services) {
+  auto& state = controller_state();
+  state = std::make_shared<ControllerState>();
+  state->window = window;
+  state->services = std::move(services);
+
+  auto& b = bridge();
+  b.on_select_method([](const QString& method) { bridge().set_method(method); });
+  b.on_reset([] { reset(); });
+  b.on_close_requested([] { close_dialog(); });
+  b.on_cancel_requested([] { close_dialog(); });
+  b.on_copy_text([](const QString& value) { copy_text(value); });
+  b.on_open_url([](const QString& url) { open_url(url); });
+  b.on_reset_yggdrasil_form([] { reset_yggdrasil_form(); });
+  b.on_yggdrasil_form_edited([] { recompute_can_sign_in(); });
+  b.on_yggdrasil_server_edited([] { yggdrasil_server_edited(); });
+  b.on_yggdrasil_sign_in([] { yggdrasil_sign_in(); });
+  b.on_toggle_yggdrasil_profile([](int index) { toggle_yggdrasil_profile(index); });
+  b.on_add_selected_profiles([] { add_selected_profiles(); });
+  b.on_reset_offline_form([] { reset_offline_form(); });
+  b.on_offline_uuid_edited([] { offline_uuid_edited(); });
+  b.on_toggle_offline_custom_uuid([] { toggle_offline_custom_uuid(); });
+  b.on_add_offline_account([] { add_offline_account(); });
+  register_login_handlers();
+}
+
+void wiring(const Wiring& wiring) {
+  install(QPointer<QObject>(wiring.window.data()), Services::defaults(wiring));
+}
+
+}  // namespace ui::overlays::dialogs::account_add

@@ -1,0 +1,60 @@
+#pragma once
+// State of the add-account controller kept on the UI thread, shared by its
+// Microsoft sign-in part and its form handlers.
+
+#include <QObject>
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "account/microsoft_task.hpp"
+#include "account/yggdrasil.hpp"
+#include "support/runtime/runtime.hpp"
+#include "ui/overlays/dialogs/account_add/account_add.hpp"
+
+namespace ui::overlays::dialogs::account_add {
+
+// The sign-in that answered with several profiles, kept for "Add profiles".
+struct PendingYggdrasilSignIn {
+  std::string api_root;
+  std::string username;
+  std::string access_token;
+  std::string client_token;
+  std::vector<account::yggdrasil::ProfileWithTextures> profiles;
+};
+
+// The Microsoft sign-in: the library's task slot (one sign-in at a time), the
+// number of the run the dialog follows and the browser listener's task.
+struct LoginState {
+  std::shared_ptr<account::microsoft_task::TaskSlot> slot =
+      std::make_shared<account::microsoft_task::TaskSlot>();
+  // Bumped when the user leaves a run (other mode, close, cancel): what that
+  // run still reports is not shown.
+  std::uint64_t run = 0;
+  std::optional<support::runtime::TaskHandle> listener;
+  std::uint64_t listener_id = 0;  // outcomes of an earlier listener are dropped
+};
+
+struct ControllerState {
+  QPointer<QObject> window;
+  Services services;
+  LoginState login;
+  std::optional<PendingYggdrasilSignIn> pending;
+};
+
+// The UI thread's controller state; empty until `install`.
+std::shared_ptr<ControllerState>& controller_state();
+
+// The account was stored: the views that list accounts reload, the dialog closes.
+void after_account_added();
+
+// Microsoft sign-in handlers (login.cpp).
+void register_login_handlers();
+// Drops the running sign-in and the browser listener (closing, cancelling).
+void abandon_microsoft_login();
+// The secrets the dialog holds: the typed password and a pending sign-in's tokens.
+void forget_secrets();
+
+}  // namespace ui::overlays::dialogs::account_add

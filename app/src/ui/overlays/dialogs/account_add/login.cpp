@@ -1,0 +1,293 @@
+// The Microsoft sign-in of the add-account dialog: the browser listener, the
+// sign-in run through the library's task slot, the steps it reports and its
+// outcome. Everything here runs on the UI thread except the two tasks.
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QVariantMap>
+
+#include <chrono>
+#include <utility>
+#include <variant>
+
+#include "account/login_listener.hpp"
+#include "account/microsoft.hpp"
+#include "account/microsoft_task.hpp"
+#include "logging/log.hpp"
+#include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
+#include "ui/globals/account_bridges.hpp"
+#include "ui/overlays/dialogs/account_add/controller_state.hpp"
+
+namespace ui::overlays::dialogs::account_add {
+namespace {
+
+using account::MicrosoftLoginMethod;
+using account::MicrosoftLoginStep;
+using globals::AccountAddBridge;
+namespace login_listener = account::login_listener;
+
+enum class Mode { Browser, DeviceCode };
+
+AccountAddBridge& bridge() {
+  return AccountAddBridge::get();
+}
+
+QString qtext(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::string_view step_id(MicrosoftLoginStep::Kind kind) {
+  using Kind = MicrosoftLoginStep::Kind;
+  switch (kind) {
+    case Kind::Prepare:
+      return "prepare";
+    case Kind::RequestDeviceCode:
+      return "request-device-code";
+    case Kind::WaitingForAuthorization:
+      return "";
+    case Kind::RedeemAccessToken:
+      return "redeem-access-token";
+    case Kind::XboxAuthenticate:
+      return "xbox-authenticate";
+    case Kind::XstsAuthenticate:
+      return "xsts-authenticate";
+    case Kind::MinecraftAuthenticate:
+      return "minecraft-authenticate";
+    case Kind::GetProfile:
+      return "get-profile";
+    case Kind::SaveAccount:
+      return "save-account";
+  }
+  return "";
+}
+
+// A build without its own application id must not send anyone to sign in.
+bool refuse_without_client_id(const ControllerState& state) {
+  if (!account::microsoft::is_placeholder_client_id(state.services.client_id)) return false;
+  logging::warn(kLoginTarget, "this build has no Microsoft application id; sign-in is off");
+  bridge().set_microsoft_error(QCoreApplication::translate(
+      "AccountAddDialog", "Microsoft sign-in is not set up in this build (no application id)"));
+  bridge().set_microsoft_state(QStringLiteral("error"));
+  return true;
+}
+
+account::microsoft::Services microsoft_services(const Services& services) {
+  account::microsoft::Services out{
+      services.endpoints, {}, account::stores::Stores(services.accounts_dir), services.http};
+  out.client.client_id = services.client_id;
+  return out;
+}
+
+void show_login_step(const MicrosoftLoginStep& step) {
+  auto& b = bridge();
+  if (step.kind != MicrosoftLoginStep::Kind::WaitingForAuthorization || !step.authorization) {
+    b.set_microsoft_step(qtext(step_id(step.kind)));
+    b.set_microsoft_state(QStringLiteral("processing"));
+    return;
+  }
+  const auto& code = *step.authorization;
+  b.set_device_code(qtext(code.user_code));
+  b.set_verification_url(qtext(code.verification_uri));
+  b.set_microsoft_step_index(static_cast<int>(std::min<std::uint64_t>(code.expires_in, 1u << 30)));
+  const auto& services = controller_state()->services;
+  if (services.copy_text) {
+    if (auto copied = services.copy_text(code.user_code); !copied) {
+      logging::warn(kLoginTarget, "failed to copy the device code: {}", copied.error());
+    }
+  }
+  b.set_microsoft_state(QStringLiteral("device-code"));
+}
+
+void start_microsoft_login(MicrosoftLoginMethod method, Mode mode);
+
+void handle_outcome(std::uint64_t run, Mode mode,
+                    const std::expected<account::MicrosoftAccount, account::Error>& outcome) {
+  auto state = controller_state();
+  if (!state) return;
+  if (outcome) {
+    after_account_added();
+    return;
+  }
+  // A run the user has left (other mode, closed, cancelled) is not shown:
+  // its pane would replace the one the user chose.
+  if (run != state->login.run) return;
+  const auto& error = outcome.error();
+  using Kind = account::Error::Kind;
+  if (error.kind() == Kind::DeviceCodeExpired && mode == Mode::DeviceCode) {
+    start_microsoft_login({MicrosoftLoginMethod::DeviceCode{}}, Mode::DeviceCode);
+    return;
+  }
+  if (error.kind() == Kind::TaskJoin) {
+    bridge().set_microsoft_state(mode == Mode::DeviceCode ? QStringLiteral("device-code")
+                                                          : QStringLiteral("auth-code"));
+    return;
+  }
+  bridge().set_microsoft_error(qtext(error.message()));
+  bridge().set_microsoft_state(QStringLiteral("error"));
+}
+
+void start_microsoft_login(MicrosoftLoginMethod method, Mode mode) {
+  auto state = controller_state();
+  if (!state || state->window.isNull()) return;
+  if (refuse_without_client_id(*state)) return;
+  auto& b = bridge();
+  b.set_microsoft_state(QStringLiteral("processing"));
+  b.set_microsoft_step(QStringLiteral("prepare"));
+  b.set_microsoft_error(QString());
+  const std::uint64_t run = ++state->login.run;
+  QPointer<QObject> window = state->window;
+  account::LoginStepListener listener = [window, run](MicrosoftLoginStep step) {
+    support::ui::post(window, [run, step = std::move(step)] {
+      auto current = controller_state();
+      if (current && current->login.run == run) show_login_step(step);
+    });
+  };
+  auto slot = state->login.slot;
+  auto services = microsoft_services(state->services);
+  auto* clock = state->services.poll_clock;
+  support::runtime::spawn_blocking_task([slot, services = std::move(services),
+                                         method = std::move(method), listener, clock, mode, run,
+                                         window](std::stop_token stop) {
+    auto outcome = account::microsoft_task::start(*slot, services, method, listener, stop, *clock);
+    support::ui::post(
+        window, [run, mode, outcome = std::move(outcome)] { handle_outcome(run, mode, outcome); });
+  });
+}
+
+login_listener::PageColor page_color(const QVariant& value) {
+  const QColor c = value.value<QColor>();
+  return login_listener::PageColor::from_rgba8(
+      static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+      static_cast<std::uint8_t>(c.blue()), static_cast<std::uint8_t>(c.alpha()));
+}
+
+// The landing page in the launcher's colours and the UI language.
+login_listener::PageLook page_look(const Services& services) {
+  const QVariantMap texts = bridge().signin_page_texts();
+  const QVariantMap style = bridge().signin_page_style();
+  auto text = [&](const char* key) {
+    return texts.value(QLatin1String(key)).toString().toStdString();
+  };
+  login_listener::PageLook look = login_listener::PageLook::defaults();
+  if (!texts.isEmpty()) {
+    look.waiting = {text("waiting_title"), text("waiting_text")};
+    look.success = {text("success_title"), text("success_text")};
+    look.failure = {text("failure_title"), text("failure_text")};
+  }
+  if (!style.isEmpty()) {
+    auto& theme = look.theme;
+    theme.font_family = style.value(QStringLiteral("font_family")).toString().toStdString();
+    theme.window = page_color(style.value(QStringLiteral("background")));
+    theme.card = page_color(style.value(QStringLiteral("card")));
+    theme.card_border = page_color(style.value(QStringLiteral("border")));
+    theme.title = page_color(style.value(QStringLiteral("text")));
+    theme.body = page_color(style.value(QStringLiteral("text_soft")));
+    theme.success = page_color(style.value(QStringLiteral("accent")));
+    theme.danger = page_color(style.value(QStringLiteral("error")));
+    theme.dark = style.value(QStringLiteral("dark")).toBool();
+  }
+  if (!services.page_language.empty()) look.lang = services.page_language;
+  return look;
+}
+
+void stop_browser_login() {
+  auto state = controller_state();
+  if (!state || !state->login.listener) return;
+  state->login.listener->stop();
+  state->login.listener.reset();
+  ++state->login.listener_id;
+  bridge().set_browser_login_url(QString());
+}
+
+void start_browser_login();
+
+void handle_browser_result(std::uint64_t listener_id, const login_listener::SessionResult& result,
+                           const std::string& redirect_uri, const std::string& verifier,
+                           std::chrono::milliseconds waited) {
+  auto state = controller_state();
+  if (!state || listener_id != state->login.listener_id || !state->login.listener) return;
+  stop_browser_login();
+  if (result.outcome) {
+    if (const auto* code =
+            std::get_if<login_listener::CallbackOutcome::Code>(&result.outcome->value)) {
+      start_microsoft_login({MicrosoftLoginMethod::AuthCode{code->code, redirect_uri, verifier}},
+                            Mode::Browser);
+      return;
+    }
+    const auto& refused = std::get<login_listener::CallbackOutcome::Refused>(result.outcome->value);
+    logging::info(kLoginTarget, "the browser refused the sign-in: {}", refused.text);
+  } else {
+    logging::info(kLoginTarget, "no browser came back to the sign-in callback in {}s",
+                  std::chrono::duration_cast<std::chrono::seconds>(waited).count());
+  }
+  // The browser view stays up: it gets a fresh listener and link to try again.
+  bridge().set_microsoft_state(QStringLiteral("auth-code"));
+  start_browser_login();
+}
+
+void start_browser_login() {
+  auto state = controller_state();
+  if (!state || state->window.isNull() || state->login.listener) return;
+  if (refuse_without_client_id(*state)) return;
+  auto login =
+      login_listener::prepare_browser_login(state->services.endpoints.microsoft_login,
+                                            state->services.client_id, page_look(state->services));
+  if (!login) {
+    logging::warn(kLoginTarget, "cannot listen for the Microsoft sign-in callback: {}",
+                  login.error().message());
+    return;
+  }
+  bridge().set_browser_login_url(qtext(login->authorize_url));
+  const std::uint64_t id = ++state->login.listener_id;
+  QPointer<QObject> window = state->window;
+  const auto limits = state->services.listener_limits;
+  state->login.listener = support::runtime::spawn_blocking_task(
+      [login = std::make_shared<login_listener::BrowserLogin>(std::move(*login)), limits, id,
+       window](std::stop_token stop) {
+        auto result = login_listener::serve_session(std::move(login->listeners), login->session,
+                                                    stop, limits);
+        // A stopped listener reports nothing: whoever stopped it has moved on.
+        if (result.end == login_listener::SessionResult::End::Stopped) return;
+        support::ui::post(window, [id, result = std::move(result), redirect = login->redirect_uri,
+                                   verifier = login->code_verifier, waited = limits.wait] {
+          handle_browser_result(id, result, redirect, verifier, waited);
+        });
+      });
+}
+
+}  // namespace
+
+void abandon_microsoft_login() {
+  auto state = controller_state();
+  if (!state) return;
+  ++state->login.run;
+  account::microsoft_task::cancel(*state->login.slot);
+  stop_browser_login();
+}
+
+void register_login_handlers() {
+  auto& b = bridge();
+  b.on_use_device_code([] {
+    auto state = controller_state();
+    if (!state) return;
+    if (state->login.slot->busy()) {
+      bridge().set_microsoft_state(QStringLiteral("device-code"));
+      return;
+    }
+    bridge().set_device_code(QString());
+    bridge().set_verification_url(QString());
+    start_microsoft_login({MicrosoftLoginMethod::DeviceCode{}}, Mode::DeviceCode);
+  });
+  b.on_use_browser_login([] {
+    auto state = controller_state();
+    if (!state) return;
+    ++state->login.run;
+    account::microsoft_task::cancel(*state->login.slot);
+    bridge().set_microsoft_state(QStringLiteral("auth-code"));
+  });
+  b.on_start_browser_login([] { start_browser_login(); });
+  b.on_stop_browser_login([] { stop_browser_login(); });
+}
+
+}  // namespace ui::overlays::dialogs::account_add

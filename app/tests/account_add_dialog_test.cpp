@@ -1,0 +1,342 @@
+// The add-account dialog in the main window offscreen, driven by mouse and key
+// events, with its real controller on the fake Microsoft and Yggdrasil
+// services; screenshots of each state are saved for review.
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <condition_variable>
+#include <mutex>
+
+#include "account/stores.hpp"
+#include "dialogs_fixture.hpp"
+#include "storage/paths.hpp"
+#include "testing/fake_microsoft.hpp"
+#include "testing/fake_yggdrasil.hpp"
+#include "testing/gate.hpp"
+#include "testing/http.hpp"
+#include "testing/log_capture.hpp"
+#include "ui/overlays/dialogs/account_add/account_add.hpp"
+
+namespace {
+
+namespace aa = ui::overlays::dialogs::account_add;
+using pelmo_testing::FakeMicrosoft;
+using pelmo_testing::FakeYggdrasil;
+
+class StepClock final : public account::login_task::PollClock {
+ public:
+  std::chrono::steady_clock::time_point now() override { return {}; }
+  bool sleep(std::chrono::seconds, std::stop_token stop) override {
+    std::unique_lock lock(mutex_);
+    if (!cv_.wait(lock, stop, [this] { return permits_ > 0; })) return false;
+    --permits_;
+    return true;
+  }
+  void step() {
+    {
+      std::lock_guard lock(mutex_);
+      ++permits_;
+    }
+    cv_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable_any cv_;
+  int permits_ = 0;
+};
+
+class AddAccountDialog : public DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    clock_.reset();  // real time: the sign-ins run real tasks
+  }
+  void TearDown() override {
+    gate_.release();
+    auto& b = bridge();
+    b.close_requested();
+    DialogsTest::TearDown();
+    b.set_microsoft_state(QStringLiteral("auth-code"));
+    b.set_yggdrasil_state(QStringLiteral("form"));
+  }
+  void open(const std::string& client_id = "c0ffee00-0000-4000-8000-000000000001") {
+    build(1280, 800);
+    aa::Services services;
+    for (std::string* base :
+         {&services.endpoints.microsoft_login, &services.endpoints.xbox_user_auth,
+          &services.endpoints.xbox_xsts, &services.endpoints.minecraft_services})
+      *base = microsoft_.base_url();
+    services.http = pelmo_testing::http();
+    services.accounts_dir = storage::launcher::build_paths_or_exit().accounts_dir;
+    services.client_id = client_id;
+    services.copy_text = [this](std::string_view t) -> std::expected<void, std::string> {
+      copied_.emplace_back(t);
+      return {};
+    };
+    services.open_url = [this](std::string_view u) -> std::expected<void, std::string> {
+      opened_.emplace_back(u);
+      return {};
+    };
+    services.poll_clock = &poll_;
+    aa::install(window(), std::move(services));
+    Globals::require().dialog_flags().set_account_add_open(true);
+    advance(700);
+  }
+  static ui::globals::AccountAddBridge& bridge() { return ui::globals::AccountAddBridge::get(); }
+  QQuickItem* dialog() { return find("addAccountDialog"); }
+  bool wait_for(const std::function<bool()>& done) {
+    const bool ok = QTest::qWaitFor(done, 10000);
+    settle();
+    return ok;
+  }
+  void shot(const char* name) {
+    settle();
+    ASSERT_TRUE(window()->grabWindow().save(widget_gallery::screenshot_path(name)));
+  }
+  // Clicks the in-text link with this target inside `text`.
+  void click_link(QQuickItem* text, const QString& target) {
+    for (int y = 2; y < text->height(); y += 4) {
+      for (int x = 2; x < text->width(); x += 4) {
+        QString at;
+        QMetaObject::invokeMethod(text, "linkAt", Q_RETURN_ARG(QString, at), Q_ARG(qreal, x),
+                                  Q_ARG(qreal, y));
+        if (at == target) {
+          QTest::mouseClick(window(), Qt::LeftButton, {},
+                            text->mapToScene(QPointF(x, y)).toPoint());
+          return;
+        }
+      }
+    }
+    ADD_FAILURE() << "no link " << target.toStdString();
+  }
+  void type(QQuickItem* field, const QString& text, int pause_ms = 0) {
+    click(field);
+    QTest::keyClick(window(), Qt::Key_End);
+    for (QChar c : text) {
+      QTest::keyClick(window(), c.toLatin1());
+      if (pause_ms > 0) QTest::qWait(pause_ms);
+    }
+  }
+
+  pelmo_testing::Gate gate_;
+  FakeMicrosoft microsoft_;
+  FakeYggdrasil yggdrasil_;
+  StepClock poll_;
+  std::vector<std::string> copied_;
+  std::vector<std::string> opened_;
+};
+
+TEST_F(AddAccountDialog, BrowserPaneListensAndDeviceCodeCountsDown) {
+  pelmo_testing::LogCapture log;
+  open();
+  auto& b = bridge();
+  ASSERT_FALSE(b.browser_login_url().isEmpty());
+  EXPECT_EQ(log.count("account::authcode", "listening for the Microsoft sign-in callback on port"),
+            1u);
+  auto* url = find("loginUrl");
+  ASSERT_NE(url, nullptr);
+  EXPECT_TRUE(url->property("truncated").toBool());  // one line, elided
+  EXPECT_EQ(dialog()->width(), 1280 - 20 > 572 ? 540 : 0);
+  shot("add-account-browser.png");
+
+  // Latte: the "Log in" label is light on blue.
+  Globals::require().settings_bridge().set_palette(QStringLiteral("Latte"));
+  advance(400);
+  auto* login = find("logInButton");
+  EXPECT_EQ(find(login, "pillLabel")->property("color").value<QColor>(), QColor("#cdd6f4"));
+  shot("add-account-browser-latte.png");
+  Globals::require().settings_bridge().set_palette(QStringLiteral("Mocha"));
+  advance(400);
+
+  // "Log in" opens the address; the link box copies it.
+  click(login);
+  EXPECT_EQ(opened_, std::vector<std::string>{b.browser_login_url().toStdString()});
+  click(find("linkBox"));
+  EXPECT_EQ(copied_.back(), b.browser_login_url().toStdString());
+  EXPECT_TRUE(b.browser_link_copied());
+
+  // The device code: while it is requested the progress view shows.
+  microsoft_.service().handle("POST", "/consumers/oauth2/v2.0/devicecode", [this](const auto&) {
+    gate_.hold();
+    return pelmo_testing::Response{
+        200,
+        R"({"device_code":"device-code-7f3a","user_code":"FAKE-1234",)"
+        R"("verification_uri":"https://www.microsoft.com/link","expires_in":900,"interval":5,)"
+        R"("message":"Enter the code FAKE-1234."})",
+        "application/json"};
+  });
+  click_link(find("browserInstructions"), QStringLiteral("pelmo:device-code"));
+  EXPECT_EQ(b.microsoft_state(), "processing");
+  advance(500);
+  EXPECT_TRUE(b.microsoft_busy());
+  EXPECT_EQ(find("tabRow")->opacity(), 0.6);
+  shot("add-account-processing.png");
+  EXPECT_TRUE(b.browser_login_url().isEmpty());  // the listener stopped with its pane
+  gate_.release();
+  ASSERT_TRUE(wait_for([&] { return b.microsoft_state() == "device-code"; }))
+      << b.microsoft_state().toStdString() << ": " << b.microsoft_error().toStdString();
+  advance(400);
+  auto* instructions = find("deviceInstructions");
+  ASSERT_NE(instructions, nullptr);
+  const QString first = instructions->property("text").toString();
+  EXPECT_TRUE(first.contains("It expires in 14 min 59 sec.") ||
+              first.contains("It expires in 15 min 0 sec."))
+      << first.toStdString();
+  ASSERT_TRUE(wait_for([&] {
+    return instructions->property("text").toString().contains("It expires in 14 min 58 sec.");
+  }));
+  // A verification address that looks like markup shows as it is.
+  b.set_verification_url(QStringLiteral("<b>&"));
+  settle();
+  EXPECT_TRUE(instructions->property("text").toString().contains("&lt;b&gt;&amp;"));
+  shot("add-account-device-code.png");
+  b.set_verification_url(QStringLiteral("https://www.microsoft.com/link"));
+
+  // A click on the code copies it and confirms.
+  click(find("codeBox"));
+  EXPECT_EQ(copied_.back(), "FAKE-1234");
+  EXPECT_TRUE(b.device_code_copied());
+
+  // A decline ends in the error pane.
+  microsoft_.script_polls({FakeMicrosoft::poll_error("authorization_declined")});
+  poll_.step();
+  ASSERT_TRUE(wait_for([&] { return b.microsoft_state() == "error"; }));
+  advance(400);
+  EXPECT_EQ(find("microsoftErrorText")->property("text").toString(),
+            "Login failed: The authorization was declined");
+  shot("add-account-error.png");
+}
+
+TEST_F(AddAccountDialog, NoClientIdStartsNothing) {
+  open("00000000-0000-0000-0000-000000000000");
+  advance(400);
+  auto& b = bridge();
+  EXPECT_TRUE(b.browser_login_url().isEmpty());
+  EXPECT_EQ(b.microsoft_state(), "error");
+  ASSERT_NE(find("microsoftErrorText"), nullptr);
+  EXPECT_EQ(microsoft_.service().requests().size(), 0u);
+  shot("add-account-no-client-id.png");
+}
+
+TEST_F(AddAccountDialog, YggdrasilByKeyboardAndMouse) {
+  yggdrasil_.add_user("bob", "pw",
+                      {{std::string(32, '1'), "Ann", {}, false},
+                       {std::string(32, '2'), "Ben", {}, false},
+                       {std::string(32, '3'), "Cid", {}, false}});
+  open();
+  auto& b = bridge();
+  click(find("tabExternal"));
+  advance(500);
+  ASSERT_NE(find("yggdrasilForm"), nullptr);
+  const std::string root = yggdrasil_.api_root();
+  // Five keystrokes 100 ms apart after the address: one look-up.
+  auto* server = find(find("serverField"), "formInput");
+  const QString address = QString::fromStdString(root);
+  type(server, address.left(address.size() - 5));
+  type(server, address.right(5), 100);
+  ASSERT_TRUE(wait_for([&] { return find("authServiceLine") != nullptr; }));
+  EXPECT_EQ(find("authServiceLine")->property("text").toString(), "Auth service: Fake Yggdrasil");
+  EXPECT_EQ(yggdrasil_.service().count("/api/yggdrasil"), 1u);
+  type(find(find("usernameField"), "formInput"), "bob");
+  type(find(find("passwordField"), "formInput"), "wrong");
+  EXPECT_TRUE(b.yggdrasil_can_sign_in());
+  // The password shows masked and is never read out.
+  auto* password = find(find("passwordField"), "formInput");
+  EXPECT_EQ(password->property("echoMode").toInt(), 2);
+  auto* box = QAccessible::queryAccessibleInterface(find("passwordField"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->state().passwordEdit);
+  EXPECT_FALSE(box->text(QAccessible::Value).contains("wrong"));
+  shot("add-account-yggdrasil-form.png");
+
+  click(find("yggdrasilSignIn"));
+  ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "error"; }));
+  advance(300);
+  shot("add-account-yggdrasil-error.png");
+  click(find("yggdrasilBack"));
+  advance(400);                              // the card takes the form's height again
+  EXPECT_EQ(b.yggdrasil_username(), "bob");  // "Back" keeps the fields
+  password = find(find("passwordField"), "formInput");
+  click(password);
+  QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(window(), 'p');
+  QTest::keyClick(window(), 'w');
+  EXPECT_EQ(b.yggdrasil_password(), "pw");
+  click(find("yggdrasilSignIn"));
+  ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "profiles"; }))
+      << b.yggdrasil_state().toStdString() << ": " << b.yggdrasil_error().toStdString();
+  advance(300);
+  EXPECT_EQ(find("yggdrasilProfileList")->height(), 4 + 3 * 44 + 2 * 8);
+  click(find("profileRow2"));
+  click(find("profileRow0"));
+  settle();
+  EXPECT_TRUE(b.yggdrasil_profiles_chosen());
+  shot("add-account-yggdrasil-profiles.png");
+  click(find("addProfiles"));
+  ASSERT_TRUE(wait_for([] { return !Globals::require().dialog_flags().account_add_open(); }));
+  EXPECT_TRUE(b.yggdrasil_password().isEmpty());
+}
+
+TEST_F(AddAccountDialog, OfflineForm) {
+  open();
+  auto& b = bridge();
+  click(find("tabOffline"));
+  advance(500);
+  type(find(find("offlineNameField"), "formInput"), " Steve ");
+  EXPECT_TRUE(b.offline_can_add());
+  EXPECT_EQ(find(find("offlineUuidField"), "formInput")->property("text").toString(),
+            b.offline_uuid());
+  shot("add-account-offline.png");
+  click(find("customUuidSwitch"));
+  settle();
+  EXPECT_FALSE(b.offline_can_add());
+  EXPECT_FALSE(b.offline_uuid_flag());
+  type(find(find("offlineUuidField"), "formInput"), "abc");
+  EXPECT_TRUE(b.offline_uuid_flag());
+  EXPECT_EQ(find("uuidHint")->property("text").toString(), "The UUID you entered is not valid");
+  advance(300);
+  shot("add-account-offline-invalid.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AddAccountDialogEmbedded, NoPaddingNoCancelAndTheListenerRuns) {
+  pelmo_testing::TempHome home;
+  widget_gallery::app();
+  auto& b = ui::globals::AccountAddBridge::get();
+  int starts = 0;
+  int resets = 0;
+  b.on_start_browser_login([&] {
+    ++starts;
+    b.set_browser_login_url(QStringLiteral("https://login.example/authorize?client_id=x"));
+  });
+  b.on_reset_offline_form([&] { ++resets; });
+  b.set_method(QStringLiteral("microsoft"));
+  b.set_microsoft_state(QStringLiteral("auth-code"));
+  {
+    widget_gallery::Page page("AddAccountEmbeddedPage.qml");
+    ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+    ASSERT_TRUE(page.show());
+    page.settle();
+    auto* dialog = page.find("embeddedDialog");
+    EXPECT_EQ(starts, 1);  // the wizard's dialog is visible without the window's flag
+    EXPECT_EQ(page.pos(page.find("addAccountHeader")), page.pos(dialog));
+    auto* cancel = page.find("browserCancel");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_FALSE(cancel->isVisible());
+    EXPECT_EQ(page.find("logInButton")->width(), dialog->width());
+    QTest::qWait(400);
+    page.grab().save(widget_gallery::screenshot_path("add-account-embedded.png"));
+  }
+  b.on_start_browser_login({});
+  b.on_reset_offline_form({});
+  b.set_browser_login_url(QString());
+}
+
+}  // namespace

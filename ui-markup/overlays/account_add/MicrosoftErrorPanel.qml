@@ -1,0 +1,27 @@
+import QtQuick
+import Pelmo
+
+// A failed Microsoft sign-in: "Login failed: " and the message.
+PanelSlide {
+    id: view
+
+    property var host: null
+
+    objectName: "microsoftErrorPanel"
+    transition_state: host.sub_state
+    direction: host.slide_direction
+    width: host.width
+    implicitHeight: message.implicitHeight
+
+    Text {
+        id: message
+        objectName: "microsoftErrorText"
+        width: view.width
+        text: qsTr("Login failed: %1").arg(AccountAddBridge.microsoft_error)
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        color: Theme.faded(Theme.text, 10)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

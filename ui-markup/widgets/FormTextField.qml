@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+
+// The text field of the add-account forms: a rounded 30-high box with one line
+// of input. `value` is what the owner holds; a user edit raises `edited` with
+// the new text and the owner writes it back. Any click elsewhere that bumps
+// InteractionCounter takes the keyboard focus away.
+Rectangle {
+    id: root
+
+    property string value: ""
+    property string placeholder: ""
+    property bool password: false
+    property bool input_enabled: true
+    property bool error: false
+    readonly property alias input: input
+    readonly property bool has_focus: input.activeFocus
+    signal edited(string text)
+
+    readonly property bool dark: Theme.palette_name !== "Latte"
+    readonly property color hover_color: dark ? Theme.surface2 : Theme.surface0
+    readonly property color focus_border: Theme.high_contrast && dark ? Theme.overlay2 : Theme.lavender
+
+    implicitWidth: 260
+    implicitHeight: 30
+    Accessible.role: root.password ? Accessible.EditableText : Accessible.NoRole
+    Accessible.name: root.placeholder
+    Accessible.passwordEdit: root.password
+    Accessible.ignored: !root.password
+    Layout.minimumHeight: 30
+    Layout.maximumHeight: 30
+    radius: Theme.control_radius
+    border.width: 1
+    border.color: root.error ? Theme.red : input.activeFocus ? root.focus_border : Theme.control_border
+    color: input.activeFocus || hover.containsMouse ? root.hover_color : Theme.control_background
+    Behavior on color { ColorAnimation { duration: 100 } }
+
+    MouseArea {
+        id: hover
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+        cursorShape: Qt.IBeamCursor
+    }
+    TextInput {
+        id: input
+        objectName: "formInput"
+        x: 8
+        y: 2
+        width: root.width - 16
+        height: 26
+        clip: true
+        enabled: root.input_enabled
+        text: root.value
+        font.pixelSize: 13
+        font.weight: 400
+        color: Theme.faded(Theme.text, 10)
+        verticalAlignment: TextInput.AlignVCenter
+        echoMode: root.password ? TextInput.Password : TextInput.Normal
+        selectByMouse: true
+        selectionColor: WidgetRules.with_alpha(Theme.text, 0.3)
+        selectedTextColor: Theme.text
+        onTextEdited: root.edited(text)
+        Accessible.role: Accessible.EditableText
+        Accessible.name: root.placeholder
+        Accessible.editable: root.input_enabled
+        // The input would read a password out as its value: the box stands in.
+        Accessible.ignored: root.password
+
+        Connections {
+            target: InteractionCounter
+            function onClicksChanged() { input.focus = false }
+        }
+    }
+    Text {
+        objectName: "formPlaceholder"
+        visible: root.value.length === 0 && root.placeholder.length > 0
+        x: 8
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.placeholder
+        font.pixelSize: 13
+        font.weight: 400
+        color: Theme.faded(Theme.text, 20)
+        Accessible.ignored: true
+    }
+}
