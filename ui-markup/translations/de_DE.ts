@@ -1238,4 +1238,11 @@
         <translation>Die Versionsliste konnte nicht geladen werden</translation>
     </message>
 </context>
+<context>
+    <name>InstalledVersionLabel</name>
+    <message>
+        <source>Installed: %1</source>
+        <translation>Installiert: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1238,4 +1238,11 @@
         <translation>Could not load the version list</translation>
     </message>
 </context>
+<context>
+    <name>InstalledVersionLabel</name>
+    <message>
+        <source>Installed: %1</source>
+        <translation>Installed: %1</translation>
+    </message>
+</context>
 </TS>

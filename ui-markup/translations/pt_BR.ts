@@ -1238,4 +1238,11 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>InstalledVersionLabel</name>
+    <message>
+        <source>Installed: %1</source>
+        <translation>Instalado: %1</translation>
+    </message>
+</context>
 </TS>

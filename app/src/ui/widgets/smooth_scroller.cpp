@@ -152,6 +152,18 @@ bool SmoothScroller::wheel(double delta, bool direct) {
   return true;
 }
 
+bool SmoothScroller::sideways_wheel(double dx, double dy, bool precise, bool modifier) {
+  const bool horizontal = std::abs(dx) > std::abs(dy);
+  if (!horizontal && (precise || !modifier)) return false;
+  if (!(max_position() > 0)) return true;
+  if (precise) {
+    jump_to(position_ - dx);
+  } else {
+    set_target(std::clamp(target_ - 2 * (horizontal ? dx : dy), 0.0, max_position()));
+  }
+  return true;
+}
+
 void SmoothScroller::apply_pointer(double y) {
   double travel = track_length_ - thumb_length();
   if (!(max_position() > 0) || !(travel > 0)) return;

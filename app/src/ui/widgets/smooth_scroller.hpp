@@ -74,6 +74,11 @@ class SmoothScroller : public QObject {
   Q_INVOKABLE void step();
   // A wheel of `delta` px (positive upwards); true when the event is taken.
   Q_INVOKABLE bool wheel(double delta, bool direct);
+  // A wheel on a strip that scrolls sideways: taken when the horizontal part
+  // is the larger one, or when a plain wheel comes with `modifier` (Control
+  // or Shift); a touchpad (`precise`) moves it directly, a wheel doubled and
+  // eased. Returns whether the event is taken (else the page scrolls).
+  Q_INVOKABLE bool sideways_wheel(double dx, double dy, bool precise, bool modifier);
   // Puts position and target at `value` within the range, without easing
   // (NaN gives 0).
   Q_INVOKABLE void jump_to(double value);
