@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "content_details_fixture.hpp"
 #include "testing/fake_platforms.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/globals/ui_globals.hpp"
@@ -26,11 +27,8 @@ namespace fs = std::filesystem;
 namespace overlay = ui::overlays::content;
 namespace detail = ui::overlays::content::detail;
 using json = nlohmann::json;
-using pelmo_testing::FakePlatforms;
 using ui::globals::ContentOverlayBridge;
 using widget_gallery::Page;
-
-constexpr int kWait = 10000;
 
 std::string png(int width, int height, QColor from, QColor to) {
   QImage image(width, height, QImage::Format_ARGB32);
@@ -55,48 +53,12 @@ const char* kDescription =
     "<details><summary>Compatibility</summary>\n\nWorks with most mods.\n\n</details>\n\n"
     "```\n./gradlew build\n```\n";
 
-class DetailsPanel : public ::testing::Test {
+class DetailsPanel : public DetailsFixture {
  protected:
-  void SetUp() override {
-    widget_gallery::app();
-    fs::create_directories(home_.root() / "instances" / "inst" / "mods");
-    overlay::overlay_state() = overlay::ContentOverlayState{};
-    overlay::overlay_state().instance_id = "inst";
-    overlay::Services svc;
-    svc.window = &window_;
-    svc.instances_root = home_.root() / "instances";
-    svc.launcher_dir = home_.root() / "launcher";
-    svc.cache_dir = home_.root() / "cache";
-    svc.endpoints.mcim_mirror = platforms_.mirror.base_url();
-    svc.endpoints.modrinth_api = platforms_.modrinth.base_url();
-    svc.endpoints.curseforge_api = platforms_.curseforge.base_url();
-    svc.http = shared::make_http_client("0.0.0-test", false);
-    fs::create_directories(home_.root() / "http");
-    shared::http_cache::Options options;
-    options.address_allowed = [](const auto&) { return true; };
-    svc.http_cache =
-        std::make_shared<shared::http_cache::Cache>(home_.root() / "http", svc.http, options);
-    overlay::wiring::install(std::move(svc));
-    ui::globals::SettingsBridge::get().set_language(QStringLiteral("en_us"));
-    auto& b = bridge();
-    b.set_detail_busy(false);
-    b.set_download_total(0);
-    b.set_download_done(0);
-    b.set_download_text({});
-    platforms_.mirror.serve("/img/icon.png", png(64, 64, QColor("#89b4fa"), QColor("#cba6f7")),
-                            "image/png");
-  }
-  void TearDown() override {
-    overlay::services() = {};
-    ui::globals::GameViewBridge::get().on_open_content(nullptr);
-    ui::globals::GameViewBridge::get().on_browse_content_online(nullptr);
-    QTest::qWait(50);
-  }
-
-  ContentOverlayBridge& bridge() { return ContentOverlayBridge::get(); }
-
   // Opens a Modrinth project through the controller and waits for it and its check.
   void open(const std::string& id, json project, bool gallery = false) {
+    platforms_.mirror.serve("/img/icon.png", png(64, 64, QColor("#89b4fa"), QColor("#cba6f7")),
+                            "image/png");
     project["icon_url"] = platforms_.mirror.url("/img/icon.png");
     if (gallery) {
       json pictures = json::array();
@@ -111,7 +73,7 @@ class DetailsPanel : public ::testing::Test {
     }
     platforms_.mirror.serve_json("/modrinth/v2/project/" + id, project);
     detail::open_project(overlay::kModrinth, id);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_loading(); }, kWait));
+    ASSERT_TRUE(loaded());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_checking(); }, kWait));
   }
 
@@ -127,19 +89,18 @@ class DetailsPanel : public ::testing::Test {
   }
 
   void shoot(Page& page, const char* name) {
+    // Colours follow the scheme through short animations: let them end.
     page.set_palette("Mocha");
+    QTest::qWait(300);
     page.settle();
     const QImage mocha = page.grab();
     page.set_palette("Latte");
+    QTest::qWait(300);
     page.settle();
     const QImage latte = page.grab();
     page.set_palette("Mocha");
     EXPECT_TRUE(widget_gallery::save_pair(mocha, latte, name));
   }
-
-  pelmo_testing::TempHome home_;
-  QObject window_;
-  FakePlatforms platforms_;
 };
 
 bool shown(Page& page, const char* name) {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "content_details_fixture.hpp"
 #include "testing/fake_platforms.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
@@ -34,12 +35,9 @@ namespace body = ui::overlays::content::body;
 namespace detail = ui::overlays::content::detail;
 namespace md = ui::components::markdown;
 using json = nlohmann::json;
-using pelmo_testing::FakePlatforms;
 using pelmo_testing::Fault;
 using ui::globals::ContentOverlayBridge;
 using ui::globals::ContentSearchBridge;
-
-constexpr int kWait = 10000;
 
 std::string png_bytes(int width, int height, QColor colour) {
   QImage image(width, height, QImage::Format_ARGB32);
@@ -51,49 +49,11 @@ std::string png_bytes(int width, int height, QColor colour) {
   return bytes.toStdString();
 }
 
-class ContentDetails : public ::testing::Test {
+class ContentDetails : public DetailsFixture {
  protected:
-  void SetUp() override {
-    widget_gallery::app();
-    fs::create_directories(home_.root() / "instances" / "inst" / "mods");
-    overlay::overlay_state() = overlay::ContentOverlayState{};
-    overlay::overlay_state().instance_id = "inst";
-    body::thread_state().reset();
-    overlay::Services svc;
-    svc.window = &window_;
-    svc.instances_root = home_.root() / "instances";
-    svc.launcher_dir = home_.root() / "launcher";
-    svc.cache_dir = home_.root() / "cache";
-    svc.endpoints.mcim_mirror = platforms_.mirror.base_url();
-    svc.endpoints.modrinth_api = platforms_.modrinth.base_url();
-    svc.endpoints.curseforge_api = platforms_.curseforge.base_url();
-    svc.http = shared::make_http_client("0.0.0-test", false);
-    fs::create_directories(home_.root() / "http");
-    shared::http_cache::Options options;
-    options.address_allowed = [](const auto&) { return true; };
-    svc.http_cache =
-        std::make_shared<shared::http_cache::Cache>(home_.root() / "http", svc.http, options);
-    overlay::wiring::install(std::move(svc));
-    ui::globals::SettingsBridge::get().set_language(QStringLiteral("en_us"));
-  }
-  void TearDown() override {
-    overlay::services() = {};
-    ui::globals::GameViewBridge::get().on_open_content(nullptr);
-    ui::globals::GameViewBridge::get().on_browse_content_online(nullptr);
-    QTest::qWait(50);
-  }
-
-  ContentOverlayBridge& bridge() { return ContentOverlayBridge::get(); }
-  bool loaded() {
-    return QTest::qWaitFor([&] { return !bridge().detail_loading(); }, kWait);
-  }
   void serve_project(const std::string& id, json project) {
     platforms_.mirror.serve_json("/modrinth/v2/project/" + id, std::move(project));
   }
-
-  pelmo_testing::TempHome home_;
-  QObject window_;
-  FakePlatforms platforms_;
 };
 
 }  // namespace
@@ -347,6 +307,10 @@ TEST(DescriptionRows, SplitAtSections) {
        {item_at(0, 10), item_at(20, 10), item_at(40, 10), item_at(70, 10)},
        {section_at(1, 35, 55), section_at(0, 15, 35)},
        {{0, 1, 0, 15, -1}, {1, 2, 15, 20, 0}, {2, 3, 35, 20, 1}, {3, 4, 55, 45, -1}}},
+      {"content right below a section, on the 1/64 grid",
+       {item_at(0, 10), item_at(40.0f, 10)},
+       {section_at(0, 0, 40.004f)},
+       {{0, 1, 0, 40, 0}, {1, 2, 40, 60, -1}}},
       {"nested stays in its outer row",
        {item_at(0, 10), item_at(20, 10)},
        {section_at(0, 0, 50), section_at(1, 15, 30)},

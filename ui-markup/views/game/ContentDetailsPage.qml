@@ -124,6 +124,7 @@ Item {
             width: page.width
             view_height: page.height
             scroll_offset: scroller.position
+            page_y: parent ? parent.y : 0
         }
     }
 }

@@ -12,6 +12,8 @@ Rectangle {
     // The page's visible height and scroll offset, for the description.
     property real view_height: 0
     property real scroll_offset: 0
+    // The panel's y in the scrolled page.
+    property real page_y: 0
 
     readonly property color text_colour: Theme.faded(Theme.foreground, 10)
     readonly property bool tracks: ContentOverlayBridge.detail_is_mod
@@ -232,7 +234,7 @@ Rectangle {
                 width: body_slot.width
                 view_height: panel.view_height
                 scroll_offset: panel.scroll_offset
-                card_y: body_slot.y + column.y
+                card_y: panel.page_y + column.y + body_slot.y
             }
         }
         Loader {

@@ -7,7 +7,7 @@ import "../../widgets"
 Rectangle {
     id: card
 
-    // The page's visible height and scroll offset, and the card's y in the panel.
+    // The page's visible height and scroll offset, and the card's y in the page.
     property real view_height: 0
     property real scroll_offset: 0
     property real card_y: 0
@@ -45,7 +45,8 @@ Rectangle {
         monospace_family: ContentOverlayBridge.detail_code_font
         cull_offscreen: true
         viewport_height: card.view_height
-        viewport_offset: -card.scroll_offset - card.card_y
+        // Where the view's top stands in the visible page.
+        viewport_offset: card.card_y + 16 - card.scroll_offset
         // Kept equal to the bridge both ways (the view assigns it on hover).
         onHovered_linkChanged: ContentOverlayBridge.detail_hovered_link = hovered_link
         Component.onCompleted: hovered_link = ContentOverlayBridge.detail_hovered_link

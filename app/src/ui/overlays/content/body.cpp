@@ -142,6 +142,12 @@ QString choose_code_family(const QStringList& installed, const QString& generic)
 
 std::vector<LayoutRow> build_rows(const std::vector<md::LayoutPrimitive>& items,
                                   std::vector<md::DetailsRegion> sections, double height) {
+  // Items are placed on a 1/64 grid; sections are compared on the same grid,
+  // or content that starts right below a section could slip into its row.
+  for (auto& section : sections) {
+    section.y = static_cast<float>(md::layout::round64(section.y));
+    section.end = static_cast<float>(md::layout::round64(section.end));
+  }
   std::stable_sort(sections.begin(), sections.end(),
                    [](const auto& a, const auto& b) { return a.y < b.y; });
   std::vector<LayoutRow> rows;
