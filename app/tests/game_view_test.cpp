@@ -395,7 +395,7 @@ TEST_F(GameViewMarkup, DetailsPageShowsTheRingWhileLoading) {
   auto page = open(1280, 720);
   auto* details = page->find("contentDetailsPage");
   ASSERT_NE(details, nullptr);
-  EXPECT_NE(Page::find_in(details, QStringLiteral("detailsPanel")), nullptr);
+  EXPECT_NE(Page::find_in(details, QStringLiteral("contentDetailsPanel")), nullptr);
   EXPECT_EQ(Page::find_in(details, QStringLiteral("detailsRing")), nullptr);
   auto* title = Page::find_in(details, QStringLiteral("detailsTitle"));
   ASSERT_NE(title, nullptr);
@@ -403,10 +403,10 @@ TEST_F(GameViewMarkup, DetailsPageShowsTheRingWhileLoading) {
   // The favourite box exists for every project; the download action while
   // nothing is installed.
   EXPECT_NE(Page::find_in(details, QStringLiteral("detailsHeart")), nullptr);
-  auto* download = Page::find_in(details, QStringLiteral("detailsDownloadPart"));
+  auto* download = Page::find_in(details, QStringLiteral("detailsDownloadSlot"));
   ASSERT_NE(download, nullptr);
   EXPECT_TRUE(download->property("active").toBool());
-  auto* remove = Page::find_in(details, QStringLiteral("detailsRemovePart"));
+  auto* remove = Page::find_in(details, QStringLiteral("detailsRemoveSlot"));
   ASSERT_NE(remove, nullptr);
   EXPECT_FALSE(remove->property("active").toBool());
 }

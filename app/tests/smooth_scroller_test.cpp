@@ -278,3 +278,54 @@ TEST_F(Scroller, JumpsClampAndPointerCasesDoNothingWithoutRange) {
 }
 
 }  // namespace
+
+TEST_F(Scroller, GalleryStripGlidesAndRoutesTheWheelSideways) {
+  // The gallery: strip 600 wide (V), tiles 1600 wide (C), track V - 16.
+  scroller_.set_view_height(600);
+  scroller_.set_content_height(1600);
+  scroller_.set_track_length(584);
+  const std::pair<double, double> glides[] = {{8, 0.0803}, {50, 0.407}, {120, 0.407}, {2, 0.041}};
+  for (const auto& [ms, share] : glides) {
+    scroller_.jump_to(0);
+    scroller_.set_target(1000);
+    now_ += ms;
+    scroller_.step();
+    EXPECT_NEAR(scroller_.position() / 1000, share, 5e-4) << ms << " ms";
+  }
+
+  struct Wheel {
+    double dx, dy;
+    bool precise, modifier, taken;
+    double target;  // after the event, from 100
+  };
+  const Wheel wheels[] = {
+      {0, -40, false, false, false, 100},    // a plain vertical wheel scrolls the page
+      {0, -40, false, true, true, 180},      // with Control or Shift it scrolls the strip, doubled
+      {-40, 0, false, false, true, 180},     // a horizontal wheel, doubled
+      {0, -40, true, true, false, 100},      // a touchpad's vertical move stays with the page
+      {-30, 10, true, false, true, 130},     // a touchpad's horizontal move, directly
+      {-2000, 0, false, false, true, 1000},  // clamped at once to the end
+  };
+  for (const auto& w : wheels) {
+    scroller_.jump_to(100);
+    EXPECT_EQ(scroller_.sideways_wheel(w.dx, w.dy, w.precise, w.modifier), w.taken)
+        << w.dx << "," << w.dy;
+    EXPECT_DOUBLE_EQ(scroller_.target(), w.target) << w.dx << "," << w.dy;
+  }
+  // Nothing to scroll: a sideways wheel is still taken and moves nothing.
+  scroller_.set_content_height(500);
+  scroller_.jump_to(0);
+  EXPECT_TRUE(scroller_.sideways_wheel(-40, 0, false, false));
+  EXPECT_DOUBLE_EQ(scroller_.target(), 0);
+
+  // A press on the track outside the thumb centres the thumb there, at once.
+  scroller_.set_content_height(1600);
+  scroller_.jump_to(0);
+  const double thumb = scroller_.thumb_length();
+  EXPECT_NEAR(thumb, 584.0 * 600 / 1600, 1e-9);
+  ASSERT_TRUE(scroller_.press(400));
+  EXPECT_DOUBLE_EQ(scroller_.grab_offset(), thumb / 2);
+  EXPECT_NEAR(scroller_.position(), (400 - thumb / 2) / (584 - thumb) * 1000, 1e-9);
+  EXPECT_EQ(scroller_.position(), scroller_.target());
+  scroller_.release();
+}

@@ -1530,4 +1530,11 @@
         <translation>Fr</translation>
     </message>
 </context>
+<context>
+    <name>InstalledVersionLabel</name>
+    <message>
+        <source>Installed: %1</source>
+        <translation>Installiert: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1530,4 +1530,11 @@
         <translation>Ven</translation>
     </message>
 </context>
+<context>
+    <name>InstalledVersionLabel</name>
+    <message>
+        <source>Installed: %1</source>
+        <translation>Installé : %1</translation>
+    </message>
+</context>
 </TS>

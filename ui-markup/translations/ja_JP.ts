@@ -1530,4 +1530,11 @@
         <translation>金</translation>
     </message>
 </context>
+<context>
+    <name>InstalledVersionLabel</name>
+    <message>
+        <source>Installed: %1</source>
+        <translation>インストール済み：%1</translation>
+    </message>
+</context>
 </TS>

@@ -1530,4 +1530,11 @@
         <translation>금</translation>
     </message>
 </context>
+<context>
+    <name>InstalledVersionLabel</name>
+    <message>
+        <source>Installed: %1</source>
+        <translation>설치됨: %1</translation>
+    </message>
+</context>
 </TS>

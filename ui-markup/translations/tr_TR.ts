@@ -1530,4 +1530,11 @@
         <translation>Cum</translation>
     </message>
 </context>
+<context>
+    <name>InstalledVersionLabel</name>
+    <message>
+        <source>Installed: %1</source>
+        <translation>Kurulu: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1530,4 +1530,11 @@
         <translation>周五</translation>
     </message>
 </context>
+<context>
+    <name>InstalledVersionLabel</name>
+    <message>
+        <source>Installed: %1</source>
+        <translation>已安装：%1</translation>
+    </message>
+</context>
 </TS>

@@ -1530,4 +1530,11 @@
         <translation>週五</translation>
     </message>
 </context>
+<context>
+    <name>InstalledVersionLabel</name>
+    <message>
+        <source>Installed: %1</source>
+        <translation>已安裝：%1</translation>
+    </message>
+</context>
 </TS>

@@ -104,6 +104,35 @@ std::expected<nlohmann::json, Error> projects(const Settings& settings,
   return get_json(settings, url_of(settings.mirror_base, {"v2", "projects"}, {{"ids", list}}));
 }
 
+std::expected<nlohmann::json, Error> project(const Settings& settings,
+                                             const std::string& project_id) {
+  auto url = url_of(settings.mirror_base, {"v2", "project", project_id});
+  if (!url) return std::unexpected(url.error());
+  auto reply = send(settings, shared::HttpRequest::get(std::move(*url)));
+  if (!reply) return std::unexpected(reply.error());
+  if (reply->status < 200 || reply->status > 299) {
+    return std::unexpected(
+        Error::http(shared::HttpError::from_status(reply->status, reply->url).message()));
+  }
+  auto body = reply->json();
+  if (!body) return std::unexpected(Error::http(body.error().message()));
+  return std::move(*body);
+}
+
+std::expected<nlohmann::json, Error> translations(const Settings& settings,
+                                                  const std::string& mirror_root,
+                                                  const std::vector<std::string>& ids) {
+  auto url = url_of(mirror_root, {"translate", "modrinth"});
+  if (!url) return std::unexpected(url.error());
+  auto request = shared::HttpRequest::post(std::move(*url));
+  request.json({{"project_ids", ids}});
+  auto reply = send(settings, request);
+  if (!reply) return std::unexpected(reply.error());
+  auto body = reply->json();
+  if (!body) return std::unexpected(Error::http(body.error().message()));
+  return std::move(*body);
+}
+
 std::expected<nlohmann::json, Error> team_members(const Settings& settings,
                                                   const std::string& team_id) {
   return get_json(settings, url_of(settings.official_base, {"v2", "team", team_id, "members"}));

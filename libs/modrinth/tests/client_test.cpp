@@ -124,3 +124,24 @@ TEST_F(ModrinthClient, ProjectVersionsSendsTheFiltersAndEncodesTheId) {
   EXPECT_EQ(mirror.requests().back().query.at("game_versions"), R"(["1.20.1"])");
   EXPECT_FALSE(mirror.requests().back().query.contains("featured"));
 }
+
+TEST_F(ModrinthClient, ProjectReadsOnlySuccessfulRepliesAndTranslationsPost) {
+  mirror.serve_json("/modrinth/v2/project/a b", {{"title", "A"}});
+  auto found = modrinth::project(settings, "a b");
+  ASSERT_TRUE(found) << found.error().message();
+  EXPECT_EQ((*found)["title"], "A");
+  EXPECT_EQ(mirror.requests().back().target, "/modrinth/v2/project/a%20b");
+  // A JSON error page is a failure, not an empty project.
+  mirror.serve_json("/modrinth/v2/project/gone", {{"error", "not_found"}}, 404);
+  auto gone = modrinth::project(settings, "gone");
+  ASSERT_FALSE(gone);
+  EXPECT_NE(gone.error().message().find("404"), std::string::npos) << gone.error().message();
+
+  mirror.serve_json("/translate/modrinth", json::array({{{"project_id", "x"}}}));
+  auto translated = modrinth::translations(settings, mirror.base_url(), {"x", "y"});
+  ASSERT_TRUE(translated) << translated.error().message();
+  EXPECT_TRUE(translated->is_array());
+  const auto sent = mirror.requests().back();
+  EXPECT_EQ(sent.method, "POST");
+  EXPECT_EQ(json::parse(sent.body), json({{"project_ids", {"x", "y"}}}));
+}

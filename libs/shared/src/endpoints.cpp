@@ -13,7 +13,7 @@ namespace {
 
 using Field = std::string Endpoints::*;
 
-constexpr std::array<std::pair<std::string_view, Field>, 23> kFields{{
+constexpr std::array<std::pair<std::string_view, Field>, 24> kFields{{
     {"version_meta", &Endpoints::version_meta},
     {"libraries", &Endpoints::libraries},
     {"assets", &Endpoints::assets},
@@ -37,6 +37,7 @@ constexpr std::array<std::pair<std::string_view, Field>, 23> kFields{{
     {"ravlet_releases", &Endpoints::ravlet_releases},
     {"minecraft_wiki", &Endpoints::minecraft_wiki},
     {"minecraft_wiki_zh", &Endpoints::minecraft_wiki_zh},
+    {"source_hosting", &Endpoints::source_hosting},
 }};
 
 }  // namespace

@@ -3,6 +3,7 @@
 // command palette and the world map.
 
 #include "global.hpp"
+#include "ui/widgets/markdown_view.hpp"
 
 namespace ui::globals {
 
@@ -10,8 +11,6 @@ class ContentOverlayBridge : public Global {
   Q_OBJECT
   PELMO_GLOBAL(ContentOverlayBridge)
   PELMO_IMAGE_PROPERTY(ContentOverlayBridge, selected_icon)
-  PELMO_LIST(MarkdownLine, detail_lines)
-  PELMO_PROPERTY(ContentOverlayBridge, QVariantList, detail_expanded, QVariantList())
   // The shown content page: "mods", "resourcepacks", "saves", "screenshots",
   // "packs"; "" while the overlay is closed.
   PELMO_PROPERTY(ContentOverlayBridge, QString, kind, QString())
@@ -45,6 +44,33 @@ class ContentOverlayBridge : public Global {
   PELMO_PROPERTY(ContentOverlayBridge, qreal, download_done, 0.0)
   PELMO_PROPERTY(ContentOverlayBridge, qreal, download_total, 0.0)
   PELMO_PROPERTY(ContentOverlayBridge, QString, download_text, QString())
+  // The shown project, as its detail arrives.
+  PELMO_PROPERTY(ContentOverlayBridge, QString, detail_project_id, QString())
+  PELMO_PROPERTY(ContentOverlayBridge, bool, detail_loading, false)
+  PELMO_PROPERTY(ContentOverlayBridge, bool, detail_is_mod, false)
+  PELMO_PROPERTY(ContentOverlayBridge, bool, detail_is_modrinth, false)
+  PELMO_PROPERTY(ContentOverlayBridge, QString, detail_title, QString())
+  PELMO_IMAGE_PROPERTY(ContentOverlayBridge, detail_icon)
+  PELMO_PROPERTY(ContentOverlayBridge, QString, detail_summary, QString())
+  PELMO_PROPERTY(ContentOverlayBridge, QString, detail_downloads, QString())
+  PELMO_PROPERTY(ContentOverlayBridge, QString, detail_followers, QString())
+  PELMO_PROPERTY(ContentOverlayBridge, bool, detail_has_followers, false)
+  PELMO_PROPERTY(ContentOverlayBridge, QString, detail_source_url, QString())
+  PELMO_PROPERTY(ContentOverlayBridge, QString, detail_source_label, QString())
+  PELMO_PROPERTY(ContentOverlayBridge, bool, detail_source_is_github, false)
+  PELMO_PROPERTY(ContentOverlayBridge, QString, detail_body, QString())
+  PELMO_LIST(GalleryImage, detail_gallery)
+  // The installed-state check and its outcome.
+  PELMO_PROPERTY(ContentOverlayBridge, bool, detail_checking, false)
+  PELMO_PROPERTY(ContentOverlayBridge, bool, detail_installed, false)
+  PELMO_PROPERTY(ContentOverlayBridge, QString, detail_installed_version, QString())
+  // The rendered description: its rows for MarkdownView, one open flag per
+  // row, its height, the code font and the link under the pointer.
+  Q_PROPERTY(QAbstractItemModel* detail_body_rows READ detail_body_rows_model CONSTANT)
+  PELMO_PROPERTY(ContentOverlayBridge, QVariantList, detail_section_open, QVariantList())
+  PELMO_PROPERTY(ContentOverlayBridge, qreal, detail_body_height, 0.0)
+  PELMO_PROPERTY(ContentOverlayBridge, QString, detail_code_font, QStringLiteral("monospace"))
+  PELMO_PROPERTY(ContentOverlayBridge, QString, detail_hovered_link, QString())
   PELMO_CALLBACK1(void, select_source, QString)
   PELMO_CALLBACK1(void, select_entry, int)
   PELMO_CALLBACK0(void, select_next)
@@ -63,10 +89,15 @@ class ContentOverlayBridge : public Global {
   PELMO_CALLBACK0(void, remove_file)
   PELMO_CALLBACK0(void, install_project)
   PELMO_CALLBACK1(void, detail_width_changed, double)
-  PELMO_CALLBACK1(void, details_toggled, QString)
+  PELMO_CALLBACK1(void, details_toggled, int)
 
  public:
   using Global::Global;
+  widgets::MarkdownLineModel& detail_body_rows() { return detail_body_rows_; }
+  QAbstractItemModel* detail_body_rows_model() { return &detail_body_rows_; }
+
+ private:
+  widgets::MarkdownLineModel detail_body_rows_{this};
 };
 
 class ContentSearchBridge : public Global {

@@ -301,118 +301,17 @@ struct FilterGroup {
   bool operator==(const FilterGroup&) const = default;
 };
 
-// One drawing primitive of a laid-out markdown line, relative to the line.
-struct MarkdownItem {
+// One picture of a project's gallery: `aspect` is its width / height.
+struct GalleryImage {
   Q_GADGET
-  Q_PROPERTY(bool filled MEMBER filled)
-  Q_PROPERTY(bool italic MEMBER italic)
-  Q_PROPERTY(int font_weight MEMBER font_weight)
-  Q_PROPERTY(bool monospace MEMBER monospace)
-  Q_PROPERTY(bool link_underline MEMBER link_underline)
-  Q_PROPERTY(QString border_role MEMBER border_role)
-  Q_PROPERTY(float border_width MEMBER border_width)
-  Q_PROPERTY(QString color_role MEMBER color_role)
-  Q_PROPERTY(float font_size MEMBER font_size)
-  Q_PROPERTY(float height MEMBER height)
-  Q_PROPERTY(QString kind MEMBER kind)
-  Q_PROPERTY(QString link MEMBER link)
-  Q_PROPERTY(QString link_target MEMBER link_target)
-  Q_PROPERTY(float radius MEMBER radius)
-  Q_PROPERTY(float underline_y MEMBER underline_y)
-  Q_PROPERTY(QString text MEMBER text)
-  Q_PROPERTY(float width MEMBER width)
-  Q_PROPERTY(float x MEMBER x)
-  Q_PROPERTY(float y MEMBER y)
- public:
-  bool filled = false;
-  bool italic = false;
-  int font_weight = 400;
-  bool monospace = false;
-  bool link_underline = false;
-  QString border_role;
-  float border_width = 0;
-  QString color_role;
-  float font_size = 0;
-  float height = 0;
-  QString kind;  // "text" or "rect"
-  QString link;
-  QString link_target;
-  float radius = 0;
-  float underline_y = 0;
-  QString text;
-  float width = 0;
-  float x = 0;
-  float y = 0;
-  bool operator==(const MarkdownItem&) const = default;
-};
-
-struct MarkdownImage {
-  Q_GADGET
-  Q_PROPERTY(QString alt MEMBER alt)
   Q_PROPERTY(QImage image MEMBER image)
-  Q_PROPERTY(float height MEMBER height)
-  Q_PROPERTY(QString link MEMBER link)
-  Q_PROPERTY(QString link_target MEMBER link_target)
-  Q_PROPERTY(float radius MEMBER radius)
-  Q_PROPERTY(float width MEMBER width)
-  Q_PROPERTY(float x MEMBER x)
-  Q_PROPERTY(float y MEMBER y)
+  Q_PROPERTY(float aspect MEMBER aspect)
  public:
-  QString alt;
   QImage image;
-  float height = 0;
-  QString link;
-  QString link_target;
-  float radius = 0;
-  float width = 0;
-  float x = 0;
-  float y = 0;
-  bool operator==(const MarkdownImage&) const = default;
-};
-
-// One laid-out line (or details block) of a markdown text; `images` and
-// `items` hold MarkdownImage and MarkdownItem values.
-struct MarkdownLine {
-  Q_GADGET
-  Q_PROPERTY(int details MEMBER details)
-  Q_PROPERTY(float head_height MEMBER head_height)
-  Q_PROPERTY(float head_radius MEMBER head_radius)
-  Q_PROPERTY(float head_width MEMBER head_width)
-  Q_PROPERTY(float head_x MEMBER head_x)
-  Q_PROPERTY(float head_y MEMBER head_y)
-  Q_PROPERTY(float height MEMBER height)
-  Q_PROPERTY(float details_body_height MEMBER details_body_height)
-  Q_PROPERTY(QVariantList images MEMBER images)
-  Q_PROPERTY(QVariantList items MEMBER items)
-  Q_PROPERTY(float marker_size MEMBER marker_size)
-  Q_PROPERTY(float marker_x MEMBER marker_x)
-  Q_PROPERTY(float marker_y MEMBER marker_y)
-  Q_PROPERTY(float top MEMBER top)
- public:
-  int details = -1;  // negative: no details block
-  float head_height = 0;
-  float head_radius = 0;
-  float head_width = 0;
-  float head_x = 0;
-  float head_y = 0;
-  float height = 0;
-  float details_body_height = 0;
-  QVariantList images;
-  QVariantList items;
-  float marker_size = 0;
-  float marker_x = 0;
-  float marker_y = 0;
-  float top = 0;
-  bool operator==(const MarkdownLine&) const = default;
-};
-
-// One open flag per laid-out line of the details panel.
-struct ExpandedFlagRow {
-  Q_GADGET
-  Q_PROPERTY(bool open MEMBER open)
- public:
-  bool open = false;
-  bool operator==(const ExpandedFlagRow&) const = default;
+  float aspect = 1;
+  bool operator==(const GalleryImage& other) const {
+    return image.cacheKey() == other.image.cacheKey() && aspect == other.aspect;
+  }
 };
 
 struct SearchListRow {

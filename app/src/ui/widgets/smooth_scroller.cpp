@@ -156,6 +156,18 @@ double SmoothScroller::wheel_pixels(double pixel_delta, double angle_delta) cons
   return pixel_delta != 0 ? pixel_delta : angle_delta / 120 * 40;
 }
 
+bool SmoothScroller::sideways_wheel(double dx, double dy, bool precise, bool modifier) {
+  const bool horizontal = std::abs(dx) > std::abs(dy);
+  if (!horizontal && (precise || !modifier)) return false;
+  if (!(max_position() > 0)) return true;
+  if (precise) {
+    jump_to(position_ - dx);
+  } else {
+    set_target(std::clamp(target_ - 2 * (horizontal ? dx : dy), 0.0, max_position()));
+  }
+  return true;
+}
+
 void SmoothScroller::apply_pointer(double y) {
   double travel = track_length_ - thumb_length();
   if (!(max_position() > 0) || !(travel > 0)) return;

@@ -77,6 +77,11 @@ class SmoothScroller : public QObject {
   // The pixels a wheel event scrolls: its pixel delta when the device gives
   // one, else 40 px per 120 units of angle (one notch).
   Q_INVOKABLE double wheel_pixels(double pixel_delta, double angle_delta) const;
+  // A wheel on a strip that scrolls sideways: taken when the horizontal part
+  // is the larger one, or when a plain wheel comes with `modifier` (Control
+  // or Shift); a touchpad (`precise`) moves it directly, a wheel doubled and
+  // eased. Returns whether the event is taken (else the page scrolls).
+  Q_INVOKABLE bool sideways_wheel(double dx, double dy, bool precise, bool modifier);
   // Puts position and target at `value` within the range, without easing
   // (NaN gives 0).
   Q_INVOKABLE void jump_to(double value);

@@ -59,6 +59,16 @@ struct VersionParams {
 [[nodiscard]] std::expected<std::map<std::string, nlohmann::json>, Error> version_files(
     const Settings& settings, const std::vector<std::string>& hashes, const std::string& algorithm);
 
+// GET v2/project/<id> on the mirror: the project object. A reply whose status
+// is not 2xx is an `Http` error, so an error page is never read as a project.
+[[nodiscard]] std::expected<nlohmann::json, Error> project(const Settings& settings,
+                                                           const std::string& project_id);
+
+// POST <mirror>/translate/modrinth {"project_ids": [...]}: the mirror's
+// translated descriptions, the reply whole.
+[[nodiscard]] std::expected<nlohmann::json, Error> translations(
+    const Settings& settings, const std::string& mirror_root, const std::vector<std::string>& ids);
+
 // GET v2/projects?ids=[...]; the reply whole (an array of projects when it worked).
 [[nodiscard]] std::expected<nlohmann::json, Error> projects(const Settings& settings,
                                                             const std::vector<std::string>& ids);

@@ -33,6 +33,8 @@ struct Endpoints {
   std::string ravlet_releases = "https://github.com";     // its release downloads, second source
   std::string minecraft_wiki = "https://minecraft.wiki";  // version pages
   std::string minecraft_wiki_zh = "https://zh.minecraft.wiki";  // the same in Chinese
+  // The code-hosting site whose repository links are shown as "owner/repo".
+  std::string source_hosting = "https://github.com";
 
   bool operator==(const Endpoints&) const = default;
 };

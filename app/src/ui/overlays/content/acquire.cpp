@@ -1,4 +1,5 @@
 #include "ui/overlays/content/acquire.hpp"
+#include "ui/overlays/content/detail.hpp"
 
 #include <charconv>
 #include <chrono>
@@ -276,6 +277,7 @@ void install_project() {
         return;
       }
       lists::open_mods();
+      detail::check_installed();
     });
   });
 }

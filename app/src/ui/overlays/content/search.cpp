@@ -1,5 +1,9 @@
 #include "ui/overlays/content/search.hpp"
 
+#include <charconv>
+#include <cmath>
+
+#include "install/metadata.hpp"
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
@@ -7,6 +11,7 @@
 #include "ui/overlays/content/grid.hpp"
 #include "ui/overlays/content/services.hpp"
 #include "ui/overlays/content/wiring.hpp"
+#include "ui/services/app_config/language.hpp"
 
 namespace ui::overlays::content::search {
 
@@ -137,8 +142,12 @@ void show_results(const std::string& key, std::uint64_t page, std::vector<Search
   std::vector<ContentEntry> entries;
   entries.reserve(results.size());
   for (auto& result : results) entries.push_back(std::move(result.entry));
+  std::vector<std::string> ids;
+  for (const auto& entry : entries) ids.push_back(entry.key);
   grid::apply_list(kGridResults, std::move(entries));
   update_page_buttons();
+  apply_translations();
+  request_translations(state.platform, ids);
 }
 
 void update_page_buttons() {
@@ -177,9 +186,159 @@ void rebuild_filters() {
   bridge.set_version_group_index(version_group_index(state.content_kind));
   bridge.filter_groups().set_rows(std::move(groups));
   refresh_group_heights();
+  update_version_paging();
 }
 
-void refresh_group_heights() {}
+void refresh_group_heights() {
+  auto& state = overlay_state();
+  auto& model = globals::ContentSearchBridge::get().filter_groups();
+  const auto rows = model.rows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    auto group = rows[i];
+    float height = kVersionGroupHeight;
+    if (!group.is_version_strip) {
+      std::vector<std::string> values;
+      for (const auto& entry : group.values) {
+        values.push_back(entry.value<models::FilterValue>().value.toStdString());
+      }
+      height = chip_flow_height(state, values);
+    }
+    // Sub-pixel changes while chips appear do not relayout the panel.
+    if (std::abs(height - group.height) < 0.5f) continue;
+    group.height = height;
+    model.set_row(static_cast<int>(i), std::move(group));
+  }
+}
+
+void update_version_paging() {
+  const auto& state = overlay_state();
+  auto& bridge = globals::ContentSearchBridge::get();
+  bridge.set_page(static_cast<int>(state.version_page));
+  bridge.set_page_count(static_cast<int>(version_page_count(state)));
+  bridge.set_version_offset(version_offset(state));
+}
+
+void on_next_version_page() {
+  auto& state = overlay_state();
+  const auto count = version_page_count(state);
+  state.version_page = std::min(state.version_page + 1, count > 0 ? count - 1 : 0);
+  update_version_paging();
+}
+
+void on_previous_version_page() {
+  auto& state = overlay_state();
+  if (state.version_page > 0) --state.version_page;
+  update_version_paging();
+}
+
+void on_list_scrolled(const std::string& value, float width) {
+  auto& state = overlay_state();
+  const auto [offset_stale, heights_stale] = note_chip_width(state, value, width);
+  if (offset_stale) globals::ContentSearchBridge::get().set_version_offset(version_offset(state));
+  if (heights_stale) refresh_group_heights();
+}
+
+void request_translations(std::uint8_t platform, const std::vector<std::string>& ids) {
+  const auto locale = ::ui::services::app_config::ui_locale_for(
+      globals::SettingsBridge::get().language().toStdString());
+  if (!locale.starts_with("zh")) return;
+  auto wanted = untranslated_ids(overlay_state(), platform, ids);
+  if (wanted.empty()) return;
+  const auto& svc = services();
+  support::runtime::spawn_blocking_task([wanted = std::move(wanted), platform,
+                                         svc](std::stop_token) {
+    std::expected<nlohmann::json, std::string> reply;
+    if (platform == kCurseForge) {
+      nlohmann::json numbers = nlohmann::json::array();
+      for (const auto& id : wanted) {
+        std::uint64_t number = 0;
+        const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), number);
+        if (ec == std::errc() && end == id.data() + id.size()) numbers.push_back(number);
+      }
+      auto sent = curseforge::send_json(*svc.http, svc.endpoints.mcim_mirror, "POST",
+                                        {"translate", "curseforge"},
+                                        nlohmann::json{{"modids", numbers}}, std::nullopt);
+      if (sent) {
+        reply = std::move(*sent);
+      } else {
+        reply = std::unexpected(sent.error().message());
+      }
+    } else {
+      auto sent = modrinth::translations(svc.modrinth(), svc.endpoints.mcim_mirror, wanted);
+      if (sent) {
+        reply = std::move(*sent);
+      } else {
+        reply = std::unexpected(sent.error().message());
+      }
+    }
+    if (!reply) {
+      logging::warn(kSearchTarget, "failed to fetch the translated descriptions: {}",
+                    reply.error());
+      return;
+    }
+    auto pairs = read_translations(*reply);
+    if (pairs.empty()) return;
+    support::ui::post(
+        svc.window, [pairs = std::move(pairs), platform] { store_translations(pairs, platform); });
+  });
+}
+
+void store_translations(const std::vector<std::pair<std::string, std::string>>& pairs,
+                        std::uint8_t platform) {
+  auto& state = overlay_state();
+  for (const auto& [id, text] : pairs) state.translations[translation_key(platform, id)] = text;
+  apply_translations();
+}
+
+void apply_translations() {
+  const auto& state = overlay_state();
+  auto& model = globals::ContentOverlayBridge::get().results_rows();
+  const auto rows = model.rows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    auto found =
+        state.translations.find(translation_key(state.platform, rows[i].key.toStdString()));
+    if (found == state.translations.end()) continue;
+    const auto text = q(found->second);
+    if (text == rows[i].description) continue;
+    auto row = rows[i];
+    row.description = text;
+    model.set_row(static_cast<int>(i), std::move(row));
+  }
+  auto& bridge = globals::ContentOverlayBridge::get();
+  auto summary = state.translations.find(
+      translation_key(state.platform, bridge.detail_project_id().toStdString()));
+  if (summary != state.translations.end()) bridge.set_detail_summary(q(summary->second));
+}
+
+void ensure_version_list() {
+  auto& state = overlay_state();
+  if (!state.available_versions.empty()) {
+    state.version_page = page_of_selected_version(state);
+    return;
+  }
+  const auto& svc = services();
+  support::runtime::spawn_blocking_task([svc](std::stop_token) {
+    auto manifest = install::version_manifest(*svc.http, svc.endpoints);
+    if (!manifest) {
+      logging::warn(kSearchTarget,
+                    "failed to fetch the Minecraft version list for the version filter: {}",
+                    manifest.error().message());
+      return;
+    }
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& info : manifest->versions) entries.emplace_back(info.id, info.type);
+    support::ui::post(svc.window, [versions = release_versions(entries)]() mutable {
+      store_versions(std::move(versions));
+    });
+  });
+}
+
+void store_versions(std::vector<std::string> versions) {
+  auto& state = overlay_state();
+  state.available_versions = std::move(versions);
+  state.version_page = page_of_selected_version(state);
+  rebuild_filters();
+}
 
 void on_search() {
   overlay_state().query = globals::ContentSearchBridge::get().query().toStdString();
@@ -203,6 +362,11 @@ void register_handlers() {
   bridge.on_search([] { on_search(); });
   bridge.on_go_to_page([](int page) { on_go_to_page(page); });
   bridge.on_toggle_filter([](const QString& value) { on_toggle_filter(value.toStdString()); });
+  bridge.on_next_page([] { on_next_version_page(); });
+  bridge.on_previous_page([] { on_previous_version_page(); });
+  bridge.on_list_scrolled([](const QString& value, double width) {
+    on_list_scrolled(value.toStdString(), static_cast<float>(width));
+  });
 }
 
 }  // namespace ui::overlays::content::search

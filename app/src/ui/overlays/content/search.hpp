@@ -33,7 +33,25 @@ void update_page_buttons();
 std::pair<std::uint64_t, std::uint64_t> current_page(const ContentOverlayState& state);
 
 void rebuild_filters();
-void refresh_group_heights();  // the chip layout's; nothing to do while it is absent
+// Recomputes every filter group's height from the measured chip widths.
+void refresh_group_heights();
+
+// The version strip: its page, page count and offset, the page buttons and
+// the chips' width reports.
+void update_version_paging();
+void on_next_version_page();
+void on_previous_version_page();
+void on_list_scrolled(const std::string& value, float width);
+
+// Translated summaries, asked for only while the UI is Chinese.
+void request_translations(std::uint8_t platform, const std::vector<std::string>& ids);
+void store_translations(const std::vector<std::pair<std::string, std::string>>& pairs,
+                        std::uint8_t platform);
+void apply_translations();
+
+// The release versions of the version filter, fetched once.
+void ensure_version_list();
+void store_versions(std::vector<std::string> versions);
 
 void on_search();
 void on_go_to_page(int page);

@@ -1,6 +1,7 @@
 #include "ui/overlays/content/search_rules.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "shared/text.hpp"
@@ -506,6 +507,121 @@ std::vector<std::uint32_t> version_parts(std::string_view version) {
     start = dot + 1;
   }
   return parts;
+}
+
+float chip_flow_height(const ContentOverlayState& state, const std::vector<std::string>& values) {
+  const float available = std::max(static_cast<float>(state.grid_width) - kChipReservedWidth, 0.0f);
+  int lines = 1;
+  float x = 0;
+  for (const auto& value : values) {
+    auto found = state.chip_widths.find(value);
+    const float w = found == state.chip_widths.end() ? 0.0f : found->second;
+    if (x > 0 && x + kChipGap + w > available) {
+      ++lines;
+      x = w;
+    } else {
+      x += w + (x > 0 ? kChipGap : 0.0f);
+    }
+  }
+  return kChipLineHeight * static_cast<float>(lines) + kChipGap * static_cast<float>(lines - 1);
+}
+
+float version_offset(const ContentOverlayState& state) {
+  const auto end = std::min<std::uint64_t>(state.version_chip_widths.size(),
+                                           state.version_page * kVersionsPerPage);
+  float offset = 0;
+  for (std::uint64_t i = 0; i < end; ++i) offset += state.version_chip_widths[i] + kChipGap;
+  return offset;
+}
+
+std::uint64_t version_page_count(const ContentOverlayState& state) {
+  return (state.available_versions.size() + kVersionsPerPage - 1) / kVersionsPerPage;
+}
+
+std::uint64_t page_of_selected_version(const ContentOverlayState& state) {
+  if (state.selected_versions.empty()) return 0;
+  const auto& versions = state.available_versions;
+  auto found = std::find(versions.begin(), versions.end(), state.selected_versions.front());
+  if (found == versions.end()) return 0;
+  return static_cast<std::uint64_t>(found - versions.begin()) / kVersionsPerPage;
+}
+
+std::pair<bool, bool> note_chip_width(ContentOverlayState& state, const std::string& value,
+                                      float width) {
+  bool offset_stale = false;
+  const auto& versions = state.available_versions;
+  if (auto found = std::find(versions.begin(), versions.end(), value); found != versions.end()) {
+    const auto index = static_cast<std::size_t>(found - versions.begin());
+    if (state.version_chip_widths.size() < index + 1) state.version_chip_widths.resize(index + 1);
+    const float old = state.version_chip_widths[index];
+    state.version_chip_widths[index] = width;
+    offset_stale = width != old && index < (state.version_page + 1) * kVersionsPerPage;
+  }
+  auto [slot, inserted] = state.chip_widths.try_emplace(value, width);
+  bool changed = inserted;
+  if (!inserted && slot->second != width) {
+    slot->second = width;
+    changed = true;
+  }
+  return {offset_stale, changed};
+}
+
+std::string translation_key(std::uint8_t platform, std::string_view id) {
+  return std::string(platform_id(platform)) + ":" + std::string(id);
+}
+
+std::vector<std::string> untranslated_ids(const ContentOverlayState& state, std::uint8_t platform,
+                                          const std::vector<std::string>& ids) {
+  std::vector<std::string> kept;
+  for (const auto& id : ids) {
+    if (id.empty() || state.translations.contains(translation_key(platform, id))) continue;
+    if (std::find(kept.begin(), kept.end(), id) != kept.end()) continue;
+    kept.push_back(id);
+  }
+  return kept;
+}
+
+std::vector<std::pair<std::string, std::string>> read_translations(const nlohmann::json& reply) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  if (!reply.is_array()) return pairs;
+  for (const auto& entry : reply) {
+    if (!entry.is_object()) continue;
+    std::string id;
+    if (auto p = entry.find("project_id"); p != entry.end() && p->is_string()) {
+      id = p->get<std::string>();
+    } else if (auto m = entry.find("modid"); m != entry.end() && m->is_number_unsigned()) {
+      id = std::to_string(m->get<std::uint64_t>());
+    }
+    auto t = entry.find("translated");
+    if (id.empty() || t == entry.end() || !t->is_string() || t->get<std::string>().empty())
+      continue;
+    pairs.emplace_back(std::move(id), t->get<std::string>());
+  }
+  return pairs;
+}
+
+std::vector<std::string> release_versions(
+    const std::vector<std::pair<std::string, std::string>>& entries) {
+  struct Entry {
+    std::string id;
+    std::array<std::uint32_t, 3> key{};
+  };
+  std::vector<Entry> releases;
+  for (const auto& [id, type] : entries) {
+    if (type != "release") continue;
+    Entry entry{id, {}};
+    const auto parts = version_parts(id);
+    for (std::size_t i = 0; i < 3 && i < parts.size(); ++i) entry.key[i] = parts[i];
+    releases.push_back(std::move(entry));
+  }
+  std::stable_sort(releases.begin(), releases.end(),
+                   [](const Entry& a, const Entry& b) { return a.key > b.key; });
+  std::vector<std::string> out;
+  for (auto& entry : releases) {
+    if (!out.empty() && out.back() == entry.id) continue;
+    out.push_back(std::move(entry.id));
+  }
+  return out;
 }
 
 }  // namespace ui::overlays::content::search

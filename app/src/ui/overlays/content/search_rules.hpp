@@ -107,4 +107,35 @@ void apply_instance_defaults(ContentOverlayState& state, const std::string& list
 // (0 when a part does not read as one).
 std::vector<std::uint32_t> version_parts(std::string_view version);
 
+// The chip layout of the filter panel and the paged version strip.
+inline constexpr float kChipLineHeight = 20;
+inline constexpr float kChipGap = 6;
+inline constexpr float kChipReservedWidth = 110;
+inline constexpr float kVersionGroupHeight = 26;
+inline constexpr std::uint64_t kVersionsPerPage = 6;
+
+// Height of a group's chips, wrapped at the panel width.
+float chip_flow_height(const ContentOverlayState& state, const std::vector<std::string>& values);
+// How far the version row is shifted to start at the current page.
+float version_offset(const ContentOverlayState& state);
+std::uint64_t version_page_count(const ContentOverlayState& state);
+// The page holding the first selected version; 0 when there is none.
+std::uint64_t page_of_selected_version(const ContentOverlayState& state);
+// A chip's measured width: stored; returns (offset needs refreshing, heights
+// need refreshing).
+std::pair<bool, bool> note_chip_width(ContentOverlayState& state, const std::string& value,
+                                      float width);
+
+// Translated summaries: "modrinth:<id>" or "curseforge:<id>".
+std::string translation_key(std::uint8_t platform, std::string_view id);
+// The ids still to ask for: not empty, not translated yet, each once.
+std::vector<std::string> untranslated_ids(const ContentOverlayState& state, std::uint8_t platform,
+                                          const std::vector<std::string>& ids);
+// (project id, translated text) pairs of the mirror's reply, in order.
+std::vector<std::pair<std::string, std::string>> read_translations(const nlohmann::json& reply);
+
+// Release ids of a manifest's entries, newest first by number, each once.
+std::vector<std::string> release_versions(
+    const std::vector<std::pair<std::string, std::string>>& entries);
+
 }  // namespace ui::overlays::content::search

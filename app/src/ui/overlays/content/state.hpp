@@ -76,6 +76,8 @@ struct ContentOverlayState {
   std::uint8_t platform = kModrinth;
   std::uint8_t content_kind = kKindMods;
   std::map<std::string, float> chip_widths;
+  // Translated summaries by "platform:id"; only ever added to.
+  std::map<std::string, std::string> translations;
   std::uint64_t version_page = 0;
   std::int32_t grid_width = 0;
   std::int32_t grid_height = 0;

@@ -18,6 +18,8 @@
 #include "support/ui/post.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/acquire.hpp"
+#include "ui/overlays/content/body.hpp"
+#include "ui/overlays/content/detail.hpp"
 #include "ui/overlays/content/grid.hpp"
 #include "ui/overlays/content/icon.hpp"
 #include "ui/overlays/content/lists.hpp"
@@ -157,6 +159,7 @@ void select_source(const QString& source_text) {
                              : kGridResults);
     search::update_page_buttons();
     if (source == "modrinth" || source == "curseforge") {
+      search::ensure_version_list();
       search::rebuild_filters();
       search::run_search(1);
     } else if (state.content_kind == kKindMods) {
@@ -182,6 +185,7 @@ void browse_content_online() {
     bridge.set_kind(QStringLiteral("packs"));
     bridge.set_source(QStringLiteral("modrinth"));
     bridge.set_browse_kind(QStringLiteral("packs"));
+    search::ensure_version_list();
     search::rebuild_filters();
     grid::show_grid_kind(kGridResults);
     search::run_search(1);
@@ -201,14 +205,7 @@ void open_detail(const QString& key) {
   if (found == state.targets.end()) return;
   const auto* project = std::get_if<ProjectTarget>(&found->second);
   if (project == nullptr) return;
-  // The detail loader belongs to the details panel; until it is there the
-  // panel opens on what is known here.
-  state.detail = DetailTarget{project->id, {}, project->platform, state.content_kind};
-  ++state.detail_generation;
-  auto& bridge = ContentOverlayBridge::get();
-  bridge.set_detail_platform(
-      QString::fromStdString(std::string(search::platform_id(project->platform))));
-  bridge.set_detail_favorite(is_favorite(state, project->platform, project->id));
+  detail::open_project(project->platform, project->id);
 }
 
 void close_detail() {
@@ -238,6 +235,10 @@ void toggle_favorite(const QString& key) {
     } else {
       state.favorites.erase(favorite);
     }
+  }
+  if (state.detail && state.detail->project_id == project->id) {
+    ContentOverlayBridge::get().set_detail_favorite(
+        is_favorite(state, state.detail->platform, project->id));
   }
   grid::refresh_favorite_marks();
 }
@@ -420,6 +421,7 @@ void remove_file() {
   }
   lists::open_mods();
   bridge.set_detail_busy(false);
+  detail::check_installed();
 }
 
 void install(Services svc) {
@@ -455,6 +457,7 @@ void install(Services svc) {
   game.on_open_content([](const QString& kind) { open_content(kind); });
   game.on_browse_content_online([] { browse_content_online(); });
   search::register_handlers();
+  body::register_handlers();
   load_favorites();
 }
 

@@ -1,0 +1,371 @@
+#include "ui/overlays/content/body.hpp"
+
+#include <QFontDatabase>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "logging/log.hpp"
+#include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
+#include "ui/components/markdown/layout/blocks.hpp"
+#include "ui/components/markdown/layout/text.hpp"
+#include "ui/components/markdown/parse/html/html.hpp"
+#include "ui/components/markdown/parse/parse.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/icon.hpp"
+#include "ui/overlays/content/services.hpp"
+
+namespace ui::overlays::content::body {
+
+namespace {
+
+using globals::ContentOverlayBridge;
+
+QString role_name(md::ColorRole role) {
+  const auto name = md::to_name(role);
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+void collect_inline_urls(const md::Inlines& inlines, std::vector<std::string>& out);
+
+void collect_block_urls(const md::Blocks& blocks, std::vector<std::string>& out) {
+  for (const auto& block : blocks) {
+    std::visit(
+        [&](const auto& b) {
+          using T = std::decay_t<decltype(b)>;
+          if constexpr (std::is_same_v<T, md::blocks::Heading> ||
+                        std::is_same_v<T, md::blocks::Paragraph>) {
+            collect_inline_urls(b.inlines, out);
+          } else if constexpr (std::is_same_v<T, md::blocks::List>) {
+            for (const auto& item : b.items) collect_block_urls(item.blocks, out);
+          } else if constexpr (std::is_same_v<T, md::blocks::Quote> ||
+                               std::is_same_v<T, md::blocks::FootnoteDefinition>) {
+            collect_block_urls(b.blocks, out);
+          } else if constexpr (std::is_same_v<T, md::blocks::Table>) {
+            for (const auto& cell : b.header) collect_inline_urls(cell.inlines, out);
+            for (const auto& row : b.rows) {
+              for (const auto& cell : row) collect_inline_urls(cell.inlines, out);
+            }
+          } else if constexpr (std::is_same_v<T, md::blocks::Image>) {
+            out.push_back(b.url);
+          } else if constexpr (std::is_same_v<T, md::blocks::Details>) {
+            collect_inline_urls(b.summary, out);
+            collect_block_urls(b.body, out);
+          }
+        },
+        block.value);
+  }
+}
+
+void collect_inline_urls(const md::Inlines& inlines, std::vector<std::string>& out) {
+  for (const auto& node : inlines) {
+    std::visit(
+        [&](const auto& n) {
+          using T = std::decay_t<decltype(n)>;
+          if constexpr (std::is_same_v<T, md::inlines::Image>) {
+            out.push_back(n.url);
+          } else if constexpr (requires { n.children; }) {
+            collect_inline_urls(n.children, out);
+          }
+        },
+        node.value);
+  }
+}
+
+bool is_web_address(const std::string& url) {
+  return url.starts_with("http://") || url.starts_with("https://");
+}
+
+void create_state() {
+  auto& slot = thread_state();
+  if (slot) return;
+  DescriptionState state;
+  const QString family = choose_code_family(
+      QFontDatabase::families(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+  state.style.body_family = "Comfortaa Nunito";
+  state.style.monospace_family = family.toStdString();
+  slot = std::move(state);
+}
+
+QVariantList open_flags(const DescriptionState& state) {
+  QVariantList flags;
+  for (const auto& row : state.rows) {
+    if (!row.section) {
+      flags.append(false);
+      continue;
+    }
+    const auto id = static_cast<std::int32_t>(row.section->index);
+    auto remembered = std::find_if(state.section_states.begin(), state.section_states.end(),
+                                   [&](const auto& pair) { return pair.first == id; });
+    flags.append(remembered != state.section_states.end() ? remembered->second : row.section->open);
+  }
+  return flags;
+}
+
+void lay_out(DescriptionState& state) {
+  const double width =
+      std::isfinite(state.last_width) && state.last_width > 1 ? state.last_width : 1.0;
+  md::LayoutContext context;
+  context.style = state.style;
+  const auto& images = state.images;
+  context.images = [&images](const QString& url) -> std::optional<md::LoadedImage> {
+    auto found = images.find(url.toStdString());
+    if (found == images.end()) return std::nullopt;
+    return md::LoadedImage{found->second.image, found->second.width, found->second.height};
+  };
+  const double bottom = md::layout::layout_document(context, state.blocks, width);
+  state.height = md::layout::round64(bottom);
+  state.rows = build_rows(context.primitives, std::move(context.details), state.height);
+  state.items = std::move(context.primitives);
+  state.dirty = false;
+}
+
+}  // namespace
+
+std::optional<DescriptionState>& thread_state() {
+  thread_local std::optional<DescriptionState> state;
+  return state;
+}
+
+QString choose_code_family(const QStringList& installed, const QString& generic) {
+  for (const char* family :
+       {"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", "Ubuntu Mono"}) {
+    if (installed.contains(QString::fromLatin1(family), Qt::CaseInsensitive))
+      return QString::fromLatin1(family);
+  }
+  if (!generic.isEmpty()) return generic;
+  logging::warn(kBodyTarget, "no monospace family is registered; code will draw in the body face");
+  return QStringLiteral("monospace");
+}
+
+std::vector<LayoutRow> build_rows(const std::vector<md::LayoutPrimitive>& items,
+                                  std::vector<md::DetailsRegion> sections, double height) {
+  // Items are placed on a 1/64 grid; sections are compared on the same grid,
+  // or content that starts right below a section could slip into its row.
+  for (auto& section : sections) {
+    section.y = static_cast<float>(md::layout::round64(section.y));
+    section.end = static_cast<float>(md::layout::round64(section.end));
+  }
+  std::stable_sort(sections.begin(), sections.end(),
+                   [](const auto& a, const auto& b) { return a.y < b.y; });
+  std::vector<LayoutRow> rows;
+  std::size_t i = 0;
+  float previous_end = 0;
+  const std::size_t count = items.size();
+  for (const auto& section : sections) {
+    // A section inside another one is drawn by its outer section's row.
+    if (!rows.empty() && rows.back().section && section.y < previous_end) continue;
+    std::size_t j = i;
+    while (j < count && items[j].y + items[j].height <= section.y) ++j;
+    if (j > i) rows.push_back({i, j, previous_end, section.y - previous_end, std::nullopt});
+    std::size_t k = j;
+    while (k < count && items[k].y < section.end) ++k;
+    rows.push_back({j, k, section.y, section.end - section.y, section});
+    previous_end = section.end;
+    i = k;
+  }
+  if (i < count) {
+    rows.push_back({i, count, previous_end,
+                    std::max(static_cast<float>(height) - previous_end, 0.0f), std::nullopt});
+  }
+  return rows;
+}
+
+widgets::MarkdownLine to_line(const LayoutRow& row, const std::vector<md::LayoutPrimitive>& items) {
+  widgets::MarkdownLine line;
+  line.top = row.y;
+  line.height = row.height;
+  if (row.section) {
+    const auto& s = *row.section;
+    line.details = static_cast<int>(s.index);
+    line.head_x = s.x;
+    line.head_y = s.y;
+    line.head_width = s.width;
+    line.head_height = s.head_height;
+    line.head_radius = s.head_value;
+    line.marker_x = s.marker_x;
+    line.marker_y = s.marker_y;
+    line.marker_size = s.marker_size;
+    line.details_body_height = s.collapse_height;
+  }
+  for (std::size_t n = row.start; n < row.end && n < items.size(); ++n) {
+    const auto& p = items[n];
+    if (p.kind == md::PrimitiveKind::Image) {
+      widgets::MarkdownImage image;
+      image.alt = p.text;
+      image.image = p.image;
+      image.x = p.x;
+      image.y = p.y - row.y;
+      image.width = p.width;
+      image.height = p.height;
+      image.radius = p.radius;
+      image.link = p.link_id;
+      image.link_target = p.link_url;
+      line.images.append(image);
+      continue;
+    }
+    widgets::MarkdownItem item;
+    item.kind = p.kind == md::PrimitiveKind::Text ? QStringLiteral("text") : QStringLiteral("rect");
+    item.text = p.text;
+    item.x = p.x;
+    item.y = p.y - row.y;
+    item.width = p.width;
+    item.height = p.height;
+    item.font_size = p.size;
+    item.font_weight = p.weight;
+    item.italic = p.italic;
+    item.monospace = p.monospace;
+    item.filled = p.kind == md::PrimitiveKind::Text || p.filled;
+    item.radius = p.radius;
+    item.border_width = p.border;
+    item.color_role = role_name(p.role);
+    item.border_role = role_name(p.border_role);
+    item.link = p.link_id;
+    item.link_target = p.kind == md::PrimitiveKind::Rect ? p.link_url : QString();
+    item.link_underline = p.underlined;
+    item.underline_y = p.underline;
+    line.items.append(item);
+  }
+  return line;
+}
+
+std::vector<std::string> image_urls(const md::Blocks& blocks) {
+  std::vector<std::string> all;
+  collect_block_urls(blocks, all);
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  for (auto& url : all) {
+    if (!url.empty() && seen.insert(url).second) out.push_back(std::move(url));
+  }
+  return out;
+}
+
+void reset_document() {
+  auto& state = thread_state();
+  if (!state) return;
+  state->source.clear();
+  state->blocks = md::parse::parse_markdown("");
+  state->dirty = true;
+}
+
+void set_document(const std::string& source, bool is_html) {
+  create_state();
+  auto& state = *thread_state();
+  state.source = source;
+  state.blocks = is_html ? md::parse::html::parse_html(source) : md::parse::parse_markdown(source);
+  state.section_states.clear();
+  state.dirty = true;
+}
+
+void show_document() {
+  const auto& state = thread_state();
+  if (state && !(state->width <= 0)) {
+    render_description();
+  } else {
+    clear_description();
+  }
+}
+
+void render_description() {
+  auto& slot = thread_state();
+  if (!slot || slot->width <= 0) {
+    clear_description();
+    return;
+  }
+  auto& state = *slot;
+  if (state.dirty) lay_out(state);
+  std::vector<widgets::MarkdownLine> lines;
+  lines.reserve(state.rows.size());
+  for (const auto& row : state.rows) lines.push_back(to_line(row, state.items));
+  auto& bridge = ContentOverlayBridge::get();
+  bridge.set_detail_code_font(QString::fromStdString(state.style.monospace_family));
+  // Rows that did not change are not written, so their delegates stay.
+  bridge.detail_body_rows().set_rows(std::move(lines));
+  bridge.set_detail_section_open(open_flags(state));
+  bridge.set_detail_body_height(state.height);
+}
+
+void clear_description() {
+  auto& bridge = ContentOverlayBridge::get();
+  bridge.set_detail_hovered_link({});
+  bridge.set_detail_body_height(0);
+  bridge.detail_body_rows().set_rows({});
+  bridge.set_detail_section_open({});
+}
+
+void prefetch_images() {
+  const auto& state = thread_state();
+  if (!state) return;
+  std::vector<std::string> wanted;
+  for (auto& url : image_urls(state->blocks)) {
+    // Pictures come only from the web; other schemes are never fetched.
+    if (!is_web_address(url) || state->images.contains(url)) continue;
+    wanted.push_back(std::move(url));
+    if (wanted.size() == kMaxImageFetches) break;
+  }
+  if (wanted.empty()) return;
+  const auto& svc = services();
+  support::runtime::spawn_blocking_task(
+      [urls = std::move(wanted), cache = svc.http_cache, window = svc.window](std::stop_token) {
+        for (const auto& url : urls) {
+          auto pixels = icon::load_icon(url, cache);
+          support::ui::post(window, [url, pixels = std::move(pixels)]() mutable {
+            store_image(url, std::move(pixels));
+          });
+        }
+      });
+}
+
+void store_image(const std::string& url, std::optional<IconPixels> pixels) {
+  if (!pixels || pixels->width == 0 || pixels->height == 0) return;
+  auto& state = thread_state();
+  if (!state || state->images.contains(url)) return;
+  QImage image(pixels->rgba.data(), static_cast<int>(pixels->width),
+               static_cast<int>(pixels->height), QImage::Format_RGBA8888);
+  state->images.emplace(url, LoadedPicture{image.copy(), static_cast<double>(pixels->width),
+                                           static_cast<double>(pixels->height)});
+  state->dirty = true;
+  render_description();
+}
+
+void on_width_changed(double width) {
+  auto& state = thread_state();
+  if (!state) return;
+  if (std::abs(width - state->last_width) > 0.5 ||
+      std::isnan(width) != std::isnan(state->last_width)) {
+    state->last_width = width;
+    state->dirty = true;
+  }
+  if (!state->dirty) return;
+  state->width = width;
+  render_description();
+}
+
+void on_details_toggled(std::int32_t id) {
+  auto& state = thread_state();
+  auto& bridge = ContentOverlayBridge::get();
+  const auto& rows = bridge.detail_body_rows().rows();
+  auto found = std::find_if(rows.begin(), rows.end(),
+                            [&](const widgets::MarkdownLine& line) { return line.details == id; });
+  auto flags = bridge.detail_section_open();
+  const auto index = static_cast<qsizetype>(found - rows.begin());
+  if (!state || found == rows.end() || index >= flags.size()) {
+    logging::warn(kBodyTarget, "a <details> was toggled that the engine no longer has: {}", id);
+    return;
+  }
+  const bool open = !flags[index].toBool();
+  flags[index] = open;
+  std::erase_if(state->section_states, [&](const auto& pair) { return pair.first == id; });
+  state->section_states.emplace_back(id, open);
+  bridge.set_detail_section_open(flags);
+}
+
+void register_handlers() {
+  auto& bridge = ContentOverlayBridge::get();
+  bridge.on_detail_width_changed([](double width) { on_width_changed(width); });
+  bridge.on_details_toggled([](int id) { on_details_toggled(id); });
+}
+
+}  // namespace ui::overlays::content::body

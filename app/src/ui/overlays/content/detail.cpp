@@ -1,0 +1,298 @@
+#include "ui/overlays/content/detail.hpp"
+
+#include <QUrl>
+
+#include <charconv>
+#include <limits>
+
+#include "content/mods/remote/lookup.hpp"
+#include "content/mods/remote/project.hpp"
+#include "curseforge/client.hpp"
+#include "logging/log.hpp"
+#include "modrinth/client.hpp"
+#include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/body.hpp"
+#include "ui/overlays/content/icon.hpp"
+#include "ui/overlays/content/search.hpp"
+#include "ui/overlays/content/search_rules.hpp"
+#include "ui/overlays/content/state.hpp"
+#include "ui/overlays/content/wiring.hpp"
+
+namespace ui::overlays::content::detail {
+
+namespace {
+
+using globals::ContentOverlayBridge;
+using json = nlohmann::json;
+
+QString q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+std::string text_at(const json& object, const json::json_pointer& pointer) {
+  if (!object.is_object() || !object.contains(pointer)) return {};
+  const auto& value = object.at(pointer);
+  return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+std::string text_of(const json& object, const char* key) {
+  return text_at(object, json::json_pointer(std::string("/") + key));
+}
+
+const json& member(const json& object, const char* key) {
+  static const json null;
+  if (!object.is_object()) return null;
+  auto found = object.find(key);
+  return found == object.end() ? null : *found;
+}
+
+void fill_source(ProjectDetail& detail, std::string_view host, bool labelled) {
+  const auto label = source_label(detail.source_url, host);
+  detail.source_is_github = label.has_value();
+  detail.source_label = labelled && label ? *label : detail.source_url;
+}
+
+std::optional<IconPixels> load(const std::optional<std::string>& url, const Services& svc) {
+  if (!url) return std::nullopt;
+  return icon::load_icon(*url, svc.http_cache);
+}
+
+}  // namespace
+
+std::string count_text(const json& value) {
+  if (value.is_number_unsigned()) {
+    const auto n = value.get<std::uint64_t>();
+    if (n > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return {};
+    return std::to_string(n);
+  }
+  if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
+  return {};
+}
+
+std::string host_of(std::string_view address) {
+  const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+  return url.host().toStdString();
+}
+
+std::optional<std::string> source_label(std::string_view text, std::string_view host) {
+  const QString trimmed =
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+  const QUrl url(trimmed, QUrl::StrictMode);
+  if (!url.isValid() || url.isRelative() || url.host().isEmpty()) return std::nullopt;
+  if (url.host().toStdString() != host) return std::nullopt;
+  std::vector<QString> segments;
+  for (const auto& part : url.path(QUrl::FullyEncoded).split(u'/', Qt::SkipEmptyParts)) {
+    segments.push_back(part);
+  }
+  if (segments.size() < 2) return std::nullopt;
+  QString repo = segments[1];
+  if (repo.endsWith(QStringLiteral(".git"))) repo.chop(4);
+  return (segments[0] + u'/' + repo).toStdString();
+}
+
+std::optional<std::int64_t> curseforge_id(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty() || text.front() == '+') return std::nullopt;
+  std::int64_t value = 0;
+  const auto* end = text.data() + text.size();
+  const auto [stop, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+std::string curseforge_body(std::string_view html) {
+  // Descriptions that carry scripts or styles are not shown at all.
+  if (html.find("<script") != std::string_view::npos ||
+      html.find("<style") != std::string_view::npos) {
+    return {};
+  }
+  const auto first = html.find_first_not_of(" \t\n\r\f\v");
+  if (first == std::string_view::npos) return {};
+  const auto last = html.find_last_not_of(" \t\n\r\f\v");
+  return std::string(html.substr(first, last - first + 1));
+}
+
+ProjectDetail read_modrinth_project(const json& project, std::string_view host) {
+  ProjectDetail detail;
+  detail.title = text_of(project, "title");
+  if (member(project, "icon_url").is_string()) detail.icon_url = text_of(project, "icon_url");
+  detail.source_url = text_of(project, "source_url");
+  fill_source(detail, host, true);
+  if (const auto& gallery = member(project, "gallery"); gallery.is_array()) {
+    for (const auto& entry : gallery) {
+      if (member(entry, "url").is_string()) detail.gallery_urls.push_back(text_of(entry, "url"));
+    }
+  }
+  detail.downloads = count_text(member(project, "downloads"));
+  detail.followers = count_text(member(project, "followers"));
+  detail.has_followers =
+      project.is_object() && project.contains("followers") && !project.at("followers").is_null();
+  detail.summary = text_of(project, "description");
+  detail.body = text_of(project, "body");
+  return detail;
+}
+
+ProjectDetail read_curseforge_mod(const json& mod, const json& description, std::string_view host) {
+  ProjectDetail detail;
+  detail.source_url = text_at(mod, json::json_pointer("/links/sourceUrl"));
+  detail.body = curseforge_body(text_of(description, "data"));
+  detail.title = text_of(mod, "name");
+  if (mod.is_object() && mod.contains(json::json_pointer("/logo/url")) &&
+      mod.at(json::json_pointer("/logo/url")).is_string()) {
+    detail.icon_url = text_at(mod, json::json_pointer("/logo/url"));
+  }
+  fill_source(detail, host, false);
+  detail.downloads = count_text(member(mod, "downloadCount"));
+  const auto& thumbs = member(mod, "thumbsUpCount");
+  detail.followers = count_text(thumbs);
+  detail.has_followers = (thumbs.is_number_unsigned() && thumbs.get<std::uint64_t>() > 0) ||
+                         (thumbs.is_number_integer() && thumbs.get<std::int64_t>() > 0);
+  detail.summary = text_of(mod, "summary");
+  detail.body_is_html = true;
+  return detail;
+}
+
+DetailOutcome fetch_project(const Services& svc, const std::string& project_id,
+                            std::uint8_t platform, std::uint64_t generation) {
+  DetailOutcome out{project_id, std::string(), generation, platform};
+  const auto host = host_of(svc.endpoints.source_hosting);
+  ProjectDetail detail;
+  if (platform == kCurseForge) {
+    const auto id = curseforge_id(project_id);
+    if (!id) {
+      out.outcome = std::string("not a CurseForge mod id");
+      return out;
+    }
+    const auto settings = svc.curseforge();
+    auto mod = curseforge::get_mod(settings, *id);
+    if (!mod) {
+      out.outcome = mod.error().message();
+      return out;
+    }
+    auto description =
+        curseforge::request(settings, "GET", {"v1", "mods", std::to_string(*id), "description"},
+                            json{{"markup", true}});
+    if (!description) {
+      out.outcome = description.error().message();
+      return out;
+    }
+    detail = read_curseforge_mod(member(*mod, "data"), *description, host);
+  } else {
+    auto project = modrinth::project(svc.modrinth(), project_id);
+    if (!project) {
+      out.outcome = project.error().message();
+      return out;
+    }
+    detail = read_modrinth_project(*project, host);
+  }
+  detail.icon = load(detail.icon_url, svc);
+  for (const auto& url : detail.gallery_urls) {
+    if (auto pixels = load(url, svc)) detail.gallery.push_back(std::move(*pixels));
+  }
+  out.outcome = std::move(detail);
+  return out;
+}
+
+void open_project(std::uint8_t platform, const std::string& project_id) {
+  auto& state = overlay_state();
+  const auto generation = ++state.detail_generation;
+  state.detail = DetailTarget{project_id, {}, platform, state.content_kind};
+  auto& bridge = ContentOverlayBridge::get();
+  bridge.set_detail_platform(platform == kCurseForge ? QStringLiteral("curseforge")
+                                                     : QStringLiteral("modrinth"));
+  bridge.set_detail_project_id(q(project_id));
+  bridge.set_detail_loading(true);
+  bridge.set_detail_is_mod(state.content_kind == kKindMods);
+  bridge.set_detail_is_modrinth(platform == kModrinth);
+  bridge.set_detail_installed(false);
+  bridge.set_detail_installed_version({});
+  bridge.set_detail_favorite(false);
+  bridge.set_detail_body({});
+  body::clear_description();
+  body::reset_document();
+  bridge.detail_gallery().set_rows({});
+  const auto& svc = services();
+  support::runtime::spawn_blocking_task([svc, project_id, platform, generation](std::stop_token) {
+    auto outcome = fetch_project(svc, project_id, platform, generation);
+    support::ui::post(
+        svc.window, [outcome = std::move(outcome)]() mutable { show_project(std::move(outcome)); });
+  });
+}
+
+void show_project(DetailOutcome outcome) {
+  auto& state = overlay_state();
+  if (state.detail_generation != outcome.generation) return;
+  auto& bridge = ContentOverlayBridge::get();
+  bridge.set_detail_loading(false);
+  if (auto* error = std::get_if<std::string>(&outcome.outcome)) {
+    logging::error(kDetailTarget, "failed to load the detail panel: {}", *error);
+  } else {
+    auto& detail = std::get<ProjectDetail>(outcome.outcome);
+    bridge.set_detail_title(q(detail.title));
+    std::optional<QImage> image;
+    if (detail.icon) image = icon::icon_image(*detail.icon);
+    bridge.set_detail_icon(icon::placeholder_icon(image).value_or(QImage()));
+    bridge.set_detail_source_url(q(detail.source_url));
+    bridge.set_detail_source_label(q(detail.source_label));
+    bridge.set_detail_source_is_github(detail.source_is_github);
+    bridge.set_detail_downloads(q(detail.downloads));
+    bridge.set_detail_followers(q(detail.followers));
+    bridge.set_detail_has_followers(detail.has_followers);
+    bridge.set_detail_summary(q(detail.summary));
+    bridge.set_detail_body(q(detail.body));
+    body::set_document(detail.body, detail.body_is_html);
+    body::show_document();
+    std::vector<models::GalleryImage> gallery;
+    for (const auto& pixels : detail.gallery) {
+      auto [picture, aspect] = icon::aspect_image(pixels, icon::Cache::Icons);
+      if (picture.isNull()) continue;
+      gallery.push_back({picture, aspect});
+    }
+    bridge.detail_gallery().set_rows(std::move(gallery));
+  }
+  body::prefetch_images();
+  if (state.detail) {
+    bridge.set_detail_favorite(
+        wiring::is_favorite(state, state.detail->platform, state.detail->project_id));
+  }
+  check_installed();
+  search::request_translations(outcome.platform, {outcome.project_id});
+}
+
+void check_installed() {
+  auto& state = overlay_state();
+  if (!state.detail || state.detail->content_kind != kKindMods) return;
+  ContentOverlayBridge::get().set_detail_checking(true);
+  const auto& svc = services();
+  const auto platform = state.detail->platform == kCurseForge ? ::content::ModPlatform::CurseForge
+                                                              : ::content::ModPlatform::Modrinth;
+  support::runtime::spawn_blocking_task(
+      [svc, platform, id = state.detail->project_id,
+       dir = svc.instance_dir(state.instance_id)](std::stop_token) {
+        auto found = ::content::mods::remote::project_mods(
+            dir, svc.cache_dir, platform, id,
+            ::content::mods::remote::online_lookups(svc.modrinth(), svc.curseforge()));
+        InstalledState installed{id, std::move(found.mods), found.installed};
+        support::ui::post(svc.window, [installed = std::move(installed)]() mutable {
+          show_installed(std::move(installed));
+        });
+      });
+}
+
+void show_installed(InstalledState installed) {
+  auto& state = overlay_state();
+  auto& bridge = ContentOverlayBridge::get();
+  // A late check of an earlier project must not mark this one installed.
+  if (bridge.detail_project_id().toStdString() != installed.project_id) return;
+  if (state.detail && state.detail->project_id == installed.project_id) {
+    state.detail->installed_files = installed.files;
+  }
+  bridge.set_detail_checking(false);
+  bridge.set_detail_installed(installed.installed);
+  bridge.set_detail_installed_version(
+      installed.files.empty() ? QString() : q(installed.files.front().version.value_or("")));
+}
+
+}  // namespace ui::overlays::content::detail

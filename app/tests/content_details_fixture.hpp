@@ -1,0 +1,70 @@
+#pragma once
+// The project detail panel's controller in a temporary home, talking to the
+// fake platforms on loopback; shared by the controller and panel tests.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+
+#include "testing/fake_platforms.hpp"
+#include "testing/fixtures.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/body.hpp"
+#include "ui/overlays/content/state.hpp"
+#include "ui/overlays/content/wiring.hpp"
+#include "widget_gallery.hpp"
+
+class DetailsFixture : public ::testing::Test {
+ protected:
+  static constexpr int kWait = 10000;
+
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    namespace overlay = ui::overlays::content;
+    widget_gallery::app();
+    fs::create_directories(home_.root() / "instances" / "inst" / "mods");
+    overlay::overlay_state() = overlay::ContentOverlayState{};
+    overlay::overlay_state().instance_id = "inst";
+    overlay::body::thread_state().reset();
+    overlay::Services svc;
+    svc.window = &window_;
+    svc.instances_root = home_.root() / "instances";
+    svc.launcher_dir = home_.root() / "launcher";
+    svc.cache_dir = home_.root() / "cache";
+    svc.endpoints.mcim_mirror = platforms_.mirror.base_url();
+    svc.endpoints.modrinth_api = platforms_.modrinth.base_url();
+    svc.endpoints.curseforge_api = platforms_.curseforge.base_url();
+    svc.http = shared::make_http_client("0.0.0-test", false);
+    fs::create_directories(home_.root() / "http");
+    shared::http_cache::Options options;
+    options.address_allowed = [](const auto&) { return true; };
+    svc.http_cache =
+        std::make_shared<shared::http_cache::Cache>(home_.root() / "http", svc.http, options);
+    overlay::wiring::install(std::move(svc));
+    ui::globals::SettingsBridge::get().set_language(QStringLiteral("en_us"));
+    auto& b = bridge();
+    b.set_detail_busy(false);
+    b.set_download_total(0);
+    b.set_download_done(0);
+    b.set_download_text({});
+  }
+  void TearDown() override {
+    ui::overlays::content::services() = {};
+    ui::globals::GameViewBridge::get().on_open_content(nullptr);
+    ui::globals::GameViewBridge::get().on_browse_content_online(nullptr);
+    // Let tasks still running post into a loop that drops them.
+    QTest::qWait(50);
+  }
+
+  ui::globals::ContentOverlayBridge& bridge() { return ui::globals::ContentOverlayBridge::get(); }
+  bool loaded() {
+    return QTest::qWaitFor([&] { return !bridge().detail_loading(); }, kWait);
+  }
+
+  pelmo_testing::TempHome home_;
+  QObject window_;
+  pelmo_testing::FakePlatforms platforms_;
+};

@@ -1,0 +1,75 @@
+// The detail panel's description renderer on a generated 300 KB description
+// (tables, code, lists, 50 <details> sections) against a 3 KB one: the first
+// render (parse, layout, rows into the panel's model) and a relayout at a new
+// width. Prints both times and their ratio beside the size ratio (aim: at or
+// below it, so the cost grows no faster than the text).
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <string>
+
+#include "best_of.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/body.hpp"
+
+namespace body = ui::overlays::content::body;
+
+namespace {
+
+std::string description(std::size_t bytes) {
+  std::string text = "# Example Mod\n\n";
+  int section = 0;
+  while (text.size() < bytes) {
+    const std::string n = std::to_string(section);
+    text += "## Section " + n +
+            "\n\nThis mod adds **new machines** and *automation*. See the [wiki " + n +
+            "](https://example.com/wiki/" + n + ") or version `1." + n + "`.\n\n";
+    text += "- Item one with a longer explanation that wraps onto a second line\n- Item two\n\n";
+    text += "| Block | Hardness |\n|:--|--:|\n| Copper | 3.5 |\n| Steel | 5 |\n\n";
+    text += "```java\nclass Machine" + n + " {\n  void tick() { energy += 10; }\n}\n```\n\n";
+    if (section < 50) {
+      text += "<details><summary>Changelog " + n +
+              "</summary>\n\n- Fixed a crash\n- Added `speed`\n\n</details>\n\n";
+    }
+    ++section;
+  }
+  return text;
+}
+
+struct Times {
+  double first = 0, relayout = 0;
+};
+
+Times measure(const std::string& text) {
+  Times times;
+  double width = 700;
+  times.first = best_of(5, 1, [&] {
+    body::thread_state().reset();
+    body::set_document(text, false);
+    body::on_width_changed(width);
+  });
+  times.relayout = best_of(5, 1, [&] {
+    width = width == 500 ? 520 : 500;
+    body::on_width_changed(width);
+  });
+  return times;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
+  const std::string large = description(300 * 1024), small = description(3 * 1024);
+  const Times big = measure(large), little = measure(small);
+  const double size_ratio = double(large.size()) / double(small.size());
+  std::printf("descriptions: %zu and %zu bytes (size ratio %.1f)\n", large.size(), small.size(),
+              size_ratio);
+  std::printf("first render: %.2f ms vs %.3f ms, ratio %.1f\n", big.first * 1e3, little.first * 1e3,
+              big.first / little.first);
+  std::printf("relayout:     %.2f ms vs %.3f ms, ratio %.1f\n", big.relayout * 1e3,
+              little.relayout * 1e3, big.relayout / little.relayout);
+  return 0;
+}

@@ -1,0 +1,253 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+import "../../widgets"
+
+// One online project: its picture, title, facts and summary, the favourite
+// toggle and install actions, the description card and the gallery. It only
+// shows ContentOverlayBridge and raises its callbacks.
+Rectangle {
+    id: panel
+
+    // The page's visible height and scroll offset, for the description.
+    property real view_height: 0
+    property real scroll_offset: 0
+    // The panel's y in the scrolled page.
+    property real page_y: 0
+
+    readonly property color text_colour: Theme.faded(Theme.foreground, 10)
+    readonly property bool tracks: ContentOverlayBridge.detail_is_mod
+    readonly property bool checking: tracks && ContentOverlayBridge.detail_checking
+    readonly property bool installed: ContentOverlayBridge.detail_installed
+
+    objectName: "contentDetailsPanel"
+    color: "transparent"
+    implicitHeight: column.implicitHeight + 16
+    height: implicitHeight
+
+    ColumnLayout {
+        id: column
+        objectName: "detailsMainColumn"
+        x: 24
+        y: 8
+        width: Math.max(0, panel.width - 48)
+        spacing: 16
+
+        RowLayout {
+            objectName: "detailsHeader"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(88, text_column.implicitHeight)
+            spacing: 16
+
+            Rectangle {
+                objectName: "detailsIconFrame"
+                Layout.preferredWidth: 88
+                Layout.preferredHeight: 88
+                Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                radius: 12
+                color: Theme.surface0
+                border.width: 0
+                RoundedImage {
+                    objectName: "detailsIcon"
+                    anchors.fill: parent
+                    image: ContentOverlayBridge.detail_icon
+                    radius: 12
+                    Accessible.role: Accessible.Graphic
+                }
+            }
+
+            Item {
+                objectName: "detailsTextArea"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                ColumnLayout {
+                    id: text_column
+                    objectName: "detailsTextColumn"
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+
+                    Loader {
+                        objectName: "detailsTitleSlot"
+                        active: ContentOverlayBridge.detail_title !== ""
+                        visible: active
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 24
+                        sourceComponent: Text {
+                            objectName: "projectTitle"
+                            height: 24
+                            text: ContentOverlayBridge.detail_title
+                            textFormat: Text.PlainText
+                            font.pixelSize: 24
+                            font.weight: 600
+                            color: panel.text_colour
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.NoWrap
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                    }
+                    Flow {
+                        objectName: "detailsInfoRow"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 20
+                        spacing: 12
+                        Loader {
+                            active: ContentOverlayBridge.detail_source_url !== ""
+                            visible: active
+                            sourceComponent: SourceLinkRow {}
+                        }
+                        IconTextWidget {
+                            objectName: "detailsDownloads"
+                            icon: "download"
+                            text: ContentOverlayBridge.detail_downloads
+                            divider: ContentOverlayBridge.detail_source_url !== ""
+                            clickable: false
+                        }
+                        Loader {
+                            active: ContentOverlayBridge.detail_has_followers
+                            visible: active
+                            sourceComponent: FollowersRow {}
+                        }
+                    }
+                    Loader {
+                        objectName: "detailsSummarySlot"
+                        active: ContentOverlayBridge.detail_summary !== ""
+                        visible: active
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: item ? item.implicitHeight : 0
+                        sourceComponent: Text {
+                            objectName: "detailsSummary"
+                            width: text_column.width
+                            text: ContentOverlayBridge.detail_summary
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font.pixelSize: 14
+                            color: panel.text_colour
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "detailsActions"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 36
+            Layout.maximumHeight: 36
+            spacing: 8
+
+            Rectangle {
+                objectName: "detailsFavourite"
+                Layout.preferredWidth: 36
+                Layout.preferredHeight: 36
+                radius: 6
+                color: "#179299"
+                border.width: 0
+                Icon {
+                    objectName: "detailsHeart"
+                    x: 8
+                    y: 8
+                    name: ContentOverlayBridge.detail_favorite ? "heart" : "heart-outline"
+                    size: 20
+                    color: ContentOverlayBridge.detail_favorite ? Theme.red : "#ffffff"
+                }
+                MouseArea {
+                    objectName: "detailsFavouriteArea"
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: ContentOverlayBridge.toggle_favorite(ContentOverlayBridge.detail_project_id)
+                }
+            }
+            Loader {
+                objectName: "detailsBusySlot"
+                active: panel.checking
+                visible: active
+                Layout.preferredWidth: 120
+                Layout.preferredHeight: 36
+                sourceComponent: DownloadBusyIndicator {}
+            }
+            Loader {
+                objectName: "detailsRemoveSlot"
+                active: panel.tracks && !panel.checking && panel.installed
+                visible: active
+                Layout.preferredWidth: 120
+                Layout.preferredHeight: 36
+                sourceComponent: DetailsActionButton {
+                    objectName: "removeButton"
+                    text: qsTr("Remove")
+                    icon: "trash"
+                    background: Theme.surface0
+                    border_width: 1
+                    foreground: hovered ? Theme.red : "#ffffff"
+                    onClicked: ContentOverlayBridge.remove_file()
+                }
+            }
+            Loader {
+                objectName: "detailsDownloadSlot"
+                active: !panel.checking && !panel.installed
+                visible: active
+                Layout.preferredWidth: 120
+                Layout.preferredHeight: 36
+                sourceComponent: DetailsActionButton {
+                    objectName: "downloadButton"
+                    text: qsTr("Download")
+                    icon: "download"
+                    background: "#179299"
+                    border_width: 0
+                    foreground: "#ffffff"
+                    onClicked: ContentOverlayBridge.install_project()
+                }
+            }
+            Loader {
+                objectName: "detailsProgressSlot"
+                active: ContentOverlayBridge.detail_busy && ContentOverlayBridge.download_total > 0
+                visible: active
+                Layout.preferredWidth: 160
+                Layout.preferredHeight: 36
+                sourceComponent: DownloadProgress {}
+            }
+            Loader {
+                objectName: "detailsInstalledSlot"
+                active: ContentOverlayBridge.detail_installed_version !== ""
+                visible: active
+                Layout.preferredWidth: item ? item.implicitWidth : 0
+                Layout.preferredHeight: 36
+                sourceComponent: InstalledVersionLabel {}
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+
+        Loader {
+            id: body_slot
+            objectName: "detailsBodySlot"
+            active: ContentOverlayBridge.detail_body !== "" || ContentOverlayBridge.detail_is_modrinth
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: DetailsBody {
+                width: body_slot.width
+                view_height: panel.view_height
+                scroll_offset: panel.scroll_offset
+                card_y: panel.page_y + column.y + body_slot.y
+            }
+        }
+        Loader {
+            id: gallery_slot
+            objectName: "detailsGallerySlot"
+            active: ContentOverlayBridge.detail_gallery.count > 0
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: 252
+            sourceComponent: DetailsGallery {
+                width: gallery_slot.width
+                height: 252
+            }
+        }
+    }
+}
