@@ -53,6 +53,8 @@ Rectangle {
                     image: ContentOverlayBridge.detail_icon
                     radius: 12
                     Accessible.role: Accessible.Graphic
+                    // Not read out while the page that holds the panel is hidden.
+                    Accessible.ignored: !visible
                 }
             }
 
