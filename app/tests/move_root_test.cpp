@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "testing/fixtures.hpp"
 
 namespace {
@@ -15,22 +13,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace usecases::storage;
 
-void write(const fs::path& file, std::string_view text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
-std::string read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class MoveRoot : public ::testing::Test {
  protected:
   void SetUp() override {
     from_ = home_.root() / "old";
     to_ = home_.root() / "new";
-    write(from_ / "alpha" / "instance.toml", "name = \"alpha\"\n");
-    write(from_ / "alpha" / "mods" / "a.jar", std::string(70'000, 'x'));
+    pelmo_testing::write_file(from_ / "alpha" / "instance.toml", "name = \"alpha\"\n");
+    pelmo_testing::write_file(from_ / "alpha" / "mods" / "a.jar", std::string(70'000, 'x'));
     fs::create_symlink("alpha/mods/a.jar", from_ / "link.jar");
   }
   MoveHooks hooks(bool same_fs) {
@@ -49,7 +38,7 @@ class MoveRoot : public ::testing::Test {
 
 TEST_F(MoveRoot, ChecksRefuseNestedUnwritableAndTakenFolders) {
   EXPECT_EQ(check_move({from_, from_ / ".", {}}).value(), Plan::Same);
-  write(home_.root() / "a-file", "");
+  pelmo_testing::write_file(home_.root() / "a-file", "");
   struct Case {
     fs::path to;
     Error::Kind kind;
@@ -63,7 +52,7 @@ TEST_F(MoveRoot, ChecksRefuseNestedUnwritableAndTakenFolders) {
     ASSERT_FALSE(checked.has_value()) << c.to;
     EXPECT_EQ(checked.error().kind(), c.kind) << c.to;
   }
-  write(to_ / "alpha", "taken");
+  pelmo_testing::write_file(to_ / "alpha", "taken");
   auto taken = check_move({from_, to_, {}});
   ASSERT_FALSE(taken.has_value());
   EXPECT_EQ(taken.error().kind(), Error::Kind::EntryExists);
@@ -75,8 +64,8 @@ TEST_F(MoveRoot, CopiesAcrossFileSystemsKeepingLinksThenRemovesTheOld) {
     SCOPED_TRACE(same_fs);
     auto moved = move_root({from_, to_, {}}, hooks(same_fs));
     ASSERT_TRUE(moved.has_value()) << moved.error().text();
-    EXPECT_EQ(read(to_ / "alpha" / "instance.toml"), "name = \"alpha\"\n");
-    EXPECT_EQ(read(to_ / "alpha" / "mods" / "a.jar").size(), 70'000u);
+    EXPECT_EQ(pelmo_testing::read_file(to_ / "alpha" / "instance.toml"), "name = \"alpha\"\n");
+    EXPECT_EQ(pelmo_testing::read_file(to_ / "alpha" / "mods" / "a.jar").size(), 70'000u);
     EXPECT_TRUE(fs::is_symlink(to_ / "link.jar"));
     EXPECT_EQ(fs::read_symlink(to_ / "link.jar"), "alpha/mods/a.jar");
     EXPECT_TRUE(fs::is_empty(from_));
@@ -89,10 +78,10 @@ TEST_F(MoveRoot, CopiesAcrossFileSystemsKeepingLinksThenRemovesTheOld) {
 }
 
 TEST_F(MoveRoot, ALauncherRootKeepsItsLogsLocationsAndOtherRoots) {
-  write(from_ / "logs" / "pelmo-launcher.log", "line\n");
-  write(from_ / "locations.toml", "initialized = true\n");
-  write(from_ / "instances" / "beta" / "instance.toml", "");
-  write(from_ / "config.toml", "auto_update = true\n");
+  pelmo_testing::write_file(from_ / "logs" / "pelmo-launcher.log", "line\n");
+  pelmo_testing::write_file(from_ / "locations.toml", "initialized = true\n");
+  pelmo_testing::write_file(from_ / "instances" / "beta" / "instance.toml", "");
+  pelmo_testing::write_file(from_ / "config.toml", "auto_update = true\n");
   const auto request =
       move_request(RootKind::Launcher, from_, from_ / "minecraft", from_ / "instances", to_);
   ASSERT_TRUE(move_root(request, hooks(false)).has_value());
@@ -100,12 +89,12 @@ TEST_F(MoveRoot, ALauncherRootKeepsItsLogsLocationsAndOtherRoots) {
     EXPECT_TRUE(fs::exists(from_ / kept)) << kept;
     EXPECT_FALSE(fs::exists(to_ / kept)) << kept;
   }
-  EXPECT_EQ(read(to_ / "config.toml"), "auto_update = true\n");
+  EXPECT_EQ(pelmo_testing::read_file(to_ / "config.toml"), "auto_update = true\n");
   EXPECT_FALSE(fs::exists(from_ / "config.toml"));
 }
 
 TEST_F(MoveRoot, AFailureBeforeTheSwitchLeavesTheSourceAndNoCopy) {
-  write(from_ / "zeta" / "instance.toml", "z");
+  pelmo_testing::write_file(from_ / "zeta" / "instance.toml", "z");
   for (bool same_fs : {false, true}) {
     SCOPED_TRACE(same_fs);
     auto h = hooks(same_fs);
@@ -126,8 +115,8 @@ TEST_F(MoveRoot, AFailureBeforeTheSwitchLeavesTheSourceAndNoCopy) {
     EXPECT_EQ(moved.error().kind(), same_fs ? Error::Kind::Locations : Error::Kind::Copy);
     EXPECT_NE(moved.error().text().find(same_fs ? "read-only" : "disk on fire"), std::string::npos);
     EXPECT_TRUE(fs::is_empty(to_));
-    EXPECT_EQ(read(from_ / "alpha" / "instance.toml"), "name = \"alpha\"\n");
-    EXPECT_EQ(read(from_ / "zeta" / "instance.toml"), "z");
+    EXPECT_EQ(pelmo_testing::read_file(from_ / "alpha" / "instance.toml"), "name = \"alpha\"\n");
+    EXPECT_EQ(pelmo_testing::read_file(from_ / "zeta" / "instance.toml"), "z");
     EXPECT_TRUE(fs::is_symlink(from_ / "link.jar"));
   }
   EXPECT_EQ(recorded_, 0);
@@ -137,12 +126,12 @@ TEST(SameTree, ByteDifferencesAndLinkTargetsCount) {
   pelmo_testing::TempHome home;
   const fs::path a = home.root() / "a";
   const fs::path b = home.root() / "b";
-  write(a / "f", "one");
-  write(b / "f", "one");
+  pelmo_testing::write_file(a / "f", "one");
+  pelmo_testing::write_file(b / "f", "one");
   EXPECT_TRUE(same_tree(a, b).value());
-  write(b / "f", "two");
+  pelmo_testing::write_file(b / "f", "two");
   EXPECT_FALSE(same_tree(a, b).value());
-  write(b / "f", "one");
+  pelmo_testing::write_file(b / "f", "one");
   fs::create_symlink("f", a / "l");
   fs::create_symlink("g", b / "l");
   EXPECT_FALSE(same_tree(a, b).value());

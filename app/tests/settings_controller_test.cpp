@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <future>
 
 #include "config/file.hpp"
@@ -27,11 +26,6 @@ namespace fs = std::filesystem;
 namespace sv = ui::views::settings;
 using ui::globals::DialogFlags;
 using ui::globals::SettingsBridge;
-
-std::string read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class SettingsController : public ::testing::Test {
  protected:
@@ -132,7 +126,7 @@ TEST_F(SettingsController, KeystrokesSaveOnceAfterTheLastAndOnlyWhenChanged) {
   EXPECT_EQ(on_disk().launch.max_memory, 2048u);  // nothing written yet
   EXPECT_EQ(background_ + music_, 0);             // a keystroke reloads nothing
   fire();
-  EXPECT_NE(read(config_file_).find("max_memory = 4096"), std::string::npos);
+  EXPECT_NE(pelmo_testing::read_file(config_file_).find("max_memory = 4096"), std::string::npos);
 
   // The same record again: no timer, no write.
   fs::remove(config_file_);
@@ -203,7 +197,7 @@ TEST_F(SettingsController, BackgroundImageIsReplacedWholeOrKept) {
   pelmo_testing::write_file(home_.root() / "sky.png", "first");
   picked_image_ = (home_.root() / "sky.png").string();
   bridge().pick_background_image();
-  EXPECT_EQ(read(target), "first");
+  EXPECT_EQ(pelmo_testing::read_file(target), "first");
   EXPECT_EQ(bridge().background_image(), "background_image");
   EXPECT_EQ(timer_delays_.back(), 50);
   fire();
@@ -215,7 +209,7 @@ TEST_F(SettingsController, BackgroundImageIsReplacedWholeOrKept) {
   bridge().pick_background_image();
   picked_image_ = (home_.root() / "missing.png").string();
   bridge().pick_background_image();
-  EXPECT_EQ(read(target), "first");
+  EXPECT_EQ(pelmo_testing::read_file(target), "first");
   EXPECT_EQ(fs::last_write_time(target), stamp);
   EXPECT_FALSE(fs::exists(paths_.launcher_dir / ".background_image.partial"));
 
@@ -293,7 +287,7 @@ TEST_F(StorageMove, RestartNowMovesTheRootAndRecordsIt) {
   EXPECT_TRUE(bridge().storage_busy());
   ASSERT_TRUE(QTest::qWaitFor([&] { return restarts_ == 1; }, 10000));
   EXPECT_FALSE(bridge().storage_busy());
-  EXPECT_EQ(read(elsewhere() / "alpha" / "instance.toml"), "name = \"a\"\n");
+  EXPECT_EQ(pelmo_testing::read_file(elsewhere() / "alpha" / "instance.toml"), "name = \"a\"\n");
   EXPECT_FALSE(fs::exists(paths_.instances_dir / "alpha"));
   const auto locations = storage::locations::load();
   EXPECT_EQ(locations.instances, elsewhere());

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../../widgets"
 
 // One page of the column: its name in an 18 px band, 18 px above its
 // sections, which stand 16 apart, 8 px in from both sides.

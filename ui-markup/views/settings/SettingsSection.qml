@@ -1,7 +1,6 @@
 import QtQuick
 import Pelmo
 import "../../rows"
-import "../../widgets"
 
 // A section: its header (16 high, only with a title), 10 px above a card of
 // option rows 1 px apart, outlined with radius 8 above the rows.

@@ -1,7 +1,5 @@
 import QtQuick
 import Pelmo
-import "../../rows"
-import "../../widgets"
 import "../game"
 
 // The settings view: a fixed column of the eight pages on the left, and the
@@ -22,10 +20,10 @@ Rectangle {
     property real background_fade: view.phase === "shown" ? 40 : 100
     readonly property real content_width: pageArea.width
     readonly property real content_height: Math.max(view.height, pageColumn.implicitHeight)
-    readonly property alias max_scroll: scroller.max_position
-    readonly property alias scroll_position: scroller.position
-    readonly property alias current_section: scroller.current_section
-    readonly property alias at_end: scroller.at_end
+    readonly property real max_scroll: scroller.max_position
+    readonly property real scroll_position: scroller.position
+    readonly property int current_section: scroller.current_section
+    readonly property bool at_end: scroller.at_end
     property bool data_storage_expanded: false
     property bool advanced_launch_expanded: false
     property bool java_runtimes_expanded: false

@@ -239,15 +239,20 @@ OptionSectionState OptionRowsModel::evaluate_section(int index) const {
                             .section_index = index};
 }
 
+// The rows of `source` whose `role` holds `value`; a child of `owner`.
+static QSortFilterProxyModel* rows_where(QObject* owner, QAbstractItemModel* source,
+                                         const QByteArray& role, std::size_t value) {
+  auto* filter = new QSortFilterProxyModel(owner);
+  filter->setSourceModel(source);
+  filter->setFilterRole(source->roleNames().key(role));
+  filter->setFilterRegularExpression(QRegularExpression(QStringLiteral("^%1$").arg(value)));
+  return filter;
+}
+
 QAbstractItemModel* OptionRowsModel::section_rows(int section) {
   if (section < 0 || section >= static_cast<int>(specs_.sections.size())) return nullptr;
   while (static_cast<int>(section_filters_.size()) <= section) {
-    auto* filter = new QSortFilterProxyModel(this);
-    filter->setSourceModel(&rows_);
-    filter->setFilterRole(rows_.roleNames().key("section"));
-    filter->setFilterRegularExpression(
-        QRegularExpression(QStringLiteral("^%1$").arg(section_filters_.size())));
-    section_filters_.push_back(filter);
+    section_filters_.push_back(rows_where(this, &rows_, "section", section_filters_.size()));
   }
   return section_filters_[static_cast<std::size_t>(section)];
 }
@@ -255,12 +260,7 @@ QAbstractItemModel* OptionRowsModel::section_rows(int section) {
 QAbstractItemModel* OptionRowsModel::page_sections(int page) {
   if (page < 0 || page > 64) return nullptr;
   while (static_cast<int>(page_filters_.size()) <= page) {
-    auto* filter = new QSortFilterProxyModel(this);
-    filter->setSourceModel(&sections_);
-    filter->setFilterRole(sections_.roleNames().key("page"));
-    filter->setFilterRegularExpression(
-        QRegularExpression(QStringLiteral("^%1$").arg(page_filters_.size())));
-    page_filters_.push_back(filter);
+    page_filters_.push_back(rows_where(this, &sections_, "page", page_filters_.size()));
   }
   return page_filters_[static_cast<std::size_t>(page)];
 }
