@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>AccountAddDialog</name>
+    <message>
+        <source>Microsoft sign-in is not set up in this build (no application id)</source>
+        <translation>Microsoft sign-in is not set up in this build (no application id)</translation>
+    </message>
+</context>
+<context>
     <name>AccountButton</name>
     <message>
         <source>Switch account</source>
@@ -101,27 +108,55 @@
 <context>
     <name>AddAccountDialog</name>
     <message>
-        <source>Sign in with Microsoft</source>
-        <translation>Sign in with Microsoft</translation>
+        <source>Sign in</source>
+        <translation>Sign in</translation>
     </message>
     <message>
-        <source>Sign in to an authentication server</source>
-        <translation>Sign in to an authentication server</translation>
+        <source>Microsoft</source>
+        <translation>Microsoft</translation>
     </message>
     <message>
-        <source>Offline account</source>
-        <translation>Offline account</translation>
+        <source>External</source>
+        <translation>External</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserSignInPanel</name>
+    <message>
+        <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
+        <translation>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </translation>
+    </message>
+    <message>
+        <source>copy the link</source>
+        <translation>copy the link</translation>
+    </message>
+    <message>
+        <source> and paste it into the browser. To finish signing in on another device, </source>
+        <translation> and paste it into the browser. To finish signing in on another device, </translation>
+    </message>
+    <message>
+        <source>use a device code</source>
+        <translation>use a device code</translation>
+    </message>
+    <message>
+        <source> instead.</source>
+        <translation> instead.</translation>
+    </message>
+    <message>
+        <source>Login link:</source>
+        <translation>Login link:</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
-</context>
-<context>
-    <name>AdvancedOptionsExpander</name>
     <message>
-        <source>Advanced launch options</source>
-        <translation>Advanced launch options</translation>
+        <source>Log in</source>
+        <translation>Log in</translation>
     </message>
 </context>
 <context>
@@ -136,6 +171,45 @@
     <message>
         <source>Select cape</source>
         <translation>Select cape</translation>
+    </message>
+</context>
+<context>
+    <name>CommandPalette</name>
+    <message>
+        <source>Launch instance</source>
+        <translation>Launch instance</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Search on CurseForge</source>
+        <translation>Search on CurseForge</translation>
+    </message>
+    <message>
+        <source>Search on Modrinth</source>
+        <translation>Search on Modrinth</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Switch to</source>
+        <translation>Switch to</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Launch</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>
@@ -185,6 +259,9 @@
         <source>Modpack info</source>
         <translation>Modpack info</translation>
     </message>
+</context>
+<context>
+    <name>ContentDetailsPanel</name>
     <message>
         <source>Remove</source>
         <translation>Remove</translation>
@@ -193,48 +270,9 @@
         <source>Download</source>
         <translation>Download</translation>
     </message>
-    <message>
-        <source>Installed: %1</source>
-        <translation>Installed: %1</translation>
-    </message>
-</context>
-<context>
-    <name>CopyableText</name>
-    <message>
-        <source>Copied!</source>
-        <translation>Copied!</translation>
-    </message>
 </context>
 <context>
     <name>ContentLabels</name>
-    <message>
-        <source>Loader</source>
-        <translation>Loader</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Category</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favorites</translation>
-    </message>
-    <message>
-        <source>Search mods...</source>
-        <translation>Search mods...</translation>
-    </message>
-    <message>
-        <source>Search resource packs...</source>
-        <translation>Search resource packs...</translation>
-    </message>
-    <message>
-        <source>Search modpacks...</source>
-        <translation>Search modpacks...</translation>
-    </message>
     <message>
         <source>Adventure &amp; RPG</source>
         <comment>mods category</comment>
@@ -304,6 +342,269 @@
     <message>
         <source>RPG</source>
         <translation>RPG</translation>
+    </message>
+    <message>
+        <source>Armor, Tools &amp; Weapons</source>
+        <translation>Armor, Tools &amp; Weapons</translation>
+    </message>
+    <message>
+        <source>Bug Fixes</source>
+        <translation>Bug Fixes</translation>
+    </message>
+    <message>
+        <source>Cosmetic</source>
+        <translation>Cosmetic</translation>
+    </message>
+    <message>
+        <source>Library &amp; API</source>
+        <translation>Library &amp; API</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>Magic</translation>
+    </message>
+    <message>
+        <source>Maps &amp; Info</source>
+        <translation>Maps &amp; Info</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Performance</translation>
+    </message>
+    <message>
+        <source>Redstone</source>
+        <translation>Redstone</translation>
+    </message>
+    <message>
+        <source>Server Utility</source>
+        <translation>Server Utility</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>Technology</source>
+        <translation>Technology</translation>
+    </message>
+    <message>
+        <source>World Generation</source>
+        <translation>World Generation</translation>
+    </message>
+    <message>
+        <source>Adventure</source>
+        <translation>Adventure</translation>
+    </message>
+    <message>
+        <source>Cursed</source>
+        <translation>Cursed</translation>
+    </message>
+    <message>
+        <source>Decoration</source>
+        <translation>Decoration</translation>
+    </message>
+    <message>
+        <source>Economy</source>
+        <translation>Economy</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Game Mechanics</source>
+        <translation>Game Mechanics</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Minigame</source>
+        <translation>Minigame</translation>
+    </message>
+    <message>
+        <source>Mobs</source>
+        <translation>Mobs</translation>
+    </message>
+    <message>
+        <source>Optimization</source>
+        <translation>Optimization</translation>
+    </message>
+    <message>
+        <source>Social</source>
+        <translation>Social</translation>
+    </message>
+    <message>
+        <source>Transportation</source>
+        <translation>Transportation</translation>
+    </message>
+    <message>
+        <source>Utility</source>
+        <translation>Utility</translation>
+    </message>
+    <message>
+        <source>Animated</source>
+        <translation>Animated</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>Crafted</source>
+        <translation>Crafted</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Environment</translation>
+    </message>
+    <message>
+        <source>Gameplay</source>
+        <translation>Gameplay</translation>
+    </message>
+    <message>
+        <source>GUI</source>
+        <translation>GUI</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Mod Support</source>
+        <translation>Mod Support</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Photorealistic</source>
+        <translation>Photorealistic</translation>
+    </message>
+    <message>
+        <source>Semi-Realistic</source>
+        <translation>Semi-Realistic</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Themed</source>
+        <translation>Themed</translation>
+    </message>
+    <message>
+        <source>Traditional</source>
+        <translation>Traditional</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Cartoon</source>
+        <translation>Cartoon</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Medieval</source>
+        <translation>Medieval</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation>Pixel Art</translation>
+    </message>
+    <message>
+        <source>Combat PvP</source>
+        <translation>Combat PvP</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Exploration</source>
+        <translation>Exploration</translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation>Extra Large</translation>
+    </message>
+    <message>
+        <source>Hardcore</source>
+        <translation>Hardcore</translation>
+    </message>
+    <message>
+        <source>Horror</source>
+        <translation>Horror</translation>
+    </message>
+    <message>
+        <source>Map-Based</source>
+        <translation>Map-Based</translation>
+    </message>
+    <message>
+        <source>Multiplayer</source>
+        <translation>Multiplayer</translation>
+    </message>
+    <message>
+        <source>Quests</source>
+        <translation>Quests</translation>
+    </message>
+    <message>
+        <source>Sci-Fi</source>
+        <translation>Sci-Fi</translation>
+    </message>
+    <message>
+        <source>Skyblock</source>
+        <translation>Skyblock</translation>
+    </message>
+    <message>
+        <source>Challenging</source>
+        <translation>Challenging</translation>
+    </message>
+    <message>
+        <source>Combat</source>
+        <translation>Combat</translation>
+    </message>
+</context>
+<context>
+    <name>CopyableText</name>
+    <message>
+        <source>Copied!</source>
+        <translation>Copied!</translation>
     </message>
 </context>
 <context>
@@ -408,6 +709,37 @@
     <message>
         <source>确认删除</source>
         <translation>Confirm delete</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceCodePanel</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 sec</translation>
+    </message>
+    <message>
+        <source>%1 min %2 sec</source>
+        <translation>%1 min %2 sec</translation>
+    </message>
+    <message>
+        <source>Open a web page on any device — </source>
+        <translation>Open a web page on any device — </translation>
+    </message>
+    <message>
+        <source>, enter the device code below and sign in. It expires in %1.</source>
+        <translation>, enter the device code below and sign in. It expires in %1.</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>Click here</translation>
+    </message>
+    <message>
+        <source> to sign in with your browser instead.</source>
+        <translation> to sign in with your browser instead.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -557,10 +889,6 @@
         <source>Modpacks</source>
         <translation>Modpacks</translation>
     </message>
-    <message>
-        <source>Account</source>
-        <translation>Account</translation>
-    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -596,6 +924,13 @@
     <message>
         <source>Close connection</source>
         <translation>Close connection</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledVersionLabel</name>
+    <message>
+        <source>Installed: %1</source>
+        <translation>Installed: %1</translation>
     </message>
 </context>
 <context>
@@ -729,121 +1064,6 @@
     <message>
         <source>Instance settings</source>
         <translation>Instance settings</translation>
-    </message>
-    <message>
-        <source>Launch options</source>
-        <translation>Launch options</translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation>Memory</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceSettingsRows</name>
-    <message>
-        <source>Set background image</source>
-        <translation>Set background image</translation>
-    </message>
-    <message>
-        <source>Background image darkness</source>
-        <translation>Background image darkness</translation>
-    </message>
-    <message>
-        <source>Use instance background as launcher background</source>
-        <translation>Use instance background as launcher background</translation>
-    </message>
-    <message>
-        <source>Enable instance-specific settings</source>
-        <translation>Enable instance-specific settings</translation>
-    </message>
-    <message>
-        <source>Window size</source>
-        <translation>Window size</translation>
-    </message>
-    <message>
-        <source>Quit launcher after launching game</source>
-        <translation>Quit launcher after launching game</translation>
-    </message>
-    <message>
-        <source>Skip game file check</source>
-        <translation>Skip game file check</translation>
-    </message>
-    <message>
-        <source>Auto-allocate memory</source>
-        <translation>Auto-allocate memory</translation>
-    </message>
-    <message>
-        <source>Manual memory allocation</source>
-        <translation>Manual memory allocation</translation>
-    </message>
-    <message>
-        <source>Java garbage collector</source>
-        <translation>Java garbage collector</translation>
-    </message>
-    <message>
-        <source>Extra JVM arguments</source>
-        <translation>Extra JVM arguments</translation>
-    </message>
-    <message>
-        <source>Extra game arguments</source>
-        <translation>Extra game arguments</translation>
-    </message>
-    <message>
-        <source>Extra class paths</source>
-        <translation>Extra class paths</translation>
-    </message>
-    <message>
-        <source>Execute before launch</source>
-        <translation>Execute before launch</translation>
-    </message>
-    <message>
-        <source>Wrap command</source>
-        <translation>Wrap command</translation>
-    </message>
-    <message>
-        <source>Execute after launch</source>
-        <translation>Execute after launch</translation>
-    </message>
-    <message>
-        <source>Ignore invalid Minecraft certificates</source>
-        <translation>Ignore invalid Minecraft certificates</translation>
-    </message>
-    <message>
-        <source>Ignore patch discrepancies</source>
-        <translation>Ignore patch discrepancies</translation>
-    </message>
-    <message>
-        <source>Delete instance</source>
-        <translation>Delete instance</translation>
-    </message>
-    <message>
-        <source>Reset instance</source>
-        <translation>Reset instance</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>Images</translation>
-    </message>
-    <message>
-        <source>Selected %1</source>
-        <translation>Selected %1</translation>
-    </message>
-    <message>
-        <source>Remove image</source>
-        <translation>Remove image</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Fullscreen</translation>
     </message>
 </context>
 <context>
@@ -981,17 +1201,52 @@
     </message>
 </context>
 <context>
+    <name>MicrosoftErrorPanel</name>
+    <message>
+        <source>Login failed: %1</source>
+        <translation>Login failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MicrosoftProgressPanel</name>
+    <message>
+        <source>Preparing to log in</source>
+        <translation>Preparing to log in</translation>
+    </message>
+    <message>
+        <source>Requesting a device code</source>
+        <translation>Requesting a device code</translation>
+    </message>
+    <message>
+        <source>Getting the access token</source>
+        <translation>Getting the access token</translation>
+    </message>
+    <message>
+        <source>Signing in to Xbox</source>
+        <translation>Signing in to Xbox</translation>
+    </message>
+    <message>
+        <source>Verifying XSTS</source>
+        <translation>Verifying XSTS</translation>
+    </message>
+    <message>
+        <source>Getting the Minecraft access token</source>
+        <translation>Getting the Minecraft access token</translation>
+    </message>
+    <message>
+        <source>Getting the game profile</source>
+        <translation>Getting the game profile</translation>
+    </message>
+    <message>
+        <source>Saving the account</source>
+        <translation>Saving the account</translation>
+    </message>
+</context>
+<context>
     <name>ModLoaderChooser</name>
     <message>
         <source>No versions of this loader for this Minecraft version</source>
         <translation>No versions of this loader for this Minecraft version</translation>
-    </message>
-</context>
-<context>
-    <name>MonthLabel</name>
-    <message>
-        <source>%1月</source>
-        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1258,14 @@
     <message>
         <source>Consider downloading some mods from the internet</source>
         <translation>Consider downloading some mods from the internet</translation>
+    </message>
+</context>
+<context>
+    <name>MonthLabel</name>
+    <message>
+        <source>%1月</source>
+        <extracomment>A month above the heat map; %1 is its number (3 for March).</extracomment>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1367,41 @@
     <message>
         <source>Cancel launch</source>
         <translation>Cancel launch</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileForm</name>
+    <message>
+        <source>Log in without any auth service. Skins are usually invisible in multiplayer, and servers with online-mode enabled will not let you join.</source>
+        <translation>Log in without any auth service. Skins are usually invisible in multiplayer, and servers with online-mode enabled will not let you join.</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>Enable advanced settings</source>
+        <translation>Enable advanced settings</translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation>UUID</translation>
+    </message>
+    <message>
+        <source>The UUID you entered is not valid</source>
+        <translation>The UUID you entered is not valid</translation>
+    </message>
+    <message>
+        <source>The unique identifier of a Minecraft player</source>
+        <translation>The unique identifier of a Minecraft player</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Create offline profile</source>
+        <translation>Create offline profile</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1574,191 @@
         <source>Memory</source>
         <translation>Memory</translation>
     </message>
+    <message>
+        <source>Automatic updates</source>
+        <translation>Automatic updates</translation>
+    </message>
+    <message>
+        <source>Check for a newer launcher at start-up</source>
+        <translation>Check for a newer launcher at start-up</translation>
+    </message>
+    <message>
+        <source>Update channel</source>
+        <translation>Update channel</translation>
+    </message>
+    <message>
+        <source>Data storage</source>
+        <translation>Data storage</translation>
+    </message>
+    <message>
+        <source>Launcher data</source>
+        <translation>Launcher data</translation>
+    </message>
+    <message>
+        <source>Minecraft install</source>
+        <translation>Minecraft install</translation>
+    </message>
+    <message>
+        <source>Instances and game data</source>
+        <translation>Instances and game data</translation>
+    </message>
+    <message>
+        <source>Basic settings</source>
+        <translation>Basic settings</translation>
+    </message>
+    <message>
+        <source>Prefer the game&apos;s own Java</source>
+        <translation>Prefer the game&apos;s own Java</translation>
+    </message>
+    <message>
+        <source>Follow the system&apos;s colour scheme</source>
+        <translation>Follow the system&apos;s colour scheme</translation>
+    </message>
+    <message>
+        <source>Background motion</source>
+        <translation>Background motion</translation>
+    </message>
+    <message>
+        <source>Background parallax</source>
+        <translation>Background parallax</translation>
+    </message>
+    <message>
+        <source>Background music</source>
+        <translation>Background music</translation>
+    </message>
+    <message>
+        <source>Show the visualiser</source>
+        <translation>Show the visualiser</translation>
+    </message>
+    <message>
+        <source>Pause while the game runs</source>
+        <translation>Pause while the game runs</translation>
+    </message>
+    <message>
+        <source>Maximum connections</source>
+        <translation>Maximum connections</translation>
+    </message>
+    <message>
+        <source>Maximum download speed</source>
+        <translation>Maximum download speed</translation>
+    </message>
+    <message>
+        <source>0 means no limit</source>
+        <translation>0 means no limit</translation>
+    </message>
+    <message>
+        <source>Use the system proxy</source>
+        <translation>Use the system proxy</translation>
+    </message>
+    <message>
+        <source>Remind me of new releases</source>
+        <translation>Remind me of new releases</translation>
+    </message>
+    <message>
+        <source>Remind me of new snapshots</source>
+        <translation>Remind me of new snapshots</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
+        <source>Launcher log</source>
+        <translation>Launcher log</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteEntryRow</name>
+    <message>
+        <source>Commands</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Instances</source>
+        <translation>Instances</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <source>Launch instance</source>
+        <translation>Launch instance</translation>
+    </message>
+    <message>
+        <source>Create instance</source>
+        <translation>Create instance</translation>
+    </message>
+    <message>
+        <source>Add game profile</source>
+        <translation>Add game profile</translation>
+    </message>
+    <message>
+        <source>Search on Modrinth</source>
+        <translation>Search on Modrinth</translation>
+    </message>
+    <message>
+        <source>Search on CurseForge</source>
+        <translation>Search on CurseForge</translation>
+    </message>
+    <message>
+        <source>Modpack</source>
+        <translation>Modpack</translation>
+    </message>
+    <message>
+        <source>Resource Pack</source>
+        <translation>Resource Pack</translation>
+    </message>
+    <message>
+        <source>Shader</source>
+        <translation>Shader</translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>by %1</source>
+        <translation>by %1</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteQueryPlaceholder</name>
+    <message>
+        <source>Select an instance to launch…</source>
+        <translation>Select an instance to launch…</translation>
+    </message>
+    <message>
+        <source>Search on CurseForge…</source>
+        <translation>Search on CurseForge…</translation>
+    </message>
+    <message>
+        <source>Search on Modrinth…</source>
+        <translation>Search on Modrinth…</translation>
+    </message>
+    <message>
+        <source>Search commands or instances…</source>
+        <translation>Search commands or instances…</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteSearchStatus</name>
+    <message>
+        <source>Type keywords to search on CurseForge</source>
+        <translation>Type keywords to search on CurseForge</translation>
+    </message>
+    <message>
+        <source>Type keywords to search on Modrinth</source>
+        <translation>Type keywords to search on Modrinth</translation>
+    </message>
+    <message>
+        <source>Search failed, please try again</source>
+        <translation>Search failed, please try again</translation>
+    </message>
+    <message>
+        <source>No matching results</source>
+        <translation>No matching results</translation>
+    </message>
 </context>
 <context>
     <name>PlayerList</name>
@@ -1381,6 +1864,41 @@
     </message>
 </context>
 <context>
+    <name>SettingsView</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Launch</translation>
+    </message>
+    <message>
+        <source>Java</source>
+        <translation>Java</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibility</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>
@@ -1392,30 +1910,14 @@
     </message>
 </context>
 <context>
-    <name>TagRules</name>
+    <name>StorageNotice</name>
     <message>
-        <source>Last played: </source>
-        <translation>Last played: </translation>
+        <source>Moving the data to the new folder. The launcher restarts when it is done.</source>
+        <translation>Moving the data to the new folder. The launcher restarts when it is done.</translation>
     </message>
     <message>
-        <source>Survival</source>
-        <translation>Survival</translation>
-    </message>
-    <message>
-        <source>Creative</source>
-        <translation>Creative</translation>
-    </message>
-    <message>
-        <source>Adventure</source>
-        <translation>Adventure</translation>
-    </message>
-    <message>
-        <source>Spectator</source>
-        <translation>Spectator</translation>
-    </message>
-    <message>
-        <source>Cheats</source>
-        <translation>Cheats</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1531,10 +2033,76 @@
     </message>
 </context>
 <context>
-    <name>InstalledVersionLabel</name>
+    <name>YggdrasilAuthServiceLine</name>
     <message>
-        <source>Installed: %1</source>
-        <translation>Installed: %1</translation>
+        <source>Auth service: %1</source>
+        <translation>Auth service: %1</translation>
+    </message>
+</context>
+<context>
+    <name>YggdrasilDescription</name>
+    <message>
+        <source>Sign in to a Minecraft account through a third-party Yggdrasil auth server — for skin sites, self-hosted auth servers and other unofficial account systems.</source>
+        <translation>Sign in to a Minecraft account through a third-party Yggdrasil auth server — for skin sites, self-hosted auth servers and other unofficial account systems.</translation>
+    </message>
+</context>
+<context>
+    <name>YggdrasilErrorView</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>YggdrasilProfileChoice</name>
+    <message>
+        <source>This account has more than one profile — choose the ones to add</source>
+        <translation>This account has more than one profile — choose the ones to add</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Add profiles</source>
+        <translation>Add profiles</translation>
+    </message>
+</context>
+<context>
+    <name>YggdrasilProfileListRow</name>
+    <message>
+        <source> (added)</source>
+        <translation> (added)</translation>
+    </message>
+</context>
+<context>
+    <name>YggdrasilProgressView</name>
+    <message>
+        <source>Please wait</source>
+        <translation>Please wait</translation>
+    </message>
+</context>
+<context>
+    <name>YggdrasilSignInForm</name>
+    <message>
+        <source>Auth server address (API root)</source>
+        <translation>Auth server address (API root)</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Verify and add profile</source>
+        <translation>Verify and add profile</translation>
     </message>
 </context>
 </TS>

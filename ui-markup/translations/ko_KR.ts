@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>AccountAddDialog</name>
+    <message>
+        <source>Microsoft sign-in is not set up in this build (no application id)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccountButton</name>
     <message>
         <source>Switch account</source>
@@ -73,7 +80,7 @@
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">계정 추가</translation>
     </message>
 </context>
 <context>
@@ -101,26 +108,54 @@
 <context>
     <name>AddAccountDialog</name>
     <message>
-        <source>Sign in with Microsoft</source>
+        <source>Sign in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sign in to an authentication server</source>
+        <source>Microsoft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Offline account</source>
+        <source>External</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowserSignInPanel</name>
+    <message>
+        <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy the link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and paste it into the browser. To finish signing in on another device, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>use a device code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login link:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>AdvancedOptionsExpander</name>
     <message>
-        <source>Advanced launch options</source>
+        <source>Log in</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -136,6 +171,45 @@
     <message>
         <source>Select cape</source>
         <translation>망토 선택</translation>
+    </message>
+</context>
+<context>
+    <name>CommandPalette</name>
+    <message>
+        <source>Launch instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search on CurseForge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search on Modrinth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -185,6 +259,9 @@
         <source>Modpack info</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>ContentDetailsPanel</name>
     <message>
         <source>Remove</source>
         <translation type="unfinished"></translation>
@@ -193,48 +270,9 @@
         <source>Download</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Installed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CopyableText</name>
-    <message>
-        <source>Copied!</source>
-        <translation>복사됨!</translation>
-    </message>
 </context>
 <context>
     <name>ContentLabels</name>
-    <message>
-        <source>Loader</source>
-        <translation>로더</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>버전</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>카테고리</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>즐겨찾기</translation>
-    </message>
-    <message>
-        <source>Search mods...</source>
-        <translation>모드 검색...</translation>
-    </message>
-    <message>
-        <source>Search resource packs...</source>
-        <translation>리소스 팩 검색...</translation>
-    </message>
-    <message>
-        <source>Search modpacks...</source>
-        <translation>모드팩 검색...</translation>
-    </message>
     <message>
         <source>Adventure &amp; RPG</source>
         <comment>mods category</comment>
@@ -304,6 +342,269 @@
     <message>
         <source>RPG</source>
         <translation>RPG</translation>
+    </message>
+    <message>
+        <source>Armor, Tools &amp; Weapons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bug Fixes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cosmetic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library &amp; API</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maps &amp; Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redstone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Utility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>World Generation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adventure</source>
+        <translation type="unfinished">어드벤처</translation>
+    </message>
+    <message>
+        <source>Cursed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Economy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Mechanics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minigame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transportation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crafted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gameplay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GUI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photorealistic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semi-Realistic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Themed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traditional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartoon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medieval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixel Art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combat PvP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exploration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardcore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map-Based</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiplayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sci-Fi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skyblock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyableText</name>
+    <message>
+        <source>Copied!</source>
+        <translation>복사됨!</translation>
     </message>
 </context>
 <context>
@@ -407,6 +708,37 @@
     </message>
     <message>
         <source>确认删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceCodePanel</name>
+    <message>
+        <source>%1 sec</source>
+        <translation type="unfinished">%1초</translation>
+    </message>
+    <message>
+        <source>%1 min %2 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a web page on any device — </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, enter the device code below and sign in. It expires in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to sign in with your browser instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -531,7 +863,7 @@
     <name>GameView</name>
     <message>
         <source>Add account</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">계정 추가</translation>
     </message>
     <message>
         <source>Browse content</source>
@@ -543,11 +875,11 @@
     </message>
     <message>
         <source>Saves</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">월드</translation>
     </message>
     <message>
         <source>Mods</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">모드</translation>
     </message>
     <message>
         <source>Resource packs</source>
@@ -555,10 +887,6 @@
     </message>
     <message>
         <source>Modpacks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Account</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -599,10 +927,17 @@
     </message>
 </context>
 <context>
+    <name>InstalledVersionLabel</name>
+    <message>
+        <source>Installed: %1</source>
+        <translation>설치됨: %1</translation>
+    </message>
+</context>
+<context>
     <name>InstanceCard</name>
     <message>
         <source>Last played: </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">마지막 플레이: </translation>
     </message>
 </context>
 <context>
@@ -620,7 +955,7 @@
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">즐겨찾기</translation>
     </message>
     <message>
         <source>All instances</source>
@@ -659,11 +994,11 @@
     </message>
     <message>
         <source>Saves</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">월드</translation>
     </message>
     <message>
         <source>Mods</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">모드</translation>
     </message>
     <message>
         <source>Resource packs</source>
@@ -693,7 +1028,7 @@
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">버전</translation>
     </message>
     <message>
         <source>Play time</source>
@@ -730,127 +1065,12 @@
         <source>Instance settings</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Launch options</source>
-        <translation type="unfinished">실행 옵션</translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InstanceSettingsRows</name>
-    <message>
-        <source>Set background image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background image darkness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use instance background as launcher background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable instance-specific settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit launcher after launching game</source>
-        <translation type="unfinished">게임 실행 후 런처 종료</translation>
-    </message>
-    <message>
-        <source>Skip game file check</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto-allocate memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual memory allocation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Java garbage collector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extra JVM arguments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extra game arguments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extra class paths</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Execute before launch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrap command</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Execute after launch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ignore invalid Minecraft certificates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ignore patch discrepancies</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete instance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset instance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected %1</source>
-        <translation type="unfinished">%1 선택됨</translation>
-    </message>
-    <message>
-        <source>Remove image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>InviteCodeField</name>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">복사됨!</translation>
     </message>
 </context>
 <context>
@@ -981,17 +1201,52 @@
     </message>
 </context>
 <context>
-    <name>ModLoaderChooser</name>
+    <name>MicrosoftErrorPanel</name>
     <message>
-        <source>No versions of this loader for this Minecraft version</source>
+        <source>Login failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>MonthLabel</name>
+    <name>MicrosoftProgressPanel</name>
     <message>
-        <source>%1月</source>
-        <translation>%1월</translation>
+        <source>Preparing to log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requesting a device code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting the access token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signing in to Xbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying XSTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting the Minecraft access token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting the game profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving the account</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModLoaderChooser</name>
+    <message>
+        <source>No versions of this loader for this Minecraft version</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1258,14 @@
     <message>
         <source>Consider downloading some mods from the internet</source>
         <translation>인터넷에서 모드를 다운로드해 보세요</translation>
+    </message>
+</context>
+<context>
+    <name>MonthLabel</name>
+    <message>
+        <source>%1月</source>
+        <extracomment>A month above the heat map; %1 is its number (3 for March).</extracomment>
+        <translation>%1월</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1367,41 @@
     <message>
         <source>Cancel launch</source>
         <translation type="unfinished">실행 취소</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileForm</name>
+    <message>
+        <source>Log in without any auth service. Skins are usually invisible in multiplayer, and servers with online-mode enabled will not let you join.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable advanced settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The UUID you entered is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unique identifier of a Minecraft player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create offline profile</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1574,191 @@
         <source>Memory</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Automatic updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for a newer launcher at start-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launcher data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minecraft install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instances and game data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefer the game&apos;s own Java</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow the system&apos;s colour scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background parallax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the visualiser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause while the game runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum download speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 means no limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the system proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remind me of new releases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remind me of new snapshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launcher log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaletteEntryRow</name>
+    <message>
+        <source>Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add game profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search on Modrinth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search on CurseForge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource Pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaletteQueryPlaceholder</name>
+    <message>
+        <source>Select an instance to launch…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search on CurseForge…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search on Modrinth…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search commands or instances…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaletteSearchStatus</name>
+    <message>
+        <source>Type keywords to search on CurseForge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type keywords to search on Modrinth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search failed, please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matching results</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayerList</name>
@@ -1381,6 +1864,41 @@
     </message>
 </context>
 <context>
+    <name>SettingsView</name>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Java</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>
@@ -1392,30 +1910,14 @@
     </message>
 </context>
 <context>
-    <name>TagRules</name>
+    <name>StorageNotice</name>
     <message>
-        <source>Last played: </source>
-        <translation>마지막 플레이: </translation>
+        <source>Moving the data to the new folder. The launcher restarts when it is done.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Survival</source>
-        <translation>서바이벌</translation>
-    </message>
-    <message>
-        <source>Creative</source>
-        <translation>크리에이티브</translation>
-    </message>
-    <message>
-        <source>Adventure</source>
-        <translation>어드벤처</translation>
-    </message>
-    <message>
-        <source>Spectator</source>
-        <translation>관전자</translation>
-    </message>
-    <message>
-        <source>Cheats</source>
-        <translation>치트</translation>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1531,10 +2033,76 @@
     </message>
 </context>
 <context>
-    <name>InstalledVersionLabel</name>
+    <name>YggdrasilAuthServiceLine</name>
     <message>
-        <source>Installed: %1</source>
-        <translation>설치됨: %1</translation>
+        <source>Auth service: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YggdrasilDescription</name>
+    <message>
+        <source>Sign in to a Minecraft account through a third-party Yggdrasil auth server — for skin sites, self-hosted auth servers and other unofficial account systems.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YggdrasilErrorView</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YggdrasilProfileChoice</name>
+    <message>
+        <source>This account has more than one profile — choose the ones to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YggdrasilProfileListRow</name>
+    <message>
+        <source> (added)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YggdrasilProgressView</name>
+    <message>
+        <source>Please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YggdrasilSignInForm</name>
+    <message>
+        <source>Auth server address (API root)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify and add profile</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
