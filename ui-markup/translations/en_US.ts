@@ -274,6 +274,34 @@
 <context>
     <name>ContentLabels</name>
     <message>
+        <source>Loader</source>
+        <translation>Loader</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Search mods...</source>
+        <translation>Search mods...</translation>
+    </message>
+    <message>
+        <source>Search resource packs...</source>
+        <translation>Search resource packs...</translation>
+    </message>
+    <message>
+        <source>Search modpacks...</source>
+        <translation>Search modpacks...</translation>
+    </message>
+    <message>
         <source>Adventure &amp; RPG</source>
         <comment>mods category</comment>
         <translation>Adventure &amp; RPG</translation>
@@ -1188,6 +1216,10 @@
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
+    <message>
+        <source>Preparing</source>
+        <translation>Preparing</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -1897,6 +1929,34 @@
         <source>About</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>The new folder lies inside the current one, or around it</source>
+        <translation>The new folder lies inside the current one, or around it</translation>
+    </message>
+    <message>
+        <source>The new folder cannot be written</source>
+        <translation>The new folder cannot be written</translation>
+    </message>
+    <message>
+        <source>The new folder has too little free space</source>
+        <translation>The new folder has too little free space</translation>
+    </message>
+    <message>
+        <source>The new folder already holds an entry of the same name</source>
+        <translation>The new folder already holds an entry of the same name</translation>
+    </message>
+    <message>
+        <source>Moving the data failed: %1</source>
+        <translation>Moving the data failed: %1</translation>
+    </message>
+    <message>
+        <source>The data cannot move while a game or an installation runs</source>
+        <translation>The data cannot move while a game or an installation runs</translation>
+    </message>
+    <message>
+        <source>Select an image</source>
+        <translation>Select an image</translation>
+    </message>
 </context>
 <context>
     <name>SetupWizardBridge</name>
@@ -1918,6 +1978,33 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TagRules</name>
+    <message>
+        <source>Last played: </source>
+        <translation>Last played: </translation>
+    </message>
+    <message>
+        <source>Survival</source>
+        <translation>Survival</translation>
+    </message>
+    <message>
+        <source>Creative</source>
+        <translation>Creative</translation>
+    </message>
+    <message>
+        <source>Adventure</source>
+        <translation>Adventure</translation>
+    </message>
+    <message>
+        <source>Spectator</source>
+        <translation>Spectator</translation>
+    </message>
+    <message>
+        <source>Cheats</source>
+        <translation>Cheats</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,34 @@
 <context>
     <name>ContentLabels</name>
     <message>
+        <source>Loader</source>
+        <translation>ローダー</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Search mods...</source>
+        <translation>Modを検索...</translation>
+    </message>
+    <message>
+        <source>Search resource packs...</source>
+        <translation>リソースパックを検索...</translation>
+    </message>
+    <message>
+        <source>Search modpacks...</source>
+        <translation>Modpackを検索...</translation>
+    </message>
+    <message>
         <source>Adventure &amp; RPG</source>
         <comment>mods category</comment>
         <translation>アドベンチャー &amp; RPG</translation>
@@ -1188,6 +1216,10 @@
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
+    <message>
+        <source>Preparing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -1897,6 +1929,34 @@
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The new folder lies inside the current one, or around it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new folder cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new folder has too little free space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new folder already holds an entry of the same name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving the data failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data cannot move while a game or an installation runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an image</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SetupWizardBridge</name>
@@ -1918,6 +1978,33 @@
     <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagRules</name>
+    <message>
+        <source>Last played: </source>
+        <translation>最終プレイ: </translation>
+    </message>
+    <message>
+        <source>Survival</source>
+        <translation>サバイバル</translation>
+    </message>
+    <message>
+        <source>Creative</source>
+        <translation>クリエイティブ</translation>
+    </message>
+    <message>
+        <source>Adventure</source>
+        <translation>アドベンチャー</translation>
+    </message>
+    <message>
+        <source>Spectator</source>
+        <translation>スペクテイター</translation>
+    </message>
+    <message>
+        <source>Cheats</source>
+        <translation>チート</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,34 @@
 <context>
     <name>ContentLabels</name>
     <message>
+        <source>Loader</source>
+        <translation>加载器</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Search mods...</source>
+        <translation>搜索模组...</translation>
+    </message>
+    <message>
+        <source>Search resource packs...</source>
+        <translation>搜索资源包...</translation>
+    </message>
+    <message>
+        <source>Search modpacks...</source>
+        <translation>搜索整合包...</translation>
+    </message>
+    <message>
         <source>Adventure &amp; RPG</source>
         <comment>mods category</comment>
         <translation>冒险与RPG</translation>
@@ -1188,6 +1216,10 @@
         <source>Error: %1</source>
         <translation>错误：%1</translation>
     </message>
+    <message>
+        <source>Preparing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -1897,6 +1929,34 @@
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The new folder lies inside the current one, or around it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new folder cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new folder has too little free space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new folder already holds an entry of the same name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving the data failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data cannot move while a game or an installation runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an image</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SetupWizardBridge</name>
@@ -1918,6 +1978,33 @@
     <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagRules</name>
+    <message>
+        <source>Last played: </source>
+        <translation>上次游玩: </translation>
+    </message>
+    <message>
+        <source>Survival</source>
+        <translation>生存</translation>
+    </message>
+    <message>
+        <source>Creative</source>
+        <translation>创造</translation>
+    </message>
+    <message>
+        <source>Adventure</source>
+        <translation>冒险</translation>
+    </message>
+    <message>
+        <source>Spectator</source>
+        <translation>旁观</translation>
+    </message>
+    <message>
+        <source>Cheats</source>
+        <translation>作弊</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,9 @@
 namespace ui::rows {
 namespace {
 
-QString tr(const char* text) {
+// Not named `tr`: the catalogue tool would take the call for a translation
+// and miss the texts marked inside it.
+QString translated(const char* text) {
   return QCoreApplication::translate("TagRules", text);
 }
 
@@ -21,16 +23,17 @@ bool is_loader(const QString& kind) {
 QString chip_label(const QString& kind, const QString& first, const QString& second,
                    const QString& relative_date) {
   if (kind == QLatin1String("last-played"))
-    return tr(QT_TRANSLATE_NOOP("TagRules", "Last played: ")) + relative_date;
+    return translated(QT_TRANSLATE_NOOP("TagRules", "Last played: ")) + relative_date;
   if (kind == QLatin1String("game-mode-survival"))
-    return tr(QT_TRANSLATE_NOOP("TagRules", "Survival"));
+    return translated(QT_TRANSLATE_NOOP("TagRules", "Survival"));
   if (kind == QLatin1String("game-mode-creative"))
-    return tr(QT_TRANSLATE_NOOP("TagRules", "Creative"));
+    return translated(QT_TRANSLATE_NOOP("TagRules", "Creative"));
   if (kind == QLatin1String("game-mode-adventure"))
-    return tr(QT_TRANSLATE_NOOP("TagRules", "Adventure"));
+    return translated(QT_TRANSLATE_NOOP("TagRules", "Adventure"));
   if (kind == QLatin1String("game-mode-spectator"))
-    return tr(QT_TRANSLATE_NOOP("TagRules", "Spectator"));
-  if (kind == QLatin1String("command-enabled")) return tr(QT_TRANSLATE_NOOP("TagRules", "Cheats"));
+    return translated(QT_TRANSLATE_NOOP("TagRules", "Spectator"));
+  if (kind == QLatin1String("command-enabled"))
+    return translated(QT_TRANSLATE_NOOP("TagRules", "Cheats"));
   return first + second;
 }
 

@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* kContext = "ContentLabels";
 
-QString tr(const char* source, const char* disambiguation = nullptr) {
+// Not named `tr`: the catalogue tool would take the call for a translation
+// and miss the texts marked inside it.
+QString translated(const char* source, const char* disambiguation = nullptr) {
   return QCoreApplication::translate(kContext, source, disambiguation);
 }
 
@@ -160,21 +162,23 @@ bool same(const QString& text, std::string_view ascii) {
 
 QString search_placeholder(const QString& kind) {
   if (kind == QLatin1String("mods"))
-    return tr(QT_TRANSLATE_NOOP("ContentLabels", "Search mods..."));
+    return translated(QT_TRANSLATE_NOOP("ContentLabels", "Search mods..."));
   if (kind == QLatin1String("resourcepacks"))
-    return tr(QT_TRANSLATE_NOOP("ContentLabels", "Search resource packs..."));
-  return tr(QT_TRANSLATE_NOOP("ContentLabels", "Search modpacks..."));
+    return translated(QT_TRANSLATE_NOOP("ContentLabels", "Search resource packs..."));
+  return translated(QT_TRANSLATE_NOOP("ContentLabels", "Search modpacks..."));
 }
 
 QString filter_group_label(const QString& group) {
-  if (group == QLatin1String("loader")) return tr(QT_TRANSLATE_NOOP("ContentLabels", "Loader"));
-  if (group == QLatin1String("version")) return tr(QT_TRANSLATE_NOOP("ContentLabels", "Version"));
-  return tr(QT_TRANSLATE_NOOP("ContentLabels", "Category"));
+  if (group == QLatin1String("loader"))
+    return translated(QT_TRANSLATE_NOOP("ContentLabels", "Loader"));
+  if (group == QLatin1String("version"))
+    return translated(QT_TRANSLATE_NOOP("ContentLabels", "Version"));
+  return translated(QT_TRANSLATE_NOOP("ContentLabels", "Category"));
 }
 
 QString filter_value_label(const QString& kind, const QString& platform, const QString& value) {
   if (value == QLatin1String("favorites"))
-    return tr(QT_TRANSLATE_NOOP("ContentLabels", "Favorites"));
+    return translated(QT_TRANSLATE_NOOP("ContentLabels", "Favorites"));
   for (const auto& loader : kLoaders) {
     if (same(value, loader.id)) return QString::fromLatin1(loader.name);
   }
@@ -184,7 +188,7 @@ QString filter_value_label(const QString& kind, const QString& platform, const Q
 QString category_label(const QString& kind, const QString& platform, const QString& id) {
   for (const auto& row : kCategories) {
     if (same(kind, row.kind) && same(platform, row.platform) && same(id, row.id))
-      return tr(row.label.source, row.label.disambiguation);
+      return translated(row.label.source, row.label.disambiguation);
   }
   return id;
 }

@@ -9,7 +9,9 @@ namespace ui::text {
 namespace {
 
 // The markup's own context, so that the view and this function share one catalogue entry.
-QString tr(const char* source) {
+// Not named `tr`: the catalogue tool would take the call for a translation
+// and miss the texts marked inside it.
+QString translated(const char* source) {
   return translated("LaunchView", source);
 }
 
@@ -73,11 +75,11 @@ QString filled(const QString& sentence, Fill fill, const LaunchStageTexts& t) {
 QString launch_stage_sentence(const LaunchStageTexts& texts) {
   for (const Stage& stage : kStages) {
     if (texts.stage != QLatin1String(stage.id)) continue;
-    QString sentence = filled(tr(stage.source), stage.fill, texts);
+    QString sentence = filled(translated(stage.source), stage.fill, texts);
     if (stage.counts_suffix) sentence += u' ' + texts.done + QStringLiteral(" / ") + texts.total;
     return sentence;
   }
-  return tr(QT_TRANSLATE_NOOP("LaunchView", "Preparing"));
+  return translated(QT_TRANSLATE_NOOP("LaunchView", "Preparing"));
 }
 
 }  // namespace ui::text

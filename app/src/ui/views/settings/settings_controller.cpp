@@ -62,7 +62,9 @@ std::shared_ptr<State>& slot() {
 QString text(const std::string& s) {
   return QString::fromStdString(s);
 }
-QString tr(const char* source) {
+// Not named `tr`: the catalogue tool would take the call for a translation
+// and miss the texts marked inside it.
+QString translated(const char* source) {
   return QCoreApplication::translate(kContext, source);
 }
 
@@ -70,21 +72,22 @@ QString tr(const char* source) {
 QString move_error_text(const move::Error& error) {
   switch (error.kind()) {
     case move::Error::Kind::Nested:
-      return tr(QT_TRANSLATE_NOOP("SettingsView",
-                                  "The new folder lies inside the current one, or around it"));
+      return translated(QT_TRANSLATE_NOOP(
+          "SettingsView", "The new folder lies inside the current one, or around it"));
     case move::Error::Kind::NotWritable:
-      return tr(QT_TRANSLATE_NOOP("SettingsView", "The new folder cannot be written"));
+      return translated(QT_TRANSLATE_NOOP("SettingsView", "The new folder cannot be written"));
     case move::Error::Kind::NoSpace:
-      return tr(QT_TRANSLATE_NOOP("SettingsView", "The new folder has too little free space"));
+      return translated(
+          QT_TRANSLATE_NOOP("SettingsView", "The new folder has too little free space"));
     case move::Error::Kind::EntryExists:
-      return tr(QT_TRANSLATE_NOOP("SettingsView",
-                                  "The new folder already holds an entry of the same name"));
+      return translated(QT_TRANSLATE_NOOP(
+          "SettingsView", "The new folder already holds an entry of the same name"));
     case move::Error::Kind::Copy:
     case move::Error::Kind::Compare:
     case move::Error::Kind::Locations:
       break;
   }
-  return tr(QT_TRANSLATE_NOOP("SettingsView", "Moving the data failed: %1"))
+  return translated(QT_TRANSLATE_NOOP("SettingsView", "Moving the data failed: %1"))
       .arg(text(error.text()));
 }
 
@@ -291,7 +294,7 @@ void on_restart_requested() {
   auto pending = std::move(*s->pending_move);
   s->pending_move.reset();
   if (s->services.busy()) {
-    SettingsBridge::get().set_storage_notice(tr(QT_TRANSLATE_NOOP(
+    SettingsBridge::get().set_storage_notice(translated(QT_TRANSLATE_NOOP(
         "SettingsView", "The data cannot move while a game or an installation runs")));
     return;
   }
@@ -341,7 +344,7 @@ void on_pick_background_image() {
   auto s = slot();
   if (!s) return;
   const auto picked = s->services.pick_image(
-      tr(QT_TRANSLATE_NOOP("SettingsView", "Select an image")).toStdString());
+      translated(QT_TRANSLATE_NOOP("SettingsView", "Select an image")).toStdString());
   if (!picked) return;
   const fs::path target = s->setup.paths.launcher_dir / "background_image";
   std::error_code ec;
