@@ -8,7 +8,7 @@ namespace {
 
 // Not named `tr`: the catalogue tool would take the call for a translation
 // and miss the texts marked inside it.
-QString translated(const char* text) {
+QString tr_here(const char* text) {
   return QCoreApplication::translate("TagRules", text);
 }
 
@@ -23,17 +23,17 @@ bool is_loader(const QString& kind) {
 QString chip_label(const QString& kind, const QString& first, const QString& second,
                    const QString& relative_date) {
   if (kind == QLatin1String("last-played"))
-    return translated(QT_TRANSLATE_NOOP("TagRules", "Last played: ")) + relative_date;
+    return tr_here(QT_TRANSLATE_NOOP("TagRules", "Last played: ")) + relative_date;
   if (kind == QLatin1String("game-mode-survival"))
-    return translated(QT_TRANSLATE_NOOP("TagRules", "Survival"));
+    return tr_here(QT_TRANSLATE_NOOP("TagRules", "Survival"));
   if (kind == QLatin1String("game-mode-creative"))
-    return translated(QT_TRANSLATE_NOOP("TagRules", "Creative"));
+    return tr_here(QT_TRANSLATE_NOOP("TagRules", "Creative"));
   if (kind == QLatin1String("game-mode-adventure"))
-    return translated(QT_TRANSLATE_NOOP("TagRules", "Adventure"));
+    return tr_here(QT_TRANSLATE_NOOP("TagRules", "Adventure"));
   if (kind == QLatin1String("game-mode-spectator"))
-    return translated(QT_TRANSLATE_NOOP("TagRules", "Spectator"));
+    return tr_here(QT_TRANSLATE_NOOP("TagRules", "Spectator"));
   if (kind == QLatin1String("command-enabled"))
-    return translated(QT_TRANSLATE_NOOP("TagRules", "Cheats"));
+    return tr_here(QT_TRANSLATE_NOOP("TagRules", "Cheats"));
   return first + second;
 }
 

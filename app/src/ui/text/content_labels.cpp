@@ -14,7 +14,7 @@ constexpr const char* kContext = "ContentLabels";
 
 // Not named `tr`: the catalogue tool would take the call for a translation
 // and miss the texts marked inside it.
-QString translated(const char* source, const char* disambiguation = nullptr) {
+QString tr_here(const char* source, const char* disambiguation = nullptr) {
   return QCoreApplication::translate(kContext, source, disambiguation);
 }
 
@@ -162,23 +162,23 @@ bool same(const QString& text, std::string_view ascii) {
 
 QString search_placeholder(const QString& kind) {
   if (kind == QLatin1String("mods"))
-    return translated(QT_TRANSLATE_NOOP("ContentLabels", "Search mods..."));
+    return tr_here(QT_TRANSLATE_NOOP("ContentLabels", "Search mods..."));
   if (kind == QLatin1String("resourcepacks"))
-    return translated(QT_TRANSLATE_NOOP("ContentLabels", "Search resource packs..."));
-  return translated(QT_TRANSLATE_NOOP("ContentLabels", "Search modpacks..."));
+    return tr_here(QT_TRANSLATE_NOOP("ContentLabels", "Search resource packs..."));
+  return tr_here(QT_TRANSLATE_NOOP("ContentLabels", "Search modpacks..."));
 }
 
 QString filter_group_label(const QString& group) {
   if (group == QLatin1String("loader"))
-    return translated(QT_TRANSLATE_NOOP("ContentLabels", "Loader"));
+    return tr_here(QT_TRANSLATE_NOOP("ContentLabels", "Loader"));
   if (group == QLatin1String("version"))
-    return translated(QT_TRANSLATE_NOOP("ContentLabels", "Version"));
-  return translated(QT_TRANSLATE_NOOP("ContentLabels", "Category"));
+    return tr_here(QT_TRANSLATE_NOOP("ContentLabels", "Version"));
+  return tr_here(QT_TRANSLATE_NOOP("ContentLabels", "Category"));
 }
 
 QString filter_value_label(const QString& kind, const QString& platform, const QString& value) {
   if (value == QLatin1String("favorites"))
-    return translated(QT_TRANSLATE_NOOP("ContentLabels", "Favorites"));
+    return tr_here(QT_TRANSLATE_NOOP("ContentLabels", "Favorites"));
   for (const auto& loader : kLoaders) {
     if (same(value, loader.id)) return QString::fromLatin1(loader.name);
   }
@@ -188,7 +188,7 @@ QString filter_value_label(const QString& kind, const QString& platform, const Q
 QString category_label(const QString& kind, const QString& platform, const QString& id) {
   for (const auto& row : kCategories) {
     if (same(kind, row.kind) && same(platform, row.platform) && same(id, row.id))
-      return translated(row.label.source, row.label.disambiguation);
+      return tr_here(row.label.source, row.label.disambiguation);
   }
   return id;
 }

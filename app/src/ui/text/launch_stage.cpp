@@ -11,7 +11,7 @@ namespace {
 // The markup's own context, so that the view and this function share one catalogue entry.
 // Not named `tr`: the catalogue tool would take the call for a translation
 // and miss the texts marked inside it.
-QString translated(const char* source) {
+QString tr_here(const char* source) {
   return translated("LaunchView", source);
 }
 
@@ -75,11 +75,11 @@ QString filled(const QString& sentence, Fill fill, const LaunchStageTexts& t) {
 QString launch_stage_sentence(const LaunchStageTexts& texts) {
   for (const Stage& stage : kStages) {
     if (texts.stage != QLatin1String(stage.id)) continue;
-    QString sentence = filled(translated(stage.source), stage.fill, texts);
+    QString sentence = filled(tr_here(stage.source), stage.fill, texts);
     if (stage.counts_suffix) sentence += u' ' + texts.done + QStringLiteral(" / ") + texts.total;
     return sentence;
   }
-  return translated(QT_TRANSLATE_NOOP("LaunchView", "Preparing"));
+  return tr_here(QT_TRANSLATE_NOOP("LaunchView", "Preparing"));
 }
 
 }  // namespace ui::text

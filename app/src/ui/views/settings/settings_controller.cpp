@@ -62,9 +62,10 @@ std::shared_ptr<State>& slot() {
 QString text(const std::string& s) {
   return QString::fromStdString(s);
 }
+
 // Not named `tr`: the catalogue tool would take the call for a translation
 // and miss the texts marked inside it.
-QString translated(const char* source) {
+QString tr_here(const char* source) {
   return QCoreApplication::translate(kContext, source);
 }
 
@@ -72,22 +73,21 @@ QString translated(const char* source) {
 QString move_error_text(const move::Error& error) {
   switch (error.kind()) {
     case move::Error::Kind::Nested:
-      return translated(QT_TRANSLATE_NOOP(
-          "SettingsView", "The new folder lies inside the current one, or around it"));
+      return tr_here(QT_TRANSLATE_NOOP("SettingsView",
+                                       "The new folder lies inside the current one, or around it"));
     case move::Error::Kind::NotWritable:
-      return translated(QT_TRANSLATE_NOOP("SettingsView", "The new folder cannot be written"));
+      return tr_here(QT_TRANSLATE_NOOP("SettingsView", "The new folder cannot be written"));
     case move::Error::Kind::NoSpace:
-      return translated(
-          QT_TRANSLATE_NOOP("SettingsView", "The new folder has too little free space"));
+      return tr_here(QT_TRANSLATE_NOOP("SettingsView", "The new folder has too little free space"));
     case move::Error::Kind::EntryExists:
-      return translated(QT_TRANSLATE_NOOP(
-          "SettingsView", "The new folder already holds an entry of the same name"));
+      return tr_here(QT_TRANSLATE_NOOP("SettingsView",
+                                       "The new folder already holds an entry of the same name"));
     case move::Error::Kind::Copy:
     case move::Error::Kind::Compare:
     case move::Error::Kind::Locations:
       break;
   }
-  return translated(QT_TRANSLATE_NOOP("SettingsView", "Moving the data failed: %1"))
+  return tr_here(QT_TRANSLATE_NOOP("SettingsView", "Moving the data failed: %1"))
       .arg(text(error.text()));
 }
 
@@ -294,7 +294,7 @@ void on_restart_requested() {
   auto pending = std::move(*s->pending_move);
   s->pending_move.reset();
   if (s->services.busy()) {
-    SettingsBridge::get().set_storage_notice(translated(QT_TRANSLATE_NOOP(
+    SettingsBridge::get().set_storage_notice(tr_here(QT_TRANSLATE_NOOP(
         "SettingsView", "The data cannot move while a game or an installation runs")));
     return;
   }
@@ -344,7 +344,7 @@ void on_pick_background_image() {
   auto s = slot();
   if (!s) return;
   const auto picked = s->services.pick_image(
-      translated(QT_TRANSLATE_NOOP("SettingsView", "Select an image")).toStdString());
+      tr_here(QT_TRANSLATE_NOOP("SettingsView", "Select an image")).toStdString());
   if (!picked) return;
   const fs::path target = s->setup.paths.launcher_dir / "background_image";
   std::error_code ec;
