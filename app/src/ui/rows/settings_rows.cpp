@@ -132,32 +132,42 @@ void launch(Builder& b) {
          QT_TRANSLATE_NOOP("OptionRows", "Added at the beginning of the launch command"));
 }
 
-void other_pages(Builder& b) {
+void java(Builder& b) {
   b.section(2, "");
   b.toggle("prefer_mojang_java", QT_TRANSLATE_NOOP("OptionRows", "Prefer the game's own Java"));
+}
 
+void appearance(Builder& b) {
   b.section(3, "");
   b.toggle("palette_follow_system",
            QT_TRANSLATE_NOOP("OptionRows", "Follow the system's colour scheme"));
   b.toggle("background_camera_move", QT_TRANSLATE_NOOP("OptionRows", "Background motion"));
   b.toggle("background_parallax", QT_TRANSLATE_NOOP("OptionRows", "Background parallax"));
+}
 
+void audio(Builder& b) {
   b.section(4, "");
   b.toggle("music_enabled", QT_TRANSLATE_NOOP("OptionRows", "Background music"));
   b.toggle("show_visualizer", QT_TRANSLATE_NOOP("OptionRows", "Show the visualiser"));
   b.toggle("pause_on_launch", QT_TRANSLATE_NOOP("OptionRows", "Pause while the game runs"));
+}
 
+void download(Builder& b) {
   b.section(5, "");
   b.number("max_connections", QT_TRANSLATE_NOOP("OptionRows", "Maximum connections"), 0, nullptr);
   b.number("max_download_speed", QT_TRANSLATE_NOOP("OptionRows", "Maximum download speed"), 0,
            QT_TRANSLATE_NOOP("OptionRows", "0 means no limit"));
   b.toggle("use_system_proxy", QT_TRANSLATE_NOOP("OptionRows", "Use the system proxy"));
+}
 
+void accessibility(Builder& b) {
   b.section(6, "");
   b.toggle("release_reminder", QT_TRANSLATE_NOOP("OptionRows", "Remind me of new releases"));
   b.toggle("snapshot_reminder", QT_TRANSLATE_NOOP("OptionRows", "Remind me of new snapshots"));
   b.toggle("high_contrast_mode", QT_TRANSLATE_NOOP("OptionRows", "High contrast"));
+}
 
+void about(Builder& b) {
   b.section(7, "");
   OptionRowSpec& log = b.add("launcher_log", QT_TRANSLATE_NOOP("OptionRows", "Launcher log"),
                              ControlKind::Navigation);
@@ -173,7 +183,12 @@ OptionRowList settings_row_list() {
   Builder b;
   general(b);
   launch(b);
-  other_pages(b);
+  java(b);
+  appearance(b);
+  audio(b);
+  download(b);
+  accessibility(b);
+  about(b);
   return b.take();
 }
 
