@@ -28,35 +28,23 @@ Item {
     readonly property real track_length: Math.max(list_height - 28, 0)
     readonly property alias scroller: scroller
 
-    // Stand-in key cap until the shared one is in place.
-    component KeyCap: Rectangle {
-        property string text: ""
+    // The shared key cap, sized here: the text's width + 10, 13 high.
+    component PaletteCap: KeyCap {
         objectName: "keyCap"
-        width: capText.implicitWidth + 10
+        width: implicitWidth + 10
         height: 13
-        implicitWidth: width
-        implicitHeight: 13
         Layout.minimumWidth: width
+        Layout.preferredWidth: width
         Layout.maximumWidth: width
         Layout.minimumHeight: 13
+        Layout.preferredHeight: 13
         Layout.maximumHeight: 13
-        radius: 4
-        color: Theme.surface0
-        Text {
-            id: capText
-            x: 5
-            y: (13 - height) / 2
-            text: parent.text
-            font.pixelSize: 11
-            font.weight: Font.Normal
-            color: Theme.subtext0
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
     Component {
         id: keyCap
-        KeyCap {}
+        PaletteCap {}
     }
 
     function handle_key(event) {
@@ -410,8 +398,8 @@ Item {
                             objectName: "paletteArrowCaps"
                             Layout.alignment: Qt.AlignTop
                             spacing: 4
-                            KeyCap { text: "↑" }
-                            KeyCap { text: "↓" }
+                            PaletteCap { text: "↑" }
+                            PaletteCap { text: "↓" }
                         }
                         PaletteKeyHint {
                             objectName: "paletteBackHint"
