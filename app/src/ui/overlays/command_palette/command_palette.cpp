@@ -8,6 +8,7 @@
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/detail.hpp"
 #include "ui/overlays/content/icon.hpp"
 #include "ui/overlays/content/services.hpp"
 #include "ui/overlays/content/state.hpp"
@@ -337,10 +338,8 @@ void open_in_overlay(std::string_view platform, const std::string& project_id,
   auto& overlay = globals::ContentOverlayBridge::get();
   overlay.set_kind(q(kind));
   overlay.set_browse_kind(q(kind));
-  state.detail = content::DetailTarget{project_id, {}, byte, state.content_kind};
-  ++state.detail_generation;
-  overlay.set_detail_platform(q(platform));
-  overlay.set_detail_favorite(content::wiring::is_favorite(state, byte, project_id));
+  // The details panel loads the project the same way a result card opens it.
+  content::detail::open_project(byte, project_id);
 }
 
 Services Services::defaults(const Wiring& wiring) {
