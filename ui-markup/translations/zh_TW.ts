@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>copy the link</source>
-        <translation type="unfinished"></translation>
+        <translation>複製連結</translation>
     </message>
     <message>
         <source> and paste it into the browser. To finish signing in on another device, </source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>use a device code</source>
-        <translation type="unfinished"></translation>
+        <translation>使用裝置代碼</translation>
     </message>
     <message>
         <source> instead.</source>
@@ -751,11 +751,11 @@
     </message>
     <message>
         <source>Open a web page on any device — </source>
-        <translation type="unfinished"></translation>
+        <translation>使用任意裝置開啟網頁 </translation>
     </message>
     <message>
         <source>, enter the device code below and sign in. It expires in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>，輸入下方裝置代碼並登入帳號。此代碼將於 %1 後失效。</translation>
     </message>
     <message>
         <source>Click here</source>
@@ -1236,7 +1236,7 @@
     <name>MicrosoftErrorPanel</name>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>登入失敗：%1</translation>
     </message>
 </context>
 <context>
@@ -1899,35 +1899,35 @@
     <name>SettingsView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動</translation>
     </message>
     <message>
         <source>Java</source>
-        <translation type="unfinished"></translation>
+        <translation>Java</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>外觀</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音效</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>無障礙</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>關於</translation>
     </message>
     <message>
         <source>The new folder lies inside the current one, or around it</source>
@@ -2123,7 +2123,7 @@
     <name>YggdrasilAuthServiceLine</name>
     <message>
         <source>Auth service: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>認證服務：%1</translation>
     </message>
 </context>
 <context>
