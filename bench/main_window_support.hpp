@@ -14,8 +14,7 @@
 
 #include "ui/main_window.hpp"
 
-inline std::unique_ptr<ui::MainWindow> open_main_window(QQmlApplicationEngine& engine,
-                                                        QSize size) {
+inline std::unique_ptr<ui::MainWindow> open_main_window(QQmlApplicationEngine& engine, QSize size) {
   auto created = ui::MainWindow::create(engine);
   if (!created) {
     std::fprintf(stderr, "%s\n", created.error().c_str());

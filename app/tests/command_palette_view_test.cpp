@@ -409,6 +409,12 @@ TEST_F(CommandPaletteView, LongListsScrollWithinTheirBounds) {
   QTest::keyClick(window(), Qt::Key_Up);
   glide(200);
   EXPECT_NEAR(scroller->property("position").toDouble(), 30 * 40 - 308, 0.6);
+  // The last row got its delegate on the way, with its place in the whole list.
+  const auto built = rows();
+  const auto last = std::ranges::find_if(
+      built, [](QQuickItem* row) { return row->property("is_highlighted").toBool(); });
+  ASSERT_NE(last, built.end());
+  EXPECT_EQ((*last)->property("index").toInt(), 29);
   // Down past the last row wraps to the first and glides back to the top.
   QTest::keyClick(window(), Qt::Key_Down);
   glide(200);

@@ -269,29 +269,28 @@ Item {
                         width: viewport.width
                         height: Math.max(paletteRoot.viewport_height, CommandPaletteBridge.content_height)
 
+                        // Only the rows near the view get a delegate: a long
+                        // list costs about what a screenful does.
                         Repeater {
-                            model: CommandPaletteBridge.entries
+                            model: RowWindow {
+                                source: CommandPaletteBridge.entries
+                                position: scroller.position
+                                extent: paletteRoot.viewport_height
+                            }
                             delegate: Item {
                                 id: slot
                                 required property var model
-                                required property int index
                                 objectName: "paletteRowSlot"
                                 y: model.y
                                 width: listContent.width
-                                height: model.header_height + model.row_height
-                                // Rows far outside the view are not built.
-                                readonly property bool near: y + height > scroller.position - 320
-                                                             && y < scroller.position + paletteRoot.viewport_height + 320
-                                Loader {
-                                    active: slot.near
-                                    sourceComponent: PaletteEntryRow {
-                                        objectName: "paletteEntryRow"
-                                        entry: slot.model
-                                        index: slot.index
-                                        content_width: slot.width
-                                        onClicked: (index) => CommandPaletteBridge.entry_clicked(index)
-                                        onHovered: (index) => CommandPaletteBridge.entry_focused(index)
-                                    }
+                                height: model.height
+                                PaletteEntryRow {
+                                    objectName: "paletteEntryRow"
+                                    entry: slot.model
+                                    index: slot.model.row
+                                    content_width: slot.width
+                                    onClicked: (index) => CommandPaletteBridge.entry_clicked(index)
+                                    onHovered: (index) => CommandPaletteBridge.entry_focused(index)
                                 }
                             }
                         }

@@ -43,7 +43,7 @@ CommandPaletteBridge& bridge() {
   return CommandPaletteBridge::get();
 }
 
-models::PaletteEntry row_of(const PaletteEntry& entry) {
+models::PaletteEntry row_of(const PaletteEntry& entry, int index) {
   models::PaletteEntry row;
   row.id = q(entry.id);
   row.title = q(entry.title);
@@ -52,6 +52,8 @@ models::PaletteEntry row_of(const PaletteEntry& entry) {
   row.header_height = entry.header_height();
   row.row_height = entry.row_height();
   row.y = entry.y;
+  row.height = entry.header_height() + entry.row_height();
+  row.row = index;
   row.icon = q(entry.icon);
   if (entry.image) {
     row.image = content::icon::icon_image(*entry.image);
@@ -98,7 +100,7 @@ void rebuild(bool to_top) {
       static_cast<std::size_t>(b.entries().count()) != entries.size()) {
     std::vector<models::PaletteEntry> rows;
     rows.reserve(entries.size());
-    for (const auto& entry : entries) rows.push_back(row_of(entry));
+    for (const auto& entry : entries) rows.push_back(row_of(entry, static_cast<int>(rows.size())));
     b.entries().set_rows(std::move(rows));
   }
   state.entries = std::move(entries);
