@@ -673,6 +673,92 @@ TEST_F(DrawnRows, ARowListOverTheLaunchersSettings) {
   settings.set_extra_jvm_args(QString());
 }
 
+// The launcher's Appearance and Audio rows: conditions on the form and on the
+// background's state, the palette switch left to the view, and a slider that
+// writes while dragged and raises once at the end.
+TEST(SettingsRows, AppearanceAndAudioFollowTheFormAndTheBackground) {
+  auto& settings = globals().settings_bridge();
+  auto& background = globals().background_bridge();
+  settings.set_background_image(QString());
+  settings.set_background_darkness(40);
+  settings.set_main_volumn(100);
+  settings.set_main_volumn_background(25);
+  int changed = 0, picks = 0, removes = 0;
+  QStringList folders;
+  settings.on_settings_changed([&] { ++changed; });
+  settings.on_pick_background_image([&] { ++picks; });
+  settings.on_remove_background_image([&] { ++removes; });
+  settings.on_open_folder([&](QString kind) { folders << kind; });
+  OptionRowsModel model;
+  model.set_list(QStringLiteral("settings"));
+  model.set_form(&settings);
+  model.set_context(&background);
+  QAbstractItemModelTester tester(model.rows());
+  const auto index = [&](const char* key) {
+    for (int i = 0; i < model.row_model().rowCount(); ++i)
+      if (model.row_model().row(i)->key == QLatin1String(key)) return i;
+    ADD_FAILURE() << key;
+    return -1;
+  };
+  const auto row = [&](const char* key) { return *model.row_model().row(index(key)); };
+
+  // The follow-system row opens a card that the scheme strip closes.
+  EXPECT_TRUE(row("palette_follow_system").first_in_card);
+  EXPECT_FALSE(row("palette_follow_system").last_in_card);
+  EXPECT_EQ(model.sections()->data(model.sections()->index(row("palette_follow_system").section, 0),
+                                   model.sections()->roleNames().key("body")),
+            "scheme_strip");
+  QSignalSpy edited(&model, &OptionRowsModel::edited);
+  model.edit(index("palette_follow_system"), !settings.palette_follow_system());
+  EXPECT_EQ(changed, 0);  // the view marks the palette as picked first
+  ASSERT_EQ(edited.size(), 1);
+  EXPECT_EQ(edited[0][0].toString(), "palette_changed");
+  model.edit(index("palette_follow_system"), !settings.palette_follow_system());
+
+  // No image: the picker opens, the darkness row is dimmed and covered.
+  EXPECT_FALSE(row("background_image").variant);
+  EXPECT_TRUE(row("background_darkness").dimmed && row("background_darkness").shielded);
+  EXPECT_EQ(row("background_darkness").description, "40%");
+  EXPECT_TRUE(model.activate(index("background_image")));
+  EXPECT_FALSE(model.act(index("background_image")));
+  // An image, even a path of blanks: the pill removes it; a row click does nothing.
+  settings.set_background_image(QStringLiteral("  "));
+  EXPECT_TRUE(row("background_image").variant);
+  EXPECT_FALSE(row("background_image").activatable);
+  EXPECT_FALSE(row("background_darkness").dimmed || row("background_darkness").shielded);
+  EXPECT_FALSE(model.activate(index("background_image")));
+  EXPECT_TRUE(model.act(index("background_image")));
+  EXPECT_EQ(picks, 1);
+  EXPECT_EQ(removes, 1);
+
+  // The camera row only while the 3D scene runs; parallax always.
+  EXPECT_FALSE(row("background_camera_move").dimmed);
+  background.set_sky_only(true);
+  EXPECT_TRUE(row("background_camera_move").dimmed && row("background_camera_move").shielded);
+  EXPECT_FALSE(row("background_parallax").dimmed || row("background_parallax").shielded);
+  background.set_sky_only(false);
+
+  EXPECT_TRUE(model.activate(index("music_folder")));
+  EXPECT_EQ(folders, QStringList{QStringLiteral("music")});
+
+  // A drag: every step written, one change at its end, also when nothing moved.
+  model.write_value(index("main_volumn"), 35);
+  EXPECT_EQ(settings.main_volumn(), 35);
+  EXPECT_EQ(row("main_volumn").description, "35%");
+  EXPECT_EQ(changed, 0);
+  model.commit(index("main_volumn"));
+  model.commit(index("main_volumn"));
+  EXPECT_EQ(changed, 2);
+  EXPECT_EQ(row("main_volumn_background").description, "25%");
+
+  settings.set_background_image(QString());
+  settings.set_main_volumn(100);
+  settings.on_settings_changed(nullptr);
+  settings.on_pick_background_image(nullptr);
+  settings.on_remove_background_image(nullptr);
+  settings.on_open_folder(nullptr);
+}
+
 }  // namespace
 
 namespace {

@@ -1,5 +1,6 @@
 // The settings view's page column on a stepped clock: the glide, the wheel,
-// page jumps, the page in view, the thumb; and the number boxes' bounded step.
+// page jumps, the page in view, the thumb; the number boxes' bounded step; and
+// the order of a palette change.
 
 #include "ui/views/settings/markup/settings_rules.hpp"
 
@@ -8,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
+
+#include "widget_gallery.hpp"
 
 namespace {
 
@@ -127,6 +132,38 @@ TEST(NumericStep, DigitsOnlyAndNeverBelowTheMinimum) {
       EXPECT_EQ(next.value_or(QString()), QString::fromLatin1(c.expected)) << c.text;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The palette switches and cards: the theme hears that the change is the
+// user's before the settings do, and a card's id is stored in between.
+TEST(PaletteRules, ThePickComesFirstThenTheIdThenTheSettings) {
+  widget_gallery::app();
+  auto& globals = ui::globals::UiGlobals::require();
+  auto& theme = globals.theme();
+  auto& settings = globals.settings_bridge();
+  settings.set_palette_follow_system(false);
+  settings.set_palette(QStringLiteral("Mocha"));
+  std::vector<std::pair<bool, QString>> seen;
+  settings.on_settings_changed(
+      [&] { seen.emplace_back(theme.palette_picked(), settings.palette()); });
+
+  theme.set_palette_picked(false);
+  ui::views::settings::palette_chosen(theme, settings, QStringLiteral("Frappe"));
+  theme.set_palette_picked(false);
+  ui::views::settings::palette_chosen(theme, settings, QStringLiteral("Frappe"));  // again: raised
+  theme.set_palette_picked(false);
+  ui::views::settings::palette_changed(theme, settings);
+  const std::vector<std::pair<bool, QString>> expected = {
+      {true, "Frappe"}, {true, "Frappe"}, {true, "Frappe"}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(theme.palette_name(), "Frappe");
+
+  settings.on_settings_changed(nullptr);
+  widget_gallery::reset_window_globals();
 }
 
 }  // namespace

@@ -69,20 +69,22 @@ TEST_F(SettingsViewMarkup, FrameGeometryAtAThousandBySevenHundred) {
   EXPECT_EQ(rect(find("scrollTrack")), QRectF(224 + 762, 8, 6, 684));
   EXPECT_TRUE(find("scrollTrack")->isVisible());
 
-  // The Appearance page: header-less card of three rows, 720 wide at x 8.
+  // The Appearance page: its second card, four rows 1 apart, 720 wide at x 8.
   QQuickItem* page3 = find("page3");
-  QQuickItem* card = Page::find_all(page3, QStringLiteral("card")).value(0);
+  QQuickItem* card = Page::find_all(page3, QStringLiteral("card")).value(1);
   ASSERT_NE(card, nullptr);
-  EXPECT_EQ(card->mapToItem(page3, QPointF(0, 0)), QPointF(8, 36));
+  EXPECT_EQ(card->mapToItem(page3, QPointF(0, 0)).x(), 8);
   EXPECT_EQ(card->width(), 720);
   const auto rows = Page::find_all(card, QStringLiteral("strip"));
-  ASSERT_EQ(rows.size(), 3);
-  const double h = rows[0]->height();
-  EXPECT_EQ(rows[1]->mapToItem(card, QPointF(0, 0)).y(), h + 1);
-  EXPECT_EQ(rows[2]->mapToItem(card, QPointF(0, 0)).y(), 2 * h + 2);
+  ASSERT_EQ(rows.size(), 4);
+  double y = 0;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(rows[i]->mapToItem(card, QPointF(0, 0)).y(), y) << i;
+    y += rows[i]->height() + 1;
+  }
   EXPECT_TRUE(rows[0]->property("first").toBool());
   EXPECT_FALSE(rows[1]->property("first").toBool() || rows[1]->property("last").toBool());
-  EXPECT_TRUE(rows[2]->property("last").toBool());
+  EXPECT_TRUE(rows[3]->property("last").toBool());
 
   // A titled section: header 16 high, card 10 below it.
   QQuickItem* memory = find("row_max_memory");

@@ -1663,7 +1663,7 @@
     </message>
     <message>
         <source>Background music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique de fond</translation>
     </message>
     <message>
         <source>Show the visualiser</source>
@@ -1704,6 +1704,18 @@
     <message>
         <source>Launcher log</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Image de fond</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>

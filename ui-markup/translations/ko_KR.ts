@@ -1663,7 +1663,7 @@
     </message>
     <message>
         <source>Background music</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 음악</translation>
     </message>
     <message>
         <source>Show the visualiser</source>
@@ -1704,6 +1704,18 @@
     <message>
         <source>Launcher log</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>색 구성표</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>배경 이미지</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>음량</translation>
     </message>
 </context>
 <context>

@@ -1663,7 +1663,7 @@
     </message>
     <message>
         <source>Background music</source>
-        <translation type="unfinished"></translation>
+        <translation>Muzyka w tle</translation>
     </message>
     <message>
         <source>Show the visualiser</source>
@@ -1704,6 +1704,18 @@
     <message>
         <source>Launcher log</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Obraz tła</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
     </message>
 </context>
 <context>

@@ -1663,7 +1663,7 @@
     </message>
     <message>
         <source>Background music</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan müziği</translation>
     </message>
     <message>
         <source>Show the visualiser</source>
@@ -1704,6 +1704,18 @@
     <message>
         <source>Launcher log</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Renk şeması</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Arka plan resmi</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Ses düzeyi</translation>
     </message>
 </context>
 <context>

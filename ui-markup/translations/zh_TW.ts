@@ -1663,7 +1663,7 @@
     </message>
     <message>
         <source>Background music</source>
-        <translation type="unfinished"></translation>
+        <translation>背景音樂</translation>
     </message>
     <message>
         <source>Show the visualiser</source>
@@ -1704,6 +1704,18 @@
     <message>
         <source>Launcher log</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>調色盤</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>背景圖片</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
     </message>
 </context>
 <context>

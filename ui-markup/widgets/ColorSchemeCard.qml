@@ -64,12 +64,12 @@ Item {
             color: Theme.faded(Theme.text, 10)
         }
     }
+    // Over the preview only; a pick is not an interaction elsewhere, so it bumps nothing.
     MouseArea {
-        anchors.fill: parent
+        objectName: "cardTouch"
+        width: 90
+        height: 60
         enabled: !root.disabled
-        onClicked: {
-            InteractionCounter.bump()
-            root.clicked()
-        }
+        onClicked: root.clicked()
     }
 }

@@ -1,25 +1,33 @@
 import QtQuick
 import Pelmo
 
-// A rounded badge showing a value (darkness, volume).
+// A small bordered label with a value (a slider's percentage while dragged):
+// 22 high, 7 px of padding on each side of its text.
 Rectangle {
     id: root
 
     property string text: ""
 
-    implicitWidth: label.implicitWidth + 12
-    implicitHeight: 20
+    implicitWidth: label.implicitWidth + 14
+    implicitHeight: 22
     width: implicitWidth
     height: implicitHeight
     radius: 6
-    color: Theme.faded(Theme.button_hover, 30)
+    color: Theme.badge_fill
+    border.width: 1
+    border.color: Theme.control_border
 
     Text {
         id: label
-        anchors.centerIn: parent
+        objectName: "badgeText"
+        x: 7
+        y: (22 - height) / 2
         text: root.text
         textFormat: Text.PlainText
-        font.pixelSize: 11
+        font.pixelSize: 12
+        font.weight: 400
         color: Theme.faded(Theme.text, 10)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

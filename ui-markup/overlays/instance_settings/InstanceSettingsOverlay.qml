@@ -31,12 +31,13 @@ Item {
     // name `overlay` is the control's own).
     readonly property Item host: overlay
 
-    // --- darkness smoothing --------------------------------------------------
-    property bool darkness_dragging: false
-    readonly property real darkness_target: Math.min(Math.max(InstanceSettingsBridge.background_darkness / 100, 0), 1)
-    readonly property real darkness_animated: darkness.position
-    readonly property bool darkness_animating: darkness.active
-    readonly property real darkness_shown: darkness_animating ? darkness_animated : darkness_target
+    // --- darkness slider ------------------------------------------------------
+    // The slider the darkness row lends, once it exists; its state shows here.
+    property Item darkness_slider: null
+    readonly property bool darkness_dragging: darkness_slider ? darkness_slider.dragging : false
+    readonly property bool darkness_animating: darkness_slider ? darkness_slider.gliding : false
+    readonly property real darkness_shown: darkness_slider ? darkness_slider.shown_value
+        : Math.min(Math.max(InstanceSettingsBridge.background_darkness / 100, 0), 1)
 
     // The memory field takes input only while the memory is not chosen automatically.
     readonly property bool max_memory_enabled: !InstanceSettingsBridge.auto_memory
@@ -47,13 +48,6 @@ Item {
     signal reset_row_clicked()
 
     function scroll_to(y) { scroller.jump_to(y) }
-
-    function begin_darkness_smoothing() {
-        if (darkness.active) return
-        darkness.position = overlay.darkness_shown
-        darkness.begin()
-    }
-    function darkness_tick() { darkness.step() }
 
     function name_clicked() { InstanceSettingsBridge.editing = true }
     function name_edited() { InstanceSettingsBridge.field_changed() }
@@ -119,13 +113,6 @@ Item {
         popup_open: DropdownPopupState.open
         consume_idle_wheel: true
         onThumb_pressed: InteractionCounter.bump()
-    }
-    SmoothScroller {
-        id: darkness
-        objectName: "darknessSmoother"
-        base: 0.55
-        snap: 0.0005
-        target: overlay.darkness_target
     }
 
     Item {
@@ -232,7 +219,14 @@ Item {
 
     Component {
         id: darknessControl
-        DarknessSlider { overlay: host }
+        PercentSlider {
+            id: darknessSlider
+            value: InstanceSettingsBridge.background_darkness
+            enabled: InstanceSettingsBridge.has_background
+            onMoved: value => InstanceSettingsBridge.background_darkness = value
+            onChanged: InstanceSettingsBridge.field_changed()
+            Component.onCompleted: host.darkness_slider = darknessSlider
+        }
     }
     Component {
         id: textControl

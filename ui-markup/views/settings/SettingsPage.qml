@@ -9,6 +9,8 @@ Column {
     property string title: ""
     property int page_index: 0
     property var rows
+    // The view's own parts of section cards, by name (SettingsSection.bodies).
+    property var bodies: ({})
     property bool expanded: false
     signal expander_toggled()
 
@@ -47,6 +49,7 @@ Column {
                     SettingsSection {
                         section: cell.model
                         rows: page.rows
+                        bodies: page.bodies
                     }
                 }
                 Component {

@@ -10,6 +10,8 @@ Column {
     // The section's row of OptionRowsModel.sections.
     property var section
     property var rows
+    // Parts of the view drawn in a card after its rows, by the section's body name.
+    property var bodies: ({})
 
     width: parent ? parent.width : 0
     spacing: 10
@@ -52,6 +54,14 @@ Column {
                     rows: root.rows
                     locked: root.section.shielded
                 }
+            }
+            Loader {
+                objectName: "sectionBody"
+                readonly property var part: root.bodies[root.section.body]
+                active: root.section.body.length > 0 && part !== undefined
+                visible: active
+                width: cardColumn.width
+                sourceComponent: active ? part : null
             }
         }
         Rectangle {

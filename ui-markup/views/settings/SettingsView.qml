@@ -57,7 +57,17 @@ Rectangle {
     OptionRowsModel {
         id: rowsModel
         form: SettingsBridge
+        context: BackgroundBridge
         list: "settings"
+        onEdited: event => {
+            if (event === "palette_changed") SettingsPalette.changed()
+        }
+    }
+    // Parts of the view inside section cards, by the sections' body names.
+    readonly property var section_bodies: ({ "scheme_strip": schemeStrip })
+    Component {
+        id: schemeStrip
+        ColorSchemeStrip {}
     }
     SettingsScroller {
         id: scroller
@@ -152,6 +162,7 @@ Rectangle {
                                     page_index: index
                                     title: view.page_names[index]
                                     rows: rowsModel
+                                    bodies: view.section_bodies
                                     expanded: view.expanded_for(index)
                                     onExpander_toggled: view.toggle_expander(index)
                                     // The page tops feed the jumps and the page in view.

@@ -41,10 +41,14 @@ enum class DescriptionKind {
   Selected,  // the translated source text with %1 = the member's text
 };
 
-// Holds while the form's `member` equals `value`.
+// Holds while the form's `member` equals `value` (with `differs`: while it does
+// not); with `on_context` it reads the model's context object instead (state of
+// another global).
 struct RowCondition {
   QByteArray member;
   QVariant value;
+  bool on_context = false;
+  bool differs = false;
 };
 // Holds while any of the conditions holds; an empty list never holds.
 using AnyOf = QList<RowCondition>;
@@ -121,6 +125,8 @@ struct OptionSectionSpec {
   bool collapsible = false;
   bool danger = false;  // outlined in red
   int page = 0;         // the page a paged view shows the section on
+  // A part of the host's own drawn in the card after the rows (its name).
+  QByteArray body;
 };
 
 struct OptionRowList {

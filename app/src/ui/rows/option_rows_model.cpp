@@ -27,14 +27,17 @@ const QByteArray& member_of(const OptionRowSpec& spec, int which) {
   return spec.value_member;
 }
 
-// Every member a row reads, so that a change of one of them reaches it.
-QList<QByteArray> members_read(const OptionRowSpec& spec) {
-  QList<QByteArray> out{spec.value_member, spec.second_member, spec.flag_member,
-                        spec.description_member};
+// Every member a row reads, so that a change of one of them reaches it: of the
+// form, or with `context` those its conditions read on the context.
+QList<QByteArray> members_read(const OptionRowSpec& spec, bool context = false) {
+  QList<QByteArray> out;
+  if (!context)
+    out = {spec.value_member, spec.second_member, spec.flag_member, spec.description_member};
   for (const AnyOf* list :
        {&spec.activate_when, &spec.action_when, &spec.dimmed_when, &spec.field_dimmed_when,
         &spec.shielded_when, &spec.variant_when, &spec.marker_when})
-    for (const RowCondition& c : *list) out << c.member;
+    for (const RowCondition& c : *list)
+      if (c.on_context == context) out << c.member;
   out.removeAll(QByteArray());
   return out;
 }
@@ -82,6 +85,13 @@ void OptionRowsModel::set_form(QObject* form) {
   emit formChanged();
 }
 
+void OptionRowsModel::set_context(QObject* context) {
+  if (context_ == context) return;
+  context_ = context;
+  rebuild();
+  emit contextChanged();
+}
+
 void OptionRowsModel::set_list(const QString& name) {
   if (list_ == name) return;
   list_ = name;
@@ -100,6 +110,22 @@ void OptionRowsModel::rebuild() {
   connections_.clear();
   readers_.clear();
   section_readers_.clear();
+  context_readers_.clear();
+  if (context_ != nullptr) {
+    const QMetaObject* meta = context_->metaObject();
+    const QMetaMethod slot =
+        staticMetaObject.method(staticMetaObject.indexOfSlot("on_context_changed()"));
+    for (int i = 0; i < static_cast<int>(specs_.rows.size()); ++i) {
+      for (const QByteArray& m : members_read(specs_.rows[static_cast<std::size_t>(i)], true)) {
+        const QMetaProperty property = meta->property(meta->indexOfProperty(m.constData()));
+        if (!property.isValid() || !property.hasNotifySignal()) continue;
+        const int signal = property.notifySignalIndex();
+        if (!context_readers_.contains(signal))
+          connections_.push_back(connect(context_, property.notifySignal(), this, slot));
+        context_readers_[signal].push_back(i);
+      }
+    }
+  }
   if (form_ != nullptr) {
     const QMetaObject* meta = form_->metaObject();
     const QMetaMethod slot =
@@ -140,6 +166,11 @@ void OptionRowsModel::on_member_changed() {
     for (int i : *it) sections_.set_row(i, evaluate_section(i));
 }
 
+void OptionRowsModel::on_context_changed() {
+  if (auto it = context_readers_.constFind(senderSignalIndex()); it != context_readers_.constEnd())
+    refresh_rows(*it);
+}
+
 void OptionRowsModel::refresh_rows(const std::vector<int>& rows) {
   for (int i : rows) rows_.set_row(i, evaluate(i));
 }
@@ -157,6 +188,12 @@ QVariant OptionRowsModel::read(const QByteArray& member) const {
   return form_->property(member.constData());
 }
 
+QVariant OptionRowsModel::read(const RowCondition& condition) const {
+  if (!condition.on_context) return read(condition.member);
+  if (context_ == nullptr || condition.member.isEmpty()) return {};
+  return context_->property(condition.member.constData());
+}
+
 bool OptionRowsModel::write(const QByteArray& member, const QVariant& value) {
   if (form_ == nullptr || member.isEmpty()) return false;
   const QMetaObject* meta = form_->metaObject();
@@ -169,10 +206,11 @@ bool OptionRowsModel::write(const QByteArray& member, const QVariant& value) {
 
 bool OptionRowsModel::holds(const AnyOf& conditions) const {
   return std::any_of(conditions.begin(), conditions.end(), [this](const RowCondition& c) {
-    const QVariant current = read(c.member);
+    const QVariant current = read(c);
     if (!current.isValid()) return false;
     QVariant wanted = c.value;
-    return wanted.convert(current.metaType()) && wanted == current;
+    if (!wanted.convert(current.metaType())) return false;
+    return (wanted == current) != c.differs;
   });
 }
 
@@ -220,7 +258,7 @@ OptionRowState OptionRowsModel::evaluate(int index) const {
   for (const OptionSectionSpec& s : specs_.sections) {
     if (index < s.first || index >= s.first + s.count) continue;
     row.first_in_card = index == s.first;
-    row.last_in_card = index == s.first + s.count - 1;
+    row.last_in_card = index == s.first + s.count - 1 && s.body.isEmpty();
     row.in_body = s.collapsible && index > s.first;
   }
   return row;
@@ -236,7 +274,8 @@ OptionSectionState OptionRowsModel::evaluate_section(int index) const {
                             .collapsible = spec.collapsible,
                             .danger = spec.danger,
                             .page = spec.page,
-                            .section_index = index};
+                            .section_index = index,
+                            .body = QString::fromUtf8(spec.body)};
 }
 
 // The rows of `source` whose `role` holds `value`; a child of `owner`.
@@ -298,6 +337,17 @@ void OptionRowsModel::edit(int row, const QVariant& value, int which) {
   if (!write(member_of(spec, which), value)) return;
   raise_edit(spec, read(member_of(spec, which)),
              which == 1 ? spec.second_edit_event : (which == 0 ? spec.edit_event : QByteArray()));
+}
+
+void OptionRowsModel::write_value(int row, const QVariant& value) {
+  if (row < 0 || row >= static_cast<int>(specs_.rows.size())) return;
+  write(specs_.rows[static_cast<std::size_t>(row)].value_member, value);
+}
+
+void OptionRowsModel::commit(int row) {
+  if (row < 0 || row >= static_cast<int>(specs_.rows.size())) return;
+  const OptionRowSpec& spec = specs_.rows[static_cast<std::size_t>(row)];
+  raise_edit(spec, read(spec.value_member), spec.edit_event);
 }
 
 void OptionRowsModel::step(int row, int delta, int which) {

@@ -97,6 +97,7 @@ struct OptionSectionState {
   Q_PROPERTY(bool danger MEMBER danger)
   Q_PROPERTY(int page MEMBER page)
   Q_PROPERTY(int section_index MEMBER section_index)
+  Q_PROPERTY(QString body MEMBER body)
 
  public:
   QString label;
@@ -108,6 +109,7 @@ struct OptionSectionState {
   bool danger = false;
   int page = 0;
   int section_index = 0;  // its place in `sections`
+  QString body;           // the host's part after the rows; empty: none
   bool operator==(const OptionSectionState&) const = default;
 };
 
@@ -115,6 +117,8 @@ class OptionRowsModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QObject* form READ form WRITE set_form NOTIFY formChanged)
+  // Where conditions marked `on_context` read (optional).
+  Q_PROPERTY(QObject* context READ context WRITE set_context NOTIFY contextChanged)
   // A built-in list by name ("instance").
   Q_PROPERTY(QString list READ list WRITE set_list NOTIFY listChanged)
   Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
@@ -126,6 +130,8 @@ class OptionRowsModel : public QObject {
 
   QObject* form() const { return form_; }
   void set_form(QObject* form);
+  QObject* context() const { return context_; }
+  void set_context(QObject* context);
   QString list() const { return list_; }
   void set_list(const QString& name);
   void set_specs(OptionRowList specs);
@@ -142,6 +148,10 @@ class OptionRowsModel : public QObject {
   // The user changed the row's value (`which` 1: the second box, 2: the row's
   // switch): the member is written, then the edit callback raised once.
   Q_INVOKABLE void edit(int row, const QVariant& value, int which = 0);
+  // A step of a drag: the member is written, nothing raised yet.
+  Q_INVOKABLE void write_value(int row, const QVariant& value);
+  // The end of a drag: the edit callback raised once, changed or not.
+  Q_INVOKABLE void commit(int row);
   // A stepper click on the row's box: nothing when its text is not a number.
   Q_INVOKABLE void step(int row, int delta, int which = 0);
   // A click on the row; true when it raised something.
@@ -151,6 +161,7 @@ class OptionRowsModel : public QObject {
 
  signals:
   void formChanged();
+  void contextChanged();
   void listChanged();
   // After an edit of a row with an edit event (its name), for the host.
   void edited(const QString& event);
@@ -160,6 +171,7 @@ class OptionRowsModel : public QObject {
 
  private slots:
   void on_member_changed();
+  void on_context_changed();
 
  private:
   void rebuild();
@@ -168,11 +180,13 @@ class OptionRowsModel : public QObject {
   OptionSectionState evaluate_section(int index) const;
   bool holds(const AnyOf& conditions) const;
   QVariant read(const QByteArray& member) const;
+  QVariant read(const RowCondition& condition) const;
   bool write(const QByteArray& member, const QVariant& value);
   bool invoke(const QByteArray& callback, const QVariantList& arguments);
   void raise_edit(const OptionRowSpec& spec, const QVariant& value, const QByteArray& event);
 
   QPointer<QObject> form_;
+  QPointer<QObject> context_;
   QString list_;
   OptionRowList specs_;
   models::RowModel<OptionRowState> rows_;
@@ -182,6 +196,7 @@ class OptionRowsModel : public QObject {
   // Notify signal index of a form member -> rows and sections that read it.
   QHash<int, std::vector<int>> readers_;
   QHash<int, std::vector<int>> section_readers_;
+  QHash<int, std::vector<int>> context_readers_;  // the same for the context's members
   std::vector<QMetaObject::Connection> connections_;
 };
 

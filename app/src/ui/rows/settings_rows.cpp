@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 #include "ui/rows/option_rows_model.hpp"
 
 namespace ui::rows {
@@ -54,6 +56,8 @@ class Builder {
     spec.field_width = 260;
     return spec;
   }
+  // The section opened last.
+  OptionSectionSpec& current_section() { return list_.sections.back(); }
   OptionRowList take() { return std::move(list_); }
 
  private:
@@ -137,19 +141,90 @@ void java(Builder& b) {
   b.toggle("prefer_mojang_java", QT_TRANSLATE_NOOP("OptionRows", "Prefer the game's own Java"));
 }
 
+// The switches that change the palette: the view marks the change as the
+// user's (so that it fades) before it raises settings_changed.
+void changes_palette(OptionRowSpec& spec) {
+  spec.edit_callback.clear();
+  spec.edit_event = "palette_changed";
+}
+
 void appearance(Builder& b) {
-  b.section(3, "");
-  b.toggle("palette_follow_system",
-           QT_TRANSLATE_NOOP("OptionRows", "Follow the system's colour scheme"));
-  b.toggle("background_camera_move", QT_TRANSLATE_NOOP("OptionRows", "Background motion"));
-  b.toggle("background_parallax", QT_TRANSLATE_NOOP("OptionRows", "Background parallax"));
+  b.section(3, QT_TRANSLATE_NOOP("OptionRows", "Palette"));
+  b.current_section().body = "scheme_strip";
+  OptionRowSpec& follow = b.toggle(
+      "palette_follow_system", QT_TRANSLATE_NOOP("OptionRows", "Follow system dark mode"),
+      QT_TRANSLATE_NOOP("OptionRows",
+                        "Uses Latte when the system is set to light mode, otherwise uses Mocha"));
+  follow.icon = QStringLiteral("moon");
+  changes_palette(follow);
+
+  const AnyOf no_image = {when("background_image", QString())};
+  const AnyOf has_image = {{.member = "background_image", .value = QString(), .differs = true}};
+  b.section(3, QT_TRANSLATE_NOOP("OptionRows", "Background image"));
+  OptionRowSpec& image =
+      b.add("background_image", QT_TRANSLATE_NOOP("OptionRows", "Custom background image"),
+            ControlKind::Image, nullptr,
+            QT_TRANSLATE_NOOP("OptionRows",
+                              "Select an image as the launcher background. "
+                              "Instance backgrounds take priority"));
+  image.icon = QStringLiteral("image");
+  image.activate_callback = "pick_background_image";
+  image.activate_when = no_image;
+  image.action_callback = "remove_background_image";
+  image.action_text = QT_TRANSLATE_NOOP("OptionRows", "Remove image");
+  image.action_when = has_image;
+  image.variant_when = has_image;
+  OptionRowSpec& darkness =
+      b.add("background_darkness", QT_TRANSLATE_NOOP("OptionRows", "Background image darkness"),
+            ControlKind::Slider, "background_darkness");
+  darkness.description_kind = DescriptionKind::Percent;
+  darkness.description_member = "background_darkness";
+  darkness.dimmed_when = no_image;
+  darkness.shielded_when = no_image;
+  // Without the 3D scene the camera has nothing to move.
+  const AnyOf sky_only = {{.member = "sky_only", .value = true, .on_context = true}};
+  OptionRowSpec& camera = b.toggle(
+      "background_camera_move", QT_TRANSLATE_NOOP("OptionRows", "3D background camera movement"),
+      QT_TRANSLATE_NOOP("OptionRows",
+                        "When disabled, the camera stops moving forward and the background stops "
+                        "updating after rendering, completely eliminating background overhead"));
+  camera.dimmed_when = sky_only;
+  camera.shielded_when = sky_only;
+  b.toggle("background_parallax", QT_TRANSLATE_NOOP("OptionRows", "Background parallax"),
+           QT_TRANSLATE_NOOP("OptionRows",
+                             "When disabled, the background no longer moves with the mouse"));
 }
 
 void audio(Builder& b) {
-  b.section(4, "");
-  b.toggle("music_enabled", QT_TRANSLATE_NOOP("OptionRows", "Background music"));
-  b.toggle("show_visualizer", QT_TRANSLATE_NOOP("OptionRows", "Show the visualiser"));
-  b.toggle("pause_on_launch", QT_TRANSLATE_NOOP("OptionRows", "Pause while the game runs"));
+  b.section(4, QT_TRANSLATE_NOOP("OptionRows", "Background music"));
+  b.toggle("music_enabled", QT_TRANSLATE_NOOP("OptionRows", "Enable background music"),
+           QT_TRANSLATE_NOOP("OptionRows", "Play background music in the launcher."));
+  b.toggle(
+      "resume_on_startup", QT_TRANSLATE_NOOP("OptionRows", "Resume on start"),
+      QT_TRANSLATE_NOOP("OptionRows",
+                        "Resume the last track and its progress when the application starts."));
+  b.toggle(
+      "show_visualizer", QT_TRANSLATE_NOOP("OptionRows", "Audio visualizer"),
+      QT_TRANSLATE_NOOP("OptionRows", "Show audio visualization at the bottom of the game page."));
+  b.toggle("pause_on_launch", QT_TRANSLATE_NOOP("OptionRows", "Pause on game launch"),
+           QT_TRANSLATE_NOOP("OptionRows",
+                             "Automatically pause background music when the game finishes "
+                             "launching."));
+  OptionRowSpec& folder = b.add(
+      "music_folder", QT_TRANSLATE_NOOP("OptionRows", "Open music folder"), ControlKind::Navigation,
+      nullptr, QT_TRANSLATE_NOOP("OptionRows", "Place the music you want to play in this folder."));
+  folder.activate_callback = "open_folder";
+  folder.activate_argument = "music";
+
+  b.section(4, QT_TRANSLATE_NOOP("OptionRows", "Volume"));
+  for (auto [member, title] :
+       {std::pair{"main_volumn", QT_TRANSLATE_NOOP("OptionRows", "Master volume")},
+        std::pair{"main_volumn_background",
+                  QT_TRANSLATE_NOOP("OptionRows", "Master volume (window inactive)")}}) {
+    OptionRowSpec& volume = b.add(member, title, ControlKind::Slider, member);
+    volume.description_kind = DescriptionKind::Percent;
+    volume.description_member = member;
+  }
 }
 
 void download(Builder& b) {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "ui/globals/settings_bridge.hpp"
+#include "ui/globals/theme.hpp"
+#include "ui/globals/ui_globals.hpp"
+
 namespace ui::views::settings {
 
 std::optional<double> section_target(const QList<qreal>& page_tops, int section,
@@ -21,6 +25,27 @@ int current_section(const QList<qreal>& page_tops, double position, double max_s
     if (page_tops[k] - position <= 100) return k;
   }
   return 0;
+}
+
+void palette_changed(globals::Theme& theme, globals::SettingsBridge& settings) {
+  theme.set_palette_picked(true);
+  settings.settings_changed();
+}
+
+void palette_chosen(globals::Theme& theme, globals::SettingsBridge& settings, const QString& id) {
+  theme.set_palette_picked(true);
+  settings.set_palette(id);
+  settings.settings_changed();
+}
+
+void SettingsPalette::changed() {
+  auto& globals = globals::UiGlobals::require();
+  palette_changed(globals.theme(), globals.settings_bridge());
+}
+
+void SettingsPalette::choose(const QString& id) {
+  auto& globals = globals::UiGlobals::require();
+  palette_chosen(globals.theme(), globals.settings_bridge(), id);
 }
 
 SettingsScroller::SettingsScroller(QObject* parent) : SmoothScroller(parent) {

@@ -12,6 +12,11 @@
 
 #include "ui/widgets/smooth_scroller.hpp"
 
+namespace ui::globals {
+class SettingsBridge;
+class Theme;
+}  // namespace ui::globals
+
 namespace ui::views::settings {
 
 inline constexpr int kPageCount = 8;
@@ -27,6 +32,25 @@ bool at_end(double position, double max_scroll);
 // The page in view: the last page at the end, else the last page whose top
 // is within 100 px of the viewport's top, else the first.
 int current_section(const QList<qreal>& page_tops, double position, double max_scroll);
+
+// The user changed the palette (the follow-system or high-contrast switch):
+// the theme learns first that the change is the user's, so that it fades,
+// then the settings are told.
+void palette_changed(globals::Theme& theme, globals::SettingsBridge& settings);
+// A colour-scheme card: the same, with its id stored between the two.
+void palette_chosen(globals::Theme& theme, globals::SettingsBridge& settings, const QString& id);
+
+// The two palette rules for the markup, over the program's globals.
+class SettingsPalette : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  explicit SettingsPalette(QObject* parent = nullptr) : QObject(parent) {}
+  Q_INVOKABLE void changed();
+  Q_INVOKABLE void choose(const QString& id);
+};
 
 // The scroll model of the page column: the shared glide, wheel and thumb,
 // with the tops of the eight pages from the column's layout.

@@ -1,0 +1,132 @@
+// The settings view's Appearance page in the main window, rendered offscreen
+// on a clock of 16 ms frames:
+// - a frame while the darkness slider is dragged (the value, its badge and the
+//   gliding thumb move), against a frame that redraws the idle page whole
+//   (target: under 1.5x);
+// - a frame during the 300 ms palette fade, against the same whole redraw of
+//   the steady view (target: under 1.5x).
+// Qt redraws only what changed, so an untouched frame is no reference; the
+// idle page is redrawn by nudging the view's opacity. Prints times and ratios.
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "frame_clock.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/main_window.hpp"
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kFrames = 40;
+
+QQuickItem* find(QQuickItem* item, const QString& name) {
+  for (QQuickItem* child : item->childItems()) {
+    if (child->objectName() == name) return child;
+    if (QQuickItem* found = find(child, name)) return found;
+  }
+  return nullptr;
+}
+
+void mouse(QQuickWindow* window, QEvent::Type type, QPointF at) {
+  const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &event);
+}
+
+template <class F>
+double best(F&& f) {
+  double out = 1e9;
+  for (int r = 0; r < kRounds; ++r) out = std::min(out, f());
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
+  auto& settings = globals.settings_bridge();
+  settings.set_palette_follow_system(false);
+  settings.set_background_image(QStringLiteral("background_image"));
+  settings.set_background_darkness(40);
+  globals.clock_bridge().on_recent_input([] { return false; });
+
+  QQmlApplicationEngine engine;
+  auto created = ui::MainWindow::create(engine);
+  if (!created) {
+    std::fprintf(stderr, "%s\n", created.error().c_str());
+    return 1;
+  }
+  auto window = std::move(*created);
+  window->set_is_linux(true);
+  QQuickWindow* w = window->window();
+  w->resize(1000, 700);
+  w->show();
+  FrameClock clock;
+  clock.install();
+  clock.keep_running();
+  globals.navigation_state().navigate(QStringLiteral("settings"));
+  frame_time(clock, w, 60, [](int) {});
+  QQuickItem* view = find(w->contentItem(), QStringLiteral("settingsSlot"));
+  QQuickItem* slider = view ? find(view, QStringLiteral("percentSlider")) : nullptr;
+  if (slider == nullptr) {
+    std::fprintf(stderr, "no settings view or darkness slider\n");
+    return 1;
+  }
+  // The Appearance page at the top of the column.
+  QQuickItem* page = find(view, QStringLiteral("page3"));
+  QQuickItem* content = find(view, QStringLiteral("content"));
+  auto* settings_view = view->property("item").value<QObject*>();
+  QObject* scroller = settings_view ? settings_view->property("scroller").value<QObject*>() : nullptr;
+  if (page == nullptr || content == nullptr || scroller == nullptr) {
+    std::fprintf(stderr, "no page column\n");
+    return 1;
+  }
+  QMetaObject::invokeMethod(scroller, "jump_to",
+                            Q_ARG(double, page->mapToItem(content, QPointF(0, 0)).y() - 16));
+  frame_time(clock, w, 10, [](int) {});
+
+  // Whole redraws of the idle view.
+  const auto idle = [&] {
+    return frame_time(clock, w, kFrames, [&](int i) { view->setOpacity(i % 2 ? 1.0 : 0.999); });
+  };
+  const double idle_frame = best(idle);
+  view->setOpacity(1);
+
+  // A drag back and forth over the track: every frame a new value, the badge
+  // moves, the thumb glides.
+  const double drag_frame = best([&] {
+    mouse(w, QEvent::MouseButtonPress, slider->mapToScene({120, 10}));
+    const double t = frame_time(clock, w, kFrames, [&](int i) {
+      const double x = 30 + (i * 37) % 240;
+      mouse(w, QEvent::MouseMove, slider->mapToScene({x, 10}));
+    });
+    mouse(w, QEvent::MouseButtonRelease, slider->mapToScene({120, 10}));
+    frame_time(clock, w, 30, [](int) {});
+    return t;
+  });
+
+  // The palette fade: each round fades to the other scheme over 19 frames.
+  globals.theme().set_palette_picked(true);
+  bool latte = false;
+  const double fade_frame = best([&] {
+    latte = !latte;
+    settings.set_palette(latte ? QStringLiteral("Latte") : QStringLiteral("Mocha"));
+    return frame_time(clock, w, 19, [](int) {});
+  });
+
+  std::printf("frame while dragging the darkness slider: %.3f ms; idle page redrawn: %.3f ms; "
+              "ratio %.2f\n",
+              drag_frame * 1e3, idle_frame * 1e3, drag_frame / idle_frame);
+  std::printf("frame during the palette fade: %.3f ms; steady view redrawn: %.3f ms; ratio %.2f\n",
+              fade_frame * 1e3, idle_frame * 1e3, fade_frame / idle_frame);
+  return 0;
+}
