@@ -1698,6 +1698,126 @@
         <source>Launcher log</source>
         <translation>Launcher log</translation>
     </message>
+    <message>
+        <source>Download options</source>
+        <translation>Download options</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibility</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>Max connections</source>
+        <translation>Max connections</translation>
+    </message>
+    <message>
+        <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed!</source>
+        <translation>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed!</translation>
+    </message>
+    <message>
+        <source>Max download speed (B/s)</source>
+        <translation>Max download speed (B/s)</translation>
+    </message>
+    <message>
+        <source>Limit download speed. Only applies to downloads during installation. Must be greater than 1024 to take effect. Set to 0 to disable</source>
+        <translation>Limit download speed. Only applies to downloads during installation. Must be greater than 1024 to take effect. Set to 0 to disable</translation>
+    </message>
+    <message>
+        <source>Mirror servers</source>
+        <translation>Mirror servers</translation>
+    </message>
+    <message>
+        <source>Download game files from alternative sources</source>
+        <translation>Download game files from alternative sources</translation>
+    </message>
+    <message>
+        <source>Use system proxy (requires app restart)</source>
+        <translation>Use system proxy (requires app restart)</translation>
+    </message>
+    <message>
+        <source>Currently only proxy via environment variables is supported</source>
+        <translation>Currently only proxy via environment variables is supported</translation>
+    </message>
+    <message>
+        <source>Release update reminder</source>
+        <translation>Release update reminder</translation>
+    </message>
+    <message>
+        <source>Show a reminder dialog when a Minecraft release is published</source>
+        <translation>Show a reminder dialog when a Minecraft release is published</translation>
+    </message>
+    <message>
+        <source>Snapshot update reminder</source>
+        <translation>Snapshot update reminder</translation>
+    </message>
+    <message>
+        <source>Show a reminder dialog when a Minecraft snapshot is published</source>
+        <translation>Show a reminder dialog when a Minecraft snapshot is published</translation>
+    </message>
+    <message>
+        <source>Auto-change game language</source>
+        <translation>Auto-change game language</translation>
+    </message>
+    <message>
+        <source>Set the game language to your launcher language on first launch</source>
+        <translation>Set the game language to your launcher language on first launch</translation>
+    </message>
+    <message>
+        <source>High contrast mode</source>
+        <translation>High contrast mode</translation>
+    </message>
+    <message>
+        <source>Enable high contrast mode for the current theme (if available)</source>
+        <translation>Enable high contrast mode for the current theme (if available)</translation>
+    </message>
+    <message>
+        <source>Submit feedback</source>
+        <translation>Submit feedback</translation>
+    </message>
+    <message>
+        <source>Open a GitHub Issue. Remember to upload launcher logs when reporting bugs</source>
+        <translation>Open a GitHub Issue. Remember to upload launcher logs when reporting bugs</translation>
+    </message>
+    <message>
+        <source>View source code</source>
+        <translation>View source code</translation>
+    </message>
+    <message>
+        <source>View the launcher source code on GitHub</source>
+        <translation>View the launcher source code on GitHub</translation>
+    </message>
+    <message>
+        <source>View launcher logs</source>
+        <translation>View launcher logs</translation>
+    </message>
+    <message>
+        <source>Open the launcher log folder. Please upload logs when reporting issues</source>
+        <translation>Open the launcher log folder. Please upload logs when reporting issues</translation>
+    </message>
+    <message>
+        <source>The four built-in color schemes of Pelmo Launcher come from Catppuccin</source>
+        <translation>The four built-in color schemes of Pelmo Launcher come from Catppuccin</translation>
+    </message>
+    <message>
+        <source>BMCLAPI mirrors Minecraft downloads; it can be added to the mirror lists in config.toml to speed up downloads of some Minecraft resources</source>
+        <translation>BMCLAPI mirrors Minecraft downloads; it can be added to the mirror lists in config.toml to speed up downloads of some Minecraft resources</translation>
+    </message>
+    <message>
+        <source>The UI interaction style of Pelmo Launcher is inspired by %1</source>
+        <translation>The UI interaction style of Pelmo Launcher is inspired by %1</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2190,6 +2310,25 @@
     <message>
         <source>Verify and add profile</source>
         <translation>Verify and add profile</translation>
+    </message>
+</context>
+<context>
+    <name>AboutFooter</name>
+    <message>
+        <source>Pelmo Launcher is not an official Minecraft product and is not approved or associated with Mojang Studios. &quot;Minecraft&quot; is a trademark of Mojang AB. Any use of the Minecraft brand in this project complies with the Mojang Studios </source>
+        <translation>Pelmo Launcher is not an official Minecraft product and is not approved or associated with Mojang Studios. &quot;Minecraft&quot; is a trademark of Mojang AB. Any use of the Minecraft brand in this project complies with the Mojang Studios </translation>
+    </message>
+    <message>
+        <source>Brand and Asset Guidelines</source>
+        <translation>Brand and Asset Guidelines</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Copyright © the Pelmo Launcher developers</source>
+        <translation>Copyright © the Pelmo Launcher developers</translation>
     </message>
 </context>
 </TS>

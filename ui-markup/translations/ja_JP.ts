@@ -1698,6 +1698,126 @@
         <source>Launcher log</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Download options</source>
+        <translation>ダウンロード設定</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>プロキシ</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>アクセシビリティ</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>クレジット</translation>
+    </message>
+    <message>
+        <source>Max connections</source>
+        <translation>最大接続数</translation>
+    </message>
+    <message>
+        <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed!</source>
+        <translation>サーバーへの同時接続数を制限します。インストール中のダウンロードにのみ適用されます。高すぎると速度が低下することがあります！</translation>
+    </message>
+    <message>
+        <source>Max download speed (B/s)</source>
+        <translation>最大ダウンロード速度 (B/s)</translation>
+    </message>
+    <message>
+        <source>Limit download speed. Only applies to downloads during installation. Must be greater than 1024 to take effect. Set to 0 to disable</source>
+        <translation>ダウンロード速度を制限します。インストール中のダウンロードにのみ適用されます。1024 より大きい値で有効になります。0 で無効</translation>
+    </message>
+    <message>
+        <source>Mirror servers</source>
+        <translation>ミラーサーバー</translation>
+    </message>
+    <message>
+        <source>Download game files from alternative sources</source>
+        <translation>ゲームファイルを別のソースからダウンロードします</translation>
+    </message>
+    <message>
+        <source>Use system proxy (requires app restart)</source>
+        <translation>システムプロキシを使用（再起動が必要）</translation>
+    </message>
+    <message>
+        <source>Currently only proxy via environment variables is supported</source>
+        <translation>現在は環境変数によるプロキシのみ対応しています</translation>
+    </message>
+    <message>
+        <source>Release update reminder</source>
+        <translation>リリース更新の通知</translation>
+    </message>
+    <message>
+        <source>Show a reminder dialog when a Minecraft release is published</source>
+        <translation>Minecraft の新しいリリースが公開されたときに通知を表示します</translation>
+    </message>
+    <message>
+        <source>Snapshot update reminder</source>
+        <translation>スナップショット更新の通知</translation>
+    </message>
+    <message>
+        <source>Show a reminder dialog when a Minecraft snapshot is published</source>
+        <translation>Minecraft の新しいスナップショットが公開されたときに通知を表示します</translation>
+    </message>
+    <message>
+        <source>Auto-change game language</source>
+        <translation>ゲームの言語を自動で変更</translation>
+    </message>
+    <message>
+        <source>Set the game language to your launcher language on first launch</source>
+        <translation>初回起動時にゲームの言語をランチャーの言語に合わせます</translation>
+    </message>
+    <message>
+        <source>High contrast mode</source>
+        <translation>ハイコントラストモード</translation>
+    </message>
+    <message>
+        <source>Enable high contrast mode for the current theme (if available)</source>
+        <translation>現在のテーマでハイコントラストモードを有効にします（利用可能な場合）</translation>
+    </message>
+    <message>
+        <source>Submit feedback</source>
+        <translation>フィードバックを送信</translation>
+    </message>
+    <message>
+        <source>Open a GitHub Issue. Remember to upload launcher logs when reporting bugs</source>
+        <translation>GitHub Issue を作成します。バグ報告の際はランチャーのログをアップロードしてください</translation>
+    </message>
+    <message>
+        <source>View source code</source>
+        <translation>ソースコードを見る</translation>
+    </message>
+    <message>
+        <source>View the launcher source code on GitHub</source>
+        <translation>GitHub でランチャーのソースコードを見る</translation>
+    </message>
+    <message>
+        <source>View launcher logs</source>
+        <translation>ランチャーのログを見る</translation>
+    </message>
+    <message>
+        <source>Open the launcher log folder. Please upload logs when reporting issues</source>
+        <translation>ランチャーのログフォルダーを開きます。問題の報告時はログをアップロードしてください</translation>
+    </message>
+    <message>
+        <source>The four built-in color schemes of Pelmo Launcher come from Catppuccin</source>
+        <translation>Pelmo Launcher の 4 つの組み込み配色は Catppuccin のものです</translation>
+    </message>
+    <message>
+        <source>BMCLAPI mirrors Minecraft downloads; it can be added to the mirror lists in config.toml to speed up downloads of some Minecraft resources</source>
+        <translation>BMCLAPI は Minecraft のダウンロードをミラーしています。config.toml のミラー一覧に追加すると、一部の Minecraft リソースのダウンロードが速くなります</translation>
+    </message>
+    <message>
+        <source>The UI interaction style of Pelmo Launcher is inspired by %1</source>
+        <translation>Pelmo Launcher の UI 操作スタイルは %1 に触発されています</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -1919,15 +2039,15 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティ</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>The new folder lies inside the current one, or around it</source>
@@ -2190,6 +2310,25 @@
     <message>
         <source>Verify and add profile</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AboutFooter</name>
+    <message>
+        <source>Pelmo Launcher is not an official Minecraft product and is not approved or associated with Mojang Studios. &quot;Minecraft&quot; is a trademark of Mojang AB. Any use of the Minecraft brand in this project complies with the Mojang Studios </source>
+        <translation>Pelmo Launcher は Minecraft の公式製品ではなく、Mojang Studios が承認したものでも Mojang Studios と関係するものでもありません。「Minecraft」は Mojang AB の商標です。本プロジェクトにおける Minecraft ブランドの使用は、Mojang Studios の</translation>
+    </message>
+    <message>
+        <source>Brand and Asset Guidelines</source>
+        <translation>ブランドおよびアセットのガイドライン</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>に準拠しています。</translation>
+    </message>
+    <message>
+        <source>Copyright © the Pelmo Launcher developers</source>
+        <translation>Copyright © Pelmo Launcher 開発者</translation>
     </message>
 </context>
 </TS>

@@ -1698,6 +1698,26 @@
         <source>Launcher log</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Download options</source>
+        <translation>下载选项</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>代理</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>辅助功能</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>鸣谢</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -1919,15 +1939,15 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助功能</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>The new folder lies inside the current one, or around it</source>

@@ -10,6 +10,8 @@ Column {
     property int page_index: 0
     property var rows
     property bool expanded: false
+    // What a page shows below its sections (the About page's footer), if anything.
+    property Component extra: null
     signal expander_toggled()
 
     spacing: 18
@@ -59,6 +61,13 @@ Column {
                     }
                 }
             }
+        }
+        Loader {
+            objectName: "pageExtra"
+            active: page.extra !== null
+            visible: active
+            width: parent.width
+            sourceComponent: page.extra
         }
     }
 }

@@ -38,6 +38,9 @@ Rectangle {
         "house", "gamepad", "java", "palette", "musical-notes", "globe", "accessibility", "about"
     ]
 
+    // What a page shows below its sections, by page.
+    readonly property var page_extras: ({ 7: aboutFooter })
+
     function scroll_to_section(section) { scroller.scroll_to_section(section) }
     function expanded_for(page) {
         return page === 0 ? view.data_storage_expanded
@@ -58,6 +61,15 @@ Rectangle {
         id: rowsModel
         form: SettingsBridge
         list: "settings"
+        // A switch that changes the palette in use: picked by the user, then saved.
+        onEdited: function (event) {
+            if (event === "palette_picked")
+                SettingsRules.palette_picked_then_save()
+        }
+    }
+    Component {
+        id: aboutFooter
+        AboutFooter {}
     }
     SettingsScroller {
         id: scroller
@@ -153,6 +165,7 @@ Rectangle {
                                     title: view.page_names[index]
                                     rows: rowsModel
                                     expanded: view.expanded_for(index)
+                                    extra: view.page_extras[index] || null
                                     onExpander_toggled: view.toggle_expander(index)
                                     // The page tops feed the jumps and the page in view.
                                     onYChanged: scroller.set_page_top(index, y)

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ui/globals/settings_bridge.hpp"
+#include "ui/globals/theme.hpp"
+
 namespace ui::views::settings {
 
 std::optional<double> section_target(const QList<qreal>& page_tops, int section,
@@ -56,6 +59,28 @@ void SettingsScroller::update_current() {
   current_ = current;
   at_end_ = end;
   emit current_sectionChanged();
+}
+
+BubbleGeometry bubble_geometry(double text_width, double text_height, double area_width,
+                               double band_height) {
+  constexpr double kHeight = 17;
+  const double width = text_width + 12;
+  return {.x = std::max(area_width - 500, 0.0) - width - 10,
+          .y = (band_height - kHeight) / 2,
+          .width = width,
+          .height = kHeight,
+          .text_x = (width - text_width) / 2,
+          .text_y = (kHeight - text_height) / 2};
+}
+
+QString disclaimer_markup(const QString& before, const QString& link, const QString& after) {
+  return before.toHtmlEscaped() + QStringLiteral("<a href=\"guidelines\">") + link.toHtmlEscaped() +
+         QStringLiteral("</a>") + after.toHtmlEscaped();
+}
+
+void palette_picked_then_save() {
+  globals::Theme::get().set_palette_picked(true);
+  globals::SettingsBridge::get().settings_changed();
 }
 
 }  // namespace ui::views::settings
