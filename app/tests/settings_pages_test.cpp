@@ -34,7 +34,7 @@ using ui::globals::SettingsBridge;
 using ui::globals::Theme;
 using widget_gallery::Page;
 
-class SettingsPages : public ::testing::Test {
+class SettingsLowerPages : public ::testing::Test {
  protected:
   void SetUp() override {
     widget_gallery::app();
@@ -141,7 +141,7 @@ class SettingsPages : public ::testing::Test {
   bool page_engine_language_ = false;
 };
 
-TEST_F(SettingsPages, DownloadFieldsTakeDigitsOnlyAndStepWithinZero) {
+TEST_F(SettingsLowerPages, DownloadFieldsTakeDigitsOnlyAndStepWithinZero) {
   open();
   show_page(5);
   shot("settings-download.png");
@@ -192,7 +192,7 @@ TEST_F(SettingsPages, DownloadFieldsTakeDigitsOnlyAndStepWithinZero) {
   EXPECT_EQ(input("max_download_speed")->property("text").toString(), "2048");
 }
 
-TEST_F(SettingsPages, MirrorRowTintsOnHoverAndPressAndOnlyBumps) {
+TEST_F(SettingsLowerPages, MirrorRowTintsOnHoverAndPressAndOnlyBumps) {
   widget_gallery::ManualClock clock;
   open();
   show_page(5);
@@ -225,7 +225,7 @@ TEST_F(SettingsPages, MirrorRowTintsOnHoverAndPressAndOnlyBumps) {
   EXPECT_EQ(save_starts_, 0);
 }
 
-TEST_F(SettingsPages, AccessibilitySwitchesWriteTheirKeys) {
+TEST_F(SettingsLowerPages, AccessibilitySwitchesWriteTheirKeys) {
   open();
   show_page(6);
   // The untitled card stands 16 below the "Accessibility" card, all corners round.
@@ -258,7 +258,7 @@ TEST_F(SettingsPages, AccessibilitySwitchesWriteTheirKeys) {
   }
 }
 
-TEST_F(SettingsPages, HighContrastMarksThePaletteBeforeSavingAndRecoloursAtOnce) {
+TEST_F(SettingsLowerPages, HighContrastMarksThePaletteBeforeSavingAndRecoloursAtOnce) {
   open();
   show_page(6);
   auto& theme = Theme::get();
@@ -277,7 +277,7 @@ TEST_F(SettingsPages, HighContrastMarksThePaletteBeforeSavingAndRecoloursAtOnce)
   shot("settings-high-contrast.png");
 }
 
-TEST_F(SettingsPages, AboutRowsOpenTheirAddressesAndTheFooterShowsTheVersion) {
+TEST_F(SettingsLowerPages, AboutRowsOpenTheirAddressesAndTheFooterShowsTheVersion) {
   open();
   show_page(7);
   shot("settings-about.png");
@@ -346,7 +346,7 @@ TEST_F(SettingsPages, AboutRowsOpenTheirAddressesAndTheFooterShowsTheVersion) {
   EXPECT_GE(version->x(), 0);
 }
 
-TEST_F(SettingsPages, TranslatedPagesKeepTheFixedNames) {
+TEST_F(SettingsLowerPages, TranslatedPagesKeepTheFixedNames) {
   open();
   struct Case {
     const char* language;
