@@ -35,7 +35,8 @@ QQuickItem* find(QQuickItem* item, const QString& name) {
 }
 
 void mouse(QQuickWindow* window, QEvent::Type type, QPointF at) {
-  const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons buttons =
+      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
   QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
   QCoreApplication::sendEvent(window, &event);
 }
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
   QQuickItem* page = find(view, QStringLiteral("page3"));
   QQuickItem* content = find(view, QStringLiteral("content"));
   auto* settings_view = view->property("item").value<QObject*>();
-  QObject* scroller = settings_view ? settings_view->property("scroller").value<QObject*>() : nullptr;
+  QObject* scroller =
+      settings_view ? settings_view->property("scroller").value<QObject*>() : nullptr;
   if (page == nullptr || content == nullptr || scroller == nullptr) {
     std::fprintf(stderr, "no page column\n");
     return 1;
@@ -123,9 +125,10 @@ int main(int argc, char** argv) {
     return frame_time(clock, w, 19, [](int) {});
   });
 
-  std::printf("frame while dragging the darkness slider: %.3f ms; idle page redrawn: %.3f ms; "
-              "ratio %.2f\n",
-              drag_frame * 1e3, idle_frame * 1e3, drag_frame / idle_frame);
+  std::printf(
+      "frame while dragging the darkness slider: %.3f ms; idle page redrawn: %.3f ms; "
+      "ratio %.2f\n",
+      drag_frame * 1e3, idle_frame * 1e3, drag_frame / idle_frame);
   std::printf("frame during the palette fade: %.3f ms; steady view redrawn: %.3f ms; ratio %.2f\n",
               fade_frame * 1e3, idle_frame * 1e3, fade_frame / idle_frame);
   return 0;
