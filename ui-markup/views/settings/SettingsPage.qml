@@ -10,7 +10,10 @@ Column {
     property int page_index: 0
     property var rows
     property bool expanded: false
+    // The body of the page's folding section, when the view draws it itself.
+    property Component body: null
     signal expander_toggled()
+    signal row_activated(string key)
 
     spacing: 18
 
@@ -47,6 +50,7 @@ Column {
                     SettingsSection {
                         section: cell.model
                         rows: page.rows
+                        onRow_activated: key => page.row_activated(key)
                     }
                 }
                 Component {
@@ -55,6 +59,7 @@ Column {
                         section: cell.model
                         rows: page.rows
                         expanded: page.expanded
+                        body: page.body
                         onToggled: page.expander_toggled()
                     }
                 }

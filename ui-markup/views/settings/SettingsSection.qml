@@ -10,6 +10,8 @@ Column {
     // The section's row of OptionRowsModel.sections.
     property var section
     property var rows
+    // A row whose click the view answers (its key).
+    signal row_activated(string key)
 
     width: parent ? parent.width : 0
     spacing: 10
@@ -51,6 +53,7 @@ Column {
                     source: model
                     rows: root.rows
                     locked: root.section.shielded
+                    onHost_activated: root.row_activated(model.key)
                 }
             }
         }

@@ -40,6 +40,8 @@ struct OptionRowState {
   Q_PROPERTY(QString label MEMBER label)
   Q_PROPERTY(QString unit MEMBER unit)
   Q_PROPERTY(QStringList options MEMBER options)
+  Q_PROPERTY(QStringList option_labels MEMBER option_labels)
+  Q_PROPERTY(QString selected_label MEMBER selected_label)
   Q_PROPERTY(int field_width MEMBER field_width)
   Q_PROPERTY(QString trailing_icon MEMBER trailing_icon)
   Q_PROPERTY(bool one_line MEMBER one_line)
@@ -70,6 +72,8 @@ struct OptionRowState {
   QString label;
   QString unit;
   QStringList options;
+  QStringList option_labels;  // as shown, one per option
+  QString selected_label;     // the label of the option equal to the value; empty for none
   int field_width = 0;
   QString trailing_icon;
   bool one_line = false;
@@ -119,6 +123,8 @@ class OptionRowsModel : public QObject {
   Q_PROPERTY(QString list READ list WRITE set_list NOTIFY listChanged)
   Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
   Q_PROPERTY(QAbstractItemModel* sections READ sections CONSTANT)
+  // Counts the row changes, so that a binding can follow `row_state`.
+  Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 
  public:
   explicit OptionRowsModel(QObject* parent = nullptr);
@@ -133,6 +139,10 @@ class OptionRowsModel : public QObject {
   models::RowModel<OptionRowState>* rows() { return &rows_; }
   models::RowModel<OptionSectionState>* sections() { return &sections_; }
   const models::RowModel<OptionRowState>& row_model() const { return rows_; }
+  int revision() const { return revision_; }
+
+  // The state of the row with `key`, its properties by name, or nothing.
+  Q_INVOKABLE QVariant row_state(const QString& key) const;
 
   // The rows of one section, in order (a filter over `rows`).
   Q_INVOKABLE QAbstractItemModel* section_rows(int section);
@@ -152,6 +162,7 @@ class OptionRowsModel : public QObject {
  signals:
   void formChanged();
   void listChanged();
+  void revisionChanged();
   // After an edit of a row with an edit event (its name), for the host.
   void edited(const QString& event);
 
@@ -183,6 +194,7 @@ class OptionRowsModel : public QObject {
   QHash<int, std::vector<int>> readers_;
   QHash<int, std::vector<int>> section_readers_;
   std::vector<QMetaObject::Connection> connections_;
+  int revision_ = 0;
 };
 
 // The settings view's rows ("settings"), page by page.
