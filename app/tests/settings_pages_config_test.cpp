@@ -10,6 +10,7 @@
 
 #include "config/file.hpp"
 #include "context/settings_store.hpp"
+#include "settings_pages_fixture.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
@@ -41,7 +42,7 @@ fs::path fake_runtime(const fs::path& home, const std::string& version, const st
   return fs::canonical(home / "bin" / "java");
 }
 
-class SettingsPagesConfig : public ::testing::Test {
+class SettingsPagesConfig : public ::testing::Test, protected settings_pages::ViewAccess {
  protected:
   void SetUp() override {
     widget_gallery::app();
@@ -82,7 +83,9 @@ class SettingsPagesConfig : public ::testing::Test {
     services.pick_folder = [](const fs::path&) { return std::nullopt; };
     services.open = [](std::string_view) -> std::expected<void, std::string> { return {}; };
     // A copy: a scan may still run when the test has ended.
-    services.scan_java = [options = scan_] { return java_discovery::scan_java_installations(options); };
+    services.scan_java = [options = scan_] {
+      return java_discovery::scan_java_installations(options);
+    };
     services.apply_background = [] {};
     services.apply_music = [] {};
     services.apply_language = [this](const std::string& locale) {
@@ -95,10 +98,7 @@ class SettingsPagesConfig : public ::testing::Test {
       fire_ = std::move(fire);
     };
     sv::install(&window_, {store_, paths_, false}, std::move(services));
-    page_ = std::make_unique<Page>(QStringLiteral("SettingsPagesPage.qml"));
-    ASSERT_TRUE(page_->errors().isEmpty()) << page_->errors().toStdString();
-    ASSERT_TRUE(page_->show());
-    page_->settle();
+    open_page();
   }
   void save() {
     ASSERT_TRUE(fire_);
@@ -108,32 +108,6 @@ class SettingsPagesConfig : public ::testing::Test {
     return config::load_from(root_ / "config.toml").value_or(config::Config{});
   }
   static SettingsBridge& bridge() { return SettingsBridge::get(); }
-  QQuickItem* find(const char* name) {
-    QQuickItem* item = page_->find(name);
-    EXPECT_NE(item, nullptr) << name;
-    return item;
-  }
-  QQuickItem* in(QQuickItem* item, const char* name) {
-    QQuickItem* found = item ? Page::find_in(item, QString::fromLatin1(name)) : nullptr;
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-  QQuickItem* view() { return find("settingsView"); }
-  void bring(QQuickItem* item) {
-    QObject* scroller = view()->property("scroller").value<QObject*>();
-    const double y = item->mapToItem(find("content"), QPointF(0, 0)).y();
-    QMetaObject::invokeMethod(scroller, "jump_to", Q_ARG(double, y - 120));
-    page_->settle();
-  }
-  void expand(const char* flag) {
-    view()->setProperty(flag, true);
-    QTest::qWait(320);
-    page_->settle();
-  }
-  void click_centre(QQuickItem* item) {
-    QTest::mouseClick(&page_->view(), Qt::LeftButton, {},
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-  }
   void type(QQuickItem* input, const char* text) {
     page_->view().requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page_->view()));
@@ -147,7 +121,6 @@ class SettingsPagesConfig : public ::testing::Test {
   std::shared_ptr<context::SettingsStore> store_;
   QObject window_;
   java_discovery::JavaScanOptions scan_;
-  std::unique_ptr<Page> page_;
   std::vector<std::string> locales_;
   int saves_started_ = 0;
   std::function<void()> fire_;
@@ -184,8 +157,7 @@ TEST_F(SettingsPagesConfig, EditsReachTheFileAndShowAgainAfterARestart) {
   bridge().set_auto_memory(false);
   QQuickItem* window = find("row_window_size");
   bring(window);
-  QTest::mouseClick(&page_->view(), Qt::LeftButton, {},
-                    in(in(window, "widthBox"), "stepUp")->mapToScene(QPointF(8, 7)).toPoint());
+  click(in(in(window, "widthBox"), "stepUp"), {8, 7});
   QQuickItem* memory = in(find("row_max_memory"), "fieldInput");
   memory->setProperty("text", QString());  // as a select-all and delete would
   bridge().set_max_memory(QString());
@@ -232,7 +204,8 @@ TEST_F(SettingsPagesConfig, TheResetWritesTheDefaultsAndKeepsTheFileCheck) {
 }
 
 TEST_F(SettingsPagesConfig, RuntimesFromARealScanAreSwitchedByTheirPath) {
-  const fs::path zulu = fake_runtime(home_.root() / "zulu-17", "17.0.9+8-LTS", "Azul Systems, Inc.");
+  const fs::path zulu =
+      fake_runtime(home_.root() / "zulu-17", "17.0.9+8-LTS", "Azul Systems, Inc.");
   const fs::path temurin =
       fake_runtime(home_.root() / "temurin-21", "21.0.2+13", "Eclipse Adoptium");
   scan_.extra_java_homes = {home_.root() / "zulu-17", home_.root() / "temurin-21"};
@@ -250,13 +223,14 @@ TEST_F(SettingsPagesConfig, RuntimesFromARealScanAreSwitchedByTheirPath) {
     titles << title + " " + chips.join('/');
     if (chips.value(1) == "21.0.2+13") twenty_one = entry;
   }
-  EXPECT_TRUE(titles.contains("Java 17 Azul Zulu/17.0.9+8-LTS/x86_64")) << titles.join(", ").toStdString();
+  EXPECT_TRUE(titles.contains("Java 17 Azul Zulu/17.0.9+8-LTS/x86_64"))
+      << titles.join(", ").toStdString();
   EXPECT_TRUE(titles.contains("Java 21 Eclipse Adoptium/21.0.2+13/x86_64"))
       << titles.join(", ").toStdString();
   // The machine's own JDK is found beside them.
-  EXPECT_TRUE(std::any_of(titles.begin(), titles.end(),
-                          [](const QString& t) { return t.contains("OpenJDK"); }))
-      << titles.join(", ").toStdString();
+  EXPECT_TRUE(std::any_of(titles.begin(), titles.end(), [](const QString& t) {
+    return t.contains("OpenJDK");
+  })) << titles.join(", ").toStdString();
   ASSERT_NE(twenty_one, nullptr);
   bring(twenty_one);
   click_centre(in(twenty_one, "runtimeSwitch"));

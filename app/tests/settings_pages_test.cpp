@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include "settings_pages_fixture.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/text/catalogue.hpp"
@@ -33,7 +34,7 @@ ui::models::JavaRuntimeRow runtime(const char* path, const char* vendor, const c
   return row;
 }
 
-class SettingsPages : public ::testing::Test {
+class SettingsPages : public ::testing::Test, protected settings_pages::ViewAccess {
  protected:
   void SetUp() override {
     widget_gallery::app();
@@ -80,51 +81,13 @@ class SettingsPages : public ::testing::Test {
   }
   static SettingsBridge& bridge() { return SettingsBridge::get(); }
 
-  Page& open() {
-    page_ = std::make_unique<Page>(QStringLiteral("SettingsPagesPage.qml"));
-    EXPECT_TRUE(page_->errors().isEmpty()) << page_->errors().toStdString();
-    EXPECT_TRUE(page_->show());
-    page_->settle();
-    return *page_;
-  }
-  QQuickItem* find(const char* name) {
-    QQuickItem* item = page_->find(name);
-    EXPECT_NE(item, nullptr) << name;
-    return item;
-  }
-  QQuickItem* in(QQuickItem* item, const char* name) {
-    QQuickItem* found = item ? Page::find_in(item, QString::fromLatin1(name)) : nullptr;
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-  QQuickItem* view() { return find("settingsView"); }
-  // The folding section's header on page `page`.
-  QQuickItem* header(int page) {
-    const QByteArray name = "page" + QByteArray::number(page);
-    return Page::find_all(find(name.constData()), QStringLiteral("collapsibleHeader")).value(0);
-  }
-  // Scrolls `item` to 120 px below the viewport's top and lets the view settle.
-  void bring(QQuickItem* item) {
-    QObject* scroller = view()->property("scroller").value<QObject*>();
-    const double y = item->mapToItem(find("content"), QPointF(0, 0)).y();
-    QMetaObject::invokeMethod(scroller, "jump_to", Q_ARG(double, y - 120));
-    page_->settle();
-  }
-  void expand(const char* flag) {
-    view()->setProperty(flag, true);
-    QTest::qWait(320);  // the 200 ms unfolding
-    page_->settle();
-  }
-  void click(QQuickItem* item, QPointF at) {
-    QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
-  }
-  void click_centre(QQuickItem* item) { click(item, {item->width() / 2, item->height() / 2}); }
+  void open() { open_page(); }
   void shot(const char* name) {
+    QTest::qWait(300);  // switches and the panel's height finish moving
     page_->grab().save(widget_gallery::screenshot_path((std::string(name) + ".png").c_str()));
   }
   static int bumps() { return InteractionCounter::get().clicks(); }
 
-  std::unique_ptr<Page> page_;
   int changes_ = 0;
   int probes_ = 0;
   QStringList kinds_;

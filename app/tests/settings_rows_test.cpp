@@ -41,10 +41,10 @@ class SettingsRows : public ::testing::Test {
   static void defaults() {
     auto& b = bridge();
     b.set_gc(QStringLiteral("G1"));
-    for (auto set : {&SettingsBridge::set_extra_jvm_args, &SettingsBridge::set_extra_mc_args,
-                     &SettingsBridge::set_extra_class_paths,
-                     &SettingsBridge::set_execute_before_launch, &SettingsBridge::set_wrap_command,
-                     &SettingsBridge::set_execute_after_launch})
+    for (auto set :
+         {&SettingsBridge::set_extra_jvm_args, &SettingsBridge::set_extra_mc_args,
+          &SettingsBridge::set_extra_class_paths, &SettingsBridge::set_execute_before_launch,
+          &SettingsBridge::set_wrap_command, &SettingsBridge::set_execute_after_launch})
       (b.*set)(QString());
     b.set_ignore_invalid_minecraft_certificates(false);
     b.set_ignore_patch_discrepancies(false);
@@ -184,11 +184,9 @@ TEST_F(SettingsRows, EachAdvancedOptionAloneShowsTheMarkerButSkippingTheCheckDoe
 
 TEST_F(SettingsRows, PagesHoldTheirRowsInOrder) {
   QStringList keys;
-  for (int i = 0; i < model_.row_model().rowCount(); ++i)
-    keys << model_.row_model().row(i)->key;
-  const QStringList general{"language",     "auto_update",   "update_channel",
-                            "open_setup_wizard", "data_storage", "launcher_dir",
-                            "minecraft_dir", "instances_dir"};
+  for (int i = 0; i < model_.row_model().rowCount(); ++i) keys << model_.row_model().row(i)->key;
+  const QStringList general{"language",     "auto_update",  "update_channel", "open_setup_wizard",
+                            "data_storage", "launcher_dir", "minecraft_dir",  "instances_dir"};
   const QStringList launch{"window_size",
                            "quit_app_after_launch",
                            "auto_memory",
