@@ -1633,6 +1633,30 @@
         <translation>Data storage</translation>
     </message>
     <message>
+        <source>Manage installed Java runtimes</source>
+        <translation>Manage installed Java runtimes</translation>
+    </message>
+    <message>
+        <source>Disabling a Java installation prevents the launcher from using it to launch the game</source>
+        <translation>Disabling a Java installation prevents the launcher from using it to launch the game</translation>
+    </message>
+    <message>
+        <source>Follow system</source>
+        <translation>Follow system</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stable</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <source>Updates are provided by your package manager</source>
+        <translation>Updates are provided by your package manager</translation>
+    </message>
+    <message>
         <source>Launcher data</source>
         <translation>Launcher data</translation>
     </message>

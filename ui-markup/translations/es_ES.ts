@@ -1526,7 +1526,7 @@
     </message>
     <message>
         <source>Advanced launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de inicio avanzadas</translation>
     </message>
     <message>
         <source>Java garbage collector</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria</translation>
     </message>
     <message>
         <source>Automatic updates</source>
@@ -1630,7 +1630,27 @@
     </message>
     <message>
         <source>Data storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento de datos</translation>
+    </message>
+    <message>
+        <source>Manage installed Java runtimes</source>
+        <translation>Gestionar los runtimes de Java instalados</translation>
+    </message>
+    <message>
+        <source>Disabling a Java installation prevents the launcher from using it to launch the game</source>
+        <translation>Al desactivar una instalación de Java, se impide que el launcher la use para iniciar el juego</translation>
+    </message>
+    <message>
+        <source>Follow system</source>
+        <translation>Seguir el sistema</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Estable</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
     </message>
     <message>
         <source>Launcher data</source>
@@ -1646,7 +1666,7 @@
     </message>
     <message>
         <source>Basic settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes básicos</translation>
     </message>
     <message>
         <source>Prefer the game&apos;s own Java</source>

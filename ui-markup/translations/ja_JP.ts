@@ -1526,7 +1526,7 @@
     </message>
     <message>
         <source>Advanced launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>高度な起動オプション</translation>
     </message>
     <message>
         <source>Java garbage collector</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリ</translation>
     </message>
     <message>
         <source>Automatic updates</source>
@@ -1630,7 +1630,27 @@
     </message>
     <message>
         <source>Data storage</source>
-        <translation type="unfinished"></translation>
+        <translation>データの保存先</translation>
+    </message>
+    <message>
+        <source>Manage installed Java runtimes</source>
+        <translation>インストール済みのJavaランタイムを管理</translation>
+    </message>
+    <message>
+        <source>Disabling a Java installation prevents the launcher from using it to launch the game</source>
+        <translation>Java環境を無効化すると、ランチャーはそのJavaを使ってゲームを起動しなくなります</translation>
+    </message>
+    <message>
+        <source>Follow system</source>
+        <translation>システムに従う</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>安定版</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>ベータ版</translation>
     </message>
     <message>
         <source>Launcher data</source>
@@ -1646,7 +1666,7 @@
     </message>
     <message>
         <source>Basic settings</source>
-        <translation type="unfinished"></translation>
+        <translation>基本設定</translation>
     </message>
     <message>
         <source>Prefer the game&apos;s own Java</source>

@@ -1526,7 +1526,7 @@
     </message>
     <message>
         <source>Advanced launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>고급 실행 옵션</translation>
     </message>
     <message>
         <source>Java garbage collector</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>메모리</translation>
     </message>
     <message>
         <source>Automatic updates</source>
@@ -1630,7 +1630,27 @@
     </message>
     <message>
         <source>Data storage</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 저장소</translation>
+    </message>
+    <message>
+        <source>Manage installed Java runtimes</source>
+        <translation>설치된 Java 런타임 관리</translation>
+    </message>
+    <message>
+        <source>Disabling a Java installation prevents the launcher from using it to launch the game</source>
+        <translation>Java 설치 항목을 비활성화하면 해당 Java로 게임을 실행할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Follow system</source>
+        <translation>시스템 설정 따르기</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>안정</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>베타</translation>
     </message>
     <message>
         <source>Launcher data</source>
@@ -1646,7 +1666,7 @@
     </message>
     <message>
         <source>Basic settings</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 설정</translation>
     </message>
     <message>
         <source>Prefer the game&apos;s own Java</source>

@@ -1526,7 +1526,7 @@
     </message>
     <message>
         <source>Advanced launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaawansowane opcje uruchamiania</translation>
     </message>
     <message>
         <source>Java garbage collector</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć</translation>
     </message>
     <message>
         <source>Automatic updates</source>
@@ -1630,7 +1630,27 @@
     </message>
     <message>
         <source>Data storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechowywanie danych</translation>
+    </message>
+    <message>
+        <source>Manage installed Java runtimes</source>
+        <translation>Zarządzaj zainstalowanymi środowiskami Java</translation>
+    </message>
+    <message>
+        <source>Disabling a Java installation prevents the launcher from using it to launch the game</source>
+        <translation>Wyłączenie środowiska Java sprawia, że launcher nie użyje go do uruchamiania gry</translation>
+    </message>
+    <message>
+        <source>Follow system</source>
+        <translation>Zgodnie z systemem</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stabilny</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
     </message>
     <message>
         <source>Launcher data</source>
@@ -1646,7 +1666,7 @@
     </message>
     <message>
         <source>Basic settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia podstawowe</translation>
     </message>
     <message>
         <source>Prefer the game&apos;s own Java</source>

@@ -1526,7 +1526,7 @@
     </message>
     <message>
         <source>Advanced launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelişmiş başlatma seçenekleri</translation>
     </message>
     <message>
         <source>Java garbage collector</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellek</translation>
     </message>
     <message>
         <source>Automatic updates</source>
@@ -1630,7 +1630,27 @@
     </message>
     <message>
         <source>Data storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Veri depolama</translation>
+    </message>
+    <message>
+        <source>Manage installed Java runtimes</source>
+        <translation>Kurulu Java çalışma ortamlarını yönet</translation>
+    </message>
+    <message>
+        <source>Disabling a Java installation prevents the launcher from using it to launch the game</source>
+        <translation>Bir Java kurulumunun devre dışı bırakılması, başlatıcının oyunu başlatmak için onu kullanmasını engeller</translation>
+    </message>
+    <message>
+        <source>Follow system</source>
+        <translation>Sistemi takip et</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Kararlı</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
     </message>
     <message>
         <source>Launcher data</source>
@@ -1646,7 +1666,7 @@
     </message>
     <message>
         <source>Basic settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Temel ayarlar</translation>
     </message>
     <message>
         <source>Prefer the game&apos;s own Java</source>

@@ -1526,7 +1526,7 @@
     </message>
     <message>
         <source>Advanced launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>高级启动选项</translation>
     </message>
     <message>
         <source>Java garbage collector</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>内存</translation>
     </message>
     <message>
         <source>Automatic updates</source>
@@ -1630,7 +1630,27 @@
     </message>
     <message>
         <source>Data storage</source>
-        <translation type="unfinished"></translation>
+        <translation>数据存储</translation>
+    </message>
+    <message>
+        <source>Manage installed Java runtimes</source>
+        <translation>管理已安装的 Java 运行环境</translation>
+    </message>
+    <message>
+        <source>Disabling a Java installation prevents the launcher from using it to launch the game</source>
+        <translation>关闭某个 Java 后，启动器将不会使用它来启动游戏</translation>
+    </message>
+    <message>
+        <source>Follow system</source>
+        <translation>跟随系统设置</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>正式版</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>测试版</translation>
     </message>
     <message>
         <source>Launcher data</source>
@@ -1646,7 +1666,7 @@
     </message>
     <message>
         <source>Basic settings</source>
-        <translation type="unfinished"></translation>
+        <translation>基础设置</translation>
     </message>
     <message>
         <source>Prefer the game&apos;s own Java</source>

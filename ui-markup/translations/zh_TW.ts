@@ -1526,7 +1526,7 @@
     </message>
     <message>
         <source>Advanced launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>進階啟動選項</translation>
     </message>
     <message>
         <source>Java garbage collector</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體</translation>
     </message>
     <message>
         <source>Automatic updates</source>
@@ -1630,7 +1630,27 @@
     </message>
     <message>
         <source>Data storage</source>
-        <translation type="unfinished"></translation>
+        <translation>資料儲存</translation>
+    </message>
+    <message>
+        <source>Manage installed Java runtimes</source>
+        <translation>管理已安裝的 Java 執行環境</translation>
+    </message>
+    <message>
+        <source>Disabling a Java installation prevents the launcher from using it to launch the game</source>
+        <translation>停用某個 Java 後，啟動器將不會使用它來啟動遊戲</translation>
+    </message>
+    <message>
+        <source>Follow system</source>
+        <translation>跟隨系統設定</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>穩定版</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>測試版</translation>
     </message>
     <message>
         <source>Launcher data</source>
@@ -1646,7 +1666,7 @@
     </message>
     <message>
         <source>Basic settings</source>
-        <translation type="unfinished"></translation>
+        <translation>基本設定</translation>
     </message>
     <message>
         <source>Prefer the game&apos;s own Java</source>
