@@ -15,6 +15,7 @@
 #include "accessible_tree.hpp"
 #include "config/file.hpp"
 #include "context/settings_store.hpp"
+#include "storage/paths.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
@@ -39,13 +40,11 @@ class SettingsLowerPages : public ::testing::Test {
   void SetUp() override {
     widget_gallery::app();
     widget_gallery::reset_window_globals();
-    const fs::path root = home_.data_home() / "pelmo";
-    paths_.launcher_dir = root;
-    paths_.music_dir = root / "music";
-    paths_.logs_dir = root / "logs";
-    paths_.minecraft_dir = root / "minecraft";
-    paths_.instances_dir = root / "instances";
-    config_file_ = root / "config.toml";
+    // The layout the launcher builds from the (temporary) home.
+    auto paths = storage::launcher::build_paths();
+    ASSERT_TRUE(paths.has_value());
+    paths_ = *paths;
+    config_file_ = paths_.config_file;
     install(std::make_shared<context::SettingsStore>(config_file_));
     SettingsBridge::get().set_launcher_version(QStringLiteral("0.0.0"));
   }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/theme.hpp"
 #include "ui/views/settings/markup/about_info.hpp"
@@ -82,6 +86,41 @@ TEST(AboutLogo, TintedInOneColourAtTheAskedWidth) {
   }
   EXPECT_GT(drawn, 300);
   EXPECT_TRUE(sv::tinted_picture(QStringLiteral(":/missing.svg"), colour, 48).isNull());
+}
+
+// The credit pictures: 80 x 80, the committed ones and a monogram the build
+// draws for a configured credit.
+TEST(CreditPictures, EightyByEightyAndDrawnByTheScript) {
+  widget_gallery::app();
+  const QString root =
+      QDir(widget_gallery::page_dir() + QStringLiteral("/../../..")).absolutePath();
+  for (const char* name : {"catppuccin.png", "bmclapi.png"}) {
+    const QImage picture(root + QStringLiteral("/ui-markup/assets/credits/") + name);
+    EXPECT_EQ(picture.size(), QSize(80, 80)) << name;
+  }
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("monogram.png"));
+  QProcess script;
+  script.setWorkingDirectory(root);
+  script.start(
+      QStringLiteral("python3"),
+      {root + QStringLiteral("/scripts/draw-credit-pictures"), QStringLiteral("--monogram"),
+       QStringLiteral("quartz game"), QStringLiteral("--out"), out});
+  ASSERT_TRUE(script.waitForFinished(60000));
+  ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+  const QImage monogram(out);
+  EXPECT_EQ(monogram.size(), QSize(80, 80));
+  EXPECT_EQ(monogram.pixelColor(0, 0).alpha(), 0);  // round corners
+  EXPECT_EQ(monogram.pixelColor(40, 40).alpha(), 255);
+
+  // A name without a letter or digit draws nothing and says so.
+  script.start(
+      QStringLiteral("python3"),
+      {root + QStringLiteral("/scripts/draw-credit-pictures"), QStringLiteral("--monogram"),
+       QStringLiteral("!?"), QStringLiteral("--out"), dir.filePath(QStringLiteral("none.png"))});
+  ASSERT_TRUE(script.waitForFinished(60000));
+  EXPECT_NE(script.exitCode(), 0);
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none.png"))));
 }
 
 }  // namespace
