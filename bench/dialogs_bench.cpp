@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "frame_clock.hpp"
+#include "main_window.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 
@@ -54,15 +55,7 @@ int main(int argc, char** argv) {
   globals.settings_bridge().set_palette_follow_system(false);
 
   QQmlApplicationEngine engine;
-  auto created = ui::MainWindow::create(engine);
-  if (!created) {
-    std::fprintf(stderr, "%s\n", created.error().c_str());
-    return 1;
-  }
-  auto window = std::move(*created);
-  window->set_is_linux(true);
-  window->window()->resize(1000, 600);
-  window->window()->show();
+  auto window = show_main_window(engine, 1000, 600);
   FrameClock clock;
   clock.install();
   clock.keep_running();

@@ -18,6 +18,7 @@
 
 #include "best_of.hpp"
 #include "frame_clock.hpp"
+#include "main_window.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/overlays/command_palette/command_palette.hpp"
@@ -99,15 +100,7 @@ int main(int argc, char** argv) {
   });
 
   QQmlApplicationEngine engine;
-  auto created = ui::MainWindow::create(engine);
-  if (!created) {
-    std::fprintf(stderr, "%s\n", created.error().c_str());
-    return 1;
-  }
-  auto window = std::move(*created);
-  window->set_is_linux(true);
-  window->window()->resize(1280, 800);
-  window->window()->show();
+  auto window = show_main_window(engine, 1280, 800);
   QQuickWindow* w = window->window();
   FrameClock clock;
   clock.install();

@@ -40,7 +40,7 @@ class PercentSlider : public ::testing::Test {
 
 TEST_F(PercentSlider, PressesLandOnStepsOfFive) {
   // Mouse positions are whole pixels: halves are checked on the rule itself.
-  const std::pair<double, int> presses[] = {{0, 0},   {7, 0},   {8, 5},    {151, 50},
+  const std::pair<double, int> presses[] = {{0, 0},    {7, 0},    {8, 5},    {151, 50},
                                             {152, 50}, {158, 55}, {300, 100}};
   for (auto [x, expected] : presses) {
     QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, at(x));

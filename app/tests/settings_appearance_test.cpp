@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "ui/globals/desktop_portal.hpp"
 #include "ui/globals/media_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/theme.hpp"
-#include "ui/globals/desktop_portal.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -86,9 +86,7 @@ class SettingsPages : public ::testing::Test {
     QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
     QCoreApplication::processEvents();
   }
-  QQuickItem* card(const char* id) {
-    return find((QByteArray("schemeCard_") + id).constData());
-  }
+  QQuickItem* card(const char* id) { return find((QByteArray("schemeCard_") + id).constData()); }
   bool marked(const char* id) { return card(id)->property("selected").toBool(); }
   double opacity_of_preview(const char* id) {
     return Page::find_in(card(id), QStringLiteral("previewLayer"))->opacity();
@@ -220,6 +218,7 @@ TEST_F(SettingsPages, WithoutTheSceneTheCameraRowIsBlockedAndParallaxIsNot) {
   EXPECT_FALSE(settings().background_parallax());
   EXPECT_EQ(changes_, 1);
   EXPECT_EQ(picked_at_change_, std::vector<bool>{false});  // not a palette change
+  QTest::qWait(400);                                       // the switch's own animation
   shot("settings-appearance-sky-only.png");
 }
 

@@ -163,15 +163,18 @@ TEST_F(SettingsPagesEndToEnd, APickedPictureIsKeptShownAndRemoved) {
   open(3);
   QQuickItem* row = page_->find("row_background_image");
   click(row, {200, row->height() / 2});
-  ASSERT_TRUE(QTest::qWaitFor([] { return !SettingsBridge::get().background_image().isEmpty(); },
-                              kWait));
+  ASSERT_TRUE(
+      QTest::qWaitFor([] { return !SettingsBridge::get().background_image().isEmpty(); }, kWait));
   const fs::path kept = paths_.launcher_dir / "background_image";
   EXPECT_EQ(read_text(kept), read_text(picture));
   EXPECT_GT(fs::last_write_time(kept), before);  // the background tells pictures apart by time
   EXPECT_EQ(applied_, 1);
   page_->settle();
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return on_disk().appearance.background_image == std::optional<std::string>("background_image"); },
+      [&] {
+        return on_disk().appearance.background_image ==
+               std::optional<std::string>("background_image");
+      },
       kWait));
   EXPECT_EQ(in("row_background_darkness", "percentSlider")->isEnabled(), true);
 
@@ -229,8 +232,7 @@ TEST_F(SettingsPagesEndToEnd, SchemeFolderMusicAndVolumesReachTheirPlaces) {
   ui::globals::mirror_settings(again->get(), SettingsBridge::get());
   open(4);
   EXPECT_EQ(in("row_main_volumn", "rowBody")->property("description").toString(), "40%");
-  EXPECT_EQ(in("row_main_volumn_background", "rowBody")->property("description").toString(),
-            "25%");
+  EXPECT_EQ(in("row_main_volumn_background", "rowBody")->property("description").toString(), "25%");
   EXPECT_FALSE(in("row_music_enabled", "rowSwitch")->property("checked").toBool());
   open(3);
   EXPECT_TRUE(page_->find("schemeCard_Frappe")->property("selected").toBool());
