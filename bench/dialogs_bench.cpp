@@ -25,7 +25,7 @@
 #include <memory>
 
 #include "frame_clock.hpp"
-#include "main_window.hpp"
+#include "main_window_support.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   globals.settings_bridge().set_palette_follow_system(false);
 
   QQmlApplicationEngine engine;
-  auto window = show_main_window(engine, 1000, 600);
+  auto window = open_main_window(engine, QSize(1000, 600));
   FrameClock clock;
   clock.install();
   clock.keep_running();

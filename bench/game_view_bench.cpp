@@ -26,6 +26,7 @@
 #include "context/settings_store.hpp"
 #include "frame_clock.hpp"
 #include "instance/instances.hpp"
+#include "main_window_support.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
@@ -103,13 +104,8 @@ Figures measure(int argc, char** argv, int count) {
   ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
   globals.settings_bridge().set_palette_follow_system(false);
   QQmlApplicationEngine engine;
-  auto created = ui::MainWindow::create(engine);
-  if (!created) fail(created.error().c_str());
-  auto window = std::move(*created);
-  window->set_is_linux(true);
+  auto window = open_main_window(engine, QSize(1280, 720));
   QQuickWindow* w = window->window();
-  w->resize(1280, 720);
-  w->show();
 
   ui::views::game::GameViewController controller(ui::views::game::GameViewSetup{
       .instances_root = root,

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "frame_clock.hpp"
+#include "main_window_support.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 
@@ -66,16 +67,8 @@ struct Main {
 
 Main open_main() {
   Main m;
-  auto created = ui::MainWindow::create(*m.engine);
-  if (!created) {
-    std::fprintf(stderr, "%s\n", created.error().c_str());
-    std::exit(1);
-  }
-  m.window = std::move(*created);
-  m.window->set_is_linux(true);
+  m.window = open_main_window(*m.engine, QSize(1000, 600));
   m.window->set_shortcut_label(QStringLiteral("Ctrl+/"));
-  m.window->window()->resize(1000, 600);
-  m.window->window()->show();
   return m;
 }
 

@@ -18,7 +18,7 @@
 
 #include "best_of.hpp"
 #include "frame_clock.hpp"
-#include "main_window.hpp"
+#include "main_window_support.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/overlays/command_palette/command_palette.hpp"
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   });
 
   QQmlApplicationEngine engine;
-  auto window = show_main_window(engine, 1280, 800);
+  auto window = open_main_window(engine, QSize(1280, 800));
   QQuickWindow* w = window->window();
   FrameClock clock;
   clock.install();

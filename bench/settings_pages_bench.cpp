@@ -18,7 +18,7 @@
 #include <cstdio>
 
 #include "frame_clock.hpp"
-#include "main_window.hpp"
+#include "main_window_support.hpp"
 #include "ui/globals/ui_globals.hpp"
 
 namespace {
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   globals.clock_bridge().on_recent_input([] { return false; });
 
   QQmlApplicationEngine engine;
-  auto window = show_main_window(engine, 1000, 700);
+  auto window = open_main_window(engine, QSize(1000, 700));
   QQuickWindow* w = window->window();
   FrameClock clock;
   clock.install();

@@ -256,6 +256,11 @@ Window {
                         }
                     }
 
+                    Loader {
+                        objectName: "rootBubbleSlot"
+                        active: MainWindow.bubble_visible
+                        sourceComponent: RootTextBubble {}
+                    }
                     TooltipPanel {
                         id: tooltip
                         objectName: "tooltip"

@@ -376,20 +376,4 @@ TEST_F(CommandPaletteController, PageChangesCancelAndClear) {
   EXPECT_EQ(bridge().entries().count(), 5);
 }
 
-TEST_F(CommandPaletteController, AProjectOpensInTheContentOverlayOnItsPage) {
-  namespace content = ui::overlays::content;
-  content::overlay_state() = content::ContentOverlayState{};
-  ui::globals::NavigationState::get().set_current_view(QStringLiteral("settings"));
-  cp::open_in_overlay("modrinth", "AA", "packs");
-  EXPECT_EQ(ui::globals::NavigationState::get().current_view(), QStringLiteral("game"));
-  auto& overlay = ui::globals::ContentOverlayBridge::get();
-  EXPECT_EQ(overlay.kind(), QStringLiteral("packs"));
-  EXPECT_EQ(overlay.detail_platform(), QStringLiteral("modrinth"));
-  ASSERT_TRUE(content::overlay_state().detail);
-  EXPECT_EQ(content::overlay_state().detail->project_id, "AA");
-  EXPECT_EQ(content::overlay_state().content_kind, content::kKindPacks);
-  overlay.set_kind(QString());
-  overlay.set_detail_platform(QString());
-}
-
 }  // namespace

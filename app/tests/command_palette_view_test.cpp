@@ -10,6 +10,7 @@
 
 #include <tuple>
 
+#include "accessible_tree.hpp"
 #include "dialogs_fixture.hpp"
 #include "instance/instances.hpp"
 #include "palette_fixture.hpp"
@@ -205,6 +206,36 @@ TEST_F(CommandPaletteView, LaunchPageListsByLastLaunch) {
   advance(20);
   EXPECT_EQ(bridge().query(), QStringLiteral("a"));
   EXPECT_FALSE(shown("paletteQueryPlaceholder"));
+}
+
+TEST_F(CommandPaletteView, AScreenReaderEditsTheQueryAndReadsTheKeyCaps) {
+  make_instance("Alpha", "1.21", std::nullopt);
+  make_instance("Beta", "1.20.1", std::nullopt);
+  build(1000, 600);
+  wire();
+  open();
+  QTest::keyClick(window(), Qt::Key_Return);  // "Launch instance"
+  advance(20);
+  ASSERT_NE(accessible_tree::root(window()), nullptr);
+  QAccessibleInterface* input = QAccessible::queryAccessibleInterface(find("paletteSearchField"));
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->role(), QAccessible::EditableText);
+  EXPECT_TRUE(input->text(QAccessible::Name).isEmpty());
+  EXPECT_FALSE(input->state().readOnly);
+  // Set value is an edit: the query follows and the list is filtered.
+  input->setText(QAccessible::Value, QStringLiteral("alp"));
+  advance(20);
+  EXPECT_EQ(bridge().query(), QStringLiteral("alp"));
+  EXPECT_EQ(input->text(QAccessible::Value), QStringLiteral("alp"));
+  ASSERT_EQ(bridge().entries().count(), 1);
+  EXPECT_EQ(bridge().entries().rows()[0].title, QStringLiteral("Alpha"));
+  // The key caps read out what they show.
+  const auto caps = accessible_tree::nodes(accessible_tree::root(window()));
+  for (const char* key : {"↑", "↓", "⌫"}) {
+    EXPECT_TRUE(std::ranges::any_of(caps, [&](const accessible_tree::Node& node) {
+      return node.role == QAccessible::StaticText && node.name == QString::fromUtf8(key);
+    })) << key;
+  }
 }
 
 TEST_F(CommandPaletteView, KeysRaiseTheirCallbacks) {
@@ -409,6 +440,12 @@ TEST_F(CommandPaletteView, LongListsScrollWithinTheirBounds) {
   QTest::keyClick(window(), Qt::Key_Up);
   glide(200);
   EXPECT_NEAR(scroller->property("position").toDouble(), 30 * 40 - 308, 0.6);
+  // The last row got its delegate on the way, with its place in the whole list.
+  const auto built = rows();
+  const auto last = std::ranges::find_if(
+      built, [](QQuickItem* row) { return row->property("is_highlighted").toBool(); });
+  ASSERT_NE(last, built.end());
+  EXPECT_EQ((*last)->property("index").toInt(), 29);
   // Down past the last row wraps to the first and glides back to the top.
   QTest::keyClick(window(), Qt::Key_Down);
   glide(200);

@@ -19,6 +19,7 @@
 #include "testing/log_capture.hpp"
 #include "ui/components/markdown/layout/style.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/command_palette/command_palette.hpp"
 #include "ui/overlays/content/body.hpp"
 #include "ui/overlays/content/detail.hpp"
 #include "ui/overlays/content/search.hpp"
@@ -152,6 +153,21 @@ TEST_F(ContentDetails, ModrinthProjectFillsThePanel) {
   // The installed check runs for mods and ends with nothing installed.
   EXPECT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_checking(); }, kWait));
   EXPECT_FALSE(bridge().detail_installed());
+}
+
+TEST_F(ContentDetails, ThePaletteOpensAProjectInTheGameViewsPanel) {
+  serve_project("P", {{"title", "Pack"}, {"description", "d"}, {"downloads", 1}, {"body", ""}});
+  ui::globals::NavigationState::get().set_current_view(QStringLiteral("settings"));
+  ui::overlays::command_palette::open_in_overlay("modrinth", "P", "packs");
+  EXPECT_EQ(ui::globals::NavigationState::get().current_view(), QStringLiteral("game"));
+  EXPECT_EQ(bridge().kind(), "packs");
+  EXPECT_EQ(bridge().browse_kind(), "packs");
+  EXPECT_EQ(overlay::overlay_state().detail->project_id, "P");
+  EXPECT_EQ(overlay::overlay_state().content_kind, overlay::kKindPacks);
+  ASSERT_TRUE(loaded());
+  EXPECT_EQ(bridge().detail_title(), "Pack");
+  EXPECT_EQ(bridge().detail_platform(), "modrinth");
+  EXPECT_FALSE(bridge().detail_is_mod());
 }
 
 TEST_F(ContentDetails, OnlyTheNewestOpeningIsShown) {

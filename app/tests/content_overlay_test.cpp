@@ -522,6 +522,44 @@ TEST_F(ContentOverlay, ScreenshotsSelectionClamps) {
   EXPECT_EQ(bridge().selected_index(), 1);
 }
 
+// The strip gets small copies; only the selected picture is held whole, and a
+// later selection's picture replaces it once read.
+TEST_F(ContentOverlay, ScreenshotsStripCopiesAndTheWholeSelectedPicture) {
+  const auto shots = root_ / "inst" / "screenshots";
+  fs::create_directories(shots);
+  QImage wide(1920, 1080, QImage::Format_RGB32);
+  wide.fill(Qt::blue);
+  wide.save(QString::fromStdString((shots / "a.png").string()));
+  QImage small(100, 50, QImage::Format_RGB32);
+  small.fill(Qt::red);
+  small.save(QString::fromStdString((shots / "b.jpg").string()));
+  game().open_content(QStringLiteral("screenshots"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().screenshots_loading(); }, kWait));
+  ASSERT_EQ(bridge().entries().rowCount(), 2);
+  EXPECT_EQ(bridge().entries().row(0)->image.size(), QSize(427, 240));
+  EXPECT_FLOAT_EQ(bridge().entries().row(0)->aspect, 1920.0f / 1080.0f);
+  EXPECT_EQ(bridge().entries().row(1)->image.size(), QSize(100, 50));  // never enlarged
+  EXPECT_EQ(bridge().selected_entry().size(), QSize(1920, 1080));
+  bridge().select_next();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return bridge().selected_entry().size() == QSize(100, 50); }, kWait));
+
+  // Opening again starts from an empty list, so nothing old shows meanwhile.
+  game().open_content(QStringLiteral("screenshots"));
+  EXPECT_EQ(bridge().entries().rowCount(), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().screenshots_loading(); }, kWait));
+  EXPECT_EQ(bridge().selected_index(), 0);
+  EXPECT_EQ(bridge().selected_entry().size(), QSize(1920, 1080));
+
+  struct Case {
+    int w, h, tw, th;
+  };
+  for (const auto& c : {Case{1920, 1080, 427, 240}, Case{100, 50, 100, 50},
+                        Case{240, 240, 240, 240}, Case{10, 4000, 1, 240}, Case{0, 0, 1, 1}}) {
+    EXPECT_EQ(content::lists::thumbnail_size(c.w, c.h), std::pair(c.tw, c.th)) << c.w << "x" << c.h;
+  }
+}
+
 }  // namespace
 
 namespace {

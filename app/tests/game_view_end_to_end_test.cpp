@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "account/stores.hpp"
 #include "context/app_context.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
@@ -21,9 +22,13 @@
 #include "support/runtime/runtime.hpp"
 #include "testing/fake_game_server.hpp"
 #include "testing/fixtures.hpp"
+#include "ui/globals/account_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
+#include "ui/overlays/account_view/controller.hpp"
+#include "ui/views/game/game_view_controller.hpp"
 #include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 
@@ -111,6 +116,7 @@ class GameViewEndToEnd : public ::testing::Test {
     ui::components::account_avatar::wiring(wiring);
     ui::views::game::wiring(wiring);
     ui::views::launch::wiring(wiring);
+    ui::overlays::account_view::wiring(wiring);
     w->show();
     EXPECT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 4; }));
     QTest::qWait(800);  // the entrance
@@ -194,6 +200,28 @@ TEST_F(GameViewEndToEnd, ListsSortsSelectsRestoresAndLaunches) {
   EXPECT_FALSE(ui::globals::LaunchProgressBridge::get().failed());
   EXPECT_TRUE(fs::exists(paths_.instances_dir / "tiny" / ".install.lock"));
   EXPECT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 4; }));
+}
+
+TEST_F(GameViewEndToEnd, AnAddedAccountReachesTheSwitcherAndTheOpenAccountView) {
+  ASSERT_NE(open_window(), nullptr);
+  auto& game = GameViewBridge::get();
+  auto& account_view = ui::globals::AccountViewBridge::get();
+  auto& flags = ui::globals::UiGlobals::require().dialog_flags();
+  game.open_account_view();
+  EXPECT_FALSE(account_view.has_account());
+  flags.set_account_add_open(true);
+
+  const account::stores::Stores stores(paths_.accounts_dir);
+  ASSERT_TRUE(stores.ensure_dir());
+  ASSERT_TRUE(stores.add(account::OfflineAccount{"Alex", {}, std::nullopt}));
+  ui::views::game::after_account_added();
+
+  EXPECT_TRUE(wait_for([&] {
+    return std::ranges::any_of(game.accounts().rows(),
+                               [](const auto& row) { return row.label == "Alex"; });
+  }));
+  EXPECT_TRUE(account_view.has_account());
+  EXPECT_FALSE(flags.account_add_open());
 }
 
 }  // namespace

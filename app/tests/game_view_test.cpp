@@ -421,6 +421,7 @@ TEST_F(GameViewMarkup, ScreenshotsPageMessageAndClose) {
     ++cleared;
     content.set_kind({});
   });
+  content.entries().set_rows({});  // whatever an earlier test left
   content.set_screenshots_loading(true);
   content.set_kind(QStringLiteral("screenshots"));
   auto page = open(1280, 720);
@@ -432,7 +433,8 @@ TEST_F(GameViewMarkup, ScreenshotsPageMessageAndClose) {
   content.set_screenshots_loading(false);
   EXPECT_EQ(message->property("text").toString(), QStringLiteral("No screenshots"));
   EXPECT_NEAR(page->pos(message).x() + message->width() / 2, 640, 1);
-  EXPECT_NEAR(page->pos(message).y() + message->height() / 2, 360, 1);
+  // Centred above the strip's place: 720 less its 92.
+  EXPECT_NEAR(page->pos(message).y() + message->height() / 2, (720 - 92) / 2, 1);
   EXPECT_EQ(Page::find_in(screenshots, QStringLiteral("screenshotViewer")), nullptr);
   EXPECT_EQ(screenshots->property("viewer_state").toString(), QStringLiteral("shown"));
 

@@ -3,10 +3,11 @@ import QtQuick.Layouts
 import Pelmo
 import "../widgets"
 
-// A content page with a local list and the online search: the mods page, and
-// the resource packs and modpacks pages with their own kind, title, icon,
-// local list and hint. Exactly one of loading card, list and empty message
-// shows for the chosen source; the platform's pager shows under its results.
+// A content page with a local list and the online search: the mods page, the
+// resource packs page with its own kind, title, icon, local list and hint, and
+// the modpacks page, which has no local list and is always online. Exactly one
+// of loading card, list and empty message shows for the chosen source; the
+// platform's pager shows under its results.
 ContentPageFrame {
     id: page
 
@@ -18,8 +19,10 @@ ContentPageFrame {
     property var local_rows: null
     property real local_height: 0
     property string local_hint: ""
+    // False for a page without local cells: it shows the search whatever the source.
+    property bool local_cells: true
 
-    readonly property bool online: ContentOverlayBridge.source !== "local"
+    readonly property bool online: !local_cells || ContentOverlayBridge.source !== "local"
     readonly property int local_count: local_rows ? local_rows.count : 0
     readonly property int result_count: ContentOverlayBridge.results_rows ? ContentOverlayBridge.results_rows.count : 0
     readonly property bool modrinth_bar_visible: ContentOverlayBridge.source === "modrinth" && ContentSearchBridge.result_page_count > 1

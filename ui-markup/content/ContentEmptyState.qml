@@ -69,6 +69,7 @@ Item {
                 width: 380
                 height: 64
                 Icon {
+                    objectName: "emptyIcon"
                     x: 158
                     name: "about"
                     size: 64

@@ -28,35 +28,23 @@ Item {
     readonly property real track_length: Math.max(list_height - 28, 0)
     readonly property alias scroller: scroller
 
-    // Stand-in key cap until the shared one is in place.
-    component KeyCap: Rectangle {
-        property string text: ""
+    // The shared key cap, sized here: the text's width + 10, 13 high.
+    component PaletteCap: KeyCap {
         objectName: "keyCap"
-        width: capText.implicitWidth + 10
+        width: implicitWidth + 10
         height: 13
-        implicitWidth: width
-        implicitHeight: 13
         Layout.minimumWidth: width
+        Layout.preferredWidth: width
         Layout.maximumWidth: width
         Layout.minimumHeight: 13
+        Layout.preferredHeight: 13
         Layout.maximumHeight: 13
-        radius: 4
-        color: Theme.surface0
-        Text {
-            id: capText
-            x: 5
-            y: (13 - height) / 2
-            text: parent.text
-            font.pixelSize: 11
-            font.weight: Font.Normal
-            color: Theme.subtext0
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
     Component {
         id: keyCap
-        KeyCap {}
+        PaletteCap {}
     }
 
     function handle_key(event) {
@@ -281,29 +269,28 @@ Item {
                         width: viewport.width
                         height: Math.max(paletteRoot.viewport_height, CommandPaletteBridge.content_height)
 
+                        // Only the rows near the view get a delegate: a long
+                        // list costs about what a screenful does.
                         Repeater {
-                            model: CommandPaletteBridge.entries
+                            model: RowWindow {
+                                source: CommandPaletteBridge.entries
+                                position: scroller.position
+                                extent: paletteRoot.viewport_height
+                            }
                             delegate: Item {
                                 id: slot
                                 required property var model
-                                required property int index
                                 objectName: "paletteRowSlot"
                                 y: model.y
                                 width: listContent.width
-                                height: model.header_height + model.row_height
-                                // Rows far outside the view are not built.
-                                readonly property bool near: y + height > scroller.position - 320
-                                                             && y < scroller.position + paletteRoot.viewport_height + 320
-                                Loader {
-                                    active: slot.near
-                                    sourceComponent: PaletteEntryRow {
-                                        objectName: "paletteEntryRow"
-                                        entry: slot.model
-                                        index: slot.index
-                                        content_width: slot.width
-                                        onClicked: (index) => CommandPaletteBridge.entry_clicked(index)
-                                        onHovered: (index) => CommandPaletteBridge.entry_focused(index)
-                                    }
+                                height: model.height
+                                PaletteEntryRow {
+                                    objectName: "paletteEntryRow"
+                                    entry: slot.model
+                                    index: slot.model.row
+                                    content_width: slot.width
+                                    onClicked: (index) => CommandPaletteBridge.entry_clicked(index)
+                                    onHovered: (index) => CommandPaletteBridge.entry_focused(index)
                                 }
                             }
                         }
@@ -410,8 +397,8 @@ Item {
                             objectName: "paletteArrowCaps"
                             Layout.alignment: Qt.AlignTop
                             spacing: 4
-                            KeyCap { text: "↑" }
-                            KeyCap { text: "↓" }
+                            PaletteCap { text: "↑" }
+                            PaletteCap { text: "↓" }
                         }
                         PaletteKeyHint {
                             objectName: "paletteBackHint"

@@ -63,6 +63,9 @@ Item {
         description: root.source.description
         one_line: root.source.one_line === true
         icon: root.source.icon
+        image: root.source.image ? root.source.image : ""
+        // Pictures of option rows (the credits) keep their square.
+        image_radius: 0
         title_action_visible: root.source.marker
         onTitle_action: root.rows.act(root.source.row_index)
 

@@ -1282,6 +1282,13 @@
     </message>
 </context>
 <context>
+    <name>ModpacksPage</name>
+    <message>
+        <source>Modpacks</source>
+        <translation>Modpacks</translation>
+    </message>
+</context>
+<context>
     <name>ModsPage</name>
     <message>
         <source>Mods</source>
@@ -1830,6 +1837,17 @@
     <message>
         <source>launched</source>
         <translation>launched</translation>
+    </message>
+</context>
+<context>
+    <name>ResourcePacksPage</name>
+    <message>
+        <source>Resource Packs</source>
+        <translation>Resource Packs</translation>
+    </message>
+    <message>
+        <source>Consider downloading some resource packs from the internet</source>
+        <translation>Consider downloading some resource packs from the internet</translation>
     </message>
 </context>
 <context>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>copy the link</source>
-        <translation type="unfinished"></translation>
+        <translation>copier le lien</translation>
     </message>
     <message>
         <source> and paste it into the browser. To finish signing in on another device, </source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>use a device code</source>
-        <translation type="unfinished"></translation>
+        <translation>utiliser un code d&apos;appareil</translation>
     </message>
     <message>
         <source> instead.</source>
@@ -751,11 +751,11 @@
     </message>
     <message>
         <source>Open a web page on any device — </source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez une page web sur n&apos;importe quel appareil — </translation>
     </message>
     <message>
         <source>, enter the device code below and sign in. It expires in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>, saisissez le code d&apos;appareil ci-dessous et connectez-vous. Il expire dans %1.</translation>
     </message>
     <message>
         <source>Click here</source>
@@ -1236,7 +1236,7 @@
     <name>MicrosoftErrorPanel</name>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion : %1</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1279,13 @@
     <message>
         <source>No versions of this loader for this Minecraft version</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModpacksPage</name>
+    <message>
+        <source>Modpacks</source>
+        <translation>Modpacks</translation>
     </message>
 </context>
 <context>
@@ -1833,6 +1840,17 @@
     </message>
 </context>
 <context>
+    <name>ResourcePacksPage</name>
+    <message>
+        <source>Resource Packs</source>
+        <translation>Packs de ressources</translation>
+    </message>
+    <message>
+        <source>Consider downloading some resource packs from the internet</source>
+        <translation>Pensez à télécharger des packs de ressources depuis Internet</translation>
+    </message>
+</context>
+<context>
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
@@ -1889,11 +1907,11 @@
     <name>ScreenshotsPage</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>No screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune capture d&apos;écran</translation>
     </message>
 </context>
 <context>
@@ -1911,35 +1929,35 @@
     <name>SettingsView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement</translation>
     </message>
     <message>
         <source>Java</source>
-        <translation type="unfinished"></translation>
+        <translation>Java</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>The new folder lies inside the current one, or around it</source>
@@ -2135,7 +2153,7 @@
     <name>YggdrasilAuthServiceLine</name>
     <message>
         <source>Auth service: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Service d&apos;authentification : %1</translation>
     </message>
 </context>
 <context>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>copy the link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクをコピー</translation>
     </message>
     <message>
         <source> and paste it into the browser. To finish signing in on another device, </source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>use a device code</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスコードを使用</translation>
     </message>
     <message>
         <source> instead.</source>
@@ -747,23 +747,23 @@
     </message>
     <message>
         <source>%1 min %2 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分 %2 秒</translation>
     </message>
     <message>
         <source>Open a web page on any device — </source>
-        <translation type="unfinished"></translation>
+        <translation>任意のデバイスで次のページを開き</translation>
     </message>
     <message>
         <source>, enter the device code below and sign in. It expires in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>、下のデバイスコードを入力してサインインしてください。このコードは %1 後に失効します。</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>こちらをクリック</translation>
     </message>
     <message>
         <source> to sign in with your browser instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>すると、代わりにブラウザーでサインインできます。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1236,7 +1236,7 @@
     <name>MicrosoftErrorPanel</name>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインに失敗しました：%1</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1279,13 @@
     <message>
         <source>No versions of this loader for this Minecraft version</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModpacksPage</name>
+    <message>
+        <source>Modpacks</source>
+        <translation>Modpack</translation>
     </message>
 </context>
 <context>
@@ -1833,6 +1840,17 @@
     </message>
 </context>
 <context>
+    <name>ResourcePacksPage</name>
+    <message>
+        <source>Resource Packs</source>
+        <translation>リソースパック</translation>
+    </message>
+    <message>
+        <source>Consider downloading some resource packs from the internet</source>
+        <translation>インターネットからリソースパックをダウンロードしてみましょう</translation>
+    </message>
+</context>
+<context>
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
@@ -1889,11 +1907,11 @@
     <name>ScreenshotsPage</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中...</translation>
     </message>
     <message>
         <source>No screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットがありません</translation>
     </message>
 </context>
 <context>
@@ -1911,35 +1929,35 @@
     <name>SettingsView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>起動</translation>
     </message>
     <message>
         <source>Java</source>
-        <translation type="unfinished"></translation>
+        <translation>Java</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>外観</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンド</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティ</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>The new folder lies inside the current one, or around it</source>
@@ -2135,7 +2153,7 @@
     <name>YggdrasilAuthServiceLine</name>
     <message>
         <source>Auth service: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>認証サービス：%1</translation>
     </message>
 </context>
 <context>

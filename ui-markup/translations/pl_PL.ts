@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>copy the link</source>
-        <translation type="unfinished"></translation>
+        <translation>skopiować link</translation>
     </message>
     <message>
         <source> and paste it into the browser. To finish signing in on another device, </source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>use a device code</source>
-        <translation type="unfinished"></translation>
+        <translation>użyj kodu urządzenia</translation>
     </message>
     <message>
         <source> instead.</source>
@@ -1236,7 +1236,7 @@
     <name>MicrosoftErrorPanel</name>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie nie powiodło się: %1</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1279,13 @@
     <message>
         <source>No versions of this loader for this Minecraft version</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModpacksPage</name>
+    <message>
+        <source>Modpacks</source>
+        <translation>Modpacki</translation>
     </message>
 </context>
 <context>
@@ -1833,6 +1840,17 @@
     </message>
 </context>
 <context>
+    <name>ResourcePacksPage</name>
+    <message>
+        <source>Resource Packs</source>
+        <translation>Paczki zasobów</translation>
+    </message>
+    <message>
+        <source>Consider downloading some resource packs from the internet</source>
+        <translation>Rozważ pobranie kilku paczek zasobów z internetu</translation>
+    </message>
+</context>
+<context>
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
@@ -1889,11 +1907,11 @@
     <name>ScreenshotsPage</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie...</translation>
     </message>
     <message>
         <source>No screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zrzutów ekranu</translation>
     </message>
 </context>
 <context>
@@ -1911,35 +1929,35 @@
     <name>SettingsView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamianie</translation>
     </message>
     <message>
         <source>Java</source>
-        <translation type="unfinished"></translation>
+        <translation>Java</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygląd</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępność</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>The new folder lies inside the current one, or around it</source>
@@ -2135,7 +2153,7 @@
     <name>YggdrasilAuthServiceLine</name>
     <message>
         <source>Auth service: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis uwierzytelniania: %1</translation>
     </message>
 </context>
 <context>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>copy the link</source>
-        <translation type="unfinished"></translation>
+        <translation>复制链接</translation>
     </message>
     <message>
         <source> and paste it into the browser. To finish signing in on another device, </source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>use a device code</source>
-        <translation type="unfinished"></translation>
+        <translation>通过设备代码</translation>
     </message>
     <message>
         <source> instead.</source>
@@ -747,23 +747,23 @@
     </message>
     <message>
         <source>%1 min %2 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分 %2 秒</translation>
     </message>
     <message>
         <source>Open a web page on any device — </source>
-        <translation type="unfinished"></translation>
+        <translation>使用任意设备打开网页 </translation>
     </message>
     <message>
         <source>, enter the device code below and sign in. It expires in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>, 输入下方设备代码并登录帐户。此代码将于 %1 后失效。</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>点击此处</translation>
     </message>
     <message>
         <source> to sign in with your browser instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>以返回并使用系统浏览器登录。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1236,7 +1236,7 @@
     <name>MicrosoftErrorPanel</name>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>登录失败：%1</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1279,13 @@
     <message>
         <source>No versions of this loader for this Minecraft version</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModpacksPage</name>
+    <message>
+        <source>Modpacks</source>
+        <translation>整合包列表</translation>
     </message>
 </context>
 <context>
@@ -1833,6 +1840,17 @@
     </message>
 </context>
 <context>
+    <name>ResourcePacksPage</name>
+    <message>
+        <source>Resource Packs</source>
+        <translation>资源包列表</translation>
+    </message>
+    <message>
+        <source>Consider downloading some resource packs from the internet</source>
+        <translation>考虑从互联网下载一些资源包</translation>
+    </message>
+</context>
+<context>
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
@@ -1889,11 +1907,11 @@
     <name>ScreenshotsPage</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>加载中...</translation>
     </message>
     <message>
         <source>No screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无截图</translation>
     </message>
 </context>
 <context>
@@ -1911,35 +1929,35 @@
     <name>SettingsView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>启动选项</translation>
     </message>
     <message>
         <source>Java</source>
-        <translation type="unfinished"></translation>
+        <translation>Java 虚拟机</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>外观与动效</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助功能</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>The new folder lies inside the current one, or around it</source>
@@ -2135,7 +2153,7 @@
     <name>YggdrasilAuthServiceLine</name>
     <message>
         <source>Auth service: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>认证服务：%1</translation>
     </message>
 </context>
 <context>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>copy the link</source>
-        <translation type="unfinished"></translation>
+        <translation>複製連結</translation>
     </message>
     <message>
         <source> and paste it into the browser. To finish signing in on another device, </source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>use a device code</source>
-        <translation type="unfinished"></translation>
+        <translation>使用裝置代碼</translation>
     </message>
     <message>
         <source> instead.</source>
@@ -751,11 +751,11 @@
     </message>
     <message>
         <source>Open a web page on any device — </source>
-        <translation type="unfinished"></translation>
+        <translation>使用任意裝置開啟網頁 </translation>
     </message>
     <message>
         <source>, enter the device code below and sign in. It expires in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>，輸入下方裝置代碼並登入帳號。此代碼將於 %1 後失效。</translation>
     </message>
     <message>
         <source>Click here</source>
@@ -1236,7 +1236,7 @@
     <name>MicrosoftErrorPanel</name>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>登入失敗：%1</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1279,13 @@
     <message>
         <source>No versions of this loader for this Minecraft version</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModpacksPage</name>
+    <message>
+        <source>Modpacks</source>
+        <translation>整合包列表</translation>
     </message>
 </context>
 <context>
@@ -1833,6 +1840,17 @@
     </message>
 </context>
 <context>
+    <name>ResourcePacksPage</name>
+    <message>
+        <source>Resource Packs</source>
+        <translation>資源包列表</translation>
+    </message>
+    <message>
+        <source>Consider downloading some resource packs from the internet</source>
+        <translation>考慮從網路下載一些資源包</translation>
+    </message>
+</context>
+<context>
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
@@ -1889,11 +1907,11 @@
     <name>ScreenshotsPage</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>載入中...</translation>
     </message>
     <message>
         <source>No screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>尚無截圖</translation>
     </message>
 </context>
 <context>
@@ -1911,35 +1929,35 @@
     <name>SettingsView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動</translation>
     </message>
     <message>
         <source>Java</source>
-        <translation type="unfinished"></translation>
+        <translation>Java</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>外觀</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音效</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>無障礙</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>關於</translation>
     </message>
     <message>
         <source>The new folder lies inside the current one, or around it</source>
@@ -2135,7 +2153,7 @@
     <name>YggdrasilAuthServiceLine</name>
     <message>
         <source>Auth service: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>認證服務：%1</translation>
     </message>
 </context>
 <context>

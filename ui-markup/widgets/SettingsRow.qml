@@ -11,6 +11,7 @@ Item {
     property string description: ""
     property string icon: ""
     property url image
+    property real image_radius: 6
     property var entries: []
     property bool busy: false
     property string value: ""
@@ -55,6 +56,7 @@ Item {
             visible: root.has_slot
             icon: root.icon
             image: root.image
+            image_radius: root.image_radius
         }
         ColumnLayout {
             Layout.fillWidth: true

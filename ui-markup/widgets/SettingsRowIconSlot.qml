@@ -8,6 +8,7 @@ Item {
 
     property string icon: ""
     property url image
+    property real image_radius: 6
 
     width: 40
     height: 28
@@ -22,6 +23,7 @@ Item {
         active: root.image.toString().length > 0
         sourceComponent: SettingsRowSlotImage {
             source: root.image
+            radius: root.image_radius
         }
     }
     Loader {

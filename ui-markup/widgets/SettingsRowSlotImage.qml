@@ -6,6 +6,7 @@ Item {
     id: root
 
     property url source
+    property real radius: 6
 
     objectName: "slotImage"
     x: 6
@@ -15,7 +16,7 @@ Item {
     RoundedImage {
         anchors.fill: parent
         source: root.source
-        radius: 6
+        radius: root.radius
         cover: true
     }
 }

@@ -191,6 +191,10 @@ PELMO_MAIN_WINDOW_SETTER(is_macos, bool)
 PELMO_MAIN_WINDOW_SETTER(is_windows, bool)
 PELMO_MAIN_WINDOW_SETTER(shortcut_label, const QString&)
 PELMO_MAIN_WINDOW_SETTER(exiting, bool)
+PELMO_MAIN_WINDOW_SETTER(bubble_visible, bool)
+PELMO_MAIN_WINDOW_SETTER(bubble_text, const QString&)
+PELMO_MAIN_WINDOW_SETTER(bubble_band_height, qreal)
+PELMO_MAIN_WINDOW_SETTER(bubble_area_width, qreal)
 #undef PELMO_MAIN_WINDOW_SETTER
 
 void MainWindow::toggle_maximize() {

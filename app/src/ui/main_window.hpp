@@ -31,6 +31,15 @@ class MainWindow : public QObject {
   Q_PROPERTY(qreal title_bar_height READ title_bar_height CONSTANT)
   Q_PROPERTY(bool exiting READ exiting WRITE set_exiting NOTIFY exitingChanged)
   Q_PROPERTY(bool palette_is_dark READ palette_is_dark NOTIFY palette_is_darkChanged)
+  // The small text bubble over the window's content: shown while bubble_visible,
+  // centred in a band bubble_band_height high, placed from bubble_area_width.
+  Q_PROPERTY(
+      bool bubble_visible READ bubble_visible WRITE set_bubble_visible NOTIFY bubble_visibleChanged)
+  Q_PROPERTY(QString bubble_text READ bubble_text WRITE set_bubble_text NOTIFY bubble_textChanged)
+  Q_PROPERTY(qreal bubble_band_height READ bubble_band_height WRITE set_bubble_band_height NOTIFY
+                 bubble_band_heightChanged)
+  Q_PROPERTY(qreal bubble_area_width READ bubble_area_width WRITE set_bubble_area_width NOTIFY
+                 bubble_area_widthChanged)
 
  public:
   ~MainWindow() override;
@@ -61,6 +70,14 @@ class MainWindow : public QObject {
   void set_is_windows(bool value);
   void set_shortcut_label(const QString& value);
   void set_exiting(bool value);
+  bool bubble_visible() const { return bubble_visible_; }
+  QString bubble_text() const { return bubble_text_; }
+  qreal bubble_band_height() const { return bubble_band_height_; }
+  qreal bubble_area_width() const { return bubble_area_width_; }
+  void set_bubble_visible(bool value);
+  void set_bubble_text(const QString& value);
+  void set_bubble_band_height(qreal value);
+  void set_bubble_area_width(qreal value);
 
   // Handlers of the window callbacks, installed once by the shell. Raising a
   // callback without a handler does nothing.
@@ -95,6 +112,10 @@ class MainWindow : public QObject {
   void search_hintChanged();
   void exitingChanged();
   void palette_is_darkChanged();
+  void bubble_visibleChanged();
+  void bubble_textChanged();
+  void bubble_band_heightChanged();
+  void bubble_area_widthChanged();
   // The bar handed a window move to the window system.
   void drag_started();
 
@@ -110,6 +131,10 @@ class MainWindow : public QObject {
   bool is_windows_ = false;
   bool exiting_ = false;
   QString shortcut_label_;
+  bool bubble_visible_ = false;
+  QString bubble_text_;
+  qreal bubble_band_height_ = 0;
+  qreal bubble_area_width_ = 0;
   std::function<void()> toggle_maximize_;
   std::function<void()> minimize_;
   std::function<void()> toggle_music_panel_;

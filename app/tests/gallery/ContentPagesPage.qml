@@ -1,7 +1,8 @@
 import QtQuick
 import Pelmo
 
-// One content page (the mods or the saves page) at the size the test gives.
+// One content page (mods, saves, resource packs, modpacks or screenshots) at
+// the size the test gives.
 Rectangle {
     id: page
     property string which: "mods"
@@ -13,8 +14,14 @@ Rectangle {
     Loader {
         objectName: "pageLoader"
         anchors.fill: parent
-        sourceComponent: page.which === "saves" ? saves : mods
+        sourceComponent: page.which === "saves" ? saves
+            : page.which === "resourcepacks" ? packs
+            : page.which === "packs" ? modpacks
+            : page.which === "screenshots" ? screenshots : mods
     }
     Component { id: mods; ModsPage {} }
     Component { id: saves; SavesPage {} }
+    Component { id: packs; ResourcePacksPage {} }
+    Component { id: modpacks; ModpacksPage {} }
+    Component { id: screenshots; ScreenshotsPage {} }
 }

@@ -293,22 +293,22 @@ Item {
         InstanceSettingsOverlay { anchors.fill: parent }
     }
     Repeater {
-        model: [["saves", qsTr("Saves")], ["mods", qsTr("Mods")], ["resourcepacks", qsTr("Resource packs")]]
+        model: ["saves", "mods", "resourcepacks"]
         delegate: OverlayHost {
-            required property var modelData
-            objectName: modelData[0] + "Host"
+            required property string modelData
+            objectName: modelData + "Host"
             width: view.width
             height: view.height
-            open: view.content_kind === modelData[0]
+            open: view.content_kind === modelData
             panel_width: Math.max(0, view.width - 150)
             onClose_requested: view.close_content()
             Loader {
                 anchors.fill: parent
-                sourceComponent: modelData[0] === "saves" ? savesPage
-                    : modelData[0] === "mods" ? modsPage : standIn
+                sourceComponent: modelData === "saves" ? savesPage
+                    : modelData === "mods" ? modsPage : resourcePacksPage
                 Component { id: savesPage; SavesPage {} }
                 Component { id: modsPage; ModsPage {} }
-                Component { id: standIn; PageStandIn { page_name: modelData[1] } }
+                Component { id: resourcePacksPage; ResourcePacksPage {} }
             }
         }
     }
@@ -329,7 +329,7 @@ Item {
         open: view.content_kind === "packs"
         panel_width: Math.max(0, view.width - 150)
         onClose_requested: view.close_content()
-        PageStandIn { page_name: qsTr("Modpacks") }
+        ModpacksPage { anchors.fill: parent }
     }
     OverlayHost {
         objectName: "detailsHost"

@@ -3,11 +3,12 @@ import Qt5Compat.GraphicalEffects
 import Pelmo
 import "../../widgets"
 
-// The screenshots page's frame over the whole view: the loading or empty
-// message, the viewer of the selected screenshot (image area at (96, 32),
-// previous and next buttons), the frame of the thumbnail strip below it and
-// the close button. Opening zooms the viewer in; closing zooms it out to 0.7
-// over 330 ms before the content overlay is cleared.
+// The screenshots of the selected instance over the whole view: the viewer of
+// the selected one with previous and next buttons above a strip of
+// thumbnails, or one status line while there are none. Opening zooms the
+// viewer in and slides the strip up; a click beside the picture or on the
+// close button zooms out and slides it down, and 330 ms later the content
+// overlay is cleared.
 Item {
     id: page
 
@@ -15,15 +16,16 @@ Item {
     readonly property int selected_index: ContentOverlayBridge.selected_index
     readonly property string viewer_state: machine.state
     property bool closing: false
-    readonly property bool viewer_shown: machine.state === "shown" && !closing
+    readonly property bool leaving: machine.state === "leaving"
+    readonly property bool revealed: machine.state === "shown" && !closing
     // Closing and leaving zoom out quickly; arriving overshoots gently.
-    readonly property bool fast: closing || machine.state === "leaving"
-    readonly property real viewer_opacity: viewer_shown ? 1 : 0
-    readonly property real viewer_scale: viewer_shown ? 1 : fast ? 0.7 : 0.6
-    // The thumbnail strip below the viewer.
+    readonly property bool fast: closing || leaving
     readonly property real strip_height: Math.max(0.12 * height, 92)
-    readonly property real viewer_height: Math.max(height - strip_height, 0)
-    readonly property real side_margin: Math.max(0.12 * width, 92)
+    readonly property real viewer_height: height - strip_height
+    readonly property real thumbnail_height: strip_height - 20
+    // The picture's area beside the buttons and above the strip; never negative.
+    readonly property real image_width: Math.max(width - 192, 0)
+    readonly property real image_height: Math.max(viewer_height - 64, 0)
 
     objectName: "screenshotsPage"
     anchors.fill: parent
@@ -44,14 +46,14 @@ Item {
         }
     }
 
-    property real shown_opacity: viewer_opacity
-    Behavior on shown_opacity { ZoomAnimation { fast: page.fast; quick_ms: 330; slow_ms: 500 } }
-    property real shown_scale: viewer_scale
-    Behavior on shown_scale { ZoomAnimation { fast: page.fast; quick_ms: 330; slow_ms: 500 } }
-    property real strip_scale: viewer_scale
-    Behavior on strip_scale { ZoomAnimation { fast: page.fast; quick_ms: 330; slow_ms: 400 } }
-    property real strip_shift: viewer_shown ? 0 : width
-    Behavior on strip_shift {
+    property real viewer_opacity: revealed ? 1 : 0
+    Behavior on viewer_opacity { ZoomAnimation { slow_ms: 500 } }
+    property real viewer_scale: revealed ? 1 : fast ? 0.7 : 0.6
+    Behavior on viewer_scale { ZoomAnimation { slow_ms: 500 } }
+    property real thumbnail_scale: revealed ? 1 : fast ? 0.7 : 0.6
+    Behavior on thumbnail_scale { ZoomAnimation { slow_ms: 400 } }
+    property real strip_offset: revealed ? 0 : height
+    Behavior on strip_offset {
         NumberAnimation {
             duration: page.fast ? 300 : 600
             easing.type: Easing.Bezier
@@ -63,10 +65,12 @@ Item {
         objectName: "screenshotsMessage"
         visible: page.row_count === 0
         x: (page.width - width) / 2
-        y: (page.height - height) / 2
+        y: (page.viewer_height - height) / 2
         text: ContentOverlayBridge.screenshots_loading ? qsTr("Loading...") : qsTr("No screenshots")
         font.pixelSize: 14
         color: Theme.overlay2
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     Loader {
@@ -77,96 +81,99 @@ Item {
         sourceComponent: Item {
             id: viewer
             objectName: "screenshotViewer"
-            readonly property real pw: width
-            readonly property real ph: height
-            opacity: page.shown_opacity
+            opacity: page.viewer_opacity
 
             MouseArea {
                 objectName: "viewerBackdrop"
                 anchors.fill: parent
                 onClicked: page.closing = true
             }
+            // Keeps clicks on the picture from closing the viewer.
+            MouseArea {
+                objectName: "viewerImageArea"
+                x: 96
+                y: 32
+                width: page.image_width
+                height: page.image_height
+            }
+            Item {
+                objectName: "viewerImageGroup"
+                x: 96
+                y: 32
+                width: page.image_width
+                height: page.image_height
+                scale: page.viewer_scale
+                RectangularGlow {
+                    anchors.fill: parent
+                    anchors.topMargin: 8
+                    anchors.bottomMargin: -8
+                    glowRadius: 16
+                    cornerRadius: glowRadius
+                    color: "#66000000"
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: ContentOverlayBridge.selected_entry !== undefined
+                    // Fitted inside the area with its proportions kept.
+                    sourceComponent: ImageItem {
+                        objectName: "viewerImage"
+                        readonly property real fit: implicitWidth > 0 && implicitHeight > 0
+                            ? Math.min(parent.width / implicitWidth, parent.height / implicitHeight) : 0
+                        image: ContentOverlayBridge.selected_entry
+                        width: implicitWidth * fit
+                        height: implicitHeight * fit
+                        x: (parent.width - width) / 2
+                        y: (parent.height - height) / 2
+                        Accessible.role: Accessible.Graphic
+                    }
+                }
+            }
             ViewerButton {
                 objectName: "previousScreenshot"
-                zoom: page.shown_scale
                 x: 24
-                y: (viewer.ph - 44) / 2
+                y: (viewer.height - 44) / 2
                 turned: true
                 available: page.selected_index > 0
                 onClicked: ContentOverlayBridge.select_previous()
             }
             ViewerButton {
                 objectName: "nextScreenshot"
-                zoom: page.shown_scale
-                x: viewer.pw - 24 - 44
-                y: (viewer.ph - 44) / 2
-                available: page.row_count - 1 > page.selected_index
+                x: viewer.width - 24 - 44
+                y: (viewer.height - 44) / 2
+                available: page.selected_index < page.row_count - 1
                 onClicked: ContentOverlayBridge.select_next()
-            }
-            // Keeps clicks on the picture from closing the viewer.
-            MouseArea {
-                objectName: "viewerImageArea"
-                x: 96
-                y: 32
-                width: Math.max(viewer.pw - 192, 0)
-                height: Math.max(viewer.ph - 64, 0)
-            }
-            Item {
-                objectName: "viewerImageGroup"
-                x: 96
-                y: 32
-                width: Math.max(viewer.pw - 192, 0)
-                height: Math.max(viewer.ph - 64, 0)
-                scale: page.shown_scale
-                RectangularGlow {
-                    anchors.fill: parent
-                    glowRadius: 16
-                    cornerRadius: 8 + glowRadius
-                    color: "#66000000"
-                }
-                Loader {
-                    anchors.fill: parent
-                    // The selected picture comes from the content browser.
-                    active: ContentOverlayBridge.selected_image !== undefined
-                    // Fitted inside the area with its proportions kept.
-                    sourceComponent: ImageItem {
-                        objectName: "viewerImage"
-                        readonly property real fit: implicitWidth > 0 && implicitHeight > 0
-                            ? Math.min(parent.width / implicitWidth, parent.height / implicitHeight) : 0
-                        image: ContentOverlayBridge.selected_image
-                        width: implicitWidth * fit
-                        height: implicitHeight * fit
-                        x: (parent.width - width) / 2
-                        y: (parent.height - height) / 2
-                    }
-                }
             }
         }
     }
 
-    // The frame of the thumbnail strip; its rows belong to the page's grid.
     Loader {
-        objectName: "screenshotsGridSlot"
+        objectName: "screenshotStripSlot"
         active: page.row_count > 0
-        x: page.strip_shift
-        y: page.viewer_height
+        y: page.height - page.strip_height + page.strip_offset
         width: page.width
         height: page.strip_height
         sourceComponent: Rectangle {
-            objectName: "screenshotsGridFrame"
-            readonly property real inset: page.width > 0 ? page.side_margin - 20 : 72
-            readonly property real full_width: page.width
-            scale: page.strip_scale
+            objectName: "screenshotStrip"
             color: Theme.faded(Theme.surface0, 20)
             Item {
                 anchors.fill: parent
                 clip: true
                 Rectangle {
-                    objectName: "screenshotsGrid"
-                    x: parent.parent.inset
-                    width: Math.max(parent.width - 2 * parent.parent.inset, 0)
-                    height: parent.height
+                    width: parent.width
+                    height: 1
                     color: Theme.surface1
+                }
+                // Runs past the right edge when it is longer; the strip does not scroll.
+                Row {
+                    objectName: "thumbnailRow"
+                    x: 96
+                    y: 10
+                    height: page.thumbnail_height
+                    spacing: 10
+                    Repeater {
+                        model: ContentOverlayBridge.entries
+                        delegate: Thumbnail {}
+                    }
                 }
             }
         }
@@ -179,7 +186,7 @@ Item {
         width: 36
         height: 36
         radius: 8
-        color: closeArea.containsMouse ? Theme.surface1 : Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b, 0.8)
+        color: closeArea.containsMouse ? Theme.surface1 : Theme.faded(Theme.surface0, 20)
         Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
         Icon {
             x: 8
@@ -197,12 +204,52 @@ Item {
     }
 
     component ZoomAnimation: NumberAnimation {
-        property bool fast: false
-        property int quick_ms: 330
         property int slow_ms: 500
-        duration: fast ? quick_ms : slow_ms
+        duration: page.fast ? 330 : slow_ms
         easing.type: Easing.Bezier
-        easing.bezierCurve: fast ? [0.55, 0.055, 0.675, 0.19, 1, 1] : [0.34, 1.56, 0.64, 1, 1, 1]
+        easing.bezierCurve: page.fast ? [0.55, 0.055, 0.675, 0.19, 1, 1] : [0.34, 1.56, 0.64, 1, 1, 1]
+    }
+
+    // One screenshot of the strip at the strip's height, its own proportions
+    // kept; the selected one carries the blue border.
+    component Thumbnail: Item {
+        id: thumb
+        required property int index
+        required property var model
+        readonly property bool selected: index === page.selected_index
+        objectName: "thumbnail"
+        width: page.thumbnail_height * model.aspect
+        height: page.thumbnail_height
+        property real shown_opacity: selected || thumbArea.containsMouse ? 1 : 0.6
+        Behavior on shown_opacity { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
+        opacity: shown_opacity
+        Rectangle {
+            objectName: "thumbnailFrame"
+            width: thumb.width
+            height: thumb.height
+            scale: page.thumbnail_scale
+            color: "transparent"
+            radius: 6
+            border.width: 2
+            border.color: thumb.selected ? Theme.blue : "transparent"
+            // Clipped to the rounded inside of the border.
+            RoundedImage {
+                x: 2
+                y: 2
+                width: Math.max(thumb.width - 4, 0)
+                height: Math.max(thumb.height - 4, 0)
+                radius: 4
+                cover: true
+                image: thumb.model.image
+                Accessible.role: Accessible.Graphic
+            }
+            MouseArea {
+                id: thumbArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: ContentOverlayBridge.select_entry(thumb.index)
+            }
+        }
     }
 
     // A round previous or next button; dimmed and inert at the end of the list.
@@ -210,25 +257,24 @@ Item {
         id: button
         property bool turned: false
         property bool available: false
-        property real zoom: 1
         signal clicked()
         width: 44
         height: 44
         opacity: available ? 1 : 0.35
         Rectangle {
             anchors.fill: parent
-            scale: button.zoom
+            scale: page.viewer_scale
             radius: 22
             border.width: 1
             border.color: Theme.surface1
             color: buttonArea.pressed ? Theme.surface2 : buttonArea.containsMouse ? Theme.surface1
-                 : Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b, 0.85)
+                 : Theme.faded(Theme.surface0, 15)
             Icon {
                 x: 11
                 y: 11
                 name: "chevron-forward"
                 size: 22
-                color: Theme.faded(Theme.text, 10)
+                color: Theme.faded(Theme.foreground, 10)
                 rotation: button.turned ? 180 : 0
             }
             // A dimmed button takes the click and does nothing, so a click

@@ -12,6 +12,8 @@ Column {
     // The view's own parts of section cards, by name (SettingsSection.bodies).
     property var bodies: ({})
     property bool expanded: false
+    // What a page shows below its sections (the About page's footer), if anything.
+    property Component extra: null
     signal expander_toggled()
 
     spacing: 18
@@ -62,6 +64,13 @@ Column {
                     }
                 }
             }
+        }
+        Loader {
+            objectName: "pageExtra"
+            active: page.extra !== null
+            visible: active
+            width: parent.width
+            sourceComponent: page.extra
         }
     }
 }

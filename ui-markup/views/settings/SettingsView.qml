@@ -38,6 +38,9 @@ Rectangle {
         "house", "gamepad", "java", "palette", "musical-notes", "globe", "accessibility", "about"
     ]
 
+    // What a page shows below its sections, by page.
+    readonly property var page_extras: ({ 7: aboutFooter })
+
     function scroll_to_section(section) { scroller.scroll_to_section(section) }
     function expanded_for(page) {
         return page === 0 ? view.data_storage_expanded
@@ -68,6 +71,10 @@ Rectangle {
     Component {
         id: schemeStrip
         ColorSchemeStrip {}
+    }
+    Component {
+        id: aboutFooter
+        AboutFooter {}
     }
     SettingsScroller {
         id: scroller
@@ -164,6 +171,7 @@ Rectangle {
                                     rows: rowsModel
                                     bodies: view.section_bodies
                                     expanded: view.expanded_for(index)
+                                    extra: view.page_extras[index] || null
                                     onExpander_toggled: view.toggle_expander(index)
                                     // The page tops feed the jumps and the page in view.
                                     onYChanged: scroller.set_page_top(index, y)

@@ -376,7 +376,8 @@ struct JavaRuntimeRow {
 
 // One row of the command palette: a command, an instance or an online result.
 // `section` names the group caption above the first row of a group; `y` is the
-// row's top (caption included) in the list, as the controller lays it out.
+// row's top (caption included) in the list, as the controller lays it out, and
+// `height` the caption and row together; `row` is the entry's place in the list.
 struct PaletteEntry {
   Q_GADGET
   Q_PROPERTY(QString id MEMBER id)
@@ -386,6 +387,8 @@ struct PaletteEntry {
   Q_PROPERTY(double header_height MEMBER header_height)
   Q_PROPERTY(double row_height MEMBER row_height)
   Q_PROPERTY(double y MEMBER y)
+  Q_PROPERTY(double height MEMBER height)
+  Q_PROPERTY(int row MEMBER row)
   Q_PROPERTY(QString icon MEMBER icon)
   Q_PROPERTY(QImage image MEMBER image)
   Q_PROPERTY(bool has_image MEMBER has_image)
@@ -404,6 +407,8 @@ struct PaletteEntry {
   double header_height = 0;
   double row_height = 40;
   double y = 0;
+  double height = 40;
+  int row = 0;
   QString icon;
   QImage image;
   bool has_image = false;

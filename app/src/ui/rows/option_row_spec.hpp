@@ -69,7 +69,10 @@ struct OptionRowSpec {
   DescriptionKind description_kind = DescriptionKind::None;
   QByteArray description;
   QByteArray description_member;  // the number or text a computed description shows
+  QString description_argument;   // %1 of a Selected description without a member
   QString icon;
+  // A picture for the icon slot (a resource URL); wins over `icon`.
+  QString image;
   ControlKind kind = ControlKind::None;
 
   // Members the control is tied to: the value, the second box (height) and the
@@ -99,6 +102,8 @@ struct OptionRowSpec {
   // always when it is empty), with the translated `activate_argument` if any.
   QByteArray activate_callback;
   QByteArray activate_argument;
+  // An argument handed over as it stands (an address), never through the catalogue.
+  QString activate_fixed_argument;
   AnyOf activate_when;
   // The row click flips something of the host (the expander) instead.
   bool host_activates = false;

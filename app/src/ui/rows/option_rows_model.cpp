@@ -232,10 +232,14 @@ OptionRowState OptionRowsModel::evaluate(int index) const {
       row.description = QStringLiteral("%1%").arg(read(spec.description_member).toInt());
       break;
     case DescriptionKind::Selected:
-      row.description = tr_source(spec.description).arg(read(spec.description_member).toString());
+      row.description =
+          tr_source(spec.description)
+              .arg(spec.description_member.isEmpty() ? spec.description_argument
+                                                     : read(spec.description_member).toString());
       break;
   }
   row.icon = spec.icon;
+  row.image = spec.image;
   row.value = read(spec.value_member);
   row.second_value = read(spec.second_member).toString();
   row.flag = read(spec.flag_member).toBool();
@@ -366,6 +370,8 @@ bool OptionRowsModel::activate(int row) {
   const OptionRowSpec& spec = specs_.rows[static_cast<std::size_t>(row)];
   if (spec.activate_callback.isEmpty()) return false;
   if (!spec.activate_when.isEmpty() && !holds(spec.activate_when)) return false;
+  if (!spec.activate_fixed_argument.isEmpty())
+    return invoke(spec.activate_callback, {spec.activate_fixed_argument});
   if (spec.activate_argument.isEmpty()) return invoke(spec.activate_callback, {});
   return invoke(spec.activate_callback, {tr_source(spec.activate_argument)});
 }

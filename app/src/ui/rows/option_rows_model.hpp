@@ -32,6 +32,7 @@ struct OptionRowState {
   Q_PROPERTY(QString title MEMBER title)
   Q_PROPERTY(QString description MEMBER description)
   Q_PROPERTY(QString icon MEMBER icon)
+  Q_PROPERTY(QString image MEMBER image)
   Q_PROPERTY(QVariant value MEMBER value)
   Q_PROPERTY(QString second_value MEMBER second_value)
   Q_PROPERTY(bool flag MEMBER flag)
@@ -62,6 +63,7 @@ struct OptionRowState {
   QString title;
   QString description;
   QString icon;
+  QString image;
   QVariant value;
   QString second_value;
   bool flag = false;

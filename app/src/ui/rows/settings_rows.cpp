@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ui/rows/option_rows_model.hpp"
+#include "ui/views/settings/markup/about_info.hpp"
 
 namespace ui::rows {
 namespace {
@@ -228,28 +229,110 @@ void audio(Builder& b) {
 }
 
 void download(Builder& b) {
-  b.section(5, "");
-  b.number("max_connections", QT_TRANSLATE_NOOP("OptionRows", "Maximum connections"), 0, nullptr);
-  b.number("max_download_speed", QT_TRANSLATE_NOOP("OptionRows", "Maximum download speed"), 0,
-           QT_TRANSLATE_NOOP("OptionRows", "0 means no limit"));
-  b.toggle("use_system_proxy", QT_TRANSLATE_NOOP("OptionRows", "Use the system proxy"));
+  b.section(5, QT_TRANSLATE_NOOP("OptionRows", "Download options"));
+  b.number("max_connections", QT_TRANSLATE_NOOP("OptionRows", "Max connections"), 0,
+           QT_TRANSLATE_NOOP("OptionRows",
+                             "Limit the number of simultaneous connections to servers. Only "
+                             "applies to downloads during installation. Setting too high may "
+                             "reduce speed!"));
+  b.number("max_download_speed", QT_TRANSLATE_NOOP("OptionRows", "Max download speed (B/s)"), 0,
+           QT_TRANSLATE_NOOP("OptionRows",
+                             "Limit download speed. Only applies to downloads during "
+                             "installation. Must be greater than 1024 to take effect. Set to 0 "
+                             "to disable"));
+  // The mirrors are set in config.toml; the row only shows that they exist.
+  b.add("mirror_servers", QT_TRANSLATE_NOOP("OptionRows", "Mirror servers"),
+        ControlKind::Navigation, nullptr,
+        QT_TRANSLATE_NOOP("OptionRows", "Download game files from alternative sources"));
+
+  b.section(5, QT_TRANSLATE_NOOP("OptionRows", "Proxy"));
+  // Read once at start-up: a change applies from the next start.
+  b.toggle("use_system_proxy",
+           QT_TRANSLATE_NOOP("OptionRows", "Use system proxy (requires app restart)"),
+           QT_TRANSLATE_NOOP("OptionRows",
+                             "Currently only proxy via environment variables is supported"));
 }
 
 void accessibility(Builder& b) {
+  b.section(6, QT_TRANSLATE_NOOP("OptionRows", "Accessibility"));
+  b.toggle("release_reminder", QT_TRANSLATE_NOOP("OptionRows", "Release update reminder"),
+           QT_TRANSLATE_NOOP("OptionRows",
+                             "Show a reminder dialog when a Minecraft release is published"));
+  b.toggle("snapshot_reminder", QT_TRANSLATE_NOOP("OptionRows", "Snapshot update reminder"),
+           QT_TRANSLATE_NOOP("OptionRows",
+                             "Show a reminder dialog when a Minecraft snapshot is published"));
+  b.toggle("change_game_language", QT_TRANSLATE_NOOP("OptionRows", "Auto-change game language"),
+           QT_TRANSLATE_NOOP("OptionRows",
+                             "Set the game language to your launcher language on first launch"));
+
+  // A card of its own, without a header.
   b.section(6, "");
-  b.toggle("release_reminder", QT_TRANSLATE_NOOP("OptionRows", "Remind me of new releases"));
-  b.toggle("snapshot_reminder", QT_TRANSLATE_NOOP("OptionRows", "Remind me of new snapshots"));
-  b.toggle("high_contrast_mode", QT_TRANSLATE_NOOP("OptionRows", "High contrast"));
+  OptionRowSpec& contrast =
+      b.toggle("high_contrast_mode", QT_TRANSLATE_NOOP("OptionRows", "High contrast mode"),
+               QT_TRANSLATE_NOOP("OptionRows",
+                                 "Enable high contrast mode for the current theme (if available)"));
+  contrast.icon = QStringLiteral("contrast");
+  // The view marks the palette as picked before it saves, so the change fades.
+  contrast.edit_callback.clear();
+  contrast.edit_event = "palette_changed";
+}
+
+// A row that opens `address` (as it stands) with the system's opener.
+OptionRowSpec& link(Builder& b, const char* key, const char* title, const char* description,
+                    const QString& address) {
+  OptionRowSpec& row = b.add(key, title, ControlKind::Navigation, nullptr, description);
+  row.activate_callback = "open_url";
+  row.activate_fixed_argument = address;
+  return row;
 }
 
 void about(Builder& b) {
-  b.section(7, "");
-  OptionRowSpec& log = b.add("launcher_log", QT_TRANSLATE_NOOP("OptionRows", "Launcher log"),
-                             ControlKind::Navigation);
-  log.icon = QStringLiteral("document-text");
-  log.trailing_icon = QStringLiteral("folder");
-  log.activate_callback = "open_folder";
-  log.activate_argument = "logs";
+  const views::settings::AboutLinks& links = views::settings::about_links();
+  b.section(7, QT_TRANSLATE_NOOP("OptionRows", "Feedback"));
+  link(b, "submit_feedback", QT_TRANSLATE_NOOP("OptionRows", "Submit feedback"),
+       QT_TRANSLATE_NOOP("OptionRows",
+                         "Open a GitHub Issue. Remember to upload launcher logs when reporting "
+                         "bugs"),
+       links.new_issue)
+      .icon = QStringLiteral("flag");
+  link(b, "view_source", QT_TRANSLATE_NOOP("OptionRows", "View source code"),
+       QT_TRANSLATE_NOOP("OptionRows", "View the launcher source code on GitHub"), links.source)
+      .icon = QStringLiteral("github");
+  OptionRowSpec& logs = b.add(
+      "launcher_logs", QT_TRANSLATE_NOOP("OptionRows", "View launcher logs"),
+      ControlKind::Navigation, nullptr,
+      QT_TRANSLATE_NOOP("OptionRows",
+                        "Open the launcher log folder. Please upload logs when reporting issues"));
+  logs.icon = QStringLiteral("document-text");
+  logs.activate_callback = "open_folder";
+  logs.activate_fixed_argument = QStringLiteral("logs");
+
+  b.section(7, QT_TRANSLATE_NOOP("OptionRows", "Credits"));
+  // Credit names are the same in every language.
+  if (!links.inspiration_name.isEmpty()) {
+    OptionRowSpec& game = link(b, "credit_inspiration", "", nullptr, links.inspiration_url);
+    game.fixed_title = links.inspiration_name;
+    game.description_kind = DescriptionKind::Selected;
+    game.description = QT_TRANSLATE_NOOP(
+        "OptionRows", "The UI interaction style of Pelmo Launcher is inspired by %1");
+    game.description_argument = links.inspiration_name;
+    game.image = links.inspiration_picture;
+  }
+  OptionRowSpec& catppuccin = link(
+      b, "credit_catppuccin", "",
+      QT_TRANSLATE_NOOP("OptionRows",
+                        "The four built-in color schemes of Pelmo Launcher come from Catppuccin"),
+      links.catppuccin);
+  catppuccin.fixed_title = QStringLiteral("Catppuccin");
+  catppuccin.image = QStringLiteral("qrc:/qt/qml/Pelmo/assets/credits/catppuccin.png");
+  OptionRowSpec& bmclapi = link(
+      b, "credit_bmclapi", "",
+      QT_TRANSLATE_NOOP("OptionRows",
+                        "BMCLAPI mirrors Minecraft downloads; it can be added to the mirror "
+                        "lists in config.toml to speed up downloads of some Minecraft resources"),
+      links.bmclapi);
+  bmclapi.fixed_title = QStringLiteral("BMCLAPI");
+  bmclapi.image = QStringLiteral("qrc:/qt/qml/Pelmo/assets/credits/bmclapi.png");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/detail.hpp"
 #include "ui/overlays/content/icon.hpp"
 #include "ui/overlays/content/services.hpp"
 #include "ui/overlays/content/state.hpp"
@@ -42,7 +43,7 @@ CommandPaletteBridge& bridge() {
   return CommandPaletteBridge::get();
 }
 
-models::PaletteEntry row_of(const PaletteEntry& entry) {
+models::PaletteEntry row_of(const PaletteEntry& entry, int index) {
   models::PaletteEntry row;
   row.id = q(entry.id);
   row.title = q(entry.title);
@@ -51,6 +52,8 @@ models::PaletteEntry row_of(const PaletteEntry& entry) {
   row.header_height = entry.header_height();
   row.row_height = entry.row_height();
   row.y = entry.y;
+  row.height = entry.header_height() + entry.row_height();
+  row.row = index;
   row.icon = q(entry.icon);
   if (entry.image) {
     row.image = content::icon::icon_image(*entry.image);
@@ -97,7 +100,7 @@ void rebuild(bool to_top) {
       static_cast<std::size_t>(b.entries().count()) != entries.size()) {
     std::vector<models::PaletteEntry> rows;
     rows.reserve(entries.size());
-    for (const auto& entry : entries) rows.push_back(row_of(entry));
+    for (const auto& entry : entries) rows.push_back(row_of(entry, static_cast<int>(rows.size())));
     b.entries().set_rows(std::move(rows));
   }
   state.entries = std::move(entries);
@@ -337,10 +340,8 @@ void open_in_overlay(std::string_view platform, const std::string& project_id,
   auto& overlay = globals::ContentOverlayBridge::get();
   overlay.set_kind(q(kind));
   overlay.set_browse_kind(q(kind));
-  state.detail = content::DetailTarget{project_id, {}, byte, state.content_kind};
-  ++state.detail_generation;
-  overlay.set_detail_platform(q(platform));
-  overlay.set_detail_favorite(content::wiring::is_favorite(state, byte, project_id));
+  // The details panel loads the project the same way a result card opens it.
+  content::detail::open_project(byte, project_id);
 }
 
 Services Services::defaults(const Wiring& wiring) {

@@ -251,45 +251,6 @@ void open_packs() {
   });
 }
 
-void load_screenshots(const std::string& instance_id) {
-  const auto& svc = services();
-  support::runtime::spawn_blocking_task(
-      [window = svc.window, root = svc.instances_root, instance_id](std::stop_token) {
-        std::vector<IconPixels> shots;
-        if (auto paths = ::content::list_screenshots(root, instance_id)) {
-          for (const auto& path : *paths) {
-            auto bytes = read_file(path);
-            if (!bytes) continue;
-            if (auto pixels = icon::decode_icon(path, *bytes)) shots.push_back(std::move(*pixels));
-          }
-        }
-        support::ui::post(window, [shots = std::move(shots)] {
-          std::vector<models::ScreenshotRow> rows;
-          for (const auto& pixels : shots) {
-            auto [image, aspect] = icon::aspect_image(pixels, icon::Cache::Screenshots);
-            models::ScreenshotRow row;
-            row.image = image;
-            row.aspect = aspect;
-            rows.push_back(std::move(row));
-          }
-          auto& bridge = globals::ContentOverlayBridge::get();
-          bridge.entries().set_rows(std::move(rows));
-          bridge.set_screenshots_loading(false);
-          bridge.set_selected_index(0);
-          if (auto first = bridge.entries().row(0)) bridge.set_selected_entry(first->image);
-        });
-      });
-}
-
-void select_screenshot(int index) {
-  auto& bridge = globals::ContentOverlayBridge::get();
-  const int count = bridge.entries().rowCount();
-  if (count == 0) return;
-  const int clamped = std::clamp(index, 0, count - 1);
-  bridge.set_selected_index(clamped);
-  if (auto row = bridge.entries().row(clamped)) bridge.set_selected_entry(row->image);
-}
-
 PreviewSet collect_previews(const Services& svc, const std::string& instance_id) {
   PreviewSet set;
   if (auto listed = ::content::saves::list_saves(svc.instances_root, instance_id)) {

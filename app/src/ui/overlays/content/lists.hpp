@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/resolved_mod.hpp"
@@ -25,9 +26,16 @@ void open_saves();
 void open_mods();
 void open_packs();
 
-// The screenshot view: loads the instance's screenshots; the selection clamps.
+// The screenshot view: loads the instance's screenshots as small copies for
+// the strip and the selected one whole; the selection clamps.
 void load_screenshots(const std::string& instance_id);
 void select_screenshot(int index);
+// The strip never draws a screenshot taller than this, so a copy of this
+// height looks the same as the whole picture there.
+inline constexpr int kThumbnailHeight = 240;
+// The size of a screenshot's copy for the strip: at most kThumbnailHeight
+// high, proportions kept, never larger than the picture, never empty.
+[[nodiscard]] std::pair<int, int> thumbnail_size(int width, int height);
 
 // The four preview strips of the instance page (five images each at most).
 struct PreviewSet {

@@ -88,6 +88,11 @@ struct ContentOverlayState {
   // so a slow load of another instance's list never replaces a newer one.
   std::uint64_t list_loads[3] = {0, 0, 0};
   std::uint64_t source_switches = 0;
+  // The shown screenshots' files, by row, and the request numbers of the list
+  // load and of the selected picture's load (a newer one wins).
+  std::vector<std::string> screenshot_paths;
+  std::uint64_t screenshot_loads = 0;
+  std::uint64_t screenshot_picks = 0;
 };
 
 // The UI thread's state, made on first use.

@@ -126,6 +126,8 @@ void open_content(const QString& kind) {
     grid::show_grid_kind(kGridSaves);
     lists::open_saves();
   } else if (kind == QStringLiteral("screenshots")) {
+    // Another instance's pictures never show while this one's are read.
+    bridge.entries().set_rows({});
     bridge.set_screenshots_loading(true);
     lists::load_screenshots(state.instance_id);
   } else if (kind == QStringLiteral("resourcepacks")) {

@@ -15,6 +15,8 @@
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/account_view/controller.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/views/game/list_rules.hpp"
@@ -44,6 +46,15 @@ GameViewController* g_controller = nullptr;
 
 GameViewController* thread_state() {
   return g_controller;
+}
+
+void after_account_added() {
+  auto& globals = globals::UiGlobals::require();
+  auto& game = globals.game_view_bridge();
+  game.reload_accounts();
+  game.refresh();
+  overlays::account_view::refresh();
+  globals.dialog_flags().set_account_add_open(false);
 }
 
 QImage row_banner(const fs::path& file) {

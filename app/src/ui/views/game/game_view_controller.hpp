@@ -115,4 +115,8 @@ QImage row_banner(const std::filesystem::path& file);
 // The controller of the running program, created by the wiring.
 GameViewController* thread_state();
 
+// After an account was saved: the switcher lists it, the view shows it, the
+// account view follows and the add-account dialog closes.
+void after_account_added();
+
 }  // namespace ui::views::game

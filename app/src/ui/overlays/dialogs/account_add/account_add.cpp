@@ -23,6 +23,7 @@
 #include "ui/overlays/dialogs/account_add/controller_state.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
+#include "ui/views/game/game_view_controller.hpp"
 
 namespace ui::overlays::dialogs::account_add {
 namespace {
@@ -381,11 +382,7 @@ Services Services::defaults(const Wiring& wiring) {
     }
     return {};
   };
-  services.accounts_changed = [] {
-    auto& game = globals::UiGlobals::require().game_view_bridge();
-    game.reload_accounts();
-    game.refresh();
-  };
+  services.accounts_changed = [] { views::game::after_account_added(); };
   const auto language = wiring.config ? wiring.config->get().language.value_or("") : "";
   services.page_language = account::login_listener::page_language(
       services::app_config::effective_language(language), QLocale::system().name().toStdString());

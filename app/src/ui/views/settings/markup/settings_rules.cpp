@@ -83,4 +83,21 @@ void SettingsScroller::update_current() {
   emit current_sectionChanged();
 }
 
+BubbleGeometry bubble_geometry(double text_width, double text_height, double area_width,
+                               double band_height) {
+  constexpr double kHeight = 17;
+  const double width = text_width + 12;
+  return {.x = std::max(area_width - 500, 0.0) - width - 10,
+          .y = (band_height - kHeight) / 2,
+          .width = width,
+          .height = kHeight,
+          .text_x = (width - text_width) / 2,
+          .text_y = (kHeight - text_height) / 2};
+}
+
+QString disclaimer_markup(const QString& before, const QString& link, const QString& after) {
+  return before.toHtmlEscaped() + QStringLiteral("<a href=\"guidelines\">") + link.toHtmlEscaped() +
+         QStringLiteral("</a>") + after.toHtmlEscaped();
+}
+
 }  // namespace ui::views::settings

@@ -86,4 +86,44 @@ class SettingsScroller : public widgets::SmoothScroller {
   bool at_end_ = false;
 };
 
+// The main window's text bubble: 17 high, the text's width + 12 wide, its right
+// edge 10 px left of the point 500 px short of the end of `area_width` (the
+// bubble grows to the left), centred in a band `band_height` high; the text
+// sits 6 px in and is centred vertically.
+struct BubbleGeometry {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+  double text_x = 0;
+  double text_y = 0;
+  bool operator==(const BubbleGeometry&) const = default;
+};
+BubbleGeometry bubble_geometry(double text_width, double text_height, double area_width,
+                               double band_height);
+
+// The About footer's disclaimer as styled text: the three translated pieces
+// escaped, the middle one as the only link (target "guidelines"), so a
+// translation cannot add markup of its own.
+QString disclaimer_markup(const QString& before, const QString& link, const QString& after);
+
+class SettingsRules : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  using QObject::QObject;
+  Q_INVOKABLE static double bubble_x(double text_width, double area_width) {
+    return bubble_geometry(text_width, 0, area_width, 0).x;
+  }
+  Q_INVOKABLE static double bubble_y(double band_height) {
+    return bubble_geometry(0, 0, 0, band_height).y;
+  }
+  Q_INVOKABLE static QString disclaimer_markup(const QString& before, const QString& link,
+                                               const QString& after) {
+    return settings::disclaimer_markup(before, link, after);
+  }
+};
+
 }  // namespace ui::views::settings

@@ -1,10 +1,12 @@
 #pragma once
-// The main window as the UI benchmarks show it: built in `engine`, as on
-// Linux, shown at `width` x `height`. A window that cannot be built ends the
-// benchmark.
+
+// The main window as the program opens it, for the benchmarks that time its
+// frames: created by the engine, Linux title bar, sized and shown. A window
+// that does not load ends the benchmark with the loader's message.
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSize>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +14,7 @@
 
 #include "ui/main_window.hpp"
 
-inline std::unique_ptr<ui::MainWindow> show_main_window(QQmlApplicationEngine& engine, int width,
-                                                        int height) {
+inline std::unique_ptr<ui::MainWindow> open_main_window(QQmlApplicationEngine& engine, QSize size) {
   auto created = ui::MainWindow::create(engine);
   if (!created) {
     std::fprintf(stderr, "%s\n", created.error().c_str());
@@ -21,7 +22,7 @@ inline std::unique_ptr<ui::MainWindow> show_main_window(QQmlApplicationEngine& e
   }
   auto window = std::move(*created);
   window->set_is_linux(true);
-  window->window()->resize(width, height);
+  window->window()->resize(size);
   window->window()->show();
   return window;
 }

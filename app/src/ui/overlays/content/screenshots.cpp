@@ -1,0 +1,130 @@
+// The screenshot view's list: every screenshot as a small copy for the strip,
+// read in parallel off the UI thread, and the selected one read whole on its
+// own, so that a folder of hundreds of screenshots never holds them all whole.
+
+// Before Qt's headers: Qt's `emit` keyword would break TBB's.
+#include <tbb/parallel_for.h>
+
+#include <QImageReader>
+
+#include <algorithm>
+
+#include "content/screenshots.hpp"
+#include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/lists.hpp"
+#include "ui/overlays/content/services.hpp"
+#include "ui/overlays/content/state.hpp"
+
+namespace ui::overlays::content::lists {
+
+namespace {
+
+struct Shot {
+  std::string path;
+  QImage thumbnail;
+  float aspect = 1;
+};
+
+// The strip's copy of one screenshot and its proportions; none when the file
+// is not a picture.
+std::optional<Shot> read_shot(const std::string& path) {
+  QImageReader reader(QString::fromStdString(path));
+  reader.setAutoTransform(true);
+  const QSize full = reader.size();
+  if (full.isValid() && !full.isEmpty()) {
+    const auto [w, h] = thumbnail_size(full.width(), full.height());
+    if (w != full.width() || h != full.height()) reader.setScaledSize(QSize(w, h));
+  }
+  QImage image = reader.read();
+  if (image.isNull()) return std::nullopt;
+  // A reader that cannot tell the size first gives the whole picture.
+  const auto [w, h] = thumbnail_size(image.width(), image.height());
+  const float aspect = static_cast<float>(
+      full.isValid() && !full.isEmpty() ? static_cast<double>(full.width()) / full.height()
+                                        : static_cast<double>(image.width()) / image.height());
+  if (w != image.width() || h != image.height()) {
+    image = image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return Shot{path, image.convertToFormat(QImage::Format_ARGB32_Premultiplied), aspect};
+}
+
+QImage read_whole(const std::string& path) {
+  QImageReader reader(QString::fromStdString(path));
+  reader.setAutoTransform(true);
+  return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void deliver(std::uint64_t number, std::vector<Shot> shots, QImage first) {
+  auto& state = overlay_state();
+  if (state.screenshot_loads != number) return;  // a newer list is on its way
+  state.screenshot_paths.clear();
+  std::vector<models::ScreenshotRow> rows;
+  rows.reserve(shots.size());
+  for (auto& shot : shots) {
+    state.screenshot_paths.push_back(std::move(shot.path));
+    rows.push_back({std::move(shot.thumbnail), shot.aspect});
+  }
+  ++state.screenshot_picks;  // a picture still loading belongs to the old list
+  auto& bridge = globals::ContentOverlayBridge::get();
+  bridge.entries().set_rows(std::move(rows));
+  bridge.set_selected_index(0);
+  bridge.set_selected_entry(first);
+  bridge.set_screenshots_loading(false);
+}
+
+}  // namespace
+
+std::pair<int, int> thumbnail_size(int width, int height) {
+  if (width <= 0 || height <= 0) return {std::max(width, 1), std::max(height, 1)};
+  if (height <= kThumbnailHeight) return {width, height};
+  const double scale = static_cast<double>(kThumbnailHeight) / height;
+  return {std::max(1, static_cast<int>(width * scale + 0.5)), kThumbnailHeight};
+}
+
+void load_screenshots(const std::string& instance_id) {
+  const auto& svc = services();
+  const auto number = ++overlay_state().screenshot_loads;
+  support::runtime::spawn_blocking_task(
+      [window = svc.window, root = svc.instances_root, instance_id, number](std::stop_token) {
+        std::vector<std::string> paths;
+        if (auto listed = ::content::list_screenshots(root, instance_id))
+          paths = std::move(*listed);
+        std::vector<std::optional<Shot>> read(paths.size());
+        tbb::parallel_for(std::size_t{0}, paths.size(),
+                          [&](std::size_t i) { read[i] = read_shot(paths[i]); });
+        std::vector<Shot> shots;
+        for (auto& shot : read) {
+          if (shot) shots.push_back(std::move(*shot));
+        }
+        QImage first = shots.empty() ? QImage() : read_whole(shots.front().path);
+        support::ui::post(window, [number, shots = std::move(shots), first]() mutable {
+          deliver(number, std::move(shots), std::move(first));
+        });
+      });
+}
+
+void select_screenshot(int index) {
+  auto& state = overlay_state();
+  auto& bridge = globals::ContentOverlayBridge::get();
+  const int count = bridge.entries().rowCount();
+  if (count == 0 || static_cast<std::size_t>(count) != state.screenshot_paths.size()) return;
+  const int clamped = std::clamp(index, 0, count - 1);
+  if (clamped == bridge.selected_index()) return;
+  bridge.set_selected_index(clamped);
+  // The viewer keeps the old picture until the new one is read.
+  const auto number = ++state.screenshot_picks;
+  support::runtime::spawn_blocking_task([window = services().window,
+                                         path = state.screenshot_paths[clamped], number,
+                                         clamped](std::stop_token) {
+    QImage whole = read_whole(path);
+    support::ui::post(window, [number, clamped, whole] {
+      if (overlay_state().screenshot_picks != number) return;
+      auto& bridge = globals::ContentOverlayBridge::get();
+      if (bridge.selected_index() == clamped) bridge.set_selected_entry(whole);
+    });
+  });
+}
+
+}  // namespace ui::overlays::content::lists

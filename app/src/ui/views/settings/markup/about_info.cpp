@@ -1,0 +1,59 @@
+#include "about_info.hpp"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+
+// PELMO_ABOUT_* from the build configuration.
+#include "about_config.inc"
+
+namespace ui::views::settings {
+
+const AboutLinks& about_links() {
+  static const AboutLinks links{
+      .new_issue = QStringLiteral(PELMO_ABOUT_NEW_ISSUE_URL),
+      .source = QStringLiteral(PELMO_ABOUT_SOURCE_URL),
+      .catppuccin = QStringLiteral(PELMO_ABOUT_CATPPUCCIN_URL),
+      .bmclapi = QStringLiteral(PELMO_ABOUT_BMCLAPI_URL),
+      .usage_guidelines = QStringLiteral(PELMO_ABOUT_USAGE_GUIDELINES_URL),
+      .inspiration_name = QString::fromUtf8(PELMO_ABOUT_INSPIRATION_NAME),
+      .inspiration_url = QStringLiteral(PELMO_ABOUT_INSPIRATION_URL),
+      .inspiration_picture = QStringLiteral("qrc:/qt/qml/Pelmo/assets/credits/inspiration.png"),
+  };
+  return links;
+}
+
+namespace {
+
+QString resource_path(const QString& svg) {
+  return svg.startsWith(QLatin1String("qrc:")) ? svg.mid(3) : svg;
+}
+
+}  // namespace
+
+double picture_height(const QString& svg, double width) {
+  QSvgRenderer renderer(resource_path(svg));
+  const QSizeF natural = renderer.defaultSize();
+  if (!renderer.isValid() || natural.width() <= 0) return 0;
+  return width * natural.height() / natural.width();
+}
+
+QImage tinted_picture(const QString& svg, const QColor& colour, int width) {
+  QSvgRenderer renderer(resource_path(svg));
+  const QSizeF natural = renderer.defaultSize();
+  if (!renderer.isValid() || width <= 0 || natural.width() <= 0) return {};
+  const int height = static_cast<int>(std::lround(width * natural.height() / natural.width()));
+  QImage out(width, std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  QPainter painter(&out);
+  renderer.render(&painter);
+  // Keep the drawing's coverage, take the colour.
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(out.rect(), colour);
+  painter.end();
+  return out;
+}
+
+}  // namespace ui::views::settings
