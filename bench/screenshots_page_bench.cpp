@@ -212,16 +212,24 @@ int modpacks_bench() {
   pelmo_testing::TempHome home;
   make_instance(home.root());
   pelmo_testing::FakePlatforms platforms;
-  nlohmann::json hits = nlohmann::json::array();
-  for (int i = 0; i < 20; ++i) {
-    hits.push_back({{"project_id", "p" + std::to_string(i)},
-                    {"slug", "p" + std::to_string(i)},
-                    {"title", "Pack " + std::to_string(i)},
-                    {"author", "someone"},
-                    {"description", "A modpack with many mods"},
-                    {"categories", {"adventure", "quests"}}});
-  }
-  platforms.set_modrinth_search(hits, 400);
+  // Each result page has projects of its own, so a page change redraws every card.
+  platforms.mirror.handle(
+      "GET", "/modrinth/v2/search", [](const pelmo_testing::RecordedRequest& r) {
+        const auto found = r.query.find("offset");
+        const int offset = found == r.query.end() ? 0 : std::stoi(found->second);
+        nlohmann::json hits = nlohmann::json::array();
+        for (int i = offset; i < offset + 20; ++i) {
+          hits.push_back({{"project_id", "p" + std::to_string(i)},
+                          {"slug", "p" + std::to_string(i)},
+                          {"title", "Pack " + std::to_string(i)},
+                          {"author", "someone"},
+                          {"description", "A modpack with many mods, number " + std::to_string(i)},
+                          {"categories", {"adventure", "quests"}}});
+        }
+        const nlohmann::json body = {
+            {"hits", hits}, {"offset", offset}, {"limit", 20}, {"total_hits", 400}};
+        return pelmo_testing::Response{200, body.dump(), "application/json", {}, {}};
+      });
   shared::Endpoints endpoints;
   endpoints.mcim_mirror = platforms.mirror.base_url();
   endpoints.modrinth_api = platforms.modrinth.base_url();
@@ -251,15 +259,20 @@ int modpacks_bench() {
     return 1;
   }
   window->grabWindow();
-  double first = std::chrono::duration<double, std::milli>(Clock::now() - *delivered).count();
-
-  double cached = 1e9;
-  for (int r = 0; r < 5; ++r) {
-    // Page 2 from the network (its frame measured against the first's), then
-    // page 1 again from the cache.
+  // The first page's frame drew every card for the first time; later pages
+  // fetched anew (2 to 6, never cached) draw theirs the same way after the
+  // loading card, and each is compared with page 1 again from the cache.
+  double first = 1e9, cached = 1e9;
+  for (int next = 2; next <= 6; ++next) {
     delivered.reset();
-    search.go_to_page(2);
-    if (!wait_for([&] { return !bridge.results_loading() && search.result_page() == 2; })) return 1;
+    search.go_to_page(next);
+    if (!bridge.results_loading()) {
+      std::fprintf(stderr, "modpacks page: page %d came from the cache\n", next);
+      return 1;
+    }
+    if (!wait_for([&] { return !bridge.results_loading() && search.result_page() == next; })) {
+      return 1;
+    }
     window->grabWindow();
     first = std::min(first,
                      std::chrono::duration<double, std::milli>(Clock::now() - *delivered).count());
@@ -274,7 +287,7 @@ int modpacks_bench() {
         std::min(cached, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   std::printf(
-      "modpacks page, a cached result page to its frame: %.2f ms; the first page's delivery to "
+      "modpacks page, a cached result page to its frame: %.2f ms; a page's first delivery to "
       "its frame: %.2f ms; ratio %.2f\n",
       cached, first, cached / first);
   return 0;

@@ -224,9 +224,7 @@ Window {
                             objectName: "settingsSlot"
                             anchors.fill: parent
                             active: root.slot_holds("settings")
-                            sourceComponent: SettingsView {
-                                Component.onCompleted: SettingsBridge.probe_java()
-                            }
+                            sourceComponent: SettingsView {}
                         }
                         Loader {
                             objectName: "gameSlot"

@@ -84,6 +84,8 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 hoverEnabled: true
+                // Clicks go through to the text it stands over (a path row acts on them).
+                acceptedButtons: Qt.NoButton
                 onContainsMouseChanged: PopupAnchor.visible = containsMouse
             }
         }

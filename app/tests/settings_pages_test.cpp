@@ -1,396 +1,356 @@
-// The settings view's Download, Accessibility and About pages end to end: the
-// real markup over the real controller, which saves config.toml in a temporary
-// home and hands links and folders to a recording opener; screenshots at
-// 1000 x 700 for review.
+// The General, Launch and Java pages of the settings view, drawn at 1000 x 700
+// over the real UI globals: the language box and its popup, the update rows'
+// locks, the storage rows, the steppers, the advanced options' reset and the
+// Java runtime panel, with screenshots for review.
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QTest>
 
-#include <filesystem>
-
-#include "accessible_tree.hpp"
-#include "config/file.hpp"
-#include "context/settings_store.hpp"
-#include "testing/fixtures.hpp"
+#include "settings_pages_fixture.hpp"
 #include "ui/globals/settings_bridge.hpp"
-#include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/globals/theme.hpp"
 #include "ui/text/catalogue.hpp"
-#include "ui/views/settings/markup/about_info.hpp"
-#include "ui/views/settings/settings_controller.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-namespace sv = ui::views::settings;
+using ui::globals::DropdownPopupState;
 using ui::globals::InteractionCounter;
+using ui::globals::NavigationState;
 using ui::globals::SettingsBridge;
-using ui::globals::Theme;
 using widget_gallery::Page;
 
-class SettingsPages : public ::testing::Test {
+ui::models::JavaRuntimeRow runtime(const char* path, const char* vendor, const char* version,
+                                   int major, bool enabled = true) {
+  ui::models::JavaRuntimeRow row;
+  row.path = QString::fromLatin1(path);
+  row.display_path = row.path;
+  row.vendor = QString::fromLatin1(vendor);
+  row.version = QString::fromLatin1(version);
+  row.architecture = QStringLiteral("x86_64");
+  row.major_version = major;
+  row.enabled = enabled;
+  return row;
+}
+
+class SettingsGeneralLaunchJava : public ::testing::Test, protected settings_pages::ViewAccess {
  protected:
   void SetUp() override {
     widget_gallery::app();
-    widget_gallery::reset_window_globals();
-    const fs::path root = home_.data_home() / "pelmo";
-    paths_.launcher_dir = root;
-    paths_.music_dir = root / "music";
-    paths_.logs_dir = root / "logs";
-    paths_.minecraft_dir = root / "minecraft";
-    paths_.instances_dir = root / "instances";
-    config_file_ = root / "config.toml";
-    install(std::make_shared<context::SettingsStore>(config_file_));
-    SettingsBridge::get().set_launcher_version(QStringLiteral("0.0.0"));
+    auto& nav = NavigationState::get();
+    nav.set_current_view(QStringLiteral("game"));
+    nav.set_transition(QStringLiteral("idle"));
+    auto& b = bridge();
+    b.set_language(QString());
+    b.set_self_update_supported(true);
+    b.set_auto_update(true);
+    b.set_update_channel(QStringLiteral("stable"));
+    b.set_width(QStringLiteral("854"));
+    b.set_height(QStringLiteral("480"));
+    b.set_fullscreen(false);
+    b.set_auto_memory(false);
+    b.set_max_memory(QStringLiteral("2048"));
+    b.set_gc(QStringLiteral("G1"));
+    b.set_skip_check_files(false);
+    b.set_launcher_dir(QStringLiteral("/home/steve/.local/share/pelmo"));
+    b.set_minecraft_dir(QStringLiteral("/home/steve/.local/share/pelmo/minecraft"));
+    b.set_instances_dir(QStringLiteral("/home/steve/.local/share/pelmo/instances"));
+    b.set_java_probing(false);
+    b.set_java_probe_message(QString());
+    b.java_runtimes().set_rows({});
+    b.on_settings_changed([this] { ++changes_; });
+    b.on_change_storage_location([this](QString kind) { kinds_ << kind; });
+    b.on_probe_java([this] { ++probes_; });
+    b.on_set_java_runtime_enabled(
+        [this](QString path, bool on) { toggles_ << path + (on ? " true" : " false"); });
   }
   void TearDown() override {
     page_.reset();
-    if (page_engine_language_) ui::text::install_catalogue(nullptr, QString());
-    SettingsBridge::get().set_launcher_version(QStringLiteral("0.0.0"));
-    widget_gallery::reset_window_globals();
+    auto& b = bridge();
+    b.on_settings_changed(nullptr);
+    b.on_change_storage_location(nullptr);
+    b.on_probe_java(nullptr);
+    b.on_set_java_runtime_enabled(nullptr);
+    b.set_self_update_supported(true);
+    b.set_gc(QStringLiteral("G1"));
+    b.set_skip_check_files(false);
+    b.set_fullscreen(false);
+    b.java_runtimes().set_rows({});
+    DropdownPopupState::get().set_open(false);
   }
+  static SettingsBridge& bridge() { return SettingsBridge::get(); }
 
-  // The controller over `store`, as the program installs it at start.
-  void install(std::shared_ptr<context::SettingsStore> store) {
-    store_ = std::move(store);
-    ASSERT_TRUE(store_->load());
-    ui::globals::mirror_settings(store_->get(), SettingsBridge::get());
-    sv::Services services;
-    services.open = [this](std::string_view target) -> std::expected<void, std::string> {
-      opened_.emplace_back(target);
-      return {};
-    };
-    services.apply_background = [] {};
-    services.apply_music = [] {};
-    services.apply_language = [](const std::string&) {};
-    services.busy = [] { return false; };
-    services.start_save_timer = [this](int, std::function<void()> fire) {
-      ++save_starts_;
-      fire_ = std::move(fire);
-    };
-    sv::install(&window_, {store_, paths_, false}, std::move(services));
-  }
-  void save_now() {
-    ASSERT_TRUE(fire_);
-    std::exchange(fire_, nullptr)();
-  }
-  std::string on_disk() { return pelmo_testing::read_file(config_file_); }
-
-  Page& open() {
-    page_ = std::make_unique<Page>(QStringLiteral("SettingsViewPage.qml"),
-                                   QVariantMap{{QStringLiteral("view_width"), 1000}});
-    EXPECT_TRUE(page_->errors().isEmpty()) << page_->errors().toStdString();
-    EXPECT_TRUE(page_->show());
-    page_->settle();
-    return *page_;
-  }
-  void language(const char* name) {
-    page_engine_language_ = true;
-    ASSERT_TRUE(ui::text::install_catalogue(page_->engine(), QString::fromLatin1(name)));
-    page_->settle();
-  }
-  QQuickItem* find(const char* name) {
-    QQuickItem* item = page_->find(name);
-    EXPECT_NE(item, nullptr) << name;
-    return item;
-  }
-  QQuickItem* in(QQuickItem* item, const char* name) {
-    QQuickItem* found = Page::find_in(item, QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-  QObject* scroller() { return find("settingsView")->property("scroller").value<QObject*>(); }
-  // Scrolls so that `item` starts `above` px below the page area's top.
-  void scroll_to(QQuickItem* item, double above = 16) {
-    const double y = item->mapToItem(find("content"), QPointF(0, 0)).y();
-    QMetaObject::invokeMethod(scroller(), "jump_to", Q_ARG(double, y - above));
-    page_->settle();
-  }
-  void show_page(int index) {
-    scroll_to(find(QByteArray("page" + QByteArray::number(index)).constData()));
-  }
-  QPoint centre(QQuickItem* item, QPointF at = {-1, -1}) {
-    if (at.x() < 0) at = QPointF(item->width() / 2, item->height() / 2);
-    return item->mapToScene(at).toPoint();
-  }
-  void click(QQuickItem* item, QPointF at = {-1, -1}) {
-    QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, centre(item, at));
-    page_->settle();
-  }
-  QQuickItem* row(const char* key) { return find(QByteArray("row_") + key); }
-  QQuickItem* input(const char* key) { return in(row(key), "fieldInput"); }
+  void open() { open_page(); }
   void shot(const char* name) {
-    EXPECT_TRUE(page_->grab().save(widget_gallery::screenshot_path(name)));
+    QTest::qWait(300);  // switches and the panel's height finish moving
+    page_->grab().save(widget_gallery::screenshot_path((std::string(name) + ".png").c_str()));
   }
+  static int bumps() { return InteractionCounter::get().clicks(); }
 
-  pelmo_testing::TempHome home_;
-  storage::LauncherPaths paths_;
-  fs::path config_file_;
-  std::shared_ptr<context::SettingsStore> store_;
-  QObject window_;
-  std::vector<std::string> opened_;
-  int save_starts_ = 0;
-  std::function<void()> fire_;
-  std::unique_ptr<Page> page_;
-  bool page_engine_language_ = false;
+  int changes_ = 0;
+  int probes_ = 0;
+  QStringList kinds_;
+  QStringList toggles_;
 };
 
-TEST_F(SettingsPages, DownloadFieldsTakeDigitsOnlyAndStepWithinZero) {
+TEST_F(SettingsGeneralLaunchJava, GeneralPageStartsFoldedAndLocksTheUpdateRows) {
   open();
-  show_page(5);
-  shot("settings-download.png");
-  auto& bridge = SettingsBridge::get();
-  EXPECT_EQ(in(row("max_connections"), "numberBox")->width(), 100);
+  EXPECT_EQ(probes_, 1);  // the view looks for runtimes once per creation
+  QQuickItem* language = find("row_language");
+  EXPECT_TRUE(in(language, "iconSlot")->isVisible());
+  QQuickItem* box = in(language, "rowDropdown");
+  EXPECT_EQ(QSizeF(box->width(), box->height()), QSizeF(240, 28));
+  EXPECT_EQ(in(box, "boxText")->property("text").toString(), "Follow system");
+  EXPECT_FALSE(in(find("row_auto_update"), "iconSlot")->isVisible());
+  EXPECT_FALSE(in(header(0), "chevron")->rotation() != 0);
+  QQuickItem* body = Page::find_all(find("page0"), QStringLiteral("collapsibleBody")).value(0);
+  EXPECT_EQ(body->height(), 0);
+  EXPECT_FALSE(in(find("row_update_channel"), "rowShield")->isVisible());
+  shot("settings-general");
 
-  QQuickItem* connections = input("max_connections");
-  click(connections);
-  ASSERT_TRUE(connections->hasActiveFocus());
-  QTest::keyClick(&page_->view(), Qt::Key_End);
-  for (char c : {'a', '-', '.', ' '}) QTest::keyClick(&page_->view(), c);
-  QGuiApplication::clipboard()->setText(QStringLiteral("12a"));
-  QTest::keyClick(&page_->view(), Qt::Key_V, Qt::ControlModifier);
+  // Switching automatic updates off locks the channel at once.
+  click_centre(in(find("row_auto_update"), "rowSwitch"));
+  EXPECT_FALSE(bridge().auto_update());
+  EXPECT_EQ(changes_, 1);
+  EXPECT_TRUE(in(find("row_update_channel"), "rowShield")->isVisible());
+  EXPECT_DOUBLE_EQ(find("row_update_channel")->opacity(), 0.6);
+  bridge().set_auto_update(true);
+  EXPECT_FALSE(in(find("row_update_channel"), "rowShield")->isVisible());
+
+  bridge().set_self_update_supported(false);
   page_->settle();
-  EXPECT_EQ(bridge.max_connections(), "100");
-  EXPECT_EQ(connections->property("text").toString(), "100");
-  EXPECT_EQ(save_starts_, 0);  // nothing was raised
-
-  click(in(row("max_connections"), "stepUp"), {8, 7});
-  EXPECT_EQ(bridge.max_connections(), "101");
-  EXPECT_EQ(save_starts_, 1);
-  EXPECT_EQ(bridge.max_download_speed(), "0");
-  click(in(row("max_download_speed"), "stepDown"), {8, 7});
-  EXPECT_EQ(bridge.max_download_speed(), "0");  // never below zero
-  EXPECT_EQ(save_starts_, 1);
-
-  // A screen reader's set-value is an edit: stored and saved once.
-  ASSERT_NE(accessible_tree::root(&page_->view()), nullptr);
-  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(connections);
-  ASSERT_NE(reader, nullptr);
-  reader->setText(QAccessible::Value, QStringLiteral("32"));
-  page_->settle();
-  EXPECT_EQ(bridge.max_connections(), "32");
-  EXPECT_EQ(save_starts_, 2);
-  bridge.set_max_download_speed(QStringLiteral("2048"));
-  bridge.settings_changed();
-  save_now();
-  EXPECT_NE(on_disk().find("max_connections = 32"), std::string::npos) << on_disk();
-
-  // After a restart both values come back from config.toml.
-  page_.reset();
-  bridge.set_max_connections(QStringLiteral("100"));
-  bridge.set_max_download_speed(QStringLiteral("0"));
-  install(std::make_shared<context::SettingsStore>(config_file_));
-  open();
-  show_page(5);
-  EXPECT_EQ(input("max_connections")->property("text").toString(), "32");
-  EXPECT_EQ(input("max_download_speed")->property("text").toString(), "2048");
-}
-
-TEST_F(SettingsPages, MirrorRowTintsOnHoverAndPressAndOnlyBumps) {
-  widget_gallery::ManualClock clock;
-  open();
-  show_page(5);
-  QQuickItem* mirror = row("mirror_servers");
-  QQuickItem* fill = in(mirror, "stripFill");
-  auto& theme = Theme::get();
-  EXPECT_EQ(fill->property("color").value<QColor>(), theme.layer1());
-  QTest::mouseMove(&page_->view(), centre(mirror));
-  clock.advance_by(50);
-  page_->settle();
-  EXPECT_EQ(fill->property("color").value<QColor>(), theme.layer2());
-  // The proxy row, a plain row, keeps its fill under the pointer.
-  QQuickItem* proxy_fill = in(row("use_system_proxy"), "stripFill");
-  QTest::mouseMove(&page_->view(), centre(row("use_system_proxy"), {100, 20}));
-  clock.advance_by(50);
-  page_->settle();
-  EXPECT_EQ(proxy_fill->property("color").value<QColor>(), theme.layer1());
-
-  QTest::mouseMove(&page_->view(), centre(mirror));
-  QTest::mousePress(&page_->view(), Qt::LeftButton, {}, centre(mirror));
-  clock.advance_by(50);
-  page_->settle();
-  EXPECT_EQ(fill->property("color").value<QColor>(), theme.layer3());
-  shot("settings-mirror-pressed.png");
-  const int clicks = InteractionCounter::get().clicks();
-  QTest::mouseRelease(&page_->view(), Qt::LeftButton, {}, centre(mirror));
-  page_->settle();
-  EXPECT_EQ(InteractionCounter::get().clicks(), clicks + 1);
-  EXPECT_TRUE(opened_.empty());
-  EXPECT_EQ(save_starts_, 0);
-}
-
-TEST_F(SettingsPages, AccessibilitySwitchesWriteTheirKeys) {
-  open();
-  show_page(6);
-  // The untitled card stands 16 below the "Accessibility" card, all corners round.
-  QQuickItem* contrast = row("high_contrast_mode");
-  QQuickItem* language_row = row("change_game_language");
-  const double gap =
-      contrast->mapToItem(find("content"), QPointF(0, 0)).y() -
-      (language_row->mapToItem(find("content"), QPointF(0, 0)).y() + language_row->height());
-  EXPECT_EQ(gap, 16);
-  EXPECT_TRUE(contrast->property("first").toBool());
-  EXPECT_TRUE(contrast->property("last").toBool());
-  EXPECT_NE(in(contrast, "iconSlot"), nullptr);
-  EXPECT_FALSE(in(language_row, "iconSlot")->isVisible());
-  shot("settings-accessibility.png");
-
-  struct Case {
-    const char* key;
-    const char* written;
-  };
-  const Case cases[] = {{"release_reminder", "release_reminder = true"},
-                        {"snapshot_reminder", "snapshot_reminder = true"},
-                        {"change_game_language", "change_game_language = false"}};
-  for (const Case& c : cases) {
-    click(in(row(c.key), "rowSwitch"), {22, 8});
-    save_now();
-    const std::string file = on_disk();
-    const auto table = file.find("[accessibility]");
-    ASSERT_NE(table, std::string::npos) << file;
-    EXPECT_NE(file.find(c.written, table), std::string::npos) << c.key << "\n" << file;
+  for (const char* key : {"row_auto_update", "row_update_channel"}) {
+    EXPECT_DOUBLE_EQ(find(key)->opacity(), 0.6) << key;
+    EXPECT_TRUE(in(find(key), "rowShield")->isVisible()) << key;
   }
+  click_centre(in(find("row_auto_update"), "rowSwitch"));
+  EXPECT_TRUE(bridge().auto_update());  // the shield takes the click
+  shot("settings-general-package-manager");
 }
 
-TEST_F(SettingsPages, HighContrastMarksThePaletteBeforeSavingAndRecoloursAtOnce) {
+TEST_F(SettingsGeneralLaunchJava, LanguageBoxOpensUnderItselfClosesOnASecondClickAndChoosesOnce) {
   open();
-  show_page(6);
-  auto& theme = Theme::get();
-  std::vector<bool> picked_at_save;
-  std::vector<bool> contrast_at_save;
-  SettingsBridge::get().on_settings_changed([&] {
-    picked_at_save.push_back(theme.palette_picked());
-    contrast_at_save.push_back(theme.high_contrast());
-  });
-  EXPECT_FALSE(theme.palette_picked());
-  click(in(row("high_contrast_mode"), "rowSwitch"), {22, 8});
-  EXPECT_EQ(picked_at_save, std::vector<bool>{true});
-  EXPECT_EQ(contrast_at_save, std::vector<bool>{true});
-  EXPECT_TRUE(SettingsBridge::get().high_contrast_mode());
-  QTest::qWait(350);  // the palette's fade
-  shot("settings-high-contrast.png");
-}
+  QQuickItem* box = in(find("row_language"), "rowDropdown");
+  auto& popup = DropdownPopupState::get();
+  click_centre(box);
+  ASSERT_TRUE(popup.open());
+  EXPECT_EQ(popup.owner_id(), "settings");
+  EXPECT_EQ(popup.options().count(), 12);
+  EXPECT_EQ(popup.anchor_y(), box->mapToScene(QPointF(0, 0)).y() + 32);
+  EXPECT_EQ(popup.anchor_x(), box->mapToScene(QPointF(0, 0)).x());
+  EXPECT_EQ(popup.width(), 240);
+  QTest::qWait(300);
+  shot("settings-language-open");
+  click_centre(box);
+  EXPECT_FALSE(popup.open());
+  EXPECT_TRUE(bridge().language().isEmpty());
+  EXPECT_EQ(changes_, 0);
 
-TEST_F(SettingsPages, AboutRowsOpenTheirAddressesAndTheFooterShowsTheVersion) {
-  open();
-  show_page(7);
-  shot("settings-about.png");
-  const sv::AboutLinks& links = sv::about_links();
-  struct Case {
-    const char* key;
-    std::string opened;
-  };
-  std::vector<Case> cases = {
-      {"submit_feedback", links.new_issue.toStdString()},
-      {"view_source", links.source.toStdString()},
-      {"launcher_logs", paths_.logs_dir.string()},
-      {"credit_catppuccin", links.catppuccin.toStdString()},
-      {"credit_bmclapi", links.bmclapi.toStdString()},
-  };
-  if (!links.inspiration_name.isEmpty())
-    cases.push_back({"credit_inspiration", links.inspiration_url.toStdString()});
-  else
-    EXPECT_EQ(page_->find("row_credit_inspiration"), nullptr);
-  for (const Case& c : cases) {
-    opened_.clear();
-    scroll_to(row(c.key), 200);
-    click(row(c.key), {30, row(c.key)->height() / 2});  // on the icon slot
-    EXPECT_EQ(opened_, std::vector<std::string>{c.opened}) << c.key;
-  }
-  // Credit pictures fill the 28 x 28 box with square corners.
-  QQuickItem* picture = in(row("credit_catppuccin"), "slotImage");
-  EXPECT_EQ(QSizeF(picture->width(), picture->height()), QSizeF(28, 28));
-
-  // The footer: logo 24 wide, disclaimer box 96 narrower than the footer.
-  QQuickItem* footer = in(find("page7"), "pageExtra");
-  scroll_to(footer, 200);
-  QQuickItem* logo = find("aboutLogo");
-  EXPECT_EQ(logo->width(), 24);
-  EXPECT_EQ(find("aboutDisclaimer")->width(), 624);
-  EXPECT_EQ(footer->width(), 720);
-  EXPECT_EQ(find("aboutVersion")->property("text").toString(), "0.0.0");
-
-  // The link inside the disclaimer opens the guidelines, once.
-  opened_.clear();
-  QQuickItem* text = find("disclaimerText");
-  QPointF link_at;
-  for (double y = 2; y < text->height() && link_at.isNull(); y += 3) {
-    for (double x = 2; x < text->width(); x += 3) {
-      QString found;
-      QMetaObject::invokeMethod(text, "linkAt", Q_RETURN_ARG(QString, found), Q_ARG(qreal, x),
-                                Q_ARG(qreal, y));
-      if (!found.isEmpty()) {
-        link_at = QPointF(x, y);
-        break;
-      }
-    }
-  }
-  ASSERT_FALSE(link_at.isNull());
-  click(text, link_at);
-  EXPECT_EQ(opened_, std::vector<std::string>{links.usage_guidelines.toStdString()});
-
-  // A version as given, however long, stays inside the footer.
-  SettingsBridge::get().set_launcher_version(QStringLiteral("1.4.0-rc.2+linux"));
+  QTest::qWait(300);  // the closing popup still catches clicks
+  click_centre(box);
+  popup.choose(QStringLiteral("pt_br"));
+  EXPECT_EQ(bridge().language(), "pt_br");
+  EXPECT_EQ(changes_, 1);
   page_->settle();
-  EXPECT_EQ(find("aboutVersion")->property("text").toString(), "1.4.0-rc.2+linux");
-  SettingsBridge::get().set_launcher_version(QString(200, QLatin1Char('9')));
-  page_->settle();
-  QQuickItem* version = find("aboutVersion");
-  EXPECT_LE(version->width(), footer->width());
-  EXPECT_GE(version->x(), 0);
+  EXPECT_EQ(in(box, "boxText")->property("text").toString(), "Português (Brasil)");
 }
 
-TEST_F(SettingsPages, TranslatedPagesKeepTheFixedNames) {
+TEST_F(SettingsGeneralLaunchJava, SetupRowLeavesForTheWizard) {
   open();
-  struct Case {
-    const char* language;
-    const char* page_name;
-    const char* download_section;
-    const char* credits;
-    const char* after_link;
-    const char* shot;
+  const int before = bumps();
+  click(find("row_open_setup_wizard"), {60, 20});
+  EXPECT_EQ(bumps(), before + 1);
+  EXPECT_EQ(NavigationState::get().current_view(), "setup");
+}
+
+TEST_F(SettingsGeneralLaunchJava, StorageRowsRaiseTheirKindFromTheCardAndThePath) {
+  bridge().set_launcher_dir(
+      QStringLiteral("/home/steve/a/very/long/folder/name/that/does/not/fit/in/the/row/at/all/"
+                     "because/it/goes/on/and/on/and/on/until/the/end/of/the/row/pelmo"));
+  bridge().set_minecraft_dir(QString());
+  open();
+  expand("data_storage_expanded");
+  EXPECT_EQ(in(header(0), "chevron")->rotation(), 180);
+  QQuickItem* launcher = find("row_launcher_dir");
+  QQuickItem* path = in(launcher, "helpText");
+  int before = bumps();
+  click(launcher, {launcher->width() - 30, 10});
+  // On the cut path the tooltip opens over it; the click still reaches the row.
+  click(path, {20, path->height() / 2});
+  EXPECT_EQ(kinds_, (QStringList{"launcher", "launcher"}));
+  EXPECT_EQ(bumps(), before + 2);
+  // Without a path the row is its title alone and still raises its kind.
+  QQuickItem* minecraft = find("row_minecraft_dir");
+  EXPECT_FALSE(in(minecraft, "helpText")->parentItem()->isVisible());
+  click(minecraft, {60, minecraft->height() / 2});
+  click_centre(find("row_instances_dir"));
+  EXPECT_EQ(kinds_, (QStringList{"launcher", "launcher", "minecraft", "instances"}));
+
+  // A cut path is shown whole in the tooltip.
+  const QPoint at = path->mapToScene(QPointF(60, path->height() / 2)).toPoint();
+  QTest::mouseMove(&page_->view(), at);
+  QTest::mouseMove(&page_->view(), at + QPoint(20, 0));
+  EXPECT_EQ(ui::globals::PopupAnchor::get().text(), bridge().launcher_dir());
+  QTest::qWait(700);  // the tooltip's delay
+  shot("settings-general-storage");
+}
+
+TEST_F(SettingsGeneralLaunchJava, SteppersCountByOneWithinTheirBoxes) {
+  open();
+  QQuickItem* window = find("row_window_size");
+  bring(window);
+  shot("settings-launch");
+  auto step = [&](const char* box, const char* button, int times = 1) {
+    QQuickItem* b = in(in(window, box), button);
+    for (int i = 0; i < times; ++i) click(b, {8, 7});
   };
-  const Case cases[] = {
-      {"de_DE", "Über", "Download-Optionen", "Danksagungen", " von Mojang Studios.",
-       "settings-about-de.png"},
-      {"ja_JP", "情報", "ダウンロード設定", "クレジット", "に準拠しています。",
-       "settings-about-ja.png"},
-      {"ru_RU", "О программе", "Параметры загрузки", "Благодарности", nullptr, nullptr},
-  };
-  for (const Case& c : cases) {
-    language(c.language);
-    show_page(7);
-    EXPECT_EQ(in(find("page7"), "pageHeading")->property("text").toString(),
-              QString::fromUtf8(c.page_name));
-    const auto headers = Page::find_all(find("page5"), QStringLiteral("sectionHeader"));
-    ASSERT_FALSE(headers.isEmpty());
-    EXPECT_EQ(headers[0]->childItems().value(0)->property("text").toString(),
-              QString::fromUtf8(c.download_section));
-    const auto about_headers = Page::find_all(find("page7"), QStringLiteral("sectionHeader"));
-    ASSERT_EQ(about_headers.size(), 2);
-    EXPECT_EQ(about_headers[1]->childItems().value(0)->property("text").toString(),
-              QString::fromUtf8(c.credits));
-    // Credit titles and the product name never change.
-    EXPECT_EQ(in(row("credit_catppuccin"), "rowBody")->property("title").toString(), "Catppuccin");
-    EXPECT_EQ(in(row("credit_bmclapi"), "rowBody")->property("title").toString(), "BMCLAPI");
-    EXPECT_EQ(find("aboutName")->property("text").toString(), "Pelmo Launcher");
-    if (c.after_link != nullptr) {
-      EXPECT_TRUE(find("disclaimerText")
-                      ->property("text")
-                      .toString()
-                      .endsWith(QStringLiteral("</a>") + QString::fromUtf8(c.after_link)));
-    }
-    if (c.shot != nullptr) {
-      scroll_to(in(find("page7"), "pageExtra"), 300);
-      shot(c.shot);
-    }
-  }
+  step("widthBox", "stepUp");
+  EXPECT_EQ(bridge().width(), "855");
+  EXPECT_EQ(changes_, 1);
+  step("heightBox", "stepDown", 5);
+  EXPECT_EQ(bridge().height(), "475");
+  EXPECT_EQ(changes_, 6);
+  bridge().set_width(QString());
+  step("widthBox", "stepUp");
+  EXPECT_TRUE(bridge().width().isEmpty());
+  EXPECT_TRUE(in(in(window, "widthBox"), "placeholder")->isVisible());
+  bridge().set_height(QStringLiteral("1"));
+  step("heightBox", "stepDown");
+  EXPECT_EQ(bridge().height(), "1");
+  EXPECT_EQ(changes_, 6);
+
+  // Fullscreen dims the boxes and stops their steppers; automatic memory
+  // dims the whole memory row and shields it.
+  bridge().set_width(QStringLiteral("854"));
+  bridge().set_fullscreen(true);
+  bridge().set_auto_memory(true);
+  page_->settle();
+  step("widthBox", "stepUp");
+  EXPECT_EQ(bridge().width(), "854");
+  EXPECT_EQ(changes_, 6);
+  EXPECT_DOUBLE_EQ(in(window, "widthBox")->opacity(), 0.6);
+  EXPECT_DOUBLE_EQ(in(window, "fullscreenSwitch")->opacity(), 1);
+  QQuickItem* memory = find("row_max_memory");
+  EXPECT_DOUBLE_EQ(memory->opacity() * in(memory, "numberBox")->opacity(), 0.36);
+  EXPECT_TRUE(in(memory, "rowShield")->isVisible());
+  click(in(in(memory, "numberBox"), "stepUp"), {8, 7});
+  EXPECT_EQ(bridge().max_memory(), "2048");
+  shot("settings-launch-fullscreen-auto-memory");
+}
+
+TEST_F(SettingsGeneralLaunchJava, AdvancedResetPutsTheDefaultsBackWithoutFolding) {
+  open();
+  expand("advanced_launch_expanded");
+  EXPECT_FALSE(view()->property("advanced_launch_modified").toBool());
+  QQuickItem* gc = find("row_gc");
+  bring(header(1));
+  click_centre(in(gc, "segment1"));  // "Z"
+  EXPECT_EQ(bridge().gc(), "Z");
+  EXPECT_EQ(changes_, 1);
+  bridge().set_skip_check_files(true);
+  page_->settle();
+  EXPECT_TRUE(view()->property("advanced_launch_modified").toBool());
+  QQuickItem* marker = in(header(1), "titleMarker");
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(QSizeF(marker->width(), marker->height()), QSizeF(20, 20));
+  shot("settings-launch-advanced");
+
+  const int before = bumps();
+  click_centre(marker);
+  EXPECT_EQ(bridge().gc(), "G1");
+  EXPECT_EQ(changes_, 2);
+  EXPECT_EQ(bumps(), before);  // a reset closes nothing
+  EXPECT_TRUE(bridge().skip_check_files());
+  EXPECT_TRUE(view()->property("advanced_launch_expanded").toBool());
+  EXPECT_FALSE(view()->property("advanced_launch_modified").toBool());
+  page_->settle();
+  EXPECT_EQ(Page::find_in(header(1), QStringLiteral("titleMarker")), nullptr);
+
+  // The view's own reset does the same.
+  bridge().set_wrap_command(QStringLiteral("mangohud"));
+  QMetaObject::invokeMethod(view(), "reset_advanced_launch");
+  EXPECT_TRUE(bridge().wrap_command().isEmpty());
+  EXPECT_EQ(changes_, 3);
+}
+
+TEST_F(SettingsGeneralLaunchJava, JavaPanelShowsTheScanItsResultOrWhyItFailed) {
+  open();
+  expand("java_runtimes_expanded");
+  bring(header(2));
+  bridge().set_java_probing(true);
+  QTest::qWait(300);
+  QQuickItem* ring = in(find("javaScanRow"), "scanRing");
+  EXPECT_EQ(QSizeF(ring->width(), ring->height()), QSizeF(16, 16));
+  EXPECT_EQ(Page::find_in(view(), QStringLiteral("javaRuntimeList")), nullptr);
+  shot("settings-java-scanning");
+
+  bridge().java_runtimes().set_rows(
+      {runtime("/opt/zulu-17/bin/java", "Azul Zulu", "17.0.9+8-LTS", 17),
+       runtime("/usr/lib/jvm/temurin-21/bin/java", "Eclipse Adoptium", "21.0.2+13", 21, false)});
+  bridge().set_java_probing(false);
+  QTest::qWait(300);
+  EXPECT_EQ(Page::find_in(view(), QStringLiteral("javaScanRow")), nullptr);
+  auto entries = Page::find_all(find("javaRuntimeList"), QStringLiteral("javaRuntimeEntry"));
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_EQ(in(entries[0], "titleText")->property("text").toString(), "Java 17");
+  EXPECT_EQ(in(entries[1], "titleText")->property("text").toString(), "Java 21");
+  EXPECT_EQ(in(entries[1], "rowBody")->property("entries").toStringList(),
+            (QStringList{"Eclipse Adoptium", "21.0.2+13", "x86_64"}));
+  EXPECT_EQ(Page::find_all(entries[1], QStringLiteral("titleEntry")).size(), 3);
+  EXPECT_FALSE(in(entries[0], "strip")->property("last").toBool());
+  EXPECT_TRUE(in(entries[1], "strip")->property("last").toBool());
+  EXPECT_FALSE(in(entries[1], "runtimeSwitch")->property("checked").toBool());
+  shot("settings-java-list");
+
+  // The switch asks with the row's path and shows the row again after a
+  // rebuild that changed nothing.
+  const int before = bumps();
+  click_centre(in(entries[0], "runtimeSwitch"));
+  EXPECT_EQ(toggles_, QStringList{"/opt/zulu-17/bin/java false"});
+  EXPECT_EQ(bumps(), before + 1);
+  bridge().java_runtimes().set_rows(
+      {runtime("/opt/zulu-17/bin/java", "Azul Zulu", "17.0.9+8-LTS", 17),
+       runtime("/usr/lib/jvm/temurin-21/bin/java", "Eclipse Adoptium", "21.0.2+13", 21, false)});
+  page_->settle();
+  entries = Page::find_all(find("javaRuntimeList"), QStringLiteral("javaRuntimeEntry"));
+  EXPECT_TRUE(in(entries[0], "runtimeSwitch")->property("checked").toBool());
+  EXPECT_EQ(changes_, 0);
+
+  // A failure with runtimes stands above them.
+  bridge().set_java_probe_message(QStringLiteral("could not read /usr/lib/jvm: permission denied"));
+  page_->settle();
+  QQuickItem* error = find("javaRuntimeErrorRow");
+  EXPECT_TRUE(error->isVisible());
+  EXPECT_LT(error->y(), entries[0]->y());
+  EXPECT_FALSE(find("javaRuntimeEmptyRow")->isVisible());
+
+  bridge().java_runtimes().set_rows({});
+  page_->settle();
+  EXPECT_TRUE(error->isVisible());
+  EXPECT_FALSE(find("javaRuntimeEmptyRow")->isVisible());
+  shot("settings-java-failed");
+
+  bridge().set_java_probe_message(QString());
+  page_->settle();
+  QQuickItem* empty = find("javaRuntimeEmptyRow");
+  EXPECT_TRUE(empty->isVisible());
+  EXPECT_FALSE(error->isVisible());
+  EXPECT_EQ(in(empty, "rowBody")->property("description").toString(),
+            "After enabling \"Auto-install Java runtime\", Pelmo Launcher will automatically "
+            "download the required Java from Mojang servers");
+  shot("settings-java-empty");
+}
+
+TEST_F(SettingsGeneralLaunchJava, GermanGeneralPage) {
+  open();
+  ASSERT_TRUE(ui::text::install_catalogue(page_->engine(), QStringLiteral("de_DE")));
+  page_->settle();
+  EXPECT_EQ(in(in(find("row_language"), "rowDropdown"), "boxText")->property("text").toString(),
+            "Systemstandard verwenden");
+  EXPECT_EQ(in(header(0), "titleText")->property("text").toString(), "Datenspeicher");
+  shot("settings-general-de");
+  ASSERT_TRUE(ui::text::install_catalogue(page_->engine(), QString()));
 }
 
 }  // namespace

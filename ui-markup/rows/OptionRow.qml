@@ -42,14 +42,17 @@ Item {
         pressed: touch.pressed
         tinted: root.source.activatable || root.source.kind === "navigation"
     }
+    // After the bump: the row's callback, or the host's answer.
+    function activate_row() {
+        if (root.source.activatable && !root.rows.activate(root.source.row_index))
+            root.host_activated()
+    }
+
     SettingsRowTouchArea {
         id: touch
         objectName: "rowTouch"
         anchors.fill: parent
-        onActivated: {
-            if (root.source.activatable && !root.rows.activate(root.source.row_index))
-                root.host_activated()
-        }
+        onActivated: root.activate_row()
     }
     SettingsRow {
         id: body
@@ -68,6 +71,8 @@ Item {
         image_radius: 0
         title_action_visible: root.source.marker
         onTitle_action: root.rows.act(root.source.row_index)
+        // The path line of a row acts as the row does.
+        onHelp_activated: root.activate_row()
 
         Loader {
             id: control
@@ -85,6 +90,7 @@ Item {
                 case "text_field": return textFieldKind
                 case "navigation": return navigationKind
                 case "image": return imageKind
+                case "dropdown": return dropdownKind
                 }
                 return null
             }
@@ -128,4 +134,5 @@ Item {
     Component { id: textFieldKind; OptionTextField { source: root.source; rows: root.rows } }
     Component { id: navigationKind; OptionNavigation { source: root.source } }
     Component { id: imageKind; OptionImage { source: root.source; rows: root.rows } }
+    Component { id: dropdownKind; OptionDropdown { source: root.source; rows: root.rows } }
 }

@@ -19,7 +19,7 @@ Item {
         objectName: "rowSegments"
         enabled: root.enabled
         values: root.source.options
-        labels: root.source.options
+        labels: root.source.option_labels.length > 0 ? root.source.option_labels : root.source.options
         value: root.source.value === undefined ? "" : String(root.source.value)
         onChanged: function (value) {
             root.rows.edit(root.source.row_index, value)

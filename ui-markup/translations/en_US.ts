@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AboutFooter</name>
+    <message>
+        <source>Pelmo Launcher is not an official Minecraft product and is not approved or associated with Mojang Studios. &quot;Minecraft&quot; is a trademark of Mojang AB. Any use of the Minecraft brand in this project complies with the Mojang Studios </source>
+        <translation>Pelmo Launcher is not an official Minecraft product and is not approved or associated with Mojang Studios. &quot;Minecraft&quot; is a trademark of Mojang AB. Any use of the Minecraft brand in this project complies with the Mojang Studios </translation>
+    </message>
+    <message>
+        <source>Brand and Asset Guidelines</source>
+        <translation>Brand and Asset Guidelines</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Copyright © the Pelmo Launcher developers</source>
+        <translation>Copyright © the Pelmo Launcher developers</translation>
+    </message>
+</context>
+<context>
     <name>AccountAddBridge</name>
     <message>
         <source>Pelmo Launcher did not receive a valid sign-in. Close this tab and try again.</source>
@@ -901,22 +920,6 @@
         <source>New instance</source>
         <translation>New instance</translation>
     </message>
-    <message>
-        <source>Saves</source>
-        <translation>Saves</translation>
-    </message>
-    <message>
-        <source>Mods</source>
-        <translation>Mods</translation>
-    </message>
-    <message>
-        <source>Resource packs</source>
-        <translation>Resource packs</translation>
-    </message>
-    <message>
-        <source>Modpacks</source>
-        <translation>Modpacks</translation>
-    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1630,6 +1633,30 @@
         <translation>Data storage</translation>
     </message>
     <message>
+        <source>Manage installed Java runtimes</source>
+        <translation>Manage installed Java runtimes</translation>
+    </message>
+    <message>
+        <source>Disabling a Java installation prevents the launcher from using it to launch the game</source>
+        <translation>Disabling a Java installation prevents the launcher from using it to launch the game</translation>
+    </message>
+    <message>
+        <source>Follow system</source>
+        <translation>Follow system</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stable</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <source>Updates are provided by your package manager</source>
+        <translation>Updates are provided by your package manager</translation>
+    </message>
+    <message>
         <source>Launcher data</source>
         <translation>Launcher data</translation>
     </message>
@@ -1650,60 +1677,12 @@
         <translation>Prefer the game&apos;s own Java</translation>
     </message>
     <message>
-        <source>Follow the system&apos;s colour scheme</source>
-        <translation>Follow the system&apos;s colour scheme</translation>
-    </message>
-    <message>
-        <source>Background motion</source>
-        <translation>Background motion</translation>
-    </message>
-    <message>
         <source>Background parallax</source>
         <translation>Background parallax</translation>
     </message>
     <message>
         <source>Background music</source>
         <translation>Background music</translation>
-    </message>
-    <message>
-        <source>Show the visualiser</source>
-        <translation>Show the visualiser</translation>
-    </message>
-    <message>
-        <source>Pause while the game runs</source>
-        <translation>Pause while the game runs</translation>
-    </message>
-    <message>
-        <source>Maximum connections</source>
-        <translation>Maximum connections</translation>
-    </message>
-    <message>
-        <source>Maximum download speed</source>
-        <translation>Maximum download speed</translation>
-    </message>
-    <message>
-        <source>0 means no limit</source>
-        <translation>0 means no limit</translation>
-    </message>
-    <message>
-        <source>Use the system proxy</source>
-        <translation>Use the system proxy</translation>
-    </message>
-    <message>
-        <source>Remind me of new releases</source>
-        <translation>Remind me of new releases</translation>
-    </message>
-    <message>
-        <source>Remind me of new snapshots</source>
-        <translation>Remind me of new snapshots</translation>
-    </message>
-    <message>
-        <source>High contrast</source>
-        <translation>High contrast</translation>
-    </message>
-    <message>
-        <source>Launcher log</source>
-        <translation>Launcher log</translation>
     </message>
     <message>
         <source>Palette</source>
@@ -1716,6 +1695,202 @@
     <message>
         <source>Volume</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Follow system dark mode</source>
+        <translation>Follow system dark mode</translation>
+    </message>
+    <message>
+        <source>Uses Latte when the system is set to light mode, otherwise uses Mocha</source>
+        <translation>Uses Latte when the system is set to light mode, otherwise uses Mocha</translation>
+    </message>
+    <message>
+        <source>Custom background image</source>
+        <translation>Custom background image</translation>
+    </message>
+    <message>
+        <source>Select an image as the launcher background. Instance backgrounds take priority</source>
+        <translation>Select an image as the launcher background. Instance backgrounds take priority</translation>
+    </message>
+    <message>
+        <source>3D background camera movement</source>
+        <translation>3D background camera movement</translation>
+    </message>
+    <message>
+        <source>When disabled, the camera stops moving forward and the background stops updating after rendering, completely eliminating background overhead</source>
+        <translation>When disabled, the camera stops moving forward and the background stops updating after rendering, completely eliminating background overhead</translation>
+    </message>
+    <message>
+        <source>When disabled, the background no longer moves with the mouse</source>
+        <translation>When disabled, the background no longer moves with the mouse</translation>
+    </message>
+    <message>
+        <source>Enable background music</source>
+        <translation>Enable background music</translation>
+    </message>
+    <message>
+        <source>Play background music in the launcher.</source>
+        <translation>Play background music in the launcher.</translation>
+    </message>
+    <message>
+        <source>Resume on start</source>
+        <translation>Resume on start</translation>
+    </message>
+    <message>
+        <source>Resume the last track and its progress when the application starts.</source>
+        <translation>Resume the last track and its progress when the application starts.</translation>
+    </message>
+    <message>
+        <source>Audio visualizer</source>
+        <translation>Audio visualizer</translation>
+    </message>
+    <message>
+        <source>Show audio visualization at the bottom of the game page.</source>
+        <translation>Show audio visualization at the bottom of the game page.</translation>
+    </message>
+    <message>
+        <source>Pause on game launch</source>
+        <translation>Pause on game launch</translation>
+    </message>
+    <message>
+        <source>Automatically pause background music when the game finishes launching.</source>
+        <translation>Automatically pause background music when the game finishes launching.</translation>
+    </message>
+    <message>
+        <source>Open music folder</source>
+        <translation>Open music folder</translation>
+    </message>
+    <message>
+        <source>Place the music you want to play in this folder.</source>
+        <translation>Place the music you want to play in this folder.</translation>
+    </message>
+    <message>
+        <source>Master volume</source>
+        <translation>Master volume</translation>
+    </message>
+    <message>
+        <source>Master volume (window inactive)</source>
+        <translation>Master volume (window inactive)</translation>
+    </message>
+    <message>
+        <source>Download options</source>
+        <translation>Download options</translation>
+    </message>
+    <message>
+        <source>Max connections</source>
+        <translation>Max connections</translation>
+    </message>
+    <message>
+        <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed!</source>
+        <translation>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed!</translation>
+    </message>
+    <message>
+        <source>Max download speed (B/s)</source>
+        <translation>Max download speed (B/s)</translation>
+    </message>
+    <message>
+        <source>Limit download speed. Only applies to downloads during installation. Must be greater than 1024 to take effect. Set to 0 to disable</source>
+        <translation>Limit download speed. Only applies to downloads during installation. Must be greater than 1024 to take effect. Set to 0 to disable</translation>
+    </message>
+    <message>
+        <source>Mirror servers</source>
+        <translation>Mirror servers</translation>
+    </message>
+    <message>
+        <source>Download game files from alternative sources</source>
+        <translation>Download game files from alternative sources</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Use system proxy (requires app restart)</source>
+        <translation>Use system proxy (requires app restart)</translation>
+    </message>
+    <message>
+        <source>Currently only proxy via environment variables is supported</source>
+        <translation>Currently only proxy via environment variables is supported</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibility</translation>
+    </message>
+    <message>
+        <source>Release update reminder</source>
+        <translation>Release update reminder</translation>
+    </message>
+    <message>
+        <source>Show a reminder dialog when a Minecraft release is published</source>
+        <translation>Show a reminder dialog when a Minecraft release is published</translation>
+    </message>
+    <message>
+        <source>Snapshot update reminder</source>
+        <translation>Snapshot update reminder</translation>
+    </message>
+    <message>
+        <source>Show a reminder dialog when a Minecraft snapshot is published</source>
+        <translation>Show a reminder dialog when a Minecraft snapshot is published</translation>
+    </message>
+    <message>
+        <source>Auto-change game language</source>
+        <translation>Auto-change game language</translation>
+    </message>
+    <message>
+        <source>Set the game language to your launcher language on first launch</source>
+        <translation>Set the game language to your launcher language on first launch</translation>
+    </message>
+    <message>
+        <source>High contrast mode</source>
+        <translation>High contrast mode</translation>
+    </message>
+    <message>
+        <source>Enable high contrast mode for the current theme (if available)</source>
+        <translation>Enable high contrast mode for the current theme (if available)</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Submit feedback</source>
+        <translation>Submit feedback</translation>
+    </message>
+    <message>
+        <source>Open a GitHub Issue. Remember to upload launcher logs when reporting bugs</source>
+        <translation>Open a GitHub Issue. Remember to upload launcher logs when reporting bugs</translation>
+    </message>
+    <message>
+        <source>View source code</source>
+        <translation>View source code</translation>
+    </message>
+    <message>
+        <source>View the launcher source code on GitHub</source>
+        <translation>View the launcher source code on GitHub</translation>
+    </message>
+    <message>
+        <source>View launcher logs</source>
+        <translation>View launcher logs</translation>
+    </message>
+    <message>
+        <source>Open the launcher log folder. Please upload logs when reporting issues</source>
+        <translation>Open the launcher log folder. Please upload logs when reporting issues</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>The UI interaction style of Pelmo Launcher is inspired by %1</source>
+        <translation>The UI interaction style of Pelmo Launcher is inspired by %1</translation>
+    </message>
+    <message>
+        <source>The four built-in color schemes of Pelmo Launcher come from Catppuccin</source>
+        <translation>The four built-in color schemes of Pelmo Launcher come from Catppuccin</translation>
+    </message>
+    <message>
+        <source>BMCLAPI mirrors Minecraft downloads; it can be added to the mirror lists in config.toml to speed up downloads of some Minecraft resources</source>
+        <translation>BMCLAPI mirrors Minecraft downloads; it can be added to the mirror lists in config.toml to speed up downloads of some Minecraft resources</translation>
     </message>
 </context>
 <context>

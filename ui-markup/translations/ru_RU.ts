@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AboutFooter</name>
+    <message>
+        <source>Pelmo Launcher is not an official Minecraft product and is not approved or associated with Mojang Studios. &quot;Minecraft&quot; is a trademark of Mojang AB. Any use of the Minecraft brand in this project complies with the Mojang Studios </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brand and Asset Guidelines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © the Pelmo Launcher developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccountAddBridge</name>
     <message>
         <source>Pelmo Launcher did not receive a valid sign-in. Close this tab and try again.</source>
@@ -205,7 +224,7 @@
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Запуск</translation>
     </message>
     <message>
         <source>Open</source>
@@ -268,7 +287,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Загрузка</translation>
     </message>
 </context>
 <context>
@@ -901,22 +920,6 @@
         <source>New instance</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Saves</source>
-        <translation type="unfinished">Сохранения</translation>
-    </message>
-    <message>
-        <source>Mods</source>
-        <translation type="unfinished">Моды</translation>
-    </message>
-    <message>
-        <source>Resource packs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modpacks</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1018,7 +1021,7 @@
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Запуск</translation>
     </message>
     <message>
         <source>Saves</source>
@@ -1523,7 +1526,7 @@
     </message>
     <message>
         <source>Advanced launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные параметры запуска</translation>
     </message>
     <message>
         <source>Java garbage collector</source>
@@ -1611,7 +1614,7 @@
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Память</translation>
     </message>
     <message>
         <source>Automatic updates</source>
@@ -1627,7 +1630,27 @@
     </message>
     <message>
         <source>Data storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранилище данных</translation>
+    </message>
+    <message>
+        <source>Manage installed Java runtimes</source>
+        <translation>Управление установленными средами Java</translation>
+    </message>
+    <message>
+        <source>Disabling a Java installation prevents the launcher from using it to launch the game</source>
+        <translation>Отключенная среда Java не будет использоваться лаунчером для запуска игры</translation>
+    </message>
+    <message>
+        <source>Follow system</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Стабильный</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Бета</translation>
     </message>
     <message>
         <source>Launcher data</source>
@@ -1643,18 +1666,10 @@
     </message>
     <message>
         <source>Basic settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Основные настройки</translation>
     </message>
     <message>
         <source>Prefer the game&apos;s own Java</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Follow the system&apos;s colour scheme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background motion</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1664,46 +1679,6 @@
     <message>
         <source>Background music</source>
         <translation>Фоновая музыка</translation>
-    </message>
-    <message>
-        <source>Show the visualiser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pause while the game runs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum connections</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum download speed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0 means no limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use the system proxy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remind me of new releases</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remind me of new snapshots</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High contrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Launcher log</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Palette</source>
@@ -1716,6 +1691,202 @@
     <message>
         <source>Volume</source>
         <translation>Громкость</translation>
+    </message>
+    <message>
+        <source>Follow system dark mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uses Latte when the system is set to light mode, otherwise uses Mocha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an image as the launcher background. Instance backgrounds take priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D background camera movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When disabled, the camera stops moving forward and the background stops updating after rendering, completely eliminating background overhead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When disabled, the background no longer moves with the mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable background music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play background music in the launcher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume on start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume the last track and its progress when the application starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio visualizer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show audio visualization at the bottom of the game page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause on game launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically pause background music when the game finishes launching.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open music folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place the music you want to play in this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master volume (window inactive)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download options</source>
+        <translation>Параметры загрузки</translation>
+    </message>
+    <message>
+        <source>Max connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max download speed (B/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit download speed. Only applies to downloads during installation. Must be greater than 1024 to take effect. Set to 0 to disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download game files from alternative sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Прокси</translation>
+    </message>
+    <message>
+        <source>Use system proxy (requires app restart)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currently only proxy via environment variables is supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Специальные возможности</translation>
+    </message>
+    <message>
+        <source>Release update reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show a reminder dialog when a Minecraft release is published</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot update reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show a reminder dialog when a Minecraft snapshot is published</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-change game language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the game language to your launcher language on first launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High contrast mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable high contrast mode for the current theme (if available)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Обратная связь</translation>
+    </message>
+    <message>
+        <source>Submit feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a GitHub Issue. Remember to upload launcher logs when reporting bugs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View source code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View the launcher source code on GitHub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View launcher logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the launcher log folder. Please upload logs when reporting issues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Благодарности</translation>
+    </message>
+    <message>
+        <source>The UI interaction style of Pelmo Launcher is inspired by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The four built-in color schemes of Pelmo Launcher come from Catppuccin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMCLAPI mirrors Minecraft downloads; it can be added to the mirror lists in config.toml to speed up downloads of some Minecraft resources</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

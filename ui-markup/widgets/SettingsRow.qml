@@ -28,6 +28,8 @@ Item {
     signal activated()
     signal marker_clicked()
     signal title_action()
+    // A click on the description's one-line form (a path).
+    signal help_activated()
 
     readonly property bool has_slot: icon.length > 0 || image.toString().length > 0
 
@@ -95,6 +97,7 @@ Item {
                 visible: root.one_line && root.description.length > 0
                 Layout.fillWidth: true
                 text: root.description
+                onActivated: root.help_activated()
             }
         }
     }

@@ -10,6 +10,8 @@ Item {
     // The token this description took the tooltip with; 0 when it never did.
     property int token: 0
     readonly property bool owns_tooltip: token !== 0 && token === PopupAnchor.owner_token
+    // A click, after the bump: the row's action.
+    signal activated()
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
@@ -58,7 +60,10 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         onContainsMouseChanged: root.evaluate()
-        onClicked: InteractionCounter.bump()
+        onClicked: {
+            InteractionCounter.bump()
+            root.activated()
+        }
     }
     Timer {
         interval: 8

@@ -37,7 +37,9 @@ Item {
         anchors.fill: parent
         hoverEnabled: root.action
         onClicked: {
-            InteractionCounter.bump()
+            // A reset only resets: it leaves open popups and the group as they are.
+            if (!root.action)
+                InteractionCounter.bump()
             root.clicked()
         }
     }

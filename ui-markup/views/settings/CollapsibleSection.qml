@@ -12,6 +12,8 @@ Column {
     property var section
     property var rows
     property bool expanded: false
+    // A body of the view's own in place of the section's other rows.
+    property Component body: null
     readonly property real body_height: bodyHeight.value
     readonly property bool body_visible: root.expanded || root.body_height > 0.5
     signal toggled()
@@ -74,8 +76,15 @@ Column {
         Column {
             id: bodyColumn
             width: root.width
+            Loader {
+                objectName: "ownBody"
+                active: root.body !== null
+                visible: active
+                width: root.width
+                sourceComponent: root.body
+            }
             Repeater {
-                model: root.rows.section_rows(root.section.section_index)
+                model: root.body === null ? root.rows.section_rows(root.section.section_index) : null
                 delegate: Item {
                     id: bodyCell
                     required property var model

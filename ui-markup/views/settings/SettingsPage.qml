@@ -14,7 +14,10 @@ Column {
     property bool expanded: false
     // What a page shows below its sections (the About page's footer), if anything.
     property Component extra: null
+    // The body of the page's folding section, when the view draws it itself.
+    property Component body: null
     signal expander_toggled()
+    signal row_activated(string key)
 
     spacing: 18
 
@@ -52,6 +55,7 @@ Column {
                         section: cell.model
                         rows: page.rows
                         bodies: page.bodies
+                        onRow_activated: key => page.row_activated(key)
                     }
                 }
                 Component {
@@ -60,6 +64,7 @@ Column {
                         section: cell.model
                         rows: page.rows
                         expanded: page.expanded
+                        body: page.body
                         onToggled: page.expander_toggled()
                     }
                 }

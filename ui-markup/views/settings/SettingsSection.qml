@@ -12,6 +12,8 @@ Column {
     property var rows
     // Parts of the view drawn in a card after its rows, by the section's body name.
     property var bodies: ({})
+    // A row whose click the view answers (its key).
+    signal row_activated(string key)
 
     width: parent ? parent.width : 0
     spacing: 10
@@ -53,6 +55,7 @@ Column {
                     source: model
                     rows: root.rows
                     locked: root.section.shielded
+                    onHost_activated: root.row_activated(model.key)
                 }
             }
             Loader {

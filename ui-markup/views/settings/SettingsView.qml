@@ -29,6 +29,15 @@ Rectangle {
     property bool java_runtimes_expanded: false
     readonly property alias scroller: scroller
     readonly property alias rows: rowsModel
+    // One of the advanced launch options differs from its default: the
+    // group's title then offers the reset.
+    readonly property bool advanced_launch_modified: {
+        rowsModel.revision
+        const state = rowsModel.row_state("advanced")
+        return state !== undefined && state.marker === true
+    }
+    // Bodies the view draws itself, by page (the Java page's runtimes).
+    readonly property var page_bodies: [null, null, javaRuntimesBody, null, null, null, null, null]
 
     readonly property var page_names: [
         qsTr("General"), qsTr("Launch"), qsTr("Java"), qsTr("Appearance"),
@@ -42,6 +51,17 @@ Rectangle {
     readonly property var page_extras: ({ 7: aboutFooter })
 
     function scroll_to_section(section) { scroller.scroll_to_section(section) }
+    // Puts the advanced launch options back to their defaults, saved once.
+    function reset_advanced_launch() {
+        const state = rowsModel.row_state("advanced")
+        if (state !== undefined)
+            rowsModel.act(state.row_index)
+    }
+    // Row clicks that leave the rows' own callbacks to the view.
+    function row_activated(key) {
+        if (key === "open_setup_wizard")
+            NavigationState.navigate("setup")
+    }
     function expanded_for(page) {
         return page === 0 ? view.data_storage_expanded
              : page === 1 ? view.advanced_launch_expanded
@@ -56,6 +76,14 @@ Rectangle {
     color: Theme.faded(Theme.base, view.background_fade)
     Behavior on background_fade { NumberAnimation { duration: 250; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0.65, 0.26, 1, 1, 1] } }
     Behavior on enter_offset { NumberAnimation { duration: 250; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0.65, 0.26, 1, 1, 1] } }
+
+    // Each opening of the view looks for the installed Java runtimes again.
+    Component.onCompleted: SettingsBridge.probe_java()
+
+    Component {
+        id: javaRuntimesBody
+        JavaPage {}
+    }
 
     OptionRowsModel {
         id: rowsModel
@@ -172,7 +200,9 @@ Rectangle {
                                     bodies: view.section_bodies
                                     expanded: view.expanded_for(index)
                                     extra: view.page_extras[index] || null
+                                    body: view.page_bodies[index]
                                     onExpander_toggled: view.toggle_expander(index)
+                                    onRow_activated: key => view.row_activated(key)
                                     // The page tops feed the jumps and the page in view.
                                     onYChanged: scroller.set_page_top(index, y)
                                     Component.onCompleted: scroller.set_page_top(index, y)

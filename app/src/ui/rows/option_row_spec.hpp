@@ -30,6 +30,7 @@ enum class ControlKind {
   Navigation,  // a forward chevron: the row opens something
   Image,       // the chevron without a picture, a pill button with one
   None,        // nothing at the end
+  Dropdown,    // a drop-down box of fixed choices
 };
 [[nodiscard]] QString to_name(ControlKind kind);
 
@@ -41,8 +42,9 @@ enum class DescriptionKind {
   Selected,  // the translated source text with %1 = the member's text
 };
 
-// Holds while the form's `member` equals `value` (with `differs`: while it does
-// not); with `on_context` it reads the model's context object instead (state of
+// Holds while the form's `member` equals `value` (with `differs`: while it
+// does not; `value` is then the member's default, which a reset writes back);
+// with `on_context` it reads the model's context object instead (state of
 // another global).
 struct RowCondition {
   QByteArray member;
@@ -70,6 +72,9 @@ struct OptionRowSpec {
   QByteArray description;
   QByteArray description_member;  // the number or text a computed description shows
   QString description_argument;   // %1 of a Selected description without a member
+  // A second source text that stands for `description` while its condition holds.
+  QByteArray alternate_description;
+  AnyOf alternate_description_when;
   QString icon;
   // A picture for the icon slot (a resource URL); wins over `icon`.
   QString image;
@@ -82,9 +87,14 @@ struct OptionRowSpec {
   QByteArray flag_member;
   QByteArray placeholder;  // source texts of the boxes' placeholders
   QByteArray second_placeholder;
-  QByteArray label;     // source text of the label before a switch ("Fullscreen")
-  QString unit;         // shown as it stands ("MB")
-  QStringList options;  // segments, shown and stored as they stand
+  QByteArray label;  // source text of the label before a switch ("Fullscreen")
+  QString label_suffix = QStringLiteral(":");  // after the translated label
+  QString unit;                                // shown as it stands ("MB")
+  QStringList options;                         // segments, shown and stored as they stand
+  // The texts shown for `options`, in the same order (none: the options
+  // themselves); translated when `translate_option_labels`.
+  QStringList option_labels;
+  bool translate_option_labels = false;
   int field_width = 0;  // a text box's width; 0: the default 200
   // Number boxes: digits only, and the stepper stops here (none: no bound).
   std::optional<int> step_minimum;
@@ -111,6 +121,9 @@ struct OptionRowSpec {
   QByteArray action_callback;
   QByteArray action_text;  // source text of the pill
   AnyOf action_when;       // the action only acts while this holds (empty: always)
+  // The action puts back the defaults of the marker's `differs` conditions, in
+  // their order, then raises the edit callback once.
+  bool action_resets = false;
 
   AnyOf dimmed_when;        // the whole row at 0.6
   AnyOf field_dimmed_when;  // the row's boxes at 0.6 and disabled

@@ -35,7 +35,8 @@ QList<QByteArray> members_read(const OptionRowSpec& spec, bool context = false) 
     out = {spec.value_member, spec.second_member, spec.flag_member, spec.description_member};
   for (const AnyOf* list :
        {&spec.activate_when, &spec.action_when, &spec.dimmed_when, &spec.field_dimmed_when,
-        &spec.shielded_when, &spec.variant_when, &spec.marker_when})
+        &spec.shielded_when, &spec.variant_when, &spec.marker_when,
+        &spec.alternate_description_when})
     for (const RowCondition& c : *list)
       if (c.on_context == context) out << c.member;
   out.removeAll(QByteArray());
@@ -64,6 +65,8 @@ QString to_name(ControlKind kind) {
       return QStringLiteral("image");
     case ControlKind::None:
       return QStringLiteral("none");
+    case ControlKind::Dropdown:
+      return QStringLiteral("dropdown");
   }
   return QStringLiteral("none");
 }
@@ -157,6 +160,8 @@ void OptionRowsModel::rebuild() {
   for (int i = 0; i < static_cast<int>(specs_.sections.size()); ++i)
     sections.push_back(evaluate_section(i));
   sections_.set_rows(std::move(sections));
+  ++revision_;
+  emit revisionChanged();
 }
 
 void OptionRowsModel::on_member_changed() {
@@ -173,12 +178,30 @@ void OptionRowsModel::on_context_changed() {
 
 void OptionRowsModel::refresh_rows(const std::vector<int>& rows) {
   for (int i : rows) rows_.set_row(i, evaluate(i));
+  ++revision_;
+  emit revisionChanged();
+}
+
+QVariant OptionRowsModel::row_state(const QString& key) const {
+  for (int i = 0; i < rows_.rowCount(); ++i) {
+    const auto row = rows_.row(i);
+    if (!row || row->key != key) continue;
+    QVariantMap out;
+    const QMetaObject& meta = OptionRowState::staticMetaObject;
+    for (int p = meta.propertyOffset(); p < meta.propertyCount(); ++p)
+      out.insert(QString::fromLatin1(meta.property(p).name()),
+                 meta.property(p).readOnGadget(&*row));
+    return out;
+  }
+  return {};
 }
 
 bool OptionRowsModel::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
     for (int i = 0; i < rows_.rowCount(); ++i) rows_.set_row(i, evaluate(i));
     for (int i = 0; i < sections_.rowCount(); ++i) sections_.set_row(i, evaluate_section(i));
+    ++revision_;
+    emit revisionChanged();
   }
   return false;
 }
@@ -209,8 +232,8 @@ bool OptionRowsModel::holds(const AnyOf& conditions) const {
     const QVariant current = read(c);
     if (!current.isValid()) return false;
     QVariant wanted = c.value;
-    if (!wanted.convert(current.metaType())) return false;
-    return (wanted == current) != c.differs;
+    const bool equal = wanted.convert(current.metaType()) && wanted == current;
+    return c.differs ? !equal : equal;
   });
 }
 
@@ -226,7 +249,8 @@ OptionRowState OptionRowsModel::evaluate(int index) const {
     case DescriptionKind::None:
       break;
     case DescriptionKind::Text:
-      row.description = tr_source(spec.description);
+      row.description = tr_source(
+          holds(spec.alternate_description_when) ? spec.alternate_description : spec.description);
       break;
     case DescriptionKind::Percent:
       row.description = QStringLiteral("%1%").arg(read(spec.description_member).toInt());
@@ -245,9 +269,15 @@ OptionRowState OptionRowsModel::evaluate(int index) const {
   row.flag = read(spec.flag_member).toBool();
   row.placeholder = tr_source(spec.placeholder);
   row.second_placeholder = tr_source(spec.second_placeholder);
-  if (!spec.label.isEmpty()) row.label = tr_source(spec.label) + QLatin1Char(':');
+  if (!spec.label.isEmpty()) row.label = tr_source(spec.label) + spec.label_suffix;
   row.unit = spec.unit;
   row.options = spec.options;
+  for (const QString& label : spec.option_labels)
+    row.option_labels << (spec.translate_option_labels ? tr_source(label.toUtf8()) : label);
+  // Exact comparison: "en_US" is not "en_us".
+  if (const qsizetype at = spec.options.indexOf(row.value.toString());
+      row.value.isValid() && at >= 0)
+    row.selected_label = at < row.option_labels.size() ? row.option_labels[at] : spec.options[at];
   row.field_width = spec.field_width;
   row.trailing_icon = spec.trailing_icon;
   row.one_line = spec.one_line;
@@ -380,6 +410,12 @@ bool OptionRowsModel::act(int row) {
   if (row < 0 || row >= static_cast<int>(specs_.rows.size())) return false;
   const OptionRowSpec& spec = specs_.rows[static_cast<std::size_t>(row)];
   if (!spec.action_when.isEmpty() && !holds(spec.action_when)) return false;
+  if (spec.action_resets) {
+    for (const RowCondition& c : spec.marker_when)
+      if (c.differs) write(c.member, c.value);
+    invoke(spec.edit_callback, {});
+    return true;
+  }
   return invoke(spec.action_callback, {});
 }
 

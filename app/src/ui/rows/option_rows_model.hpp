@@ -41,6 +41,8 @@ struct OptionRowState {
   Q_PROPERTY(QString label MEMBER label)
   Q_PROPERTY(QString unit MEMBER unit)
   Q_PROPERTY(QStringList options MEMBER options)
+  Q_PROPERTY(QStringList option_labels MEMBER option_labels)
+  Q_PROPERTY(QString selected_label MEMBER selected_label)
   Q_PROPERTY(int field_width MEMBER field_width)
   Q_PROPERTY(QString trailing_icon MEMBER trailing_icon)
   Q_PROPERTY(bool one_line MEMBER one_line)
@@ -72,6 +74,8 @@ struct OptionRowState {
   QString label;
   QString unit;
   QStringList options;
+  QStringList option_labels;  // as shown, one per option
+  QString selected_label;     // the label of the option equal to the value; empty for none
   int field_width = 0;
   QString trailing_icon;
   bool one_line = false;
@@ -125,6 +129,8 @@ class OptionRowsModel : public QObject {
   Q_PROPERTY(QString list READ list WRITE set_list NOTIFY listChanged)
   Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
   Q_PROPERTY(QAbstractItemModel* sections READ sections CONSTANT)
+  // Counts the row changes, so that a binding can follow `row_state`.
+  Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 
  public:
   explicit OptionRowsModel(QObject* parent = nullptr);
@@ -141,6 +147,10 @@ class OptionRowsModel : public QObject {
   models::RowModel<OptionRowState>* rows() { return &rows_; }
   models::RowModel<OptionSectionState>* sections() { return &sections_; }
   const models::RowModel<OptionRowState>& row_model() const { return rows_; }
+  int revision() const { return revision_; }
+
+  // The state of the row with `key`, its properties by name, or nothing.
+  Q_INVOKABLE QVariant row_state(const QString& key) const;
 
   // The rows of one section, in order (a filter over `rows`).
   Q_INVOKABLE QAbstractItemModel* section_rows(int section);
@@ -165,6 +175,7 @@ class OptionRowsModel : public QObject {
   void formChanged();
   void contextChanged();
   void listChanged();
+  void revisionChanged();
   // After an edit of a row with an edit event (its name), for the host.
   void edited(const QString& event);
 
@@ -200,6 +211,7 @@ class OptionRowsModel : public QObject {
   QHash<int, std::vector<int>> section_readers_;
   QHash<int, std::vector<int>> context_readers_;  // the same for the context's members
   std::vector<QMetaObject::Connection> connections_;
+  int revision_ = 0;
 };
 
 // The settings view's rows ("settings"), page by page.

@@ -65,16 +65,55 @@ class Builder {
   OptionRowList list_;
 };
 
+// The interface languages, each by its own name; the empty value (follow the
+// system) has no entry.
+const std::pair<const char*, const char*> kLanguages[] = {
+    {"en_us", "English"},  {"zh_cn", "简体中文"}, {"zh_tw", "繁體中文"},
+    {"ja_jp", "日本語"},   {"ko_kr", "한국어"},   {"de_de", "Deutsch"},
+    {"fr_fr", "Français"}, {"es_es", "Español"},  {"pt_br", "Português (Brasil)"},
+    {"ru_ru", "Русский"},  {"tr_tr", "Türkçe"},   {"pl_pl", "Polski"},
+};
+
 void general(Builder& b) {
   b.section(0, "");
-  b.toggle("auto_update", QT_TRANSLATE_NOOP("OptionRows", "Automatic updates"),
-           QT_TRANSLATE_NOOP("OptionRows", "Check for a newer launcher at start-up"));
-  OptionRowSpec& channel =
-      b.add("update_channel", QT_TRANSLATE_NOOP("OptionRows", "Update channel"),
-            ControlKind::Segments, "update_channel");
-  channel.options = {QStringLiteral("stable"), QStringLiteral("beta"), QStringLiteral("nightly")};
-  channel.dimmed_when = {when("auto_update", false)};
-  channel.shielded_when = {when("auto_update", false)};
+  OptionRowSpec& language = b.add("language", QT_TRANSLATE_NOOP("OptionRows", "Language"),
+                                  ControlKind::Dropdown, "language");
+  language.icon = QStringLiteral("language");
+  language.placeholder = QT_TRANSLATE_NOOP("OptionRows", "Follow system");
+  for (const auto& [code, name] : kLanguages) {
+    language.options << QString::fromUtf8(code);
+    language.option_labels << QString::fromUtf8(name);
+  }
+
+  const AnyOf packaged = {when("self_update_supported", false)};
+  OptionRowSpec& update = b.toggle(
+      "auto_update", QT_TRANSLATE_NOOP("OptionRows", "Auto update"),
+      QT_TRANSLATE_NOOP("OptionRows", "Automatically download and install updates when available"));
+  update.alternate_description =
+      QT_TRANSLATE_NOOP("OptionRows", "Updates are provided by your package manager");
+  update.alternate_description_when = packaged;
+  update.dimmed_when = packaged;
+  update.shielded_when = packaged;
+
+  OptionRowSpec& channel = b.add(
+      "update_channel", QT_TRANSLATE_NOOP("OptionRows", "Update channel"), ControlKind::Segments,
+      "update_channel",
+      QT_TRANSLATE_NOOP("OptionRows", "Controls how frequently the launcher receives updates"));
+  // A stored "nightly" matches no segment and stays until one is chosen.
+  channel.options = {QStringLiteral("stable"), QStringLiteral("beta")};
+  channel.option_labels = {QStringLiteral(QT_TRANSLATE_NOOP("OptionRows", "Stable")),
+                           QStringLiteral(QT_TRANSLATE_NOOP("OptionRows", "Beta"))};
+  channel.translate_option_labels = true;
+  const AnyOf locked = {when("auto_update", false), when("self_update_supported", false)};
+  channel.dimmed_when = locked;
+  channel.shielded_when = locked;
+
+  // The view answers the click: it leaves for the setup wizard.
+  b.add("open_setup_wizard", QT_TRANSLATE_NOOP("OptionRows", "Open setup wizard"),
+        ControlKind::Navigation, nullptr,
+        QT_TRANSLATE_NOOP("OptionRows",
+                          "The setup wizard guides you through basic launcher settings"))
+      .host_activates = true;
 
   b.section(0, "", true);
   b.add("data_storage", QT_TRANSLATE_NOOP("OptionRows", "Data storage"), ControlKind::None)
@@ -91,7 +130,6 @@ void general(Builder& b) {
     root.description = "%1";
     root.description_member = roots[i].first;
     root.one_line = true;  // a path: cut off, shown whole in the tooltip
-    root.icon = QStringLiteral("folder");
     root.activate_callback = "change_storage_location";
     root.activate_argument = kinds[i];
   }
@@ -107,6 +145,7 @@ void launch(Builder& b) {
   window.placeholder = QT_TRANSLATE_NOOP("OptionRows", "W");
   window.second_placeholder = QT_TRANSLATE_NOOP("OptionRows", "H");
   window.label = QT_TRANSLATE_NOOP("OptionRows", "Fullscreen");
+  window.label_suffix = QStringLiteral(": ");
   window.field_dimmed_when = {when("fullscreen", true)};
   window.step_minimum = 1;
   b.toggle("quit_app_after_launch",
@@ -125,21 +164,69 @@ void launch(Builder& b) {
   memory.shielded_when = {when("auto_memory", true)};
 
   b.section(1, "", true);
-  b.add("advanced", QT_TRANSLATE_NOOP("OptionRows", "Advanced launch options"), ControlKind::None)
-      .host_activates = true;
+  OptionRowSpec& advanced = b.add(
+      "advanced", QT_TRANSLATE_NOOP("OptionRows", "Advanced launch options"), ControlKind::None);
+  advanced.host_activates = true;
+  // Modified while one of these differs from its default; the marker's reset
+  // writes the defaults back in this order. Skipping the file check is neither.
+  auto differs = [](const char* member, QVariant standard) {
+    return RowCondition{QByteArray(member), std::move(standard), true};
+  };
+  advanced.marker_when = {differs("gc", QStringLiteral("G1"))};
+  for (const char* text : {"extra_jvm_args", "extra_mc_args", "extra_class_paths",
+                           "execute_before_launch", "wrap_command", "execute_after_launch"})
+    advanced.marker_when << differs(text, QString());
+  advanced.marker_when << differs("ignore_invalid_minecraft_certificates", false)
+                       << differs("ignore_patch_discrepancies", false);
+  advanced.action_resets = true;
+  advanced.edit_callback = "settings_changed";
+
   OptionRowSpec& gc = b.add("gc", QT_TRANSLATE_NOOP("OptionRows", "Java garbage collector"),
                             ControlKind::Segments, "gc");
   gc.options = {QStringLiteral("G1"), QStringLiteral("Z"), QStringLiteral("Parallel"),
                 QStringLiteral("Serial")};
   b.text("extra_jvm_args", QT_TRANSLATE_NOOP("OptionRows", "Extra JVM arguments"),
          QT_TRANSLATE_NOOP("OptionRows", "Appended after default JVM arguments"));
+  b.text("extra_mc_args", QT_TRANSLATE_NOOP("OptionRows", "Extra game arguments"),
+         QT_TRANSLATE_NOOP("OptionRows", "Additional arguments for the game"));
+  b.text("extra_class_paths", QT_TRANSLATE_NOOP("OptionRows", "Extra class paths"),
+         QT_TRANSLATE_NOOP("OptionRows",
+                           "Separated by semicolons on Windows, colons on other systems"));
+  b.text("execute_before_launch", QT_TRANSLATE_NOOP("OptionRows", "Execute before launch"),
+         QT_TRANSLATE_NOOP("OptionRows", "Added before the launch command"));
   b.text("wrap_command", QT_TRANSLATE_NOOP("OptionRows", "Wrap command"),
          QT_TRANSLATE_NOOP("OptionRows", "Added at the beginning of the launch command"));
+  b.text("execute_after_launch", QT_TRANSLATE_NOOP("OptionRows", "Execute after launch"),
+         QT_TRANSLATE_NOOP("OptionRows", "Added at the end of the launch script"));
+  b.toggle(
+      "ignore_invalid_minecraft_certificates",
+      QT_TRANSLATE_NOOP("OptionRows", "Ignore invalid Minecraft certificates"),
+      QT_TRANSLATE_NOOP("OptionRows",
+                        "Adds -Dfml.ignoreInvalidMinecraftCertificates=true to JVM arguments"));
+  b.toggle(
+      "ignore_patch_discrepancies", QT_TRANSLATE_NOOP("OptionRows", "Ignore patch discrepancies"),
+      QT_TRANSLATE_NOOP("OptionRows", "Adds -Dfml.ignorePatchDiscrepancies=true to JVM arguments"));
+  b.toggle("skip_check_files", QT_TRANSLATE_NOOP("OptionRows", "Skip game file check"),
+           QT_TRANSLATE_NOOP("OptionRows",
+                             "The launcher will not attempt to verify or repair game files "
+                             "before launching"));
 }
 
 void java(Builder& b) {
   b.section(2, "");
-  b.toggle("prefer_mojang_java", QT_TRANSLATE_NOOP("OptionRows", "Prefer the game's own Java"));
+  b.toggle("prefer_mojang_java", QT_TRANSLATE_NOOP("OptionRows", "Auto-install Java runtime"),
+           QT_TRANSLATE_NOOP("OptionRows",
+                             "When enabled, the launcher will automatically download the "
+                             "appropriate Java runtime before launching. When disabled, only "
+                             "system-installed Java will be used"));
+  // Its body is the view's own: the scan's progress or the runtimes found.
+  b.section(2, "", true);
+  b.add("java_runtimes", QT_TRANSLATE_NOOP("OptionRows", "Manage installed Java runtimes"),
+        ControlKind::None, nullptr,
+        QT_TRANSLATE_NOOP("OptionRows",
+                          "Disabling a Java installation prevents the launcher from using it to "
+                          "launch the game"))
+      .host_activates = true;
 }
 
 // The switches that change the palette: the view marks the change as the

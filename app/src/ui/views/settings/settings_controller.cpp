@@ -107,6 +107,36 @@ QString arch_name(java_discovery::JavaArch arch) {
   return QStringLiteral("unknown");
 }
 
+// The vendor as people know it, not the record's enumerator.
+QString vendor_name(java_discovery::JavaVendor vendor) {
+  using java_discovery::JavaVendor;
+  switch (vendor) {
+    case JavaVendor::Oracle:
+      return QStringLiteral("Oracle");
+    case JavaVendor::OpenJdk:
+      return QStringLiteral("OpenJDK");
+    case JavaVendor::Adoptium:
+      return QStringLiteral("Eclipse Adoptium");
+    case JavaVendor::Microsoft:
+      return QStringLiteral("Microsoft");
+    case JavaVendor::Amazon:
+      return QStringLiteral("Amazon Corretto");
+    case JavaVendor::Azul:
+      return QStringLiteral("Azul Zulu");
+    case JavaVendor::BellSoft:
+      return QStringLiteral("BellSoft Liberica");
+    case JavaVendor::Ibm:
+      return QStringLiteral("IBM Semeru");
+    case JavaVendor::Sap:
+      return QStringLiteral("SAP");
+    case JavaVendor::Alibaba:
+      return QStringLiteral("Alibaba Dragonwell");
+    case JavaVendor::Unknown:
+      break;
+  }
+  return QStringLiteral("Unknown");
+}
+
 void show_runtimes(const State& s) {
   const auto disabled = s.setup.config->get().disabled_java_runtime;
   std::vector<models::JavaRuntimeRow> rows;
@@ -115,7 +145,7 @@ void show_runtimes(const State& s) {
     row.architecture = arch_name(runtime.arch);
     row.path = text(runtime.path.string());
     row.display_path = row.path;
-    row.vendor = text(std::string(java_discovery::to_string(runtime.vendor)));
+    row.vendor = vendor_name(runtime.vendor);
     row.version = text(runtime.version);
     row.major_version = static_cast<int>(runtime.major_version);
     row.enabled =
