@@ -3,8 +3,8 @@
 // - a frame while the darkness slider is dragged (the value, its badge and the
 //   gliding thumb move), against a frame that redraws the idle page whole
 //   (target: under 1.5x);
-// - a frame during the 300 ms palette fade, against the same whole redraw of
-//   the steady view (target: under 1.5x).
+// - a frame during the 300 ms palette fade, against a whole redraw of the
+//   steady window, which the fade repaints all of (target: under 1.5x).
 // Qt redraws only what changed, so an untouched frame is no reference; the
 // idle page is redrawn by nudging the view's opacity. Prints times and ratios.
 
@@ -18,8 +18,8 @@
 #include <cstdio>
 
 #include "frame_clock.hpp"
+#include "main_window_support.hpp"
 #include "ui/globals/ui_globals.hpp"
-#include "ui/main_window.hpp"
 
 namespace {
 
@@ -61,16 +61,8 @@ int main(int argc, char** argv) {
   globals.clock_bridge().on_recent_input([] { return false; });
 
   QQmlApplicationEngine engine;
-  auto created = ui::MainWindow::create(engine);
-  if (!created) {
-    std::fprintf(stderr, "%s\n", created.error().c_str());
-    return 1;
-  }
-  auto window = std::move(*created);
-  window->set_is_linux(true);
+  auto window = open_main_window(engine, QSize(1000, 700));
   QQuickWindow* w = window->window();
-  w->resize(1000, 700);
-  w->show();
   FrameClock clock;
   clock.install();
   clock.keep_running();
@@ -96,12 +88,18 @@ int main(int argc, char** argv) {
                             Q_ARG(double, page->mapToItem(content, QPointF(0, 0)).y() - 16));
   frame_time(clock, w, 10, [](int) {});
 
-  // Whole redraws of the idle view.
-  const auto idle = [&] {
-    return frame_time(clock, w, kFrames, [&](int i) { view->setOpacity(i % 2 ? 1.0 : 0.999); });
+  // Whole redraws of the idle view, and of the whole window (the fade
+  // repaints all of it).
+  const auto redraw = [&](QQuickItem* item) {
+    return best([&] {
+      return frame_time(clock, w, kFrames, [&](int i) { item->setOpacity(i % 2 ? 1.0 : 0.999); });
+    });
   };
-  const double idle_frame = best(idle);
+  const double idle_frame = redraw(view);
   view->setOpacity(1);
+  QQuickItem* root = w->contentItem()->childItems().value(0);
+  const double steady_frame = redraw(root);
+  root->setOpacity(1);
 
   // A drag back and forth over the track: every frame a new value, the badge
   // moves, the thumb glides.
@@ -129,7 +127,9 @@ int main(int argc, char** argv) {
       "frame while dragging the darkness slider: %.3f ms; idle page redrawn: %.3f ms; "
       "ratio %.2f\n",
       drag_frame * 1e3, idle_frame * 1e3, drag_frame / idle_frame);
-  std::printf("frame during the palette fade: %.3f ms; steady view redrawn: %.3f ms; ratio %.2f\n",
-              fade_frame * 1e3, idle_frame * 1e3, fade_frame / idle_frame);
+  std::printf(
+      "frame during the palette fade: %.3f ms; steady window redrawn: %.3f ms; "
+      "ratio %.2f\n",
+      fade_frame * 1e3, steady_frame * 1e3, fade_frame / steady_frame);
   return 0;
 }

@@ -22,7 +22,7 @@ namespace {
 using ui::globals::SettingsBridge;
 using widget_gallery::Page;
 
-class SettingsPages : public ::testing::Test {
+class AppearanceAudioPages : public ::testing::Test {
  protected:
   void SetUp() override {
     widget_gallery::app();
@@ -99,7 +99,7 @@ class SettingsPages : public ::testing::Test {
   std::vector<bool> picked_at_change_;
 };
 
-TEST_F(SettingsPages, SchemeStripLaysOutFourCardsAndPicksOne) {
+TEST_F(AppearanceAudioPages, SchemeStripLaysOutFourCardsAndPicksOne) {
   open(3);
   QQuickItem* strip = find("schemeStripFill")->parentItem();
   QQuickItem* follow = find("row_palette_follow_system");
@@ -129,7 +129,7 @@ TEST_F(SettingsPages, SchemeStripLaysOutFourCardsAndPicksOne) {
   EXPECT_EQ(picked_at_change_, (std::vector<bool>{true, true}));
 }
 
-TEST_F(SettingsPages, FollowingADarkDesktopMarksMochaAndDimsTheCards) {
+TEST_F(AppearanceAudioPages, FollowingADarkDesktopMarksMochaAndDimsTheCards) {
   settings().set_palette(QStringLiteral("Frappe"));
   settings().set_palette_follow_system(true);
   globals().system_theme().apply({.color_scheme = 1});
@@ -153,7 +153,7 @@ TEST_F(SettingsPages, FollowingADarkDesktopMarksMochaAndDimsTheCards) {
   EXPECT_EQ(clicks(), bumps + 1);
 }
 
-TEST_F(SettingsPages, AStoredFrappeWithItsAccentSelectsFrappe) {
+TEST_F(AppearanceAudioPages, AStoredFrappeWithItsAccentSelectsFrappe) {
   settings().set_palette(QStringLiteral("Frappé"));
   open(3);
   EXPECT_TRUE(marked("Frappe"));
@@ -163,7 +163,7 @@ TEST_F(SettingsPages, AStoredFrappeWithItsAccentSelectsFrappe) {
   shot("settings-appearance-latte.png");
 }
 
-TEST_F(SettingsPages, TheImageRowSwapsChevronAndPillAndFreesTheDarkness) {
+TEST_F(AppearanceAudioPages, TheImageRowSwapsChevronAndPillAndFreesTheDarkness) {
   open(3);
   QQuickItem* image = find("row_background_image");
   QQuickItem* darkness = find("row_background_darkness");
@@ -205,7 +205,7 @@ TEST_F(SettingsPages, TheImageRowSwapsChevronAndPillAndFreesTheDarkness) {
   EXPECT_EQ(changes_, 1);
 }
 
-TEST_F(SettingsPages, WithoutTheSceneTheCameraRowIsBlockedAndParallaxIsNot) {
+TEST_F(AppearanceAudioPages, WithoutTheSceneTheCameraRowIsBlockedAndParallaxIsNot) {
   globals().background_bridge().set_sky_only(true);
   open(3);
   EXPECT_EQ(find("row_background_camera_move")->opacity(), 0.6);
@@ -218,10 +218,11 @@ TEST_F(SettingsPages, WithoutTheSceneTheCameraRowIsBlockedAndParallaxIsNot) {
   EXPECT_FALSE(settings().background_parallax());
   EXPECT_EQ(changes_, 1);
   EXPECT_EQ(picked_at_change_, std::vector<bool>{false});  // not a palette change
+  QTest::qWait(400);                                       // the switch's own animation
   shot("settings-appearance-sky-only.png");
 }
 
-TEST_F(SettingsPages, AudioShowsBothVolumes) {
+TEST_F(AppearanceAudioPages, AudioShowsBothVolumes) {
   open(4);
   const auto description = [&](const char* row) {
     QQuickItem* body = in(row, "rowBody");
@@ -233,6 +234,14 @@ TEST_F(SettingsPages, AudioShowsBothVolumes) {
                           "row_pause_on_launch", "row_music_folder", "row_main_volumn"})
     EXPECT_FALSE(in(row, "iconSlot")->isVisible()) << row;
   shot("settings-audio.png");
+
+  // The view closing during a drag still ends it once: the value is saved.
+  QQuickItem* slider = in("row_main_volumn_background", "percentSlider");
+  QTest::mousePress(&page_->view(), Qt::LeftButton, {}, slider->mapToScene({60, 10}).toPoint());
+  EXPECT_EQ(settings().main_volumn_background(), 20);
+  EXPECT_EQ(changes_, 0);
+  page_.reset();
+  EXPECT_EQ(changes_, 1);
 }
 
 }  // namespace

@@ -21,6 +21,6 @@ Item {
         value: Number(root.source.value)
         onMoved: value => root.rows.write_value(root.source.row_index, value)
         // The rows may already be gone when a view closes during a drag.
-        onChanged: if (root.rows) root.rows.commit(root.source.row_index)
+        onChanged: if (root.rows && root.source) root.rows.commit(root.source.row_index)
     }
 }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <sdbus-c++/sdbus-c++.h>
@@ -176,6 +177,50 @@ TEST_F(DesktopPortalTest, MainWindowFollowsTheDesktop) {
   portal.set_scheme(0);  // no preference: the setting's palette
   ASSERT_TRUE(wait_for([&] { return crust() == crust_of("Frappe"); }));
   EXPECT_EQ(reports, (std::vector<bool>{false, true}));  // Mocha and Frappe are both dark
+}
+
+namespace {
+
+QQuickItem* find_item(QQuickItem* item, const QString& name) {
+  for (QQuickItem* child : item->childItems()) {
+    if (child->objectName() == name) return child;
+    if (QQuickItem* found = find_item(child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// The settings view's scheme cards mark the scheme the desktop decides while
+// following it, dimmed, and the stored one once following is off.
+TEST_F(DesktopPortalTest, SchemeCardsFollowTheDesktop) {
+  FakePortal portal(1, std::nullopt);
+  UiGlobals globals;
+  auto& settings = globals.settings_bridge();
+  settings.set_palette(QStringLiteral("Frappe"));
+  settings.set_palette_follow_system(true);
+  QQmlApplicationEngine engine;
+  auto main = ui::MainWindow::create(engine);
+  ASSERT_TRUE(main) << main.error();
+  QQuickWindow* window = (*main)->window();
+  window->resize(1000, 700);
+  window->show();
+  globals.navigation_state().navigate(QStringLiteral("settings"));
+  QQuickItem* root = window->contentItem();
+  ASSERT_TRUE(wait_for([&] { return find_item(root, QStringLiteral("schemeCard_Mocha")); }));
+  const auto card = [&](const char* id) {
+    return find_item(root, QStringLiteral("schemeCard_") + QLatin1String(id));
+  };
+  const auto marked = [&](const char* id) { return card(id)->property("selected").toBool(); };
+  EXPECT_TRUE(marked("Mocha"));
+  EXPECT_TRUE(card("Frappe")->property("disabled").toBool());
+
+  portal.set_scheme(2);
+  ASSERT_TRUE(wait_for([&] { return marked("Latte"); }));
+  settings.set_palette_follow_system(false);
+  EXPECT_TRUE(marked("Frappe"));
+  EXPECT_FALSE(marked("Latte"));
+  EXPECT_FALSE(card("Frappe")->property("disabled").toBool());
 }
 
 namespace {
