@@ -10,6 +10,8 @@ Item {
     property string title: ""
     property string description: ""
     property string icon: ""
+    // Only the icon's outline is drawn (the fill of its second path stays clear).
+    property bool icon_outline_only: false
     property url image
     property var entries: []
     property bool busy: false
@@ -27,6 +29,8 @@ Item {
     signal activated()
     signal marker_clicked()
     signal title_action()
+    // A click on the one-line description (the interaction already bumped).
+    signal description_clicked()
 
     readonly property bool has_slot: icon.length > 0 || image.toString().length > 0
 
@@ -54,6 +58,7 @@ Item {
             objectName: "iconSlot"
             visible: root.has_slot
             icon: root.icon
+            outline_only: root.icon_outline_only
             image: root.image
         }
         ColumnLayout {
@@ -93,6 +98,7 @@ Item {
                 visible: root.one_line && root.description.length > 0
                 Layout.fillWidth: true
                 text: root.description
+                onClicked: root.description_clicked()
             }
         }
     }

@@ -9,6 +9,8 @@ Item {
     property string text: ""
     // The token this description took the tooltip with; 0 when it never did.
     property int token: 0
+    // A click on the line, after the interaction bump.
+    signal clicked()
     readonly property bool owns_tooltip: token !== 0 && token === PopupAnchor.owner_token
 
     implicitWidth: label.implicitWidth
@@ -58,7 +60,10 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         onContainsMouseChanged: root.evaluate()
-        onClicked: InteractionCounter.bump()
+        onClicked: {
+            InteractionCounter.bump()
+            root.clicked()
+        }
     }
     Timer {
         interval: 8

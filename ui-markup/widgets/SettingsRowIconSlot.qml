@@ -7,6 +7,7 @@ Item {
     id: root
 
     property string icon: ""
+    property bool outline_only: false
     property url image
 
     width: 40
@@ -28,6 +29,7 @@ Item {
         active: root.image.toString().length === 0 && root.icon.length > 0
         sourceComponent: SettingsRowSlotIcon {
             name: root.icon
+            outline_only: root.outline_only
         }
     }
 }
