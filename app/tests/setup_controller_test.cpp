@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include "storage/locations.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
 #include "testing/log_capture.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
@@ -67,6 +69,14 @@ class SetupController : public ::testing::Test {
     };
     services.restart = [this] { ++restarts_; };
     services.adjust_move = [this](usecases::storage::MoveHooks& hooks) {
+      if (hold_copy_) {
+        hooks.same_file_system = [](const fs::path&, const fs::path&) { return false; };
+        hooks.copy = [this, real = hooks.copy](const fs::path& a, const fs::path& b) {
+          gate_.hold();
+          return real(a, b);
+        };
+        return;
+      }
       if (!fail_copy_) return;
       hooks.same_file_system = [](const fs::path&, const fs::path&) { return false; };
       hooks.copy = [](const fs::path&, const fs::path&) -> std::expected<void, std::string> {
@@ -105,6 +115,8 @@ class SetupController : public ::testing::Test {
   int restarts_ = 0;
   int refreshes_ = 0;
   bool fail_copy_ = false;
+  bool hold_copy_ = false;
+  pelmo_testing::Gate gate_;
 };
 
 TEST_F(SetupController, EveryCallbackHasAHandler) {
@@ -180,6 +192,27 @@ TEST_F(SetupController, FinishMovesAChangedRootThenRestarts) {
   EXPECT_EQ(locations.instances, target);
 }
 
+TEST_F(SetupController, TheUiThreadRunsOnWhileTheDataMoves) {
+  hold_copy_ = true;
+  const fs::path target = home_.root() / "games" / "mc";
+  SettingsBridge::get().set_minecraft_dir(QString::fromStdString(target.string()));
+  SetupWizardBridge::get().apply_storage_locations();
+  ASSERT_TRUE(gate_.wait_arrivals(1));
+  // The copy waits on a worker; events and timers still run here.
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  timer.start(5);
+  QTest::qWait(100);
+  EXPECT_GT(ticks, 3);
+  EXPECT_TRUE(SetupWizardBridge::get().applying());
+  SetupWizardBridge::get().apply_storage_locations();  // a second Finish is ignored
+  gate_.release();
+  ASSERT_TRUE(wait_applied());
+  EXPECT_EQ(restarts_, 1);
+  EXPECT_TRUE(fs::exists(target / "versions" / "v" / "v.json"));
+}
+
 TEST_F(SetupController, AFailedMoveShowsANoticeLogsAndStaysPut) {
   pelmo_testing::LogCapture logs;
   fail_copy_ = true;
@@ -214,6 +247,20 @@ TEST_F(SetupController, CreatesTheLatestReleaseLabelledWithItsVersion) {
   const auto& created = (*listed)[0].id == "alpha" ? (*listed)[1] : (*listed)[0];
   EXPECT_EQ(created.config.name, wizard.latest_release_label().toStdString());
   EXPECT_EQ(created.config.runtime.minecraft, "1.21.4");
+}
+
+TEST_F(SetupController, ASnapshotIsCreatedAlongsideTheRelease) {
+  auto& wizard = SetupWizardBridge::get();
+  wizard.create_release_instance();
+  wizard.create_snapshot_instance();
+  EXPECT_TRUE(wizard.creating_release() && wizard.creating_snapshot());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !wizard.creating_release() && !wizard.creating_snapshot(); }, 10000));
+  EXPECT_EQ(wizard.release_version(), "1.21.4");
+  EXPECT_EQ(wizard.snapshot_version(), "25w02a");
+  EXPECT_EQ(refreshes_, 2);
+  wizard.set_snapshot_version(QString());
+  wizard.set_snapshot_created(false);
 }
 
 TEST_F(SetupController, AFailedCreationStaysFailed) {

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -53,20 +52,8 @@ using ui::globals::NavigationState;
 using ui::globals::SettingsBridge;
 using ui::globals::SetupWizardBridge;
 
-bool wait_for(const std::function<bool()>& done, int ms = 10000) {
-  QDeadlineTimer deadline(ms);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
-
-QQuickItem* find(QQuickItem* item, const QString& name) {
-  if (item->objectName() == name) return item;
-  for (auto* child : item->childItems())
-    if (auto* found = find(child, name)) return found;
-  return nullptr;
+bool wait_for(const std::function<bool()>& done) {
+  return QTest::qWaitFor(done, 10000);
 }
 
 class SetupEndToEnd : public ::testing::Test {
@@ -122,7 +109,8 @@ class SetupEndToEnd : public ::testing::Test {
     return w;
   }
   QQuickItem* item(const char* name) {
-    QQuickItem* found = find(window_->contentItem(), QString::fromLatin1(name));
+    QQuickItem* found =
+        widget_gallery::Page::find_in(window_->contentItem(), QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
   }

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "testing/fake_service.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
@@ -257,17 +258,26 @@ TEST_F(SetupViewMarkup, AccountFormThenTheConfirmation) {
   go_to("add-account");
   EXPECT_NE(find("accountForm"), nullptr);
   shots("account-form");
+  // A name from a Yggdrasil server is shown as it is: no markup, no picture fetched.
+  pelmo_testing::FakeService images;
   auto& game = GameViewBridge::get();
-  game.set_account_kind(QStringLiteral("Offline"));
-  game.set_player_name(QStringLiteral("<b>x</b><img src=\"http://127.0.0.1:9/a.png\">"));
+  game.set_account_kind(QStringLiteral("Yggdrasil"));
+  const QString name = QStringLiteral("<b>x</b><img src=\"%1/a.png\">")
+                           .arg(QString::fromStdString(images.base_url()));
+  game.set_player_name(name);
   game.set_has_account(true);
   page_->settle();
+  QTest::qWait(200);
+  EXPECT_EQ(find("profileName")->property("text").toString(), name);
+  EXPECT_TRUE(images.requests().empty());
   EXPECT_EQ(page_->find("accountForm")->property("active").toBool(), false);
   QQuickItem* card = find("profileCard");
   EXPECT_EQ(card->width(), 320);
-  EXPECT_EQ(find("profileService")->property("text").toString(),
-            "No auth service (Offline account)");
+  EXPECT_EQ(find("profileService")->property("text").toString(), "Yggdrasil (External login)");
+  EXPECT_EQ(find("profileService")->property("color").value<QColor>(),
+            ui::globals::Theme::get().yellow());
   EXPECT_EQ(find("profileName")->property("textFormat").toInt(), Qt::PlainText);
+  game.set_account_kind(QStringLiteral("Offline"));
   game.set_player_name(QStringLiteral("Steve"));
   shots("account-confirmation");
   game.set_has_account(false);
