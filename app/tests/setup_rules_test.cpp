@@ -6,7 +6,10 @@
 
 #include <QSignalSpy>
 
+#include <cmath>
+
 #include "ui/views/setup/markup/setup_rules.hpp"
+#include "ui/widgets/smooth_scroller.hpp"
 
 namespace {
 
@@ -204,6 +207,60 @@ TEST(SetupRules, InstanceButtonStates) {
     EXPECT_EQ(button.busy, c.busy) << c.label;
     EXPECT_EQ(button.failed, c.failed) << c.label;
     EXPECT_EQ(button.translated, QString(c.version) != c.label) << c.label;
+  }
+}
+
+// The wizard's card at a view 688 high: a viewport of 512 over a track of 496.
+TEST(SetupScroll, ThumbTable) {
+  struct Case {
+    double content;
+    double offset;
+    double thumb_length;
+    double thumb_top;
+  };
+  const Case cases[] = {
+      {512, 0, 496, 0},       // nothing to scroll: the whole track
+      {1024, 0, 248, 0},      // half in view
+      {1024, 256, 248, 124},  // half-way down
+      {1024, 512, 248, 248},  // at the end
+      {20000, 0, 32, 0},      // never shorter than 32
+      {20000, 20000 - 512, 32, 496 - 32},
+  };
+  for (const auto& c : cases) {
+    ui::widgets::SmoothScroller scroller;
+    scroller.set_manual(true);
+    scroller.set_clock([] { return 0.0; });
+    scroller.set_view_height(688 - 176);
+    scroller.set_track_length(688 - 192);
+    scroller.set_content_height(c.content);
+    scroller.jump_to(c.offset);
+    EXPECT_DOUBLE_EQ(scroller.thumb_length(), c.thumb_length) << c.content;
+    EXPECT_DOUBLE_EQ(scroller.thumb_top(), c.thumb_top) << c.content << " " << c.offset;
+  }
+}
+
+TEST(SetupScroll, GlideTable) {
+  // Each step closes 1 - 0.84^(60 dt) of the distance, dt within 4 and 50 ms.
+  struct Case {
+    double elapsed_ms;
+    double position;
+  };
+  const Case cases[] = {
+      {1000.0 / 60, 100 * (1 - 0.84)},
+      {1, 100 * (1 - std::pow(0.84, 0.24))},
+      {500, 100 * (1 - std::pow(0.84, 3))},
+  };
+  for (const auto& c : cases) {
+    double now = 1000;
+    ui::widgets::SmoothScroller scroller;
+    scroller.set_manual(true);
+    scroller.set_clock([&] { return now; });
+    scroller.set_view_height(512);
+    scroller.set_content_height(2000);
+    scroller.set_target(100);
+    now += c.elapsed_ms;
+    scroller.step();
+    EXPECT_NEAR(scroller.position(), c.position, 1e-9) << c.elapsed_ms;
   }
 }
 
