@@ -243,7 +243,7 @@ Window {
                             objectName: "setupSlot"
                             anchors.fill: parent
                             active: root.slot_holds("setup")
-                            sourceComponent: StandInView { view_id: "setup" }
+                            sourceComponent: SetupView {}
                         }
                         Loader {
                             objectName: "unknownSlot"

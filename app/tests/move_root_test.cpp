@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "testing/fixtures.hpp"
 
 namespace {
@@ -91,6 +93,20 @@ TEST_F(MoveRoot, ALauncherRootKeepsItsLogsLocationsAndOtherRoots) {
   }
   EXPECT_EQ(pelmo_testing::read_file(to_ / "config.toml"), "auto_update = true\n");
   EXPECT_FALSE(fs::exists(from_ / "config.toml"));
+}
+
+TEST_F(MoveRoot, ALauncherRootKeepsTheEntryAnotherRootMovesInto) {
+  // The instances root is to move into "games/packs" of the old launcher root:
+  // the launcher's move leaves "games" where it is, once.
+  pelmo_testing::write_file(from_ / "games" / "old.txt", "o");
+  const auto request =
+      move_request(RootKind::Launcher, from_, from_ / "minecraft", from_ / "games" / "mc", to_,
+                   {from_ / "games" / "packs", from_ / "games"});
+  EXPECT_EQ(std::count(request.keep.begin(), request.keep.end(), "games"), 1);
+  ASSERT_TRUE(move_root(request, hooks(false)).has_value());
+  EXPECT_TRUE(fs::exists(from_ / "games" / "old.txt"));
+  EXPECT_FALSE(fs::exists(to_ / "games"));
+  EXPECT_TRUE(fs::exists(to_ / "alpha" / "instance.toml"));
 }
 
 TEST_F(MoveRoot, AFailureBeforeTheSwitchLeavesTheSourceAndNoCopy) {

@@ -2160,6 +2160,40 @@
     </message>
 </context>
 <context>
+    <name>SetupImportStep</name>
+    <message>
+        <source>Import instances</source>
+        <translation>Instanzen importieren</translation>
+    </message>
+    <message>
+        <source>Import previously played instances from other launchers to get started quickly</source>
+        <translation>Importiere zuvor gespielte Instanzen aus anderen Launchern, um schnell loszulegen</translation>
+    </message>
+    <message>
+        <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
+        <translation>Wenn du neu bei Minecraft bist, kannst du auch direkt eine leere Instanz mit der neuesten Version erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>SetupView</name>
+    <message>
+        <source>Create instance with latest release</source>
+        <translation>Instanz mit neuestem Release erstellen</translation>
+    </message>
+    <message>
+        <source>Create instance with latest snapshot</source>
+        <translation>Instanz mit neuestem Snapshot erstellen</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>Wird erstellt...</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>Ein Fehler ist aufgetreten</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>

@@ -2164,6 +2164,40 @@
     </message>
 </context>
 <context>
+    <name>SetupImportStep</name>
+    <message>
+        <source>Import instances</source>
+        <translation>Import instances</translation>
+    </message>
+    <message>
+        <source>Import previously played instances from other launchers to get started quickly</source>
+        <translation>Import previously played instances from other launchers to get started quickly</translation>
+    </message>
+    <message>
+        <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
+        <translation>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</translation>
+    </message>
+</context>
+<context>
+    <name>SetupView</name>
+    <message>
+        <source>Create instance with latest release</source>
+        <translation>Create instance with latest release</translation>
+    </message>
+    <message>
+        <source>Create instance with latest snapshot</source>
+        <translation>Create instance with latest snapshot</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>Creating...</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>An error occurred</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>

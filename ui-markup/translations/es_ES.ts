@@ -2160,6 +2160,40 @@
     </message>
 </context>
 <context>
+    <name>SetupImportStep</name>
+    <message>
+        <source>Import instances</source>
+        <translation>Importar instancias</translation>
+    </message>
+    <message>
+        <source>Import previously played instances from other launchers to get started quickly</source>
+        <translation>Importa instancias que ya hayas usado en otros launchers para empezar rápido</translation>
+    </message>
+    <message>
+        <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
+        <translation>Si eres nuevo en Minecraft, también puedes crear directamente una instancia vacía con la última versión</translation>
+    </message>
+</context>
+<context>
+    <name>SetupView</name>
+    <message>
+        <source>Create instance with latest release</source>
+        <translation>Crear instancia con la última versión estable</translation>
+    </message>
+    <message>
+        <source>Create instance with latest snapshot</source>
+        <translation>Crear instancia con la última snapshot</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>Creando...</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>Se ha producido un error</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>

@@ -2160,6 +2160,40 @@
     </message>
 </context>
 <context>
+    <name>SetupImportStep</name>
+    <message>
+        <source>Import instances</source>
+        <translation>Importer des instances</translation>
+    </message>
+    <message>
+        <source>Import previously played instances from other launchers to get started quickly</source>
+        <translation>Importez les instances jouées précédemment depuis d&apos;autres lanceurs pour démarrer rapidement</translation>
+    </message>
+    <message>
+        <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
+        <translation>Si vous découvrez Minecraft, vous pouvez aussi créer tout de suite une instance vierge avec la dernière version</translation>
+    </message>
+</context>
+<context>
+    <name>SetupView</name>
+    <message>
+        <source>Create instance with latest release</source>
+        <translation>Créer une instance avec la dernière version stable</translation>
+    </message>
+    <message>
+        <source>Create instance with latest snapshot</source>
+        <translation>Créer une instance avec le dernier snapshot</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>Création...</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>Une erreur est survenue</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>

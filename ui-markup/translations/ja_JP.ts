@@ -2160,6 +2160,40 @@
     </message>
 </context>
 <context>
+    <name>SetupImportStep</name>
+    <message>
+        <source>Import instances</source>
+        <translation>インスタンスのインポート</translation>
+    </message>
+    <message>
+        <source>Import previously played instances from other launchers to get started quickly</source>
+        <translation>他のランチャーで使っていたインスタンスをインポートして、すぐに遊び始められます</translation>
+    </message>
+    <message>
+        <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
+        <translation>Minecraftが初めての方は、最新バージョンの空のインスタンスをすぐに作成することもできます</translation>
+    </message>
+</context>
+<context>
+    <name>SetupView</name>
+    <message>
+        <source>Create instance with latest release</source>
+        <translation>最新リリースでインスタンスを作成</translation>
+    </message>
+    <message>
+        <source>Create instance with latest snapshot</source>
+        <translation>最新スナップショットでインスタンスを作成</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>作成中...</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>エラーが発生しました</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>

@@ -2160,6 +2160,40 @@
     </message>
 </context>
 <context>
+    <name>SetupImportStep</name>
+    <message>
+        <source>Import instances</source>
+        <translation>인스턴스 가져오기</translation>
+    </message>
+    <message>
+        <source>Import previously played instances from other launchers to get started quickly</source>
+        <translation>다른 런처에서 사용하던 인스턴스를 가져와 빠르게 시작하세요</translation>
+    </message>
+    <message>
+        <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
+        <translation>Minecraft가 처음이라면, 최신 버전의 빈 인스턴스를 바로 만들 수도 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SetupView</name>
+    <message>
+        <source>Create instance with latest release</source>
+        <translation>최신 정식 버전으로 인스턴스 생성</translation>
+    </message>
+    <message>
+        <source>Create instance with latest snapshot</source>
+        <translation>최신 스냅샷으로 인스턴스 생성</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>생성하는 중...</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>오류가 발생했습니다</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>

@@ -2160,6 +2160,40 @@
     </message>
 </context>
 <context>
+    <name>SetupImportStep</name>
+    <message>
+        <source>Import instances</source>
+        <translation>Import instancji</translation>
+    </message>
+    <message>
+        <source>Import previously played instances from other launchers to get started quickly</source>
+        <translation>Zaimportuj wcześniej grane instancje z innych launcherów, aby szybko rozpocząć</translation>
+    </message>
+    <message>
+        <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
+        <translation>Jeśli dopiero zaczynasz przygodę z Minecraft, możesz też od razu utworzyć pustą instancję z najnowszą wersją</translation>
+    </message>
+</context>
+<context>
+    <name>SetupView</name>
+    <message>
+        <source>Create instance with latest release</source>
+        <translation>Utwórz instancję z najnowszym wydaniem</translation>
+    </message>
+    <message>
+        <source>Create instance with latest snapshot</source>
+        <translation>Utwórz instancję z najnowszym snapshotem</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>Tworzenie...</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>Wystąpił błąd</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>

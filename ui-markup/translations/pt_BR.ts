@@ -2160,6 +2160,40 @@
     </message>
 </context>
 <context>
+    <name>SetupImportStep</name>
+    <message>
+        <source>Import instances</source>
+        <translation>Importar instâncias</translation>
+    </message>
+    <message>
+        <source>Import previously played instances from other launchers to get started quickly</source>
+        <translation>Importe instâncias já jogadas de outros launchers para começar rapidamente</translation>
+    </message>
+    <message>
+        <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
+        <translation>Se você é novo no Minecraft, também pode criar uma instância em branco com a versão mais recente imediatamente</translation>
+    </message>
+</context>
+<context>
+    <name>SetupView</name>
+    <message>
+        <source>Create instance with latest release</source>
+        <translation>Criar instância com a release mais recente</translation>
+    </message>
+    <message>
+        <source>Create instance with latest snapshot</source>
+        <translation>Criar instância com o snapshot mais recente</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>Criando...</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>Ocorreu um erro</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>

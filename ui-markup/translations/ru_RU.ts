@@ -2160,6 +2160,40 @@
     </message>
 </context>
 <context>
+    <name>SetupImportStep</name>
+    <message>
+        <source>Import instances</source>
+        <translation>Импорт сборок</translation>
+    </message>
+    <message>
+        <source>Import previously played instances from other launchers to get started quickly</source>
+        <translation>Импортируйте сборки из других лаунчеров, чтобы быстро начать игру</translation>
+    </message>
+    <message>
+        <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
+        <translation>Если вы новичок в Minecraft, можете сразу создать пустую сборку последней версии</translation>
+    </message>
+</context>
+<context>
+    <name>SetupView</name>
+    <message>
+        <source>Create instance with latest release</source>
+        <translation>Создать сборку с последним релизом</translation>
+    </message>
+    <message>
+        <source>Create instance with latest snapshot</source>
+        <translation>Создать сборку с последним снапшотом</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>Создание...</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>Произошла ошибка</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>

@@ -2160,6 +2160,40 @@
     </message>
 </context>
 <context>
+    <name>SetupImportStep</name>
+    <message>
+        <source>Import instances</source>
+        <translation>Örnekleri içe aktar</translation>
+    </message>
+    <message>
+        <source>Import previously played instances from other launchers to get started quickly</source>
+        <translation>Daha önce oynanan örnekleri diğer başlatıcılardan içe aktararak hızlıca başlayın</translation>
+    </message>
+    <message>
+        <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
+        <translation>Minecraft&apos;ta yeniyseniz, en son sürümle hemen boş bir örnek de oluşturabilirsiniz</translation>
+    </message>
+</context>
+<context>
+    <name>SetupView</name>
+    <message>
+        <source>Create instance with latest release</source>
+        <translation>En son kararlı sürümle örnek oluştur</translation>
+    </message>
+    <message>
+        <source>Create instance with latest snapshot</source>
+        <translation>En son anlık görüntüyle örnek oluştur</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>Oluşturuluyor...</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>Bir hata oluştu</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>

@@ -2160,6 +2160,40 @@
     </message>
 </context>
 <context>
+    <name>SetupImportStep</name>
+    <message>
+        <source>Import instances</source>
+        <translation>导入实例</translation>
+    </message>
+    <message>
+        <source>Import previously played instances from other launchers to get started quickly</source>
+        <translation>你可以从其他启动器导入先前游玩的实例以便快速开始游戏</translation>
+    </message>
+    <message>
+        <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
+        <translation>如果你第一次接触 Minecraft，你也可以选择以最新 Minecraft 版本立刻创建空白实例</translation>
+    </message>
+</context>
+<context>
+    <name>SetupView</name>
+    <message>
+        <source>Create instance with latest release</source>
+        <translation>以最新正式版创建实例</translation>
+    </message>
+    <message>
+        <source>Create instance with latest snapshot</source>
+        <translation>以最新快照版创建实例</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>正在创建...</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>出现错误</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>

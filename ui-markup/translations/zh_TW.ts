@@ -2160,6 +2160,40 @@
     </message>
 </context>
 <context>
+    <name>SetupImportStep</name>
+    <message>
+        <source>Import instances</source>
+        <translation>匯入實例</translation>
+    </message>
+    <message>
+        <source>Import previously played instances from other launchers to get started quickly</source>
+        <translation>你可以從其他啟動器匯入先前遊玩的實例，以便快速開始遊戲</translation>
+    </message>
+    <message>
+        <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
+        <translation>如果你是第一次接觸 Minecraft，你也可以選擇以最新 Minecraft 版本立刻建立空白實例</translation>
+    </message>
+</context>
+<context>
+    <name>SetupView</name>
+    <message>
+        <source>Create instance with latest release</source>
+        <translation>以最新正式版建立實例</translation>
+    </message>
+    <message>
+        <source>Create instance with latest snapshot</source>
+        <translation>以最新快照版建立實例</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>正在建立...</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>發生錯誤</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>

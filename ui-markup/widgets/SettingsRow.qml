@@ -10,6 +10,8 @@ Item {
     property string title: ""
     property string description: ""
     property string icon: ""
+    // Only the icon's outline is drawn (the fill of its second path stays clear).
+    property bool icon_outline_only: false
     property url image
     property real image_radius: 6
     property var entries: []
@@ -57,6 +59,7 @@ Item {
             objectName: "iconSlot"
             visible: root.has_slot
             icon: root.icon
+            outline_only: root.icon_outline_only
             image: root.image
             image_radius: root.image_radius
         }

@@ -7,6 +7,7 @@ Item {
     id: root
 
     property string icon: ""
+    property bool outline_only: false
     property url image
     property real image_radius: 6
 
@@ -30,6 +31,7 @@ Item {
         active: root.image.toString().length === 0 && root.icon.length > 0
         sourceComponent: SettingsRowSlotIcon {
             name: root.icon
+            outline_only: root.outline_only
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/views/launch/launch_controller.hpp"
 #include "ui/views/settings/settings_controller.hpp"
+#include "ui/views/setup/setup_controller.hpp"
 
 // Each controller registers its handlers and creates its UI-thread state in
 // its own wiring function. The order matters: later controllers call into
@@ -62,9 +63,6 @@ void wiring(const Wiring& wiring) {
   wire_launch(wiring.window.data(), wiring.config, LaunchServices::real(*wiring.app));
 }
 }  // namespace views::launch
-namespace views::setup {
-void wiring(const Wiring&) {}
-}  // namespace views::setup
 namespace overlays::command_palette {
 void wiring(const Wiring& wiring);  // ui/overlays/command_palette/command_palette.cpp
 }  // namespace overlays::command_palette

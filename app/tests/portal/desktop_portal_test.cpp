@@ -9,6 +9,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <sdbus-c++/sdbus-c++.h>
 
@@ -307,4 +308,60 @@ TEST_F(DesktopPortalTest, OnlyLatteIsALightBackground) {
     EXPECT_EQ(globals.background_bridge().base_color().rgba(), light ? 0xFFFFFFFFu : 0xFF000000u)
         << name;
   }
+}
+
+namespace {
+
+QQuickItem* find_item(QQuickItem* item, const QString& name) {
+  if (item->objectName() == name) return item;
+  for (auto* child : item->childItems())
+    if (auto* found = find_item(child, name)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+// The setup wizard's colour-scheme step while it follows a light desktop: the
+// Latte card is marked, all four are dimmed and a click changes nothing.
+TEST_F(DesktopPortalTest, TheWizardsSchemeCardsFollowALightDesktop) {
+  FakePortal portal(2, std::nullopt);
+  UiGlobals globals;
+  auto& settings = globals.settings_bridge();
+  settings.set_palette(QStringLiteral("Mocha"));
+  settings.set_palette_follow_system(true);
+  int changes = 0;
+  settings.on_settings_changed([&] { ++changes; });
+  globals.navigation_state().set_current_view(QStringLiteral("setup"));
+  QQmlApplicationEngine engine;
+  auto main = ui::MainWindow::create(engine);
+  ASSERT_TRUE(main) << main.error();
+  QQuickWindow* window = (*main)->window();
+  window->resize(1100, 700);
+  window->show();
+  QQuickItem* view = nullptr;
+  ASSERT_TRUE(wait_for([&] {
+    view = find_item(window->contentItem(), QStringLiteral("setupView"));
+    return view != nullptr;
+  }));
+  QObject* steps = view->property("state_machine").value<QObject*>();
+  QMetaObject::invokeMethod(steps, "go_to_step", Q_ARG(int, 2), Q_ARG(bool, true));
+  QQuickItem* latte = nullptr;
+  ASSERT_TRUE(wait_for([&] {
+    latte = find_item(window->contentItem(), QStringLiteral("scheme_Latte"));
+    return latte != nullptr && view->property("step_phase").toString() == "shown";
+  }));
+  EXPECT_EQ(globals.theme().palette_name(), "Latte");
+  EXPECT_TRUE(latte->property("selected").toBool());
+  for (const char* name : {"scheme_Latte", "scheme_Frappe", "scheme_Macchiato", "scheme_Mocha"}) {
+    QQuickItem* card = find_item(window->contentItem(), QString::fromLatin1(name));
+    ASSERT_NE(card, nullptr) << name;
+    EXPECT_TRUE(card->property("disabled").toBool()) << name;
+    EXPECT_DOUBLE_EQ(find_item(card, QStringLiteral("previewLayer"))->opacity(), 0.6) << name;
+  }
+  QQuickItem* frappe = find_item(window->contentItem(), QStringLiteral("scheme_Frappe"));
+  QTest::mouseClick(window, Qt::LeftButton, {}, frappe->mapToScene(QPointF(45, 30)).toPoint());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(settings.palette(), "Mocha");
+  EXPECT_EQ(changes, 0);
+  settings.on_settings_changed(nullptr);
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "ui/text/catalogue.hpp"
+#include "ui/views/setup/markup/setup_rules.hpp"
 
 namespace ui::globals {
 
@@ -18,12 +19,7 @@ void SetupWizardBridge::retranslate() {
 }
 
 QStringList SetupWizardBridge::steps() const {
-  QStringList out{QStringLiteral("language")};
-  if (!storage_configured()) out << QStringLiteral("storage");
-  out << QStringLiteral("palette") << QStringLiteral("add-account")
-      << QStringLiteral("java-settings") << QStringLiteral("launch-options")
-      << QStringLiteral("import-instances");
-  return out;
+  return ui::views::setup::setup_steps(storage_configured());
 }
 
 }  // namespace ui::globals

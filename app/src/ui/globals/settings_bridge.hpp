@@ -84,6 +84,14 @@ class SetupWizardBridge : public Global {
   PELMO_PROPERTY(SetupWizardBridge, bool, release_created, false)
   PELMO_PROPERTY(SetupWizardBridge, bool, snapshot_created, false)
   PELMO_PROPERTY(SetupWizardBridge, bool, storage_configured, false)
+  // The game version of the instance created last of each kind (empty until
+  // one was), and whether a creation of that kind failed (final for the run).
+  PELMO_PROPERTY(SetupWizardBridge, QString, release_version, QString())
+  PELMO_PROPERTY(SetupWizardBridge, QString, snapshot_version, QString())
+  PELMO_PROPERTY(SetupWizardBridge, bool, release_failed, false)
+  PELMO_PROPERTY(SetupWizardBridge, bool, snapshot_failed, false)
+  // The chosen storage locations are being applied: the wizard holds still.
+  PELMO_PROPERTY(SetupWizardBridge, bool, applying, false)
   PELMO_CALLBACK0(void, create_release_instance)
   PELMO_CALLBACK0(void, create_snapshot_instance)
   PELMO_CALLBACK0(void, apply_storage_locations)

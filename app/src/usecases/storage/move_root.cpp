@@ -150,8 +150,17 @@ void undo(const std::vector<Moving>& moved) {
 
 }  // namespace
 
+bool same_folder(const fs::path& a, const fs::path& b) {
+  return normal(a) == normal(b);
+}
+
+bool folder_within(const fs::path& inner, const fs::path& outer) {
+  return inside(normal(inner), normal(outer));
+}
+
 MoveRequest move_request(RootKind kind, const fs::path& launcher_dir, const fs::path& minecraft_dir,
-                         const fs::path& instances_dir, const fs::path& to) {
+                         const fs::path& instances_dir, const fs::path& to,
+                         const std::vector<fs::path>& also_keep) {
   switch (kind) {
     case RootKind::Minecraft:
       return {minecraft_dir, to, {}};
@@ -162,11 +171,16 @@ MoveRequest move_request(RootKind kind, const fs::path& launcher_dir, const fs::
   }
   MoveRequest request{launcher_dir, to, {"logs", "locations.toml"}};
   const fs::path root = normal(launcher_dir);
-  for (const auto& other : {minecraft_dir, instances_dir}) {
+  std::vector<fs::path> others{minecraft_dir, instances_dir};
+  others.insert(others.end(), also_keep.begin(), also_keep.end());
+  for (const auto& other : others) {
     const fs::path path = normal(other);
     if (path != root && inside(path, root)) {
       // The top-level entry that holds the other root stays with it.
-      request.keep.push_back(fs::path(*path.lexically_relative(root).begin()).string());
+      const std::string entry = fs::path(*path.lexically_relative(root).begin()).string();
+      if (std::find(request.keep.begin(), request.keep.end(), entry) == request.keep.end()) {
+        request.keep.push_back(entry);
+      }
     }
   }
   return request;

@@ -51,11 +51,18 @@ struct MoveRequest {
 };
 
 // The request for moving root `kind` of a layout to `to`. A launcher root
-// keeps its logs, locations.toml and the other roots that lie inside it.
+// keeps its logs, locations.toml and the other roots that lie inside it, and
+// the entries holding any of `also_keep` (folders other roots move to).
 MoveRequest move_request(RootKind kind, const std::filesystem::path& launcher_dir,
                          const std::filesystem::path& minecraft_dir,
                          const std::filesystem::path& instances_dir,
-                         const std::filesystem::path& to);
+                         const std::filesystem::path& to,
+                         const std::vector<std::filesystem::path>& also_keep = {});
+
+// Whether two paths name the same folder, and whether `inner` lies inside
+// `outer` (or is it), in their canonical forms.
+bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b);
+bool folder_within(const std::filesystem::path& inner, const std::filesystem::path& outer);
 
 // What a check found: nothing to do (the same folder), or a move to run.
 enum class Plan { Same, Move };

@@ -156,20 +156,26 @@ void show_runtimes(const State& s) {
 }
 
 // Writes the settings when they differ from what was written last.
-bool write_settings(State& s, bool log_failure) {
+std::expected<void, std::string> write_now(State& s) {
   const config::Config now = s.setup.config->get();
   if (now == s.saved) {
     s.save_pending = false;
-    return true;
+    return {};
   }
   if (auto saved = s.setup.config->save(); !saved) {
-    if (log_failure) logging::error(kTarget, "failed to save config: {}", saved.error().message());
     s.save_pending = true;  // tried again after the next change, and at exit
-    return false;
+    return std::unexpected(saved.error().message());
   }
   s.saved = now;
   s.save_pending = false;
-  return true;
+  return {};
+}
+
+bool write_settings(State& s, bool log_failure) {
+  auto written = write_now(s);
+  if (!written && log_failure)
+    logging::error(kTarget, "failed to save config: {}", written.error());
+  return written.has_value();
 }
 
 void schedule_save(State& s, int delay_ms) {
@@ -522,6 +528,13 @@ bool finish_writes() {
   auto s = slot();
   if (!s || !s->save_pending) return true;
   return write_settings(*s, true);
+}
+
+std::expected<void, std::string> save_now(const SharedConfig& store) {
+  if (auto s = slot()) return write_now(*s);
+  if (!store) return {};
+  if (auto saved = store->save(); !saved) return std::unexpected(saved.error().message());
+  return {};
 }
 
 void wiring(const Wiring& wiring) {

@@ -69,6 +69,11 @@ void restart_requested();
 // write failed; it then stays pending.
 bool finish_writes();
 
+// Writes the settings now when they differ from what was last written (a
+// pending save included) and drops the pending save; without an installed
+// controller `store` is saved as it is.
+[[nodiscard]] std::expected<void, std::string> save_now(const SharedConfig& store);
+
 void wiring(const Wiring& wiring);
 
 }  // namespace ui::views::settings

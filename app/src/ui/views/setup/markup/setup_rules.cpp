@@ -1,0 +1,229 @@
+#include "setup_rules.hpp"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ui::views::setup {
+
+namespace {
+
+int saturated_int(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp(value, double(std::numeric_limits<int>::min()),
+                                     double(std::numeric_limits<int>::max())));
+}
+
+}  // namespace
+
+QStringList setup_steps(bool storage_configured) {
+  QStringList steps{QStringLiteral("language")};
+  if (!storage_configured) steps << QStringLiteral("storage");
+  steps << QStringLiteral("palette") << QStringLiteral("add-account")
+        << QStringLiteral("java-settings") << QStringLiteral("launch-options")
+        << QStringLiteral("import-instances");
+  return steps;
+}
+
+QString next_label(int index, const QStringList& steps) {
+  if (index == 0) return QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "Let's get started!"));
+  if (index >= steps.size() - 1) return QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "Finish"));
+  const QString next = index >= 0 ? steps.value(index + 1) : QString();
+  if (next == QLatin1String("palette"))
+    return QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "Next (Color scheme)"));
+  if (next == QLatin1String("add-account"))
+    return QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "Next (Add account)"));
+  if (next == QLatin1String("java-settings"))
+    return QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "Next (Java settings)"));
+  if (next == QLatin1String("launch-options"))
+    return QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "Next (Launch options)"));
+  if (next == QLatin1String("import-instances"))
+    return QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "Next (Import instances)"));
+  return QStringLiteral("Next");
+}
+
+double slide_offset(const QString& phase, const QString& direction) {
+  const bool forward = direction == QLatin1String("left");
+  if (phase == QLatin1String("enter")) return forward ? 80 : -80;
+  if (phase == QLatin1String("leave")) return forward ? -80 : 80;
+  return 0;
+}
+
+int slide_duration(const QString& phase) {
+  return phase == QLatin1String("leave") ? 80 : 250;
+}
+
+LanguageGrid language_grid(double width, int count) {
+  LanguageGrid grid;
+  grid.columns = std::max(1, saturated_int(std::floor((width + 8) / 108)));
+  grid.rows = saturated_int(std::ceil(double(std::max(count, 0)) / grid.columns));
+  grid.entry_width = (width - (grid.columns - 1) * 8.0) / grid.columns;
+  grid.height = grid.rows * 42.0 + (grid.rows - 1) * 8.0 + 16;
+  return grid;
+}
+
+double language_entry_x(int index, const LanguageGrid& grid) {
+  const int column = ((index % grid.columns) + grid.columns) % grid.columns;
+  return column * (grid.entry_width + 8);
+}
+
+double language_entry_y(int index, const LanguageGrid& grid) {
+  return std::floor(double(index) / grid.columns) * 50 + 16;
+}
+
+QString service_label(const QString& kind) {
+  if (kind == QLatin1String("Microsoft"))
+    return QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "Microsoft (Official account)"));
+  if (kind == QLatin1String("Yggdrasil"))
+    return QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "Yggdrasil (External login)"));
+  return QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "No auth service (Offline account)"));
+}
+
+QString service_colour(const QString& kind) {
+  if (kind == QLatin1String("Microsoft")) return QStringLiteral("green");
+  if (kind == QLatin1String("Yggdrasil")) return QStringLiteral("yellow");
+  return QStringLiteral("red");
+}
+
+CreateButton create_button(bool creating, bool failed, const QString& created_version,
+                           bool snapshot) {
+  CreateButton button;
+  button.busy = creating || failed;
+  button.failed = failed;
+  if (failed) {
+    button.label = QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "An error occurred"));
+  } else if (creating) {
+    button.label = QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "Creating..."));
+  } else if (!created_version.isEmpty()) {
+    button.label = created_version;
+    button.translated = false;
+  } else if (snapshot) {
+    button.label =
+        QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "Create instance with latest snapshot"));
+  } else {
+    button.label =
+        QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "Create instance with latest release"));
+  }
+  return button;
+}
+
+QVariantMap SetupRules::language_grid(double width, int count) {
+  const auto grid = setup::language_grid(width, count);
+  return {{QStringLiteral("columns"), grid.columns},
+          {QStringLiteral("rows"), grid.rows},
+          {QStringLiteral("entry_width"), grid.entry_width},
+          {QStringLiteral("height"), grid.height}};
+}
+
+double SetupRules::language_entry_x(int index, double width, int count) {
+  return setup::language_entry_x(index, setup::language_grid(width, count));
+}
+
+double SetupRules::language_entry_y(int index, double width, int count) {
+  return setup::language_entry_y(index, setup::language_grid(width, count));
+}
+
+QVariantMap SetupRules::create_button(bool creating, bool failed, const QString& created_version,
+                                      bool snapshot) {
+  const auto button = setup::create_button(creating, failed, created_version, snapshot);
+  return {{QStringLiteral("label"), button.label},
+          {QStringLiteral("translated"), button.translated},
+          {QStringLiteral("busy"), button.busy},
+          {QStringLiteral("failed"), button.failed}};
+}
+
+SetupSteps::SetupSteps(QObject* parent) : QObject(parent), steps_(setup_steps(false)) {}
+
+void SetupSteps::set_storage_configured(bool configured) {
+  if (storage_configured_ == configured && !steps_.isEmpty()) return;
+  storage_configured_ = configured;
+  steps_ = setup_steps(configured);
+  emit stepsChanged();
+  emit next_labelChanged();
+}
+
+void SetupSteps::start() {
+  set_current(steps_.value(0));
+}
+
+bool SetupSteps::go_to_step(int index, bool forward) {
+  if (index < 0 || index >= steps_.size() || index == step_index_) return false;
+  if (current_step_ == QLatin1String("add-account")) emit leaving_account_step();
+  const QString direction = forward ? QStringLiteral("left") : QStringLiteral("right");
+  if (step_direction_ != direction) {
+    step_direction_ = direction;
+    emit step_directionChanged();
+  }
+  set_index(index);
+  if (current_step_.isEmpty()) {
+    set_current(steps_.value(index));
+    return true;
+  }
+  set_closing(true);
+  set_switch_pending(true);
+  emit switch_restarted();
+  return true;
+}
+
+bool SetupSteps::go_next() {
+  if (step_index_ >= steps_.size() - 1) return false;
+  return go_to_step(step_index_ + 1, true);
+}
+
+void SetupSteps::switch_elapsed() {
+  if (!switch_pending_) return;
+  set_switch_pending(false);
+  set_closing(false);
+  const QString step = steps_.value(step_index_);
+  if (step == current_step_) return;
+  set_current(step);
+  set_phase(QStringLiteral("enter"));
+  set_enter_pending(true);
+}
+
+void SetupSteps::settle_elapsed() {
+  if (!enter_pending_) return;
+  set_enter_pending(false);
+  set_phase(QStringLiteral("shown"));
+}
+
+void SetupSteps::set_index(int index) {
+  if (step_index_ == index) return;
+  step_index_ = index;
+  emit step_indexChanged();
+  emit next_labelChanged();
+}
+
+void SetupSteps::set_current(const QString& step) {
+  if (current_step_ == step) return;
+  current_step_ = step;
+  emit current_stepChanged();
+}
+
+void SetupSteps::set_phase(const QString& phase) {
+  if (step_phase_ == phase) return;
+  step_phase_ = phase;
+  emit step_phaseChanged();
+}
+
+void SetupSteps::set_closing(bool closing) {
+  if (closing_ == closing) return;
+  closing_ = closing;
+  emit closingChanged();
+}
+
+void SetupSteps::set_switch_pending(bool pending) {
+  if (switch_pending_ == pending) return;
+  switch_pending_ = pending;
+  emit switch_pendingChanged();
+}
+
+void SetupSteps::set_enter_pending(bool pending) {
+  if (enter_pending_ == pending) return;
+  enter_pending_ = pending;
+  emit enter_pendingChanged();
+}
+
+}  // namespace ui::views::setup

@@ -1,0 +1,278 @@
+#include "ui/views/setup/setup_controller.hpp"
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <utility>
+
+#include "logging/log.hpp"
+#include "storage/locations.hpp"
+#include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/settings_bridge.hpp"
+#include "ui/services/app_config/desktop.hpp"
+#include "ui/services/app_config/restart.hpp"
+#include "ui/views/settings/settings_controller.hpp"
+
+namespace ui::views::setup {
+namespace {
+
+namespace fs = std::filesystem;
+namespace app_config = services::app_config;
+using globals::SettingsBridge;
+using globals::SetupWizardBridge;
+using usecases::setup::RootKind;
+
+constexpr const char* kContext = "SetupView";
+
+struct State {
+  QPointer<QObject> window;
+  Setup setup;
+  Services services;
+};
+
+std::shared_ptr<State>& slot() {
+  static std::shared_ptr<State> state;
+  return state;
+}
+
+QString text(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// Not named `tr`: the catalogue tool would take the call for a translation.
+QString tr_here(const char* source) {
+  return QCoreApplication::translate(kContext, source);
+}
+
+QString location_name(RootKind kind) {
+  switch (kind) {
+    case RootKind::Launcher:
+      return tr_here(QT_TRANSLATE_NOOP("SetupView", "Launcher data"));
+    case RootKind::Minecraft:
+      return tr_here(QT_TRANSLATE_NOOP("SetupView", "Minecraft install"));
+    case RootKind::Instances:
+      break;
+  }
+  return tr_here(QT_TRANSLATE_NOOP("SetupView", "Instances and game data"));
+}
+
+void log_move_failure(RootKind kind, const std::string& cause) {
+  switch (kind) {
+    case RootKind::Launcher:
+      logging::error(kTarget, "failed to move the launcher data: {}", cause);
+      return;
+    case RootKind::Minecraft:
+      logging::error(kTarget, "failed to move the Minecraft install: {}", cause);
+      return;
+    case RootKind::Instances:
+      logging::error(kTarget, "failed to move the instances: {}", cause);
+      return;
+  }
+}
+
+QString bridge_dir(RootKind kind) {
+  auto& bridge = SettingsBridge::get();
+  return kind == RootKind::Launcher    ? bridge.launcher_dir()
+         : kind == RootKind::Minecraft ? bridge.minecraft_dir()
+                                       : bridge.instances_dir();
+}
+
+void set_bridge_dir(RootKind kind, const QString& dir) {
+  auto& bridge = SettingsBridge::get();
+  if (kind == RootKind::Launcher) bridge.set_launcher_dir(dir);
+  if (kind == RootKind::Minecraft) bridge.set_minecraft_dir(dir);
+  if (kind == RootKind::Instances) bridge.set_instances_dir(dir);
+}
+
+usecases::setup::Roots current_roots(const State& s) {
+  return {s.setup.paths.launcher_dir, s.setup.paths.minecraft_dir, s.setup.paths.instances_dir};
+}
+
+// The folders shown in the storage step; an emptied one counts as unchanged.
+usecases::setup::Roots chosen_roots(const State& s) {
+  auto roots = current_roots(s);
+  for (RootKind kind : {RootKind::Launcher, RootKind::Minecraft, RootKind::Instances}) {
+    const QString dir = bridge_dir(kind);
+    if (!dir.isEmpty()) roots.of(kind) = fs::path(dir.toStdString());
+  }
+  return roots;
+}
+
+void show_notice(const QString& notice) {
+  SettingsBridge::get().set_storage_notice(notice);
+}
+
+void on_browse(const QString& kind_name) {
+  auto s = slot();
+  const auto kind = usecases::setup::root_kind(kind_name.toStdString());
+  if (!s || !s->window || !kind) return;
+  const auto picked = s->services.pick_folder(fs::path(bridge_dir(*kind).toStdString()));
+  if (!picked) return;
+  const auto refusal =
+      usecases::setup::check_choice(*kind, current_roots(*s), chosen_roots(*s), *picked);
+  if (refusal == usecases::setup::Refusal::OwnPlace) {
+    show_notice(tr_here(QT_TRANSLATE_NOOP("SetupView",
+                                          "%1: the chosen folder lies inside the current one, "
+                                          "or around it"))
+                    .arg(location_name(*kind)));
+    return;
+  }
+  if (refusal == usecases::setup::Refusal::OtherRoot) {
+    show_notice(tr_here(QT_TRANSLATE_NOOP("SetupView",
+                                          "%1: the chosen folder overlaps the folder of other "
+                                          "game data"))
+                    .arg(location_name(*kind)));
+    return;
+  }
+  set_bridge_dir(*kind, QString::fromStdString(*picked));
+}
+
+// Marks the setup finished and writes config.toml once, with every pending
+// edit, before anything moves or restarts.
+void complete_setup(State& s) {
+  config::Config settings = s.setup.config->get();
+  settings.setup_completed = true;
+  s.setup.config->set(settings);
+  if (auto saved = settings::save_now(s.setup.config); !saved) {
+    logging::error(kTarget, "failed to save config: {}", saved.error());
+  }
+}
+
+void on_save_locations() {
+  auto s = slot();
+  if (!s || !s->window || SetupWizardBridge::get().applying()) return;
+  complete_setup(*s);
+  if (auto kept = usecases::setup::keep_locations(); !kept) {
+    logging::error(kTarget, "failed to save the storage locations: {}", kept.error());
+  }
+}
+
+void finish_apply(const usecases::setup::Applied& applied) {
+  auto s = slot();
+  SetupWizardBridge::get().set_applying(false);
+  if (applied.locations_error) {
+    logging::error(kTarget, "failed to save the storage locations: {}", *applied.locations_error);
+    show_notice(tr_here(QT_TRANSLATE_NOOP("SetupView", "Could not save the storage locations: %1"))
+                    .arg(text(*applied.locations_error)));
+    return;
+  }
+  if (applied.failure) {
+    const auto& failure = *applied.failure;
+    if (failure.error.kind() == usecases::storage::Error::Kind::Locations) {
+      logging::error(kTarget, "failed to save the storage locations: {}", failure.error.text());
+    } else {
+      log_move_failure(failure.kind, failure.error.text());
+    }
+    show_notice(tr_here(QT_TRANSLATE_NOOP("SetupView", "Could not move %1: %2"))
+                    .arg(location_name(failure.kind), text(failure.error.text())));
+    return;
+  }
+  if (applied.restart() && s) s->services.restart();
+}
+
+void on_apply_locations() {
+  auto s = slot();
+  auto& wizard = SetupWizardBridge::get();
+  if (!s || !s->window || wizard.applying()) return;
+  complete_setup(*s);
+  const auto current = current_roots(*s);
+  const auto chosen = chosen_roots(*s);
+  wizard.set_applying(true);
+  // Moving may take minutes: the window keeps drawing meanwhile.
+  support::runtime::spawn_blocking_task(
+      [window = s->window, current, chosen, adjust = s->services.adjust_move](std::stop_token) {
+        usecases::setup::ApplyHooks hooks;
+        hooks.adjust = adjust;
+        hooks.leftover = [](const fs::path& path, const std::string& error) {
+          logging::warn(kTarget, "could not remove the old '{}': {}", path.string(), error);
+        };
+        auto applied = usecases::setup::apply_locations(current, chosen, hooks);
+        support::ui::post(window, [applied = std::move(applied)] { finish_apply(applied); });
+      });
+}
+
+void create_latest(usecases::setup::Channel channel) {
+  auto s = slot();
+  if (!s || !s->window) return;
+  auto& wizard = SetupWizardBridge::get();
+  const bool release = channel == usecases::setup::Channel::Release;
+  if (release ? (wizard.creating_release() || wizard.release_failed())
+              : (wizard.creating_snapshot() || wizard.snapshot_failed())) {
+    return;
+  }
+  release ? wizard.set_creating_release(true) : wizard.set_creating_snapshot(true);
+  const std::string name =
+      (release ? wizard.latest_release_label() : wizard.latest_snapshot_label()).toStdString();
+  support::runtime::spawn_blocking_task(
+      [window = s->window, http = s->setup.http, endpoints = s->setup.endpoints,
+       root = s->setup.paths.instances_dir, channel, name](std::stop_token) {
+        auto created =
+            usecases::setup::create_latest_instance(*http, endpoints, root, channel, name);
+        support::ui::post(window, [created = std::move(created), channel] {
+          auto& bridge = SetupWizardBridge::get();
+          const bool release = channel == usecases::setup::Channel::Release;
+          if (created) {
+            release ? bridge.set_release_version(text(created->version))
+                    : bridge.set_snapshot_version(text(created->version));
+            release ? bridge.set_release_created(true) : bridge.set_snapshot_created(true);
+          } else if (release) {
+            logging::error(kTarget, "failed to create the latest-release instance: {}",
+                           created.error());
+            bridge.set_release_failed(true);
+          } else {
+            logging::error(kTarget, "failed to create the latest-snapshot instance: {}",
+                           created.error());
+            bridge.set_snapshot_failed(true);
+          }
+          release ? bridge.set_creating_release(false) : bridge.set_creating_snapshot(false);
+          globals::GameViewBridge::get().refresh();
+        });
+      });
+}
+
+}  // namespace
+
+Services Services::defaults() {
+  Services services;
+  services.pick_folder = [](const fs::path& start) { return app_config::pick_folder(start); };
+  services.restart = [] { app_config::restart_launcher(); };
+  return services;
+}
+
+void install(QPointer<QObject> window, Setup setup, Services services) {
+  auto state = std::make_shared<State>();
+  state->window = std::move(window);
+  state->setup = std::move(setup);
+  state->services = std::move(services);
+  slot() = state;
+
+  auto& bridge = SetupWizardBridge::get();
+  bridge.on_browse_storage_location(on_browse);
+  bridge.on_save_storage_locations(on_save_locations);
+  bridge.on_apply_storage_locations(on_apply_locations);
+  bridge.on_create_release_instance([] { create_latest(usecases::setup::Channel::Release); });
+  bridge.on_create_snapshot_instance([] { create_latest(usecases::setup::Channel::Snapshot); });
+}
+
+bool vendor_java_available() {
+#if defined(__x86_64__) || defined(_M_X64)
+  return true;
+#elif defined(__aarch64__) && !defined(__linux__)
+  return true;
+#else
+  return false;
+#endif
+}
+
+void wiring(const Wiring& wiring) {
+  if (!wiring.config) return;
+  auto& bridge = SetupWizardBridge::get();
+  bridge.set_storage_configured(::storage::locations::load().initialized);
+  bridge.set_mojang_java_available(vendor_java_available());
+  install(QPointer<QObject>(wiring.window.data()),
+          {wiring.config, wiring.paths, wiring.endpoints, wiring.http}, Services::defaults());
+}
+
+}  // namespace ui::views::setup

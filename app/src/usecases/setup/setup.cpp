@@ -1,0 +1,172 @@
+#include "usecases/setup/setup.hpp"
+
+#include <array>
+
+#include "install/metadata.hpp"
+#include "instance/instances.hpp"
+#include "storage/locations.hpp"
+
+namespace usecases::setup {
+namespace fs = std::filesystem;
+namespace move = usecases::storage;
+
+namespace {
+
+constexpr std::array<RootKind, 2> kGameRoots{RootKind::Minecraft, RootKind::Instances};
+// The launcher's folder moves last: until then the running program keeps
+// its settings, accounts and logs where it found them.
+constexpr std::array<RootKind, 3> kMoveOrder{RootKind::Minecraft, RootKind::Instances,
+                                             RootKind::Launcher};
+
+bool nested(const fs::path& a, const fs::path& b) {
+  return move::folder_within(a, b) || move::folder_within(b, a);
+}
+
+std::expected<void, std::string> save(const ::storage::Locations& locations) {
+  if (auto saved = ::storage::locations::save(locations); !saved) {
+    return std::unexpected(saved.error().message());
+  }
+  return {};
+}
+
+void set_location(::storage::Locations& locations, RootKind kind, const fs::path& to) {
+  (kind == RootKind::Launcher    ? locations.launcher
+   : kind == RootKind::Minecraft ? locations.minecraft
+                                 : locations.instances) = to;
+}
+
+// The record once root `kind` arrived at `to`. A moved launcher folder no
+// longer holds the game roots' default places, so theirs are written out.
+std::expected<void, std::string> record(RootKind kind, const fs::path& to, const Roots& now) {
+  ::storage::Locations locations = ::storage::locations::load();
+  locations.initialized = true;
+  set_location(locations, kind, to);
+  if (kind == RootKind::Launcher) {
+    for (RootKind game : kGameRoots) set_location(locations, game, now.of(game));
+  }
+  return save(locations);
+}
+
+move::MoveRequest request_for(RootKind kind, const Roots& current, const Roots& chosen) {
+  return move::move_request(kind, current.launcher, current.minecraft, current.instances,
+                            chosen.of(kind), {chosen.minecraft, chosen.instances});
+}
+
+}  // namespace
+
+const fs::path& Roots::of(RootKind kind) const {
+  return kind == RootKind::Launcher    ? launcher
+         : kind == RootKind::Minecraft ? minecraft
+                                       : instances;
+}
+
+fs::path& Roots::of(RootKind kind) {
+  return kind == RootKind::Launcher    ? launcher
+         : kind == RootKind::Minecraft ? minecraft
+                                       : instances;
+}
+
+std::optional<RootKind> root_kind(std::string_view name) {
+  if (name == "launcher") return RootKind::Launcher;
+  if (name == "minecraft") return RootKind::Minecraft;
+  if (name == "instances") return RootKind::Instances;
+  return std::nullopt;
+}
+
+const char* to_name(RootKind kind) {
+  switch (kind) {
+    case RootKind::Launcher:
+      return "launcher";
+    case RootKind::Minecraft:
+      return "minecraft";
+    case RootKind::Instances:
+      break;
+  }
+  return "instances";
+}
+
+bool same_place(const fs::path& a, const fs::path& b) {
+  return move::same_folder(a, b);
+}
+
+std::optional<Refusal> check_choice(RootKind kind, const Roots& current, const Roots& chosen,
+                                    const fs::path& picked) {
+  const fs::path& own = current.of(kind);
+  if (!same_place(picked, own) && nested(picked, own)) return Refusal::OwnPlace;
+  if (kind == RootKind::Launcher) {
+    // The launcher's folder may hold the game roots, not lie inside one.
+    for (RootKind game : kGameRoots) {
+      for (const fs::path* place : {&current.of(game), &chosen.of(game)}) {
+        if (move::folder_within(picked, *place)) return Refusal::OtherRoot;
+      }
+    }
+    return std::nullopt;
+  }
+  const RootKind other = kind == RootKind::Minecraft ? RootKind::Instances : RootKind::Minecraft;
+  for (const fs::path* place : {&current.of(other), &chosen.of(other)}) {
+    if (nested(picked, *place)) return Refusal::OtherRoot;
+  }
+  return std::nullopt;
+}
+
+std::expected<void, std::string> keep_locations() {
+  ::storage::Locations locations = ::storage::locations::load();
+  locations.initialized = true;
+  return save(locations);
+}
+
+Applied apply_locations(const Roots& current, const Roots& chosen, const ApplyHooks& hooks) {
+  Applied applied;
+  for (RootKind kind : kMoveOrder) {
+    if (!same_place(current.of(kind), chosen.of(kind))) applied.changed.push_back(kind);
+  }
+  if (applied.changed.empty()) {
+    if (auto kept = keep_locations(); !kept) applied.locations_error = kept.error();
+    return applied;
+  }
+  // What can be known before anything moves stops every root.
+  for (RootKind kind : applied.changed) {
+    if (auto checked = move::check_move(request_for(kind, current, chosen)); !checked) {
+      applied.failure = RootFailure{kind, checked.error()};
+      return applied;
+    }
+  }
+  Roots now = current;
+  for (RootKind kind : applied.changed) {
+    const auto request = request_for(kind, current, chosen);
+    auto move_hooks =
+        move::MoveHooks::defaults([kind, &request, &now] { return record(kind, request.to, now); });
+    if (hooks.leftover) move_hooks.leftover = hooks.leftover;
+    if (hooks.adjust) hooks.adjust(move_hooks);
+    auto moved = move::move_root(request, move_hooks);
+    if (!moved) {
+      applied.failure = RootFailure{kind, moved.error()};
+      return applied;
+    }
+    now.of(kind) = chosen.of(kind);
+    applied.moved.push_back(kind);
+  }
+  return applied;
+}
+
+std::expected<Created, std::string> create_latest_instance(shared::HttpClient& http,
+                                                           const shared::Endpoints& endpoints,
+                                                           const fs::path& instances_root,
+                                                           Channel channel,
+                                                           const std::string& name) {
+  auto manifest = install::version_manifest(http, endpoints);
+  if (!manifest) return std::unexpected(manifest.error().message());
+  const std::string& version =
+      channel == Channel::Release ? manifest->latest.release : manifest->latest.snapshot;
+  if (version.empty()) return std::unexpected(std::string("the version manifest names no version"));
+  instance::InstanceConfig config;
+  config.name = name;
+  config.runtime.minecraft = version;
+  config.launch_config.enable_instance_specific_settings = false;
+  config.use_as_launcher_background = false;
+  auto id = instance::create_instance(instances_root, config);
+  if (!id) return std::unexpected(id.error().message());
+  return Created{version, *id};
+}
+
+}  // namespace usecases::setup

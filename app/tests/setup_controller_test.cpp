@@ -1,0 +1,278 @@
+// The setup wizard's controller on real files in a temporary home, the real
+// task runtime, stand-ins for the folder chooser and the restart, and a fake
+// vendor on loopback: choosing folders (a nested one refused with a notice),
+// keeping and applying the locations (config.toml written once, with the
+// edits pending in the settings view), a move that fails, and the first
+// instances with their states.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "context/settings_store.hpp"
+#include "instance/instances.hpp"
+#include "storage/locations.hpp"
+#include "testing/fake_service.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
+#include "testing/log_capture.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/settings_bridge.hpp"
+#include "ui/globals/settings_mirror.hpp"
+#include "ui/views/settings/settings_controller.hpp"
+#include "ui/views/setup/setup_controller.hpp"
+#include "widget_gallery.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace setup = ui::views::setup;
+using ui::globals::SettingsBridge;
+using ui::globals::SetupWizardBridge;
+
+class SetupController : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    auto paths = storage::launcher::build_paths();
+    ASSERT_TRUE(paths.has_value());
+    paths_ = *paths;
+    pelmo_testing::write_file(paths_.minecraft_dir / "versions" / "v" / "v.json", "{}");
+    instance::InstanceConfig alpha{.name = "alpha"};
+    alpha.runtime.minecraft = "1.21";
+    ASSERT_TRUE(instance::create_instance(paths_.instances_dir, alpha, "alpha"));
+    store_ = std::make_shared<context::SettingsStore>(paths_.config_file);
+    ASSERT_TRUE(store_->load());
+    auto& settings = SettingsBridge::get();
+    ui::globals::mirror_settings(store_->get(), settings);
+    settings.set_launcher_dir(QString::fromStdString(paths_.launcher_dir.string()));
+    settings.set_minecraft_dir(QString::fromStdString(paths_.minecraft_dir.string()));
+    settings.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
+    settings.set_storage_notice(QString());
+    // The settings view's controller holds the edits not saved yet.
+    ui::views::settings::Services settings_services = ui::views::settings::Services::defaults();
+    settings_services.start_save_timer = [](int, std::function<void()>) {};
+    ui::views::settings::install(window_, {store_, paths_, false}, settings_services);
+
+    vendor_.serve_json("/mc/game/version_manifest_v2.json",
+                       {{"latest", {{"release", "1.21.4"}, {"snapshot", "25w02a"}}},
+                        {"versions", nlohmann::json::array()}});
+    shared::Endpoints endpoints;
+    endpoints.version_meta = vendor_.base_url();
+    setup::Services services;
+    services.pick_folder = [this](const fs::path& start) {
+      starts_.push_back(start);
+      return picked_;
+    };
+    services.restart = [this] { ++restarts_; };
+    services.adjust_move = [this](usecases::storage::MoveHooks& hooks) {
+      if (hold_copy_) {
+        hooks.same_file_system = [](const fs::path&, const fs::path&) { return false; };
+        hooks.copy = [this, real = hooks.copy](const fs::path& a, const fs::path& b) {
+          gate_.hold();
+          return real(a, b);
+        };
+        return;
+      }
+      if (!fail_copy_) return;
+      hooks.same_file_system = [](const fs::path&, const fs::path&) { return false; };
+      hooks.copy = [](const fs::path&, const fs::path&) -> std::expected<void, std::string> {
+        return std::unexpected(std::string("a regular file is in the way"));
+      };
+    };
+    setup::install(window_,
+                   {store_, paths_, endpoints, shared::make_http_client("0.0.0-test", false)},
+                   services);
+    ui::globals::GameViewBridge::get().on_refresh([this] { ++refreshes_; });
+  }
+  void TearDown() override {
+    auto& wizard = SetupWizardBridge::get();
+    wizard.set_creating_release(false);
+    wizard.set_release_failed(false);
+    wizard.set_release_version(QString());
+    wizard.set_release_created(false);
+    wizard.set_applying(false);
+    ui::globals::GameViewBridge::get().on_refresh(nullptr);
+    SettingsBridge::get().set_storage_notice(QString());
+  }
+
+  bool wait_applied() {
+    return QTest::qWaitFor([] { return !SetupWizardBridge::get().applying(); }, 10000);
+  }
+  std::string config_text() { return pelmo_testing::read_file(paths_.config_file); }
+
+  pelmo_testing::TempHome home_;
+  QObject window_object_;
+  QPointer<QObject> window_{&window_object_};
+  storage::LauncherPaths paths_;
+  std::shared_ptr<context::SettingsStore> store_;
+  pelmo_testing::FakeService vendor_;
+  std::optional<std::string> picked_;
+  std::vector<fs::path> starts_;
+  int restarts_ = 0;
+  int refreshes_ = 0;
+  bool fail_copy_ = false;
+  bool hold_copy_ = false;
+  pelmo_testing::Gate gate_;
+};
+
+TEST_F(SetupController, EveryCallbackHasAHandler) {
+  EXPECT_TRUE(SetupWizardBridge::get().missing_handlers().isEmpty())
+      << SetupWizardBridge::get().missing_handlers().join(' ').toStdString();
+}
+
+TEST_F(SetupController, AChosenFolderIsCheckedWhenChosen) {
+  auto& settings = SettingsBridge::get();
+  auto& wizard = SetupWizardBridge::get();
+  picked_ = (paths_.minecraft_dir / "inner").string();
+  wizard.browse_storage_location(QStringLiteral("minecraft"));
+  EXPECT_EQ(starts_.back(), paths_.minecraft_dir);
+  EXPECT_EQ(settings.minecraft_dir().toStdString(), paths_.minecraft_dir.string());
+  EXPECT_TRUE(settings.storage_notice().startsWith("Minecraft install"))
+      << settings.storage_notice().toStdString();
+
+  settings.set_storage_notice(QString());
+  picked_ = paths_.instances_dir.string();  // the other game root
+  wizard.browse_storage_location(QStringLiteral("minecraft"));
+  EXPECT_FALSE(settings.storage_notice().isEmpty());
+
+  settings.set_storage_notice(QString());
+  picked_ = (home_.root() / "games" / "mc").string();
+  wizard.browse_storage_location(QStringLiteral("minecraft"));
+  EXPECT_EQ(settings.minecraft_dir().toStdString(), *picked_);
+  EXPECT_TRUE(settings.storage_notice().isEmpty());
+
+  picked_.reset();  // cancelled
+  wizard.browse_storage_location(QStringLiteral("instances"));
+  wizard.browse_storage_location(QStringLiteral("elsewhere"));
+  EXPECT_EQ(starts_.size(), 4u);
+  EXPECT_EQ(settings.instances_dir().toStdString(), paths_.instances_dir.string());
+  EXPECT_FALSE(fs::exists(home_.root() / "games"));  // nothing moved or written
+}
+
+TEST_F(SetupController, CloseWritesTheSettingsOnceWithTheSetupCompleted) {
+  // An edit of the settings view waits for its timer.
+  SettingsBridge::get().set_palette(QStringLiteral("Frappe"));
+  SettingsBridge::get().settings_changed();
+  ASSERT_EQ(config_text().find("Frappe"), std::string::npos);
+  SetupWizardBridge::get().save_storage_locations();
+  EXPECT_NE(config_text().find("palette = \"Frappe\""), std::string::npos) << config_text();
+  EXPECT_NE(config_text().find("setup_completed = true"), std::string::npos);
+  EXPECT_EQ(storage::locations::load(), (storage::Locations{true, {}, {}, {}}));
+  // Nothing is left to write.
+  const auto stamp = fs::last_write_time(paths_.config_file);
+  EXPECT_TRUE(ui::views::settings::finish_writes());
+  EXPECT_EQ(fs::last_write_time(paths_.config_file), stamp);
+  EXPECT_EQ(restarts_, 0);
+}
+
+TEST_F(SetupController, FinishWithNothingChangedInitialisesTheLocationsOnly) {
+  SetupWizardBridge::get().apply_storage_locations();
+  ASSERT_TRUE(wait_applied());
+  EXPECT_EQ(storage::locations::load(), (storage::Locations{true, {}, {}, {}}));
+  EXPECT_NE(config_text().find("setup_completed = true"), std::string::npos);
+  EXPECT_EQ(restarts_, 0);
+  EXPECT_TRUE(SettingsBridge::get().storage_notice().isEmpty());
+}
+
+TEST_F(SetupController, FinishMovesAChangedRootThenRestarts) {
+  const fs::path target = home_.root() / "games" / "packs";
+  SettingsBridge::get().set_instances_dir(QString::fromStdString(target.string()));
+  SetupWizardBridge::get().apply_storage_locations();
+  EXPECT_TRUE(SetupWizardBridge::get().applying());
+  ASSERT_TRUE(wait_applied());
+  EXPECT_EQ(restarts_, 1);
+  EXPECT_TRUE(fs::exists(target / "alpha" / "instance.toml"));
+  EXPECT_FALSE(fs::exists(paths_.instances_dir / "alpha"));
+  const auto locations = storage::locations::load();
+  EXPECT_TRUE(locations.initialized);
+  EXPECT_EQ(locations.instances, target);
+}
+
+TEST_F(SetupController, TheUiThreadRunsOnWhileTheDataMoves) {
+  hold_copy_ = true;
+  const fs::path target = home_.root() / "games" / "mc";
+  SettingsBridge::get().set_minecraft_dir(QString::fromStdString(target.string()));
+  SetupWizardBridge::get().apply_storage_locations();
+  ASSERT_TRUE(gate_.wait_arrivals(1));
+  // The copy waits on a worker; events and timers still run here.
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  timer.start(5);
+  QTest::qWait(100);
+  EXPECT_GT(ticks, 3);
+  EXPECT_TRUE(SetupWizardBridge::get().applying());
+  SetupWizardBridge::get().apply_storage_locations();  // a second Finish is ignored
+  gate_.release();
+  ASSERT_TRUE(wait_applied());
+  EXPECT_EQ(restarts_, 1);
+  EXPECT_TRUE(fs::exists(target / "versions" / "v" / "v.json"));
+}
+
+TEST_F(SetupController, AFailedMoveShowsANoticeLogsAndStaysPut) {
+  pelmo_testing::LogCapture logs;
+  fail_copy_ = true;
+  const fs::path target = home_.root() / "games" / "mc";
+  SettingsBridge::get().set_minecraft_dir(QString::fromStdString(target.string()));
+  SetupWizardBridge::get().apply_storage_locations();
+  ASSERT_TRUE(wait_applied());
+  EXPECT_EQ(restarts_, 0);
+  EXPECT_TRUE(fs::exists(paths_.minecraft_dir / "versions" / "v" / "v.json"));
+  EXPECT_FALSE(fs::exists(storage::platform::locations_file().value()));
+  const QString notice = SettingsBridge::get().storage_notice();
+  EXPECT_TRUE(notice.contains("Minecraft install") && notice.contains("regular file"))
+      << notice.toStdString();
+  EXPECT_TRUE(logs.contains(setup::kTarget, "failed to move the Minecraft install: "));
+  // The settings were written before anything moved.
+  EXPECT_NE(config_text().find("setup_completed = true"), std::string::npos);
+}
+
+TEST_F(SetupController, CreatesTheLatestReleaseLabelledWithItsVersion) {
+  auto& wizard = SetupWizardBridge::get();
+  wizard.create_release_instance();
+  EXPECT_TRUE(wizard.creating_release());
+  wizard.create_release_instance();  // ignored while it runs
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.creating_release(); }, 10000));
+  EXPECT_EQ(wizard.release_version(), "1.21.4");
+  EXPECT_TRUE(wizard.release_created());
+  EXPECT_FALSE(wizard.release_failed());
+  EXPECT_EQ(refreshes_, 1);
+  auto listed = instance::list_instances(paths_.instances_dir, instance::InstanceSort::Name);
+  ASSERT_TRUE(listed.has_value());
+  ASSERT_EQ(listed->size(), 2u);
+  const auto& created = (*listed)[0].id == "alpha" ? (*listed)[1] : (*listed)[0];
+  EXPECT_EQ(created.config.name, wizard.latest_release_label().toStdString());
+  EXPECT_EQ(created.config.runtime.minecraft, "1.21.4");
+}
+
+TEST_F(SetupController, ASnapshotIsCreatedAlongsideTheRelease) {
+  auto& wizard = SetupWizardBridge::get();
+  wizard.create_release_instance();
+  wizard.create_snapshot_instance();
+  EXPECT_TRUE(wizard.creating_release() && wizard.creating_snapshot());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !wizard.creating_release() && !wizard.creating_snapshot(); }, 10000));
+  EXPECT_EQ(wizard.release_version(), "1.21.4");
+  EXPECT_EQ(wizard.snapshot_version(), "25w02a");
+  EXPECT_EQ(refreshes_, 2);
+  wizard.set_snapshot_version(QString());
+  wizard.set_snapshot_created(false);
+}
+
+TEST_F(SetupController, AFailedCreationStaysFailed) {
+  pelmo_testing::LogCapture logs;
+  vendor_.serve_json("/mc/game/version_manifest_v2.json", {{"error", "down"}}, 500);
+  auto& wizard = SetupWizardBridge::get();
+  wizard.create_release_instance();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.creating_release(); }, 10000));
+  EXPECT_TRUE(wizard.release_failed());
+  EXPECT_TRUE(logs.contains(setup::kTarget, "failed to create the latest-release instance: "));
+  wizard.create_release_instance();
+  EXPECT_FALSE(wizard.creating_release());  // final for the run
+}
+
+}  // namespace

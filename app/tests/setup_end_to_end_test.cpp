@@ -1,0 +1,215 @@
+// The first run in the real main window from an empty home, composed as the
+// program composes it: the wizard opens on the language step, German is
+// picked, following the desktop's scheme is turned off and Frappé picked, an
+// offline account "Steve" is added in the account step, and Next leads
+// through to Finish and the game view. The settings file then holds those
+// choices and the finished setup, locations.toml is initialised without
+// folders, nothing restarts, and a second start opens the game view. A second
+// case starts with the locations already chosen.
+
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+#include "config/file.hpp"
+#include "context/app_context.hpp"
+#include "context/settings_store.hpp"
+#include "storage/locations.hpp"
+#include "storage/paths.hpp"
+#include "support/runtime/runtime.hpp"
+#include "testing/fixtures.hpp"
+#include "ui/globals/account_bridges.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/settings_bridge.hpp"
+#include "ui/globals/settings_mirror.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/main_window.hpp"
+#include "ui/overlays/dialogs/account_add/account_add.hpp"
+#include "ui/services/app_config/language.hpp"
+#include "ui/shell/window_handlers.hpp"
+#include "ui/views/settings/settings_controller.hpp"
+#include "ui/views/setup/setup_controller.hpp"
+#include "ui/wiring.hpp"
+#include "widget_gallery.hpp"
+
+namespace ui::views::game {
+void wiring(const Wiring& wiring);
+}
+namespace ui::components::account_avatar {
+void wiring(const Wiring& wiring);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using ui::globals::GameViewBridge;
+using ui::globals::NavigationState;
+using ui::globals::SettingsBridge;
+using ui::globals::SetupWizardBridge;
+
+bool wait_for(const std::function<bool()>& done) {
+  return QTest::qWaitFor(done, 10000);
+}
+
+class SetupEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    widget_gallery::reset_window_globals();
+    paths_ = storage::launcher::build_paths_or_exit();
+    ASSERT_TRUE(context::prepare_dirs(paths_));
+  }
+  void TearDown() override {
+    engine_.reset();
+    ui::services::app_config::apply_language("en_US");
+    SettingsBridge::get().set_language(QString());
+    GameViewBridge::get().set_has_account(false);
+  }
+
+  // Start-up as the program runs it, with the controllers the wizard talks to.
+  QQuickWindow* start() {
+    engine_.reset();
+    paths_ = storage::launcher::build_paths_or_exit();
+    app_ = context::build_app_context(paths_, shared::Endpoints{}, runtime_);
+    const config::Config settings = app_->settings->get();
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    ui::services::app_config::install_locale_table(*engine_);
+    auto window = ui::load_main_window(*engine_);
+    EXPECT_TRUE(window.has_value());
+    if (!window) return nullptr;
+    QQuickWindow* w = *window;
+    w->resize(1280, 720);
+    auto& bridge = SettingsBridge::get();
+    ui::globals::mirror_settings(settings, bridge);
+    bridge.set_launcher_dir(QString::fromStdString(paths_.launcher_dir.string()));
+    bridge.set_minecraft_dir(QString::fromStdString(paths_.minecraft_dir.string()));
+    bridge.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
+    ui::Wiring wiring{w, app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()};
+    ui::components::account_avatar::wiring(wiring);
+    ui::views::settings::wiring(wiring);
+    ui::views::game::wiring(wiring);
+    ui::overlays::dialogs::account_add::wiring(wiring);
+    ui::views::setup::install(QPointer<QObject>(w),
+                              {app_->settings, app_->paths, app_->endpoints, app_->http},
+                              {[](const fs::path&) { return std::optional<std::string>(); },
+                               [this] { ++restarts_; },
+                               {}});
+    SetupWizardBridge::get().set_storage_configured(storage::locations::load().initialized);
+    NavigationState::get().set_current_view(QStringLiteral("game"));
+    NavigationState::get().set_transition(QStringLiteral("idle"));
+    ui::shell::open_first_view(settings, NavigationState::get());
+    w->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::qWait(700);  // the entrance
+    return w;
+  }
+  QQuickItem* item(const char* name) {
+    QQuickItem* found =
+        widget_gallery::Page::find_in(window_->contentItem(), QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  void click(QQuickItem* target) {
+    ASSERT_NE(target, nullptr);
+    const QPoint at =
+        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    QTest::mouseClick(window_, Qt::LeftButton, {}, at);
+  }
+  void next() {
+    click(item("nextButton"));
+    QTest::qWait(400);  // the switch and the entrance
+  }
+  QString step() { return item("setupView")->property("current_step").toString(); }
+
+  pelmo_testing::TempHome home_;
+  support::runtime::Runtime runtime_{2};
+  storage::LauncherPaths paths_;
+  std::unique_ptr<context::AppContext> app_;
+  std::unique_ptr<QQmlApplicationEngine> engine_;
+  QQuickWindow* window_ = nullptr;
+  int restarts_ = 0;
+};
+
+TEST_F(SetupEndToEnd, AFirstRunEndsInTheGameViewWithItsChoicesStored) {
+  const config::Config defaults = config::load_from(paths_.config_file).value_or(config::Config{});
+  window_ = start();
+  ASSERT_NE(window_, nullptr);
+  EXPECT_EQ(NavigationState::get().current_view(), "setup");
+  EXPECT_EQ(step(), "language");
+  EXPECT_EQ(item("setupView")->property("steps").toStringList().size(), 7);
+
+  // German: every text shown follows at once.
+  const QString before = item("setupSubtitle")->property("text").toString();
+  click(item("language_de_de"));
+  EXPECT_EQ(SettingsBridge::get().language(), "de_de");
+  EXPECT_TRUE(item("language_de_de")->property("selected").toBool());
+  EXPECT_EQ(item("setupSubtitle")->property("text").toString(),
+            QCoreApplication::translate("SetupView", before.toUtf8().constData()));
+  window_->grabWindow().save(widget_gallery::screenshot_path("setup-language-de.png"));
+
+  next();
+  EXPECT_EQ(step(), "storage");
+  next();
+  ASSERT_EQ(step(), "palette");
+  // Following the desktop is on at first: the cards take clicks once it is off.
+  click(item("followSwitch"));
+  EXPECT_FALSE(SettingsBridge::get().palette_follow_system());
+  click(item("scheme_Frappe"));
+  EXPECT_EQ(SettingsBridge::get().palette(), "Frappe");
+  next();
+  ASSERT_EQ(step(), "add-account");
+  auto& account = ui::globals::AccountAddBridge::get();
+  account.set_method(QStringLiteral("offline"));
+  account.set_offline_name(QStringLiteral("Steve"));
+  account.add_offline_account();
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().has_account(); }));
+  QTest::qWait(100);
+  EXPECT_EQ(GameViewBridge::get().player_name(), "Steve");
+  EXPECT_NE(item("profileCard"), nullptr);
+  while (step() != "import-instances") {
+    const QString was = step();
+    next();
+    ASSERT_NE(step(), was);
+  }
+  click(item("nextButton"));  // Finish
+  ASSERT_TRUE(wait_for([] { return NavigationState::get().current_view() == "game"; }));
+  QTest::qWait(400);
+  EXPECT_EQ(restarts_, 0);
+
+  const auto stored = config::load_from(paths_.config_file);
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->language.value_or(""), "de_de");
+  EXPECT_EQ(stored->appearance.palette, "Frappe");
+  EXPECT_TRUE(stored->setup_completed);
+  // Nothing else changed but the account the step added.
+  config::Config expected = defaults;
+  expected.language = "de_de";
+  expected.appearance.palette = "Frappe";
+  expected.appearance.palette_follow_system = false;
+  expected.setup_completed = true;
+  expected.current_account = stored->current_account;
+  EXPECT_TRUE(stored->current_account.has_value());
+  EXPECT_TRUE(*stored == expected);
+  EXPECT_EQ(storage::locations::load(), (storage::Locations{true, {}, {}, {}}));
+
+  // The next start opens the game view.
+  window_ = start();
+  ASSERT_NE(window_, nullptr);
+  EXPECT_EQ(NavigationState::get().current_view(), "game");
+}
+
+TEST_F(SetupEndToEnd, ChosenLocationsLeaveTheStorageStepOut) {
+  ASSERT_TRUE(storage::locations::save({true, std::nullopt, std::nullopt, std::nullopt}));
+  window_ = start();
+  ASSERT_NE(window_, nullptr);
+  EXPECT_EQ(item("setupView")->property("steps").toStringList().size(), 6);
+  next();
+  EXPECT_EQ(step(), "palette");
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+import QtQuick
+import Pelmo
+
+// A button of the wizard's bottom bar: a rounded fill with a white veil while
+// hovered or pressed; its label is its content.
+Item {
+    id: root
+
+    property color fill: Theme.blue
+    readonly property bool hovered: area.containsMouse
+    readonly property bool pressed: area.pressed
+    default property alias content: face.data
+    signal clicked()
+
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        radius: 8
+        color: root.fill
+
+        Rectangle {
+            objectName: "hoverVeil"
+            anchors.fill: parent
+            radius: 8
+            color: area.pressed ? "#6fffffff" : area.containsMouse ? "#2fffffff" : "#00ffffff"
+            Behavior on color { ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        enabled: root.enabled
+        onClicked: root.clicked()
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import Pelmo
+import "../../widgets"
+
+// The last step: importing from other launchers (not offered yet: the button
+// does nothing) and a first blank instance of the newest release or snapshot.
+SetupStepPage {
+    id: step
+    objectName: "importStep"
+
+    readonly property real column_width: Math.max(0, step.window_width - 258)
+    readonly property var release_state: SetupRules.create_button(
+        SetupWizardBridge.creating_release, SetupWizardBridge.release_failed,
+        SetupWizardBridge.release_version, false)
+    readonly property var snapshot_state: SetupRules.create_button(
+        SetupWizardBridge.creating_snapshot, SetupWizardBridge.snapshot_failed,
+        SetupWizardBridge.snapshot_version, true)
+
+    function label(button) {
+        return button.translated ? qsTranslate("SetupView", button.label) : button.label
+    }
+
+    SetupStepTitle {
+        text: qsTr("Import instances")
+        color: Theme.blue
+    }
+    BodyLabel {
+        width: step.column_width
+        text: qsTr("Import previously played instances from other launchers to get started quickly")
+    }
+    Item { width: 1; height: 12 }
+    Item {
+        width: step.column_width
+        height: 36
+        SetupStepButton {
+            objectName: "importButton"
+            x: Math.max(0, (step.column_width - 240) / 2)
+            text: qsTr("Import instances")
+        }
+    }
+    Item { width: 1; height: 12 }
+    BodyLabel {
+        width: step.column_width
+        text: qsTr("If you're new to Minecraft, you can also create a blank instance with the latest version right away")
+    }
+    Item { width: 1; height: 12 }
+    Item {
+        width: step.column_width
+        height: 36
+        Row {
+            x: (step.column_width - width) / 2
+            spacing: 16
+            SetupStepButton {
+                objectName: "releaseButton"
+                text: step.label(step.release_state)
+                busy: step.release_state.busy
+                failed: step.release_state.failed
+                onClicked: SetupWizardBridge.create_release_instance()
+            }
+            SetupStepButton {
+                objectName: "snapshotButton"
+                text: step.label(step.snapshot_state)
+                busy: step.snapshot_state.busy
+                failed: step.snapshot_state.failed
+                onClicked: SetupWizardBridge.create_snapshot_instance()
+            }
+        }
+    }
+    Item { width: 1; height: 12 }
+}

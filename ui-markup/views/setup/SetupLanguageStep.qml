@@ -1,0 +1,94 @@
+import QtQuick
+import Pelmo
+import "../../widgets"
+
+// The welcome page: a greeting and the UI language as a grid of twelve
+// buttons, each with the language's own name. A click switches the whole UI
+// at once and stores the choice.
+SetupStepPage {
+    id: step
+    objectName: "languageStep"
+
+    readonly property string title: qsTr("Welcome")
+    readonly property var languages: ["en_us", "zh_cn", "zh_tw", "ja_jp", "ko_kr", "de_de",
+                                      "fr_fr", "es_es", "pt_br", "ru_ru", "tr_tr", "pl_pl"]
+    readonly property var names: ["English", "简体中文", "繁體中文", "日本語", "한국어", "Deutsch",
+                                  "Français", "Español", "Português (Brasil)", "Русский",
+                                  "Türkçe", "Polski"]
+    // The column is the window's width less the card's margins and paddings.
+    readonly property real column_width: step.window_width - 186 - 72
+    readonly property var grid: SetupRules.language_grid(step.column_width, step.languages.length)
+    readonly property int row_count: step.grid.rows
+    readonly property real entry_width: step.grid.entry_width
+
+    SetupStepTitle {
+        text: step.title
+    }
+    BodyLabel {
+        width: step.width
+        text: qsTr("Welcome to the first-run setup wizard!")
+    }
+    BodyLabel {
+        width: step.width
+        text: qsTr("Pelmo Launcher is highly customizable, but the complex settings might be overwhelming.")
+    }
+    BodyLabel {
+        width: step.width
+        text: qsTr("This wizard will quickly walk you through some important settings so you can start playing right away.")
+    }
+    Item {
+        objectName: "languageGrid"
+        width: step.column_width
+        height: step.grid.height
+
+        Repeater {
+            model: step.languages
+            delegate: Rectangle {
+                id: entry
+                required property string modelData
+                required property int index
+                readonly property string code: modelData
+                readonly property string label: step.names[index]
+                readonly property bool selected: SettingsBridge.language === entry.code
+                objectName: "language_" + entry.code
+                x: SetupRules.language_entry_x(entry.index, step.column_width, step.languages.length)
+                y: SetupRules.language_entry_y(entry.index, step.column_width, step.languages.length)
+                width: step.entry_width
+                height: 42
+                radius: 8
+                color: entry.selected || area.pressed ? Theme.surface1
+                     : area.containsMouse ? Theme.surface0
+                     : WidgetRules.with_alpha(Theme.surface0, 0)
+                Behavior on color {
+                    ColorAnimation {
+                        duration: entry.selected || area.pressed ? 200 : area.containsMouse ? 0 : 100
+                        easing.type: Easing.Bezier
+                        easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                    }
+                }
+                Text {
+                    anchors.fill: parent
+                    text: entry.label
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    color: entry.selected ? Theme.mauve : Theme.faded(Theme.foreground, 10)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: entry.label
+                }
+                MouseArea {
+                    id: area
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: {
+                        InteractionCounter.bump()
+                        SettingsBridge.language = entry.code
+                        SettingsBridge.settings_changed()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Pelmo
+
+// A button of the import step: 240 x 36, dimmed and inert while busy, red
+// once its creation failed.
+Item {
+    id: root
+
+    property string text: ""
+    property bool busy: false
+    property bool failed: false
+    signal clicked()
+
+    width: 240
+    height: 36
+    opacity: root.busy ? 0.7 : 1.0
+
+    Rectangle {
+        objectName: "face"
+        anchors.fill: parent
+        radius: 8
+        color: root.failed ? Theme.red : Theme.blue
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: area.pressed ? "#6fffffff" : area.containsMouse ? "#2fffffff" : "#00ffffff"
+            Behavior on color { ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        }
+        Text {
+            objectName: "buttonLabel"
+            anchors.fill: parent
+            text: root.text
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 12
+            color: Theme.on_accent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            hoverEnabled: true
+            enabled: !root.busy
+            onClicked: root.clicked()
+        }
+    }
+}

@@ -1,0 +1,415 @@
+import QtQuick
+import QtQuick.Shapes
+import Pelmo
+import "../game"
+import "../../widgets"
+
+// The first-run wizard: a header card with its title and close button, the
+// content card that holds the current step in a scrolled column with its own
+// scroll bar, and the bottom bar with Back and Next. One step exists at a
+// time; a change lets the old one leave for 80 ms before the new one comes.
+Item {
+    id: view
+    objectName: "setupView"
+
+    // The phase follows the navigation's state, which the call alone does not track.
+    readonly property string phase: {
+        NavigationState.transition
+        NavigationState.current_view
+        NavigationState.previous_view
+        return NavigationState.view_phase("setup")
+    }
+    readonly property SetupSteps state_machine: stepState
+    readonly property var steps: stepState.steps
+    readonly property int step_index: stepState.step_index
+    readonly property string current_step: stepState.current_step
+    readonly property string step_phase: stepState.step_phase
+    readonly property bool closing: stepState.closing
+    readonly property string step_direction: stepState.step_direction
+    readonly property string next_label: qsTranslate("SetupView", stepState.next_label)
+    readonly property string back_label: qsTr("Back")
+    readonly property real content_width: view.width - 186
+    readonly property real viewport_height: view.height - 176
+    readonly property real content_height: Math.max(view.viewport_height, stepColumn.height)
+    readonly property real max_scroll: scroller.max_position
+    readonly property real scroll_offset: scroller.position
+    readonly property SmoothScroller scroll_model: scroller
+    // The chosen locations are being applied: every button holds still.
+    readonly property bool applying: SetupWizardBridge.applying
+    // Finish was pressed and waits for the locations to be applied.
+    property bool finishing: false
+    readonly property real enter_duration: view.phase === "leave" ? 150 : 330
+    readonly property var enter_curve: [0.215, 0.61, 0.355, 1, 1, 1]
+
+    function go_back() {
+        if (view.applying)
+            return
+        InteractionCounter.bump()
+        stepState.go_back()
+    }
+    function go_next() {
+        if (view.applying)
+            return
+        InteractionCounter.bump()
+        if (stepState.go_next())
+            return
+        // Finish: the controller applies the locations (moves run on a worker).
+        view.finishing = true
+        SetupWizardBridge.apply_storage_locations()
+        if (!SetupWizardBridge.applying)
+            view.leave()
+    }
+    function close() {
+        if (view.applying)
+            return
+        InteractionCounter.bump()
+        if (view.current_step === "add-account")
+            AccountAddBridge.cancel_requested()
+        SetupWizardBridge.save_storage_locations()
+        NavigationState.navigate("game")
+    }
+    function leave() {
+        view.finishing = false
+        NavigationState.navigate("game")
+    }
+
+    SetupSteps {
+        id: stepState
+        storage_configured: SetupWizardBridge.storage_configured
+        onLeaving_account_step: AccountAddBridge.cancel_requested()
+        onSwitch_restarted: switchTimer.restart()
+    }
+    Component.onCompleted: stepState.start()
+
+    Connections {
+        target: SetupWizardBridge
+        function onApplyingChanged() {
+            if (!SetupWizardBridge.applying && view.finishing)
+                view.leave()
+        }
+    }
+
+    // The two waits run on the animation clock, like the animations they end.
+    QtObject {
+        id: timing
+        property real switch_progress: 0
+        property real settle_progress: 0
+    }
+    SequentialAnimation {
+        id: switchTimer
+        objectName: "switchTimer"
+        running: stepState.switch_pending
+        NumberAnimation { target: timing; property: "switch_progress"; from: 0; to: 1; duration: 80 }
+        ScriptAction { script: stepState.switch_elapsed() }
+    }
+    SequentialAnimation {
+        objectName: "settleTimer"
+        running: stepState.enter_pending
+        NumberAnimation { target: timing; property: "settle_progress"; from: 0; to: 1; duration: 16 }
+        ScriptAction { script: stepState.settle_elapsed() }
+    }
+
+    SmoothScroller {
+        id: scroller
+        view_height: view.viewport_height
+        content_height: view.content_height
+        track_length: Math.max(0, view.height - 192)
+        popup_open: DropdownPopupState.open
+        consume_idle_wheel: true
+        onThumb_pressed: InteractionCounter.bump()
+    }
+
+    // The header card: square top corners, the lower ones round.
+    Item {
+        id: header
+        objectName: "setupHeader"
+        x: 50
+        y: view.phase === "shown" ? 0 : -118
+        width: view.width - 100
+        height: 84
+        Behavior on y {
+            SequentialAnimation {
+                PauseAnimation { duration: view.phase === "leave" ? 90 : 0 }
+                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: view.enter_curve }
+            }
+        }
+
+        SetupCornerRect {
+            anchors.fill: parent
+            bottom_left: 12
+            bottom_right: 12
+            color: Theme.base
+        }
+        Item {
+            objectName: "headerPanel"
+            y: 4
+            width: header.width
+            height: 76
+            SetupCornerRect {
+                anchors.fill: parent
+                bottom_left: 12
+                bottom_right: 12
+                color: WidgetRules.with_alpha(Theme.mauve, 0.2)
+                border_width: 1
+                border_color: WidgetRules.with_alpha(Theme.mauve, 0.2)
+            }
+            Text {
+                objectName: "setupTitle"
+                x: 32
+                y: 16
+                text: qsTr("First-run setup")
+                font.pixelSize: 16
+                color: Theme.faded(Theme.foreground, 10)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                objectName: "setupSubtitle"
+                x: 32
+                y: 36
+                text: qsTr("Customize Pelmo Launcher to suit your preferences")
+                font.pixelSize: 12
+                color: Theme.faded(Theme.foreground, 10)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Rectangle {
+                objectName: "closeButton"
+                x: header.width - 52
+                y: 16
+                width: 20
+                height: 20
+                radius: 100
+                color: closeArea.pressed ? WidgetRules.with_alpha(Theme.mauve, 0.5)
+                     : closeArea.containsMouse ? WidgetRules.with_alpha(Theme.mauve, 0.4)
+                     : WidgetRules.with_alpha(Theme.mauve, 0)
+                Behavior on color { ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+                Icon {
+                    x: 2
+                    y: 2
+                    name: "xmark"
+                    size: 16
+                    color: Theme.faded(Theme.foreground, 10)
+                }
+                MouseArea {
+                    id: closeArea
+                    objectName: "closeArea"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    enabled: !view.applying
+                    onClicked: view.close()
+                }
+            }
+        }
+    }
+
+    // The content card: fades and grows in 60 ms after the header.
+    Item {
+        id: card
+        objectName: "setupCard"
+        x: 93
+        y: 100
+        width: view.width - 186
+        height: view.height - 176
+        opacity: view.phase === "shown" ? 1 : 0
+        scale: view.phase === "shown" ? 1 : 0.9
+        Behavior on opacity {
+            SequentialAnimation {
+                PauseAnimation { duration: view.phase === "leave" ? 30 : 60 }
+                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: view.enter_curve }
+            }
+        }
+        Behavior on scale {
+            SequentialAnimation {
+                PauseAnimation { duration: view.phase === "leave" ? 30 : 60 }
+                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: view.enter_curve }
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 12
+            color: WidgetRules.with_alpha(Theme.base, 0.9)
+        }
+        MouseArea {
+            id: scrollArea
+            objectName: "scrollArea"
+            anchors.fill: parent
+            clip: true
+            onClicked: InteractionCounter.bump()
+            onWheel: wheel => {
+                wheel.accepted = true
+                if (DropdownPopupState.open || scroller.max_position <= 0)
+                    return
+                scroller.wheel(scroller.wheel_pixels(wheel.pixelDelta.y, wheel.angleDelta.y),
+                               ClockBridge.recent_input())
+            }
+
+            Item {
+                objectName: "viewport"
+                y: -scroller.position
+                width: view.content_width
+                height: view.content_height
+
+                // The step column: 36 px at the sides, 24 above and below.
+                Item {
+                    id: stepColumn
+                    objectName: "stepColumn"
+                    width: view.content_width
+                    height: stepSlot.height + 48
+
+                    Item {
+                        id: stepSlot
+                        objectName: "stepSlot"
+                        x: 36
+                        y: 24
+                        width: view.content_width - 72
+                        height: languageSlot.item ? languageSlot.item.implicitHeight
+                              : storageSlot.item ? storageSlot.item.implicitHeight
+                              : paletteSlot.item ? paletteSlot.item.implicitHeight
+                              : accountSlot.item ? accountSlot.item.implicitHeight
+                              : importSlot.item ? importSlot.item.implicitHeight
+                              : blankSlot.item ? blankSlot.item.implicitHeight : 0
+
+                        Loader {
+                            id: languageSlot
+                            objectName: "languageSlot"
+                            width: parent.width
+                            active: view.current_step === "language"
+                            sourceComponent: SetupLanguageStep { wizard: view }
+                        }
+                        Loader {
+                            id: storageSlot
+                            objectName: "storageSlot"
+                            width: parent.width
+                            active: view.current_step === "storage"
+                            sourceComponent: SetupStorageStep { wizard: view }
+                        }
+                        Loader {
+                            id: paletteSlot
+                            objectName: "paletteSlot"
+                            width: parent.width
+                            active: view.current_step === "palette"
+                            sourceComponent: SetupPaletteStep { wizard: view }
+                        }
+                        Loader {
+                            id: accountSlot
+                            objectName: "accountSlot"
+                            width: parent.width
+                            active: view.current_step === "add-account"
+                            sourceComponent: SetupAccountStep { wizard: view }
+                        }
+                        // The Java and launch-options steps come later; their
+                        // slots hold empty pages meanwhile.
+                        Loader {
+                            id: blankSlot
+                            objectName: "blankSlot"
+                            width: parent.width
+                            active: view.current_step === "java-settings"
+                                    || view.current_step === "launch-options"
+                            sourceComponent: SetupStepPage { wizard: view }
+                        }
+                        Loader {
+                            id: importSlot
+                            objectName: "importSlot"
+                            width: parent.width
+                            active: view.current_step === "import-instances"
+                            sourceComponent: SetupImportStep { wizard: view }
+                        }
+                    }
+                }
+            }
+        }
+        Item {
+            objectName: "scrollTrack"
+            x: view.width - 200
+            y: 8
+            width: 6
+            height: Math.max(0, view.height - 192)
+            visible: view.max_scroll > 0.5
+            ScrollThumb {
+                scroller: scroller
+                color: Theme.text
+            }
+        }
+    }
+
+    // The bottom bar: rises 90 ms after the header.
+    Rectangle {
+        id: bar
+        objectName: "setupBar"
+        y: view.phase === "shown" ? view.height - 48 : view.height + 52
+        width: view.width
+        height: 48
+        color: WidgetRules.with_alpha(Theme.surface0, 0.6)
+        Behavior on y {
+            SequentialAnimation {
+                PauseAnimation { duration: view.phase === "leave" ? 0 : 90 }
+                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: view.enter_curve }
+            }
+        }
+
+        SetupBarButton {
+            id: backButton
+            objectName: "backButton"
+            x: 16
+            y: -8
+            width: 200
+            height: 40
+            fill: Theme.blue
+            opacity: view.step_index !== 0 ? 1.0 : 0.7
+            enabled: view.step_index !== 0 && !view.applying
+            onClicked: view.go_back()
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 4
+                Icon {
+                    objectName: "setupViewIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "chevron-back"
+                    size: 20
+                    color: Theme.on_accent
+                }
+                Text {
+                    objectName: "backLabel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: view.back_label
+                    font.pixelSize: 13
+                    color: Theme.on_accent
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+        SetupBarButton {
+            id: nextButton
+            objectName: "nextButton"
+            x: 16 + 200 + 32
+            y: -8
+            width: view.width - 246
+            height: 40
+            fill: Theme.mauve
+            enabled: !view.applying
+            onClicked: view.go_next()
+
+            Text {
+                objectName: "nextLabel"
+                anchors.centerIn: parent
+                visible: !view.applying
+                text: view.next_label
+                font.pixelSize: 13
+                color: Theme.on_accent
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            ProgressRing {
+                objectName: "applyingRing"
+                anchors.centerIn: parent
+                visible: view.applying
+                size: 24
+                color: Theme.on_accent
+            }
+        }
+    }
+}
