@@ -676,7 +676,7 @@ TEST_F(DrawnRows, ARowListOverTheLaunchersSettings) {
 // The launcher's Appearance and Audio rows: conditions on the form and on the
 // background's state, the palette switch left to the view, and a slider that
 // writes while dragged and raises once at the end.
-TEST(SettingsAppearanceRows, FollowTheFormAndTheBackground) {
+TEST(AppearanceAudioRows, FollowTheFormAndTheBackground) {
   auto& settings = globals().settings_bridge();
   auto& background = globals().background_bridge();
   settings.set_background_image(QString());

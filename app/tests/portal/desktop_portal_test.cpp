@@ -183,10 +183,9 @@ TEST_F(DesktopPortalTest, MainWindowFollowsTheDesktop) {
 namespace {
 
 QQuickItem* find_item(QQuickItem* item, const QString& name) {
-  for (QQuickItem* child : item->childItems()) {
-    if (child->objectName() == name) return child;
-    if (QQuickItem* found = find_item(child, name)) return found;
-  }
+  if (item->objectName() == name) return item;
+  for (auto* child : item->childItems())
+    if (auto* found = find_item(child, name)) return found;
   return nullptr;
 }
 
@@ -309,17 +308,6 @@ TEST_F(DesktopPortalTest, OnlyLatteIsALightBackground) {
         << name;
   }
 }
-
-namespace {
-
-QQuickItem* find_item(QQuickItem* item, const QString& name) {
-  if (item->objectName() == name) return item;
-  for (auto* child : item->childItems())
-    if (auto* found = find_item(child, name)) return found;
-  return nullptr;
-}
-
-}  // namespace
 
 // The setup wizard's colour-scheme step while it follows a light desktop: the
 // Latte card is marked, all four are dimmed and a click changes nothing.
