@@ -1120,6 +1120,31 @@
     </message>
 </context>
 <context>
+    <name>JavaRuntimeEmptyRow</name>
+    <message>
+        <source>No installed Java runtimes detected</source>
+        <translation>No installed Java runtimes detected</translation>
+    </message>
+    <message>
+        <source>After enabling &quot;%1&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <translation>After enabling &quot;%1&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</translation>
+    </message>
+</context>
+<context>
+    <name>JavaRuntimeErrorRow</name>
+    <message>
+        <source>Scan failed</source>
+        <translation>Scan failed</translation>
+    </message>
+</context>
+<context>
+    <name>JavaScanRow</name>
+    <message>
+        <source>Scanning for installed Java runtimes</source>
+        <translation>Scanning for installed Java runtimes</translation>
+    </message>
+</context>
+<context>
     <name>JoiningPage</name>
     <message>
         <source>Trying to join the group...</source>
@@ -1617,14 +1642,6 @@
         <translation>Memory</translation>
     </message>
     <message>
-        <source>Automatic updates</source>
-        <translation>Automatic updates</translation>
-    </message>
-    <message>
-        <source>Check for a newer launcher at start-up</source>
-        <translation>Check for a newer launcher at start-up</translation>
-    </message>
-    <message>
         <source>Update channel</source>
         <translation>Update channel</translation>
     </message>
@@ -1671,10 +1688,6 @@
     <message>
         <source>Basic settings</source>
         <translation>Basic settings</translation>
-    </message>
-    <message>
-        <source>Prefer the game&apos;s own Java</source>
-        <translation>Prefer the game&apos;s own Java</translation>
     </message>
     <message>
         <source>Background parallax</source>
@@ -1891,6 +1904,38 @@
     <message>
         <source>BMCLAPI mirrors Minecraft downloads; it can be added to the mirror lists in config.toml to speed up downloads of some Minecraft resources</source>
         <translation>BMCLAPI mirrors Minecraft downloads; it can be added to the mirror lists in config.toml to speed up downloads of some Minecraft resources</translation>
+    </message>
+    <message>
+        <source>Auto-install Java runtime</source>
+        <translation>Auto-install Java runtime</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Auto update</source>
+        <translation>Auto update</translation>
+    </message>
+    <message>
+        <source>Automatically download and install updates when available</source>
+        <translation>Automatically download and install updates when available</translation>
+    </message>
+    <message>
+        <source>Controls how frequently the launcher receives updates</source>
+        <translation>Controls how frequently the launcher receives updates</translation>
+    </message>
+    <message>
+        <source>Open setup wizard</source>
+        <translation>Open setup wizard</translation>
+    </message>
+    <message>
+        <source>The setup wizard guides you through basic launcher settings</source>
+        <translation>The setup wizard guides you through basic launcher settings</translation>
+    </message>
+    <message>
+        <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
+        <translation>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</translation>
     </message>
 </context>
 <context>
@@ -2164,6 +2209,17 @@
     </message>
 </context>
 <context>
+    <name>SetupAccountStep</name>
+    <message>
+        <source>Account added!</source>
+        <translation>Account added!</translation>
+    </message>
+    <message>
+        <source>The following profile has been set as default. The launcher will use this profile to log in to the game when no profile is assigned to an instance</source>
+        <translation>The following profile has been set as default. The launcher will use this profile to log in to the game when no profile is assigned to an instance</translation>
+    </message>
+</context>
+<context>
     <name>SetupImportStep</name>
     <message>
         <source>Import instances</source>
@@ -2176,6 +2232,67 @@
     <message>
         <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
         <translation>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</translation>
+    </message>
+</context>
+<context>
+    <name>SetupLanguageStep</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>Welcome to the first-run setup wizard!</source>
+        <translation>Welcome to the first-run setup wizard!</translation>
+    </message>
+    <message>
+        <source>Pelmo Launcher is highly customizable, but the complex settings might be overwhelming.</source>
+        <translation>Pelmo Launcher is highly customizable, but the complex settings might be overwhelming.</translation>
+    </message>
+    <message>
+        <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
+        <translation>This wizard will quickly walk you through some important settings so you can start playing right away.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPaletteStep</name>
+    <message>
+        <source>Choose a color scheme</source>
+        <translation>Choose a color scheme</translation>
+    </message>
+    <message>
+        <source>Follow system dark mode</source>
+        <translation>Follow system dark mode</translation>
+    </message>
+    <message>
+        <source>Uses Latte when the system is set to light mode, otherwise uses Mocha</source>
+        <translation>Uses Latte when the system is set to light mode, otherwise uses Mocha</translation>
+    </message>
+    <message>
+        <source>Pelmo Launcher supports multiple color schemes. Pick one that suits your style.</source>
+        <translation>Pelmo Launcher supports multiple color schemes. Pick one that suits your style.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupStorageStep</name>
+    <message>
+        <source>Data storage</source>
+        <translation>Data storage</translation>
+    </message>
+    <message>
+        <source>Choose where Pelmo Launcher keeps its data. You can change this later in Settings.</source>
+        <translation>Choose where Pelmo Launcher keeps its data. You can change this later in Settings.</translation>
+    </message>
+    <message>
+        <source>Launcher data</source>
+        <translation>Launcher data</translation>
+    </message>
+    <message>
+        <source>Minecraft install</source>
+        <translation>Minecraft install</translation>
+    </message>
+    <message>
+        <source>Instances and game data</source>
+        <translation>Instances and game data</translation>
     </message>
 </context>
 <context>
@@ -2195,6 +2312,86 @@
     <message>
         <source>An error occurred</source>
         <translation>An error occurred</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>First-run setup</source>
+        <translation>First-run setup</translation>
+    </message>
+    <message>
+        <source>Customize Pelmo Launcher to suit your preferences</source>
+        <translation>Customize Pelmo Launcher to suit your preferences</translation>
+    </message>
+    <message>
+        <source>Let&apos;s get started!</source>
+        <translation>Let&apos;s get started!</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Next (Color scheme)</source>
+        <translation>Next (Color scheme)</translation>
+    </message>
+    <message>
+        <source>Next (Add account)</source>
+        <translation>Next (Add account)</translation>
+    </message>
+    <message>
+        <source>Next (Java settings)</source>
+        <translation>Next (Java settings)</translation>
+    </message>
+    <message>
+        <source>Next (Launch options)</source>
+        <translation>Next (Launch options)</translation>
+    </message>
+    <message>
+        <source>Next (Import instances)</source>
+        <translation>Next (Import instances)</translation>
+    </message>
+    <message>
+        <source>Microsoft (Official account)</source>
+        <translation>Microsoft (Official account)</translation>
+    </message>
+    <message>
+        <source>Yggdrasil (External login)</source>
+        <translation>Yggdrasil (External login)</translation>
+    </message>
+    <message>
+        <source>No auth service (Offline account)</source>
+        <translation>No auth service (Offline account)</translation>
+    </message>
+    <message>
+        <source>Launcher data</source>
+        <translation>Launcher data</translation>
+    </message>
+    <message>
+        <source>Minecraft install</source>
+        <translation>Minecraft install</translation>
+    </message>
+    <message>
+        <source>Instances and game data</source>
+        <translation>Instances and game data</translation>
+    </message>
+    <message>
+        <source>%1: the chosen folder lies inside the current one, or around it</source>
+        <translation>%1: the chosen folder lies inside the current one, or around it</translation>
+    </message>
+    <message>
+        <source>%1: the chosen folder overlaps the folder of other game data</source>
+        <translation>%1: the chosen folder overlaps the folder of other game data</translation>
+    </message>
+    <message>
+        <source>Could not save the storage locations: %1</source>
+        <translation>Could not save the storage locations: %1</translation>
+    </message>
+    <message>
+        <source>Could not move %1: %2</source>
+        <translation>Could not move %1: %2</translation>
     </message>
 </context>
 <context>

@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>Creating...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Создание...</translation>
     </message>
     <message>
         <source>Create instance</source>
@@ -1116,6 +1116,31 @@
     </message>
     <message>
         <source>Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JavaRuntimeEmptyRow</name>
+    <message>
+        <source>No installed Java runtimes detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After enabling &quot;%1&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JavaRuntimeErrorRow</name>
+    <message>
+        <source>Scan failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JavaScanRow</name>
+    <message>
+        <source>Scanning for installed Java runtimes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1617,14 +1642,6 @@
         <translation>Память</translation>
     </message>
     <message>
-        <source>Automatic updates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check for a newer launcher at start-up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Update channel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1667,10 +1684,6 @@
     <message>
         <source>Basic settings</source>
         <translation>Основные настройки</translation>
-    </message>
-    <message>
-        <source>Prefer the game&apos;s own Java</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Background parallax</source>
@@ -1886,6 +1899,42 @@
     </message>
     <message>
         <source>BMCLAPI mirrors Minecraft downloads; it can be added to the mirror lists in config.toml to speed up downloads of some Minecraft resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-install Java runtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically download and install updates when available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates are provided by your package manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls how frequently the launcher receives updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open setup wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup wizard guides you through basic launcher settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2160,6 +2209,17 @@
     </message>
 </context>
 <context>
+    <name>SetupAccountStep</name>
+    <message>
+        <source>Account added!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following profile has been set as default. The launcher will use this profile to log in to the game when no profile is assigned to an instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupImportStep</name>
     <message>
         <source>Import instances</source>
@@ -2172,6 +2232,67 @@
     <message>
         <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
         <translation>Если вы новичок в Minecraft, можете сразу создать пустую сборку последней версии</translation>
+    </message>
+</context>
+<context>
+    <name>SetupLanguageStep</name>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to the first-run setup wizard!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelmo Launcher is highly customizable, but the complex settings might be overwhelming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupPaletteStep</name>
+    <message>
+        <source>Choose a color scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow system dark mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uses Latte when the system is set to light mode, otherwise uses Mocha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelmo Launcher supports multiple color schemes. Pick one that suits your style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupStorageStep</name>
+    <message>
+        <source>Data storage</source>
+        <translation type="unfinished">Хранилище данных</translation>
+    </message>
+    <message>
+        <source>Choose where Pelmo Launcher keeps its data. You can change this later in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launcher data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minecraft install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instances and game data</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2312,86 @@
     <message>
         <source>An error occurred</source>
         <translation>Произошла ошибка</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First-run setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize Pelmo Launcher to suit your preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let&apos;s get started!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next (Color scheme)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next (Add account)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next (Java settings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next (Launch options)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next (Import instances)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microsoft (Official account)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yggdrasil (External login)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No auth service (Offline account)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launcher data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minecraft install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instances and game data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the chosen folder lies inside the current one, or around it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the chosen folder overlaps the folder of other game data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the storage locations: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
