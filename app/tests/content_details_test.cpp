@@ -331,6 +331,11 @@ TEST(DescriptionRows, SplitAtSections) {
        {item_at(0, 10), item_at(20, 10)},
        {section_at(0, 0, 50), section_at(1, 15, 30)},
        {{0, 2, 0, 50, 0}}},
+      {"an open outer section is cut at its nested one",
+       {item_at(0, 10), item_at(20, 10), item_at(35, 10), item_at(50, 10), item_at(70, 10),
+        item_at(100, 10)},
+       {section_at(0, 0, 90, true), section_at(1, 32, 65)},
+       {{0, 2, 0, 32, 0}, {2, 4, 32, 33, 1}, {4, 5, 65, 25, -1}, {5, 6, 90, 10, -1}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -409,6 +414,77 @@ TEST_F(ContentDetails, RendererWidthsTogglesAndQuietRerenders) {
   body::render_description();
   EXPECT_EQ(bridge().detail_body_rows().rowCount(), 0);
   EXPECT_EQ(bridge().detail_body_height(), 0);
+}
+
+TEST_F(ContentDetails, NestedSectionsGetHeadsOfTheirOwn) {
+  body::set_document(
+      "Intro\n\n<details><summary>Outer</summary>\n\nBefore\n\n"
+      "<details><summary>Inner</summary>\n\nHidden\n\n</details>\n\nAfter\n\n</details>\n\n"
+      "Outro",
+      false);
+  bridge().detail_width_changed(500);
+  auto& state = *body::thread_state();
+  const auto& model = bridge().detail_body_rows();
+  const auto check_rows = [&] {
+    double total = 0;
+    for (const auto& line : model.rows()) {
+      EXPECT_GE(line.height, 0);
+      EXPECT_GE(line.details_body_height, 0);
+      EXPECT_LE(line.details_body_height, line.height);
+      EXPECT_DOUBLE_EQ(line.top, total);
+      total += line.height;
+    }
+    EXPECT_DOUBLE_EQ(total, bridge().detail_body_height());
+  };
+  const auto heads = [&] {
+    std::vector<int> out;
+    for (const auto& line : model.rows()) out.push_back(line.details);
+    return out;
+  };
+
+  // Closed outer: one row holds it all, the inner head with it.
+  EXPECT_EQ(heads(), (std::vector<int>{-1, 0, -1}));
+  check_rows();
+
+  // Open outer: the inner head is a row of its own, closed, between the
+  // outer's own content before and after it.
+  bridge().details_toggled(0);
+  EXPECT_FALSE(state.dirty);
+  ASSERT_EQ(heads(), (std::vector<int>{-1, 0, 1, -1, -1}));
+  EXPECT_EQ(bridge().detail_section_open(), (QVariantList{false, true, false, false, false}));
+  check_rows();
+  const auto inner = model.rows()[2];
+  EXPECT_DOUBLE_EQ(inner.head_y, inner.top);
+  EXPECT_GT(inner.head_x, model.rows()[1].head_x);
+  EXPECT_GT(inner.details_body_height, 0);
+  const auto texts = [](const ui::widgets::MarkdownLine& line) {
+    QStringList out;
+    for (const auto& item : line.items) {
+      if (item.kind == "text") out << item.text;
+    }
+    return out.join(' ');
+  };
+  EXPECT_EQ(texts(model.rows()[1]), "Outer Before");
+  EXPECT_EQ(texts(inner), "Inner Hidden");
+  EXPECT_EQ(texts(model.rows()[3]), "After");
+
+  // The inner one toggles in place; the rows stay.
+  QSignalSpy reset(&bridge().detail_body_rows(), &QAbstractItemModel::modelReset);
+  bridge().details_toggled(1);
+  EXPECT_EQ(bridge().detail_section_open()[2], true);
+  EXPECT_EQ(reset.count(), 0);
+  EXPECT_EQ(model.rowCount(), 5);
+
+  // Closing the outer one folds the inner head back in; reopened, the inner
+  // keeps its state, and so does a relayout.
+  bridge().details_toggled(0);
+  EXPECT_EQ(heads(), (std::vector<int>{-1, 0, -1}));
+  check_rows();
+  bridge().details_toggled(0);
+  bridge().detail_width_changed(320);
+  EXPECT_EQ(heads(), (std::vector<int>{-1, 0, 1, -1, -1}));
+  EXPECT_EQ(bridge().detail_section_open(), (QVariantList{false, true, true, false, false}));
+  check_rows();
 }
 
 TEST(ChipLayout, FlowHeightsAndVersionPaging) {

@@ -89,19 +89,33 @@ void create_state() {
   slot = std::move(state);
 }
 
+bool section_open(const DescriptionState& state, const md::DetailsRegion& section) {
+  const auto id = static_cast<std::int32_t>(section.index);
+  auto remembered = std::find_if(state.section_states.begin(), state.section_states.end(),
+                                 [&](const auto& pair) { return pair.first == id; });
+  return remembered != state.section_states.end() ? remembered->second : section.open;
+}
+
 QVariantList open_flags(const DescriptionState& state) {
   QVariantList flags;
-  for (const auto& row : state.rows) {
-    if (!row.section) {
-      flags.append(false);
-      continue;
-    }
-    const auto id = static_cast<std::int32_t>(row.section->index);
-    auto remembered = std::find_if(state.section_states.begin(), state.section_states.end(),
-                                   [&](const auto& pair) { return pair.first == id; });
-    flags.append(remembered != state.section_states.end() ? remembered->second : row.section->open);
-  }
+  for (const auto& row : state.rows) flags.append(row.section && section_open(state, *row.section));
   return flags;
+}
+
+void build_state_rows(DescriptionState& state) {
+  state.rows = build_rows(state.items, state.sections, state.height,
+                          [&state](const md::DetailsRegion& s) { return section_open(state, s); });
+}
+
+// Whether other sections sit inside this one, so its rows depend on its state.
+bool holds_sections(const DescriptionState& state, std::int32_t id) {
+  auto found = std::find_if(state.sections.begin(), state.sections.end(), [&](const auto& s) {
+    return static_cast<std::int32_t>(s.index) == id;
+  });
+  if (found == state.sections.end()) return false;
+  return std::any_of(state.sections.begin(), state.sections.end(), [&](const auto& s) {
+    return &s != &*found && s.y >= found->y && s.y < found->end;
+  });
 }
 
 void lay_out(DescriptionState& state) {
@@ -117,8 +131,9 @@ void lay_out(DescriptionState& state) {
   };
   const double bottom = md::layout::layout_document(context, state.blocks, width);
   state.height = md::layout::round64(bottom);
-  state.rows = build_rows(context.primitives, std::move(context.details), state.height);
   state.items = std::move(context.primitives);
+  state.sections = sort_sections(std::move(context.details));
+  build_state_rows(state);
   state.dirty = false;
 }
 
@@ -140,8 +155,98 @@ QString choose_code_family(const QStringList& installed, const QString& generic)
   return QStringLiteral("monospace");
 }
 
-std::vector<LayoutRow> build_rows(const std::vector<md::LayoutPrimitive>& items,
-                                  std::vector<md::DetailsRegion> sections, double height) {
+namespace {
+
+// A section with the sections that sit directly inside it.
+struct SectionNode {
+  md::DetailsRegion region;
+  std::vector<SectionNode> children;
+};
+
+// Nests sections sorted by top: one starts inside another when its top lies
+// above the other's end.
+std::vector<SectionNode> nest_sections(const std::vector<md::DetailsRegion>& sorted) {
+  std::vector<SectionNode> roots;
+  std::vector<SectionNode*> open;
+  for (const auto& region : sorted) {
+    while (!open.empty() && region.y >= open.back()->region.end) open.pop_back();
+    auto& siblings = open.empty() ? roots : open.back()->children;
+    siblings.push_back({region, {}});
+    open.push_back(&siblings.back());
+  }
+  return roots;
+}
+
+class RowBuilder {
+ public:
+  RowBuilder(const std::vector<md::LayoutPrimitive>& items, const SectionOpen& is_open)
+      : items_(items), is_open_(is_open) {}
+
+  std::vector<LayoutRow> build(const std::vector<SectionNode>& roots, double height) {
+    std::size_t i = 0;
+    float previous_end = 0;
+    add_sections(roots, i, previous_end);
+    if (i < items_.size()) {
+      rows_.push_back({i, items_.size(), previous_end,
+                       std::max(static_cast<float>(height) - previous_end, 0.0f), std::nullopt});
+    }
+    return std::move(rows_);
+  }
+
+ private:
+  std::size_t first_ending_below(std::size_t from, float y) const {
+    while (from < items_.size() && items_[from].y + items_[from].height <= y) ++from;
+    return from;
+  }
+  std::size_t first_starting_at(std::size_t from, float y) const {
+    while (from < items_.size() && items_[from].y < y) ++from;
+    return from;
+  }
+
+  void add_sections(const std::vector<SectionNode>& sections, std::size_t& i, float& previous_end) {
+    for (const auto& node : sections) {
+      const auto& s = node.region;
+      const std::size_t j = first_ending_below(i, s.y);
+      if (j > i) {
+        rows_.push_back({i, j, previous_end, std::max(s.y - previous_end, 0.0f), std::nullopt});
+      }
+      if (node.children.empty() || !is_open_(s)) {
+        // A closed section hides what is inside it, nested heads included.
+        const std::size_t k = first_starting_at(j, s.end);
+        rows_.push_back({j, k, s.y, s.end - s.y, s});
+        i = k;
+      } else {
+        // An open section with sections inside ends its own row at the first
+        // of them, so that each nested head is a row of its own that the view
+        // draws and toggles; the rest of its content follows as plain rows.
+        const float split = node.children.front().region.y;
+        const std::size_t k = first_ending_below(j, split);
+        md::DetailsRegion head = s;
+        const float closed = (s.end - s.y) - s.collapse_height;
+        head.collapse_height = std::max(split - s.y - closed, 0.0f);
+        rows_.push_back({j, k, s.y, split - s.y, head});
+        std::size_t inner = k;
+        float inner_end = split;
+        add_sections(node.children, inner, inner_end);
+        const std::size_t tail = first_starting_at(inner, s.end);
+        if (tail > inner || s.end > inner_end) {
+          rows_.push_back(
+              {inner, tail, inner_end, std::max(s.end - inner_end, 0.0f), std::nullopt});
+        }
+        i = tail;
+      }
+      previous_end = s.end;
+    }
+  }
+
+  const std::vector<md::LayoutPrimitive>& items_;
+  const SectionOpen& is_open_;
+  std::vector<LayoutRow> rows_;
+};
+
+}  // namespace
+
+std::vector<md::DetailsRegion> sort_sections(std::vector<md::DetailsRegion> sections) {
   // Items are placed on a 1/64 grid; sections are compared on the same grid,
   // or content that starts right below a section could slip into its row.
   for (auto& section : sections) {
@@ -150,27 +255,14 @@ std::vector<LayoutRow> build_rows(const std::vector<md::LayoutPrimitive>& items,
   }
   std::stable_sort(sections.begin(), sections.end(),
                    [](const auto& a, const auto& b) { return a.y < b.y; });
-  std::vector<LayoutRow> rows;
-  std::size_t i = 0;
-  float previous_end = 0;
-  const std::size_t count = items.size();
-  for (const auto& section : sections) {
-    // A section inside another one is drawn by its outer section's row.
-    if (!rows.empty() && rows.back().section && section.y < previous_end) continue;
-    std::size_t j = i;
-    while (j < count && items[j].y + items[j].height <= section.y) ++j;
-    if (j > i) rows.push_back({i, j, previous_end, section.y - previous_end, std::nullopt});
-    std::size_t k = j;
-    while (k < count && items[k].y < section.end) ++k;
-    rows.push_back({j, k, section.y, section.end - section.y, section});
-    previous_end = section.end;
-    i = k;
-  }
-  if (i < count) {
-    rows.push_back({i, count, previous_end,
-                    std::max(static_cast<float>(height) - previous_end, 0.0f), std::nullopt});
-  }
-  return rows;
+  return sections;
+}
+
+std::vector<LayoutRow> build_rows(const std::vector<md::LayoutPrimitive>& items,
+                                  std::vector<md::DetailsRegion> sections, double height,
+                                  const SectionOpen& is_open) {
+  const auto sorted = sort_sections(std::move(sections));
+  return RowBuilder(items, is_open).build(nest_sections(sorted), height);
 }
 
 widgets::MarkdownLine to_line(const LayoutRow& row, const std::vector<md::LayoutPrimitive>& items) {
@@ -359,6 +451,13 @@ void on_details_toggled(std::int32_t id) {
   flags[index] = open;
   std::erase_if(state->section_states, [&](const auto& pair) { return pair.first == id; });
   state->section_states.emplace_back(id, open);
+  if (holds_sections(*state, id)) {
+    // The nested heads come and go with this section: its rows are cut anew
+    // from the last layout, without laying the text out again.
+    build_state_rows(*state);
+    render_description();
+    return;
+  }
   bridge.set_detail_section_open(flags);
 }
 

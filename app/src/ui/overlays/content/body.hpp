@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,6 +45,7 @@ struct DescriptionState {
   std::string source;
   md::Blocks blocks;
   std::vector<md::LayoutPrimitive> items;
+  std::vector<md::DetailsRegion> sections;  // sorted by top, on the item grid
   std::vector<LayoutRow> rows;
   double height = 0;
   std::map<std::string, LoadedPicture> images;
@@ -60,9 +62,17 @@ std::optional<DescriptionState>& thread_state();
 // installed, else the generic monospace family, else "monospace".
 QString choose_code_family(const QStringList& installed, const QString& generic);
 
+// Whether a section shows its content now.
+using SectionOpen = std::function<bool(const md::DetailsRegion&)>;
+
+// Sections on the items' 1/64 grid, sorted by top (ties keep layout order).
+std::vector<md::DetailsRegion> sort_sections(std::vector<md::DetailsRegion> sections);
 // Rows of a layout: sections sorted by top; content between them one row each.
-std::vector<LayoutRow> build_rows(const std::vector<md::LayoutPrimitive>& items,
-                                  std::vector<md::DetailsRegion> sections, double height);
+// A section inside a closed one stays in that row; an open section that holds
+// others is cut at each of them, so every visible head has a row of its own.
+std::vector<LayoutRow> build_rows(
+    const std::vector<md::LayoutPrimitive>& items, std::vector<md::DetailsRegion> sections,
+    double height, const SectionOpen& is_open = [](const md::DetailsRegion& s) { return s.open; });
 // A row as MarkdownView draws it.
 widgets::MarkdownLine to_line(const LayoutRow& row, const std::vector<md::LayoutPrimitive>& items);
 
