@@ -33,10 +33,9 @@ QList<QByteArray> members_read(const OptionRowSpec& spec, bool context = false) 
   QList<QByteArray> out;
   if (!context)
     out = {spec.value_member, spec.second_member, spec.flag_member, spec.description_member};
-  for (const AnyOf* list :
-       {&spec.activate_when, &spec.action_when, &spec.dimmed_when, &spec.field_dimmed_when,
-        &spec.shielded_when, &spec.variant_when, &spec.marker_when,
-        &spec.alternate_description_when})
+  for (const AnyOf* list : {&spec.activate_when, &spec.action_when, &spec.dimmed_when,
+                            &spec.field_dimmed_when, &spec.shielded_when, &spec.variant_when,
+                            &spec.marker_when, &spec.alternate_description_when})
     for (const RowCondition& c : *list)
       if (c.on_context == context) out << c.member;
   out.removeAll(QByteArray());

@@ -170,7 +170,8 @@ void launch(Builder& b) {
   // Modified while one of these differs from its default; the marker's reset
   // writes the defaults back in this order. Skipping the file check is neither.
   auto differs = [](const char* member, QVariant standard) {
-    return RowCondition{QByteArray(member), std::move(standard), true};
+    return RowCondition{
+        .member = QByteArray(member), .value = std::move(standard), .differs = true};
   };
   advanced.marker_when = {differs("gc", QStringLiteral("G1"))};
   for (const char* text : {"extra_jvm_args", "extra_mc_args", "extra_class_paths",
