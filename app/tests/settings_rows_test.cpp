@@ -16,7 +16,7 @@ using ui::globals::SettingsBridge;
 using ui::rows::OptionRowsModel;
 using ui::rows::OptionRowState;
 
-class SettingsRows : public ::testing::Test {
+class GeneralLaunchJavaRows : public ::testing::Test {
  protected:
   void SetUp() override {
     widget_gallery::app();
@@ -63,7 +63,7 @@ class SettingsRows : public ::testing::Test {
   QStringList kinds_;
 };
 
-TEST_F(SettingsRows, LanguageBoxShowsTheExactMatchOrTheSystemPlaceholder) {
+TEST_F(GeneralLaunchJavaRows, LanguageBoxShowsTheExactMatchOrTheSystemPlaceholder) {
   const OptionRowState start = row("language");
   EXPECT_EQ(start.kind, "dropdown");
   EXPECT_EQ(start.icon, "language");
@@ -91,7 +91,7 @@ TEST_F(SettingsRows, LanguageBoxShowsTheExactMatchOrTheSystemPlaceholder) {
   EXPECT_EQ(changes_, 1);
 }
 
-TEST_F(SettingsRows, UpdateRowsFollowSelfUpdateAndTheSwitch) {
+TEST_F(GeneralLaunchJavaRows, UpdateRowsFollowSelfUpdateAndTheSwitch) {
   struct Case {
     bool supported;
     bool auto_update;
@@ -125,7 +125,7 @@ TEST_F(SettingsRows, UpdateRowsFollowSelfUpdateAndTheSwitch) {
   EXPECT_EQ(row("update_channel").value.toString(), "nightly");
 }
 
-TEST_F(SettingsRows, StorageRowsRaiseTheirKindAlsoWithoutAPath) {
+TEST_F(GeneralLaunchJavaRows, StorageRowsRaiseTheirKindAlsoWithoutAPath) {
   bridge().set_minecraft_dir(QString());
   bridge().set_instances_dir(QStringLiteral("/srv/games/instances"));
   EXPECT_TRUE(row("minecraft_dir").description.isEmpty());
@@ -144,7 +144,7 @@ TEST_F(SettingsRows, StorageRowsRaiseTheirKindAlsoWithoutAPath) {
   }
 }
 
-TEST_F(SettingsRows, EachAdvancedOptionAloneShowsTheMarkerButSkippingTheCheckDoesNot) {
+TEST_F(GeneralLaunchJavaRows, EachAdvancedOptionAloneShowsTheMarkerButSkippingTheCheckDoesNot) {
   auto& b = bridge();
   const std::vector<std::pair<const char*, std::function<void(bool)>>> options = {
       {"gc", [&](bool on) { b.set_gc(on ? QStringLiteral("Z") : QStringLiteral("G1")); }},
@@ -182,7 +182,7 @@ TEST_F(SettingsRows, EachAdvancedOptionAloneShowsTheMarkerButSkippingTheCheckDoe
   EXPECT_TRUE(b.skip_check_files());
 }
 
-TEST_F(SettingsRows, PagesHoldTheirRowsInOrder) {
+TEST_F(GeneralLaunchJavaRows, PagesHoldTheirRowsInOrder) {
   QStringList keys;
   for (int i = 0; i < model_.row_model().rowCount(); ++i) keys << model_.row_model().row(i)->key;
   const QStringList general{"language",     "auto_update",  "update_channel", "open_setup_wizard",
