@@ -97,6 +97,7 @@ SetupStepPage {
                             required property var modelData
                             objectName: "scheme_" + modelData[1]
                             name: modelData[0]
+                            preview: "qrc:/qt/qml/Pelmo/assets/schemes/" + modelData[1].toLowerCase() + ".png"
                             selected: Theme.palette_name === modelData[1]
                             disabled: SettingsBridge.palette_follow_system
                             onClicked: step.pick(modelData[1])
