@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>Restart now</source>
-        <translation>Uruchom ponownie</translation>
+        <translation>Uruchom ponownie teraz</translation>
     </message>
 </context>
 <context>
@@ -1009,7 +1009,7 @@
     </message>
     <message>
         <source>version</source>
-        <translation>wersja</translation>
+        <translation>– wersja</translation>
     </message>
     <message>
         <source>Last played date</source>

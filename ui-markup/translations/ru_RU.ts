@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>Restart now</source>
-        <translation>Перезапустить</translation>
+        <translation>Перезапустить сейчас</translation>
     </message>
 </context>
 <context>
@@ -1009,7 +1009,7 @@
     </message>
     <message>
         <source>version</source>
-        <translation>версия</translation>
+        <translation>— версия</translation>
     </message>
     <message>
         <source>Last played date</source>

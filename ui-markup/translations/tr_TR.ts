@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>Restart now</source>
-        <translation>Yeniden başlat</translation>
+        <translation>Şimdi yeniden başlat</translation>
     </message>
 </context>
 <context>
@@ -2525,7 +2525,7 @@
     </message>
     <message>
         <source>Releases</source>
-        <translation>Kararlı sürümler</translation>
+        <translation>Kararlı</translation>
     </message>
     <message>
         <source>Snapshots</source>
