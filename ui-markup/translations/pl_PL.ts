@@ -1440,7 +1440,7 @@
     <name>OfflineProfileForm</name>
     <message>
         <source>Log in without any auth service. Skins are usually invisible in multiplayer, and servers with online-mode enabled will not let you join.</source>
-        <translation>Logowanie bez żadnej usługi uwierzytelniania. W grze wieloosobowej skórki zwykle są niewidoczne, a serwery z włączonym trybem online-mode nie pozwolą ci dołączyć.</translation>
+        <translation>Logowanie bez żadnej usługi uwierzytelniania. W grze wieloosobowej skórki zwykle są niewidoczne, a serwery z włączonym online-mode nie pozwolą ci dołączyć.</translation>
     </message>
     <message>
         <source>Username</source>
@@ -2074,7 +2074,7 @@
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
-        <translation>Jakość gry wieloosobowej zależy od środowiska sieciowego twojego i innych uczestników. Jeśli się nie uda, spróbuj poprawić typ NAT lub połącz się z siecią obsługującą IPv6, aby zwiększyć szanse powodzenia.</translation>
+        <translation>Jakość gry wieloosobowej zależy od twojej sieci i sieci innych uczestników. Jeśli się nie uda, spróbuj poprawić typ NAT lub połącz się z siecią obsługującą IPv6, aby zwiększyć szanse powodzenia.</translation>
     </message>
     <message>
         <source>Create a group</source>

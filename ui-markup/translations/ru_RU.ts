@@ -147,7 +147,7 @@
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
-        <translation>Нажмите «Войти», чтобы открыть браузер и войти. Также можно </translation>
+        <translation>При нажатии «Войти» откроется браузер для входа. Также можно </translation>
     </message>
     <message>
         <source>copy the link</source>
@@ -1743,7 +1743,7 @@
     </message>
     <message>
         <source>Resume on start</source>
-        <translation>Продолжать при запуске</translation>
+        <translation>Продолжать воспроизведение при запуске</translation>
     </message>
     <message>
         <source>Resume the last track and its progress when the application starts.</source>
@@ -1847,7 +1847,7 @@
     </message>
     <message>
         <source>Set the game language to your launcher language on first launch</source>
-        <translation>При первом запуске установить в игре язык лаунчера</translation>
+        <translation>При первом запуске игры выставлять в ней язык лаунчера</translation>
     </message>
     <message>
         <source>High contrast mode</source>

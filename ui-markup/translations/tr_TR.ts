@@ -1743,7 +1743,7 @@
     </message>
     <message>
         <source>Resume on start</source>
-        <translation>Açılışta devam et</translation>
+        <translation>Açılışta kaldığı yerden devam et</translation>
     </message>
     <message>
         <source>Resume the last track and its progress when the application starts.</source>
@@ -2097,7 +2097,7 @@
     <name>RoomManagerPage</name>
     <message>
         <source>Pelmo Ravlet cross-LAN multiplayer</source>
-        <translation>Pelmo Ravlet – ağlar arası LAN çok oyunculu</translation>
+        <translation>Pelmo Ravlet – ağlar arası çok oyunculu</translation>
     </message>
     <message>
         <source>Your network environment: %1</source>
