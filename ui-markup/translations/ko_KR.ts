@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>Simple</source>
-        <translation>단순</translation>
+        <translation>심플</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>Dark</source>
-        <translation>어두운</translation>
+        <translation>다크</translation>
     </message>
     <message>
         <source>Medieval</source>
