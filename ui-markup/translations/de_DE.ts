@@ -1527,7 +1527,7 @@
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>H</source>
@@ -1591,7 +1591,7 @@
     </message>
     <message>
         <source>Wrap command</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrapper-Befehl</translation>
     </message>
     <message>
         <source>Added at the beginning of the launch command</source>
