@@ -7,20 +7,15 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
+#include "first_frame.hpp"
 #include "ui/globals/ui_globals.hpp"
-
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -60,31 +55,6 @@ void plain_items(QQuickItem* item, QQuickItem* page, QByteArray& out, int& count
   }
 }
 
-std::unique_ptr<QObject> create(QQmlEngine& engine, QQuickWindow& window, const QByteArray& qml) {
-  QQmlComponent component(&engine);
-  component.setData(qml, QUrl::fromLocalFile(QStringLiteral("/setup-launch-bench/page.qml")));
-  std::unique_ptr<QObject> object(component.create());
-  auto* item = qobject_cast<QQuickItem*>(object.get());
-  if (item == nullptr) {
-    std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-    std::exit(1);
-  }
-  item->setParentItem(window.contentItem());
-  return object;
-}
-
-// The best time from creating the page to its first rendered frame.
-double first_frame(QQmlEngine& engine, QQuickWindow& window, const QByteArray& qml) {
-  double best = 1e9;
-  for (int r = 0; r < kRounds; ++r) {
-    const auto start = Clock::now();
-    auto page = create(engine, window, qml);
-    window.grabWindow();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  return best;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,17 +72,17 @@ int main(int argc, char** argv) {
   QByteArray literal;
   int count = 0;
   {
-    auto page = create(engine, window, kStep);
+    auto page = create_page(engine, window, kStep);
     window.grabWindow();
     auto* root = qobject_cast<QQuickItem*>(page.get());
     plain_items(root, root, literal, count);
   }
   literal = "import QtQuick\nItem { width: 1000; height: 1400\n" + literal + "}\n";
   // Warm the type caches once for both.
-  first_frame(engine, window, literal);
-  first_frame(engine, window, kStep);
-  const double plain = first_frame(engine, window, literal);
-  const double step = first_frame(engine, window, kStep);
+  first_frame(engine, window, literal, kRounds);
+  first_frame(engine, window, kStep, kRounds);
+  const double plain = first_frame(engine, window, literal, kRounds);
+  const double step = first_frame(engine, window, kStep, kRounds);
 
   std::printf(
       "launch-options step to the first frame: %.3f ms; %d plain rectangles and texts: %.3f ms; "

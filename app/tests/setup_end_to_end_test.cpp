@@ -130,6 +130,25 @@ class SetupEndToEnd : public ::testing::Test {
     QTest::qWait(400);  // the switch and the entrance
   }
   QString step() { return item("setupView")->property("current_step").toString(); }
+  // The account step's form, filled and sent for an offline "Steve".
+  void add_offline_account() {
+    auto& account = ui::globals::AccountAddBridge::get();
+    account.set_method(QStringLiteral("offline"));
+    account.set_offline_name(QStringLiteral("Steve"));
+    account.add_offline_account();
+    ASSERT_TRUE(wait_for([] { return GameViewBridge::get().has_account(); }));
+  }
+  // Next up to the last step, then Finish, into the game view.
+  void finish() {
+    while (step() != "import-instances") {
+      const QString was = step();
+      next();
+      ASSERT_NE(step(), was);
+    }
+    click(item("nextButton"));
+    ASSERT_TRUE(wait_for([] { return NavigationState::get().current_view() == "game"; }));
+    QTest::qWait(400);
+  }
 
   pelmo_testing::TempHome home_;
   support::runtime::Runtime runtime_{2};
@@ -168,22 +187,11 @@ TEST_F(SetupEndToEnd, AFirstRunEndsInTheGameViewWithItsChoicesStored) {
   EXPECT_EQ(SettingsBridge::get().palette(), "Frappe");
   next();
   ASSERT_EQ(step(), "add-account");
-  auto& account = ui::globals::AccountAddBridge::get();
-  account.set_method(QStringLiteral("offline"));
-  account.set_offline_name(QStringLiteral("Steve"));
-  account.add_offline_account();
-  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().has_account(); }));
+  ASSERT_NO_FATAL_FAILURE(add_offline_account());
   QTest::qWait(100);
   EXPECT_EQ(GameViewBridge::get().player_name(), "Steve");
   EXPECT_NE(item("profileCard"), nullptr);
-  while (step() != "import-instances") {
-    const QString was = step();
-    next();
-    ASSERT_NE(step(), was);
-  }
-  click(item("nextButton"));  // Finish
-  ASSERT_TRUE(wait_for([] { return NavigationState::get().current_view() == "game"; }));
-  QTest::qWait(400);
+  ASSERT_NO_FATAL_FAILURE(finish());
   EXPECT_EQ(restarts_, 0);
 
   const auto stored = config::load_from(paths_.config_file);
@@ -231,11 +239,7 @@ TEST_F(SetupEndToEnd, LaunchOptionsChosenInTheWizardAreWhatTheSettingsHold) {
   click(item("scheme_Frappe"));
   next();
   ASSERT_EQ(step(), "add-account");
-  auto& account = ui::globals::AccountAddBridge::get();
-  account.set_method(QStringLiteral("offline"));
-  account.set_offline_name(QStringLiteral("Steve"));
-  account.add_offline_account();
-  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().has_account(); }));
+  ASSERT_NO_FATAL_FAILURE(add_offline_account());
   next();
   ASSERT_EQ(step(), "java-settings");
   // Stands in for the Java step's "Auto-install Java runtime" switch until
@@ -284,14 +288,7 @@ TEST_F(SetupEndToEnd, LaunchOptionsChosenInTheWizardAreWhatTheSettingsHold) {
   type_over(widget_gallery::Page::find_in(jvm_row, QStringLiteral("fieldInput")), "-Xss2m");
   EXPECT_EQ(SettingsBridge::get().extra_jvm_args(), "-Xss2m");
 
-  while (step() != "import-instances") {
-    const QString was = step();
-    next();
-    ASSERT_NE(step(), was);
-  }
-  click(item("nextButton"));  // Finish
-  ASSERT_TRUE(wait_for([] { return NavigationState::get().current_view() == "game"; }));
-  QTest::qWait(400);
+  ASSERT_NO_FATAL_FAILURE(finish());
 
   const auto stored = config::load_from(paths_.config_file);
   ASSERT_TRUE(stored.has_value());
