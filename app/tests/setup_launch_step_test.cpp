@@ -196,6 +196,19 @@ TEST_F(SetupLaunchStep, RowsFieldsAndSteppersAtTheWizardsWidth) {
   }
   page_->settle();
   EXPECT_GE(row("gc")->height(), 44);
+  // The collector's choice: its segments' widths + 2, 24 high; a stored name
+  // that is none of them highlights nothing.
+  QQuickItem* choice = in(row("gc"), "rowSegments");
+  double segments = 0;
+  for (int i = 0; i < 4; ++i)
+    segments += in(choice, QByteArray("segment" + QByteArray::number(i)).constData())->width();
+  EXPECT_EQ(QSizeF(choice->width(), choice->height()), QSizeF(segments + 2, 24));
+  bridge().set_gc(QStringLiteral("Shenandoah"));
+  page_->settle();
+  for (int i = 0; i < 4; ++i)
+    EXPECT_FALSE(in(choice, QByteArray("segment" + QByteArray::number(i)).constData())
+                     ->property("selected")
+                     .toBool());
   for (const char* key : {"extra_jvm_args", "wrap_command", "execute_after_launch"})
     EXPECT_GE(row(key)->height(), 50) << key;
   // An advanced field: 260 wide, its input 244 x 26 at (8, 2).
@@ -328,6 +341,8 @@ TEST_F(SetupLaunchStep, AdvancedMarkerAndResetLeaveThePanelAsItIs) {
   EXPECT_EQ(changes_, 1 + 6 + 1);
   ASSERT_NE(marker(), nullptr);
   EXPECT_EQ(QSizeF(marker()->width(), marker()->height()), QSizeF(20, 20));
+  QQuickItem* refresh = in(marker(), "iconShape")->parentItem();
+  EXPECT_EQ(rect_in(refresh, marker()), QRectF(2, 2, 16, 16));
 
   changes_ = 0;
   const int before = bumps();
