@@ -15,12 +15,12 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QQmlComponent>
-#include <QQuickView>
-#include <QSet>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 
 #include <map>
@@ -93,8 +93,8 @@ const std::map<QString, std::unique_ptr<texts::Catalogue>>& catalogues() {
   return loaded;
 }
 
-// (language, context, source) of finished translations that wait for a
-// shorter wording (layout_rewording_pending.tsv).
+// (language, shown text) of finished translations that wait for a shorter
+// wording (layout_rewording_pending.tsv).
 const QSet<QString>& rewording_pending() {
   static const QSet<QString> pending = [] {
     QSet<QString> out;
@@ -103,11 +103,23 @@ const QSet<QString>& rewording_pending() {
     while (!file.atEnd()) {
       const QString line = QString::fromUtf8(file.readLine()).trimmed();
       if (line.isEmpty() || line.startsWith('#')) continue;
-      out << line.section('\t', 0, 2);
+      out << line.section('\t', 0, 0) + '\t' + line.section('\t', 3, 3);
     }
     return out;
   }();
   return pending;
+}
+
+// Words shown unchanged where they stand, though a catalogue translates the
+// same words elsewhere: "Vanilla" on the loader badges and in the list.
+bool shown_unchanged(const texts::ShownText& shown) {
+  static const QSet<QString> kPlaces = {
+      QStringLiteral("InstanceCard.qml\tVanilla"),
+      QStringLiteral("InstanceGroupHeader.qml\tVanilla"),
+      QStringLiteral("CreateInstanceDialog.qml\tVanilla"),
+      QStringLiteral("ModLoaderBadge.qml\tVanilla"),
+  };
+  return kPlaces.contains(shown.where.section(':', 0, 0) + '\t' + shown.text);
 }
 
 // The walk itself, on a small page in German: texts that missed the switch
@@ -265,6 +277,7 @@ class LanguageWalk : public ::testing::Test {
       settle();
       const auto& catalogue = *catalogues().at(language);
       for (const auto& shown : texts::shown_texts(window_)) {
+        if (shown_unchanged(shown)) continue;
         if (auto finding = catalogue.left_in_source_form(shown)) {
           untranslated_ << QStringLiteral("%1 %2 | %3 | \"%4\" (%5), catalogue: \"%6\"")
                                .arg(language, stop, shown.where, shown.text,
@@ -273,17 +286,18 @@ class LanguageWalk : public ::testing::Test {
       }
       if (!kFitLanguages.contains(language)) continue;
       for (const auto& fault : texts::layout_faults(window_)) {
-        const auto message = catalogue.message_showing(fault.shown.text);
+        QStringList sources;
+        bool unfinished = false;
+        for (const auto& m : catalogue.messages_showing(fault.shown.text)) {
+          sources << m.context + " \"" + m.source + "\"";
+          unfinished = unfinished || !m.finished;
+        }
         const bool waiting =
-            message && (!message->finished ||
-                        rewording_pending().contains(QStringList{language, message->context,
-                                                                 message->source}
-                                                         .join('\t')));
+            unfinished || rewording_pending().contains(language + '\t' + fault.shown.text);
         (waiting ? waiting_layout_ : layout_)
-            << QStringLiteral("%1 %2 | %3 | \"%4\" %5 (context %6, source \"%7\")")
+            << QStringLiteral("%1 %2 | %3 | \"%4\" %5 (%6)")
                    .arg(language, stop, fault.shown.where, fault.shown.text, fault.problem,
-                        message ? message->context : QString(),
-                        message ? message->source : QString());
+                        sources.join(", "));
       }
       if (!shot.isEmpty()) {
         const QString file = QStringLiteral("i18n-%1-%2.png").arg(shot, language);
@@ -296,14 +310,14 @@ class LanguageWalk : public ::testing::Test {
 
   // Every text followed every switch; every finished translation fits.
   void expect_all_followed_and_fit() {
-    EXPECT_TRUE(untranslated_.isEmpty())
-        << "texts left in their source form:\n"
-        << untranslated_.join('\n').toStdString();
-    EXPECT_TRUE(layout_.isEmpty()) << "texts that do not fit:\n" << layout_.join('\n').toStdString();
-    // Unfinished entries, and those waiting for a shorter wording, are
-    // listed for the translators rather than failed.
+    EXPECT_TRUE(untranslated_.isEmpty()) << "texts left in their source form:\n"
+                                         << untranslated_.join('\n').toStdString();
+    EXPECT_TRUE(layout_.isEmpty()) << "texts that do not fit:\n"
+                                   << layout_.join('\n').toStdString();
+    // Unfinished entries and translations waiting for a shorter wording are
+    // listed for the translators, not failed.
     if (!waiting_layout_.isEmpty()) {
-      std::printf("unfinished or pending entries that do not fit:\n%s\n",
+      std::printf("unfinished or waiting for a shorter wording:\n%s\n",
                   waiting_layout_.join('\n').toUtf8().constData());
     }
   }

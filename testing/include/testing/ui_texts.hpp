@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -134,7 +135,7 @@ inline std::vector<ShownText> shown_texts(QQuickWindow* window) {
   std::vector<ShownText> out;
   const QRectF window_rect(QPointF(0, 0), window->size());
   std::function<void(QQuickItem*, double, QRectF)> walk = [&](QQuickItem* item, double opacity,
-                                                               QRectF visible_area) {
+                                                              QRectF visible_area) {
     if (!item->isVisible()) return;
     opacity *= item->opacity();
     if (opacity < 0.02) return;
@@ -179,7 +180,11 @@ class Catalogue {
       if (name == QLatin1String("name")) {
         context = xml.readElementText();
       } else if (name == QLatin1String("message")) {
-        message = Message{context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), false};
+        message = Message{context,
+                          {},
+                          {},
+                          xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"),
+                          false};
       } else if (name == QLatin1String("source")) {
         message.source = xml.readElementText();
       } else if (name == QLatin1String("comment")) {
@@ -201,16 +206,17 @@ class Catalogue {
   // What the catalogue shows for `message` with the count `n` (-1: none),
   // placeholders left in; empty when it has no translation.
   QString translation(const Message& message, int n = -1) const {
-    return translator_.translate(message.context.toUtf8().constData(),
-                                 message.source.toUtf8().constData(),
-                                 message.comment.isEmpty() ? nullptr
-                                                           : message.comment.toUtf8().constData(),
-                                 n);
+    return translator_.translate(
+        message.context.toUtf8().constData(), message.source.toUtf8().constData(),
+        message.comment.isEmpty() ? nullptr : message.comment.toUtf8().constData(), n);
   }
 
   // The message `shown` is the source form of, when every message that could
   // have produced it is translated differently: a text that missed the switch.
   std::optional<Finding> left_in_source_form(const ShownText& shown) const {
+    // A text that reads as the translation of another message ("W" for
+    // "H" in Polish) has followed the switch.
+    if (translations_.contains(shown.text)) return std::nullopt;
     std::optional<Finding> finding;
     for (const Message& m : exact_.value(shown.text)) {
       const QString t = translation(m, m.numerus ? 1 : -1);
@@ -225,7 +231,9 @@ class Catalogue {
       int n = -1;
       if (p.message.numerus) {
         bool ok = false;
-        n = QString(values.value(QStringLiteral("n"))).remove(QRegularExpression("[.,\\s]")).toInt(&ok);
+        n = QString(values.value(QStringLiteral("n")))
+                .remove(QRegularExpression("[.,\\s]"))
+                .toInt(&ok);
         if (!ok) continue;
       }
       const QString t = translation(p.message, n);
@@ -237,13 +245,9 @@ class Catalogue {
     return finding;
   }
 
-  // The finished state of the message whose translation reads `shown` (or
-  // whose source does, for a text shown in its source form); none when no
-  // message gives it.
-  std::optional<Message> message_showing(const QString& shown) const {
-    if (auto it = shown_by_.find(shown); it != shown_by_.end()) return it.value();
-    return std::nullopt;
-  }
+  // The messages whose translation reads `shown` (or whose source does, for
+  // a text shown in its source form).
+  QList<Message> messages_showing(const QString& shown) const { return shown_by_.values(shown); }
 
  private:
   struct Patterned {
@@ -260,13 +264,19 @@ class Catalogue {
       shown_by_.insert(m.source, m);
     }
     const QString t = translation(m, m.numerus ? 1 : -1);
-    if (!t.isEmpty() && !t.contains(detail::placeholder())) shown_by_.insert(t, m);
+    if (!t.isEmpty() && !t.contains(detail::placeholder())) {
+      if (t != m.source) {
+        shown_by_.insert(t, m);
+        translations_.insert(t);
+      }
+    }
   }
 
   QTranslator translator_;
   QHash<QString, QList<Message>> exact_;
   std::vector<Patterned> patterned_;
-  QHash<QString, Message> shown_by_;
+  QMultiHash<QString, Message> shown_by_;
+  QSet<QString> translations_;
 };
 
 // One way a shown text does not fit.
@@ -329,8 +339,9 @@ inline std::vector<LayoutFault> layout_faults(QQuickWindow* window) {
       // A box reaching above or below a clipping ancestor is scrolled partly out of view.
       if (up->clip() && (box.top() < outer.top() - 1 || box.bottom() > outer.bottom() + 1)) break;
       if (detail::overshoot(shown.painted, outer) > 0) {
-        out.push_back({shown, (up->clip() ? QStringLiteral("cut by ") : QStringLiteral("runs past ")) +
-                                  where(up)});
+        out.push_back(
+            {shown,
+             (up->clip() ? QStringLiteral("cut by ") : QStringLiteral("runs past ")) + where(up)});
         break;
       }
       if (!up->clip()) break;  // the nearest drawn box holds it
