@@ -138,6 +138,7 @@ Item {
     Column {
         Text { objectName: "literal"; text: "Brand and Asset Guidelines" }
         Text { objectName: "literalArg"; text: "Installed: 1.20.1" }
+        Text { objectName: "literalInside"; text: "Anmeldung fehlgeschlagen: Brand and Asset Guidelines" }
         Text { text: qsTranslate("AboutFooter", "Brand and Asset Guidelines") }
         Text { text: qsTranslate("InstalledVersionLabel", "Installed: %1").arg("1.20.1") }
         Text { text: "Brand and Asset Guidelines"; visible: false }
@@ -173,7 +174,8 @@ Item {
     }
   }
   EXPECT_EQ(missed, (QStringList{"literal -> Marken- und Asset-Richtlinien",
-                                 "literalArg -> Installiert: 1.20.1"}));
+                                 "literalArg -> Installiert: 1.20.1",
+                                 "literalInside -> Marken- und Asset-Richtlinien"}));
   QStringList faults;
   for (const auto& fault : texts::layout_faults(&window)) {
     faults << fault.shown.item->objectName() + " " + fault.problem;

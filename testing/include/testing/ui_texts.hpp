@@ -213,7 +213,32 @@ class Catalogue {
 
   // The message `shown` is the source form of, when every message that could
   // have produced it is translated differently: a text that missed the switch.
-  std::optional<Finding> left_in_source_form(const ShownText& shown) const {
+  // A value put into a translated text counts too: "Anmeldung fehlgeschlagen:
+  // Sign-in failed" holds a text of ours that missed the switch.
+  std::optional<Finding> left_in_source_form(const ShownText& shown, int depth = 0) const {
+    if (auto finding = whole_left_in_source_form(shown)) return finding;
+    if (depth >= 2) return std::nullopt;
+    for (const auto& p : translated_patterns_) {
+      const auto match = p.pattern.match(shown.text);
+      if (!match.hasMatch()) continue;
+      for (int i = 1; i <= match.lastCapturedIndex(); ++i) {
+        ShownText inner = shown;
+        inner.text = match.captured(i);
+        if (auto finding = left_in_source_form(inner, depth + 1)) {
+          finding->shown.text = shown.text;
+          return finding;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The messages whose translation reads `shown` (or whose source does, for
+  // a text shown in its source form).
+  QList<Message> messages_showing(const QString& shown) const { return shown_by_.values(shown); }
+
+ private:
+  std::optional<Finding> whole_left_in_source_form(const ShownText& shown) const {
     // A text that reads as the translation of another message ("W" for
     // "H" in Polish) has followed the switch.
     if (translations_.contains(shown.text)) return std::nullopt;
@@ -245,11 +270,6 @@ class Catalogue {
     return finding;
   }
 
-  // The messages whose translation reads `shown` (or whose source does, for
-  // a text shown in its source form).
-  QList<Message> messages_showing(const QString& shown) const { return shown_by_.values(shown); }
-
- private:
   struct Patterned {
     Message message;
     QRegularExpression pattern;
@@ -270,11 +290,15 @@ class Catalogue {
         translations_.insert(t);
       }
     }
+    if (!t.isEmpty() && t != m.source) {
+      if (auto p = detail::pattern_of(t)) translated_patterns_.push_back({m, p->first, p->second});
+    }
   }
 
   QTranslator translator_;
   QHash<QString, QList<Message>> exact_;
   std::vector<Patterned> patterned_;
+  std::vector<Patterned> translated_patterns_;  // of this catalogue's own texts
   QMultiHash<QString, Message> shown_by_;
   QSet<QString> translations_;
 };
