@@ -99,7 +99,7 @@
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
-        <translation type="unfinished">Konto hinzufügen</translation>
+        <translation>Konto hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -112,16 +112,19 @@
 <context>
     <name>ActivityBand</name>
     <message>
-        <source>Launched this account %1 times in the past year</source>
-        <translation>Dieses Konto wurde im letzten Jahr %1 Mal gestartet</translation>
-    </message>
-    <message>
         <source>Less</source>
         <translation>Weniger</translation>
     </message>
     <message>
         <source>More</source>
         <translation>Mehr</translation>
+    </message>
+    <message numerus="yes">
+        <source>Launched this account %n times in the past year</source>
+        <translation>
+            <numerusform>Dieses Konto wurde im letzten Jahr %n Mal gestartet</numerusform>
+            <numerusform>Dieses Konto wurde im letzten Jahr %n Mal gestartet</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -171,7 +174,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Log in</source>
@@ -212,23 +215,24 @@
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Switch to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation type="unfinished">Start</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Starten</translation>
     </message>
 </context>
 <context>
@@ -287,7 +291,8 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Download</translation>
+        <comment>download the project</comment>
+        <translation>Herunterladen</translation>
     </message>
 </context>
 <context>
@@ -448,7 +453,7 @@
     </message>
     <message>
         <source>Adventure</source>
-        <translation type="unfinished">Abenteuer</translation>
+        <translation>Abenteuer</translation>
     </message>
     <message>
         <source>Cursed</source>
@@ -740,15 +745,11 @@
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>DeleteInstanceDialog</name>
-    <message>
-        <source>Vanilla</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>取消</source>
         <translation type="unfinished"></translation>
@@ -760,10 +761,6 @@
 </context>
 <context>
     <name>DeviceCodePanel</name>
-    <message>
-        <source>%1 sec</source>
-        <translation type="unfinished">%1 Sek.</translation>
-    </message>
     <message>
         <source>%1 min %2 sec</source>
         <translation>%1 Min. %2 Sek.</translation>
@@ -786,7 +783,12 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>time left</comment>
+        <translation>%1 Sek.</translation>
     </message>
 </context>
 <context>
@@ -892,7 +894,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Start download</source>
@@ -910,7 +912,7 @@
     <name>GameView</name>
     <message>
         <source>Add account</source>
-        <translation type="unfinished">Konto hinzufügen</translation>
+        <translation>Konto hinzufügen</translation>
     </message>
     <message>
         <source>Browse content</source>
@@ -968,7 +970,7 @@
     <name>InstanceCard</name>
     <message>
         <source>Last played: </source>
-        <translation type="unfinished">Zuletzt gespielt: </translation>
+        <translation>Zuletzt gespielt: </translation>
     </message>
 </context>
 <context>
@@ -986,7 +988,7 @@
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished">Favoriten</translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>All instances</source>
@@ -1020,16 +1022,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation type="unfinished">Start</translation>
-    </message>
-    <message>
         <source>Saves</source>
-        <translation type="unfinished">Welten</translation>
+        <translation>Welten</translation>
     </message>
     <message>
         <source>Mods</source>
-        <translation type="unfinished">Mods</translation>
+        <translation>Mods</translation>
     </message>
     <message>
         <source>Resource packs</source>
@@ -1038,6 +1036,11 @@
     <message>
         <source>Screenshots</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Starten</translation>
     </message>
 </context>
 <context>
@@ -1059,7 +1062,7 @@
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">Version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Play time</source>
@@ -1251,10 +1254,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Pelmo Launcher</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Search or type a command…</source>
         <translation type="unfinished"></translation>
@@ -1464,7 +1463,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Create offline profile</source>
@@ -1511,7 +1510,7 @@
     </message>
     <message>
         <source>Selected %1</source>
-        <translation type="unfinished">%1 ausgewählt</translation>
+        <translation>%1 ausgewählt</translation>
     </message>
     <message>
         <source>Enable instance-specific settings</source>
@@ -1523,14 +1522,6 @@
     </message>
     <message>
         <source>Initial game window size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1937,6 +1928,16 @@
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>window width</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>window height</comment>
+        <translation>H</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2276,7 +2277,7 @@
     <name>SetupStorageStep</name>
     <message>
         <source>Data storage</source>
-        <translation type="unfinished">Datenspeicher</translation>
+        <translation>Datenspeicher</translation>
     </message>
     <message>
         <source>Choose where Pelmo Launcher keeps its data. You can change this later in Settings.</source>
@@ -2315,7 +2316,7 @@
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>First-run setup</source>
@@ -2466,10 +2467,6 @@
         <translation>vor 1 Stunde</translation>
     </message>
     <message>
-        <source>%1 hours ago</source>
-        <translation>vor %1 Stunden</translation>
-    </message>
-    <message>
         <source>Yesterday</source>
         <translation>Gestern</translation>
     </message>
@@ -2484,6 +2481,13 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%2.%1.%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>vor %n Stunde</numerusform>
+            <numerusform>vor %n Stunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2506,7 +2510,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Music</source>
@@ -2573,7 +2577,7 @@
     <name>YggdrasilErrorView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -2584,7 +2588,7 @@
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Add profiles</source>
@@ -2621,7 +2625,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Verify and add profile</source>

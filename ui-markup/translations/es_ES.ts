@@ -99,7 +99,7 @@
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
-        <translation type="unfinished">Añadir cuenta</translation>
+        <translation>Añadir cuenta</translation>
     </message>
 </context>
 <context>
@@ -112,16 +112,19 @@
 <context>
     <name>ActivityBand</name>
     <message>
-        <source>Launched this account %1 times in the past year</source>
-        <translation>Esta cuenta se usó %1 veces el último año</translation>
-    </message>
-    <message>
         <source>Less</source>
         <translation>Menos</translation>
     </message>
     <message>
         <source>More</source>
         <translation>Más</translation>
+    </message>
+    <message numerus="yes">
+        <source>Launched this account %n times in the past year</source>
+        <translation>
+            <numerusform>Esta cuenta se usó %n vez el último año</numerusform>
+            <numerusform>Esta cuenta se usó %n veces el último año</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -223,12 +226,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation type="unfinished">Inicio</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Iniciar</translation>
     </message>
 </context>
 <context>
@@ -287,7 +291,8 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Descarga</translation>
+        <comment>download the project</comment>
+        <translation>Descargar</translation>
     </message>
 </context>
 <context>
@@ -448,7 +453,7 @@
     </message>
     <message>
         <source>Adventure</source>
-        <translation type="unfinished">Aventura</translation>
+        <translation>Aventura</translation>
     </message>
     <message>
         <source>Cursed</source>
@@ -713,7 +718,7 @@
     </message>
     <message>
         <source>Creating...</source>
-        <translation type="unfinished">Creando...</translation>
+        <translation>Creando...</translation>
     </message>
     <message>
         <source>Create instance</source>
@@ -746,10 +751,6 @@
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
-        <source>Vanilla</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
@@ -760,10 +761,6 @@
 </context>
 <context>
     <name>DeviceCodePanel</name>
-    <message>
-        <source>%1 sec</source>
-        <translation type="unfinished">%1 seg</translation>
-    </message>
     <message>
         <source>%1 min %2 sec</source>
         <translation>%1 min %2 s</translation>
@@ -787,6 +784,11 @@
     <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>time left</comment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -910,7 +912,7 @@
     <name>GameView</name>
     <message>
         <source>Add account</source>
-        <translation type="unfinished">Añadir cuenta</translation>
+        <translation>Añadir cuenta</translation>
     </message>
     <message>
         <source>Browse content</source>
@@ -968,7 +970,7 @@
     <name>InstanceCard</name>
     <message>
         <source>Last played: </source>
-        <translation type="unfinished">Última partida: </translation>
+        <translation>Última partida: </translation>
     </message>
 </context>
 <context>
@@ -986,7 +988,7 @@
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished">Favoritos</translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>All instances</source>
@@ -1020,16 +1022,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation type="unfinished">Inicio</translation>
-    </message>
-    <message>
         <source>Saves</source>
-        <translation type="unfinished">Partidas guardadas</translation>
+        <translation>Partidas guardadas</translation>
     </message>
     <message>
         <source>Mods</source>
-        <translation type="unfinished">Mods</translation>
+        <translation>Mods</translation>
     </message>
     <message>
         <source>Resource packs</source>
@@ -1038,6 +1036,11 @@
     <message>
         <source>Screenshots</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Iniciar</translation>
     </message>
 </context>
 <context>
@@ -1059,7 +1062,7 @@
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">Versión</translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Play time</source>
@@ -1251,10 +1254,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Pelmo Launcher</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Search or type a command…</source>
         <translation type="unfinished"></translation>
@@ -1507,7 +1506,7 @@
     </message>
     <message>
         <source>Selected %1</source>
-        <translation type="unfinished">Seleccionada %1</translation>
+        <translation>Seleccionada %1</translation>
     </message>
     <message>
         <source>Enable instance-specific settings</source>
@@ -1519,14 +1518,6 @@
     </message>
     <message>
         <source>Initial game window size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1937,6 +1928,16 @@
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>window width</comment>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>window height</comment>
+        <translation>Alto</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2276,7 +2277,7 @@
     <name>SetupStorageStep</name>
     <message>
         <source>Data storage</source>
-        <translation type="unfinished">Almacenamiento de datos</translation>
+        <translation>Almacenamiento de datos</translation>
     </message>
     <message>
         <source>Choose where Pelmo Launcher keeps its data. You can change this later in Settings.</source>
@@ -2466,10 +2467,6 @@
         <translation>hace 1 hora</translation>
     </message>
     <message>
-        <source>%1 hours ago</source>
-        <translation>hace %1 horas</translation>
-    </message>
-    <message>
         <source>Yesterday</source>
         <translation>Ayer</translation>
     </message>
@@ -2484,6 +2481,13 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%2/%1/%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>hace %n hora</numerusform>
+            <numerusform>hace %n horas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

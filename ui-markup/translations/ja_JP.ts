@@ -99,7 +99,7 @@
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
-        <translation type="unfinished">アカウントを追加</translation>
+        <translation>アカウントを追加</translation>
     </message>
 </context>
 <context>
@@ -112,16 +112,18 @@
 <context>
     <name>ActivityBand</name>
     <message>
-        <source>Launched this account %1 times in the past year</source>
-        <translation>過去1年間にこのアカウントで%1回起動しました</translation>
-    </message>
-    <message>
         <source>Less</source>
         <translation>少</translation>
     </message>
     <message>
         <source>More</source>
         <translation>多</translation>
+    </message>
+    <message numerus="yes">
+        <source>Launched this account %n times in the past year</source>
+        <translation>
+            <numerusform>過去1年間にこのアカウントで%n回起動しました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -223,12 +225,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation type="unfinished">起動</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>起動</translation>
     </message>
 </context>
 <context>
@@ -287,7 +290,8 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">ダウンロード</translation>
+        <comment>download the project</comment>
+        <translation>ダウンロード</translation>
     </message>
 </context>
 <context>
@@ -448,7 +452,7 @@
     </message>
     <message>
         <source>Adventure</source>
-        <translation type="unfinished">アドベンチャー</translation>
+        <translation>アドベンチャー</translation>
     </message>
     <message>
         <source>Cursed</source>
@@ -713,7 +717,7 @@
     </message>
     <message>
         <source>Creating...</source>
-        <translation type="unfinished">作成中...</translation>
+        <translation>作成中...</translation>
     </message>
     <message>
         <source>Create instance</source>
@@ -746,10 +750,6 @@
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
-        <source>Vanilla</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
@@ -760,10 +760,6 @@
 </context>
 <context>
     <name>DeviceCodePanel</name>
-    <message>
-        <source>%1 sec</source>
-        <translation type="unfinished">%1 秒</translation>
-    </message>
     <message>
         <source>%1 min %2 sec</source>
         <translation>%1 分 %2 秒</translation>
@@ -787,6 +783,11 @@
     <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>time left</comment>
+        <translation>%1 秒</translation>
     </message>
 </context>
 <context>
@@ -910,7 +911,7 @@
     <name>GameView</name>
     <message>
         <source>Add account</source>
-        <translation type="unfinished">アカウントを追加</translation>
+        <translation>アカウントを追加</translation>
     </message>
     <message>
         <source>Browse content</source>
@@ -968,7 +969,7 @@
     <name>InstanceCard</name>
     <message>
         <source>Last played: </source>
-        <translation type="unfinished">最終プレイ: </translation>
+        <translation>最終プレイ: </translation>
     </message>
 </context>
 <context>
@@ -986,7 +987,7 @@
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished">お気に入り</translation>
+        <translation>お気に入り</translation>
     </message>
     <message>
         <source>All instances</source>
@@ -1020,16 +1021,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation type="unfinished">起動</translation>
-    </message>
-    <message>
         <source>Saves</source>
-        <translation type="unfinished">ワールド</translation>
+        <translation>ワールド</translation>
     </message>
     <message>
         <source>Mods</source>
-        <translation type="unfinished">Mod</translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>Resource packs</source>
@@ -1038,6 +1035,11 @@
     <message>
         <source>Screenshots</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>起動</translation>
     </message>
 </context>
 <context>
@@ -1059,7 +1061,7 @@
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">バージョン</translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>Play time</source>
@@ -1101,7 +1103,7 @@
     <name>InviteCodeField</name>
     <message>
         <source>Copied!</source>
-        <translation>コピーしました！</translation>
+        <translation>コピーしました</translation>
     </message>
 </context>
 <context>
@@ -1251,10 +1253,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Pelmo Launcher</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Search or type a command…</source>
         <translation type="unfinished"></translation>
@@ -1507,7 +1505,7 @@
     </message>
     <message>
         <source>Selected %1</source>
-        <translation type="unfinished">%1 を選択中</translation>
+        <translation>%1 を選択中</translation>
     </message>
     <message>
         <source>Enable instance-specific settings</source>
@@ -1519,14 +1517,6 @@
     </message>
     <message>
         <source>Initial game window size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1937,6 +1927,16 @@
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>window width</comment>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>window height</comment>
+        <translation>高さ</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2276,7 +2276,7 @@
     <name>SetupStorageStep</name>
     <message>
         <source>Data storage</source>
-        <translation type="unfinished">データの保存先</translation>
+        <translation>データの保存先</translation>
     </message>
     <message>
         <source>Choose where Pelmo Launcher keeps its data. You can change this later in Settings.</source>
@@ -2466,10 +2466,6 @@
         <translation>1時間前</translation>
     </message>
     <message>
-        <source>%1 hours ago</source>
-        <translation>%1時間前</translation>
-    </message>
-    <message>
         <source>Yesterday</source>
         <translation>昨日</translation>
     </message>
@@ -2484,6 +2480,12 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%3年%1月%2日</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n時間前</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,7 @@
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
-        <translation type="unfinished">계정 추가</translation>
+        <translation>계정 추가</translation>
     </message>
 </context>
 <context>
@@ -112,16 +112,18 @@
 <context>
     <name>ActivityBand</name>
     <message>
-        <source>Launched this account %1 times in the past year</source>
-        <translation>지난 1년간 이 계정으로 %1회 실행했습니다</translation>
-    </message>
-    <message>
         <source>Less</source>
         <translation>적음</translation>
     </message>
     <message>
         <source>More</source>
         <translation>많음</translation>
+    </message>
+    <message numerus="yes">
+        <source>Launched this account %n times in the past year</source>
+        <translation>
+            <numerusform>지난 1년간 이 계정으로 %n회 실행했습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -223,12 +225,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation type="unfinished">실행</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>실행</translation>
     </message>
 </context>
 <context>
@@ -287,7 +290,8 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">다운로드</translation>
+        <comment>download the project</comment>
+        <translation>다운로드</translation>
     </message>
 </context>
 <context>
@@ -448,7 +452,7 @@
     </message>
     <message>
         <source>Adventure</source>
-        <translation type="unfinished">어드벤처</translation>
+        <translation>어드벤처</translation>
     </message>
     <message>
         <source>Cursed</source>
@@ -713,7 +717,7 @@
     </message>
     <message>
         <source>Creating...</source>
-        <translation type="unfinished">생성하는 중...</translation>
+        <translation>생성하는 중...</translation>
     </message>
     <message>
         <source>Create instance</source>
@@ -746,10 +750,6 @@
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
-        <source>Vanilla</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
@@ -760,10 +760,6 @@
 </context>
 <context>
     <name>DeviceCodePanel</name>
-    <message>
-        <source>%1 sec</source>
-        <translation type="unfinished">%1초</translation>
-    </message>
     <message>
         <source>%1 min %2 sec</source>
         <translation>%1분 %2초</translation>
@@ -787,6 +783,11 @@
     <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>time left</comment>
+        <translation>%1초</translation>
     </message>
 </context>
 <context>
@@ -910,7 +911,7 @@
     <name>GameView</name>
     <message>
         <source>Add account</source>
-        <translation type="unfinished">계정 추가</translation>
+        <translation>계정 추가</translation>
     </message>
     <message>
         <source>Browse content</source>
@@ -968,7 +969,7 @@
     <name>InstanceCard</name>
     <message>
         <source>Last played: </source>
-        <translation type="unfinished">마지막 플레이: </translation>
+        <translation>마지막 플레이: </translation>
     </message>
 </context>
 <context>
@@ -986,7 +987,7 @@
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished">즐겨찾기</translation>
+        <translation>즐겨찾기</translation>
     </message>
     <message>
         <source>All instances</source>
@@ -1020,16 +1021,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation type="unfinished">실행</translation>
-    </message>
-    <message>
         <source>Saves</source>
-        <translation type="unfinished">월드</translation>
+        <translation>월드</translation>
     </message>
     <message>
         <source>Mods</source>
-        <translation type="unfinished">모드</translation>
+        <translation>모드</translation>
     </message>
     <message>
         <source>Resource packs</source>
@@ -1038,6 +1035,11 @@
     <message>
         <source>Screenshots</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>실행</translation>
     </message>
 </context>
 <context>
@@ -1059,7 +1061,7 @@
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">버전</translation>
+        <translation>버전</translation>
     </message>
     <message>
         <source>Play time</source>
@@ -1101,7 +1103,7 @@
     <name>InviteCodeField</name>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished">복사됨!</translation>
+        <translation>복사됨!</translation>
     </message>
 </context>
 <context>
@@ -1251,10 +1253,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Pelmo Launcher</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Search or type a command…</source>
         <translation type="unfinished"></translation>
@@ -1507,7 +1505,7 @@
     </message>
     <message>
         <source>Selected %1</source>
-        <translation type="unfinished">%1 선택됨</translation>
+        <translation>%1 선택됨</translation>
     </message>
     <message>
         <source>Enable instance-specific settings</source>
@@ -1519,14 +1517,6 @@
     </message>
     <message>
         <source>Initial game window size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1937,6 +1927,16 @@
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>window width</comment>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>window height</comment>
+        <translation>높이</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2276,7 +2276,7 @@
     <name>SetupStorageStep</name>
     <message>
         <source>Data storage</source>
-        <translation type="unfinished">데이터 저장소</translation>
+        <translation>데이터 저장소</translation>
     </message>
     <message>
         <source>Choose where Pelmo Launcher keeps its data. You can change this later in Settings.</source>
@@ -2466,10 +2466,6 @@
         <translation>1시간 전</translation>
     </message>
     <message>
-        <source>%1 hours ago</source>
-        <translation>%1시간 전</translation>
-    </message>
-    <message>
         <source>Yesterday</source>
         <translation>어제</translation>
     </message>
@@ -2484,6 +2480,12 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%3년 %1월 %2일</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n시간 전</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,7 @@
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
-        <translation type="unfinished">Добавить аккаунт</translation>
+        <translation>Добавить аккаунт</translation>
     </message>
 </context>
 <context>
@@ -112,16 +112,20 @@
 <context>
     <name>ActivityBand</name>
     <message>
-        <source>Launched this account %1 times in the past year</source>
-        <translation>Этот аккаунт запускался %1 раз за год</translation>
-    </message>
-    <message>
         <source>Less</source>
         <translation>Меньше</translation>
     </message>
     <message>
         <source>More</source>
         <translation>Больше</translation>
+    </message>
+    <message numerus="yes">
+        <source>Launched this account %n times in the past year</source>
+        <translation>
+            <numerusform>Этот аккаунт запускался %n раз за год</numerusform>
+            <numerusform>Этот аккаунт запускался %n раза за год</numerusform>
+            <numerusform>Этот аккаунт запускался %n раз за год</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -223,12 +227,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation type="unfinished">Запуск</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Запустить</translation>
     </message>
 </context>
 <context>
@@ -287,7 +292,8 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Загрузка</translation>
+        <comment>download the project</comment>
+        <translation>Скачать</translation>
     </message>
 </context>
 <context>
@@ -448,7 +454,7 @@
     </message>
     <message>
         <source>Adventure</source>
-        <translation type="unfinished">Приключение</translation>
+        <translation>Приключение</translation>
     </message>
     <message>
         <source>Cursed</source>
@@ -713,7 +719,7 @@
     </message>
     <message>
         <source>Creating...</source>
-        <translation type="unfinished">Создание...</translation>
+        <translation>Создание...</translation>
     </message>
     <message>
         <source>Create instance</source>
@@ -746,10 +752,6 @@
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
-        <source>Vanilla</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
@@ -760,10 +762,6 @@
 </context>
 <context>
     <name>DeviceCodePanel</name>
-    <message>
-        <source>%1 sec</source>
-        <translation type="unfinished">%1 с</translation>
-    </message>
     <message>
         <source>%1 min %2 sec</source>
         <translation>%1 мин %2 с</translation>
@@ -787,6 +785,11 @@
     <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>time left</comment>
+        <translation>%1 с</translation>
     </message>
 </context>
 <context>
@@ -910,7 +913,7 @@
     <name>GameView</name>
     <message>
         <source>Add account</source>
-        <translation type="unfinished">Добавить аккаунт</translation>
+        <translation>Добавить аккаунт</translation>
     </message>
     <message>
         <source>Browse content</source>
@@ -968,7 +971,7 @@
     <name>InstanceCard</name>
     <message>
         <source>Last played: </source>
-        <translation type="unfinished">Последний запуск: </translation>
+        <translation>Последний запуск: </translation>
     </message>
 </context>
 <context>
@@ -986,7 +989,7 @@
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished">Избранное</translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>All instances</source>
@@ -1020,16 +1023,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation type="unfinished">Запуск</translation>
-    </message>
-    <message>
         <source>Saves</source>
-        <translation type="unfinished">Сохранения</translation>
+        <translation>Сохранения</translation>
     </message>
     <message>
         <source>Mods</source>
-        <translation type="unfinished">Моды</translation>
+        <translation>Моды</translation>
     </message>
     <message>
         <source>Resource packs</source>
@@ -1038,6 +1037,11 @@
     <message>
         <source>Screenshots</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Запустить</translation>
     </message>
 </context>
 <context>
@@ -1059,7 +1063,7 @@
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">Версия</translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>Play time</source>
@@ -1101,7 +1105,7 @@
     <name>InviteCodeField</name>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished">Скопировано!</translation>
+        <translation>Скопировано!</translation>
     </message>
 </context>
 <context>
@@ -1251,10 +1255,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Pelmo Launcher</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Search or type a command…</source>
         <translation type="unfinished"></translation>
@@ -1507,7 +1507,7 @@
     </message>
     <message>
         <source>Selected %1</source>
-        <translation type="unfinished">Выбрано: %1</translation>
+        <translation>Выбрано: %1</translation>
     </message>
     <message>
         <source>Enable instance-specific settings</source>
@@ -1519,14 +1519,6 @@
     </message>
     <message>
         <source>Initial game window size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1937,6 +1929,16 @@
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>window width</comment>
+        <translation>Ш</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>window height</comment>
+        <translation>В</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2276,7 +2278,7 @@
     <name>SetupStorageStep</name>
     <message>
         <source>Data storage</source>
-        <translation type="unfinished">Хранилище данных</translation>
+        <translation>Хранилище данных</translation>
     </message>
     <message>
         <source>Choose where Pelmo Launcher keeps its data. You can change this later in Settings.</source>
@@ -2466,10 +2468,6 @@
         <translation>1 час назад</translation>
     </message>
     <message>
-        <source>%1 hours ago</source>
-        <translation>%1 часов назад</translation>
-    </message>
-    <message>
         <source>Yesterday</source>
         <translation>Вчера</translation>
     </message>
@@ -2484,6 +2482,14 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%2.%1.%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n час назад</numerusform>
+            <numerusform>%n часа назад</numerusform>
+            <numerusform>%n часов назад</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,7 @@
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
-        <translation type="unfinished">Hesap ekle</translation>
+        <translation>Hesap ekle</translation>
     </message>
 </context>
 <context>
@@ -112,16 +112,18 @@
 <context>
     <name>ActivityBand</name>
     <message>
-        <source>Launched this account %1 times in the past year</source>
-        <translation>Bu hesap son bir yılda %1 kez başlatıldı</translation>
-    </message>
-    <message>
         <source>Less</source>
         <translation>Az</translation>
     </message>
     <message>
         <source>More</source>
         <translation>Çok</translation>
+    </message>
+    <message numerus="yes">
+        <source>Launched this account %n times in the past year</source>
+        <translation>
+            <numerusform>Bu hesap son bir yılda %n kez başlatıldı</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -223,12 +225,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation type="unfinished">Başlatma</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Başlat</translation>
     </message>
 </context>
 <context>
@@ -287,7 +290,8 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">İndirme</translation>
+        <comment>download the project</comment>
+        <translation>İndir</translation>
     </message>
 </context>
 <context>
@@ -448,7 +452,7 @@
     </message>
     <message>
         <source>Adventure</source>
-        <translation type="unfinished">Macera</translation>
+        <translation>Macera</translation>
     </message>
     <message>
         <source>Cursed</source>
@@ -713,7 +717,7 @@
     </message>
     <message>
         <source>Creating...</source>
-        <translation type="unfinished">Oluşturuluyor...</translation>
+        <translation>Oluşturuluyor...</translation>
     </message>
     <message>
         <source>Create instance</source>
@@ -746,10 +750,6 @@
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
-        <source>Vanilla</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
@@ -760,10 +760,6 @@
 </context>
 <context>
     <name>DeviceCodePanel</name>
-    <message>
-        <source>%1 sec</source>
-        <translation type="unfinished">%1 sn</translation>
-    </message>
     <message>
         <source>%1 min %2 sec</source>
         <translation>%1 dk %2 sn</translation>
@@ -787,6 +783,11 @@
     <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>time left</comment>
+        <translation>%1 sn</translation>
     </message>
 </context>
 <context>
@@ -910,7 +911,7 @@
     <name>GameView</name>
     <message>
         <source>Add account</source>
-        <translation type="unfinished">Hesap ekle</translation>
+        <translation>Hesap ekle</translation>
     </message>
     <message>
         <source>Browse content</source>
@@ -968,7 +969,7 @@
     <name>InstanceCard</name>
     <message>
         <source>Last played: </source>
-        <translation type="unfinished">Son oynanma: </translation>
+        <translation>Son oynanma: </translation>
     </message>
 </context>
 <context>
@@ -986,7 +987,7 @@
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished">Favoriler</translation>
+        <translation>Favoriler</translation>
     </message>
     <message>
         <source>All instances</source>
@@ -1020,16 +1021,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation type="unfinished">Başlatma</translation>
-    </message>
-    <message>
         <source>Saves</source>
-        <translation type="unfinished">Kayıtlar</translation>
+        <translation>Kayıtlar</translation>
     </message>
     <message>
         <source>Mods</source>
-        <translation type="unfinished">Modlar</translation>
+        <translation>Modlar</translation>
     </message>
     <message>
         <source>Resource packs</source>
@@ -1038,6 +1035,11 @@
     <message>
         <source>Screenshots</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Başlat</translation>
     </message>
 </context>
 <context>
@@ -1059,7 +1061,7 @@
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">Sürüm</translation>
+        <translation>Sürüm</translation>
     </message>
     <message>
         <source>Play time</source>
@@ -1101,7 +1103,7 @@
     <name>InviteCodeField</name>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished">Kopyalandı!</translation>
+        <translation>Kopyalandı!</translation>
     </message>
 </context>
 <context>
@@ -1251,10 +1253,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Pelmo Launcher</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Search or type a command…</source>
         <translation type="unfinished"></translation>
@@ -1507,7 +1505,7 @@
     </message>
     <message>
         <source>Selected %1</source>
-        <translation type="unfinished">%1 seçildi</translation>
+        <translation>%1 seçildi</translation>
     </message>
     <message>
         <source>Enable instance-specific settings</source>
@@ -1519,14 +1517,6 @@
     </message>
     <message>
         <source>Initial game window size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1937,6 +1927,16 @@
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>window width</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>window height</comment>
+        <translation>Y</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2276,7 +2276,7 @@
     <name>SetupStorageStep</name>
     <message>
         <source>Data storage</source>
-        <translation type="unfinished">Veri depolama</translation>
+        <translation>Veri depolama</translation>
     </message>
     <message>
         <source>Choose where Pelmo Launcher keeps its data. You can change this later in Settings.</source>
@@ -2466,10 +2466,6 @@
         <translation>1 saat önce</translation>
     </message>
     <message>
-        <source>%1 hours ago</source>
-        <translation>%1 saat önce</translation>
-    </message>
-    <message>
         <source>Yesterday</source>
         <translation>Dün</translation>
     </message>
@@ -2484,6 +2480,12 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%2.%1.%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n saat önce</numerusform>
+        </translation>
     </message>
 </context>
 <context>
