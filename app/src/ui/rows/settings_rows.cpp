@@ -142,8 +142,7 @@ void launch(Builder& b) {
             "width", QT_TRANSLATE_NOOP("OptionRows", "Initial game window size"));
   window.second_member = "height";
   window.flag_member = "fullscreen";
-  window.placeholder = QT_TRANSLATE_NOOP("OptionRows", "W");
-  window.second_placeholder = QT_TRANSLATE_NOOP("OptionRows", "H");
+  set_window_size_placeholders(window);
   window.label = QT_TRANSLATE_NOOP("OptionRows", "Fullscreen");
   window.label_suffix = QStringLiteral(": ");
   window.field_dimmed_when = {when("fullscreen", true)};
