@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation>グループなし</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Mod loader</source>

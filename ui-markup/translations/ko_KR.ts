@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation>그룹 없음</translation>
+        <translation>없음</translation>
     </message>
     <message>
         <source>Mod loader</source>
