@@ -1103,7 +1103,7 @@
     <name>InviteCodeField</name>
     <message>
         <source>Copied!</source>
-        <translation>コピーしました！</translation>
+        <translation>コピーしました</translation>
     </message>
 </context>
 <context>
