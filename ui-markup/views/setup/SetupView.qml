@@ -268,6 +268,7 @@ Item {
                               : storageSlot.item ? storageSlot.item.implicitHeight
                               : paletteSlot.item ? paletteSlot.item.implicitHeight
                               : accountSlot.item ? accountSlot.item.implicitHeight
+                              : javaSlot.item ? javaSlot.item.implicitHeight
                               : importSlot.item ? importSlot.item.implicitHeight
                               : blankSlot.item ? blankSlot.item.implicitHeight : 0
 
@@ -299,14 +300,20 @@ Item {
                             active: view.current_step === "add-account"
                             sourceComponent: SetupAccountStep { wizard: view }
                         }
-                        // The Java and launch-options steps come later; their
-                        // slots hold empty pages meanwhile.
+                        Loader {
+                            id: javaSlot
+                            objectName: "javaSlot"
+                            width: parent.width
+                            active: view.current_step === "java-settings"
+                            sourceComponent: SetupJavaStep { wizard: view }
+                        }
+                        // The launch-options step comes later; its slot holds
+                        // an empty page meanwhile.
                         Loader {
                             id: blankSlot
                             objectName: "blankSlot"
                             width: parent.width
-                            active: view.current_step === "java-settings"
-                                    || view.current_step === "launch-options"
+                            active: view.current_step === "launch-options"
                             sourceComponent: SetupStepPage { wizard: view }
                         }
                         Loader {
