@@ -20,6 +20,7 @@
 #include "config/file.hpp"
 #include "context/settings_store.hpp"
 #include "java_discovery/scanner.hpp"
+#include "setup_fixture.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
 #include "ui/globals/settings_bridge.hpp"
@@ -169,16 +170,7 @@ class SetupJavaStep : public ::testing::Test {
     const QPointF centre(item->width() / 2, item->height() / 2);
     QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, item->mapToScene(centre).toPoint());
   }
-  void settle_switch() {
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          return !steps()->property("switch_pending").toBool() &&
-                 !steps()->property("enter_pending").toBool();
-        },
-        3000));
-    QTest::qWait(300);  // the entrance
-    page_->settle();
-  }
+  void settle_switch() { setup_fixture::settle_switch(*page_, steps()); }
   void move(const char* direction) {
     QMetaObject::invokeMethod(steps(), direction);
     settle_switch();
