@@ -320,8 +320,10 @@ TEST_F(SetupJavaStep, BackAndReturnDuringASlowScanEndsOnTheNewest) {
   start();
   go_to_java();
   ASSERT_TRUE(seam_->gates[0].wait_arrivals(1));
-  // A runtime installed meanwhile: only the second scan sees it.
-  java17_ = runtime("zulu-17", "17.0.9+8-LTS", "Azul Systems, Inc.");
+  // A runtime installed meanwhile, in a folder whose name is longer than the
+  // path line: only the second scan sees it.
+  const std::string long_folder = "zulu-17-" + std::string(200, 'x');
+  java17_ = runtime(long_folder.c_str(), "17.0.9+8-LTS", "Azul Systems, Inc.");
   move("go_back");
   move("go_next");
   ASSERT_TRUE(seam_->gates[1].wait_arrivals(1));
@@ -338,6 +340,25 @@ TEST_F(SetupJavaStep, BackAndReturnDuringASlowScanEndsOnTheNewest) {
   seam_->gates[1].release();
   wait_scan_end();
   EXPECT_EQ(titles(), (QStringList{"Java 17", "Java 8"}));
+
+  // The long path is cut off on its one line and offered whole as the
+  // tooltip; the short one is not.
+  QObject* anchor = page_->global("PopupAnchor");
+  const auto list = entries();
+  ASSERT_EQ(list.size(), 2);
+  QQuickItem* cut = in(list[0], "helpText");
+  EXPECT_EQ(cut->parentItem()->height(), 18);
+  EXPECT_GT(cut->property("implicitWidth").toDouble(), cut->width());
+  EXPECT_EQ(cut->property("elide").toInt(), Qt::ElideRight);
+  QTest::mouseMove(&page_->view(), cut->mapToScene(QPointF(20, 5)).toPoint());
+  const QString whole_path = QString::fromStdString(java17_.string());
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return anchor->property("text").toString() == whole_path; }, 2000));
+  EXPECT_TRUE(anchor->property("hovered").toBool());
+  QQuickItem* fits = in(list[1], "helpText");
+  QTest::mouseMove(&page_->view(), fits->mapToScene(QPointF(20, 5)).toPoint());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !anchor->property("hovered").toBool(); }, 2000));
+  EXPECT_EQ(anchor->property("request_count").toInt(), 1);
 }
 
 TEST_F(SetupJavaStep, WithoutTheVendorsRuntimeTheFetchIsTurnedOffAtEachArrival) {
