@@ -1129,7 +1129,7 @@
     </message>
     <message>
         <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>「Java ランタイムを自動でインストール」を有効にすると、Pelmo Launcher が必要な Java を Mojang のサーバーから自動でダウンロードします</translation>
     </message>
 </context>
 <context>
@@ -2238,15 +2238,15 @@
     <name>SetupJavaStep</name>
     <message>
         <source>Java settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Java 設定</translation>
     </message>
     <message>
         <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher を使えば Java 環境の設定がぐっと簡単になります。「Java ランタイムを自動でインストール」を有効にすれば、手動でインストールする必要はありません！</translation>
     </message>
     <message>
         <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：現在のプラットフォームでは Java の自動インストールを利用できない場合があります。Java を手動でインストールし、「Java ランタイムを自動でインストール」を無効にすることをおすすめします</translation>
     </message>
 </context>
 <context>

@@ -1129,7 +1129,7 @@
     </message>
     <message>
         <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Java 런타임 자동 설치&quot;를 활성화하면 Pelmo Launcher가 필요한 Java를 Mojang 서버에서 자동으로 다운로드합니다</translation>
     </message>
 </context>
 <context>
@@ -2238,15 +2238,15 @@
     <name>SetupJavaStep</name>
     <message>
         <source>Java settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Java 설정</translation>
     </message>
     <message>
         <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher를 사용하면 Java 환경 설정이 훨씬 간단해집니다. &quot;Java 런타임 자동 설치&quot;를 켜면 직접 설치할 필요가 없습니다!</translation>
     </message>
     <message>
         <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>참고: 현재 플랫폼에서는 Java 자동 설치를 사용할 수 없을 수 있습니다. Java를 직접 설치하고 &quot;Java 런타임 자동 설치&quot;를 끄는 것을 권장합니다</translation>
     </message>
 </context>
 <context>

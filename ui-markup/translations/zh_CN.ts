@@ -1129,7 +1129,7 @@
     </message>
     <message>
         <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>启用「自动安装 Java 运行环境」后，Pelmo Launcher 将自动从 Mojang 服务器下载所需的 Java</translation>
     </message>
 </context>
 <context>
@@ -2238,15 +2238,15 @@
     <name>SetupJavaStep</name>
     <message>
         <source>Java settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Java 设置</translation>
     </message>
     <message>
         <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher 可以大大简化 Java 环境的配置。启用「自动安装 Java 运行环境」，免去手动安装的麻烦！</translation>
     </message>
     <message>
         <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：当前平台可能无法自动安装 Java。建议手动安装 Java 并关闭「自动安装 Java 运行环境」</translation>
     </message>
 </context>
 <context>

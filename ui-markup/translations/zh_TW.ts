@@ -1129,7 +1129,7 @@
     </message>
     <message>
         <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用「自動安裝 Java 執行環境」後，Pelmo Launcher 將自動從 Mojang 伺服器下載所需的 Java</translation>
     </message>
 </context>
 <context>
@@ -2238,15 +2238,15 @@
     <name>SetupJavaStep</name>
     <message>
         <source>Java settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Java 設定</translation>
     </message>
     <message>
         <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher 可以大幅簡化 Java 環境的設定。啟用「自動安裝 Java 執行環境」，免去手動安裝的麻煩！</translation>
     </message>
     <message>
         <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：目前平台可能無法自動安裝 Java。建議手動安裝 Java 並關閉「自動安裝 Java 執行環境」</translation>
     </message>
 </context>
 <context>
