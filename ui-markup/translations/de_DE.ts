@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Instanzhintergrund als Launcher-Hintergrund verwenden</translation>
+        <translation>Auch als Launcher-Hintergrund verwenden</translation>
     </message>
     <message>
         <source>Version settings</source>
@@ -1506,7 +1506,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Instanzhintergrund als Launcher-Hintergrund verwenden</translation>
+        <translation>Auch als Launcher-Hintergrund verwenden</translation>
     </message>
     <message>
         <source>Selected %1</source>

@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Usar el fondo de la instancia como fondo del launcher</translation>
+        <translation>Usar también como fondo del launcher</translation>
     </message>
     <message>
         <source>Version settings</source>
@@ -706,7 +706,7 @@
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Cargador de mods</translation>
+        <translation>Cargador</translation>
     </message>
     <message>
         <source>None</source>
@@ -1078,7 +1078,7 @@
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Cargador de mods</translation>
+        <translation>Cargador</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -1502,7 +1502,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Usar el fondo de la instancia como fondo del launcher</translation>
+        <translation>Usar también como fondo del launcher</translation>
     </message>
     <message>
         <source>Selected %1</source>

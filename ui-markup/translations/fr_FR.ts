@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>Click to select a mod loader version</source>
-        <translation>Cliquez pour choisir une version du chargeur de mods</translation>
+        <translation>Cliquez pour choisir une version du loader</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Utiliser le fond de l&apos;instance comme fond du lanceur</translation>
+        <translation>Utiliser aussi comme fond du lanceur</translation>
     </message>
     <message>
         <source>Version settings</source>
@@ -706,7 +706,7 @@
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Chargeur de mods</translation>
+        <translation>Loader</translation>
     </message>
     <message>
         <source>None</source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>Loader version</source>
-        <translation>Version du chargeur</translation>
+        <translation>Version du loader</translation>
     </message>
     <message>
         <source>Creating...</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>Select mod loader</source>
-        <translation>Choisir le chargeur de mods</translation>
+        <translation>Choisir le loader</translation>
     </message>
     <message>
         <source>Create new instance</source>
@@ -1078,7 +1078,7 @@
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Chargeur de mods</translation>
+        <translation>Loader</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -1305,7 +1305,7 @@
     <name>ModLoaderChooser</name>
     <message>
         <source>No versions of this loader for this Minecraft version</source>
-        <translation>Aucune version de ce chargeur pour cette version de Minecraft</translation>
+        <translation>Aucune version de ce loader pour cette version de Minecraft</translation>
     </message>
 </context>
 <context>
@@ -1502,7 +1502,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Utiliser le fond de l&apos;instance comme fond du lanceur</translation>
+        <translation>Utiliser aussi comme fond du lanceur</translation>
     </message>
     <message>
         <source>Selected %1</source>

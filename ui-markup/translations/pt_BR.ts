@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>Click to select a mod loader version</source>
-        <translation>Clique para selecionar uma versão do carregador de mods</translation>
+        <translation>Clique para selecionar uma versão do loader</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Usar o fundo da instância como fundo do launcher</translation>
+        <translation>Usar também como fundo do launcher</translation>
     </message>
     <message>
         <source>Version settings</source>
@@ -706,7 +706,7 @@
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Carregador de mods</translation>
+        <translation>Loader</translation>
     </message>
     <message>
         <source>None</source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>Loader version</source>
-        <translation>Versão do carregador</translation>
+        <translation>Versão do loader</translation>
     </message>
     <message>
         <source>Creating...</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>Select mod loader</source>
-        <translation>Selecionar carregador de mods</translation>
+        <translation>Selecionar loader</translation>
     </message>
     <message>
         <source>Create new instance</source>
@@ -1078,7 +1078,7 @@
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Carregador de mods</translation>
+        <translation>Loader</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -1305,7 +1305,7 @@
     <name>ModLoaderChooser</name>
     <message>
         <source>No versions of this loader for this Minecraft version</source>
-        <translation>Não há versões deste carregador para esta versão do Minecraft</translation>
+        <translation>Não há versões deste loader para esta versão do Minecraft</translation>
     </message>
 </context>
 <context>
@@ -1502,7 +1502,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Usar o fundo da instância como fundo do launcher</translation>
+        <translation>Usar também como fundo do launcher</translation>
     </message>
     <message>
         <source>Selected %1</source>
