@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du „Java-Laufzeitumgebung automatisch installieren“ einschaltest, lädt Pelmo Launcher die benötigte Java-Version automatisch von den Mojang-Servern herunter</translation>
     </message>
 </context>
 <context>
@@ -2239,15 +2239,15 @@
     <name>SetupJavaStep</name>
     <message>
         <source>Java settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Java-Einstellungen</translation>
     </message>
     <message>
         <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher kann die Einrichtung von Java stark vereinfachen. Schalte „Java-Laufzeitumgebung automatisch installieren“ ein, um dir die manuelle Installation zu sparen!</translation>
     </message>
     <message>
         <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Die automatische Installation von Java ist auf der aktuellen Plattform möglicherweise nicht verfügbar. Es wird empfohlen, Java manuell zu installieren und „Java-Laufzeitumgebung automatisch installieren“ auszuschalten</translation>
     </message>
 </context>
 <context>

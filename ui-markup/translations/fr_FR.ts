@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Après avoir activé « Installer automatiquement le runtime Java », Pelmo Launcher téléchargera automatiquement le Java nécessaire depuis les serveurs de Mojang</translation>
     </message>
 </context>
 <context>
@@ -2239,15 +2239,15 @@
     <name>SetupJavaStep</name>
     <message>
         <source>Java settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres Java</translation>
     </message>
     <message>
         <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher peut grandement simplifier la configuration de Java. Activez « Installer automatiquement le runtime Java » pour éviter une installation manuelle !</translation>
     </message>
     <message>
         <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : l&apos;installation automatique de Java n&apos;est peut-être pas disponible sur la plateforme actuelle. Il est recommandé d&apos;installer Java manuellement et de désactiver « Installer automatiquement le runtime Java »</translation>
     </message>
 </context>
 <context>

@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao ativar “Instalar o runtime do Java automaticamente”, o Pelmo Launcher baixará automaticamente o Java necessário dos servidores da Mojang</translation>
     </message>
 </context>
 <context>
@@ -2239,15 +2239,15 @@
     <name>SetupJavaStep</name>
     <message>
         <source>Java settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do Java</translation>
     </message>
     <message>
         <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>O Pelmo Launcher pode simplificar muito a configuração do Java. Ative “Instalar o runtime do Java automaticamente” para evitar a instalação manual!</translation>
     </message>
     <message>
         <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação: a instalação automática do Java pode não estar disponível na plataforma atual. É recomendável instalar o Java manualmente e desativar “Instalar o runtime do Java automaticamente”</translation>
     </message>
 </context>
 <context>
