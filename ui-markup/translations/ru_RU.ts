@@ -233,7 +233,7 @@
     <message>
         <source>Launch</source>
         <comment>start the game</comment>
-        <translation>Запустить</translation>
+        <translation>Играть</translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1041,7 @@
     <message>
         <source>Launch</source>
         <comment>start the game</comment>
-        <translation>Запустить</translation>
+        <translation>Играть</translation>
     </message>
 </context>
 <context>
