@@ -3,6 +3,7 @@
 // services; screenshots of each state are saved for review.
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTest>
 #include <QUrlQuery>
@@ -279,6 +280,99 @@ TEST_F(AddAccountDialog, YggdrasilByKeyboardAndMouse) {
   click(find("addProfiles"));
   ASSERT_TRUE(wait_for([] { return !Globals::require().dialog_flags().account_add_open(); }));
   EXPECT_TRUE(b.yggdrasil_password().isEmpty());
+}
+
+// Tabs show selection, hover and the lock; the link confirmation clears itself.
+TEST_F(AddAccountDialog, TabColoursAndCopyConfirmation) {
+  open();
+  auto& b = bridge();
+  const auto& theme = ui::globals::Theme::get();
+  auto colour = [](QQuickItem* item) { return item->property("color").value<QColor>(); };
+  auto* microsoft = find("tabMicrosoft");
+  auto* external = find("tabExternal");
+  EXPECT_EQ(colour(microsoft), theme.surface2());
+  EXPECT_EQ(colour(find(microsoft, "tabLabel")).alphaF(), 1.0);
+  EXPECT_EQ(colour(external).alpha(), 0);
+  EXPECT_NEAR(colour(find(external, "tabLabel")).alphaF(), 0.7, 0.01);
+  QTest::mouseMove(window(), centre(external));
+  advance(300);
+  EXPECT_EQ(colour(external), theme.surface0());
+  QTest::mouseMove(window(), centre(microsoft));  // the selected tab keeps its colour
+  advance(300);
+  EXPECT_EQ(colour(microsoft), theme.surface2());
+  EXPECT_EQ(colour(external).alpha(), 0);
+
+  // While a sign-in step runs the tabs neither hover nor switch.
+  b.set_microsoft_state(QStringLiteral("processing"));
+  settle();
+  ASSERT_TRUE(b.microsoft_busy());
+  QTest::mouseMove(window(), centre(external));
+  click(external);
+  advance(300);
+  EXPECT_EQ(colour(external).alpha(), 0);
+  EXPECT_EQ(b.method(), "microsoft");
+  b.set_microsoft_state(QStringLiteral("auth-code"));
+  advance(400);
+
+  // "Copied!" stays for a second and a half, then goes by itself.
+  ASSERT_NE(find("linkBox"), nullptr);
+  click(find("linkBox"));
+  ASSERT_TRUE(b.browser_link_copied());
+  QElapsedTimer shown;
+  shown.start();
+  ASSERT_TRUE(wait_for([&] { return !b.browser_link_copied(); }));
+  EXPECT_GE(shown.elapsed(), 1400);
+}
+
+// Six profiles overflow the 234-px list: a bar with a proportional thumb, the wheel
+// glides by twice its step, a press below the thumb centres it on the pointer.
+TEST_F(AddAccountDialog, ProfileListScrolls) {
+  std::vector<FakeYggdrasil::Profile> profiles;
+  for (char c = '1'; c <= '6'; ++c)
+    profiles.push_back({std::string(32, c), std::string("Player") + c, {}, false});
+  yggdrasil_.add_user("bob", "pw", profiles);
+  open();
+  auto& b = bridge();
+  click(find("tabExternal"));
+  advance(500);
+  type(find(find("serverField"), "formInput"), QString::fromStdString(yggdrasil_.api_root()));
+  type(find(find("usernameField"), "formInput"), "bob");
+  type(find(find("passwordField"), "formInput"), "pw");
+  ASSERT_TRUE(wait_for([&] { return b.yggdrasil_can_sign_in(); }));
+  click(find("yggdrasilSignIn"));
+  ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "profiles"; }))
+      << b.yggdrasil_state().toStdString() << ": " << b.yggdrasil_error().toStdString();
+  advance(400);
+
+  auto* list = find("yggdrasilProfileList");
+  ASSERT_NE(list, nullptr);
+  auto* scroller = list->property("scroller").value<QObject*>();
+  ASSERT_NE(scroller, nullptr);
+  EXPECT_EQ(list->height(), 234);
+  EXPECT_DOUBLE_EQ(scroller->property("max_position").toDouble(), 74);
+  EXPECT_TRUE(find("profileScrollbar")->isVisible());
+  EXPECT_NEAR(scroller->property("thumb_length").toDouble(), 218.0 * 234 / 308, 0.01);
+
+  // One notch of 15 degrees is a 10-px step; the list heads 20 down and glides there.
+  const QPointF at = list->mapToScene(QPointF(list->width() / 2, 100));
+  QWheelEvent wheel(at, window()->mapToGlobal(at), QPoint(), QPoint(0, -80), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(window(), &wheel);
+  EXPECT_DOUBLE_EQ(scroller->property("target").toDouble(), 20);
+  ASSERT_TRUE(wait_for([&] { return scroller->property("position").toDouble() > 19.4; }));
+  EXPECT_LE(scroller->property("position").toDouble(), 20);
+
+  // A press on the track below the thumb: the thumb's centre jumps to the pointer.
+  auto* bar = find("profileScrollbar");
+  const QPoint below = bar->mapToScene(QPointF(3, bar->height() - 10)).toPoint();
+  QTest::mousePress(window(), Qt::LeftButton, {}, below);
+  settle();
+  EXPECT_TRUE(scroller->property("dragging").toBool());
+  EXPECT_DOUBLE_EQ(scroller->property("position").toDouble(), 74);  // clamped at the end
+  QTest::mouseRelease(window(), Qt::LeftButton, {}, below);
+  settle();
+  EXPECT_FALSE(scroller->property("dragging").toBool());
+  shot("add-account-yggdrasil-six-profiles.png");
 }
 
 TEST_F(AddAccountDialog, OfflineForm) {

@@ -446,6 +446,17 @@ TEST_F(DrawnRows, GeometryAt600And400) {
     EXPECT_EQ(in(window, "fullscreenLabel")->x(), 224);
     EXPECT_GE(window->height(), 50);  // the 30 high boxes and the paddings at least
     EXPECT_EQ(in(row_item(page, "max_memory"), "unitLabel")->x(), 108);
+    // A description wrapped over several lines grows its row: its last line
+    // stays above the row's bottom padding.
+    for (const char* key : {"skip_check_files", "max_memory", "extra_class_paths", "delete"}) {
+      QQuickItem* row = row_item(page, key);
+      QQuickItem* description = in(row, "description");
+      ASSERT_NE(description, nullptr) << key;
+      const double bottom = description->mapToItem(row, QPointF(0, description->height())).y();
+      EXPECT_LE(bottom, row->height() - 9) << key << " at " << width;
+      EXPECT_GE(description->height(), description->property("contentHeight").toDouble() - 0.5)
+          << key << " at " << width;
+    }
   }
   {
     Page page(QStringLiteral("OptionRowsPage.qml"), {{"page_width", 448}});

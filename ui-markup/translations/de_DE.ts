@@ -24,45 +24,45 @@
     <name>AccountAddBridge</name>
     <message>
         <source>Pelmo Launcher did not receive a valid sign-in. Close this tab and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher hat keine gültige Anmeldung erhalten. Schließe diesen Tab und versuche es erneut.</translation>
     </message>
     <message>
         <source>Sign-in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen</translation>
     </message>
     <message>
         <source>You can close this tab and go back to Pelmo Launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst diesen Tab schließen und zu Pelmo Launcher zurückkehren.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldet</translation>
     </message>
     <message>
         <source>Finish signing in in your browser — this page will change when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Anmeldung in deinem Browser ab – diese Seite ändert sich, sobald sie fertig ist.</translation>
     </message>
     <message>
         <source>Waiting for the sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf die Anmeldung</translation>
     </message>
     <message>
         <source>This account has no game profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto hat kein Spielprofil</translation>
     </message>
 </context>
 <context>
     <name>AccountAddDialog</name>
     <message>
         <source>Microsoft sign-in is not set up in this build (no application id)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Microsoft-Anmeldung ist in diesem Build nicht eingerichtet (keine Anwendungs-ID)</translation>
     </message>
 </context>
 <context>
     <name>AccountButton</name>
     <message>
         <source>Switch account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto wechseln</translation>
     </message>
 </context>
 <context>
@@ -131,26 +131,26 @@
     <name>AddAccountDialog</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Microsoft</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
 </context>
 <context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klick auf „Anmelden“ öffnet deinen Browser zur Anmeldung. Du kannst auch </translation>
     </message>
     <message>
         <source>copy the link</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source> and paste it into the browser. To finish signing in on another device, </source>
-        <translation type="unfinished"></translation>
+        <translation> und ihn in den Browser einfügen. Um die Anmeldung auf einem anderen Gerät abzuschließen, </translation>
     </message>
     <message>
         <source>use a device code</source>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source> instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Login link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldelink:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>
@@ -199,19 +199,19 @@
     <name>CommandPalette</name>
     <message>
         <source>Launch instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz starten</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle</translation>
     </message>
     <message>
         <source>Search on CurseForge</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf CurseForge suchen</translation>
     </message>
     <message>
         <source>Search on Modrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Modrinth suchen</translation>
     </message>
     <message>
         <source>Back</source>
@@ -223,11 +223,11 @@
     </message>
     <message>
         <source>Switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Launch</source>
@@ -272,22 +272,22 @@
     <name>ContentDetailsPage</name>
     <message>
         <source>Mod info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod-Infos</translation>
     </message>
     <message>
         <source>Resource pack info</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcenpaket-Infos</translation>
     </message>
     <message>
         <source>Modpack info</source>
-        <translation type="unfinished"></translation>
+        <translation>Modpack-Infos</translation>
     </message>
 </context>
 <context>
     <name>ContentDetailsPanel</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Download</source>
@@ -397,59 +397,59 @@
     </message>
     <message>
         <source>Armor, Tools &amp; Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>Rüstung, Werkzeuge &amp; Waffen</translation>
     </message>
     <message>
         <source>Bug Fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerbehebungen</translation>
     </message>
     <message>
         <source>Cosmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosmetik</translation>
     </message>
     <message>
         <source>Library &amp; API</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek &amp; API</translation>
     </message>
     <message>
         <source>Magic</source>
-        <translation type="unfinished"></translation>
+        <translation>Magie</translation>
     </message>
     <message>
         <source>Maps &amp; Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten &amp; Infos</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrung</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung</translation>
     </message>
     <message>
         <source>Redstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Redstone</translation>
     </message>
     <message>
         <source>Server Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Werkzeuge</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerung</translation>
     </message>
     <message>
         <source>Technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Technik</translation>
     </message>
     <message>
         <source>World Generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Weltgenerierung</translation>
     </message>
     <message>
         <source>Adventure</source>
@@ -457,199 +457,199 @@
     </message>
     <message>
         <source>Cursed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verflucht</translation>
     </message>
     <message>
         <source>Decoration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekoration</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirtschaft</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrüstung</translation>
     </message>
     <message>
         <source>Game Mechanics</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielmechanik</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung</translation>
     </message>
     <message>
         <source>Minigame</source>
-        <translation type="unfinished"></translation>
+        <translation>Minispiel</translation>
     </message>
     <message>
         <source>Mobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreaturen</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierung</translation>
     </message>
     <message>
         <source>Social</source>
-        <translation type="unfinished"></translation>
+        <translation>Soziales</translation>
     </message>
     <message>
         <source>Transportation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport</translation>
     </message>
     <message>
         <source>Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfsmittel</translation>
     </message>
     <message>
         <source>Animated</source>
-        <translation type="unfinished"></translation>
+        <translation>Animiert</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blöcke</translation>
     </message>
     <message>
         <source>Crafted</source>
-        <translation type="unfinished"></translation>
+        <translation>Handgemacht</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>Gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>Gameplay</translation>
     </message>
     <message>
         <source>GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>GUI</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstände</translation>
     </message>
     <message>
         <source>Mod Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod-Unterstützung</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modern</translation>
     </message>
     <message>
         <source>Photorealistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotorealistisch</translation>
     </message>
     <message>
         <source>Semi-Realistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbrealistisch</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlicht</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound</translation>
     </message>
     <message>
         <source>Themed</source>
-        <translation type="unfinished"></translation>
+        <translation>Thematisch</translation>
     </message>
     <message>
         <source>Traditional</source>
-        <translation type="unfinished"></translation>
+        <translation>Traditionell</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetter</translation>
     </message>
     <message>
         <source>Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Cartoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartoon</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisch</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Medieval</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelalterlich</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige</translation>
     </message>
     <message>
         <source>Pixel Art</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel-Art</translation>
     </message>
     <message>
         <source>Combat PvP</source>
-        <translation type="unfinished"></translation>
+        <translation>Kampf-PvP</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experte</translation>
     </message>
     <message>
         <source>Exploration</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkundung</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Extragroß</translation>
     </message>
     <message>
         <source>Hardcore</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardcore</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>Horror</translation>
     </message>
     <message>
         <source>Map-Based</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenbasiert</translation>
     </message>
     <message>
         <source>Multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrspieler</translation>
     </message>
     <message>
         <source>Quests</source>
-        <translation type="unfinished"></translation>
+        <translation>Quests</translation>
     </message>
     <message>
         <source>Sci-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sci-Fi</translation>
     </message>
     <message>
         <source>Skyblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyblock</translation>
     </message>
     <message>
         <source>Challenging</source>
-        <translation type="unfinished"></translation>
+        <translation>Anspruchsvoll</translation>
     </message>
     <message>
         <source>Combat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kampf</translation>
     </message>
 </context>
 <context>
@@ -663,7 +663,7 @@
     <name>CreateInstanceBridge</name>
     <message>
         <source>Unnamed instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannte Instanz</translation>
     </message>
 </context>
 <context>
@@ -733,15 +733,15 @@
     <name>CreateInstanceHost</name>
     <message>
         <source>Select Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft-Version wählen</translation>
     </message>
     <message>
         <source>Select mod loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod-Loader wählen</translation>
     </message>
     <message>
         <source>Create new instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Instanz erstellen</translation>
     </message>
     <message>
         <source>Back</source>
@@ -752,11 +752,11 @@
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen bestätigen</translation>
     </message>
 </context>
 <context>
@@ -799,79 +799,79 @@
     </message>
     <message>
         <source>To launch the game, you must have added at least one Microsoft account</source>
-        <translation type="unfinished"></translation>
+        <translation>Um das Spiel zu starten, musst du mindestens ein Microsoft-Konto hinzugefügt haben</translation>
     </message>
     <message>
         <source>Failed to refresh the account. Check your network connection and try again, or log in to the account again</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto konnte nicht aktualisiert werden. Prüfe deine Netzwerkverbindung und versuche es erneut oder melde dich noch einmal bei dem Konto an</translation>
     </message>
     <message>
         <source>Could not find a suitable Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passende Java-Laufzeitumgebung gefunden</translation>
     </message>
     <message>
         <source>You can set one manually in the instance settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst in den Instanzeinstellungen manuell eine festlegen</translation>
     </message>
     <message>
         <source>是否确认删除存档「%1」？</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Welt „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>存档文件夹将永久删除，这是最后的反悔机会</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Weltordner wird endgültig gelöscht – das ist deine letzte Chance, es dir anders zu überlegen</translation>
     </message>
     <message>
         <source>稍等一下...</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment mal...</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen bestätigen</translation>
     </message>
     <message>
         <source>Delete the account「%1」?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto „%1“ löschen?</translation>
     </message>
     <message>
         <source>The locally stored credentials will be removed. The account itself is not affected</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokal gespeicherten Anmeldedaten werden entfernt. Das Konto selbst bleibt unberührt</translation>
     </message>
     <message>
         <source>Wait a moment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment mal…</translation>
     </message>
     <message>
         <source>Confirm delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen bestätigen</translation>
     </message>
     <message>
         <source>正在进行的任务将被中止，你确定要退出吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Aufgaben werden abgebrochen. Willst du wirklich beenden?</translation>
     </message>
     <message>
         <source>最后的反悔机会</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine letzte Chance, es dir anders zu überlegen</translation>
     </message>
     <message>
         <source>让我出去！</source>
-        <translation type="unfinished"></translation>
+        <translation>Lass mich raus!</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart erforderlich</translation>
     </message>
     <message>
         <source>The launcher must restart before the new storage location is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Launcher muss neu starten, bevor der neue Speicherort verwendet wird.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt neu starten</translation>
     </message>
 </context>
 <context>
@@ -882,15 +882,15 @@
     </message>
     <message>
         <source>The Pelmo Ravlet extension is built on EasyTier and implements the Scaffolding protocol, so it can play together with many other launchers, HMCL included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pelmo-Ravlet-Erweiterung basiert auf EasyTier und implementiert das Scaffolding-Protokoll, sodass sie mit vielen anderen Launchern zusammenspielt, darunter HMCL.</translation>
     </message>
     <message>
         <source>Pelmo Ravlet only uses P2P connections. Once the room is up, its members connect to each other directly; no third-party server relays your traffic. How well it works depends on the network conditions of everyone taking part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Ravlet nutzt ausschließlich P2P-Verbindungen. Sobald die Gruppe steht, verbinden sich ihre Mitglieder direkt miteinander; kein Server eines Drittanbieters leitet deinen Datenverkehr weiter. Wie gut es funktioniert, hängt von den Netzwerkbedingungen aller Beteiligten ab.</translation>
     </message>
     <message>
         <source>Please note that you must strictly obey all laws and regulations of your country and region throughout the whole multiplayer session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte beachte, dass du während der gesamten Mehrspielersitzung alle Gesetze und Vorschriften deines Landes und deiner Region strikt einhalten musst.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -916,18 +916,18 @@
     </message>
     <message>
         <source>Browse content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte durchsuchen</translation>
     </message>
     <message>
         <source>New instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Instanz</translation>
     </message>
 </context>
 <context>
     <name>GlobeButton</name>
     <message>
         <source>Multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrspieler</translation>
     </message>
 </context>
 <context>
@@ -941,7 +941,7 @@
     <name>HostBadge</name>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
 </context>
 <context>
@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>Send the invite code below to your friends and remind them to enter it in the launcher to join the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schicke deinen Freunden den Einladungscode unten und erinnere sie daran, ihn im Launcher einzugeben, um der Gruppe beizutreten.</translation>
     </message>
 </context>
 <context>
@@ -981,7 +981,7 @@
     </message>
     <message>
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Instanz wirklich löschen? Welten, Ressourcenpakete, Mods und alle anderen Dateien darin gehen dauerhaft verloren (wirklich für immer!)</translation>
     </message>
 </context>
 <context>
@@ -992,22 +992,22 @@
     </message>
     <message>
         <source>All instances</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Instanzen</translation>
     </message>
 </context>
 <context>
     <name>InstanceHeader</name>
     <message>
         <source>Repair game and launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel reparieren und starten</translation>
     </message>
     <message>
         <source>no instance selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Instanz ausgewählt!</translation>
     </message>
     <message>
         <source>Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft-Version</translation>
     </message>
     <message>
         <source>version</source>
@@ -1015,11 +1015,11 @@
     </message>
     <message>
         <source>Last played date</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gespielt</translation>
     </message>
     <message>
         <source>Play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielzeit</translation>
     </message>
     <message>
         <source>Saves</source>
@@ -1031,11 +1031,11 @@
     </message>
     <message>
         <source>Resource packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcenpakete</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots</translation>
     </message>
     <message>
         <source>Launch</source>
@@ -1047,18 +1047,18 @@
     <name>InstanceListEmptyState</name>
     <message>
         <source>No matching instances</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passenden Instanzen</translation>
     </message>
     <message>
         <source>Consider creating a new instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstelle gegebenenfalls eine neue Instanz</translation>
     </message>
 </context>
 <context>
     <name>InstanceListToolbar</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Version</source>
@@ -1066,38 +1066,38 @@
     </message>
     <message>
         <source>Play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielzeit</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gespielt</translation>
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gruppiert</translation>
     </message>
     <message>
         <source>Mod loader</source>
-        <translation type="unfinished">Mod-Loader</translation>
+        <translation>Mod-Loader</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen...</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppieren</translation>
     </message>
 </context>
 <context>
     <name>InstanceSettingsOverlay</name>
     <message>
         <source>Instance settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanzeinstellungen</translation>
     </message>
 </context>
 <context>
@@ -1115,36 +1115,36 @@
     </message>
     <message>
         <source>Enter the invite code your friend sent you to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Einladungscode ein, den dir dein Freund geschickt hat, um dich zu verbinden</translation>
     </message>
     <message>
         <source>Invite code format: U/BBBB-AAAA-KKKK-AAAA</source>
-        <translation type="unfinished"></translation>
+        <translation>Format des Einladungscodes: U/BBBB-AAAA-KKKK-AAAA</translation>
     </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>
     <message>
         <source>No installed Java runtimes detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine installierten Java-Laufzeitumgebungen gefunden</translation>
     </message>
     <message>
         <source>After enabling &quot;%1&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du „%1“ einschaltest, lädt Pelmo Launcher die benötigte Java-Version automatisch von den Mojang-Servern herunter</translation>
     </message>
 </context>
 <context>
     <name>JavaRuntimeErrorRow</name>
     <message>
         <source>Scan failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>JavaScanRow</name>
     <message>
         <source>Scanning for installed Java runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach installierten Java-Laufzeitumgebungen</translation>
     </message>
 </context>
 <context>
@@ -1170,78 +1170,78 @@
     </message>
     <message>
         <source>Start the game, open a single-player save and press ESC, then choose &quot;Open to LAN&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starte das Spiel, öffne eine Einzelspielerwelt, drücke ESC und wähle dann „Im LAN öffnen“.</translation>
     </message>
     <message>
         <source>The room code appears once a Minecraft world has been found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einladungscode erscheint, sobald eine Minecraft-Welt gefunden wurde.</translation>
     </message>
 </context>
 <context>
     <name>LaunchView</name>
     <message>
         <source>Auth service</source>
-        <translation type="unfinished"></translation>
+        <translation>Auth-Dienst</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilname</translation>
     </message>
     <message>
         <source>Preparing download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download wird vorbereitet</translation>
     </message>
     <message>
         <source>Refreshing account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto wird aktualisiert</translation>
     </message>
     <message>
         <source>Verifying game files</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieldateien werden überprüft</translation>
     </message>
     <message>
         <source>Downloading game files %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieldateien werden heruntergeladen %1 / %2</translation>
     </message>
     <message>
         <source>Checking Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Java-Laufzeitumgebung wird geprüft</translation>
     </message>
     <message>
         <source>Downloading Java %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Java wird heruntergeladen %1/%2</translation>
     </message>
     <message>
         <source>Installing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird installiert</translation>
     </message>
     <message>
         <source>Downloading %1 installer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Installer wird heruntergeladen</translation>
     </message>
     <message>
         <source>Downloading dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Abhängigkeiten werden heruntergeladen</translation>
     </message>
     <message>
         <source>Running %1 installer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Installer läuft: %2</translation>
     </message>
     <message>
         <source>Preparing to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Start wird vorbereitet</translation>
     </message>
     <message>
         <source>Generating launch script</source>
-        <translation type="unfinished"></translation>
+        <translation>Startskript wird erstellt</translation>
     </message>
     <message>
         <source>Waiting for game process to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf den Start des Spielprozesses</translation>
     </message>
     <message>
         <source>Game started</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel gestartet</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -1249,14 +1249,14 @@
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbereitung</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Search or type a command…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen oder Befehl eingeben…</translation>
     </message>
 </context>
 <context>
@@ -1270,35 +1270,35 @@
     <name>MicrosoftProgressPanel</name>
     <message>
         <source>Preparing to log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung wird vorbereitet</translation>
     </message>
     <message>
         <source>Requesting a device code</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätecode wird angefordert</translation>
     </message>
     <message>
         <source>Getting the access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffstoken wird abgerufen</translation>
     </message>
     <message>
         <source>Signing in to Xbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung bei Xbox</translation>
     </message>
     <message>
         <source>Verifying XSTS</source>
-        <translation type="unfinished"></translation>
+        <translation>XSTS wird überprüft</translation>
     </message>
     <message>
         <source>Getting the Minecraft access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft-Zugriffstoken wird abgerufen</translation>
     </message>
     <message>
         <source>Getting the game profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielprofil wird abgerufen</translation>
     </message>
     <message>
         <source>Saving the account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto wird gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1350,57 +1350,57 @@
     </message>
     <message>
         <source>Downloading the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo-Ravlet-Erweiterung wird heruntergeladen</translation>
     </message>
     <message>
         <source>Preparing to download the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Download der Pelmo-Ravlet-Erweiterung wird vorbereitet</translation>
     </message>
 </context>
 <context>
     <name>MusicPanel</name>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Musik</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallswiedergabe</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Titel</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Titel</translation>
     </message>
     <message>
         <source>Open music folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Musikordner öffnen</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste</translation>
     </message>
 </context>
 <context>
     <name>NoAccountButton</name>
     <message>
         <source>Not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angemeldet</translation>
     </message>
 </context>
 <context>
@@ -1432,34 +1432,34 @@
     <name>NoticeDialog</name>
     <message>
         <source>Cancel launch</source>
-        <translation type="unfinished">Start abbrechen</translation>
+        <translation>Start abbrechen</translation>
     </message>
 </context>
 <context>
     <name>OfflineProfileForm</name>
     <message>
         <source>Log in without any auth service. Skins are usually invisible in multiplayer, and servers with online-mode enabled will not let you join.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung ohne Authentifizierungsdienst. Skins sind im Mehrspielermodus meist unsichtbar, und Server mit aktiviertem online-mode lassen dich nicht beitreten.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Enable advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen aktivieren</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>The UUID you entered is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebene UUID ist ungültig</translation>
     </message>
     <message>
         <source>The unique identifier of a Minecraft player</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eindeutige Kennung eines Minecraft-Spielers</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1467,7 +1467,7 @@
     </message>
     <message>
         <source>Create offline profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline-Profil erstellen</translation>
     </message>
 </context>
 <context>
@@ -1490,23 +1490,23 @@
     </message>
     <message>
         <source>Set background image</source>
-        <translation type="unfinished">Hintergrundbild festlegen</translation>
+        <translation>Hintergrundbild festlegen</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished">Bilder</translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Remove image</source>
-        <translation type="unfinished">Bild entfernen</translation>
+        <translation>Bild entfernen</translation>
     </message>
     <message>
         <source>Background image darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdunklung des Hintergrundbilds</translation>
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation type="unfinished">Instanzhintergrund als Launcher-Hintergrund verwenden</translation>
+        <translation>Instanzhintergrund als Launcher-Hintergrund verwenden</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -1514,31 +1514,31 @@
     </message>
     <message>
         <source>Enable instance-specific settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanzeigene Einstellungen aktivieren</translation>
     </message>
     <message>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstergröße</translation>
     </message>
     <message>
         <source>Initial game window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfängliche Größe des Spielfensters</translation>
     </message>
     <message>
         <source>Skip game file check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung der Spieldateien überspringen</translation>
     </message>
     <message>
         <source>Auto-allocate memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher automatisch zuweisen</translation>
     </message>
     <message>
         <source>Manual memory allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Speicherzuweisung</translation>
     </message>
     <message>
         <source>Manually set the maximum Java heap size. Takes effect when auto-allocation is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt die maximale Java-Heap-Größe manuell fest. Wirkt nur, wenn die automatische Zuweisung aus ist</translation>
     </message>
     <message>
         <source>Advanced launch options</source>
@@ -1546,87 +1546,87 @@
     </message>
     <message>
         <source>Java garbage collector</source>
-        <translation type="unfinished"></translation>
+        <translation>Java-Garbage-Collector</translation>
     </message>
     <message>
         <source>Extra JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche JVM-Argumente</translation>
     </message>
     <message>
         <source>Appended after default JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Werden an die Standard-JVM-Argumente angehängt</translation>
     </message>
     <message>
         <source>Extra game arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Spielargumente</translation>
     </message>
     <message>
         <source>Additional arguments for the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Argumente für das Spiel</translation>
     </message>
     <message>
         <source>Extra class paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Klassenpfade</translation>
     </message>
     <message>
         <source>Separated by semicolons on Windows, colons on other systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Windows durch Semikolons getrennt, auf anderen Systemen durch Doppelpunkte</translation>
     </message>
     <message>
         <source>Execute before launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Start ausführen</translation>
     </message>
     <message>
         <source>Added before the launch command</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vor dem Startbefehl eingefügt</translation>
     </message>
     <message>
         <source>Wrap command</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrapper-Befehl</translation>
     </message>
     <message>
         <source>Added at the beginning of the launch command</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird am Anfang des Startbefehls eingefügt</translation>
     </message>
     <message>
         <source>Execute after launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Start ausführen</translation>
     </message>
     <message>
         <source>Added at the end of the launch script</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird am Ende des Startskripts eingefügt</translation>
     </message>
     <message>
         <source>Ignore invalid Minecraft certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Minecraft-Zertifikate ignorieren</translation>
     </message>
     <message>
         <source>Adds -Dfml.ignoreInvalidMinecraftCertificates=true to JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt -Dfml.ignoreInvalidMinecraftCertificates=true zu den JVM-Argumenten hinzu</translation>
     </message>
     <message>
         <source>Ignore patch discrepancies</source>
-        <translation type="unfinished"></translation>
+        <translation>Patch-Abweichungen ignorieren</translation>
     </message>
     <message>
         <source>Adds -Dfml.ignorePatchDiscrepancies=true to JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt -Dfml.ignorePatchDiscrepancies=true zu den JVM-Argumenten hinzu</translation>
     </message>
     <message>
         <source>Delete instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz löschen</translation>
     </message>
     <message>
         <source>Deleting this instance will permanently lose all saves, resource packs, and other game data</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Löschen dieser Instanz gehen alle Welten, Ressourcenpakete und anderen Spieldaten dauerhaft verloren</translation>
     </message>
     <message>
         <source>Reset instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz zurücksetzen</translation>
     </message>
     <message>
         <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zurücksetzen dieser Instanz gehen alle Welten, Ressourcenpakete und anderen Spieldaten verloren. Nur die Instanzkonfiguration bleibt erhalten</translation>
     </message>
     <message>
         <source>Memory</source>
@@ -1634,7 +1634,7 @@
     </message>
     <message>
         <source>Update channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Kanal</translation>
     </message>
     <message>
         <source>Data storage</source>
@@ -1662,15 +1662,15 @@
     </message>
     <message>
         <source>Launcher data</source>
-        <translation type="unfinished"></translation>
+        <translation>Launcher-Daten</translation>
     </message>
     <message>
         <source>Minecraft install</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft-Installation</translation>
     </message>
     <message>
         <source>Instances and game data</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanzen und Spieldaten</translation>
     </message>
     <message>
         <source>Basic settings</source>
@@ -1678,7 +1678,7 @@
     </message>
     <message>
         <source>Background parallax</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund-Parallaxe</translation>
     </message>
     <message>
         <source>Background music</source>
@@ -1698,79 +1698,79 @@
     </message>
     <message>
         <source>Follow system dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelmodus des Systems folgen</translation>
     </message>
     <message>
         <source>Uses Latte when the system is set to light mode, otherwise uses Mocha</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet Latte, wenn das System im hellen Modus ist, sonst Mocha</translation>
     </message>
     <message>
         <source>Custom background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Hintergrundbild</translation>
     </message>
     <message>
         <source>Select an image as the launcher background. Instance backgrounds take priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle ein Bild als Hintergrund des Launchers. Instanzhintergründe haben Vorrang</translation>
     </message>
     <message>
         <source>3D background camera movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerabewegung im 3D-Hintergrund</translation>
     </message>
     <message>
         <source>When disabled, the camera stops moving forward and the background stops updating after rendering, completely eliminating background overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ausgeschaltet, bewegt sich die Kamera nicht mehr vorwärts und der Hintergrund wird nach dem Rendern nicht mehr aktualisiert – so entfällt jede Last durch den Hintergrund</translation>
     </message>
     <message>
         <source>When disabled, the background no longer moves with the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ausgeschaltet, bewegt sich der Hintergrund nicht mehr mit der Maus</translation>
     </message>
     <message>
         <source>Enable background music</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundmusik einschalten</translation>
     </message>
     <message>
         <source>Play background music in the launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt Hintergrundmusik im Launcher ab.</translation>
     </message>
     <message>
         <source>Resume on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start fortsetzen</translation>
     </message>
     <message>
         <source>Resume the last track and its progress when the application starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt beim Programmstart den letzten Titel an derselben Stelle fort.</translation>
     </message>
     <message>
         <source>Audio visualizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Visualisierung</translation>
     </message>
     <message>
         <source>Show audio visualization at the bottom of the game page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt unten auf der Spielseite eine Audio-Visualisierung an.</translation>
     </message>
     <message>
         <source>Pause on game launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Spielstart pausieren</translation>
     </message>
     <message>
         <source>Automatically pause background music when the game finishes launching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert die Hintergrundmusik automatisch, sobald das Spiel gestartet ist.</translation>
     </message>
     <message>
         <source>Open music folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Musikordner öffnen</translation>
     </message>
     <message>
         <source>Place the music you want to play in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege die Musik, die du hören willst, in diesen Ordner.</translation>
     </message>
     <message>
         <source>Master volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtlautstärke</translation>
     </message>
     <message>
         <source>Master volume (window inactive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtlautstärke (Fenster inaktiv)</translation>
     </message>
     <message>
         <source>Download options</source>
@@ -1894,39 +1894,39 @@
     </message>
     <message>
         <source>Auto-install Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Java-Laufzeitumgebung automatisch installieren</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Updates</translation>
     </message>
     <message>
         <source>Automatically download and install updates when available</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt verfügbare Updates automatisch herunter und installiert sie</translation>
     </message>
     <message>
         <source>Updates are provided by your package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates kommen über deinen Paketmanager</translation>
     </message>
     <message>
         <source>Controls how frequently the launcher receives updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmt, wie häufig der Launcher Updates erhält</translation>
     </message>
     <message>
         <source>Open setup wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtungsassistenten öffnen</translation>
     </message>
     <message>
         <source>The setup wizard guides you through basic launcher settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einrichtungsassistent führt dich durch die grundlegenden Einstellungen des Launchers</translation>
     </message>
     <message>
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eingeschaltet, lädt der Launcher vor dem Start automatisch die passende Java-Laufzeitumgebung herunter. Wenn ausgeschaltet, wird nur das im System installierte Java verwendet</translation>
     </message>
     <message>
         <source>W</source>
@@ -1943,93 +1943,93 @@
     <name>PaletteEntryRow</name>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle</translation>
     </message>
     <message>
         <source>Instances</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanzen</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnisse</translation>
     </message>
     <message>
         <source>Launch instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz starten</translation>
     </message>
     <message>
         <source>Create instance</source>
-        <translation type="unfinished">Instanz erstellen</translation>
+        <translation>Instanz erstellen</translation>
     </message>
     <message>
         <source>Add game profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielprofil hinzufügen</translation>
     </message>
     <message>
         <source>Search on Modrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Modrinth suchen</translation>
     </message>
     <message>
         <source>Search on CurseForge</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf CurseForge suchen</translation>
     </message>
     <message>
         <source>Modpack</source>
-        <translation type="unfinished"></translation>
+        <translation>Modpack</translation>
     </message>
     <message>
         <source>Resource Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcenpaket</translation>
     </message>
     <message>
         <source>Shader</source>
-        <translation type="unfinished"></translation>
+        <translation>Shader</translation>
     </message>
     <message>
         <source>Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1</translation>
     </message>
 </context>
 <context>
     <name>PaletteQueryPlaceholder</name>
     <message>
         <source>Select an instance to launch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz zum Starten auswählen…</translation>
     </message>
     <message>
         <source>Search on CurseForge…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf CurseForge suchen…</translation>
     </message>
     <message>
         <source>Search on Modrinth…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Modrinth suchen…</translation>
     </message>
     <message>
         <source>Search commands or instances…</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle oder Instanzen suchen…</translation>
     </message>
 </context>
 <context>
     <name>PaletteSearchStatus</name>
     <message>
         <source>Type keywords to search on CurseForge</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib Suchbegriffe ein, um auf CurseForge zu suchen</translation>
     </message>
     <message>
         <source>Type keywords to search on Modrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib Suchbegriffe ein, um auf Modrinth zu suchen</translation>
     </message>
     <message>
         <source>Search failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche fehlgeschlagen, bitte versuche es erneut</translation>
     </message>
     <message>
         <source>No matching results</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passenden Ergebnisse</translation>
     </message>
 </context>
 <context>
@@ -2043,7 +2043,7 @@
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ist nichts</translation>
     </message>
 </context>
 <context>
@@ -2075,7 +2075,7 @@
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie gut der Mehrspielermodus funktioniert, hängt von deiner Netzwerkumgebung und der der anderen Teilnehmer ab. Klappt es nicht, versuche deinen NAT-Typ zu verbessern oder verbinde dich mit einem Netzwerk mit IPv6, damit es eher gelingt.</translation>
     </message>
     <message>
         <source>Create a group</source>
@@ -2083,7 +2083,7 @@
     </message>
     <message>
         <source>Create a group and get an invite code</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstelle eine Gruppe und erhalte einen Einladungscode</translation>
     </message>
     <message>
         <source>Join a group</source>
@@ -2091,14 +2091,14 @@
     </message>
     <message>
         <source>Join with an invite code and enter the world</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritt mit einem Einladungscode bei und betritt die Welt</translation>
     </message>
 </context>
 <context>
     <name>RoomManagerPage</name>
     <message>
         <source>Pelmo Ravlet cross-LAN multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Ravlet – Mehrspieler über LAN-Grenzen hinweg</translation>
     </message>
     <message>
         <source>Your network environment: %1</source>
@@ -2139,11 +2139,11 @@
     <name>SettingsRowControl</name>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringern</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen</translation>
     </message>
 </context>
 <context>
@@ -2182,42 +2182,42 @@
     </message>
     <message>
         <source>The new folder lies inside the current one, or around it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Ordner liegt im aktuellen Ordner oder umschließt ihn</translation>
     </message>
     <message>
         <source>The new folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>In den neuen Ordner kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>The new folder has too little free space</source>
-        <translation type="unfinished"></translation>
+        <translation>Im neuen Ordner ist zu wenig Speicherplatz frei</translation>
     </message>
     <message>
         <source>The new folder already holds an entry of the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Ordner enthält bereits einen Eintrag mit demselben Namen</translation>
     </message>
     <message>
         <source>Moving the data failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben der Daten fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>The data cannot move while a game or an installation runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten können nicht verschoben werden, während ein Spiel oder eine Installation läuft</translation>
     </message>
     <message>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen</translation>
     </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
     <message>
         <source>Account added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto hinzugefügt!</translation>
     </message>
     <message>
         <source>The following profile has been set as default. The launcher will use this profile to log in to the game when no profile is assigned to an instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Das folgende Profil wurde als Standard festgelegt. Der Launcher meldet dich mit diesem Profil im Spiel an, wenn einer Instanz kein Profil zugewiesen ist</translation>
     </message>
 </context>
 <context>
@@ -2239,18 +2239,29 @@
     <name>SetupLanguageStep</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>Welcome to the first-run setup wizard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen beim Einrichtungsassistenten!</translation>
     </message>
     <message>
         <source>Pelmo Launcher is highly customizable, but the complex settings might be overwhelming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher lässt sich umfassend anpassen, doch die vielen Einstellungen können überwältigend sein.</translation>
     </message>
     <message>
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
+        <translation>Dieser Assistent führt dich schnell durch einige wichtige Einstellungen, damit du gleich losspielen kannst.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupLaunchOptionsStep</name>
+    <message>
+        <source>Game launch options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2258,19 +2269,19 @@
     <name>SetupPaletteStep</name>
     <message>
         <source>Choose a color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle ein Farbschema</translation>
     </message>
     <message>
         <source>Follow system dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelmodus des Systems folgen</translation>
     </message>
     <message>
         <source>Uses Latte when the system is set to light mode, otherwise uses Mocha</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet Latte, wenn das System im hellen Modus ist, sonst Mocha</translation>
     </message>
     <message>
         <source>Pelmo Launcher supports multiple color schemes. Pick one that suits your style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher unterstützt mehrere Farbschemata. Wähle eines, das zu deinem Stil passt.</translation>
     </message>
 </context>
 <context>
@@ -2281,19 +2292,19 @@
     </message>
     <message>
         <source>Choose where Pelmo Launcher keeps its data. You can change this later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle, wo Pelmo Launcher seine Daten ablegt. Du kannst das später in den Einstellungen ändern.</translation>
     </message>
     <message>
         <source>Launcher data</source>
-        <translation type="unfinished"></translation>
+        <translation>Launcher-Daten</translation>
     </message>
     <message>
         <source>Minecraft install</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft-Installation</translation>
     </message>
     <message>
         <source>Instances and game data</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanzen und Spieldaten</translation>
     </message>
 </context>
 <context>
@@ -2320,101 +2331,101 @@
     </message>
     <message>
         <source>First-run setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersteinrichtung</translation>
     </message>
     <message>
         <source>Customize Pelmo Launcher to suit your preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe Pelmo Launcher an deine Vorlieben an</translation>
     </message>
     <message>
         <source>Let&apos;s get started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Los geht&apos;s!</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Next (Color scheme)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter (Farbschema)</translation>
     </message>
     <message>
         <source>Next (Add account)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter (Konto hinzufügen)</translation>
     </message>
     <message>
         <source>Next (Java settings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter (Java-Einstellungen)</translation>
     </message>
     <message>
         <source>Next (Launch options)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter (Startoptionen)</translation>
     </message>
     <message>
         <source>Next (Import instances)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter (Instanzen importieren)</translation>
     </message>
     <message>
         <source>Microsoft (Official account)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft (offizielles Konto)</translation>
     </message>
     <message>
         <source>Yggdrasil (External login)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yggdrasil (externe Anmeldung)</translation>
     </message>
     <message>
         <source>No auth service (Offline account)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Authentifizierungsdienst (Offline-Konto)</translation>
     </message>
     <message>
         <source>Launcher data</source>
-        <translation type="unfinished"></translation>
+        <translation>Launcher-Daten</translation>
     </message>
     <message>
         <source>Minecraft install</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft-Installation</translation>
     </message>
     <message>
         <source>Instances and game data</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanzen und Spieldaten</translation>
     </message>
     <message>
         <source>%1: the chosen folder lies inside the current one, or around it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der gewählte Ordner liegt im aktuellen Ordner oder umschließt ihn</translation>
     </message>
     <message>
         <source>%1: the chosen folder overlaps the folder of other game data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der gewählte Ordner überschneidet sich mit dem Ordner anderer Spieldaten</translation>
     </message>
     <message>
         <source>Could not save the storage locations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Speicherorte konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Could not move %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht verschoben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuestes Release</translation>
     </message>
     <message>
         <source>Latest snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuester Snapshot</translation>
     </message>
 </context>
 <context>
     <name>StorageNotice</name>
     <message>
         <source>Moving the data to the new folder. The launcher restarts when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten werden in den neuen Ordner verschoben. Danach startet der Launcher neu.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2494,19 +2505,19 @@
     <name>TitleBar</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximieren</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2514,7 +2525,7 @@
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
 </context>
 <context>
@@ -2570,7 +2581,7 @@
     <name>YggdrasilDescription</name>
     <message>
         <source>Sign in to a Minecraft account through a third-party Yggdrasil auth server — for skin sites, self-hosted auth servers and other unofficial account systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich über einen Yggdrasil-Authentifizierungsserver eines Drittanbieters bei einem Minecraft-Konto an – für Skin-Seiten, selbst gehostete Authentifizierungsserver und andere inoffizielle Kontosysteme.</translation>
     </message>
 </context>
 <context>
@@ -2584,7 +2595,7 @@
     <name>YggdrasilProfileChoice</name>
     <message>
         <source>This account has more than one profile — choose the ones to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto hat mehrere Profile – wähle die aus, die du hinzufügen willst</translation>
     </message>
     <message>
         <source>Back</source>
@@ -2592,36 +2603,36 @@
     </message>
     <message>
         <source>Add profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilProfileListRow</name>
     <message>
         <source> (added)</source>
-        <translation type="unfinished"></translation>
+        <translation> (hinzugefügt)</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilProgressView</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilSignInForm</name>
     <message>
         <source>Auth server address (API root)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse des Authentifizierungsservers (API-Root)</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2629,7 +2640,7 @@
     </message>
     <message>
         <source>Verify and add profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen und Profil hinzufügen</translation>
     </message>
 </context>
 </TS>

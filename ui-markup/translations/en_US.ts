@@ -2255,6 +2255,17 @@
     </message>
 </context>
 <context>
+    <name>SetupLaunchOptionsStep</name>
+    <message>
+        <source>Game launch options</source>
+        <translation>Game launch options</translation>
+    </message>
+    <message>
+        <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
+        <translation>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</translation>
+    </message>
+</context>
+<context>
     <name>SetupPaletteStep</name>
     <message>
         <source>Choose a color scheme</source>

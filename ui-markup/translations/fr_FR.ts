@@ -5,64 +5,64 @@
     <name>AboutFooter</name>
     <message>
         <source>Pelmo Launcher is not an official Minecraft product and is not approved or associated with Mojang Studios. &quot;Minecraft&quot; is a trademark of Mojang AB. Any use of the Minecraft brand in this project complies with the Mojang Studios </source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher n&apos;est pas un produit officiel de Minecraft et n&apos;est ni approuvé par Mojang Studios ni associé à celui-ci. « Minecraft » est une marque de Mojang AB. Toute utilisation de la marque Minecraft dans ce projet respecte les </translation>
     </message>
     <message>
         <source>Brand and Asset Guidelines</source>
-        <translation type="unfinished"></translation>
+        <translation>directives relatives à la marque et aux ressources</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation> de Mojang Studios.</translation>
     </message>
     <message>
         <source>Copyright © the Pelmo Launcher developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © les développeurs de Pelmo Launcher</translation>
     </message>
 </context>
 <context>
     <name>AccountAddBridge</name>
     <message>
         <source>Pelmo Launcher did not receive a valid sign-in. Close this tab and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher n&apos;a pas reçu de connexion valide. Fermez cet onglet et réessayez.</translation>
     </message>
     <message>
         <source>Sign-in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion</translation>
     </message>
     <message>
         <source>You can close this tab and go back to Pelmo Launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez fermer cet onglet et revenir à Pelmo Launcher.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>Finish signing in in your browser — this page will change when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez la connexion dans votre navigateur — cette page changera une fois l&apos;opération terminée.</translation>
     </message>
     <message>
         <source>Waiting for the sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la connexion</translation>
     </message>
     <message>
         <source>This account has no game profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce compte n&apos;a pas de profil de jeu</translation>
     </message>
 </context>
 <context>
     <name>AccountAddDialog</name>
     <message>
         <source>Microsoft sign-in is not set up in this build (no application id)</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion Microsoft n&apos;est pas configurée dans cette version (aucun identifiant d&apos;application)</translation>
     </message>
 </context>
 <context>
     <name>AccountButton</name>
     <message>
         <source>Switch account</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de compte</translation>
     </message>
 </context>
 <context>
@@ -131,26 +131,26 @@
     <name>AddAccountDialog</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Microsoft</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
 </context>
 <context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer sur « Se connecter » ouvre votre navigateur pour vous connecter. Vous pouvez aussi </translation>
     </message>
     <message>
         <source>copy the link</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source> and paste it into the browser. To finish signing in on another device, </source>
-        <translation type="unfinished"></translation>
+        <translation> et le coller dans le navigateur. Pour terminer la connexion sur un autre appareil, vous pouvez plutôt </translation>
     </message>
     <message>
         <source>use a device code</source>
@@ -166,19 +166,19 @@
     </message>
     <message>
         <source> instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Login link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien de connexion :</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
 </context>
 <context>
@@ -199,35 +199,35 @@
     <name>CommandPalette</name>
     <message>
         <source>Launch instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer une instance</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>Search on CurseForge</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher sur CurseForge</translation>
     </message>
     <message>
         <source>Search on Modrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher sur Modrinth</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Launch</source>
@@ -250,11 +250,11 @@
     </message>
     <message>
         <source>Something went wrong with the connection. Please start over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu avec la connexion. Veuillez recommencer.</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
 </context>
 <context>
@@ -272,22 +272,22 @@
     <name>ContentDetailsPage</name>
     <message>
         <source>Mod info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos du mod</translation>
     </message>
     <message>
         <source>Resource pack info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos du pack de ressources</translation>
     </message>
     <message>
         <source>Modpack info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos du modpack</translation>
     </message>
 </context>
 <context>
     <name>ContentDetailsPanel</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Download</source>
@@ -397,59 +397,59 @@
     </message>
     <message>
         <source>Armor, Tools &amp; Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>Armures, outils &amp; armes</translation>
     </message>
     <message>
         <source>Bug Fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrections de bugs</translation>
     </message>
     <message>
         <source>Cosmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosmétique</translation>
     </message>
     <message>
         <source>Library &amp; API</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque &amp; API</translation>
     </message>
     <message>
         <source>Magic</source>
-        <translation type="unfinished"></translation>
+        <translation>Magie</translation>
     </message>
     <message>
         <source>Maps &amp; Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes &amp; infos</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Nourriture</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performances</translation>
     </message>
     <message>
         <source>Redstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Redstone</translation>
     </message>
     <message>
         <source>Server Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilitaires serveur</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage</translation>
     </message>
     <message>
         <source>Technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Technologie</translation>
     </message>
     <message>
         <source>World Generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération de monde</translation>
     </message>
     <message>
         <source>Adventure</source>
@@ -457,199 +457,199 @@
     </message>
     <message>
         <source>Cursed</source>
-        <translation type="unfinished"></translation>
+        <translation>Maudit</translation>
     </message>
     <message>
         <source>Decoration</source>
-        <translation type="unfinished"></translation>
+        <translation>Décoration</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Économie</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipement</translation>
     </message>
     <message>
         <source>Game Mechanics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mécaniques de jeu</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion</translation>
     </message>
     <message>
         <source>Minigame</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini-jeu</translation>
     </message>
     <message>
         <source>Mobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Créatures</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation</translation>
     </message>
     <message>
         <source>Social</source>
-        <translation type="unfinished"></translation>
+        <translation>Social</translation>
     </message>
     <message>
         <source>Transportation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport</translation>
     </message>
     <message>
         <source>Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilitaire</translation>
     </message>
     <message>
         <source>Animated</source>
-        <translation type="unfinished"></translation>
+        <translation>Animé</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs</translation>
     </message>
     <message>
         <source>Crafted</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait main</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Environnement</translation>
     </message>
     <message>
         <source>Gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>Gameplay</translation>
     </message>
     <message>
         <source>GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets</translation>
     </message>
     <message>
         <source>Mod Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilité mods</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderne</translation>
     </message>
     <message>
         <source>Photorealistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Photoréaliste</translation>
     </message>
     <message>
         <source>Semi-Realistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi-réaliste</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>Themed</source>
-        <translation type="unfinished"></translation>
+        <translation>Thématique</translation>
     </message>
     <message>
         <source>Traditional</source>
-        <translation type="unfinished"></translation>
+        <translation>Traditionnel</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Météo</translation>
     </message>
     <message>
         <source>Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Cartoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartoon</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>Medieval</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiéval</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>Pixel Art</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel art</translation>
     </message>
     <message>
         <source>Combat PvP</source>
-        <translation type="unfinished"></translation>
+        <translation>Combat PvP</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>Exploration</source>
-        <translation type="unfinished"></translation>
+        <translation>Exploration</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Très grand</translation>
     </message>
     <message>
         <source>Hardcore</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardcore</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>Horreur</translation>
     </message>
     <message>
         <source>Map-Based</source>
-        <translation type="unfinished"></translation>
+        <translation>Basé sur une carte</translation>
     </message>
     <message>
         <source>Multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Multijoueur</translation>
     </message>
     <message>
         <source>Quests</source>
-        <translation type="unfinished"></translation>
+        <translation>Quêtes</translation>
     </message>
     <message>
         <source>Sci-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Science-fiction</translation>
     </message>
     <message>
         <source>Skyblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyblock</translation>
     </message>
     <message>
         <source>Challenging</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Combat</source>
-        <translation type="unfinished"></translation>
+        <translation>Combat</translation>
     </message>
 </context>
 <context>
@@ -663,22 +663,22 @@
     <name>CreateInstanceBridge</name>
     <message>
         <source>Unnamed instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance sans nom</translation>
     </message>
 </context>
 <context>
     <name>CreateInstanceDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Select a Minecraft version first</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord une version de Minecraft</translation>
     </message>
     <message>
         <source>Click to select a mod loader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour choisir une version du chargeur de mods</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -686,35 +686,35 @@
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Set background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;image de fond</translation>
     </message>
     <message>
         <source>Remove image</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;image</translation>
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le fond de l&apos;instance comme fond du lanceur</translation>
     </message>
     <message>
         <source>Version settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de version</translation>
     </message>
     <message>
         <source>Mod loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargeur de mods</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Loader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du chargeur</translation>
     </message>
     <message>
         <source>Creating...</source>
@@ -722,48 +722,48 @@
     </message>
     <message>
         <source>Create instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une instance</translation>
     </message>
     <message>
         <source>Could not create the instance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l&apos;instance : %1</translation>
     </message>
 </context>
 <context>
     <name>CreateInstanceHost</name>
     <message>
         <source>Select Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la version de Minecraft</translation>
     </message>
     <message>
         <source>Select mod loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le chargeur de mods</translation>
     </message>
     <message>
         <source>Create new instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle instance</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
 </context>
 <context>
     <name>DeviceCodePanel</name>
     <message>
         <source>%1 min %2 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>Open a web page on any device — </source>
@@ -775,15 +775,15 @@
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici</translation>
     </message>
     <message>
         <source> to sign in with your browser instead.</source>
-        <translation type="unfinished"></translation>
+        <translation> pour vous connecter plutôt avec votre navigateur.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>%1 sec</source>
@@ -795,117 +795,117 @@
     <name>DialogLayer</name>
     <message>
         <source>To launch the game, you must have added at least one account</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour lancer le jeu, vous devez avoir ajouté au moins un compte</translation>
     </message>
     <message>
         <source>To launch the game, you must have added at least one Microsoft account</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour lancer le jeu, vous devez avoir ajouté au moins un compte Microsoft</translation>
     </message>
     <message>
         <source>Failed to refresh the account. Check your network connection and try again, or log in to the account again</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;actualiser le compte. Vérifiez votre connexion réseau et réessayez, ou reconnectez-vous au compte</translation>
     </message>
     <message>
         <source>Could not find a suitable Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun runtime Java adapté n&apos;a été trouvé</translation>
     </message>
     <message>
         <source>You can set one manually in the instance settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez en définir un manuellement dans les paramètres de l&apos;instance</translation>
     </message>
     <message>
         <source>是否确认删除存档「%1」？</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la sauvegarde « %1 » ?</translation>
     </message>
     <message>
         <source>存档文件夹将永久删除，这是最后的反悔机会</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de la sauvegarde sera supprimé définitivement : c&apos;est votre dernière chance de changer d&apos;avis</translation>
     </message>
     <message>
         <source>稍等一下...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendez...</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>Delete the account「%1」?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le compte « %1 » ?</translation>
     </message>
     <message>
         <source>The locally stored credentials will be removed. The account itself is not affected</source>
-        <translation type="unfinished"></translation>
+        <translation>Les identifiants enregistrés localement seront supprimés. Le compte lui-même n&apos;est pas affecté</translation>
     </message>
     <message>
         <source>Wait a moment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendez…</translation>
     </message>
     <message>
         <source>Confirm delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>正在进行的任务将被中止，你确定要退出吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche en cours sera interrompue. Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>最后的反悔机会</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est votre dernière chance de changer d&apos;avis</translation>
     </message>
     <message>
         <source>让我出去！</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissez-moi sortir !</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage nécessaire</translation>
     </message>
     <message>
         <source>The launcher must restart before the new storage location is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lanceur doit redémarrer avant d&apos;utiliser le nouvel emplacement de stockage.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer maintenant</translation>
     </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
     <message>
         <source>Download the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger l&apos;extension Pelmo Ravlet</translation>
     </message>
     <message>
         <source>The Pelmo Ravlet extension is built on EasyTier and implements the Scaffolding protocol, so it can play together with many other launchers, HMCL included.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension Pelmo Ravlet repose sur EasyTier et implémente le protocole Scaffolding : elle fonctionne donc avec de nombreux autres lanceurs, dont HMCL.</translation>
     </message>
     <message>
         <source>Pelmo Ravlet only uses P2P connections. Once the room is up, its members connect to each other directly; no third-party server relays your traffic. How well it works depends on the network conditions of everyone taking part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Ravlet utilise uniquement des connexions P2P. Une fois le groupe créé, ses membres se connectent directement entre eux ; aucun serveur tiers ne relaie votre trafic. La qualité de la connexion dépend des conditions réseau de chaque participant.</translation>
     </message>
     <message>
         <source>Please note that you must strictly obey all laws and regulations of your country and region throughout the whole multiplayer session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez noter que vous devez respecter strictement toutes les lois et réglementations de votre pays et de votre région pendant toute la session multijoueur.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Start download</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le téléchargement</translation>
     </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le téléchargement</translation>
     </message>
 </context>
 <context>
@@ -916,25 +916,25 @@
     </message>
     <message>
         <source>Browse content</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir le contenu</translation>
     </message>
     <message>
         <source>New instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle instance</translation>
     </message>
 </context>
 <context>
     <name>GlobeButton</name>
     <message>
         <source>Multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Multijoueur</translation>
     </message>
 </context>
 <context>
     <name>GuestRoomPage</name>
     <message>
         <source>Leave group</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le groupe</translation>
     </message>
 </context>
 <context>
@@ -948,15 +948,15 @@
     <name>HostRoomPage</name>
     <message>
         <source>Send the invite code below to your friends and remind them to enter it in the launcher to join the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyez le code d&apos;invitation ci-dessous à vos amis et rappelez-leur de le saisir dans le lanceur pour rejoindre le groupe.</translation>
     </message>
     <message>
         <source>Invite code (click to copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;invitation (cliquez pour copier)</translation>
     </message>
     <message>
         <source>Close connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la connexion</translation>
     </message>
 </context>
 <context>
@@ -981,7 +981,7 @@
     </message>
     <message>
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cette instance ? Les sauvegardes, packs de ressources, mods et autres fichiers qu&apos;elle contient seront définitivement perdus (vraiment pour toujours !)</translation>
     </message>
 </context>
 <context>
@@ -992,34 +992,34 @@
     </message>
     <message>
         <source>All instances</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les instances</translation>
     </message>
 </context>
 <context>
     <name>InstanceHeader</name>
     <message>
         <source>Repair game and launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparer le jeu et lancer</translation>
     </message>
     <message>
         <source>no instance selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune instance sélectionnée !</translation>
     </message>
     <message>
         <source>Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de Minecraft</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>version</translation>
     </message>
     <message>
         <source>Last played date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière partie</translation>
     </message>
     <message>
         <source>Play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de jeu</translation>
     </message>
     <message>
         <source>Saves</source>
@@ -1031,11 +1031,11 @@
     </message>
     <message>
         <source>Resource packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Packs de ressources</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures d&apos;écran</translation>
     </message>
     <message>
         <source>Launch</source>
@@ -1047,18 +1047,18 @@
     <name>InstanceListEmptyState</name>
     <message>
         <source>No matching instances</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune instance correspondante</translation>
     </message>
     <message>
         <source>Consider creating a new instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensez à créer une nouvelle instance</translation>
     </message>
 </context>
 <context>
     <name>InstanceListToolbar</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Version</source>
@@ -1066,38 +1066,38 @@
     </message>
     <message>
         <source>Play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de jeu</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière partie</translation>
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Non groupé</translation>
     </message>
     <message>
         <source>Mod loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargeur de mods</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher...</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grouper</translation>
     </message>
 </context>
 <context>
     <name>InstanceSettingsOverlay</name>
     <message>
         <source>Instance settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;instance</translation>
     </message>
 </context>
 <context>
@@ -1111,137 +1111,137 @@
     <name>InviteCodePage</name>
     <message>
         <source>Enter the invite code your friend sent you to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le code d&apos;invitation que votre ami vous a envoyé pour vous connecter</translation>
     </message>
     <message>
         <source>Invite code format: U/BBBB-AAAA-KKKK-AAAA</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du code d&apos;invitation : U/BBBB-AAAA-KKKK-AAAA</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre</translation>
     </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>
     <message>
         <source>No installed Java runtimes detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun runtime Java installé détecté</translation>
     </message>
     <message>
         <source>After enabling &quot;%1&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Après avoir activé « %1 », Pelmo Launcher téléchargera automatiquement le Java nécessaire depuis les serveurs de Mojang</translation>
     </message>
 </context>
 <context>
     <name>JavaRuntimeErrorRow</name>
     <message>
         <source>Scan failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;analyse</translation>
     </message>
 </context>
 <context>
     <name>JavaScanRow</name>
     <message>
         <source>Scanning for installed Java runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des runtimes Java installés</translation>
     </message>
 </context>
 <context>
     <name>JoiningPage</name>
     <message>
         <source>Trying to join the group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative de connexion au groupe...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>LanScanPage</name>
     <message>
         <source>Start the game, open a single-player save and press ESC, then choose &quot;Open to LAN&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez le jeu, ouvrez une sauvegarde solo, appuyez sur Échap puis choisissez « Ouvrir au LAN ».</translation>
     </message>
     <message>
         <source>The room code appears once a Minecraft world has been found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code d&apos;invitation apparaît dès qu&apos;un monde Minecraft a été trouvé.</translation>
     </message>
     <message>
         <source>Scanning for LAN worlds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mondes LAN...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>LaunchView</name>
     <message>
         <source>Auth service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service d&apos;authentification</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du profil</translation>
     </message>
     <message>
         <source>Preparing download</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du téléchargement</translation>
     </message>
     <message>
         <source>Refreshing account</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualisation du compte</translation>
     </message>
     <message>
         <source>Verifying game files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des fichiers du jeu</translation>
     </message>
     <message>
         <source>Downloading game files %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement des fichiers du jeu %1 / %2</translation>
     </message>
     <message>
         <source>Checking Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du runtime Java</translation>
     </message>
     <message>
         <source>Downloading Java %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de Java %1/%2</translation>
     </message>
     <message>
         <source>Installing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation de %1</translation>
     </message>
     <message>
         <source>Downloading %1 installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de l&apos;installateur %1</translation>
     </message>
     <message>
         <source>Downloading dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement des dépendances</translation>
     </message>
     <message>
         <source>Running %1 installer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution de l&apos;installateur %1 : %2</translation>
     </message>
     <message>
         <source>Preparing to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du lancement</translation>
     </message>
     <message>
         <source>Generating launch script</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération du script de lancement</translation>
     </message>
     <message>
         <source>Waiting for game process to start</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente du démarrage du processus du jeu</translation>
     </message>
     <message>
         <source>Game started</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu lancé</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -1249,14 +1249,14 @@
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Search or type a command…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher ou saisir une commande…</translation>
     </message>
 </context>
 <context>
@@ -1270,42 +1270,42 @@
     <name>MicrosoftProgressPanel</name>
     <message>
         <source>Preparing to log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la connexion</translation>
     </message>
     <message>
         <source>Requesting a device code</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande d&apos;un code d&apos;appareil</translation>
     </message>
     <message>
         <source>Getting the access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtention du jeton d&apos;accès</translation>
     </message>
     <message>
         <source>Signing in to Xbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à Xbox</translation>
     </message>
     <message>
         <source>Verifying XSTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification XSTS</translation>
     </message>
     <message>
         <source>Getting the Minecraft access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtention du jeton d&apos;accès Minecraft</translation>
     </message>
     <message>
         <source>Getting the game profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération du profil de jeu</translation>
     </message>
     <message>
         <source>Saving the account</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du compte</translation>
     </message>
 </context>
 <context>
     <name>ModLoaderChooser</name>
     <message>
         <source>No versions of this loader for this Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune version de ce chargeur pour cette version de Minecraft</translation>
     </message>
 </context>
 <context>
@@ -1338,69 +1338,69 @@
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Hide window (connection stays open)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la fenêtre (la connexion reste ouverte)</translation>
     </message>
     <message>
         <source>Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé !</translation>
     </message>
     <message>
         <source>Downloading the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de l&apos;extension Pelmo Ravlet</translation>
     </message>
     <message>
         <source>Preparing to download the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du téléchargement de l&apos;extension Pelmo Ravlet</translation>
     </message>
 </context>
 <context>
     <name>MusicPanel</name>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune musique</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture aléatoire</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Open music folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de musique</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture</translation>
     </message>
 </context>
 <context>
     <name>NoAccountButton</name>
     <message>
         <source>Not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté</translation>
     </message>
 </context>
 <context>
@@ -1432,42 +1432,42 @@
     <name>NoticeDialog</name>
     <message>
         <source>Cancel launch</source>
-        <translation type="unfinished">Annuler le lancement</translation>
+        <translation>Annuler le lancement</translation>
     </message>
 </context>
 <context>
     <name>OfflineProfileForm</name>
     <message>
         <source>Log in without any auth service. Skins are usually invisible in multiplayer, and servers with online-mode enabled will not let you join.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion sans service d&apos;authentification. Les skins sont généralement invisibles en multijoueur, et les serveurs avec online-mode activé ne vous laisseront pas entrer.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Enable advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les paramètres avancés</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>The UUID you entered is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;UUID saisi n&apos;est pas valide</translation>
     </message>
     <message>
         <source>The unique identifier of a Minecraft player</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identifiant unique d&apos;un joueur Minecraft</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Create offline profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un profil hors ligne</translation>
     </message>
 </context>
 <context>
@@ -1486,23 +1486,23 @@
     </message>
     <message>
         <source>Set background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;image de fond</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Remove image</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;image</translation>
     </message>
     <message>
         <source>Background image darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrissement de l&apos;image de fond</translation>
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le fond de l&apos;instance comme fond du lanceur</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -1510,35 +1510,35 @@
     </message>
     <message>
         <source>Enable instance-specific settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les paramètres propres à l&apos;instance</translation>
     </message>
     <message>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la fenêtre</translation>
     </message>
     <message>
         <source>Initial game window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille initiale de la fenêtre du jeu</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Skip game file check</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer la vérification des fichiers du jeu</translation>
     </message>
     <message>
         <source>Auto-allocate memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Allouer la mémoire automatiquement</translation>
     </message>
     <message>
         <source>Manual memory allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Allocation manuelle de la mémoire</translation>
     </message>
     <message>
         <source>Manually set the maximum Java heap size. Takes effect when auto-allocation is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit manuellement la taille maximale du tas Java. S&apos;applique quand l&apos;allocation automatique est désactivée</translation>
     </message>
     <message>
         <source>Advanced launch options</source>
@@ -1546,87 +1546,87 @@
     </message>
     <message>
         <source>Java garbage collector</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramasse-miettes Java</translation>
     </message>
     <message>
         <source>Extra JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Arguments JVM supplémentaires</translation>
     </message>
     <message>
         <source>Appended after default JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutés après les arguments JVM par défaut</translation>
     </message>
     <message>
         <source>Extra game arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Arguments de jeu supplémentaires</translation>
     </message>
     <message>
         <source>Additional arguments for the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Arguments supplémentaires pour le jeu</translation>
     </message>
     <message>
         <source>Extra class paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Classpaths supplémentaires</translation>
     </message>
     <message>
         <source>Separated by semicolons on Windows, colons on other systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparés par des points-virgules sous Windows et par des deux-points sur les autres systèmes</translation>
     </message>
     <message>
         <source>Execute before launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter avant le lancement</translation>
     </message>
     <message>
         <source>Added before the launch command</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté avant la commande de lancement</translation>
     </message>
     <message>
         <source>Wrap command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande d&apos;encapsulation</translation>
     </message>
     <message>
         <source>Added at the beginning of the launch command</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutée au début de la commande de lancement</translation>
     </message>
     <message>
         <source>Execute after launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter après le lancement</translation>
     </message>
     <message>
         <source>Added at the end of the launch script</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté à la fin du script de lancement</translation>
     </message>
     <message>
         <source>Ignore invalid Minecraft certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les certificats Minecraft invalides</translation>
     </message>
     <message>
         <source>Adds -Dfml.ignoreInvalidMinecraftCertificates=true to JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute -Dfml.ignoreInvalidMinecraftCertificates=true aux arguments JVM</translation>
     </message>
     <message>
         <source>Ignore patch discrepancies</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les divergences de patch</translation>
     </message>
     <message>
         <source>Adds -Dfml.ignorePatchDiscrepancies=true to JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute -Dfml.ignorePatchDiscrepancies=true aux arguments JVM</translation>
     </message>
     <message>
         <source>Delete instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;instance</translation>
     </message>
     <message>
         <source>Deleting this instance will permanently lose all saves, resource packs, and other game data</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette instance effacera définitivement toutes les sauvegardes, packs de ressources et autres données de jeu</translation>
     </message>
     <message>
         <source>Reset instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l&apos;instance</translation>
     </message>
     <message>
         <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser cette instance effacera toutes les sauvegardes, packs de ressources et autres données de jeu. Seule la configuration de l&apos;instance sera conservée</translation>
     </message>
     <message>
         <source>Memory</source>
@@ -1634,7 +1634,7 @@
     </message>
     <message>
         <source>Update channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de mise à jour</translation>
     </message>
     <message>
         <source>Data storage</source>
@@ -1662,15 +1662,15 @@
     </message>
     <message>
         <source>Launcher data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données du lanceur</translation>
     </message>
     <message>
         <source>Minecraft install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation de Minecraft</translation>
     </message>
     <message>
         <source>Instances and game data</source>
-        <translation type="unfinished"></translation>
+        <translation>Instances et données de jeu</translation>
     </message>
     <message>
         <source>Basic settings</source>
@@ -1678,7 +1678,7 @@
     </message>
     <message>
         <source>Background parallax</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallaxe de l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Background music</source>
@@ -1698,79 +1698,79 @@
     </message>
     <message>
         <source>Follow system dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre le mode sombre du système</translation>
     </message>
     <message>
         <source>Uses Latte when the system is set to light mode, otherwise uses Mocha</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise Latte quand le système est en mode clair, sinon Mocha</translation>
     </message>
     <message>
         <source>Custom background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de fond personnalisée</translation>
     </message>
     <message>
         <source>Select an image as the launcher background. Instance backgrounds take priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une image comme fond du lanceur. Les fonds des instances sont prioritaires</translation>
     </message>
     <message>
         <source>3D background camera movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement de caméra de l&apos;arrière-plan 3D</translation>
     </message>
     <message>
         <source>When disabled, the camera stops moving forward and the background stops updating after rendering, completely eliminating background overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois désactivé, la caméra cesse d&apos;avancer et l&apos;arrière-plan n&apos;est plus mis à jour après le rendu, ce qui supprime toute charge liée à l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>When disabled, the background no longer moves with the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois désactivé, l&apos;arrière-plan ne suit plus la souris</translation>
     </message>
     <message>
         <source>Enable background music</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la musique de fond</translation>
     </message>
     <message>
         <source>Play background music in the launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joue une musique de fond dans le lanceur.</translation>
     </message>
     <message>
         <source>Resume on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre au démarrage</translation>
     </message>
     <message>
         <source>Resume the last track and its progress when the application starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprend le dernier morceau là où il s&apos;était arrêté au démarrage de l&apos;application.</translation>
     </message>
     <message>
         <source>Audio visualizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualiseur audio</translation>
     </message>
     <message>
         <source>Show audio visualization at the bottom of the game page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche une visualisation audio en bas de la page de jeu.</translation>
     </message>
     <message>
         <source>Pause on game launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en pause au lancement du jeu</translation>
     </message>
     <message>
         <source>Automatically pause background music when the game finishes launching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met automatiquement la musique de fond en pause une fois le jeu lancé.</translation>
     </message>
     <message>
         <source>Open music folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de musique</translation>
     </message>
     <message>
         <source>Place the music you want to play in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez dans ce dossier la musique que vous voulez écouter.</translation>
     </message>
     <message>
         <source>Master volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume principal</translation>
     </message>
     <message>
         <source>Master volume (window inactive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume principal (fenêtre inactive)</translation>
     </message>
     <message>
         <source>Download options</source>
@@ -1778,27 +1778,27 @@
     </message>
     <message>
         <source>Max connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions maximales</translation>
     </message>
     <message>
         <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite le nombre de connexions simultanées aux serveurs. Ne s&apos;applique qu&apos;aux téléchargements pendant l&apos;installation. Une valeur trop élevée peut réduire la vitesse !</translation>
     </message>
     <message>
         <source>Max download speed (B/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de téléchargement maximale (o/s)</translation>
     </message>
     <message>
         <source>Limit download speed. Only applies to downloads during installation. Must be greater than 1024 to take effect. Set to 0 to disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite la vitesse de téléchargement. Ne s&apos;applique qu&apos;aux téléchargements pendant l&apos;installation. Doit être supérieure à 1024 pour prendre effet. 0 pour désactiver</translation>
     </message>
     <message>
         <source>Mirror servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveurs miroirs</translation>
     </message>
     <message>
         <source>Download game files from alternative sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les fichiers du jeu depuis d&apos;autres sources</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -1806,11 +1806,11 @@
     </message>
     <message>
         <source>Use system proxy (requires app restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le proxy système (redémarrage requis)</translation>
     </message>
     <message>
         <source>Currently only proxy via environment variables is supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul le proxy défini par variables d&apos;environnement est pris en charge pour l&apos;instant</translation>
     </message>
     <message>
         <source>Accessibility</source>
@@ -1818,35 +1818,35 @@
     </message>
     <message>
         <source>Release update reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel des nouvelles versions</translation>
     </message>
     <message>
         <source>Show a reminder dialog when a Minecraft release is published</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche un rappel à la sortie d&apos;une nouvelle version de Minecraft</translation>
     </message>
     <message>
         <source>Snapshot update reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel des nouveaux snapshots</translation>
     </message>
     <message>
         <source>Show a reminder dialog when a Minecraft snapshot is published</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche un rappel à la sortie d&apos;un nouveau snapshot de Minecraft</translation>
     </message>
     <message>
         <source>Auto-change game language</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer automatiquement la langue du jeu</translation>
     </message>
     <message>
         <source>Set the game language to your launcher language on first launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la langue du jeu sur celle du lanceur au premier lancement</translation>
     </message>
     <message>
         <source>High contrast mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode contraste élevé</translation>
     </message>
     <message>
         <source>Enable high contrast mode for the current theme (if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Active le mode contraste élevé pour le thème actuel (si disponible)</translation>
     </message>
     <message>
         <source>Feedback</source>
@@ -1854,27 +1854,27 @@
     </message>
     <message>
         <source>Submit feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer des commentaires</translation>
     </message>
     <message>
         <source>Open a GitHub Issue. Remember to upload launcher logs when reporting bugs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez une issue sur GitHub. Pensez à joindre les journaux du lanceur lorsque vous signalez un bug</translation>
     </message>
     <message>
         <source>View source code</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le code source</translation>
     </message>
     <message>
         <source>View the launcher source code on GitHub</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le code source du lanceur sur GitHub</translation>
     </message>
     <message>
         <source>View launcher logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les journaux du lanceur</translation>
     </message>
     <message>
         <source>Open the launcher log folder. Please upload logs when reporting issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le dossier des journaux du lanceur. Joignez les journaux lorsque vous signalez un problème</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -1882,51 +1882,51 @@
     </message>
     <message>
         <source>The UI interaction style of Pelmo Launcher is inspired by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le style d&apos;interaction de Pelmo Launcher s&apos;inspire de %1</translation>
     </message>
     <message>
         <source>The four built-in color schemes of Pelmo Launcher come from Catppuccin</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre palettes de couleurs intégrées de Pelmo Launcher proviennent de Catppuccin</translation>
     </message>
     <message>
         <source>BMCLAPI mirrors Minecraft downloads; it can be added to the mirror lists in config.toml to speed up downloads of some Minecraft resources</source>
-        <translation type="unfinished"></translation>
+        <translation>BMCLAPI est un miroir des téléchargements Minecraft ; l&apos;ajouter aux listes de miroirs de config.toml peut accélérer le téléchargement de certaines ressources Minecraft</translation>
     </message>
     <message>
         <source>Auto-install Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer automatiquement le runtime Java</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour automatique</translation>
     </message>
     <message>
         <source>Automatically download and install updates when available</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharge et installe automatiquement les mises à jour disponibles</translation>
     </message>
     <message>
         <source>Updates are provided by your package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mises à jour sont fournies par votre gestionnaire de paquets</translation>
     </message>
     <message>
         <source>Controls how frequently the launcher receives updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit la fréquence à laquelle le lanceur reçoit des mises à jour</translation>
     </message>
     <message>
         <source>Open setup wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;assistant de configuration</translation>
     </message>
     <message>
         <source>The setup wizard guides you through basic launcher settings</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;assistant de configuration vous guide dans les paramètres de base du lanceur</translation>
     </message>
     <message>
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois activé, le lanceur télécharge automatiquement le runtime Java adapté avant le lancement. Une fois désactivé, seul le Java installé sur le système est utilisé</translation>
     </message>
     <message>
         <source>W</source>
@@ -1943,107 +1943,107 @@
     <name>PaletteEntryRow</name>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>Instances</source>
-        <translation type="unfinished"></translation>
+        <translation>Instances</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de recherche</translation>
     </message>
     <message>
         <source>Launch instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer une instance</translation>
     </message>
     <message>
         <source>Create instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une instance</translation>
     </message>
     <message>
         <source>Add game profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un profil de jeu</translation>
     </message>
     <message>
         <source>Search on Modrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher sur Modrinth</translation>
     </message>
     <message>
         <source>Search on CurseForge</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher sur CurseForge</translation>
     </message>
     <message>
         <source>Modpack</source>
-        <translation type="unfinished"></translation>
+        <translation>Modpack</translation>
     </message>
     <message>
         <source>Resource Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pack de ressources</translation>
     </message>
     <message>
         <source>Shader</source>
-        <translation type="unfinished"></translation>
+        <translation>Shader</translation>
     </message>
     <message>
         <source>Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>par %1</translation>
     </message>
 </context>
 <context>
     <name>PaletteQueryPlaceholder</name>
     <message>
         <source>Select an instance to launch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une instance à lancer…</translation>
     </message>
     <message>
         <source>Search on CurseForge…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher sur CurseForge…</translation>
     </message>
     <message>
         <source>Search on Modrinth…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher sur Modrinth…</translation>
     </message>
     <message>
         <source>Search commands or instances…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des commandes ou des instances…</translation>
     </message>
 </context>
 <context>
     <name>PaletteSearchStatus</name>
     <message>
         <source>Type keywords to search on CurseForge</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez des mots-clés pour rechercher sur CurseForge</translation>
     </message>
     <message>
         <source>Type keywords to search on Modrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez des mots-clés pour rechercher sur Modrinth</translation>
     </message>
     <message>
         <source>Search failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche a échoué, veuillez réessayer</translation>
     </message>
     <message>
         <source>No matching results</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat correspondant</translation>
     </message>
 </context>
 <context>
     <name>PlayerList</name>
     <message>
         <source>Waiting for other players to join...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente d&apos;autres joueurs...</translation>
     </message>
 </context>
 <context>
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ici</translation>
     </message>
 </context>
 <context>
@@ -2075,38 +2075,38 @@
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bon fonctionnement du multijoueur dépend de votre environnement réseau et de celui des autres participants. En cas d&apos;échec, essayez d&apos;améliorer votre type de NAT ou connectez-vous à un réseau IPv6 pour augmenter vos chances de réussite.</translation>
     </message>
     <message>
         <source>Create a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un groupe</translation>
     </message>
     <message>
         <source>Create a group and get an invite code</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez un groupe et obtenez un code d&apos;invitation</translation>
     </message>
     <message>
         <source>Join a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre un groupe</translation>
     </message>
     <message>
         <source>Join with an invite code and enter the world</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoignez avec un code d&apos;invitation et entrez dans le monde</translation>
     </message>
 </context>
 <context>
     <name>RoomManagerPage</name>
     <message>
         <source>Pelmo Ravlet cross-LAN multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Ravlet – multijoueur inter-LAN</translation>
     </message>
     <message>
         <source>Your network environment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre environnement réseau : %1</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
@@ -2139,11 +2139,11 @@
     <name>SettingsRowControl</name>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter</translation>
     </message>
 </context>
 <context>
@@ -2182,42 +2182,42 @@
     </message>
     <message>
         <source>The new folder lies inside the current one, or around it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau dossier se trouve dans le dossier actuel, ou le contient</translation>
     </message>
     <message>
         <source>The new folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans le nouveau dossier</translation>
     </message>
     <message>
         <source>The new folder has too little free space</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau dossier ne dispose pas d&apos;assez d&apos;espace libre</translation>
     </message>
     <message>
         <source>The new folder already holds an entry of the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau dossier contient déjà un élément du même nom</translation>
     </message>
     <message>
         <source>Moving the data failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du déplacement des données : %1</translation>
     </message>
     <message>
         <source>The data cannot move while a game or an installation runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données ne peuvent pas être déplacées pendant qu&apos;un jeu ou une installation est en cours</translation>
     </message>
     <message>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image</translation>
     </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
     <message>
         <source>Account added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte ajouté !</translation>
     </message>
     <message>
         <source>The following profile has been set as default. The launcher will use this profile to log in to the game when no profile is assigned to an instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil suivant a été défini par défaut. Le lanceur l&apos;utilisera pour se connecter au jeu lorsqu&apos;aucun profil n&apos;est attribué à une instance</translation>
     </message>
 </context>
 <context>
@@ -2239,18 +2239,29 @@
     <name>SetupLanguageStep</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue</translation>
     </message>
     <message>
         <source>Welcome to the first-run setup wizard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans l&apos;assistant de première configuration !</translation>
     </message>
     <message>
         <source>Pelmo Launcher is highly customizable, but the complex settings might be overwhelming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher est très personnalisable, mais la complexité des paramètres peut dérouter.</translation>
     </message>
     <message>
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
+        <translation>Cet assistant vous guide rapidement à travers quelques paramètres importants pour que vous puissiez jouer tout de suite.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupLaunchOptionsStep</name>
+    <message>
+        <source>Game launch options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2258,19 +2269,19 @@
     <name>SetupPaletteStep</name>
     <message>
         <source>Choose a color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une palette de couleurs</translation>
     </message>
     <message>
         <source>Follow system dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre le mode sombre du système</translation>
     </message>
     <message>
         <source>Uses Latte when the system is set to light mode, otherwise uses Mocha</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise Latte quand le système est en mode clair, sinon Mocha</translation>
     </message>
     <message>
         <source>Pelmo Launcher supports multiple color schemes. Pick one that suits your style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher propose plusieurs palettes de couleurs. Choisissez celle qui vous correspond.</translation>
     </message>
 </context>
 <context>
@@ -2281,19 +2292,19 @@
     </message>
     <message>
         <source>Choose where Pelmo Launcher keeps its data. You can change this later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez où Pelmo Launcher conserve ses données. Vous pourrez le modifier plus tard dans les paramètres.</translation>
     </message>
     <message>
         <source>Launcher data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données du lanceur</translation>
     </message>
     <message>
         <source>Minecraft install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation de Minecraft</translation>
     </message>
     <message>
         <source>Instances and game data</source>
-        <translation type="unfinished"></translation>
+        <translation>Instances et données de jeu</translation>
     </message>
 </context>
 <context>
@@ -2316,105 +2327,105 @@
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>First-run setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Première configuration</translation>
     </message>
     <message>
         <source>Customize Pelmo Launcher to suit your preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisez Pelmo Launcher selon vos préférences</translation>
     </message>
     <message>
         <source>Let&apos;s get started!</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est parti !</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Next (Color scheme)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant (palette de couleurs)</translation>
     </message>
     <message>
         <source>Next (Add account)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant (ajouter un compte)</translation>
     </message>
     <message>
         <source>Next (Java settings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant (paramètres Java)</translation>
     </message>
     <message>
         <source>Next (Launch options)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant (options de lancement)</translation>
     </message>
     <message>
         <source>Next (Import instances)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant (importer des instances)</translation>
     </message>
     <message>
         <source>Microsoft (Official account)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft (compte officiel)</translation>
     </message>
     <message>
         <source>Yggdrasil (External login)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yggdrasil (connexion externe)</translation>
     </message>
     <message>
         <source>No auth service (Offline account)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun service d&apos;authentification (compte hors ligne)</translation>
     </message>
     <message>
         <source>Launcher data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données du lanceur</translation>
     </message>
     <message>
         <source>Minecraft install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation de Minecraft</translation>
     </message>
     <message>
         <source>Instances and game data</source>
-        <translation type="unfinished"></translation>
+        <translation>Instances et données de jeu</translation>
     </message>
     <message>
         <source>%1: the chosen folder lies inside the current one, or around it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le dossier choisi se trouve dans le dossier actuel, ou le contient</translation>
     </message>
     <message>
         <source>%1: the chosen folder overlaps the folder of other game data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le dossier choisi chevauche le dossier d&apos;autres données de jeu</translation>
     </message>
     <message>
         <source>Could not save the storage locations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les emplacements de stockage : %1</translation>
     </message>
     <message>
         <source>Could not move %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer « %1 » : %2</translation>
     </message>
 </context>
 <context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière version stable</translation>
     </message>
     <message>
         <source>Latest snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier snapshot</translation>
     </message>
 </context>
 <context>
     <name>StorageNotice</name>
     <message>
         <source>Moving the data to the new folder. The launcher restarts when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement des données vers le nouveau dossier. Le lanceur redémarrera une fois terminé.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2494,54 +2505,54 @@
     <name>TitleBar</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique</translation>
     </message>
 </context>
 <context>
     <name>VersionChooser</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Version category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie de version</translation>
     </message>
     <message>
         <source>Releases</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions stables</translation>
     </message>
     <message>
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapshots</translation>
     </message>
     <message>
         <source>Old versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anciennes versions</translation>
     </message>
     <message>
         <source>Could not load the version list</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la liste des versions</translation>
     </message>
 </context>
 <context>
@@ -2570,66 +2581,66 @@
     <name>YggdrasilDescription</name>
     <message>
         <source>Sign in to a Minecraft account through a third-party Yggdrasil auth server — for skin sites, self-hosted auth servers and other unofficial account systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à un compte Minecraft via un serveur d&apos;authentification Yggdrasil tiers — pour les sites de skins, les serveurs d&apos;authentification auto-hébergés et les autres systèmes de comptes non officiels.</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilErrorView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilProfileChoice</name>
     <message>
         <source>This account has more than one profile — choose the ones to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce compte possède plusieurs profils — choisissez ceux à ajouter</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Add profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les profils</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilProfileListRow</name>
     <message>
         <source> (added)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ajouté)</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilProgressView</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilSignInForm</name>
     <message>
         <source>Auth server address (API root)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du serveur d&apos;authentification (racine de l&apos;API)</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Verify and add profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier et ajouter le profil</translation>
     </message>
 </context>
 </TS>

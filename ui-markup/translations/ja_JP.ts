@@ -24,45 +24,45 @@
     <name>AccountAddBridge</name>
     <message>
         <source>Pelmo Launcher did not receive a valid sign-in. Close this tab and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher は有効なサインインを受け取れませんでした。このタブを閉じて、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Sign-in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>サインインに失敗しました</translation>
     </message>
     <message>
         <source>You can close this tab and go back to Pelmo Launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>このタブを閉じて Pelmo Launcher に戻ってください。</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>サインインしました</translation>
     </message>
     <message>
         <source>Finish signing in in your browser — this page will change when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーでサインインを完了してください。完了するとこのページが切り替わります。</translation>
     </message>
     <message>
         <source>Waiting for the sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>サインインを待っています</translation>
     </message>
     <message>
         <source>This account has no game profile</source>
-        <translation type="unfinished"></translation>
+        <translation>このアカウントにはゲームプロファイルがありません</translation>
     </message>
 </context>
 <context>
     <name>AccountAddDialog</name>
     <message>
         <source>Microsoft sign-in is not set up in this build (no application id)</source>
-        <translation type="unfinished"></translation>
+        <translation>このビルドでは Microsoft サインインが設定されていません（アプリケーション ID がありません）</translation>
     </message>
 </context>
 <context>
     <name>AccountButton</name>
     <message>
         <source>Switch account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントを切り替え</translation>
     </message>
 </context>
 <context>
@@ -130,26 +130,26 @@
     <name>AddAccountDialog</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>サインイン</translation>
     </message>
     <message>
         <source>Microsoft</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>外部</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>オフライン</translation>
     </message>
 </context>
 <context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
-        <translation type="unfinished"></translation>
+        <translation>「ログイン」をクリックするとブラウザーが開き、サインインできます。</translation>
     </message>
     <message>
         <source>copy the link</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source> and paste it into the browser. To finish signing in on another device, </source>
-        <translation type="unfinished"></translation>
+        <translation>してブラウザーに貼り付けることもできます。別のデバイスでサインインを完了するには、</translation>
     </message>
     <message>
         <source>use a device code</source>
@@ -165,19 +165,19 @@
     </message>
     <message>
         <source> instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>してください。</translation>
     </message>
     <message>
         <source>Login link:</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインリンク：</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
 </context>
 <context>
@@ -198,35 +198,35 @@
     <name>CommandPalette</name>
     <message>
         <source>Launch instance</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンスを起動</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンド</translation>
     </message>
     <message>
         <source>Search on CurseForge</source>
-        <translation type="unfinished"></translation>
+        <translation>CurseForge で検索</translation>
     </message>
     <message>
         <source>Search on Modrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Modrinth で検索</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>切り替え</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Launch</source>
@@ -245,15 +245,15 @@
     <name>ConnectionProblemPanel</name>
     <message>
         <source>Connection problem (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>接続に問題が発生しました（%1）：%2</translation>
     </message>
     <message>
         <source>Something went wrong with the connection. Please start over.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中に問題が発生しました。最初からやり直してください。</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直す</translation>
     </message>
 </context>
 <context>
@@ -271,22 +271,22 @@
     <name>ContentDetailsPage</name>
     <message>
         <source>Mod info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod 情報</translation>
     </message>
     <message>
         <source>Resource pack info</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースパック情報</translation>
     </message>
     <message>
         <source>Modpack info</source>
-        <translation type="unfinished"></translation>
+        <translation>Modpack 情報</translation>
     </message>
 </context>
 <context>
     <name>ContentDetailsPanel</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Download</source>
@@ -396,59 +396,59 @@
     </message>
     <message>
         <source>Armor, Tools &amp; Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>防具・ツール・武器</translation>
     </message>
     <message>
         <source>Bug Fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>バグ修正</translation>
     </message>
     <message>
         <source>Cosmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>見た目</translation>
     </message>
     <message>
         <source>Library &amp; API</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリ &amp; API</translation>
     </message>
     <message>
         <source>Magic</source>
-        <translation type="unfinished"></translation>
+        <translation>魔法</translation>
     </message>
     <message>
         <source>Maps &amp; Info</source>
-        <translation type="unfinished"></translation>
+        <translation>マップ &amp; 情報</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>食べ物</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンス</translation>
     </message>
     <message>
         <source>Redstone</source>
-        <translation type="unfinished"></translation>
+        <translation>レッドストーン</translation>
     </message>
     <message>
         <source>Server Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーユーティリティ</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージ</translation>
     </message>
     <message>
         <source>Technology</source>
-        <translation type="unfinished"></translation>
+        <translation>テクノロジー</translation>
     </message>
     <message>
         <source>World Generation</source>
-        <translation type="unfinished"></translation>
+        <translation>ワールド生成</translation>
     </message>
     <message>
         <source>Adventure</source>
@@ -456,199 +456,199 @@
     </message>
     <message>
         <source>Cursed</source>
-        <translation type="unfinished"></translation>
+        <translation>呪われた</translation>
     </message>
     <message>
         <source>Decoration</source>
-        <translation type="unfinished"></translation>
+        <translation>装飾</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>経済</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>装備</translation>
     </message>
     <message>
         <source>Game Mechanics</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームメカニクス</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリ</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>管理</translation>
     </message>
     <message>
         <source>Minigame</source>
-        <translation type="unfinished"></translation>
+        <translation>ミニゲーム</translation>
     </message>
     <message>
         <source>Mobs</source>
-        <translation type="unfinished"></translation>
+        <translation>モブ</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>最適化</translation>
     </message>
     <message>
         <source>Social</source>
-        <translation type="unfinished"></translation>
+        <translation>ソーシャル</translation>
     </message>
     <message>
         <source>Transportation</source>
-        <translation type="unfinished"></translation>
+        <translation>輸送</translation>
     </message>
     <message>
         <source>Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーティリティ</translation>
     </message>
     <message>
         <source>Animated</source>
-        <translation type="unfinished"></translation>
+        <translation>アニメーション</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック</translation>
     </message>
     <message>
         <source>Crafted</source>
-        <translation type="unfinished"></translation>
+        <translation>手作り</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>環境</translation>
     </message>
     <message>
         <source>Gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームプレイ</translation>
     </message>
     <message>
         <source>GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>GUI</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>アイテム</translation>
     </message>
     <message>
         <source>Mod Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod 対応</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>モダン</translation>
     </message>
     <message>
         <source>Photorealistic</source>
-        <translation type="unfinished"></translation>
+        <translation>フォトリアル</translation>
     </message>
     <message>
         <source>Semi-Realistic</source>
-        <translation type="unfinished"></translation>
+        <translation>セミリアル</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>シンプル</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンド</translation>
     </message>
     <message>
         <source>Themed</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
     <message>
         <source>Traditional</source>
-        <translation type="unfinished"></translation>
+        <translation>伝統的</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>天気</translation>
     </message>
     <message>
         <source>Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>アニメ</translation>
     </message>
     <message>
         <source>Cartoon</source>
-        <translation type="unfinished"></translation>
+        <translation>カートゥーン</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>クラシック</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>ダーク</translation>
     </message>
     <message>
         <source>Medieval</source>
-        <translation type="unfinished"></translation>
+        <translation>中世</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Pixel Art</source>
-        <translation type="unfinished"></translation>
+        <translation>ピクセルアート</translation>
     </message>
     <message>
         <source>Combat PvP</source>
-        <translation type="unfinished"></translation>
+        <translation>戦闘・PvP</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート</translation>
     </message>
     <message>
         <source>Exploration</source>
-        <translation type="unfinished"></translation>
+        <translation>探索</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>超大型</translation>
     </message>
     <message>
         <source>Hardcore</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードコア</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>ホラー</translation>
     </message>
     <message>
         <source>Map-Based</source>
-        <translation type="unfinished"></translation>
+        <translation>マップベース</translation>
     </message>
     <message>
         <source>Multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチプレイ</translation>
     </message>
     <message>
         <source>Quests</source>
-        <translation type="unfinished"></translation>
+        <translation>クエスト</translation>
     </message>
     <message>
         <source>Sci-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>SF</translation>
     </message>
     <message>
         <source>Skyblock</source>
-        <translation type="unfinished"></translation>
+        <translation>スカイブロック</translation>
     </message>
     <message>
         <source>Challenging</source>
-        <translation type="unfinished"></translation>
+        <translation>高難易度</translation>
     </message>
     <message>
         <source>Combat</source>
-        <translation type="unfinished"></translation>
+        <translation>戦闘</translation>
     </message>
 </context>
 <context>
@@ -662,22 +662,22 @@
     <name>CreateInstanceBridge</name>
     <message>
         <source>Unnamed instance</source>
-        <translation type="unfinished"></translation>
+        <translation>名前のないインスタンス</translation>
     </message>
 </context>
 <context>
     <name>CreateInstanceDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Select a Minecraft version first</source>
-        <translation type="unfinished"></translation>
+        <translation>先に Minecraft のバージョンを選択してください</translation>
     </message>
     <message>
         <source>Click to select a mod loader version</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックして Mod ローダーのバージョンを選択</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -685,35 +685,35 @@
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>Set background image</source>
-        <translation type="unfinished"></translation>
+        <translation>背景画像を設定</translation>
     </message>
     <message>
         <source>Remove image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を削除</translation>
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンスの背景をランチャーの背景にする</translation>
     </message>
     <message>
         <source>Version settings</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン設定</translation>
     </message>
     <message>
         <source>Mod loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod ローダー</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Loader version</source>
-        <translation type="unfinished"></translation>
+        <translation>ローダーのバージョン</translation>
     </message>
     <message>
         <source>Creating...</source>
@@ -721,41 +721,41 @@
     </message>
     <message>
         <source>Create instance</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンスを作成</translation>
     </message>
     <message>
         <source>Could not create the instance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンスを作成できませんでした：%1</translation>
     </message>
 </context>
 <context>
     <name>CreateInstanceHost</name>
     <message>
         <source>Select Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft のバージョンを選択</translation>
     </message>
     <message>
         <source>Select mod loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod ローダーを選択</translation>
     </message>
     <message>
         <source>Create new instance</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいインスタンスを作成</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
 </context>
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除する</translation>
     </message>
 </context>
 <context>
@@ -782,7 +782,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>%1 sec</source>
@@ -794,117 +794,117 @@
     <name>DialogLayer</name>
     <message>
         <source>To launch the game, you must have added at least one account</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを起動するには、アカウントを 1 つ以上追加する必要があります</translation>
     </message>
     <message>
         <source>To launch the game, you must have added at least one Microsoft account</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを起動するには、Microsoft アカウントを 1 つ以上追加する必要があります</translation>
     </message>
     <message>
         <source>Failed to refresh the account. Check your network connection and try again, or log in to the account again</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントの更新に失敗しました。ネットワーク接続を確認してもう一度お試しいただくか、アカウントに再度ログインしてください</translation>
     </message>
     <message>
         <source>Could not find a suitable Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>適切な Java ランタイムが見つかりませんでした</translation>
     </message>
     <message>
         <source>You can set one manually in the instance settings</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンス設定で手動で指定できます</translation>
     </message>
     <message>
         <source>是否确认删除存档「%1」？</source>
-        <translation type="unfinished"></translation>
+        <translation>ワールド「%1」を削除しますか？</translation>
     </message>
     <message>
         <source>存档文件夹将永久删除，这是最后的反悔机会</source>
-        <translation type="unfinished"></translation>
+        <translation>ワールドのフォルダーは完全に削除されます。取り消せるのはこれが最後です</translation>
     </message>
     <message>
         <source>稍等一下...</source>
-        <translation type="unfinished"></translation>
+        <translation>待ってください...</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除する</translation>
     </message>
     <message>
         <source>Delete the account「%1」?</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント「%1」を削除しますか？</translation>
     </message>
     <message>
         <source>The locally stored credentials will be removed. The account itself is not affected</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルに保存された認証情報が削除されます。アカウント自体には影響しません</translation>
     </message>
     <message>
         <source>Wait a moment…</source>
-        <translation type="unfinished"></translation>
+        <translation>待ってください…</translation>
     </message>
     <message>
         <source>Confirm delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除する</translation>
     </message>
     <message>
         <source>正在进行的任务将被中止，你确定要退出吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中のタスクは中止されます。終了してもよろしいですか？</translation>
     </message>
     <message>
         <source>最后的反悔机会</source>
-        <translation type="unfinished"></translation>
+        <translation>最後の確認</translation>
     </message>
     <message>
         <source>让我出去！</source>
-        <translation type="unfinished"></translation>
+        <translation>終了させてください！</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動が必要です</translation>
     </message>
     <message>
         <source>The launcher must restart before the new storage location is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい保存先を使用するには、ランチャーを再起動する必要があります。</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ再起動</translation>
     </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
     <message>
         <source>Download the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Ravlet 拡張機能をダウンロード</translation>
     </message>
     <message>
         <source>The Pelmo Ravlet extension is built on EasyTier and implements the Scaffolding protocol, so it can play together with many other launchers, HMCL included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Ravlet 拡張機能は EasyTier をベースに Scaffolding プロトコルを実装しているため、HMCL をはじめとする多くのランチャーと一緒に遊べます。</translation>
     </message>
     <message>
         <source>Pelmo Ravlet only uses P2P connections. Once the room is up, its members connect to each other directly; no third-party server relays your traffic. How well it works depends on the network conditions of everyone taking part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Ravlet は P2P 接続のみを使用します。ルームが作成されるとメンバー同士が直接接続し、第三者のサーバーが通信を中継することはありません。接続の品質は参加者全員のネットワーク環境によって変わります。</translation>
     </message>
     <message>
         <source>Please note that you must strictly obey all laws and regulations of your country and region throughout the whole multiplayer session.</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチプレイ中は常に、お住まいの国や地域のすべての法令を厳守してください。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Start download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードを開始</translation>
     </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードを停止</translation>
     </message>
 </context>
 <context>
@@ -915,47 +915,47 @@
     </message>
     <message>
         <source>Browse content</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツを探す</translation>
     </message>
     <message>
         <source>New instance</source>
-        <translation type="unfinished"></translation>
+        <translation>新規インスタンス</translation>
     </message>
 </context>
 <context>
     <name>GlobeButton</name>
     <message>
         <source>Multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチプレイ</translation>
     </message>
 </context>
 <context>
     <name>GuestRoomPage</name>
     <message>
         <source>Leave group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループから退出</translation>
     </message>
 </context>
 <context>
     <name>HostBadge</name>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ホスト</translation>
     </message>
 </context>
 <context>
     <name>HostRoomPage</name>
     <message>
         <source>Send the invite code below to your friends and remind them to enter it in the launcher to join the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>下の招待コードを友だちに送り、ランチャーで入力してグループに参加するよう伝えてください。</translation>
     </message>
     <message>
         <source>Invite code (click to copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>招待コード（クリックでコピー）</translation>
     </message>
     <message>
         <source>Close connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続を閉じる</translation>
     </message>
 </context>
 <context>
@@ -976,11 +976,11 @@
     <name>InstanceConfirmBridge</name>
     <message>
         <source>游戏时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイ時間：</translation>
     </message>
     <message>
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation type="unfinished"></translation>
+        <translation>このインスタンスを削除しますか？インスタンス内のワールド、リソースパック、Mod などのファイルも完全に失われます（本当に永久に！）</translation>
     </message>
 </context>
 <context>
@@ -991,34 +991,34 @@
     </message>
     <message>
         <source>All instances</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのインスタンス</translation>
     </message>
 </context>
 <context>
     <name>InstanceHeader</name>
     <message>
         <source>Repair game and launch</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを修復して起動</translation>
     </message>
     <message>
         <source>no instance selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンスが選択されていません！</translation>
     </message>
     <message>
         <source>Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft バージョン</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>Last played date</source>
-        <translation type="unfinished"></translation>
+        <translation>最終プレイ日</translation>
     </message>
     <message>
         <source>Play time</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイ時間</translation>
     </message>
     <message>
         <source>Saves</source>
@@ -1030,11 +1030,11 @@
     </message>
     <message>
         <source>Resource packs</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースパック</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショット</translation>
     </message>
     <message>
         <source>Launch</source>
@@ -1046,18 +1046,18 @@
     <name>InstanceListEmptyState</name>
     <message>
         <source>No matching instances</source>
-        <translation type="unfinished"></translation>
+        <translation>一致するインスタンスがありません</translation>
     </message>
     <message>
         <source>Consider creating a new instance</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいインスタンスを作成してみましょう</translation>
     </message>
 </context>
 <context>
     <name>InstanceListToolbar</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Version</source>
@@ -1065,182 +1065,182 @@
     </message>
     <message>
         <source>Play time</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイ時間</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translation>最終プレイ</translation>
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>グループなし</translation>
     </message>
     <message>
         <source>Mod loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod ローダー</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索...</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ化</translation>
     </message>
 </context>
 <context>
     <name>InstanceSettingsOverlay</name>
     <message>
         <source>Instance settings</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンス設定</translation>
     </message>
 </context>
 <context>
     <name>InviteCodeField</name>
     <message>
         <source>Copied!</source>
-        <translation>コピーしました</translation>
+        <translation>コピーしました！</translation>
     </message>
 </context>
 <context>
     <name>InviteCodePage</name>
     <message>
         <source>Enter the invite code your friend sent you to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>友だちから届いた招待コードを入力して接続します</translation>
     </message>
     <message>
         <source>Invite code format: U/BBBB-AAAA-KKKK-AAAA</source>
-        <translation type="unfinished"></translation>
+        <translation>招待コードの形式：U/BBBB-AAAA-KKKK-AAAA</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>参加</translation>
     </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>
     <message>
         <source>No installed Java runtimes detected</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールされた Java ランタイムが見つかりません</translation>
     </message>
     <message>
         <source>After enabling &quot;%1&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を有効にすると、Pelmo Launcher が必要な Java を Mojang のサーバーから自動でダウンロードします</translation>
     </message>
 </context>
 <context>
     <name>JavaRuntimeErrorRow</name>
     <message>
         <source>Scan failed</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンに失敗しました</translation>
     </message>
 </context>
 <context>
     <name>JavaScanRow</name>
     <message>
         <source>Scanning for installed Java runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールされている Java ランタイムをスキャンしています</translation>
     </message>
 </context>
 <context>
     <name>JoiningPage</name>
     <message>
         <source>Trying to join the group...</source>
-        <translation type="unfinished"></translation>
+        <translation>グループに参加しています...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>LanScanPage</name>
     <message>
         <source>Start the game, open a single-player save and press ESC, then choose &quot;Open to LAN&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを起動してシングルプレイのワールドを開き、ESC キーを押して「LANに公開」を選んでください。</translation>
     </message>
     <message>
         <source>The room code appears once a Minecraft world has been found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft のワールドが見つかると、ルームコードが表示されます。</translation>
     </message>
     <message>
         <source>Scanning for LAN worlds...</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN ワールドを検索しています...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>LaunchView</name>
     <message>
         <source>Auth service</source>
-        <translation type="unfinished"></translation>
+        <translation>認証サービス</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル名</translation>
     </message>
     <message>
         <source>Preparing download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードを準備しています</translation>
     </message>
     <message>
         <source>Refreshing account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントを更新しています</translation>
     </message>
     <message>
         <source>Verifying game files</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームファイルを検証しています</translation>
     </message>
     <message>
         <source>Downloading game files %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームファイルをダウンロード中 %1 / %2</translation>
     </message>
     <message>
         <source>Checking Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Java ランタイムを確認しています</translation>
     </message>
     <message>
         <source>Downloading Java %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Java をダウンロード中 %1/%2</translation>
     </message>
     <message>
         <source>Installing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をインストールしています</translation>
     </message>
     <message>
         <source>Downloading %1 installer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 インストーラーをダウンロードしています</translation>
     </message>
     <message>
         <source>Downloading dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>依存関係をダウンロードしています</translation>
     </message>
     <message>
         <source>Running %1 installer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 インストーラーを実行中：%2</translation>
     </message>
     <message>
         <source>Preparing to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>起動の準備をしています</translation>
     </message>
     <message>
         <source>Generating launch script</source>
-        <translation type="unfinished"></translation>
+        <translation>起動スクリプトを生成しています</translation>
     </message>
     <message>
         <source>Waiting for game process to start</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームプロセスの開始を待っています</translation>
     </message>
     <message>
         <source>Game started</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームが起動しました</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -1248,14 +1248,14 @@
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>準備中</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Search or type a command…</source>
-        <translation type="unfinished"></translation>
+        <translation>検索またはコマンドを入力…</translation>
     </message>
 </context>
 <context>
@@ -1269,42 +1269,42 @@
     <name>MicrosoftProgressPanel</name>
     <message>
         <source>Preparing to log in</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインの準備をしています</translation>
     </message>
     <message>
         <source>Requesting a device code</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスコードを要求しています</translation>
     </message>
     <message>
         <source>Getting the access token</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセストークンを取得しています</translation>
     </message>
     <message>
         <source>Signing in to Xbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Xbox にサインインしています</translation>
     </message>
     <message>
         <source>Verifying XSTS</source>
-        <translation type="unfinished"></translation>
+        <translation>XSTS を検証しています</translation>
     </message>
     <message>
         <source>Getting the Minecraft access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft のアクセストークンを取得しています</translation>
     </message>
     <message>
         <source>Getting the game profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームプロファイルを取得しています</translation>
     </message>
     <message>
         <source>Saving the account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントを保存しています</translation>
     </message>
 </context>
 <context>
     <name>ModLoaderChooser</name>
     <message>
         <source>No versions of this loader for this Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>この Minecraft バージョンに対応するこのローダーのバージョンはありません</translation>
     </message>
 </context>
 <context>
@@ -1337,69 +1337,69 @@
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Hide window (connection stays open)</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを隠す（接続は維持されます）</translation>
     </message>
     <message>
         <source>Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>完了しました！</translation>
     </message>
     <message>
         <source>Downloading the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Ravlet 拡張機能をダウンロードしています</translation>
     </message>
     <message>
         <source>Preparing to download the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Ravlet 拡張機能のダウンロードを準備しています</translation>
     </message>
 </context>
 <context>
     <name>MusicPanel</name>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽がありません</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>シャッフル</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>リピート</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Open music folder</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽フォルダーを開く</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリスト</translation>
     </message>
 </context>
 <context>
     <name>NoAccountButton</name>
     <message>
         <source>Not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインしていません</translation>
     </message>
 </context>
 <context>
@@ -1431,42 +1431,42 @@
     <name>NoticeDialog</name>
     <message>
         <source>Cancel launch</source>
-        <translation type="unfinished">起動をキャンセル</translation>
+        <translation>起動をキャンセル</translation>
     </message>
 </context>
 <context>
     <name>OfflineProfileForm</name>
     <message>
         <source>Log in without any auth service. Skins are usually invisible in multiplayer, and servers with online-mode enabled will not let you join.</source>
-        <translation type="unfinished"></translation>
+        <translation>認証サービスを使わずにログインします。マルチプレイでは通常スキンが表示されず、オンラインモードが有効なサーバーには参加できません。</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名</translation>
     </message>
     <message>
         <source>Enable advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定を有効にする</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>The UUID you entered is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>入力された UUID は無効です</translation>
     </message>
     <message>
         <source>The unique identifier of a Minecraft player</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft プレイヤーの一意の識別子</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Create offline profile</source>
-        <translation type="unfinished"></translation>
+        <translation>オフラインプロファイルを作成</translation>
     </message>
 </context>
 <context>
@@ -1485,23 +1485,23 @@
     </message>
     <message>
         <source>Set background image</source>
-        <translation type="unfinished"></translation>
+        <translation>背景画像を設定</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>Remove image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を削除</translation>
     </message>
     <message>
         <source>Background image darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>背景画像の暗さ</translation>
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンスの背景をランチャーの背景にする</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -1509,35 +1509,35 @@
     </message>
     <message>
         <source>Enable instance-specific settings</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンス固有の設定を有効にする</translation>
     </message>
     <message>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウサイズ</translation>
     </message>
     <message>
         <source>Initial game window size</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームウィンドウの初期サイズ</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>フルスクリーン</translation>
     </message>
     <message>
         <source>Skip game file check</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームファイルの確認をスキップ</translation>
     </message>
     <message>
         <source>Auto-allocate memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリを自動で割り当てる</translation>
     </message>
     <message>
         <source>Manual memory allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリを手動で割り当てる</translation>
     </message>
     <message>
         <source>Manually set the maximum Java heap size. Takes effect when auto-allocation is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Java の最大ヒープサイズを手動で設定します。自動割り当てが無効のときに適用されます</translation>
     </message>
     <message>
         <source>Advanced launch options</source>
@@ -1545,87 +1545,87 @@
     </message>
     <message>
         <source>Java garbage collector</source>
-        <translation type="unfinished"></translation>
+        <translation>Java ガベージコレクター</translation>
     </message>
     <message>
         <source>Extra JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>追加の JVM 引数</translation>
     </message>
     <message>
         <source>Appended after default JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの JVM 引数の後に追加されます</translation>
     </message>
     <message>
         <source>Extra game arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>追加のゲーム引数</translation>
     </message>
     <message>
         <source>Additional arguments for the game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームに渡す追加の引数</translation>
     </message>
     <message>
         <source>Extra class paths</source>
-        <translation type="unfinished"></translation>
+        <translation>追加のクラスパス</translation>
     </message>
     <message>
         <source>Separated by semicolons on Windows, colons on other systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows ではセミコロン、その他のシステムではコロンで区切ります</translation>
     </message>
     <message>
         <source>Execute before launch</source>
-        <translation type="unfinished"></translation>
+        <translation>起動前に実行</translation>
     </message>
     <message>
         <source>Added before the launch command</source>
-        <translation type="unfinished"></translation>
+        <translation>起動コマンドの前に追加されます</translation>
     </message>
     <message>
         <source>Wrap command</source>
-        <translation type="unfinished"></translation>
+        <translation>ラッパーコマンド</translation>
     </message>
     <message>
         <source>Added at the beginning of the launch command</source>
-        <translation type="unfinished"></translation>
+        <translation>起動コマンドの先頭に追加されます</translation>
     </message>
     <message>
         <source>Execute after launch</source>
-        <translation type="unfinished"></translation>
+        <translation>起動後に実行</translation>
     </message>
     <message>
         <source>Added at the end of the launch script</source>
-        <translation type="unfinished"></translation>
+        <translation>起動スクリプトの末尾に追加されます</translation>
     </message>
     <message>
         <source>Ignore invalid Minecraft certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な Minecraft 証明書を無視</translation>
     </message>
     <message>
         <source>Adds -Dfml.ignoreInvalidMinecraftCertificates=true to JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>JVM 引数に -Dfml.ignoreInvalidMinecraftCertificates=true を追加します</translation>
     </message>
     <message>
         <source>Ignore patch discrepancies</source>
-        <translation type="unfinished"></translation>
+        <translation>パッチの不一致を無視</translation>
     </message>
     <message>
         <source>Adds -Dfml.ignorePatchDiscrepancies=true to JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>JVM 引数に -Dfml.ignorePatchDiscrepancies=true を追加します</translation>
     </message>
     <message>
         <source>Delete instance</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンスを削除</translation>
     </message>
     <message>
         <source>Deleting this instance will permanently lose all saves, resource packs, and other game data</source>
-        <translation type="unfinished"></translation>
+        <translation>このインスタンスを削除すると、ワールドやリソースパックなどのゲームデータがすべて完全に失われます</translation>
     </message>
     <message>
         <source>Reset instance</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンスをリセット</translation>
     </message>
     <message>
         <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>このインスタンスをリセットすると、ワールドやリソースパックなどのゲームデータがすべて失われます。インスタンスの設定のみが保持されます</translation>
     </message>
     <message>
         <source>Memory</source>
@@ -1633,7 +1633,7 @@
     </message>
     <message>
         <source>Update channel</source>
-        <translation type="unfinished"></translation>
+        <translation>更新チャンネル</translation>
     </message>
     <message>
         <source>Data storage</source>
@@ -1661,15 +1661,15 @@
     </message>
     <message>
         <source>Launcher data</source>
-        <translation type="unfinished"></translation>
+        <translation>ランチャーのデータ</translation>
     </message>
     <message>
         <source>Minecraft install</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft のインストール先</translation>
     </message>
     <message>
         <source>Instances and game data</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンスとゲームデータ</translation>
     </message>
     <message>
         <source>Basic settings</source>
@@ -1677,7 +1677,7 @@
     </message>
     <message>
         <source>Background parallax</source>
-        <translation type="unfinished"></translation>
+        <translation>背景の視差効果</translation>
     </message>
     <message>
         <source>Background music</source>
@@ -1697,79 +1697,79 @@
     </message>
     <message>
         <source>Follow system dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>システムのダークモードに従う</translation>
     </message>
     <message>
         <source>Uses Latte when the system is set to light mode, otherwise uses Mocha</source>
-        <translation type="unfinished"></translation>
+        <translation>システムがライトモードのときは Latte、それ以外のときは Mocha を使用します</translation>
     </message>
     <message>
         <source>Custom background image</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム背景画像</translation>
     </message>
     <message>
         <source>Select an image as the launcher background. Instance backgrounds take priority</source>
-        <translation type="unfinished"></translation>
+        <translation>ランチャーの背景にする画像を選択します。インスタンスの背景が優先されます</translation>
     </message>
     <message>
         <source>3D background camera movement</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 背景のカメラ移動</translation>
     </message>
     <message>
         <source>When disabled, the camera stops moving forward and the background stops updating after rendering, completely eliminating background overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>無効にすると、カメラの前進が止まり、描画後は背景が更新されなくなるため、背景による負荷が完全になくなります</translation>
     </message>
     <message>
         <source>When disabled, the background no longer moves with the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>無効にすると、背景がマウスに合わせて動かなくなります</translation>
     </message>
     <message>
         <source>Enable background music</source>
-        <translation type="unfinished"></translation>
+        <translation>BGM を有効にする</translation>
     </message>
     <message>
         <source>Play background music in the launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>ランチャーで BGM を再生します。</translation>
     </message>
     <message>
         <source>Resume on start</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時に再開</translation>
     </message>
     <message>
         <source>Resume the last track and its progress when the application starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの起動時に、前回の曲を続きから再生します。</translation>
     </message>
     <message>
         <source>Audio visualizer</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオビジュアライザー</translation>
     </message>
     <message>
         <source>Show audio visualization at the bottom of the game page.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームページの下部にオーディオビジュアライザーを表示します。</translation>
     </message>
     <message>
         <source>Pause on game launch</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム起動時に一時停止</translation>
     </message>
     <message>
         <source>Automatically pause background music when the game finishes launching.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームの起動が完了すると、BGM を自動で一時停止します。</translation>
     </message>
     <message>
         <source>Open music folder</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽フォルダーを開く</translation>
     </message>
     <message>
         <source>Place the music you want to play in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>再生したい音楽をこのフォルダーに入れてください。</translation>
     </message>
     <message>
         <source>Master volume</source>
-        <translation type="unfinished"></translation>
+        <translation>マスター音量</translation>
     </message>
     <message>
         <source>Master volume (window inactive)</source>
-        <translation type="unfinished"></translation>
+        <translation>マスター音量（ウィンドウ非アクティブ時）</translation>
     </message>
     <message>
         <source>Download options</source>
@@ -1893,39 +1893,39 @@
     </message>
     <message>
         <source>Auto-install Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Java ランタイムを自動でインストール</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>自動更新</translation>
     </message>
     <message>
         <source>Automatically download and install updates when available</source>
-        <translation type="unfinished"></translation>
+        <translation>更新があるときに自動でダウンロードしてインストールします</translation>
     </message>
     <message>
         <source>Updates are provided by your package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>更新はパッケージマネージャーから提供されます</translation>
     </message>
     <message>
         <source>Controls how frequently the launcher receives updates</source>
-        <translation type="unfinished"></translation>
+        <translation>ランチャーが更新を受け取る頻度を設定します</translation>
     </message>
     <message>
         <source>Open setup wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップウィザードを開く</translation>
     </message>
     <message>
         <source>The setup wizard guides you through basic launcher settings</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップウィザードでランチャーの基本設定を順に行えます</translation>
     </message>
     <message>
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にすると、起動前に適切な Java ランタイムを自動でダウンロードします。無効にすると、システムにインストールされた Java のみを使用します</translation>
     </message>
     <message>
         <source>W</source>
@@ -1942,107 +1942,107 @@
     <name>PaletteEntryRow</name>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンド</translation>
     </message>
     <message>
         <source>Instances</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンス</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>検索結果</translation>
     </message>
     <message>
         <source>Launch instance</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンスを起動</translation>
     </message>
     <message>
         <source>Create instance</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンスを作成</translation>
     </message>
     <message>
         <source>Add game profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームプロファイルを追加</translation>
     </message>
     <message>
         <source>Search on Modrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Modrinth で検索</translation>
     </message>
     <message>
         <source>Search on CurseForge</source>
-        <translation type="unfinished"></translation>
+        <translation>CurseForge で検索</translation>
     </message>
     <message>
         <source>Modpack</source>
-        <translation type="unfinished"></translation>
+        <translation>Modpack</translation>
     </message>
     <message>
         <source>Resource Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースパック</translation>
     </message>
     <message>
         <source>Shader</source>
-        <translation type="unfinished"></translation>
+        <translation>シェーダー</translation>
     </message>
     <message>
         <source>Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>作者：%1</translation>
     </message>
 </context>
 <context>
     <name>PaletteQueryPlaceholder</name>
     <message>
         <source>Select an instance to launch…</source>
-        <translation type="unfinished"></translation>
+        <translation>起動するインスタンスを選択…</translation>
     </message>
     <message>
         <source>Search on CurseForge…</source>
-        <translation type="unfinished"></translation>
+        <translation>CurseForge で検索…</translation>
     </message>
     <message>
         <source>Search on Modrinth…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modrinth で検索…</translation>
     </message>
     <message>
         <source>Search commands or instances…</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドまたはインスタンスを検索…</translation>
     </message>
 </context>
 <context>
     <name>PaletteSearchStatus</name>
     <message>
         <source>Type keywords to search on CurseForge</source>
-        <translation type="unfinished"></translation>
+        <translation>キーワードを入力して CurseForge で検索</translation>
     </message>
     <message>
         <source>Type keywords to search on Modrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>キーワードを入力して Modrinth で検索</translation>
     </message>
     <message>
         <source>Search failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>検索に失敗しました。もう一度お試しください</translation>
     </message>
     <message>
         <source>No matching results</source>
-        <translation type="unfinished"></translation>
+        <translation>一致する結果がありません</translation>
     </message>
 </context>
 <context>
     <name>PlayerList</name>
     <message>
         <source>Waiting for other players to join...</source>
-        <translation type="unfinished"></translation>
+        <translation>他のプレイヤーの参加を待っています...</translation>
     </message>
 </context>
 <context>
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>
-        <translation type="unfinished"></translation>
+        <translation>何もありません</translation>
     </message>
 </context>
 <context>
@@ -2074,38 +2074,38 @@
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチプレイの接続品質は、あなたと他の参加者のネットワーク環境によって変わります。うまくいかない場合は、NAT タイプを改善するか、IPv6 に対応したネットワークに接続すると成功しやすくなります。</translation>
     </message>
     <message>
         <source>Create a group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループを作成</translation>
     </message>
     <message>
         <source>Create a group and get an invite code</source>
-        <translation type="unfinished"></translation>
+        <translation>グループを作成して招待コードを取得します</translation>
     </message>
     <message>
         <source>Join a group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループに参加</translation>
     </message>
     <message>
         <source>Join with an invite code and enter the world</source>
-        <translation type="unfinished"></translation>
+        <translation>招待コードで参加してワールドに入ります</translation>
     </message>
 </context>
 <context>
     <name>RoomManagerPage</name>
     <message>
         <source>Pelmo Ravlet cross-LAN multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Ravlet LAN 越しマルチプレイ</translation>
     </message>
     <message>
         <source>Your network environment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたのネットワーク環境：%1</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
 </context>
 <context>
@@ -2138,11 +2138,11 @@
     <name>SettingsRowControl</name>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>減らす</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>増やす</translation>
     </message>
 </context>
 <context>
@@ -2181,42 +2181,42 @@
     </message>
     <message>
         <source>The new folder lies inside the current one, or around it</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダーが現在のフォルダーの中にあるか、現在のフォルダーを含んでいます</translation>
     </message>
     <message>
         <source>The new folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダーに書き込めません</translation>
     </message>
     <message>
         <source>The new folder has too little free space</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダーの空き容量が不足しています</translation>
     </message>
     <message>
         <source>The new folder already holds an entry of the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダーには同じ名前の項目がすでにあります</translation>
     </message>
     <message>
         <source>Moving the data failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>データの移動に失敗しました：%1</translation>
     </message>
     <message>
         <source>The data cannot move while a game or an installation runs</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームまたはインストールの実行中はデータを移動できません</translation>
     </message>
     <message>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を選択</translation>
     </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
     <message>
         <source>Account added!</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントを追加しました！</translation>
     </message>
     <message>
         <source>The following profile has been set as default. The launcher will use this profile to log in to the game when no profile is assigned to an instance</source>
-        <translation type="unfinished"></translation>
+        <translation>次のプロファイルがデフォルトに設定されました。インスタンスにプロファイルが割り当てられていない場合、ランチャーはこのプロファイルでゲームにログインします</translation>
     </message>
 </context>
 <context>
@@ -2238,18 +2238,29 @@
     <name>SetupLanguageStep</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>ようこそ</translation>
     </message>
     <message>
         <source>Welcome to the first-run setup wizard!</source>
-        <translation type="unfinished"></translation>
+        <translation>初回セットアップウィザードへようこそ！</translation>
     </message>
     <message>
         <source>Pelmo Launcher is highly customizable, but the complex settings might be overwhelming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher は自由にカスタマイズできますが、設定が多くて戸惑うかもしれません。</translation>
     </message>
     <message>
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
+        <translation>このウィザードでは重要な設定を手早く案内するので、すぐに遊び始められます。</translation>
+    </message>
+</context>
+<context>
+    <name>SetupLaunchOptionsStep</name>
+    <message>
+        <source>Game launch options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2257,19 +2268,19 @@
     <name>SetupPaletteStep</name>
     <message>
         <source>Choose a color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>配色を選択</translation>
     </message>
     <message>
         <source>Follow system dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>システムのダークモードに従う</translation>
     </message>
     <message>
         <source>Uses Latte when the system is set to light mode, otherwise uses Mocha</source>
-        <translation type="unfinished"></translation>
+        <translation>システムがライトモードのときは Latte、それ以外のときは Mocha を使用します</translation>
     </message>
     <message>
         <source>Pelmo Launcher supports multiple color schemes. Pick one that suits your style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher では複数の配色を利用できます。お好みのものを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -2280,19 +2291,19 @@
     </message>
     <message>
         <source>Choose where Pelmo Launcher keeps its data. You can change this later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher のデータの保存先を選択してください。後から設定で変更できます。</translation>
     </message>
     <message>
         <source>Launcher data</source>
-        <translation type="unfinished"></translation>
+        <translation>ランチャーのデータ</translation>
     </message>
     <message>
         <source>Minecraft install</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft のインストール先</translation>
     </message>
     <message>
         <source>Instances and game data</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンスとゲームデータ</translation>
     </message>
 </context>
 <context>
@@ -2315,105 +2326,105 @@
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>First-run setup</source>
-        <translation type="unfinished"></translation>
+        <translation>初回セットアップ</translation>
     </message>
     <message>
         <source>Customize Pelmo Launcher to suit your preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher をお好みに合わせて設定しましょう</translation>
     </message>
     <message>
         <source>Let&apos;s get started!</source>
-        <translation type="unfinished"></translation>
+        <translation>さあ、始めましょう！</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Next (Color scheme)</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ（配色）</translation>
     </message>
     <message>
         <source>Next (Add account)</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ（アカウントの追加）</translation>
     </message>
     <message>
         <source>Next (Java settings)</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ（Java 設定）</translation>
     </message>
     <message>
         <source>Next (Launch options)</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ（起動オプション）</translation>
     </message>
     <message>
         <source>Next (Import instances)</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ（インスタンスのインポート）</translation>
     </message>
     <message>
         <source>Microsoft (Official account)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft（公式アカウント）</translation>
     </message>
     <message>
         <source>Yggdrasil (External login)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yggdrasil（外部ログイン）</translation>
     </message>
     <message>
         <source>No auth service (Offline account)</source>
-        <translation type="unfinished"></translation>
+        <translation>認証サービスなし（オフラインアカウント）</translation>
     </message>
     <message>
         <source>Launcher data</source>
-        <translation type="unfinished"></translation>
+        <translation>ランチャーのデータ</translation>
     </message>
     <message>
         <source>Minecraft install</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft のインストール先</translation>
     </message>
     <message>
         <source>Instances and game data</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタンスとゲームデータ</translation>
     </message>
     <message>
         <source>%1: the chosen folder lies inside the current one, or around it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：選択したフォルダーが現在のフォルダーの中にあるか、現在のフォルダーを含んでいます</translation>
     </message>
     <message>
         <source>%1: the chosen folder overlaps the folder of other game data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：選択したフォルダーが他のゲームデータのフォルダーと重なっています</translation>
     </message>
     <message>
         <source>Could not save the storage locations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を保存できませんでした：%1</translation>
     </message>
     <message>
         <source>Could not move %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を移動できませんでした：%2</translation>
     </message>
 </context>
 <context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>
-        <translation type="unfinished"></translation>
+        <translation>最新リリース</translation>
     </message>
     <message>
         <source>Latest snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>最新スナップショット</translation>
     </message>
 </context>
 <context>
     <name>StorageNotice</name>
     <message>
         <source>Moving the data to the new folder. The launcher restarts when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>データを新しいフォルダーに移動しています。完了するとランチャーが再起動します。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2492,54 +2503,54 @@
     <name>TitleBar</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽</translation>
     </message>
 </context>
 <context>
     <name>VersionChooser</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Version category</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンの種類</translation>
     </message>
     <message>
         <source>Releases</source>
-        <translation type="unfinished"></translation>
+        <translation>リリース</translation>
     </message>
     <message>
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>スナップショット</translation>
     </message>
     <message>
         <source>Old versions</source>
-        <translation type="unfinished"></translation>
+        <translation>旧バージョン</translation>
     </message>
     <message>
         <source>Could not load the version list</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン一覧を読み込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -2568,66 +2579,66 @@
     <name>YggdrasilDescription</name>
     <message>
         <source>Sign in to a Minecraft account through a third-party Yggdrasil auth server — for skin sites, self-hosted auth servers and other unofficial account systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>サードパーティの Yggdrasil 認証サーバーを通じて Minecraft アカウントにサインインします。スキンサイトや自前の認証サーバーなど、非公式のアカウントシステム向けです。</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilErrorView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilProfileChoice</name>
     <message>
         <source>This account has more than one profile — choose the ones to add</source>
-        <translation type="unfinished"></translation>
+        <translation>このアカウントには複数のプロファイルがあります。追加するものを選んでください</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Add profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを追加</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilProfileListRow</name>
     <message>
         <source> (added)</source>
-        <translation type="unfinished"></translation>
+        <translation>（追加済み）</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilProgressView</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilSignInForm</name>
     <message>
         <source>Auth server address (API root)</source>
-        <translation type="unfinished"></translation>
+        <translation>認証サーバーのアドレス（API ルート）</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Verify and add profile</source>
-        <translation type="unfinished"></translation>
+        <translation>確認してプロファイルを追加</translation>
     </message>
 </context>
 </TS>

@@ -5,64 +5,64 @@
     <name>AboutFooter</name>
     <message>
         <source>Pelmo Launcher is not an official Minecraft product and is not approved or associated with Mojang Studios. &quot;Minecraft&quot; is a trademark of Mojang AB. Any use of the Minecraft brand in this project complies with the Mojang Studios </source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher не является официальным продуктом Minecraft, не одобрен компанией Mojang Studios и не связан с ней. «Minecraft» — товарный знак Mojang AB. Любое использование бренда Minecraft в этом проекте соответствует </translation>
     </message>
     <message>
         <source>Brand and Asset Guidelines</source>
-        <translation type="unfinished"></translation>
+        <translation>Правилам использования бренда и материалов</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation> Mojang Studios.</translation>
     </message>
     <message>
         <source>Copyright © the Pelmo Launcher developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © разработчики Pelmo Launcher</translation>
     </message>
 </context>
 <context>
     <name>AccountAddBridge</name>
     <message>
         <source>Pelmo Launcher did not receive a valid sign-in. Close this tab and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher не получил корректных данных входа. Закройте эту вкладку и попробуйте ещё раз.</translation>
     </message>
     <message>
         <source>Sign-in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось войти</translation>
     </message>
     <message>
         <source>You can close this tab and go back to Pelmo Launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можете закрыть эту вкладку и вернуться в Pelmo Launcher.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход выполнен</translation>
     </message>
     <message>
         <source>Finish signing in in your browser — this page will change when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершите вход в браузере — эта страница изменится, когда всё будет готово.</translation>
     </message>
     <message>
         <source>Waiting for the sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание входа</translation>
     </message>
     <message>
         <source>This account has no game profile</source>
-        <translation type="unfinished"></translation>
+        <translation>У этого аккаунта нет игрового профиля</translation>
     </message>
 </context>
 <context>
     <name>AccountAddDialog</name>
     <message>
         <source>Microsoft sign-in is not set up in this build (no application id)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход через Microsoft не настроен в этой версии лаунчера (нет идентификатора приложения)</translation>
     </message>
 </context>
 <context>
     <name>AccountButton</name>
     <message>
         <source>Switch account</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить аккаунт</translation>
     </message>
 </context>
 <context>
@@ -132,26 +132,26 @@
     <name>AddAccountDialog</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход</translation>
     </message>
     <message>
         <source>Microsoft</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Офлайн</translation>
     </message>
 </context>
 <context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
-        <translation type="unfinished"></translation>
+        <translation>При нажатии «Войти» откроется браузер для входа. Также можно </translation>
     </message>
     <message>
         <source>copy the link</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source> and paste it into the browser. To finish signing in on another device, </source>
-        <translation type="unfinished"></translation>
+        <translation> и вставить её в браузер. Чтобы завершить вход на другом устройстве, </translation>
     </message>
     <message>
         <source>use a device code</source>
@@ -167,19 +167,19 @@
     </message>
     <message>
         <source> instead.</source>
-        <translation type="unfinished"></translation>
+        <translation> вместо этого.</translation>
     </message>
     <message>
         <source>Login link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка для входа:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти</translation>
     </message>
 </context>
 <context>
@@ -200,35 +200,35 @@
     <name>CommandPalette</name>
     <message>
         <source>Launch instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить сборку</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Команды</translation>
     </message>
     <message>
         <source>Search on CurseForge</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск на CurseForge</translation>
     </message>
     <message>
         <source>Search on Modrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск на Modrinth</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Launch</source>
@@ -247,15 +247,15 @@
     <name>ConnectionProblemPanel</name>
     <message>
         <source>Connection problem (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблема с подключением (%1): %2</translation>
     </message>
     <message>
         <source>Something went wrong with the connection. Please start over.</source>
-        <translation type="unfinished"></translation>
+        <translation>С подключением что-то пошло не так. Начните заново.</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать заново</translation>
     </message>
 </context>
 <context>
@@ -273,22 +273,22 @@
     <name>ContentDetailsPage</name>
     <message>
         <source>Mod info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о моде</translation>
     </message>
     <message>
         <source>Resource pack info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о ресурспаке</translation>
     </message>
     <message>
         <source>Modpack info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о модпаке</translation>
     </message>
 </context>
 <context>
     <name>ContentDetailsPanel</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Download</source>
@@ -398,59 +398,59 @@
     </message>
     <message>
         <source>Armor, Tools &amp; Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>Броня, инструменты и оружие</translation>
     </message>
     <message>
         <source>Bug Fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправления ошибок</translation>
     </message>
     <message>
         <source>Cosmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Косметика</translation>
     </message>
     <message>
         <source>Library &amp; API</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотеки и API</translation>
     </message>
     <message>
         <source>Magic</source>
-        <translation type="unfinished"></translation>
+        <translation>Магия</translation>
     </message>
     <message>
         <source>Maps &amp; Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Карты и информация</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Еда</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Разное</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Производительность</translation>
     </message>
     <message>
         <source>Redstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Редстоун</translation>
     </message>
     <message>
         <source>Server Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Серверные утилиты</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранение</translation>
     </message>
     <message>
         <source>Technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Технологии</translation>
     </message>
     <message>
         <source>World Generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Генерация мира</translation>
     </message>
     <message>
         <source>Adventure</source>
@@ -458,199 +458,199 @@
     </message>
     <message>
         <source>Cursed</source>
-        <translation type="unfinished"></translation>
+        <translation>Проклятое</translation>
     </message>
     <message>
         <source>Decoration</source>
-        <translation type="unfinished"></translation>
+        <translation>Декорации</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Экономика</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Снаряжение</translation>
     </message>
     <message>
         <source>Game Mechanics</source>
-        <translation type="unfinished"></translation>
+        <translation>Игровая механика</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Minigame</source>
-        <translation type="unfinished"></translation>
+        <translation>Мини-игры</translation>
     </message>
     <message>
         <source>Mobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Мобы</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизация</translation>
     </message>
     <message>
         <source>Social</source>
-        <translation type="unfinished"></translation>
+        <translation>Общение</translation>
     </message>
     <message>
         <source>Transportation</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспорт</translation>
     </message>
     <message>
         <source>Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Утилиты</translation>
     </message>
     <message>
         <source>Animated</source>
-        <translation type="unfinished"></translation>
+        <translation>Анимированные</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Блоки</translation>
     </message>
     <message>
         <source>Crafted</source>
-        <translation type="unfinished"></translation>
+        <translation>Крафт</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Окружение</translation>
     </message>
     <message>
         <source>Gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>Геймплей</translation>
     </message>
     <message>
         <source>GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейс</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Предметы</translation>
     </message>
     <message>
         <source>Mod Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка модов</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Современный</translation>
     </message>
     <message>
         <source>Photorealistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Фотореализм</translation>
     </message>
     <message>
         <source>Semi-Realistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Полуреализм</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Простой</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Themed</source>
-        <translation type="unfinished"></translation>
+        <translation>Тематический</translation>
     </message>
     <message>
         <source>Traditional</source>
-        <translation type="unfinished"></translation>
+        <translation>Традиционный</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Погода</translation>
     </message>
     <message>
         <source>Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>Аниме</translation>
     </message>
     <message>
         <source>Cartoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Мультяшный</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Классический</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмный</translation>
     </message>
     <message>
         <source>Medieval</source>
-        <translation type="unfinished"></translation>
+        <translation>Средневековье</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое</translation>
     </message>
     <message>
         <source>Pixel Art</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиксель-арт</translation>
     </message>
     <message>
         <source>Combat PvP</source>
-        <translation type="unfinished"></translation>
+        <translation>Сражения PvP</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Для экспертов</translation>
     </message>
     <message>
         <source>Exploration</source>
-        <translation type="unfinished"></translation>
+        <translation>Исследование</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень большие</translation>
     </message>
     <message>
         <source>Hardcore</source>
-        <translation type="unfinished"></translation>
+        <translation>Хардкор</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>Хоррор</translation>
     </message>
     <message>
         <source>Map-Based</source>
-        <translation type="unfinished"></translation>
+        <translation>На основе карты</translation>
     </message>
     <message>
         <source>Multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевая игра</translation>
     </message>
     <message>
         <source>Quests</source>
-        <translation type="unfinished"></translation>
+        <translation>Квесты</translation>
     </message>
     <message>
         <source>Sci-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Научная фантастика</translation>
     </message>
     <message>
         <source>Skyblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Скайблок</translation>
     </message>
     <message>
         <source>Challenging</source>
-        <translation type="unfinished"></translation>
+        <translation>Сложные</translation>
     </message>
     <message>
         <source>Combat</source>
-        <translation type="unfinished"></translation>
+        <translation>Сражения</translation>
     </message>
 </context>
 <context>
@@ -664,22 +664,22 @@
     <name>CreateInstanceBridge</name>
     <message>
         <source>Unnamed instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Сборка без названия</translation>
     </message>
 </context>
 <context>
     <name>CreateInstanceDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Select a Minecraft version first</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите версию Minecraft</translation>
     </message>
     <message>
         <source>Click to select a mod loader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы выбрать версию загрузчика модов</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -687,35 +687,35 @@
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения</translation>
     </message>
     <message>
         <source>Set background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать фоновое изображение</translation>
     </message>
     <message>
         <source>Remove image</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить изображение</translation>
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать фон сборки как фон лаунчера</translation>
     </message>
     <message>
         <source>Version settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки версии</translation>
     </message>
     <message>
         <source>Mod loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузчик модов</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Loader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия загрузчика</translation>
     </message>
     <message>
         <source>Creating...</source>
@@ -723,41 +723,41 @@
     </message>
     <message>
         <source>Create instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать сборку</translation>
     </message>
     <message>
         <source>Could not create the instance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать сборку: %1</translation>
     </message>
 </context>
 <context>
     <name>CreateInstanceHost</name>
     <message>
         <source>Select Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите версию Minecraft</translation>
     </message>
     <message>
         <source>Select mod loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите загрузчик модов</translation>
     </message>
     <message>
         <source>Create new instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать новую сборку</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить удаление</translation>
     </message>
 </context>
 <context>
@@ -768,11 +768,11 @@
     </message>
     <message>
         <source>Open a web page on any device — </source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте страницу на любом устройстве — </translation>
     </message>
     <message>
         <source>, enter the device code below and sign in. It expires in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>, введите код устройства ниже и войдите. Срок действия кода истекает через %1.</translation>
     </message>
     <message>
         <source>Click here</source>
@@ -784,7 +784,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>%1 sec</source>
@@ -796,117 +796,117 @@
     <name>DialogLayer</name>
     <message>
         <source>To launch the game, you must have added at least one account</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы запустить игру, необходимо добавить хотя бы один аккаунт</translation>
     </message>
     <message>
         <source>To launch the game, you must have added at least one Microsoft account</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы запустить игру, необходимо добавить хотя бы один аккаунт Microsoft</translation>
     </message>
     <message>
         <source>Failed to refresh the account. Check your network connection and try again, or log in to the account again</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить аккаунт. Проверьте подключение к сети и попробуйте ещё раз или войдите в аккаунт заново</translation>
     </message>
     <message>
         <source>Could not find a suitable Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось найти подходящую среду Java</translation>
     </message>
     <message>
         <source>You can set one manually in the instance settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Её можно указать вручную в настройках сборки</translation>
     </message>
     <message>
         <source>是否确认删除存档「%1」？</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить сохранение «%1»?</translation>
     </message>
     <message>
         <source>存档文件夹将永久删除，这是最后的反悔机会</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка сохранения будет удалена навсегда. Это последний шанс передумать</translation>
     </message>
     <message>
         <source>稍等一下...</source>
-        <translation type="unfinished"></translation>
+        <translation>Минутку...</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить удаление</translation>
     </message>
     <message>
         <source>Delete the account「%1」?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить аккаунт «%1»?</translation>
     </message>
     <message>
         <source>The locally stored credentials will be removed. The account itself is not affected</source>
-        <translation type="unfinished"></translation>
+        <translation>Локально сохранённые данные входа будут удалены. Сам аккаунт не пострадает</translation>
     </message>
     <message>
         <source>Wait a moment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Минутку…</translation>
     </message>
     <message>
         <source>Confirm delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить удаление</translation>
     </message>
     <message>
         <source>正在进行的任务将被中止，你确定要退出吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняемые задачи будут прерваны. Вы действительно хотите выйти?</translation>
     </message>
     <message>
         <source>最后的反悔机会</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний шанс передумать</translation>
     </message>
     <message>
         <source>让我出去！</source>
-        <translation type="unfinished"></translation>
+        <translation>Выпустите меня!</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется перезапуск</translation>
     </message>
     <message>
         <source>The launcher must restart before the new storage location is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы использовать новое место хранения, лаунчер нужно перезапустить.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Позже</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить сейчас</translation>
     </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
     <message>
         <source>Download the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать расширение Pelmo Ravlet</translation>
     </message>
     <message>
         <source>The Pelmo Ravlet extension is built on EasyTier and implements the Scaffolding protocol, so it can play together with many other launchers, HMCL included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширение Pelmo Ravlet построено на EasyTier и поддерживает протокол Scaffolding, поэтому совместимо со многими другими лаунчерами, включая HMCL.</translation>
     </message>
     <message>
         <source>Pelmo Ravlet only uses P2P connections. Once the room is up, its members connect to each other directly; no third-party server relays your traffic. How well it works depends on the network conditions of everyone taking part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Ravlet использует только P2P-соединения. Когда комната создана, её участники подключаются друг к другу напрямую; сторонние серверы не передают ваш трафик. Качество связи зависит от сетевых условий всех участников.</translation>
     </message>
     <message>
         <source>Please note that you must strictly obey all laws and regulations of your country and region throughout the whole multiplayer session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратите внимание: на протяжении всей сетевой игры вы обязаны строго соблюдать все законы и правила вашей страны и региона.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Start download</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать загрузку</translation>
     </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить загрузку</translation>
     </message>
 </context>
 <context>
@@ -917,47 +917,47 @@
     </message>
     <message>
         <source>Browse content</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор контента</translation>
     </message>
     <message>
         <source>New instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая сборка</translation>
     </message>
 </context>
 <context>
     <name>GlobeButton</name>
     <message>
         <source>Multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевая игра</translation>
     </message>
 </context>
 <context>
     <name>GuestRoomPage</name>
     <message>
         <source>Leave group</source>
-        <translation type="unfinished"></translation>
+        <translation>Покинуть группу</translation>
     </message>
 </context>
 <context>
     <name>HostBadge</name>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост</translation>
     </message>
 </context>
 <context>
     <name>HostRoomPage</name>
     <message>
         <source>Send the invite code below to your friends and remind them to enter it in the launcher to join the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправьте друзьям код приглашения ниже и напомните им ввести его в лаунчере, чтобы присоединиться к группе.</translation>
     </message>
     <message>
         <source>Invite code (click to copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Код приглашения (нажмите, чтобы скопировать)</translation>
     </message>
     <message>
         <source>Close connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть подключение</translation>
     </message>
 </context>
 <context>
@@ -978,11 +978,11 @@
     <name>InstanceConfirmBridge</name>
     <message>
         <source>游戏时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Время в игре: </translation>
     </message>
     <message>
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить эту сборку? Её сохранения, ресурспаки, моды и другие файлы будут потеряны навсегда (правда навсегда!)</translation>
     </message>
 </context>
 <context>
@@ -993,34 +993,34 @@
     </message>
     <message>
         <source>All instances</source>
-        <translation type="unfinished"></translation>
+        <translation>Все сборки</translation>
     </message>
 </context>
 <context>
     <name>InstanceHeader</name>
     <message>
         <source>Repair game and launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить игру и запустить</translation>
     </message>
     <message>
         <source>no instance selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>сборка не выбрана!</translation>
     </message>
     <message>
         <source>Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия Minecraft</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>— версия</translation>
     </message>
     <message>
         <source>Last played date</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний запуск</translation>
     </message>
     <message>
         <source>Play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время в игре</translation>
     </message>
     <message>
         <source>Saves</source>
@@ -1032,11 +1032,11 @@
     </message>
     <message>
         <source>Resource packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресурспаки</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Скриншоты</translation>
     </message>
     <message>
         <source>Launch</source>
@@ -1048,18 +1048,18 @@
     <name>InstanceListEmptyState</name>
     <message>
         <source>No matching instances</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подходящих сборок</translation>
     </message>
     <message>
         <source>Consider creating a new instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте создать новую сборку</translation>
     </message>
 </context>
 <context>
     <name>InstanceListToolbar</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Version</source>
@@ -1067,38 +1067,38 @@
     </message>
     <message>
         <source>Play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время в игре</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний запуск</translation>
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Без группировки</translation>
     </message>
     <message>
         <source>Mod loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузчик модов</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск...</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группировка</translation>
     </message>
 </context>
 <context>
     <name>InstanceSettingsOverlay</name>
     <message>
         <source>Instance settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки сборки</translation>
     </message>
 </context>
 <context>
@@ -1112,137 +1112,137 @@
     <name>InviteCodePage</name>
     <message>
         <source>Enter the invite code your friend sent you to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите код приглашения, который прислал вам друг, чтобы подключиться</translation>
     </message>
     <message>
         <source>Invite code format: U/BBBB-AAAA-KKKK-AAAA</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат кода приглашения: U/BBBB-AAAA-KKKK-AAAA</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Присоединиться</translation>
     </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>
     <message>
         <source>No installed Java runtimes detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Установленные среды Java не найдены</translation>
     </message>
     <message>
         <source>After enabling &quot;%1&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>После включения параметра «%1» Pelmo Launcher автоматически скачает нужную Java с серверов Mojang</translation>
     </message>
 </context>
 <context>
     <name>JavaRuntimeErrorRow</name>
     <message>
         <source>Scan failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сканирования</translation>
     </message>
 </context>
 <context>
     <name>JavaScanRow</name>
     <message>
         <source>Scanning for installed Java runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск установленных сред Java</translation>
     </message>
 </context>
 <context>
     <name>JoiningPage</name>
     <message>
         <source>Trying to join the group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытка присоединиться к группе...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>LanScanPage</name>
     <message>
         <source>Start the game, open a single-player save and press ESC, then choose &quot;Open to LAN&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите игру, откройте одиночный мир, нажмите ESC и выберите «Открыть для сети».</translation>
     </message>
     <message>
         <source>The room code appears once a Minecraft world has been found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Код комнаты появится, когда будет найден мир Minecraft.</translation>
     </message>
     <message>
         <source>Scanning for LAN worlds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск миров в локальной сети...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>LaunchView</name>
     <message>
         <source>Auth service</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба аутентификации</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя профиля</translation>
     </message>
     <message>
         <source>Preparing download</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка загрузки</translation>
     </message>
     <message>
         <source>Refreshing account</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление аккаунта</translation>
     </message>
     <message>
         <source>Verifying game files</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка файлов игры</translation>
     </message>
     <message>
         <source>Downloading game files %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка файлов игры %1 / %2</translation>
     </message>
     <message>
         <source>Checking Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка среды Java</translation>
     </message>
     <message>
         <source>Downloading Java %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка Java %1/%2</translation>
     </message>
     <message>
         <source>Installing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка %1</translation>
     </message>
     <message>
         <source>Downloading %1 installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка установщика %1</translation>
     </message>
     <message>
         <source>Downloading dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка зависимостей</translation>
     </message>
     <message>
         <source>Running %1 installer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Работа установщика %1: %2</translation>
     </message>
     <message>
         <source>Preparing to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка к запуску</translation>
     </message>
     <message>
         <source>Generating launch script</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание скрипта запуска</translation>
     </message>
     <message>
         <source>Waiting for game process to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание запуска процесса игры</translation>
     </message>
     <message>
         <source>Game started</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра запущена</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -1250,14 +1250,14 @@
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Search or type a command…</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск или команда…</translation>
     </message>
 </context>
 <context>
@@ -1271,42 +1271,42 @@
     <name>MicrosoftProgressPanel</name>
     <message>
         <source>Preparing to log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка ко входу</translation>
     </message>
     <message>
         <source>Requesting a device code</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос кода устройства</translation>
     </message>
     <message>
         <source>Getting the access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Получение токена доступа</translation>
     </message>
     <message>
         <source>Signing in to Xbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход в Xbox</translation>
     </message>
     <message>
         <source>Verifying XSTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка XSTS</translation>
     </message>
     <message>
         <source>Getting the Minecraft access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Получение токена доступа Minecraft</translation>
     </message>
     <message>
         <source>Getting the game profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Получение игрового профиля</translation>
     </message>
     <message>
         <source>Saving the account</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение аккаунта</translation>
     </message>
 </context>
 <context>
     <name>ModLoaderChooser</name>
     <message>
         <source>No versions of this loader for this Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой версии Minecraft нет версий этого загрузчика</translation>
     </message>
 </context>
 <context>
@@ -1339,69 +1339,69 @@
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Hide window (connection stays open)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть окно (подключение сохранится)</translation>
     </message>
     <message>
         <source>Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово!</translation>
     </message>
     <message>
         <source>Downloading the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка расширения Pelmo Ravlet</translation>
     </message>
     <message>
         <source>Preparing to download the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка к загрузке расширения Pelmo Ravlet</translation>
     </message>
 </context>
 <context>
     <name>MusicPanel</name>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет музыки</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемешать</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий</translation>
     </message>
     <message>
         <source>Open music folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку с музыкой</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Плейлист</translation>
     </message>
 </context>
 <context>
     <name>NoAccountButton</name>
     <message>
         <source>Not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход не выполнен</translation>
     </message>
 </context>
 <context>
@@ -1433,42 +1433,42 @@
     <name>NoticeDialog</name>
     <message>
         <source>Cancel launch</source>
-        <translation type="unfinished">Отменить запуск</translation>
+        <translation>Отменить запуск</translation>
     </message>
 </context>
 <context>
     <name>OfflineProfileForm</name>
     <message>
         <source>Log in without any auth service. Skins are usually invisible in multiplayer, and servers with online-mode enabled will not let you join.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход без службы аутентификации. В сетевой игре скины обычно не видны, а серверы с включённым online-mode не позволят вам подключиться.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>Enable advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить расширенные настройки</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>The UUID you entered is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённый UUID недействителен</translation>
     </message>
     <message>
         <source>The unique identifier of a Minecraft player</source>
-        <translation type="unfinished"></translation>
+        <translation>Уникальный идентификатор игрока Minecraft</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Create offline profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать офлайн-профиль</translation>
     </message>
 </context>
 <context>
@@ -1487,23 +1487,23 @@
     </message>
     <message>
         <source>Set background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать фоновое изображение</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения</translation>
     </message>
     <message>
         <source>Remove image</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить изображение</translation>
     </message>
     <message>
         <source>Background image darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Затемнение фонового изображения</translation>
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать фон сборки как фон лаунчера</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -1511,35 +1511,35 @@
     </message>
     <message>
         <source>Enable instance-specific settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отдельные настройки сборки</translation>
     </message>
     <message>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер окна</translation>
     </message>
     <message>
         <source>Initial game window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный размер окна игры</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный экран</translation>
     </message>
     <message>
         <source>Skip game file check</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропускать проверку файлов игры</translation>
     </message>
     <message>
         <source>Auto-allocate memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматическое выделение памяти</translation>
     </message>
     <message>
         <source>Manual memory allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручное выделение памяти</translation>
     </message>
     <message>
         <source>Manually set the maximum Java heap size. Takes effect when auto-allocation is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте максимальный размер кучи Java вручную. Действует, когда автоматическое выделение отключено</translation>
     </message>
     <message>
         <source>Advanced launch options</source>
@@ -1547,87 +1547,87 @@
     </message>
     <message>
         <source>Java garbage collector</source>
-        <translation type="unfinished"></translation>
+        <translation>Сборщик мусора Java</translation>
     </message>
     <message>
         <source>Extra JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные аргументы JVM</translation>
     </message>
     <message>
         <source>Appended after default JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляются после аргументов JVM по умолчанию</translation>
     </message>
     <message>
         <source>Extra game arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные аргументы игры</translation>
     </message>
     <message>
         <source>Additional arguments for the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные аргументы для игры</translation>
     </message>
     <message>
         <source>Extra class paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные пути классов</translation>
     </message>
     <message>
         <source>Separated by semicolons on Windows, colons on other systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделяются точкой с запятой в Windows и двоеточием в других системах</translation>
     </message>
     <message>
         <source>Execute before launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнить перед запуском</translation>
     </message>
     <message>
         <source>Added before the launch command</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляется перед командой запуска</translation>
     </message>
     <message>
         <source>Wrap command</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда-обёртка</translation>
     </message>
     <message>
         <source>Added at the beginning of the launch command</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляется в начало команды запуска</translation>
     </message>
     <message>
         <source>Execute after launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнить после запуска</translation>
     </message>
     <message>
         <source>Added at the end of the launch script</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляется в конец скрипта запуска</translation>
     </message>
     <message>
         <source>Ignore invalid Minecraft certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Игнорировать недействительные сертификаты Minecraft</translation>
     </message>
     <message>
         <source>Adds -Dfml.ignoreInvalidMinecraftCertificates=true to JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляет -Dfml.ignoreInvalidMinecraftCertificates=true к аргументам JVM</translation>
     </message>
     <message>
         <source>Ignore patch discrepancies</source>
-        <translation type="unfinished"></translation>
+        <translation>Игнорировать расхождения патчей</translation>
     </message>
     <message>
         <source>Adds -Dfml.ignorePatchDiscrepancies=true to JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляет -Dfml.ignorePatchDiscrepancies=true к аргументам JVM</translation>
     </message>
     <message>
         <source>Delete instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить сборку</translation>
     </message>
     <message>
         <source>Deleting this instance will permanently lose all saves, resource packs, and other game data</source>
-        <translation type="unfinished"></translation>
+        <translation>При удалении этой сборки все сохранения, ресурспаки и другие игровые данные будут безвозвратно потеряны</translation>
     </message>
     <message>
         <source>Reset instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить сборку</translation>
     </message>
     <message>
         <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>При сбросе этой сборки все сохранения, ресурспаки и другие игровые данные будут потеряны. Сохранятся только настройки сборки</translation>
     </message>
     <message>
         <source>Memory</source>
@@ -1635,7 +1635,7 @@
     </message>
     <message>
         <source>Update channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал обновлений</translation>
     </message>
     <message>
         <source>Data storage</source>
@@ -1663,15 +1663,15 @@
     </message>
     <message>
         <source>Launcher data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные лаунчера</translation>
     </message>
     <message>
         <source>Minecraft install</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка Minecraft</translation>
     </message>
     <message>
         <source>Instances and game data</source>
-        <translation type="unfinished"></translation>
+        <translation>Сборки и игровые данные</translation>
     </message>
     <message>
         <source>Basic settings</source>
@@ -1679,7 +1679,7 @@
     </message>
     <message>
         <source>Background parallax</source>
-        <translation type="unfinished"></translation>
+        <translation>Параллакс фона</translation>
     </message>
     <message>
         <source>Background music</source>
@@ -1699,79 +1699,79 @@
     </message>
     <message>
         <source>Follow system dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Следовать тёмному режиму системы</translation>
     </message>
     <message>
         <source>Uses Latte when the system is set to light mode, otherwise uses Mocha</source>
-        <translation type="unfinished"></translation>
+        <translation>Latte, если в системе включён светлый режим, иначе Mocha</translation>
     </message>
     <message>
         <source>Custom background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Своё фоновое изображение</translation>
     </message>
     <message>
         <source>Select an image as the launcher background. Instance backgrounds take priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите изображение для фона лаунчера. Фон сборки имеет приоритет</translation>
     </message>
     <message>
         <source>3D background camera movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение камеры 3D-фона</translation>
     </message>
     <message>
         <source>When disabled, the camera stops moving forward and the background stops updating after rendering, completely eliminating background overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Если отключено, камера перестаёт двигаться вперёд, а фон после отрисовки больше не обновляется, что полностью убирает нагрузку от фона</translation>
     </message>
     <message>
         <source>When disabled, the background no longer moves with the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Если отключено, фон больше не двигается вслед за мышью</translation>
     </message>
     <message>
         <source>Enable background music</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить фоновую музыку</translation>
     </message>
     <message>
         <source>Play background music in the launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизводить фоновую музыку в лаунчере.</translation>
     </message>
     <message>
         <source>Resume on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжать воспроизведение при запуске</translation>
     </message>
     <message>
         <source>Resume the last track and its progress when the application starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>При запуске приложения продолжать последний трек с того же места.</translation>
     </message>
     <message>
         <source>Audio visualizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуализатор звука</translation>
     </message>
     <message>
         <source>Show audio visualization at the bottom of the game page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать визуализацию звука внизу страницы игры.</translation>
     </message>
     <message>
         <source>Pause on game launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза при запуске игры</translation>
     </message>
     <message>
         <source>Automatically pause background music when the game finishes launching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически приостанавливать фоновую музыку, когда игра запустится.</translation>
     </message>
     <message>
         <source>Open music folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку с музыкой</translation>
     </message>
     <message>
         <source>Place the music you want to play in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поместите в эту папку музыку, которую хотите слушать.</translation>
     </message>
     <message>
         <source>Master volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая громкость</translation>
     </message>
     <message>
         <source>Master volume (window inactive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая громкость (окно неактивно)</translation>
     </message>
     <message>
         <source>Download options</source>
@@ -1779,27 +1779,27 @@
     </message>
     <message>
         <source>Max connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. число подключений</translation>
     </message>
     <message>
         <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничивает число одновременных подключений к серверам. Действует только на загрузки во время установки. Слишком большое значение может снизить скорость!</translation>
     </message>
     <message>
         <source>Max download speed (B/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость загрузки (Б/с)</translation>
     </message>
     <message>
         <source>Limit download speed. Only applies to downloads during installation. Must be greater than 1024 to take effect. Set to 0 to disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничивает скорость загрузки. Действует только на загрузки во время установки. Работает при значении больше 1024. Укажите 0, чтобы отключить</translation>
     </message>
     <message>
         <source>Mirror servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Зеркала</translation>
     </message>
     <message>
         <source>Download game files from alternative sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивать файлы игры из альтернативных источников</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -1807,11 +1807,11 @@
     </message>
     <message>
         <source>Use system proxy (requires app restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать системный прокси (нужен перезапуск)</translation>
     </message>
     <message>
         <source>Currently only proxy via environment variables is supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас поддерживается только прокси из переменных окружения</translation>
     </message>
     <message>
         <source>Accessibility</source>
@@ -1819,35 +1819,35 @@
     </message>
     <message>
         <source>Release update reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание о новом релизе</translation>
     </message>
     <message>
         <source>Show a reminder dialog when a Minecraft release is published</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать напоминание, когда выходит новый релиз Minecraft</translation>
     </message>
     <message>
         <source>Snapshot update reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание о новом снапшоте</translation>
     </message>
     <message>
         <source>Show a reminder dialog when a Minecraft snapshot is published</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать напоминание, когда выходит новый снапшот Minecraft</translation>
     </message>
     <message>
         <source>Auto-change game language</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически менять язык игры</translation>
     </message>
     <message>
         <source>Set the game language to your launcher language on first launch</source>
-        <translation type="unfinished"></translation>
+        <translation>При первом запуске игры выставлять в ней язык лаунчера</translation>
     </message>
     <message>
         <source>High contrast mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим высокой контрастности</translation>
     </message>
     <message>
         <source>Enable high contrast mode for the current theme (if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить режим высокой контрастности для текущей темы (если доступен)</translation>
     </message>
     <message>
         <source>Feedback</source>
@@ -1855,27 +1855,27 @@
     </message>
     <message>
         <source>Submit feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить отзыв</translation>
     </message>
     <message>
         <source>Open a GitHub Issue. Remember to upload launcher logs when reporting bugs</source>
-        <translation type="unfinished"></translation>
+        <translation>Создайте Issue на GitHub. Сообщая об ошибке, не забудьте приложить логи лаунчера</translation>
     </message>
     <message>
         <source>View source code</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный код</translation>
     </message>
     <message>
         <source>View the launcher source code on GitHub</source>
-        <translation type="unfinished"></translation>
+        <translation>Посмотреть исходный код лаунчера на GitHub</translation>
     </message>
     <message>
         <source>View launcher logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Логи лаунчера</translation>
     </message>
     <message>
         <source>Open the launcher log folder. Please upload logs when reporting issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку с логами лаунчера. Прикладывайте логи, когда сообщаете о проблемах</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -1883,51 +1883,51 @@
     </message>
     <message>
         <source>The UI interaction style of Pelmo Launcher is inspired by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль взаимодействия интерфейса Pelmo Launcher вдохновлён проектом %1</translation>
     </message>
     <message>
         <source>The four built-in color schemes of Pelmo Launcher come from Catppuccin</source>
-        <translation type="unfinished"></translation>
+        <translation>Четыре встроенные цветовые схемы Pelmo Launcher взяты из Catppuccin</translation>
     </message>
     <message>
         <source>BMCLAPI mirrors Minecraft downloads; it can be added to the mirror lists in config.toml to speed up downloads of some Minecraft resources</source>
-        <translation type="unfinished"></translation>
+        <translation>BMCLAPI — зеркало загрузок Minecraft; его можно добавить в списки зеркал в config.toml, чтобы ускорить загрузку некоторых ресурсов Minecraft</translation>
     </message>
     <message>
         <source>Auto-install Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически устанавливать среду Java</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>Автообновление</translation>
     </message>
     <message>
         <source>Automatically download and install updates when available</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически скачивать и устанавливать доступные обновления</translation>
     </message>
     <message>
         <source>Updates are provided by your package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновления предоставляет ваш менеджер пакетов</translation>
     </message>
     <message>
         <source>Controls how frequently the launcher receives updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет, как часто лаунчер получает обновления</translation>
     </message>
     <message>
         <source>Open setup wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть мастер настройки</translation>
     </message>
     <message>
         <source>The setup wizard guides you through basic launcher settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер настройки проведёт вас по основным настройкам лаунчера</translation>
     </message>
     <message>
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Если включено, лаунчер перед запуском автоматически скачает подходящую среду Java. Если отключено, будет использоваться только Java, установленная в системе</translation>
     </message>
     <message>
         <source>W</source>
@@ -1944,107 +1944,107 @@
     <name>PaletteEntryRow</name>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Команды</translation>
     </message>
     <message>
         <source>Instances</source>
-        <translation type="unfinished"></translation>
+        <translation>Сборки</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты поиска</translation>
     </message>
     <message>
         <source>Launch instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить сборку</translation>
     </message>
     <message>
         <source>Create instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать сборку</translation>
     </message>
     <message>
         <source>Add game profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить игровой профиль</translation>
     </message>
     <message>
         <source>Search on Modrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск на Modrinth</translation>
     </message>
     <message>
         <source>Search on CurseForge</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск на CurseForge</translation>
     </message>
     <message>
         <source>Modpack</source>
-        <translation type="unfinished"></translation>
+        <translation>Модпак</translation>
     </message>
     <message>
         <source>Resource Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресурспак</translation>
     </message>
     <message>
         <source>Shader</source>
-        <translation type="unfinished"></translation>
+        <translation>Шейдер</translation>
     </message>
     <message>
         <source>Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Мод</translation>
     </message>
     <message>
         <source>by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>автор: %1</translation>
     </message>
 </context>
 <context>
     <name>PaletteQueryPlaceholder</name>
     <message>
         <source>Select an instance to launch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите сборку для запуска…</translation>
     </message>
     <message>
         <source>Search on CurseForge…</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск на CurseForge…</translation>
     </message>
     <message>
         <source>Search on Modrinth…</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск на Modrinth…</translation>
     </message>
     <message>
         <source>Search commands or instances…</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск команд или сборок…</translation>
     </message>
 </context>
 <context>
     <name>PaletteSearchStatus</name>
     <message>
         <source>Type keywords to search on CurseForge</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите ключевые слова для поиска на CurseForge</translation>
     </message>
     <message>
         <source>Type keywords to search on Modrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите ключевые слова для поиска на Modrinth</translation>
     </message>
     <message>
         <source>Search failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить поиск, попробуйте ещё раз</translation>
     </message>
     <message>
         <source>No matching results</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подходящих результатов</translation>
     </message>
 </context>
 <context>
     <name>PlayerList</name>
     <message>
         <source>Waiting for other players to join...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание других игроков...</translation>
     </message>
 </context>
 <context>
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь пусто</translation>
     </message>
 </context>
 <context>
@@ -2076,38 +2076,38 @@
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество сетевой игры зависит от сетевого окружения — вашего и других участников. Если подключиться не удаётся, попробуйте улучшить тип NAT или подключитесь к сети с IPv6 — так больше шансов на успех.</translation>
     </message>
     <message>
         <source>Create a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать группу</translation>
     </message>
     <message>
         <source>Create a group and get an invite code</source>
-        <translation type="unfinished"></translation>
+        <translation>Создайте группу и получите код приглашения</translation>
     </message>
     <message>
         <source>Join a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Присоединиться к группе</translation>
     </message>
     <message>
         <source>Join with an invite code and enter the world</source>
-        <translation type="unfinished"></translation>
+        <translation>Присоединитесь по коду приглашения и войдите в мир</translation>
     </message>
 </context>
 <context>
     <name>RoomManagerPage</name>
     <message>
         <source>Pelmo Ravlet cross-LAN multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Ravlet — сетевая игра между локальными сетями</translation>
     </message>
     <message>
         <source>Your network environment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше сетевое окружение: %1</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
@@ -2140,11 +2140,11 @@
     <name>SettingsRowControl</name>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
 </context>
 <context>
@@ -2183,42 +2183,42 @@
     </message>
     <message>
         <source>The new folder lies inside the current one, or around it</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая папка находится внутри текущей или содержит её</translation>
     </message>
     <message>
         <source>The new folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись в новую папку невозможна</translation>
     </message>
     <message>
         <source>The new folder has too little free space</source>
-        <translation type="unfinished"></translation>
+        <translation>В новой папке недостаточно свободного места</translation>
     </message>
     <message>
         <source>The new folder already holds an entry of the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>В новой папке уже есть элемент с таким же именем</translation>
     </message>
     <message>
         <source>Moving the data failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить данные: %1</translation>
     </message>
     <message>
         <source>The data cannot move while a game or an installation runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные нельзя переместить, пока запущена игра или идёт установка</translation>
     </message>
     <message>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите изображение</translation>
     </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
     <message>
         <source>Account added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Аккаунт добавлен!</translation>
     </message>
     <message>
         <source>The following profile has been set as default. The launcher will use this profile to log in to the game when no profile is assigned to an instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот профиль выбран по умолчанию. Лаунчер будет входить в игру с ним, если сборке не назначен другой профиль</translation>
     </message>
 </context>
 <context>
@@ -2240,18 +2240,29 @@
     <name>SetupLanguageStep</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать</translation>
     </message>
     <message>
         <source>Welcome to the first-run setup wizard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в мастер первоначальной настройки!</translation>
     </message>
     <message>
         <source>Pelmo Launcher is highly customizable, but the complex settings might be overwhelming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher очень гибко настраивается, но обилие сложных настроек может сбить с толку.</translation>
     </message>
     <message>
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
+        <translation>Этот мастер быстро проведёт вас по важным настройкам, чтобы вы могли сразу начать играть.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupLaunchOptionsStep</name>
+    <message>
+        <source>Game launch options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2259,19 +2270,19 @@
     <name>SetupPaletteStep</name>
     <message>
         <source>Choose a color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите цветовую схему</translation>
     </message>
     <message>
         <source>Follow system dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Следовать тёмному режиму системы</translation>
     </message>
     <message>
         <source>Uses Latte when the system is set to light mode, otherwise uses Mocha</source>
-        <translation type="unfinished"></translation>
+        <translation>Latte, если в системе включён светлый режим, иначе Mocha</translation>
     </message>
     <message>
         <source>Pelmo Launcher supports multiple color schemes. Pick one that suits your style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher поддерживает несколько цветовых схем. Выберите ту, что вам по душе.</translation>
     </message>
 </context>
 <context>
@@ -2282,19 +2293,19 @@
     </message>
     <message>
         <source>Choose where Pelmo Launcher keeps its data. You can change this later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, где Pelmo Launcher будет хранить данные. Позже это можно изменить в настройках.</translation>
     </message>
     <message>
         <source>Launcher data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные лаунчера</translation>
     </message>
     <message>
         <source>Minecraft install</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка Minecraft</translation>
     </message>
     <message>
         <source>Instances and game data</source>
-        <translation type="unfinished"></translation>
+        <translation>Сборки и игровые данные</translation>
     </message>
 </context>
 <context>
@@ -2317,105 +2328,105 @@
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>First-run setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Первоначальная настройка</translation>
     </message>
     <message>
         <source>Customize Pelmo Launcher to suit your preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройте Pelmo Launcher под себя</translation>
     </message>
     <message>
         <source>Let&apos;s get started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Начнём!</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Next (Color scheme)</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее (цветовая схема)</translation>
     </message>
     <message>
         <source>Next (Add account)</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее (добавить аккаунт)</translation>
     </message>
     <message>
         <source>Next (Java settings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее (настройки Java)</translation>
     </message>
     <message>
         <source>Next (Launch options)</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее (параметры запуска)</translation>
     </message>
     <message>
         <source>Next (Import instances)</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее (импорт сборок)</translation>
     </message>
     <message>
         <source>Microsoft (Official account)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft (официальный аккаунт)</translation>
     </message>
     <message>
         <source>Yggdrasil (External login)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yggdrasil (внешний вход)</translation>
     </message>
     <message>
         <source>No auth service (Offline account)</source>
-        <translation type="unfinished"></translation>
+        <translation>Без службы аутентификации (офлайн-аккаунт)</translation>
     </message>
     <message>
         <source>Launcher data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные лаунчера</translation>
     </message>
     <message>
         <source>Minecraft install</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка Minecraft</translation>
     </message>
     <message>
         <source>Instances and game data</source>
-        <translation type="unfinished"></translation>
+        <translation>Сборки и игровые данные</translation>
     </message>
     <message>
         <source>%1: the chosen folder lies inside the current one, or around it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: выбранная папка находится внутри текущей или содержит её</translation>
     </message>
     <message>
         <source>%1: the chosen folder overlaps the folder of other game data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: выбранная папка пересекается с папкой других игровых данных</translation>
     </message>
     <message>
         <source>Could not save the storage locations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить места хранения: %1</translation>
     </message>
     <message>
         <source>Could not move %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний релиз</translation>
     </message>
     <message>
         <source>Latest snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний снапшот</translation>
     </message>
 </context>
 <context>
     <name>StorageNotice</name>
     <message>
         <source>Moving the data to the new folder. The launcher restarts when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные перемещаются в новую папку. По завершении лаунчер перезапустится.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -2496,54 +2507,54 @@
     <name>TitleBar</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Главная</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыка</translation>
     </message>
 </context>
 <context>
     <name>VersionChooser</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Version category</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип версии</translation>
     </message>
     <message>
         <source>Releases</source>
-        <translation type="unfinished"></translation>
+        <translation>Релизы</translation>
     </message>
     <message>
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Снапшоты</translation>
     </message>
     <message>
         <source>Old versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Старые версии</translation>
     </message>
     <message>
         <source>Could not load the version list</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить список версий</translation>
     </message>
 </context>
 <context>
@@ -2572,66 +2583,66 @@
     <name>YggdrasilDescription</name>
     <message>
         <source>Sign in to a Minecraft account through a third-party Yggdrasil auth server — for skin sites, self-hosted auth servers and other unofficial account systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход в аккаунт Minecraft через сторонний сервер аутентификации Yggdrasil — для сайтов скинов, собственных серверов аутентификации и других неофициальных систем аккаунтов.</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilErrorView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilProfileChoice</name>
     <message>
         <source>This account has more than one profile — choose the ones to add</source>
-        <translation type="unfinished"></translation>
+        <translation>У этого аккаунта несколько профилей — выберите, какие добавить</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Add profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить профили</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilProfileListRow</name>
     <message>
         <source> (added)</source>
-        <translation type="unfinished"></translation>
+        <translation> (добавлен)</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilProgressView</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilSignInForm</name>
     <message>
         <source>Auth server address (API root)</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сервера аутентификации (корень API)</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Verify and add profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить и добавить профиль</translation>
     </message>
 </context>
 </TS>

@@ -5,64 +5,64 @@
     <name>AboutFooter</name>
     <message>
         <source>Pelmo Launcher is not an official Minecraft product and is not approved or associated with Mojang Studios. &quot;Minecraft&quot; is a trademark of Mojang AB. Any use of the Minecraft brand in this project complies with the Mojang Studios </source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher 並非 Minecraft 官方產品，未經 Mojang Studios 認可，也與 Mojang Studios 無關。「Minecraft」是 Mojang AB 的商標。本專案對 Minecraft 品牌的任何使用均遵守 Mojang Studios 的</translation>
     </message>
     <message>
         <source>Brand and Asset Guidelines</source>
-        <translation type="unfinished"></translation>
+        <translation>品牌與素材使用準則</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>。</translation>
     </message>
     <message>
         <source>Copyright © the Pelmo Launcher developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Pelmo Launcher 開發者</translation>
     </message>
 </context>
 <context>
     <name>AccountAddBridge</name>
     <message>
         <source>Pelmo Launcher did not receive a valid sign-in. Close this tab and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher 未收到有效的登入資訊。請關閉此分頁後再試一次。</translation>
     </message>
     <message>
         <source>Sign-in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>登入失敗</translation>
     </message>
     <message>
         <source>You can close this tab and go back to Pelmo Launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以關閉此分頁並返回 Pelmo Launcher。</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>已登入</translation>
     </message>
     <message>
         <source>Finish signing in in your browser — this page will change when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在瀏覽器中完成登入，完成後此頁面會自動變更。</translation>
     </message>
     <message>
         <source>Waiting for the sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待登入</translation>
     </message>
     <message>
         <source>This account has no game profile</source>
-        <translation type="unfinished"></translation>
+        <translation>此帳戶沒有遊戲角色</translation>
     </message>
 </context>
 <context>
     <name>AccountAddDialog</name>
     <message>
         <source>Microsoft sign-in is not set up in this build (no application id)</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本未設定微軟登入（缺少應用程式 ID）</translation>
     </message>
 </context>
 <context>
     <name>AccountButton</name>
     <message>
         <source>Switch account</source>
-        <translation type="unfinished"></translation>
+        <translation>切換帳戶</translation>
     </message>
 </context>
 <context>
@@ -130,26 +130,26 @@
     <name>AddAccountDialog</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>登入</translation>
     </message>
     <message>
         <source>Microsoft</source>
-        <translation type="unfinished"></translation>
+        <translation>微軟</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>外部</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>離線</translation>
     </message>
 </context>
 <context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
-        <translation type="unfinished"></translation>
+        <translation>點擊「登入」將開啟瀏覽器進行登入。你也可以</translation>
     </message>
     <message>
         <source>copy the link</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source> and paste it into the browser. To finish signing in on another device, </source>
-        <translation type="unfinished"></translation>
+        <translation>並貼到瀏覽器中。若要在其他裝置上完成登入，請改為</translation>
     </message>
     <message>
         <source>use a device code</source>
@@ -165,19 +165,19 @@
     </message>
     <message>
         <source> instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>。</translation>
     </message>
     <message>
         <source>Login link:</source>
-        <translation type="unfinished"></translation>
+        <translation>登入連結：</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>登入</translation>
     </message>
 </context>
 <context>
@@ -198,35 +198,35 @@
     <name>CommandPalette</name>
     <message>
         <source>Launch instance</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動實例</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>命令</translation>
     </message>
     <message>
         <source>Search on CurseForge</source>
-        <translation type="unfinished"></translation>
+        <translation>在 CurseForge 上搜尋</translation>
     </message>
     <message>
         <source>Search on Modrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Modrinth 上搜尋</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>切換到</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>Launch</source>
@@ -245,15 +245,15 @@
     <name>ConnectionProblemPanel</name>
     <message>
         <source>Connection problem (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>連線出現問題（%1）：%2</translation>
     </message>
     <message>
         <source>Something went wrong with the connection. Please start over.</source>
-        <translation type="unfinished"></translation>
+        <translation>連線出現問題，請重新開始。</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>重新開始</translation>
     </message>
 </context>
 <context>
@@ -271,22 +271,22 @@
     <name>ContentDetailsPage</name>
     <message>
         <source>Mod info</source>
-        <translation type="unfinished"></translation>
+        <translation>模組資訊</translation>
     </message>
     <message>
         <source>Resource pack info</source>
-        <translation type="unfinished"></translation>
+        <translation>資源包資訊</translation>
     </message>
     <message>
         <source>Modpack info</source>
-        <translation type="unfinished"></translation>
+        <translation>整合包資訊</translation>
     </message>
 </context>
 <context>
     <name>ContentDetailsPanel</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Download</source>
@@ -396,59 +396,59 @@
     </message>
     <message>
         <source>Armor, Tools &amp; Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>盔甲、工具與武器</translation>
     </message>
     <message>
         <source>Bug Fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤修正</translation>
     </message>
     <message>
         <source>Cosmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>外觀</translation>
     </message>
     <message>
         <source>Library &amp; API</source>
-        <translation type="unfinished"></translation>
+        <translation>函式庫與API</translation>
     </message>
     <message>
         <source>Magic</source>
-        <translation type="unfinished"></translation>
+        <translation>魔法</translation>
     </message>
     <message>
         <source>Maps &amp; Info</source>
-        <translation type="unfinished"></translation>
+        <translation>地圖與資訊</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>食物</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>雜項</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>效能</translation>
     </message>
     <message>
         <source>Redstone</source>
-        <translation type="unfinished"></translation>
+        <translation>紅石</translation>
     </message>
     <message>
         <source>Server Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器工具</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Technology</source>
-        <translation type="unfinished"></translation>
+        <translation>科技</translation>
     </message>
     <message>
         <source>World Generation</source>
-        <translation type="unfinished"></translation>
+        <translation>世界生成</translation>
     </message>
     <message>
         <source>Adventure</source>
@@ -456,199 +456,199 @@
     </message>
     <message>
         <source>Cursed</source>
-        <translation type="unfinished"></translation>
+        <translation>詛咒</translation>
     </message>
     <message>
         <source>Decoration</source>
-        <translation type="unfinished"></translation>
+        <translation>裝飾</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>經濟</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>裝備</translation>
     </message>
     <message>
         <source>Game Mechanics</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲機制</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>函式庫</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>管理</translation>
     </message>
     <message>
         <source>Minigame</source>
-        <translation type="unfinished"></translation>
+        <translation>小遊戲</translation>
     </message>
     <message>
         <source>Mobs</source>
-        <translation type="unfinished"></translation>
+        <translation>生物</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳化</translation>
     </message>
     <message>
         <source>Social</source>
-        <translation type="unfinished"></translation>
+        <translation>社交</translation>
     </message>
     <message>
         <source>Transportation</source>
-        <translation type="unfinished"></translation>
+        <translation>交通運輸</translation>
     </message>
     <message>
         <source>Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>實用</translation>
     </message>
     <message>
         <source>Animated</source>
-        <translation type="unfinished"></translation>
+        <translation>動態</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>方塊</translation>
     </message>
     <message>
         <source>Crafted</source>
-        <translation type="unfinished"></translation>
+        <translation>手工</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>環境</translation>
     </message>
     <message>
         <source>Gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>玩法</translation>
     </message>
     <message>
         <source>GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>GUI</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>物品</translation>
     </message>
     <message>
         <source>Mod Support</source>
-        <translation type="unfinished"></translation>
+        <translation>模組支援</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>現代</translation>
     </message>
     <message>
         <source>Photorealistic</source>
-        <translation type="unfinished"></translation>
+        <translation>照片級寫實</translation>
     </message>
     <message>
         <source>Semi-Realistic</source>
-        <translation type="unfinished"></translation>
+        <translation>半寫實</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>簡約</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>聲音</translation>
     </message>
     <message>
         <source>Themed</source>
-        <translation type="unfinished"></translation>
+        <translation>主題</translation>
     </message>
     <message>
         <source>Traditional</source>
-        <translation type="unfinished"></translation>
+        <translation>傳統</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>天氣</translation>
     </message>
     <message>
         <source>Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>動漫</translation>
     </message>
     <message>
         <source>Cartoon</source>
-        <translation type="unfinished"></translation>
+        <translation>卡通</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>經典</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>暗色</translation>
     </message>
     <message>
         <source>Medieval</source>
-        <translation type="unfinished"></translation>
+        <translation>中世紀</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Pixel Art</source>
-        <translation type="unfinished"></translation>
+        <translation>像素藝術</translation>
     </message>
     <message>
         <source>Combat PvP</source>
-        <translation type="unfinished"></translation>
+        <translation>戰鬥 PvP</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>專家</translation>
     </message>
     <message>
         <source>Exploration</source>
-        <translation type="unfinished"></translation>
+        <translation>探索</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>超大型</translation>
     </message>
     <message>
         <source>Hardcore</source>
-        <translation type="unfinished"></translation>
+        <translation>極限</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>恐怖</translation>
     </message>
     <message>
         <source>Map-Based</source>
-        <translation type="unfinished"></translation>
+        <translation>地圖類</translation>
     </message>
     <message>
         <source>Multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>多人遊戲</translation>
     </message>
     <message>
         <source>Quests</source>
-        <translation type="unfinished"></translation>
+        <translation>任務</translation>
     </message>
     <message>
         <source>Sci-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>科幻</translation>
     </message>
     <message>
         <source>Skyblock</source>
-        <translation type="unfinished"></translation>
+        <translation>空島</translation>
     </message>
     <message>
         <source>Challenging</source>
-        <translation type="unfinished"></translation>
+        <translation>挑戰</translation>
     </message>
     <message>
         <source>Combat</source>
-        <translation type="unfinished"></translation>
+        <translation>戰鬥</translation>
     </message>
 </context>
 <context>
@@ -662,22 +662,22 @@
     <name>CreateInstanceBridge</name>
     <message>
         <source>Unnamed instance</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名實例</translation>
     </message>
 </context>
 <context>
     <name>CreateInstanceDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Select a Minecraft version first</source>
-        <translation type="unfinished"></translation>
+        <translation>請先選擇 Minecraft 版本</translation>
     </message>
     <message>
         <source>Click to select a mod loader version</source>
-        <translation type="unfinished"></translation>
+        <translation>點擊選擇模組載入器版本</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -685,35 +685,35 @@
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>Set background image</source>
-        <translation type="unfinished"></translation>
+        <translation>設定背景圖片</translation>
     </message>
     <message>
         <source>Remove image</source>
-        <translation type="unfinished"></translation>
+        <translation>移除圖片</translation>
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation type="unfinished"></translation>
+        <translation>將實例背景用作啟動器背景</translation>
     </message>
     <message>
         <source>Version settings</source>
-        <translation type="unfinished"></translation>
+        <translation>版本設定</translation>
     </message>
     <message>
         <source>Mod loader</source>
-        <translation type="unfinished"></translation>
+        <translation>模組載入器</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Loader version</source>
-        <translation type="unfinished"></translation>
+        <translation>載入器版本</translation>
     </message>
     <message>
         <source>Creating...</source>
@@ -721,48 +721,48 @@
     </message>
     <message>
         <source>Create instance</source>
-        <translation type="unfinished"></translation>
+        <translation>建立實例</translation>
     </message>
     <message>
         <source>Could not create the instance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立實例：%1</translation>
     </message>
 </context>
 <context>
     <name>CreateInstanceHost</name>
     <message>
         <source>Select Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 Minecraft 版本</translation>
     </message>
     <message>
         <source>Select mod loader</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇模組載入器</translation>
     </message>
     <message>
         <source>Create new instance</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新實例</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>確認刪除</translation>
     </message>
 </context>
 <context>
     <name>DeviceCodePanel</name>
     <message>
         <source>%1 min %2 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分 %2 秒</translation>
     </message>
     <message>
         <source>Open a web page on any device — </source>
@@ -774,15 +774,15 @@
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>點擊此處</translation>
     </message>
     <message>
         <source> to sign in with your browser instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>以改用系統瀏覽器登入。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>%1 sec</source>
@@ -794,117 +794,117 @@
     <name>DialogLayer</name>
     <message>
         <source>To launch the game, you must have added at least one account</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動遊戲前，你需要至少新增一個帳戶</translation>
     </message>
     <message>
         <source>To launch the game, you must have added at least one Microsoft account</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動遊戲前，你需要至少新增一個微軟帳戶</translation>
     </message>
     <message>
         <source>Failed to refresh the account. Check your network connection and try again, or log in to the account again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理帳戶失敗。請檢查網路連線後再試一次，或重新登入該帳戶</translation>
     </message>
     <message>
         <source>Could not find a suitable Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到合適的 Java 執行環境</translation>
     </message>
     <message>
         <source>You can set one manually in the instance settings</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以在實例設定中手動指定</translation>
     </message>
     <message>
         <source>是否确认删除存档「%1」？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否確認刪除存檔「%1」？</translation>
     </message>
     <message>
         <source>存档文件夹将永久删除，这是最后的反悔机会</source>
-        <translation type="unfinished"></translation>
+        <translation>存檔資料夾將被永久刪除，這是最後的反悔機會</translation>
     </message>
     <message>
         <source>稍等一下...</source>
-        <translation type="unfinished"></translation>
+        <translation>稍等一下...</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>確認刪除</translation>
     </message>
     <message>
         <source>Delete the account「%1」?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否刪除帳戶「%1」？</translation>
     </message>
     <message>
         <source>The locally stored credentials will be removed. The account itself is not affected</source>
-        <translation type="unfinished"></translation>
+        <translation>本機儲存的憑證將被刪除，帳戶本身不受影響</translation>
     </message>
     <message>
         <source>Wait a moment…</source>
-        <translation type="unfinished"></translation>
+        <translation>稍等一下…</translation>
     </message>
     <message>
         <source>Confirm delete</source>
-        <translation type="unfinished"></translation>
+        <translation>確認刪除</translation>
     </message>
     <message>
         <source>正在进行的任务将被中止，你确定要退出吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>正在進行的任務將被中止，你確定要離開嗎？</translation>
     </message>
     <message>
         <source>最后的反悔机会</source>
-        <translation type="unfinished"></translation>
+        <translation>最後的反悔機會</translation>
     </message>
     <message>
         <source>让我出去！</source>
-        <translation type="unfinished"></translation>
+        <translation>讓我出去！</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要重新啟動</translation>
     </message>
     <message>
         <source>The launcher must restart before the new storage location is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動器需要重新啟動才能使用新的儲存位置。</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即重新啟動</translation>
     </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
     <message>
         <source>Download the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>下載 Pelmo Ravlet 擴充功能</translation>
     </message>
     <message>
         <source>The Pelmo Ravlet extension is built on EasyTier and implements the Scaffolding protocol, so it can play together with many other launchers, HMCL included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Ravlet 擴充功能以 EasyTier 為基礎，並實作了 Scaffolding 協定，因此可以與 HMCL 等眾多啟動器連線遊玩。</translation>
     </message>
     <message>
         <source>Pelmo Ravlet only uses P2P connections. Once the room is up, its members connect to each other directly; no third-party server relays your traffic. How well it works depends on the network conditions of everyone taking part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Ravlet 僅使用 P2P 連線。房間建立後，成員之間直接連線，不會經由第三方伺服器轉送流量。連線效果取決於所有參與者的網路狀況。</translation>
     </message>
     <message>
         <source>Please note that you must strictly obey all laws and regulations of your country and region throughout the whole multiplayer session.</source>
-        <translation type="unfinished"></translation>
+        <translation>請注意，在整個連線過程中，你必須嚴格遵守所在國家和地區的所有法律法規。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Start download</source>
-        <translation type="unfinished"></translation>
+        <translation>開始下載</translation>
     </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
-        <translation type="unfinished"></translation>
+        <translation>停止下載</translation>
     </message>
 </context>
 <context>
@@ -915,47 +915,47 @@
     </message>
     <message>
         <source>Browse content</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽內容</translation>
     </message>
     <message>
         <source>New instance</source>
-        <translation type="unfinished"></translation>
+        <translation>新增實例</translation>
     </message>
 </context>
 <context>
     <name>GlobeButton</name>
     <message>
         <source>Multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>多人遊戲</translation>
     </message>
 </context>
 <context>
     <name>GuestRoomPage</name>
     <message>
         <source>Leave group</source>
-        <translation type="unfinished"></translation>
+        <translation>退出小組</translation>
     </message>
 </context>
 <context>
     <name>HostBadge</name>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主機</translation>
     </message>
 </context>
 <context>
     <name>HostRoomPage</name>
     <message>
         <source>Send the invite code below to your friends and remind them to enter it in the launcher to join the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>將下方的邀請碼傳送給你的朋友，並提醒他們在啟動器中輸入以加入小組。</translation>
     </message>
     <message>
         <source>Invite code (click to copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>邀請碼（點擊複製）</translation>
     </message>
     <message>
         <source>Close connection</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉連線</translation>
     </message>
 </context>
 <context>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation type="unfinished"></translation>
+        <translation>是否確認刪除此實例？實例下的存檔、資源包、模組等檔案也將永久遺失（真的很久！）</translation>
     </message>
 </context>
 <context>
@@ -991,34 +991,34 @@
     </message>
     <message>
         <source>All instances</source>
-        <translation type="unfinished"></translation>
+        <translation>所有實例</translation>
     </message>
 </context>
 <context>
     <name>InstanceHeader</name>
     <message>
         <source>Repair game and launch</source>
-        <translation type="unfinished"></translation>
+        <translation>修復遊戲並啟動</translation>
     </message>
     <message>
         <source>no instance selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>未選擇實例！</translation>
     </message>
     <message>
         <source>Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft 版本</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>Last played date</source>
-        <translation type="unfinished"></translation>
+        <translation>上次遊玩日期</translation>
     </message>
     <message>
         <source>Play time</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲時間</translation>
     </message>
     <message>
         <source>Saves</source>
@@ -1030,11 +1030,11 @@
     </message>
     <message>
         <source>Resource packs</source>
-        <translation type="unfinished"></translation>
+        <translation>資源包列表</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖列表</translation>
     </message>
     <message>
         <source>Launch</source>
@@ -1046,18 +1046,18 @@
     <name>InstanceListEmptyState</name>
     <message>
         <source>No matching instances</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有符合的實例</translation>
     </message>
     <message>
         <source>Consider creating a new instance</source>
-        <translation type="unfinished"></translation>
+        <translation>考慮建立一個新實例</translation>
     </message>
 </context>
 <context>
     <name>InstanceListToolbar</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Version</source>
@@ -1065,38 +1065,38 @@
     </message>
     <message>
         <source>Play time</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲時間</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translation>上次遊玩</translation>
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>不分組</translation>
     </message>
     <message>
         <source>Mod loader</source>
-        <translation type="unfinished"></translation>
+        <translation>模組載入器</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋...</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>排序</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>分組</translation>
     </message>
 </context>
 <context>
     <name>InstanceSettingsOverlay</name>
     <message>
         <source>Instance settings</source>
-        <translation type="unfinished"></translation>
+        <translation>實例設定</translation>
     </message>
 </context>
 <context>
@@ -1110,137 +1110,137 @@
     <name>InviteCodePage</name>
     <message>
         <source>Enter the invite code your friend sent you to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入朋友傳給你的邀請碼以連線</translation>
     </message>
     <message>
         <source>Invite code format: U/BBBB-AAAA-KKKK-AAAA</source>
-        <translation type="unfinished"></translation>
+        <translation>邀請碼格式：U/BBBB-AAAA-KKKK-AAAA</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>加入</translation>
     </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>
     <message>
         <source>No installed Java runtimes detected</source>
-        <translation type="unfinished"></translation>
+        <translation>未偵測到已安裝的 Java 執行環境</translation>
     </message>
     <message>
         <source>After enabling &quot;%1&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用「%1」後，Pelmo Launcher 將自動從 Mojang 伺服器下載所需的 Java</translation>
     </message>
 </context>
 <context>
     <name>JavaRuntimeErrorRow</name>
     <message>
         <source>Scan failed</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描失敗</translation>
     </message>
 </context>
 <context>
     <name>JavaScanRow</name>
     <message>
         <source>Scanning for installed Java runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>正在掃描已安裝的 Java 執行環境</translation>
     </message>
 </context>
 <context>
     <name>JoiningPage</name>
     <message>
         <source>Trying to join the group...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在嘗試加入小組...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>LanScanPage</name>
     <message>
         <source>Start the game, open a single-player save and press ESC, then choose &quot;Open to LAN&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>請啟動遊戲，開啟單人存檔，按下 ESC 鍵，選擇「在區域網路上公開」。</translation>
     </message>
     <message>
         <source>The room code appears once a Minecraft world has been found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找到 Minecraft 世界後將顯示房間碼。</translation>
     </message>
     <message>
         <source>Scanning for LAN worlds...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在掃描區域網路世界...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>LaunchView</name>
     <message>
         <source>Auth service</source>
-        <translation type="unfinished"></translation>
+        <translation>認證服務</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>角色名稱</translation>
     </message>
     <message>
         <source>Preparing download</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備下載</translation>
     </message>
     <message>
         <source>Refreshing account</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新整理帳戶</translation>
     </message>
     <message>
         <source>Verifying game files</source>
-        <translation type="unfinished"></translation>
+        <translation>正在驗證遊戲檔案</translation>
     </message>
     <message>
         <source>Downloading game files %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載遊戲檔案 %1 / %2</translation>
     </message>
     <message>
         <source>Checking Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查 Java 執行環境</translation>
     </message>
     <message>
         <source>Downloading Java %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載 Java %1/%2</translation>
     </message>
     <message>
         <source>Installing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安裝 %1</translation>
     </message>
     <message>
         <source>Downloading %1 installer</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載 %1 安裝程式</translation>
     </message>
     <message>
         <source>Downloading dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載相依項目</translation>
     </message>
     <message>
         <source>Running %1 installer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在執行 %1 安裝程式：%2</translation>
     </message>
     <message>
         <source>Preparing to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備啟動</translation>
     </message>
     <message>
         <source>Generating launch script</source>
-        <translation type="unfinished"></translation>
+        <translation>正在產生啟動指令碼</translation>
     </message>
     <message>
         <source>Waiting for game process to start</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待遊戲處理程序啟動</translation>
     </message>
     <message>
         <source>Game started</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲已啟動</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -1248,14 +1248,14 @@
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Search or type a command…</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋或輸入命令…</translation>
     </message>
 </context>
 <context>
@@ -1269,42 +1269,42 @@
     <name>MicrosoftProgressPanel</name>
     <message>
         <source>Preparing to log in</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備登入</translation>
     </message>
     <message>
         <source>Requesting a device code</source>
-        <translation type="unfinished"></translation>
+        <translation>正在請求裝置代碼</translation>
     </message>
     <message>
         <source>Getting the access token</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取得存取權杖</translation>
     </message>
     <message>
         <source>Signing in to Xbox</source>
-        <translation type="unfinished"></translation>
+        <translation>正在登入 Xbox</translation>
     </message>
     <message>
         <source>Verifying XSTS</source>
-        <translation type="unfinished"></translation>
+        <translation>正在驗證 XSTS</translation>
     </message>
     <message>
         <source>Getting the Minecraft access token</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取得 Minecraft 存取權杖</translation>
     </message>
     <message>
         <source>Getting the game profile</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取得遊戲角色</translation>
     </message>
     <message>
         <source>Saving the account</source>
-        <translation type="unfinished"></translation>
+        <translation>正在儲存帳戶</translation>
     </message>
 </context>
 <context>
     <name>ModLoaderChooser</name>
     <message>
         <source>No versions of this loader for this Minecraft version</source>
-        <translation type="unfinished"></translation>
+        <translation>此載入器沒有適用於該 Minecraft 版本的版本</translation>
     </message>
 </context>
 <context>
@@ -1337,69 +1337,69 @@
     <name>MultiplayerBridge</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Hide window (connection stays open)</source>
-        <translation type="unfinished"></translation>
+        <translation>隱藏視窗（不會中斷連線）</translation>
     </message>
     <message>
         <source>Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>完成！</translation>
     </message>
     <message>
         <source>Downloading the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載 Pelmo Ravlet 擴充功能</translation>
     </message>
     <message>
         <source>Preparing to download the Pelmo Ravlet extension</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備下載 Pelmo Ravlet 擴充功能</translation>
     </message>
 </context>
 <context>
     <name>MusicPanel</name>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有音樂</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>隨機播放</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>循環播放</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一首</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暫停</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一首</translation>
     </message>
     <message>
         <source>Open music folder</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟音樂資料夾</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>播放清單</translation>
     </message>
 </context>
 <context>
     <name>NoAccountButton</name>
     <message>
         <source>Not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>未登入</translation>
     </message>
 </context>
 <context>
@@ -1431,42 +1431,42 @@
     <name>NoticeDialog</name>
     <message>
         <source>Cancel launch</source>
-        <translation type="unfinished">取消啟動</translation>
+        <translation>取消啟動</translation>
     </message>
 </context>
 <context>
     <name>OfflineProfileForm</name>
     <message>
         <source>Log in without any auth service. Skins are usually invisible in multiplayer, and servers with online-mode enabled will not let you join.</source>
-        <translation type="unfinished"></translation>
+        <translation>不透過任何認證服務登入。在多人遊戲中通常無法顯示外觀，且無法加入啟用正版驗證的伺服器。</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱</translation>
     </message>
     <message>
         <source>Enable advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用進階設定</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>The UUID you entered is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>你輸入的 UUID 無效</translation>
     </message>
     <message>
         <source>The unique identifier of a Minecraft player</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft 玩家的唯一識別碼</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Create offline profile</source>
-        <translation type="unfinished"></translation>
+        <translation>建立離線角色</translation>
     </message>
 </context>
 <context>
@@ -1485,23 +1485,23 @@
     </message>
     <message>
         <source>Set background image</source>
-        <translation type="unfinished"></translation>
+        <translation>設定背景圖片</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>Remove image</source>
-        <translation type="unfinished"></translation>
+        <translation>移除圖片</translation>
     </message>
     <message>
         <source>Background image darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>背景圖片暗度</translation>
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation type="unfinished"></translation>
+        <translation>將實例背景用作啟動器背景</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -1509,35 +1509,35 @@
     </message>
     <message>
         <source>Enable instance-specific settings</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用實例獨立設定</translation>
     </message>
     <message>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗大小</translation>
     </message>
     <message>
         <source>Initial game window size</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲視窗的初始大小</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>全螢幕</translation>
     </message>
     <message>
         <source>Skip game file check</source>
-        <translation type="unfinished"></translation>
+        <translation>略過遊戲檔案檢查</translation>
     </message>
     <message>
         <source>Auto-allocate memory</source>
-        <translation type="unfinished"></translation>
+        <translation>自動分配記憶體</translation>
     </message>
     <message>
         <source>Manual memory allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>手動分配記憶體</translation>
     </message>
     <message>
         <source>Manually set the maximum Java heap size. Takes effect when auto-allocation is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>手動設定 Java 最大堆積記憶體。關閉自動分配時生效</translation>
     </message>
     <message>
         <source>Advanced launch options</source>
@@ -1545,87 +1545,87 @@
     </message>
     <message>
         <source>Java garbage collector</source>
-        <translation type="unfinished"></translation>
+        <translation>Java 記憶體回收器</translation>
     </message>
     <message>
         <source>Extra JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>額外 JVM 參數</translation>
     </message>
     <message>
         <source>Appended after default JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>附加在預設 JVM 參數之後</translation>
     </message>
     <message>
         <source>Extra game arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>額外遊戲參數</translation>
     </message>
     <message>
         <source>Additional arguments for the game</source>
-        <translation type="unfinished"></translation>
+        <translation>傳遞給遊戲的額外參數</translation>
     </message>
     <message>
         <source>Extra class paths</source>
-        <translation type="unfinished"></translation>
+        <translation>額外類別路徑</translation>
     </message>
     <message>
         <source>Separated by semicolons on Windows, colons on other systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 上以分號分隔，其他系統上以冒號分隔</translation>
     </message>
     <message>
         <source>Execute before launch</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動前執行</translation>
     </message>
     <message>
         <source>Added before the launch command</source>
-        <translation type="unfinished"></translation>
+        <translation>加在啟動命令之前</translation>
     </message>
     <message>
         <source>Wrap command</source>
-        <translation type="unfinished"></translation>
+        <translation>包裝命令</translation>
     </message>
     <message>
         <source>Added at the beginning of the launch command</source>
-        <translation type="unfinished"></translation>
+        <translation>加在啟動命令的開頭</translation>
     </message>
     <message>
         <source>Execute after launch</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動後執行</translation>
     </message>
     <message>
         <source>Added at the end of the launch script</source>
-        <translation type="unfinished"></translation>
+        <translation>加在啟動指令碼的結尾</translation>
     </message>
     <message>
         <source>Ignore invalid Minecraft certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略無效的 Minecraft 憑證</translation>
     </message>
     <message>
         <source>Adds -Dfml.ignoreInvalidMinecraftCertificates=true to JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>在 JVM 參數中加入 -Dfml.ignoreInvalidMinecraftCertificates=true</translation>
     </message>
     <message>
         <source>Ignore patch discrepancies</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略修補程式差異</translation>
     </message>
     <message>
         <source>Adds -Dfml.ignorePatchDiscrepancies=true to JVM arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>在 JVM 參數中加入 -Dfml.ignorePatchDiscrepancies=true</translation>
     </message>
     <message>
         <source>Delete instance</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除實例</translation>
     </message>
     <message>
         <source>Deleting this instance will permanently lose all saves, resource packs, and other game data</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除此實例將永久遺失所有存檔、資源包及其他遊戲資料</translation>
     </message>
     <message>
         <source>Reset instance</source>
-        <translation type="unfinished"></translation>
+        <translation>重設實例</translation>
     </message>
     <message>
         <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>重設此實例將遺失所有存檔、資源包及其他遊戲資料，僅保留實例設定</translation>
     </message>
     <message>
         <source>Memory</source>
@@ -1633,7 +1633,7 @@
     </message>
     <message>
         <source>Update channel</source>
-        <translation type="unfinished"></translation>
+        <translation>更新通道</translation>
     </message>
     <message>
         <source>Data storage</source>
@@ -1661,15 +1661,15 @@
     </message>
     <message>
         <source>Launcher data</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動器資料</translation>
     </message>
     <message>
         <source>Minecraft install</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft 安裝位置</translation>
     </message>
     <message>
         <source>Instances and game data</source>
-        <translation type="unfinished"></translation>
+        <translation>實例與遊戲資料</translation>
     </message>
     <message>
         <source>Basic settings</source>
@@ -1677,7 +1677,7 @@
     </message>
     <message>
         <source>Background parallax</source>
-        <translation type="unfinished"></translation>
+        <translation>背景視差</translation>
     </message>
     <message>
         <source>Background music</source>
@@ -1697,79 +1697,79 @@
     </message>
     <message>
         <source>Follow system dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>跟隨系統深色模式</translation>
     </message>
     <message>
         <source>Uses Latte when the system is set to light mode, otherwise uses Mocha</source>
-        <translation type="unfinished"></translation>
+        <translation>系統為淺色模式時使用 Latte，否則使用 Mocha</translation>
     </message>
     <message>
         <source>Custom background image</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂背景圖片</translation>
     </message>
     <message>
         <source>Select an image as the launcher background. Instance backgrounds take priority</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇一張圖片作為啟動器背景。實例背景優先</translation>
     </message>
     <message>
         <source>3D background camera movement</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 背景鏡頭移動</translation>
     </message>
     <message>
         <source>When disabled, the camera stops moving forward and the background stops updating after rendering, completely eliminating background overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉後，鏡頭停止前進，背景算繪後不再更新，完全消除背景負擔</translation>
     </message>
     <message>
         <source>When disabled, the background no longer moves with the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉後，背景不再隨滑鼠移動</translation>
     </message>
     <message>
         <source>Enable background music</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用背景音樂</translation>
     </message>
     <message>
         <source>Play background music in the launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>在啟動器中播放背景音樂。</translation>
     </message>
     <message>
         <source>Resume on start</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動時繼續播放</translation>
     </message>
     <message>
         <source>Resume the last track and its progress when the application starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式啟動時從上次的曲目和進度繼續播放。</translation>
     </message>
     <message>
         <source>Audio visualizer</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊視覺化</translation>
     </message>
     <message>
         <source>Show audio visualization at the bottom of the game page.</source>
-        <translation type="unfinished"></translation>
+        <translation>在遊戲頁面底部顯示音訊視覺化效果。</translation>
     </message>
     <message>
         <source>Pause on game launch</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲啟動時暫停</translation>
     </message>
     <message>
         <source>Automatically pause background music when the game finishes launching.</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲啟動完成後自動暫停背景音樂。</translation>
     </message>
     <message>
         <source>Open music folder</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟音樂資料夾</translation>
     </message>
     <message>
         <source>Place the music you want to play in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>將想要播放的音樂放入此資料夾。</translation>
     </message>
     <message>
         <source>Master volume</source>
-        <translation type="unfinished"></translation>
+        <translation>主音量</translation>
     </message>
     <message>
         <source>Master volume (window inactive)</source>
-        <translation type="unfinished"></translation>
+        <translation>主音量（視窗非作用中時）</translation>
     </message>
     <message>
         <source>Download options</source>
@@ -1777,27 +1777,27 @@
     </message>
     <message>
         <source>Max connections</source>
-        <translation type="unfinished"></translation>
+        <translation>最大連線數</translation>
     </message>
     <message>
         <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed!</source>
-        <translation type="unfinished"></translation>
+        <translation>限制與伺服器的同時連線數。僅對安裝過程中的下載生效。設定過高可能會降低速度！</translation>
     </message>
     <message>
         <source>Max download speed (B/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大下載速度 (B/s)</translation>
     </message>
     <message>
         <source>Limit download speed. Only applies to downloads during installation. Must be greater than 1024 to take effect. Set to 0 to disable</source>
-        <translation type="unfinished"></translation>
+        <translation>限制下載速度。僅對安裝過程中的下載生效。需大於 1024 才會生效，設為 0 則不限制</translation>
     </message>
     <message>
         <source>Mirror servers</source>
-        <translation type="unfinished"></translation>
+        <translation>鏡像伺服器</translation>
     </message>
     <message>
         <source>Download game files from alternative sources</source>
-        <translation type="unfinished"></translation>
+        <translation>從其他下載來源取得遊戲檔案</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -1805,11 +1805,11 @@
     </message>
     <message>
         <source>Use system proxy (requires app restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用系統代理伺服器（需要重新啟動應用程式）</translation>
     </message>
     <message>
         <source>Currently only proxy via environment variables is supported</source>
-        <translation type="unfinished"></translation>
+        <translation>目前僅支援透過環境變數設定代理伺服器</translation>
     </message>
     <message>
         <source>Accessibility</source>
@@ -1817,35 +1817,35 @@
     </message>
     <message>
         <source>Release update reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>正式版更新提醒</translation>
     </message>
     <message>
         <source>Show a reminder dialog when a Minecraft release is published</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft 正式版發布時跳出提醒視窗</translation>
     </message>
     <message>
         <source>Snapshot update reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>快照版更新提醒</translation>
     </message>
     <message>
         <source>Show a reminder dialog when a Minecraft snapshot is published</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft 快照版發布時跳出提醒視窗</translation>
     </message>
     <message>
         <source>Auto-change game language</source>
-        <translation type="unfinished"></translation>
+        <translation>自動切換遊戲語言</translation>
     </message>
     <message>
         <source>Set the game language to your launcher language on first launch</source>
-        <translation type="unfinished"></translation>
+        <translation>首次啟動遊戲時將遊戲語言設為啟動器語言</translation>
     </message>
     <message>
         <source>High contrast mode</source>
-        <translation type="unfinished"></translation>
+        <translation>高對比模式</translation>
     </message>
     <message>
         <source>Enable high contrast mode for the current theme (if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>為目前主題啟用高對比模式（如可用）</translation>
     </message>
     <message>
         <source>Feedback</source>
@@ -1853,27 +1853,27 @@
     </message>
     <message>
         <source>Submit feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>提交意見回饋</translation>
     </message>
     <message>
         <source>Open a GitHub Issue. Remember to upload launcher logs when reporting bugs</source>
-        <translation type="unfinished"></translation>
+        <translation>建立 GitHub Issue。回報錯誤時請記得上傳啟動器記錄檔</translation>
     </message>
     <message>
         <source>View source code</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視原始碼</translation>
     </message>
     <message>
         <source>View the launcher source code on GitHub</source>
-        <translation type="unfinished"></translation>
+        <translation>在 GitHub 上檢視啟動器原始碼</translation>
     </message>
     <message>
         <source>View launcher logs</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視啟動器記錄檔</translation>
     </message>
     <message>
         <source>Open the launcher log folder. Please upload logs when reporting issues</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟啟動器記錄檔資料夾。回報問題時請上傳記錄檔</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -1881,51 +1881,51 @@
     </message>
     <message>
         <source>The UI interaction style of Pelmo Launcher is inspired by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher 的介面互動風格受 %1 啟發</translation>
     </message>
     <message>
         <source>The four built-in color schemes of Pelmo Launcher come from Catppuccin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher 的四種內建配色方案來自 Catppuccin</translation>
     </message>
     <message>
         <source>BMCLAPI mirrors Minecraft downloads; it can be added to the mirror lists in config.toml to speed up downloads of some Minecraft resources</source>
-        <translation type="unfinished"></translation>
+        <translation>BMCLAPI 提供 Minecraft 下載鏡像，可將其加入 config.toml 的鏡像清單中，以加快部分 Minecraft 資源的下載</translation>
     </message>
     <message>
         <source>Auto-install Java runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>自動安裝 Java 執行環境</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>自動更新</translation>
     </message>
     <message>
         <source>Automatically download and install updates when available</source>
-        <translation type="unfinished"></translation>
+        <translation>有可用更新時自動下載並安裝</translation>
     </message>
     <message>
         <source>Updates are provided by your package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>更新由你的套件管理員提供</translation>
     </message>
     <message>
         <source>Controls how frequently the launcher receives updates</source>
-        <translation type="unfinished"></translation>
+        <translation>控制啟動器接收更新的頻率</translation>
     </message>
     <message>
         <source>Open setup wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟設定精靈</translation>
     </message>
     <message>
         <source>The setup wizard guides you through basic launcher settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定精靈將引導你完成啟動器的基本設定</translation>
     </message>
     <message>
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用後，啟動器會在啟動前自動下載合適的 Java 執行環境。關閉後僅使用系統已安裝的 Java</translation>
     </message>
     <message>
         <source>W</source>
@@ -1942,107 +1942,107 @@
     <name>PaletteEntryRow</name>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>命令</translation>
     </message>
     <message>
         <source>Instances</source>
-        <translation type="unfinished"></translation>
+        <translation>實例</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋結果</translation>
     </message>
     <message>
         <source>Launch instance</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動實例</translation>
     </message>
     <message>
         <source>Create instance</source>
-        <translation type="unfinished"></translation>
+        <translation>建立實例</translation>
     </message>
     <message>
         <source>Add game profile</source>
-        <translation type="unfinished"></translation>
+        <translation>新增遊戲角色</translation>
     </message>
     <message>
         <source>Search on Modrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Modrinth 上搜尋</translation>
     </message>
     <message>
         <source>Search on CurseForge</source>
-        <translation type="unfinished"></translation>
+        <translation>在 CurseForge 上搜尋</translation>
     </message>
     <message>
         <source>Modpack</source>
-        <translation type="unfinished"></translation>
+        <translation>整合包</translation>
     </message>
     <message>
         <source>Resource Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>資源包</translation>
     </message>
     <message>
         <source>Shader</source>
-        <translation type="unfinished"></translation>
+        <translation>光影</translation>
     </message>
     <message>
         <source>Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>模組</translation>
     </message>
     <message>
         <source>by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>作者：%1</translation>
     </message>
 </context>
 <context>
     <name>PaletteQueryPlaceholder</name>
     <message>
         <source>Select an instance to launch…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要啟動的實例…</translation>
     </message>
     <message>
         <source>Search on CurseForge…</source>
-        <translation type="unfinished"></translation>
+        <translation>在 CurseForge 上搜尋…</translation>
     </message>
     <message>
         <source>Search on Modrinth…</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Modrinth 上搜尋…</translation>
     </message>
     <message>
         <source>Search commands or instances…</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋命令或實例…</translation>
     </message>
 </context>
 <context>
     <name>PaletteSearchStatus</name>
     <message>
         <source>Type keywords to search on CurseForge</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入關鍵字在 CurseForge 上搜尋</translation>
     </message>
     <message>
         <source>Type keywords to search on Modrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入關鍵字在 Modrinth 上搜尋</translation>
     </message>
     <message>
         <source>Search failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋失敗，請再試一次</translation>
     </message>
     <message>
         <source>No matching results</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有符合的結果</translation>
     </message>
 </context>
 <context>
     <name>PlayerList</name>
     <message>
         <source>Waiting for other players to join...</source>
-        <translation type="unfinished"></translation>
+        <translation>等待其他玩家加入...</translation>
     </message>
 </context>
 <context>
     <name>PlaylistPopover</name>
     <message>
         <source>Nothing here</source>
-        <translation type="unfinished"></translation>
+        <translation>這裡什麼也沒有</translation>
     </message>
 </context>
 <context>
@@ -2074,38 +2074,38 @@
     <name>RoomChoicePage</name>
     <message>
         <source>How well multiplayer works depends on your network environment and the other participants&apos;. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>連線效果取決於你和其他參與者的網路環境。如果失敗，可以嘗試改善 NAT 類型，或連線到支援 IPv6 的網路，以提高成功率。</translation>
     </message>
     <message>
         <source>Create a group</source>
-        <translation type="unfinished"></translation>
+        <translation>建立小組</translation>
     </message>
     <message>
         <source>Create a group and get an invite code</source>
-        <translation type="unfinished"></translation>
+        <translation>建立小組並取得邀請碼</translation>
     </message>
     <message>
         <source>Join a group</source>
-        <translation type="unfinished"></translation>
+        <translation>加入小組</translation>
     </message>
     <message>
         <source>Join with an invite code and enter the world</source>
-        <translation type="unfinished"></translation>
+        <translation>使用邀請碼加入並進入世界</translation>
     </message>
 </context>
 <context>
     <name>RoomManagerPage</name>
     <message>
         <source>Pelmo Ravlet cross-LAN multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Ravlet 跨區域網路連線</translation>
     </message>
     <message>
         <source>Your network environment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>你的網路環境：%1</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
@@ -2138,11 +2138,11 @@
     <name>SettingsRowControl</name>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>減少</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>增加</translation>
     </message>
 </context>
 <context>
@@ -2181,42 +2181,42 @@
     </message>
     <message>
         <source>The new folder lies inside the current one, or around it</source>
-        <translation type="unfinished"></translation>
+        <translation>新資料夾位於目前資料夾之內，或包含目前資料夾</translation>
     </message>
     <message>
         <source>The new folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入新資料夾</translation>
     </message>
     <message>
         <source>The new folder has too little free space</source>
-        <translation type="unfinished"></translation>
+        <translation>新資料夾的可用空間不足</translation>
     </message>
     <message>
         <source>The new folder already holds an entry of the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>新資料夾中已有同名項目</translation>
     </message>
     <message>
         <source>Moving the data failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>移動資料失敗：%1</translation>
     </message>
     <message>
         <source>The data cannot move while a game or an installation runs</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲或安裝正在進行時無法移動資料</translation>
     </message>
     <message>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇圖片</translation>
     </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
     <message>
         <source>Account added!</source>
-        <translation type="unfinished"></translation>
+        <translation>帳戶已新增！</translation>
     </message>
     <message>
         <source>The following profile has been set as default. The launcher will use this profile to log in to the game when no profile is assigned to an instance</source>
-        <translation type="unfinished"></translation>
+        <translation>以下角色已設為預設。實例未指定角色時，啟動器將使用此角色登入遊戲</translation>
     </message>
 </context>
 <context>
@@ -2238,18 +2238,29 @@
     <name>SetupLanguageStep</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>歡迎</translation>
     </message>
     <message>
         <source>Welcome to the first-run setup wizard!</source>
-        <translation type="unfinished"></translation>
+        <translation>歡迎使用首次啟動設定精靈！</translation>
     </message>
     <message>
         <source>Pelmo Launcher is highly customizable, but the complex settings might be overwhelming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher 高度可自訂，但繁多的設定可能讓人無所適從。</translation>
     </message>
     <message>
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
+        <translation>本精靈將帶你快速完成一些重要設定，讓你馬上開始遊戲。</translation>
+    </message>
+</context>
+<context>
+    <name>SetupLaunchOptionsStep</name>
+    <message>
+        <source>Game launch options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2257,19 +2268,19 @@
     <name>SetupPaletteStep</name>
     <message>
         <source>Choose a color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇配色方案</translation>
     </message>
     <message>
         <source>Follow system dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>跟隨系統深色模式</translation>
     </message>
     <message>
         <source>Uses Latte when the system is set to light mode, otherwise uses Mocha</source>
-        <translation type="unfinished"></translation>
+        <translation>系統為淺色模式時使用 Latte，否則使用 Mocha</translation>
     </message>
     <message>
         <source>Pelmo Launcher supports multiple color schemes. Pick one that suits your style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher 支援多種配色方案，選擇一個適合你的風格吧。</translation>
     </message>
 </context>
 <context>
@@ -2280,19 +2291,19 @@
     </message>
     <message>
         <source>Choose where Pelmo Launcher keeps its data. You can change this later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 Pelmo Launcher 存放資料的位置。之後可以在設定中變更。</translation>
     </message>
     <message>
         <source>Launcher data</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動器資料</translation>
     </message>
     <message>
         <source>Minecraft install</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft 安裝位置</translation>
     </message>
     <message>
         <source>Instances and game data</source>
-        <translation type="unfinished"></translation>
+        <translation>實例與遊戲資料</translation>
     </message>
 </context>
 <context>
@@ -2315,105 +2326,105 @@
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>First-run setup</source>
-        <translation type="unfinished"></translation>
+        <translation>首次啟動設定</translation>
     </message>
     <message>
         <source>Customize Pelmo Launcher to suit your preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>依你的喜好自訂 Pelmo Launcher</translation>
     </message>
     <message>
         <source>Let&apos;s get started!</source>
-        <translation type="unfinished"></translation>
+        <translation>讓我們開始吧！</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Next (Color scheme)</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步（配色方案）</translation>
     </message>
     <message>
         <source>Next (Add account)</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步（新增帳戶）</translation>
     </message>
     <message>
         <source>Next (Java settings)</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步（Java 設定）</translation>
     </message>
     <message>
         <source>Next (Launch options)</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步（啟動選項）</translation>
     </message>
     <message>
         <source>Next (Import instances)</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步（匯入實例）</translation>
     </message>
     <message>
         <source>Microsoft (Official account)</source>
-        <translation type="unfinished"></translation>
+        <translation>微軟（正版帳戶）</translation>
     </message>
     <message>
         <source>Yggdrasil (External login)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yggdrasil（外部登入）</translation>
     </message>
     <message>
         <source>No auth service (Offline account)</source>
-        <translation type="unfinished"></translation>
+        <translation>無認證服務（離線帳戶）</translation>
     </message>
     <message>
         <source>Launcher data</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動器資料</translation>
     </message>
     <message>
         <source>Minecraft install</source>
-        <translation type="unfinished"></translation>
+        <translation>Minecraft 安裝位置</translation>
     </message>
     <message>
         <source>Instances and game data</source>
-        <translation type="unfinished"></translation>
+        <translation>實例與遊戲資料</translation>
     </message>
     <message>
         <source>%1: the chosen folder lies inside the current one, or around it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：所選資料夾位於目前資料夾之內，或包含目前資料夾</translation>
     </message>
     <message>
         <source>%1: the chosen folder overlaps the folder of other game data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：所選資料夾與其他遊戲資料的資料夾重疊</translation>
     </message>
     <message>
         <source>Could not save the storage locations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存儲存位置：%1</translation>
     </message>
     <message>
         <source>Could not move %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法移動%1：%2</translation>
     </message>
 </context>
 <context>
     <name>SetupWizardBridge</name>
     <message>
         <source>Latest release</source>
-        <translation type="unfinished"></translation>
+        <translation>最新正式版</translation>
     </message>
     <message>
         <source>Latest snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>最新快照版</translation>
     </message>
 </context>
 <context>
     <name>StorageNotice</name>
     <message>
         <source>Moving the data to the new folder. The launcher restarts when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在將資料移動到新資料夾，完成後啟動器將重新啟動。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -2492,54 +2503,54 @@
     <name>TitleBar</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>首頁</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>音樂</translation>
     </message>
 </context>
 <context>
     <name>VersionChooser</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Version category</source>
-        <translation type="unfinished"></translation>
+        <translation>版本類別</translation>
     </message>
     <message>
         <source>Releases</source>
-        <translation type="unfinished"></translation>
+        <translation>正式版</translation>
     </message>
     <message>
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>快照版</translation>
     </message>
     <message>
         <source>Old versions</source>
-        <translation type="unfinished"></translation>
+        <translation>遠古版</translation>
     </message>
     <message>
         <source>Could not load the version list</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入版本清單</translation>
     </message>
 </context>
 <context>
@@ -2568,66 +2579,66 @@
     <name>YggdrasilDescription</name>
     <message>
         <source>Sign in to a Minecraft account through a third-party Yggdrasil auth server — for skin sites, self-hosted auth servers and other unofficial account systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過第三方 Yggdrasil 認證伺服器登入 Minecraft 帳戶，適用於外觀網站、自架認證伺服器及其他非官方帳戶系統。</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilErrorView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilProfileChoice</name>
     <message>
         <source>This account has more than one profile — choose the ones to add</source>
-        <translation type="unfinished"></translation>
+        <translation>此帳戶有多個角色，請選擇要新增的角色</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Add profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>新增角色</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilProfileListRow</name>
     <message>
         <source> (added)</source>
-        <translation type="unfinished"></translation>
+        <translation>（已新增）</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilProgressView</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>請稍候</translation>
     </message>
 </context>
 <context>
     <name>YggdrasilSignInForm</name>
     <message>
         <source>Auth server address (API root)</source>
-        <translation type="unfinished"></translation>
+        <translation>認證伺服器位址（API 根位址）</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Verify and add profile</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證並新增角色</translation>
     </message>
 </context>
 </TS>

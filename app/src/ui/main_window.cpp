@@ -84,6 +84,8 @@ void register_singleton() {
 
 MainWindow::MainWindow() {
   g_instance = this;
+  // The hint is computed here, not bound in the markup: it follows a switch of language.
+  text::on_language_change(this, [this] { emit search_hintChanged(); });
   fade_.setDuration(kFadeMs);
   QEasingCurve curve(QEasingCurve::BezierSpline);
   curve.addCubicBezierSegment(QPointF(0.25, 0.1), QPointF(0.25, 1), QPointF(1, 1));

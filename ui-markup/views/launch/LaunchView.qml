@@ -114,7 +114,10 @@ Item {
                 font.pixelSize: 13
                 color: root.foreground
                 textFormat: Text.PlainText
-                text: LaunchProgressBridge.account_kind
+                // The kind is also the badge's key; only "Offline" is a word to translate,
+                // the other two are the services' names.
+                text: LaunchProgressBridge.account_kind === "Offline"
+                    ? qsTranslate("AddAccountDialog", "Offline") : LaunchProgressBridge.account_kind
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

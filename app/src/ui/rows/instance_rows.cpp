@@ -241,6 +241,7 @@ std::vector<OptionSectionSpec> instance_sections() {
 OptionRowList option_row_list(const QString& name) {
   if (name == QLatin1String("instance")) return {instance_row_specs(), instance_sections()};
   if (name == QLatin1String("settings")) return settings_row_list();
+  if (name == QLatin1String("setup_launch")) return setup_launch_row_list();
   return {};
 }
 

@@ -101,6 +101,9 @@ struct OptionRowSpec {
   int field_width = 0;  // a text box's width; 0: the default 200
   // Number boxes: digits only, and the stepper stops here (none: no bound).
   std::optional<int> step_minimum;
+  // Number boxes take any text (a German "1,5" too): the number kind is only a
+  // hint to input methods, and the controller decides what it keeps.
+  bool loose_numbers = false;
   QString trailing_icon;  // a navigation row's icon instead of the forward chevron
   // The description on one line, cut off, with its full text as the tooltip.
   bool one_line = false;

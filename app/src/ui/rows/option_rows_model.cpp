@@ -281,6 +281,7 @@ OptionRowState OptionRowsModel::evaluate(int index) const {
       row.value.isValid() && at >= 0)
     row.selected_label = at < row.option_labels.size() ? row.option_labels[at] : spec.options[at];
   row.field_width = spec.field_width;
+  row.loose_numbers = spec.loose_numbers;
   row.trailing_icon = spec.trailing_icon;
   row.one_line = spec.one_line;
   row.action_text = tr_source(spec.action_text);

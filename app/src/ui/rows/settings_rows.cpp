@@ -437,4 +437,27 @@ OptionRowList settings_row_list() {
   return b.take();
 }
 
+OptionRowList setup_launch_row_list() {
+  constexpr int kLaunchPage = 1;
+  const OptionRowList all = settings_row_list();
+  OptionRowList out;
+  for (const OptionSectionSpec& section : all.sections) {
+    if (section.page != kLaunchPage) continue;
+    OptionSectionSpec copy = section;
+    copy.first = static_cast<int>(out.rows.size());
+    copy.page = 0;
+    for (int i = section.first; i < section.first + section.count; ++i) {
+      OptionRowSpec row = all.rows[static_cast<std::size_t>(i)];
+      row.section = static_cast<int>(out.sections.size());
+      if (row.kind == ControlKind::WindowSize || row.kind == ControlKind::NumberUnit) {
+        row.step_minimum.reset();
+        row.loose_numbers = true;
+      }
+      out.rows.push_back(std::move(row));
+    }
+    out.sections.push_back(std::move(copy));
+  }
+  return out;
+}
+
 }  // namespace ui::rows

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QVariantMap>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 #include "support/ui/post.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/overlays/dialogs/account_add/controller_state.hpp"
+#include "ui/text/catalogue.hpp"
 
 namespace ui::overlays::dialogs::account_add {
 namespace {
@@ -62,12 +64,33 @@ std::string_view step_id(MicrosoftLoginStep::Kind kind) {
   return "";
 }
 
+QString not_set_up_text() {
+  return QCoreApplication::translate(
+      "AccountAddDialog", "Microsoft sign-in is not set up in this build (no application id)");
+}
+
+// The refusal last shown (UI thread). Unlike the library's messages it is a
+// text of ours, so while it is shown it follows a switch of language.
+QString g_refusal_shown;
+
+void keep_refusal_translated() {
+  static QPointer<QObject> watched;
+  if (watched == &bridge()) return;
+  watched = &bridge();
+  ui::text::on_language_change(&bridge(), [] {
+    if (g_refusal_shown.isEmpty() || bridge().microsoft_error() != g_refusal_shown) return;
+    g_refusal_shown = not_set_up_text();
+    bridge().set_microsoft_error(g_refusal_shown);
+  });
+}
+
 // A build without its own application id must not send anyone to sign in.
 bool refuse_without_client_id(const ControllerState& state) {
   if (!account::microsoft::is_placeholder_client_id(state.services.client_id)) return false;
   logging::warn(kLoginTarget, "this build has no Microsoft application id; sign-in is off");
-  bridge().set_microsoft_error(QCoreApplication::translate(
-      "AccountAddDialog", "Microsoft sign-in is not set up in this build (no application id)"));
+  keep_refusal_translated();
+  g_refusal_shown = not_set_up_text();
+  bridge().set_microsoft_error(g_refusal_shown);
   bridge().set_microsoft_state(QStringLiteral("error"));
   return true;
 }

@@ -1,0 +1,456 @@
+// The interface switched through its languages at run time, in the main
+// window composed as the program composes it (every controller wired, a fresh
+// home with two instances): the game view, its overlays, the launch view, the
+// settings pages, the setup wizard's steps, the dialogs and the command
+// palette. In each language every visible text must have followed the switch
+// (no text left in its source form where the catalogue translates it), and in
+// German, Japanese, Simplified Chinese and Russian every text must fit its
+// box. Screenshots of the main views in those four languages go to
+// build/screenshots/i18n-<view>-<language>.png.
+//
+// Each language is entered from the source texts, so a text that misses the
+// switch is left in its source form and shows up.
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+#include "account/records.hpp"
+#include "config/file.hpp"
+#include "context/app_context.hpp"
+#include "context/settings_store.hpp"
+#include "instance/instances.hpp"
+#include "storage/locations.hpp"
+#include "storage/paths.hpp"
+#include "support/runtime/runtime.hpp"
+#include "testing/fake_service.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
+#include "testing/ui_texts.hpp"
+#include "ui/globals/account_bridges.hpp"
+#include "ui/globals/content_bridges.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/settings_bridge.hpp"
+#include "ui/globals/settings_mirror.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/main_window.hpp"
+#include "ui/overlays/dialogs/multiplayer/wiring.hpp"
+#include "ui/overlays/instance_settings/controller.hpp"
+#include "ui/overlays/music_player/music_player.hpp"
+#include "ui/services/app_config/language.hpp"
+#include "ui/shell/window_handlers.hpp"
+#include "ui/text/catalogue.hpp"
+#include "ui/views/settings/settings_controller.hpp"
+#include "ui/wiring.hpp"
+#include "widget_gallery.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace texts = pelmo_testing::ui_texts;
+namespace app_config = ui::services::app_config;
+using ui::globals::GameViewBridge;
+using ui::globals::NavigationState;
+using ui::globals::SettingsBridge;
+
+const QStringList kFitLanguages = {QStringLiteral("de_DE"), QStringLiteral("ja_JP"),
+                                   QStringLiteral("zh_CN"), QStringLiteral("ru_RU")};
+
+bool wait_for(const std::function<bool()>& done, int ms = 10000) {
+  QDeadlineTimer deadline(ms);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+// The catalogues of every language, loaded once per process.
+const std::map<QString, std::unique_ptr<texts::Catalogue>>& catalogues() {
+  static const auto loaded = [] {
+    std::map<QString, std::unique_ptr<texts::Catalogue>> out;
+    for (const QString& name : ui::text::catalogue_names()) {
+      QString error;
+      auto catalogue = texts::Catalogue::load(
+          QStringLiteral(PELMO_TRANSLATIONS_DIR "/") + name + QStringLiteral(".ts"),
+          QStringLiteral(":/i18n/") + name + QStringLiteral(".qm"), &error);
+      EXPECT_NE(catalogue, nullptr) << error.toStdString();
+      if (catalogue) out.emplace(name, std::move(catalogue));
+    }
+    return out;
+  }();
+  return loaded;
+}
+
+// (language, shown text) of finished translations that wait for a shorter
+// wording (layout_rewording_pending.tsv).
+const QSet<QString>& rewording_pending() {
+  static const QSet<QString> pending = [] {
+    QSet<QString> out;
+    QFile file(QStringLiteral(PELMO_SOURCE_DIR "/app/tests/layout_rewording_pending.tsv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!file.atEnd()) {
+      const QString line = QString::fromUtf8(file.readLine()).trimmed();
+      if (line.isEmpty() || line.startsWith('#')) continue;
+      out << line.section('\t', 0, 0) + '\t' + line.section('\t', 3, 3);
+    }
+    return out;
+  }();
+  return pending;
+}
+
+// Words shown unchanged where they stand, though a catalogue translates the
+// same words elsewhere: "Vanilla" on the loader badges and in the list.
+bool shown_unchanged(const texts::ShownText& shown) {
+  static const QSet<QString> kPlaces = {
+      QStringLiteral("InstanceCard.qml\tVanilla"),
+      QStringLiteral("InstanceGroupHeader.qml\tVanilla"),
+      QStringLiteral("CreateInstanceDialog.qml\tVanilla"),
+      QStringLiteral("ModLoaderBadge.qml\tVanilla"),
+  };
+  return kPlaces.contains(shown.where.section(':', 0, 0) + '\t' + shown.text);
+}
+
+// The walk itself, on a small page in German: texts that missed the switch
+// are found and those that followed it are not, hidden texts are not walked,
+// and a text that runs past its card or is cut by a clipping box is told
+// from one that elides or is scrolled partly out of view.
+TEST(LanguageWalkHelper, FindsTextsThatMissedTheSwitchOrDoNotFit) {
+  widget_gallery::app();
+  app_config::reset_language_for_tests();
+  QQmlEngine engine;
+  app_config::install_locale_table(engine);
+  app_config::apply_language("de_DE");
+  QQmlComponent component(&engine);
+  component.setData(R"(import QtQuick
+Item {
+    Column {
+        Text { objectName: "literal"; text: "Brand and Asset Guidelines" }
+        Text { objectName: "literalArg"; text: "Installed: 1.20.1" }
+        Text { objectName: "literalInside"; text: "Anmeldung fehlgeschlagen: Brand and Asset Guidelines" }
+        Text { text: qsTranslate("AboutFooter", "Brand and Asset Guidelines") }
+        Text { text: qsTranslate("InstalledVersionLabel", "Installed: %1").arg("1.20.1") }
+        Text { text: "Brand and Asset Guidelines"; visible: false }
+        Text { text: "Brand and Asset Guidelines"; opacity: 0 }
+        Item { width: 0; height: 0; clip: true; Text { text: "Brand and Asset Guidelines" } }
+    }
+    Rectangle {
+        objectName: "card"; y: 150; width: 100; height: 40; color: "grey"
+        Text { objectName: "long"; text: "a text much longer than its card" }
+        Text { y: 20; width: 100; elide: Text.ElideRight; text: "a text much longer than its card" }
+    }
+    Item {
+        objectName: "viewport"; y: 200; width: 300; height: 50; clip: true
+        Text { y: -10; text: "partly scrolled away" }
+        Text { objectName: "cut"; x: 250; y: 20; text: "cut at the right" }
+    }
+})",
+                    QUrl());
+  std::unique_ptr<QObject> root(component.create());
+  ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+  QQuickWindow window;
+  window.resize(400, 300);
+  qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.grabWindow();
+
+  const auto& german = *catalogues().at(QStringLiteral("de_DE"));
+  QStringList missed;
+  for (const auto& shown : texts::shown_texts(&window)) {
+    if (auto finding = german.left_in_source_form(shown)) {
+      missed << shown.item->objectName() + " -> " + finding->expected;
+    }
+  }
+  EXPECT_EQ(missed, (QStringList{"literal -> Marken- und Asset-Richtlinien",
+                                 "literalArg -> Installiert: 1.20.1",
+                                 "literalInside -> Marken- und Asset-Richtlinien"}));
+  QStringList faults;
+  for (const auto& fault : texts::layout_faults(&window)) {
+    faults << fault.shown.item->objectName() + " " + fault.problem;
+  }
+  EXPECT_EQ(faults, (QStringList{"long runs past : card", "cut cut by : viewport"}));
+  app_config::reset_language_for_tests();
+}
+
+class LanguageWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    widget_gallery::reset_window_globals();
+    app_config::reset_language_for_tests();
+    paths_ = storage::launcher::build_paths_or_exit();
+    ASSERT_TRUE(context::prepare_dirs(paths_));
+    create("copper", "Copper Hills", instance::ModLoaderType::Fabric);
+    create("tiny", "Tiny", std::nullopt);
+    // The launch stops at the version list, which never answers, so the
+    // launch view stays up.
+    vendor_.handle("GET", "/mc/game/version_manifest_v2.json",
+                   [this](const pelmo_testing::RecordedRequest&) {
+                     held_.hold();
+                     return pelmo_testing::Response{404, "", "text/plain"};
+                   });
+    shared::Endpoints endpoints;
+    endpoints.version_meta = endpoints.libraries = endpoints.assets = endpoints.version_objects =
+        vendor_.base_url();
+    app_ = context::build_app_context(paths_, endpoints, runtime_);
+  }
+  void TearDown() override {
+    held_.release();
+    if (window_ != nullptr) window_->hide();
+    engine_.reset();
+    ui::overlays::instance_settings::finish_writes();
+    ui::views::settings::finish_writes();
+    ui::overlays::music_player::shutdown();
+    ui::overlays::dialogs::multiplayer::shutdown_at_exit();
+    app_config::reset_language_for_tests();
+  }
+
+  void create(const char* id, const char* name, std::optional<instance::ModLoaderType> loader) {
+    instance::InstanceConfig config;
+    config.name = name;
+    config.runtime.minecraft = "1.20.1";
+    config.runtime.mod_loader_type = loader;
+    if (loader) config.runtime.mod_loader_version = "0.15.11";
+    ASSERT_TRUE(instance::create_instance(paths_.instances_dir, config, id));
+  }
+
+  // Start-up in the order of main(): the window with the language table, the
+  // settings, the source texts, the bridge, every controller, the first view.
+  void start(bool setup_completed) {
+    ASSERT_TRUE(app_->settings->update([&](config::Config& settings) {
+      settings.setup_completed = setup_completed;
+      settings.current_account = account::OfflineAccount{"Steve", {}, std::nullopt};
+    }));
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    app_config::install_locale_table(*engine_);
+    auto window = ui::load_main_window(*engine_);
+    ASSERT_TRUE(window.has_value());
+    window_ = *window;
+    window_->resize(1280, 720);
+    const config::Config settings = app_->settings->get();
+    app_config::apply_language("");
+    auto& bridge = SettingsBridge::get();
+    ui::globals::mirror_settings(settings, bridge);
+    bridge.set_launcher_dir(QString::fromStdString(paths_.launcher_dir.string()));
+    bridge.set_minecraft_dir(QString::fromStdString(paths_.minecraft_dir.string()));
+    bridge.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
+    ui::wire_controllers(
+        {window_, app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()});
+    ui::shell::open_first_view(settings, NavigationState::get());
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    pause(900);  // the entrance
+  }
+
+  void pause(int ms) { QTest::qWait(ms); }
+  void settle() {
+    QCoreApplication::processEvents();
+    window_->grabWindow();  // runs pending layouts
+  }
+  QQuickItem* item(const char* name) {
+    QQuickItem* found =
+        widget_gallery::Page::find_in(window_->contentItem(), QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  // Walks what is on screen now through every language. `shot` names the
+  // screenshots of the four fitting languages ("" for none).
+  void walk(const QString& stop, const QString& shot = {}) {
+    SCOPED_TRACE(stop.toStdString());
+    for (const QString& language : ui::text::catalogue_names()) {
+      app_config::apply_language("");
+      settle();
+      app_config::apply_language(language.toStdString());
+      settle();
+      pause(50);  // texts that C++ recomputes after the switch
+      settle();
+      const auto& catalogue = *catalogues().at(language);
+      for (const auto& shown : texts::shown_texts(window_)) {
+        if (shown_unchanged(shown)) continue;
+        if (auto finding = catalogue.left_in_source_form(shown)) {
+          untranslated_ << QStringLiteral("%1 %2 | %3 | \"%4\" (%5), catalogue: \"%6\"")
+                               .arg(language, stop, shown.where, shown.text,
+                                    finding->message.context, finding->expected);
+        }
+      }
+      if (!kFitLanguages.contains(language)) continue;
+      for (const auto& fault : texts::layout_faults(window_)) {
+        QStringList sources;
+        bool unfinished = false;
+        for (const auto& m : catalogue.messages_showing(fault.shown.text)) {
+          sources << m.context + " \"" + m.source + "\"";
+          unfinished = unfinished || !m.finished;
+        }
+        const bool waiting =
+            unfinished || rewording_pending().contains(language + '\t' + fault.shown.text);
+        (waiting ? waiting_layout_ : layout_)
+            << QStringLiteral("%1 %2 | %3 | \"%4\" %5 (%6)")
+                   .arg(language, stop, fault.shown.where, fault.shown.text, fault.problem,
+                        sources.join(", "));
+      }
+      if (!shot.isEmpty()) {
+        const QString file = QStringLiteral("i18n-%1-%2.png").arg(shot, language);
+        window_->grabWindow().save(widget_gallery::screenshot_path(file.toUtf8().constData()));
+      }
+    }
+    app_config::apply_language("");
+    settle();
+  }
+
+  // Every text followed every switch; every finished translation fits.
+  void expect_all_followed_and_fit() {
+    EXPECT_TRUE(untranslated_.isEmpty()) << "texts left in their source form:\n"
+                                         << untranslated_.join('\n').toStdString();
+    EXPECT_TRUE(layout_.isEmpty()) << "texts that do not fit:\n"
+                                   << layout_.join('\n').toStdString();
+    // Unfinished entries and translations waiting for a shorter wording are
+    // listed for the translators, not failed.
+    if (!waiting_layout_.isEmpty()) {
+      std::printf("unfinished or waiting for a shorter wording:\n%s\n",
+                  waiting_layout_.join('\n').toUtf8().constData());
+    }
+  }
+
+  pelmo_testing::TempHome home_;
+  pelmo_testing::Gate held_;
+  pelmo_testing::FakeService vendor_;
+  support::runtime::Runtime runtime_{2};
+  storage::LauncherPaths paths_;
+  std::unique_ptr<context::AppContext> app_;
+  std::unique_ptr<QQmlApplicationEngine> engine_;
+  QQuickWindow* window_ = nullptr;
+  QStringList untranslated_;
+  QStringList layout_;
+  QStringList waiting_layout_;
+};
+
+TEST_F(LanguageWalk, GameViewItsOverlaysAndTheLaunchView) {
+  start(true);
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
+  GameViewBridge::get().select_instance(QStringLiteral("copper"));
+  pause(600);
+  walk(QStringLiteral("game"), QStringLiteral("game"));
+
+  GameViewBridge::get().open_instance_settings();
+  pause(800);
+  walk(QStringLiteral("instance settings"));
+  ui::globals::InstanceSettingsBridge::get().close();
+  pause(600);
+
+  for (const char* kind : {"mods", "resourcepacks", "saves"}) {
+    GameViewBridge::get().open_content(QString::fromLatin1(kind));
+    pause(900);
+    walk(QStringLiteral("content ") + kind);
+    ui::globals::ContentOverlayBridge::get().clear_query();
+    pause(600);
+  }
+
+  GameViewBridge::get().launch();
+  ASSERT_TRUE(wait_for([] { return NavigationState::get().current_view() == "launch"; }));
+  pause(900);
+  walk(QStringLiteral("launch"));
+  expect_all_followed_and_fit();
+}
+
+TEST_F(LanguageWalk, SettingsPages) {
+  start(true);
+  NavigationState::get().navigate(QStringLiteral("settings"));
+  pause(900);
+  QQuickItem* slot = item("settingsSlot");
+  ASSERT_NE(slot, nullptr);
+  auto* view = slot->property("item").value<QQuickItem*>();
+  ASSERT_NE(view, nullptr);
+  // The collapsible groups open, so their rows are walked too.
+  for (const char* group :
+       {"data_storage_expanded", "advanced_launch_expanded", "java_runtimes_expanded"})
+    view->setProperty(group, true);
+  pause(600);
+  auto* scroller = view->property("scroller").value<QObject*>();
+  QQuickItem* content = item("content");
+  ASSERT_TRUE(scroller != nullptr && content != nullptr);
+  const char* shots[] = {"", "settings-launch", "settings-java", "", "", "", "", ""};
+  for (int page = 0; page < 8; ++page) {
+    QQuickItem* top = item(("page" + std::to_string(page)).c_str());
+    ASSERT_NE(top, nullptr);
+    // Each page from its top, then the rest of a page taller than the window.
+    const double start = top->mapToItem(content, QPointF(0, 0)).y() - 16;
+    for (double at = start; at < start + top->height(); at += window_->height() - 100) {
+      QMetaObject::invokeMethod(scroller, "jump_to", Q_ARG(double, at));
+      pause(100);
+      walk(QStringLiteral("settings page %1 at %2").arg(page).arg(at - start),
+           at == start ? QString::fromLatin1(shots[page]) : QString());
+    }
+  }
+  expect_all_followed_and_fit();
+}
+
+TEST_F(LanguageWalk, SetupWizardSteps) {
+  start(false);
+  ASSERT_EQ(NavigationState::get().current_view(), "setup");
+  QQuickItem* setup = item("setupView");
+  ASSERT_NE(setup, nullptr);
+  auto* steps = setup->property("state_machine").value<QObject*>();
+  ASSERT_NE(steps, nullptr);
+  const QStringList names = setup->property("steps").toStringList();
+  for (int i = 0; i < names.size(); ++i) {
+    QMetaObject::invokeMethod(steps, "go_to_step", Q_ARG(int, i), Q_ARG(bool, true));
+    pause(700);
+    ASSERT_EQ(setup->property("current_step").toString(), names[i]);
+    const QString shot = names[i] == "language"         ? QStringLiteral("setup-language")
+                         : names[i] == "launch-options" ? QStringLiteral("setup-launch")
+                                                        : QString();
+    walk(QStringLiteral("setup step ") + names[i], shot);
+  }
+  expect_all_followed_and_fit();
+}
+
+TEST_F(LanguageWalk, DialogsAndTheCommandPalette) {
+  start(true);
+  auto& flags = ui::globals::DialogFlags::get();
+  GameViewBridge::get().add_account_requested();
+  ASSERT_TRUE(wait_for([&] { return flags.account_add_open(); }));
+  pause(700);
+  for (const char* method : {"microsoft", "yggdrasil", "offline"}) {
+    ui::globals::AccountAddBridge::get().set_method(QString::fromLatin1(method));
+    pause(500);
+    walk(QStringLiteral("add account ") + method,
+         method == std::string("microsoft") ? QStringLiteral("add-account") : QString());
+  }
+  flags.set_account_add_open(false);
+  pause(600);
+
+  GameViewBridge::get().new_instance_requested();
+  ASSERT_TRUE(wait_for([&] { return flags.create_instance_open(); }));
+  pause(700);
+  auto& create = ui::globals::CreateInstanceBridge::get();
+  for (const char* page : {"minecraft-choose", "settings", "mod-loader-choose"}) {
+    create.set_page(QString::fromLatin1(page));
+    pause(700);
+    walk(QStringLiteral("create instance ") + page,
+         page == std::string("settings") ? QStringLiteral("create-instance") : QString());
+  }
+  flags.set_create_instance_open(false);
+  pause(600);
+
+  auto& palette = ui::globals::CommandPaletteBridge::get();
+  palette.open_requested();
+  ASSERT_TRUE(wait_for([&] { return palette.open(); }));
+  pause(500);
+  walk(QStringLiteral("command palette"));
+  expect_all_followed_and_fit();
+}
+
+}  // namespace
