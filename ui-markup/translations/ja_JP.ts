@@ -1103,7 +1103,7 @@
     <name>InviteCodeField</name>
     <message>
         <source>Copied!</source>
-        <translation>コピーしました！</translation>
+        <translation>コピーしました</translation>
     </message>
 </context>
 <context>
@@ -2257,11 +2257,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームの起動オプション</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>基本的な起動オプションです。その他のオプションは、あとから設定やインスタンス設定で変更できます。</translation>
     </message>
 </context>
 <context>

@@ -2259,11 +2259,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры запуска игры</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вот основные параметры запуска. Остальные параметры можно изменить позже в Настройках и в настройках каждой сборки.</translation>
     </message>
 </context>
 <context>
