@@ -2277,7 +2277,7 @@
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation>Hier findest du einige grundlegende Startoptionen. Weitere Optionen kannst du später in den Einstellungen und in den instanzeigenen Einstellungen ändern.</translation>
+        <translation>Hier sind einige grundlegende Startoptionen. Weitere Optionen kannst du später in den Einstellungen und in den Instanzeinstellungen ändern.</translation>
     </message>
 </context>
 <context>

@@ -2277,7 +2277,7 @@
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation>Estas son algunas opciones de inicio básicas. Puedes cambiar más opciones más adelante en los ajustes y en los ajustes específicos de cada instancia.</translation>
+        <translation>Estas son algunas opciones de inicio básicas. Puedes cambiar más opciones más adelante en Ajustes y en los ajustes de cada instancia.</translation>
     </message>
 </context>
 <context>

@@ -2277,7 +2277,7 @@
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation>Voici quelques options de lancement de base. Vous pourrez modifier d&apos;autres options plus tard dans les paramètres et dans les paramètres propres à chaque instance.</translation>
+        <translation>Voici quelques options de lancement de base. Vous pourrez modifier d&apos;autres options plus tard dans les Paramètres et dans les paramètres de chaque instance.</translation>
     </message>
 </context>
 <context>

@@ -2277,7 +2277,7 @@
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation>Aqui estão algumas opções básicas de inicialização. Você pode alterar outras opções depois nas configurações e nas configurações específicas de cada instância.</translation>
+        <translation>Aqui estão algumas opções básicas de inicialização. Você pode alterar mais opções depois em Configurações e nas configurações de cada instância.</translation>
     </message>
 </context>
 <context>

@@ -233,7 +233,7 @@
     <message>
         <source>Launch</source>
         <comment>start the game</comment>
-        <translation>Запустить</translation>
+        <translation>Играть</translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1041,7 @@
     <message>
         <source>Launch</source>
         <comment>start the game</comment>
-        <translation>Запустить</translation>
+        <translation>Играть</translation>
     </message>
 </context>
 <context>
@@ -2274,11 +2274,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры запуска игры</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вот основные параметры запуска. Остальные параметры можно изменить позже в Настройках и в настройках каждой сборки.</translation>
     </message>
 </context>
 <context>

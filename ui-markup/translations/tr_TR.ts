@@ -2272,11 +2272,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun başlatma seçenekleri</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunlar bazı temel başlatma seçenekleri. Daha fazla seçeneği daha sonra Ayarlar&apos;dan ve örnek ayarlarından değiştirebilirsiniz.</translation>
     </message>
 </context>
 <context>
