@@ -2259,11 +2259,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje uruchamiania gry</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oto podstawowe opcje uruchamiania. Więcej opcji możesz później zmienić w Ustawieniach i w ustawieniach poszczególnych instancji.</translation>
     </message>
 </context>
 <context>

@@ -2259,11 +2259,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры запуска игры</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь собраны основные параметры запуска. Остальные можно изменить позже в настройках лаунчера и в настройках отдельных сборок.</translation>
     </message>
 </context>
 <context>

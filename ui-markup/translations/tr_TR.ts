@@ -2257,11 +2257,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun başlatma seçenekleri</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Burada bazı temel başlatma seçenekleri bulunuyor. Daha fazla seçeneği daha sonra Ayarlar&apos;dan ve örneğe özel ayarlardan değiştirebilirsiniz.</translation>
     </message>
 </context>
 <context>
