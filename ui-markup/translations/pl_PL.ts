@@ -1075,7 +1075,7 @@
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation>Bez grupowania</translation>
+        <translation>Bez grup</translation>
     </message>
     <message>
         <source>Mod loader</source>

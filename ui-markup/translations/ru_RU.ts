@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Загрузчик модов</translation>
+        <translation>Загрузчик</translation>
     </message>
     <message>
         <source>None</source>
@@ -1075,11 +1075,11 @@
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation>Без группировки</translation>
+        <translation>Без групп</translation>
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Загрузчик модов</translation>
+        <translation>Загрузчик</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -1087,11 +1087,11 @@
     </message>
     <message>
         <source>Sort</source>
-        <translation>Сортировка</translation>
+        <translation>Порядок</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Группировка</translation>
+        <translation>Группы</translation>
     </message>
 </context>
 <context>

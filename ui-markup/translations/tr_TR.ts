@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Örnek arka planını başlatıcı arka planı olarak kullan</translation>
+        <translation>Örnek arka planını başlatıcıda da kullan</translation>
     </message>
     <message>
         <source>Version settings</source>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation>Gruplama yok</translation>
+        <translation>Grupsuz</translation>
     </message>
     <message>
         <source>Mod loader</source>
@@ -1501,7 +1501,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Örnek arka planını başlatıcı arka planı olarak kullan</translation>
+        <translation>Örnek arka planını başlatıcıda da kullan</translation>
     </message>
     <message>
         <source>Selected %1</source>
