@@ -1131,7 +1131,7 @@
     </message>
     <message>
         <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>После включения параметра «Автоматически устанавливать среду Java» Pelmo Launcher автоматически скачает нужную Java с серверов Mojang</translation>
     </message>
 </context>
 <context>
@@ -2240,15 +2240,15 @@
     <name>SetupJavaStep</name>
     <message>
         <source>Java settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Java</translation>
     </message>
     <message>
         <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher может значительно упростить настройку среды Java. Включите «Автоматически устанавливать среду Java», чтобы не устанавливать её вручную!</translation>
     </message>
     <message>
         <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание: автоматическая установка Java может быть недоступна на этой платформе. Рекомендуется установить Java вручную и отключить «Автоматически устанавливать среду Java»</translation>
     </message>
 </context>
 <context>
