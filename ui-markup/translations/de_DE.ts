@@ -2273,11 +2273,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Startoptionen für das Spiel</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier sind einige grundlegende Startoptionen. Weitere Optionen kannst du später in den Einstellungen und in den Instanzeinstellungen ändern.</translation>
     </message>
 </context>
 <context>

@@ -2273,11 +2273,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de inicio del juego</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas son algunas opciones de inicio básicas. Puedes cambiar más opciones más adelante en Ajustes y en los ajustes de cada instancia.</translation>
     </message>
 </context>
 <context>

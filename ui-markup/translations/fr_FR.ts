@@ -2273,11 +2273,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de lancement du jeu</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici quelques options de lancement de base. Vous pourrez modifier d&apos;autres options plus tard dans les Paramètres et dans les paramètres de chaque instance.</translation>
     </message>
 </context>
 <context>

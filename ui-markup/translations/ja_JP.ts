@@ -2272,11 +2272,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームの起動オプション</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>基本的な起動オプションです。その他のオプションは、あとから設定やインスタンス設定で変更できます。</translation>
     </message>
 </context>
 <context>

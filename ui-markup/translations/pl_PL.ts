@@ -2278,7 +2278,7 @@
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation>Oto podstawowe opcje uruchamiania. Więcej opcji możesz później zmienić w Ustawieniach i w ustawieniach poszczególnych instancji.</translation>
+        <translation>Oto kilka podstawowych opcji uruchamiania. Więcej opcji zmienisz później w Ustawieniach i w ustawieniach poszczególnych instancji.</translation>
     </message>
 </context>
 <context>

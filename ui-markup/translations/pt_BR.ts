@@ -2273,11 +2273,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de inicialização do jogo</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqui estão algumas opções básicas de inicialização. Você pode alterar mais opções depois em Configurações e nas configurações de cada instância.</translation>
     </message>
 </context>
 <context>

@@ -233,7 +233,7 @@
     <message>
         <source>Launch</source>
         <comment>start the game</comment>
-        <translation>Запустить</translation>
+        <translation>Играть</translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1041,7 @@
     <message>
         <source>Launch</source>
         <comment>start the game</comment>
-        <translation>Запустить</translation>
+        <translation>Играть</translation>
     </message>
 </context>
 <context>
@@ -2278,7 +2278,7 @@
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation>Здесь собраны основные параметры запуска. Остальные можно изменить позже в настройках лаунчера и в настройках отдельных сборок.</translation>
+        <translation>Вот основные параметры запуска. Остальные параметры можно изменить позже в Настройках и в настройках каждой сборки.</translation>
     </message>
 </context>
 <context>

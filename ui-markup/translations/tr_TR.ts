@@ -2276,7 +2276,7 @@
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation>Burada bazı temel başlatma seçenekleri bulunuyor. Daha fazla seçeneği daha sonra Ayarlar&apos;dan ve örneğe özel ayarlardan değiştirebilirsiniz.</translation>
+        <translation>Bunlar bazı temel başlatma seçenekleri. Daha fazla seçeneği daha sonra Ayarlar&apos;dan ve örnek ayarlarından değiştirebilirsiniz.</translation>
     </message>
 </context>
 <context>

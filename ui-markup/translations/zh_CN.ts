@@ -2272,11 +2272,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏启动选项</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>这里是一些基础启动选项。你可以稍后在设置和实例设置中更改更多选项。</translation>
     </message>
 </context>
 <context>

@@ -2272,11 +2272,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲啟動選項</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>這裡是一些基本啟動選項。你可以稍後在設定和實例設定中變更更多選項。</translation>
     </message>
 </context>
 <context>
