@@ -196,10 +196,10 @@ TEST(TranslationCatalogues, WindowFontFollowsTheLanguage) {
   const Case cases[] = {
       {"ja_JP", "Noto Sans CJK JP"},
       {"zh_CN", "Noto Sans CJK SC"},
-      {"de_DE", nullptr},
       {"zh_TW", "Noto Sans CJK TC"},
       {"ko_KR", "Noto Sans CJK KR"},
       {"ja_JP", "Noto Sans CJK JP"},
+      {"de_DE", nullptr},
       {"", nullptr},
   };
   for (const auto& c : cases) {

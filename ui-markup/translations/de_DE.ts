@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Instanzhintergrund als Launcher-Hintergrund verwenden</translation>
+        <translation>Auch als Launcher-Hintergrund verwenden</translation>
     </message>
     <message>
         <source>Version settings</source>
@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du „Java-Laufzeitumgebung automatisch installieren“ einschaltest, lädt Pelmo Launcher die benötigte Java-Version automatisch von den Mojang-Servern herunter</translation>
     </message>
 </context>
 <context>
@@ -1506,7 +1506,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Instanzhintergrund als Launcher-Hintergrund verwenden</translation>
+        <translation>Auch als Launcher-Hintergrund verwenden</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -2239,15 +2239,15 @@
     <name>SetupJavaStep</name>
     <message>
         <source>Java settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Java-Einstellungen</translation>
     </message>
     <message>
         <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher kann die Einrichtung von Java stark vereinfachen. Schalte „Java-Laufzeitumgebung automatisch installieren“ ein, um dir die manuelle Installation zu sparen!</translation>
     </message>
     <message>
         <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Die automatische Installation von Java ist auf der aktuellen Plattform möglicherweise nicht verfügbar. Es wird empfohlen, Java manuell zu installieren und „Java-Laufzeitumgebung automatisch installieren“ auszuschalten</translation>
     </message>
 </context>
 <context>
@@ -2273,11 +2273,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Startoptionen für das Spiel</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier sind einige grundlegende Startoptionen. Weitere Optionen kannst du später in den Einstellungen und in den Instanzeinstellungen ändern.</translation>
     </message>
 </context>
 <context>

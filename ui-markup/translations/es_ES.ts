@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Usar el fondo de la instancia como fondo del launcher</translation>
+        <translation>Usar también como fondo del launcher</translation>
     </message>
     <message>
         <source>Version settings</source>
@@ -706,7 +706,7 @@
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Cargador de mods</translation>
+        <translation>Cargador</translation>
     </message>
     <message>
         <source>None</source>
@@ -1078,7 +1078,7 @@
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Cargador de mods</translation>
+        <translation>Cargador</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activas «Instalar automáticamente el runtime de Java», Pelmo Launcher descargará automáticamente el Java necesario desde los servidores de Mojang</translation>
     </message>
 </context>
 <context>
@@ -1502,7 +1502,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Usar el fondo de la instancia como fondo del launcher</translation>
+        <translation>Usar también como fondo del launcher</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -2239,15 +2239,15 @@
     <name>SetupJavaStep</name>
     <message>
         <source>Java settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de Java</translation>
     </message>
     <message>
         <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher puede simplificar mucho la configuración de Java. ¡Activa «Instalar automáticamente el runtime de Java» para no tener que instalarlo a mano!</translation>
     </message>
     <message>
         <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: es posible que la instalación automática de Java no esté disponible en la plataforma actual. Se recomienda instalar Java manualmente y desactivar «Instalar automáticamente el runtime de Java»</translation>
     </message>
 </context>
 <context>
@@ -2273,11 +2273,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de inicio del juego</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas son algunas opciones de inicio básicas. Puedes cambiar más opciones más adelante en Ajustes y en los ajustes de cada instancia.</translation>
     </message>
 </context>
 <context>

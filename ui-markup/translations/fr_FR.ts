@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>Click to select a mod loader version</source>
-        <translation>Cliquez pour choisir une version du chargeur de mods</translation>
+        <translation>Cliquez pour choisir une version du loader</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Utiliser le fond de l&apos;instance comme fond du lanceur</translation>
+        <translation>Utiliser aussi comme fond du lanceur</translation>
     </message>
     <message>
         <source>Version settings</source>
@@ -706,7 +706,7 @@
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Chargeur de mods</translation>
+        <translation>Loader</translation>
     </message>
     <message>
         <source>None</source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>Loader version</source>
-        <translation>Version du chargeur</translation>
+        <translation>Version du loader</translation>
     </message>
     <message>
         <source>Creating...</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>Select mod loader</source>
-        <translation>Choisir le chargeur de mods</translation>
+        <translation>Choisir le loader</translation>
     </message>
     <message>
         <source>Create new instance</source>
@@ -1078,7 +1078,7 @@
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Chargeur de mods</translation>
+        <translation>Loader</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Après avoir activé « Installer automatiquement le runtime Java », Pelmo Launcher téléchargera automatiquement le Java nécessaire depuis les serveurs de Mojang</translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1305,7 @@
     <name>ModLoaderChooser</name>
     <message>
         <source>No versions of this loader for this Minecraft version</source>
-        <translation>Aucune version de ce chargeur pour cette version de Minecraft</translation>
+        <translation>Aucune version de ce loader pour cette version de Minecraft</translation>
     </message>
 </context>
 <context>
@@ -1502,7 +1502,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Utiliser le fond de l&apos;instance comme fond du lanceur</translation>
+        <translation>Utiliser aussi comme fond du lanceur</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -2239,15 +2239,15 @@
     <name>SetupJavaStep</name>
     <message>
         <source>Java settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres Java</translation>
     </message>
     <message>
         <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher peut grandement simplifier la configuration de Java. Activez « Installer automatiquement le runtime Java » pour éviter une installation manuelle !</translation>
     </message>
     <message>
         <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : l&apos;installation automatique de Java n&apos;est peut-être pas disponible sur la plateforme actuelle. Il est recommandé d&apos;installer Java manuellement et de désactiver « Installer automatiquement le runtime Java »</translation>
     </message>
 </context>
 <context>
@@ -2273,11 +2273,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de lancement du jeu</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici quelques options de lancement de base. Vous pourrez modifier d&apos;autres options plus tard dans les Paramètres et dans les paramètres de chaque instance.</translation>
     </message>
 </context>
 <context>

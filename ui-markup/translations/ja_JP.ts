@@ -2276,7 +2276,7 @@
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation>ここでは基本的な起動オプションを設定します。その他のオプションは後から設定やインスタンスごとの設定で変更できます。</translation>
+        <translation>基本的な起動オプションです。その他のオプションは、あとから設定やインスタンス設定で変更できます。</translation>
     </message>
 </context>
 <context>

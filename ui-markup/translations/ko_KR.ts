@@ -2276,7 +2276,7 @@
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation>기본적인 실행 옵션입니다. 더 많은 옵션은 나중에 설정과 인스턴스별 설정에서 변경할 수 있습니다.</translation>
+        <translation>기본 실행 옵션입니다. 더 많은 옵션은 나중에 설정과 인스턴스 설정에서 변경할 수 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -1075,7 +1075,7 @@
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation>Bez grupowania</translation>
+        <translation>Bez grup</translation>
     </message>
     <message>
         <source>Mod loader</source>
@@ -1131,7 +1131,7 @@
     </message>
     <message>
         <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Po włączeniu opcji „Automatycznie instaluj środowisko Java” Pelmo Launcher automatycznie pobierze wymaganą Javę z serwerów Mojang</translation>
     </message>
 </context>
 <context>
@@ -2240,15 +2240,15 @@
     <name>SetupJavaStep</name>
     <message>
         <source>Java settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia Javy</translation>
     </message>
     <message>
         <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher może znacznie uprościć konfigurację środowiska Java. Włącz opcję „Automatycznie instaluj środowisko Java”, aby nie instalować go ręcznie!</translation>
     </message>
     <message>
         <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: automatyczna instalacja Javy może być niedostępna na tej platformie. Zalecamy ręczną instalację Javy i wyłączenie opcji „Automatycznie instaluj środowisko Java”</translation>
     </message>
 </context>
 <context>
@@ -2274,11 +2274,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje uruchamiania gry</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oto kilka podstawowych opcji uruchamiania. Więcej opcji zmienisz później w Ustawieniach i w ustawieniach poszczególnych instancji.</translation>
     </message>
 </context>
 <context>

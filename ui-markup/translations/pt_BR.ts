@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>Click to select a mod loader version</source>
-        <translation>Clique para selecionar uma versão do carregador de mods</translation>
+        <translation>Clique para selecionar uma versão do loader</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Usar o fundo da instância como fundo do launcher</translation>
+        <translation>Usar também como fundo do launcher</translation>
     </message>
     <message>
         <source>Version settings</source>
@@ -706,7 +706,7 @@
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Carregador de mods</translation>
+        <translation>Loader</translation>
     </message>
     <message>
         <source>None</source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>Loader version</source>
-        <translation>Versão do carregador</translation>
+        <translation>Versão do loader</translation>
     </message>
     <message>
         <source>Creating...</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>Select mod loader</source>
-        <translation>Selecionar carregador de mods</translation>
+        <translation>Selecionar loader</translation>
     </message>
     <message>
         <source>Create new instance</source>
@@ -788,7 +788,7 @@
     <message>
         <source>%1 sec</source>
         <comment>time left</comment>
-        <translation>%1 s</translation>
+        <translation>%1 seg</translation>
     </message>
 </context>
 <context>
@@ -1078,7 +1078,7 @@
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Carregador de mods</translation>
+        <translation>Loader</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao ativar “Instalar o runtime do Java automaticamente”, o Pelmo Launcher baixará automaticamente o Java necessário dos servidores da Mojang</translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1305,7 @@
     <name>ModLoaderChooser</name>
     <message>
         <source>No versions of this loader for this Minecraft version</source>
-        <translation>Não há versões deste carregador para esta versão do Minecraft</translation>
+        <translation>Não há versões deste loader para esta versão do Minecraft</translation>
     </message>
 </context>
 <context>
@@ -1502,7 +1502,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Usar o fundo da instância como fundo do launcher</translation>
+        <translation>Usar também como fundo do launcher</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -2239,15 +2239,15 @@
     <name>SetupJavaStep</name>
     <message>
         <source>Java settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do Java</translation>
     </message>
     <message>
         <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>O Pelmo Launcher pode simplificar muito a configuração do Java. Ative “Instalar o runtime do Java automaticamente” para evitar a instalação manual!</translation>
     </message>
     <message>
         <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação: a instalação automática do Java pode não estar disponível na plataforma atual. É recomendável instalar o Java manualmente e desativar “Instalar o runtime do Java automaticamente”</translation>
     </message>
 </context>
 <context>
@@ -2273,11 +2273,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de inicialização do jogo</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqui estão algumas opções básicas de inicialização. Você pode alterar mais opções depois em Configurações e nas configurações de cada instância.</translation>
     </message>
 </context>
 <context>

@@ -233,7 +233,7 @@
     <message>
         <source>Launch</source>
         <comment>start the game</comment>
-        <translation>Запустить</translation>
+        <translation>Играть</translation>
     </message>
 </context>
 <context>
@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Загрузчик модов</translation>
+        <translation>Загрузчик</translation>
     </message>
     <message>
         <source>None</source>
@@ -1041,7 +1041,7 @@
     <message>
         <source>Launch</source>
         <comment>start the game</comment>
-        <translation>Запустить</translation>
+        <translation>Играть</translation>
     </message>
 </context>
 <context>
@@ -1075,11 +1075,11 @@
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation>Без группировки</translation>
+        <translation>Без групп</translation>
     </message>
     <message>
         <source>Mod loader</source>
-        <translation>Загрузчик модов</translation>
+        <translation>Загрузчик</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -1087,11 +1087,11 @@
     </message>
     <message>
         <source>Sort</source>
-        <translation>Сортировка</translation>
+        <translation>Порядок</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Группировка</translation>
+        <translation>Группы</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1131,7 @@
     </message>
     <message>
         <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>После включения параметра «Автоматически устанавливать среду Java» Pelmo Launcher автоматически скачает нужную Java с серверов Mojang</translation>
     </message>
 </context>
 <context>
@@ -2240,15 +2240,15 @@
     <name>SetupJavaStep</name>
     <message>
         <source>Java settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Java</translation>
     </message>
     <message>
         <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher может значительно упростить настройку среды Java. Включите «Автоматически устанавливать среду Java», чтобы не устанавливать её вручную!</translation>
     </message>
     <message>
         <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание: автоматическая установка Java может быть недоступна на этой платформе. Рекомендуется установить Java вручную и отключить «Автоматически устанавливать среду Java»</translation>
     </message>
 </context>
 <context>
@@ -2274,11 +2274,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры запуска игры</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вот основные параметры запуска. Остальные параметры можно изменить позже в Настройках и в настройках каждой сборки.</translation>
     </message>
 </context>
 <context>

@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Örnek arka planını başlatıcı arka planı olarak kullan</translation>
+        <translation>Örnek arka planını başlatıcıda da kullan</translation>
     </message>
     <message>
         <source>Version settings</source>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation>Gruplama yok</translation>
+        <translation>Grupsuz</translation>
     </message>
     <message>
         <source>Mod loader</source>
@@ -1129,7 +1129,7 @@
     </message>
     <message>
         <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Java çalışma ortamını otomatik kur&quot; seçeneğini etkinleştirdiğinizde Pelmo Launcher gerekli Java&apos;yı Mojang sunucularından otomatik olarak indirir</translation>
     </message>
 </context>
 <context>
@@ -1501,7 +1501,7 @@
     </message>
     <message>
         <source>Use instance background as launcher background</source>
-        <translation>Örnek arka planını başlatıcı arka planı olarak kullan</translation>
+        <translation>Örnek arka planını başlatıcıda da kullan</translation>
     </message>
     <message>
         <source>Selected %1</source>
@@ -2238,15 +2238,15 @@
     <name>SetupJavaStep</name>
     <message>
         <source>Java settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Java ayarları</translation>
     </message>
     <message>
         <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Launcher, Java ortamının yapılandırılmasını büyük ölçüde kolaylaştırabilir. Elle kurulumla uğraşmamak için &quot;Java çalışma ortamını otomatik kur&quot; seçeneğini etkinleştirin!</translation>
     </message>
     <message>
         <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Not: Java&apos;nın otomatik kurulumu bu platformda kullanılamayabilir. Java&apos;yı elle kurmanız ve &quot;Java çalışma ortamını otomatik kur&quot; seçeneğini devre dışı bırakmanız önerilir</translation>
     </message>
 </context>
 <context>
@@ -2272,11 +2272,11 @@
     <name>SetupLaunchOptionsStep</name>
     <message>
         <source>Game launch options</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun başlatma seçenekleri</translation>
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunlar bazı temel başlatma seçenekleri. Daha fazla seçeneği daha sonra Ayarlar&apos;dan ve örnek ayarlarından değiştirebilirsiniz.</translation>
     </message>
 </context>
 <context>

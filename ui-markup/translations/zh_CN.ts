@@ -2276,7 +2276,7 @@
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation>这里是一些基础启动选项。之后你可以在设置和实例独立设置中更改更多选项。</translation>
+        <translation>这里是一些基础启动选项。你可以稍后在设置和实例设置中更改更多选项。</translation>
     </message>
 </context>
 <context>

@@ -2276,7 +2276,7 @@
     </message>
     <message>
         <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
-        <translation>這裡是一些基本啟動選項。之後你可以在設定和實例獨立設定中變更更多選項。</translation>
+        <translation>這裡是一些基本啟動選項。你可以稍後在設定和實例設定中變更更多選項。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace ui::text {
 
@@ -26,7 +27,7 @@ QStringList without_cjk(QStringList families) {
 // Qt keeps the fallback faces it found for a family in its caches; adding
 // and removing a font is the public way to empty them.
 void drop_font_caches() {
-  QFile file(QStringLiteral(":/qt/qml/Pelmo/assets/nunito-latin-400-normal.woff"));
+  QFile file(QStringLiteral(":/qt/qml/Pelmo/assets/Comfortaa-Regular.ttf"));
   if (!file.open(QIODevice::ReadOnly)) return;
   const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
   if (id >= 0) QFontDatabase::removeApplicationFont(id);
@@ -55,6 +56,13 @@ void apply_language_font(const QString& catalogue) {
   QFont::removeSubstitutions(face);
   if (!faces.isEmpty()) QFont::insertSubstitutions(face, faces);
   drop_font_caches();
+  // A font object keeps the faces it once found; the application font starts
+  // on a copy of its own, so the texts made from now on look them up again.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    QFont font = QGuiApplication::font();
+    font.setFamilies(font.families());
+    QGuiApplication::setFont(font);
+  }
 }
 
 }  // namespace ui::text
