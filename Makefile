@@ -18,10 +18,12 @@ run: build
 	build/app/pelmo-launcher
 
 # After the tests, every fuzz target replays its committed corpus and fuzzes
-# for a few seconds (fuzz/CMakeLists.txt).
+# for a few seconds (fuzz/CMakeLists.txt); then the translation catalogues are
+# checked.
 test: build fuzz-build
 	ctest --preset default -j $(JOBS)
 	ctest --preset fuzz
+	$(MAKE) check-translations
 
 fuzz-build: setup
 	cmake --preset fuzz
