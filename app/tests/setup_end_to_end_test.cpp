@@ -242,10 +242,13 @@ TEST_F(SetupEndToEnd, LaunchOptionsChosenInTheWizardAreWhatTheSettingsHold) {
   ASSERT_NO_FATAL_FAILURE(add_offline_account());
   next();
   ASSERT_EQ(step(), "java-settings");
-  // Stands in for the Java step's "Auto-install Java runtime" switch until
-  // that step is in the wizard: replace with a click on it.
-  SettingsBridge::get().set_prefer_mojang_java(false);
-  SettingsBridge::get().settings_changed();
+  // "Auto-install Java runtime" off (on this machine it starts on).
+  QQuickItem* auto_install =
+      widget_gallery::Page::find_in(item("javaStep"), QStringLiteral("row_prefer_mojang_java"));
+  ASSERT_NE(auto_install, nullptr);
+  ASSERT_TRUE(SettingsBridge::get().prefer_mojang_java());
+  click(widget_gallery::Page::find_in(auto_install, QStringLiteral("rowSwitch")));
+  EXPECT_FALSE(SettingsBridge::get().prefer_mojang_java());
   next();
   ASSERT_EQ(step(), "launch-options");
 
