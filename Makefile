@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build run test asan bench fuzz fuzz-build lupdate clean
+.PHONY: setup configure build run test asan bench fuzz fuzz-build lupdate check-translations clean
 
 setup:
 	scripts/setup
@@ -41,6 +41,12 @@ bench: build
 # Refreshes ui-markup/translations/*.ts from the sources' translatable texts.
 lupdate: configure
 	cmake --build --preset default --target update_translations
+
+# Checks the catalogues against the code, the quoted translations and the
+# fixed texts, and the markup for shown texts that bypass the catalogue.
+check-translations:
+	scripts/check-ui-texts
+	scripts/check-translations
 
 clean:
 	rm -rf build build-asan build-fuzz

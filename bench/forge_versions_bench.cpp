@@ -12,7 +12,7 @@
 
 #include "best_of.hpp"
 #include "install/loader_versions.hpp"
-#include "version/json_reader.hpp"
+#include "records/json_stream.hpp"
 
 namespace {
 
@@ -42,7 +42,7 @@ int main() {
   constexpr int kRepeats = 10;
   std::size_t sink = 0;
   double ours = best_of(3, kRepeats, [&] {
-    auto map = version::json::parse_text<install::ForgeVersionMap>(text);
+    auto map = records::json::parse_text<install::ForgeVersionMap>(text);
     if (!map) std::abort();
     for (auto& [game, versions] : *map) install::sort_forge_versions(versions);
     sink += map->begin()->second.front().size();

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "first_frame.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/rows/option_rows_model.hpp"
 
@@ -80,26 +81,6 @@ const QByteArray kModelRows =
     "OptionRowList { width: 552; form: InstanceSettingsBridge; list: \"instance\"; "
     "advanced_expanded: true } }\n";
 
-// The time from creating the page to its first rendered frame.
-double first_frame(QQmlEngine& engine, QQuickWindow& window, const QByteArray& qml) {
-  double best = 1e9;
-  for (int r = 0; r < kRounds; ++r) {
-    const auto start = Clock::now();
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl::fromLocalFile(QStringLiteral("/option-rows-bench/rows.qml")));
-    std::unique_ptr<QObject> object(component.create());
-    auto* item = qobject_cast<QQuickItem*>(object.get());
-    if (item == nullptr) {
-      std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-      std::exit(1);
-    }
-    item->setParentItem(window.contentItem());
-    window.grabWindow();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  return best;
-}
-
 // The time from a form write to the next rendered frame, the write undone between rounds.
 double next_frame(QQuickWindow& window, const std::function<void(bool)>& write) {
   double best = 1e9;
@@ -139,15 +120,12 @@ int main(int argc, char** argv) {
   model.set_form(&form);
   const QByteArray literal = static_rows_qml(model);
   // Warm the type caches once for both.
-  first_frame(engine, window, literal);
-  first_frame(engine, window, kModelRows);
-  const double from_literals = first_frame(engine, window, literal);
-  const double from_model = first_frame(engine, window, kModelRows);
+  first_frame(engine, window, literal, kRounds);
+  first_frame(engine, window, kModelRows, kRounds);
+  const double from_literals = first_frame(engine, window, literal, kRounds);
+  const double from_model = first_frame(engine, window, kModelRows, kRounds);
 
-  QQmlComponent component(&engine);
-  component.setData(kModelRows, QUrl::fromLocalFile(QStringLiteral("/option-rows-bench/rows.qml")));
-  std::unique_ptr<QObject> page(component.create());
-  qobject_cast<QQuickItem*>(page.get())->setParentItem(window.contentItem());
+  std::unique_ptr<QObject> page = create_page(engine, window, kModelRows);
   window.grabWindow();
   const double flag_off =
       next_frame(window, [&](bool on) { form.set_enable_instance_specific_settings(on); });

@@ -60,7 +60,7 @@ Window {
     visible: false
     minimumWidth: 840
     minimumHeight: 532
-    title: qsTr("Pelmo Launcher")
+    title: "Pelmo Launcher"
     color: MainWindow.is_macos || MainWindow.is_linux ? "transparent" : Theme.crust
     flags: frameless ? (Qt.Window | Qt.FramelessWindowHint) : Qt.Window
 

@@ -61,9 +61,9 @@ class CommandPaletteController : public ::testing::Test {
 
     fs::create_directories(home_.root() / "http");
     auto http = shared::make_http_client("0.0.0-test", false);
-    shared::http_cache::Options options;
+    ::http_cache::Options options;
     options.address_allowed = [](const auto&) { return true; };
-    auto cache = std::make_shared<shared::http_cache::Cache>(home_.root() / "http", http, options);
+    auto cache = std::make_shared<::http_cache::Cache>(home_.root() / "http", http, options);
     shared::Endpoints endpoints;
     endpoints.mcim_mirror = platforms_.mirror.base_url();
     endpoints.modrinth_api = platforms_.modrinth.base_url();

@@ -39,10 +39,10 @@ class DetailsFixture : public ::testing::Test {
     svc.endpoints.curseforge_api = platforms_.curseforge.base_url();
     svc.http = shared::make_http_client("0.0.0-test", false);
     fs::create_directories(home_.root() / "http");
-    shared::http_cache::Options options;
+    ::http_cache::Options options;
     options.address_allowed = [](const auto&) { return true; };
     svc.http_cache =
-        std::make_shared<shared::http_cache::Cache>(home_.root() / "http", svc.http, options);
+        std::make_shared<::http_cache::Cache>(home_.root() / "http", svc.http, options);
     overlay::wiring::install(std::move(svc));
     ui::globals::SettingsBridge::get().set_language(QStringLiteral("en_us"));
     auto& b = bridge();

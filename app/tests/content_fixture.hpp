@@ -106,10 +106,10 @@ class ContentOverlayFixture : public ::testing::Test {
     svc.endpoints.modrinth_web = "https://modrinth.example";
     svc.http = shared::make_http_client("0.0.0-test", false);
     fs::create_directories(home_.root() / "http");
-    shared::http_cache::Options options;
+    ::http_cache::Options options;
     options.address_allowed = [](const auto&) { return true; };
     svc.http_cache =
-        std::make_shared<shared::http_cache::Cache>(home_.root() / "http", svc.http, options);
+        std::make_shared<::http_cache::Cache>(home_.root() / "http", svc.http, options);
     svc.curseforge_key = "test-key";
     content::wiring::install(std::move(svc));
     content::grid::grid_resized(656, 600);

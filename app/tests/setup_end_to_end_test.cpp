@@ -56,6 +56,11 @@ bool wait_for(const std::function<bool()>& done) {
   return QTest::qWaitFor(done, 10000);
 }
 
+// Types `text` into the window's focused item, one key per character.
+void type_text(QWindow* window, const char* text) {
+  for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(window, *c);
+}
+
 class SetupEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -125,6 +130,25 @@ class SetupEndToEnd : public ::testing::Test {
     QTest::qWait(400);  // the switch and the entrance
   }
   QString step() { return item("setupView")->property("current_step").toString(); }
+  // The account step's form, filled and sent for an offline "Steve".
+  void add_offline_account() {
+    auto& account = ui::globals::AccountAddBridge::get();
+    account.set_method(QStringLiteral("offline"));
+    account.set_offline_name(QStringLiteral("Steve"));
+    account.add_offline_account();
+    ASSERT_TRUE(wait_for([] { return GameViewBridge::get().has_account(); }));
+  }
+  // Next up to the last step, then Finish, into the game view.
+  void finish() {
+    while (step() != "import-instances") {
+      const QString was = step();
+      next();
+      ASSERT_NE(step(), was);
+    }
+    click(item("nextButton"));
+    ASSERT_TRUE(wait_for([] { return NavigationState::get().current_view() == "game"; }));
+    QTest::qWait(400);
+  }
 
   pelmo_testing::TempHome home_;
   support::runtime::Runtime runtime_{2};
@@ -163,22 +187,11 @@ TEST_F(SetupEndToEnd, AFirstRunEndsInTheGameViewWithItsChoicesStored) {
   EXPECT_EQ(SettingsBridge::get().palette(), "Frappe");
   next();
   ASSERT_EQ(step(), "add-account");
-  auto& account = ui::globals::AccountAddBridge::get();
-  account.set_method(QStringLiteral("offline"));
-  account.set_offline_name(QStringLiteral("Steve"));
-  account.add_offline_account();
-  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().has_account(); }));
+  ASSERT_NO_FATAL_FAILURE(add_offline_account());
   QTest::qWait(100);
   EXPECT_EQ(GameViewBridge::get().player_name(), "Steve");
   EXPECT_NE(item("profileCard"), nullptr);
-  while (step() != "import-instances") {
-    const QString was = step();
-    next();
-    ASSERT_NE(step(), was);
-  }
-  click(item("nextButton"));  // Finish
-  ASSERT_TRUE(wait_for([] { return NavigationState::get().current_view() == "game"; }));
-  QTest::qWait(400);
+  ASSERT_NO_FATAL_FAILURE(finish());
   EXPECT_EQ(restarts_, 0);
 
   const auto stored = config::load_from(paths_.config_file);
@@ -210,6 +223,91 @@ TEST_F(SetupEndToEnd, ChosenLocationsLeaveTheStorageStepOut) {
   EXPECT_EQ(item("setupView")->property("steps").toStringList().size(), 6);
   next();
   EXPECT_EQ(step(), "palette");
+}
+
+// A choice on every step that asks one, launch options among them, typed and
+// clicked in the wizard: the settings file holds exactly those choices.
+TEST_F(SetupEndToEnd, LaunchOptionsChosenInTheWizardAreWhatTheSettingsHold) {
+  const config::Config defaults = config::load_from(paths_.config_file).value_or(config::Config{});
+  window_ = start();
+  ASSERT_NE(window_, nullptr);
+  ASSERT_EQ(step(), "language");
+  next();
+  next();
+  ASSERT_EQ(step(), "palette");
+  click(item("followSwitch"));
+  click(item("scheme_Frappe"));
+  next();
+  ASSERT_EQ(step(), "add-account");
+  ASSERT_NO_FATAL_FAILURE(add_offline_account());
+  next();
+  ASSERT_EQ(step(), "java-settings");
+  // Stands in for the Java step's "Auto-install Java runtime" switch until
+  // that step is in the wizard: replace with a click on it.
+  SettingsBridge::get().set_prefer_mojang_java(false);
+  SettingsBridge::get().settings_changed();
+  next();
+  ASSERT_EQ(step(), "launch-options");
+
+  // 1280 x 720 typed over the boxes' texts.
+  QQuickItem* options = item("launchOptionsStep");
+  auto type_over = [&](QQuickItem* input, const char* text) {
+    click(input);
+    QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);
+    type_text(window_, text);
+  };
+  QQuickItem* size_row = widget_gallery::Page::find_in(options, QStringLiteral("row_window_size"));
+  ASSERT_NE(size_row, nullptr);
+  for (auto [box, text] : {std::pair{"widthBox", "1280"}, std::pair{"heightBox", "720"}}) {
+    QQuickItem* input = widget_gallery::Page::find_in(
+        widget_gallery::Page::find_in(size_row, QString::fromLatin1(box)),
+        QStringLiteral("fieldInput"));
+    ASSERT_NE(input, nullptr);
+    type_over(input, text);
+  }
+  EXPECT_EQ(SettingsBridge::get().width(), "1280");
+  EXPECT_EQ(SettingsBridge::get().height(), "720");
+
+  // The advanced options: collector "Z" and a JVM argument, scrolled into view.
+  QQuickItem* header =
+      widget_gallery::Page::find_in(item("advanced_section"), QStringLiteral("collapsibleHeader"));
+  ASSERT_NE(header, nullptr);
+  click(header);
+  QTest::qWait(300);
+  auto* scroller = item("setupView")->property("scroll_model").value<QObject*>();
+  QQuickItem* jvm_row =
+      widget_gallery::Page::find_in(options, QStringLiteral("row_extra_jvm_args"));
+  ASSERT_NE(jvm_row, nullptr);
+  QQuickItem* gc_row = widget_gallery::Page::find_in(options, QStringLiteral("row_gc"));
+  ASSERT_NE(gc_row, nullptr);
+  QMetaObject::invokeMethod(scroller, "jump_to",
+                            Q_ARG(double, gc_row->mapToItem(options, QPointF(0, 0)).y()));
+  QTest::qWait(100);
+  click(widget_gallery::Page::find_in(gc_row, QStringLiteral("segment1")));
+  EXPECT_EQ(SettingsBridge::get().gc(), "Z");
+  type_over(widget_gallery::Page::find_in(jvm_row, QStringLiteral("fieldInput")), "-Xss2m");
+  EXPECT_EQ(SettingsBridge::get().extra_jvm_args(), "-Xss2m");
+
+  ASSERT_NO_FATAL_FAILURE(finish());
+
+  const auto stored = config::load_from(paths_.config_file);
+  ASSERT_TRUE(stored.has_value());
+  config::Config expected = defaults;
+  expected.appearance.palette = "Frappe";
+  expected.appearance.palette_follow_system = false;
+  expected.prefer_mojang_java = false;
+  expected.launch.width = 1280;
+  expected.launch.height = 720;
+  expected.launch.gc = config::GcType::Z;
+  expected.launch.extra_jvm_args = "-Xss2m";
+  expected.setup_completed = true;
+  expected.current_account = stored->current_account;
+  EXPECT_TRUE(stored->current_account.has_value());
+  EXPECT_TRUE(*stored == expected);
+
+  window_ = start();
+  ASSERT_NE(window_, nullptr);
+  EXPECT_EQ(NavigationState::get().current_view(), "game");
 }
 
 }  // namespace

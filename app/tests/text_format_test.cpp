@@ -119,13 +119,25 @@ TEST(Translations, FinishedEntriesKeepTheirPlaceholders) {
       } else if (xml.name() == QLatin1String("translation")) {
         ++messages;
         bool finished = !xml.attributes().hasAttribute(QLatin1String("type"));
-        QString translation = xml.readElementText();
-        if (file == QLatin1String("en_US.ts")) {
-          EXPECT_TRUE(finished && !translation.isEmpty()) << source.toStdString();
+        // A counted text holds one form per plural form of the language.
+        QStringList forms;
+        QString text;
+        while (!(xml.readNext() == QXmlStreamReader::EndElement &&
+                 xml.name() == QLatin1String("translation")) &&
+               !xml.atEnd()) {
+          if (xml.isCharacters()) text += xml.text();
+          if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+            forms << xml.readElementText();
         }
-        if (!finished) continue;
-        EXPECT_EQ(placeholders(translation), placeholders(source))
-            << source.toStdString() << " -> " << translation.toStdString();
+        if (forms.isEmpty()) forms << text;
+        for (const QString& translation : forms) {
+          if (file == QLatin1String("en_US.ts")) {
+            EXPECT_TRUE(finished && !translation.isEmpty()) << source.toStdString();
+          }
+          if (!finished) continue;
+          EXPECT_EQ(placeholders(translation), placeholders(source))
+              << source.toStdString() << " -> " << translation.toStdString();
+        }
       }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();

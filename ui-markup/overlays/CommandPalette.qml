@@ -422,7 +422,7 @@ Item {
                             Layout.alignment: Qt.AlignTop
                             enter: true
                             label: CommandPaletteBridge.highlighted_action === "select" ? qsTr("Switch to")
-                                   : CommandPaletteBridge.highlighted_action === "launch" ? qsTr("Launch")
+                                   : CommandPaletteBridge.highlighted_action === "launch" ? qsTr("Launch", "start the game")
                                    : CommandPaletteBridge.highlighted_action === "open" ? qsTr("Open")
                                    : ""
                         }

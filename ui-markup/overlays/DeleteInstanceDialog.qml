@@ -41,7 +41,7 @@ ModalFrame {
         game_version: InstanceConfirmBridge.game_version
         image: InstanceConfirmBridge.instance_icon
         has_image: InstanceConfirmBridge.has_icon
-        vanilla_text: qsTr("Vanilla")
+        vanilla_text: "Vanilla"
 
         extra_wanted: playTime.item ? playTime.item.implicitWidth : 0
 

@@ -10,6 +10,8 @@ Item {
 
     property string text: ""
     property bool numeric: false
+    // A number box that takes any text: the number kind is only a hint.
+    property bool loose: false
     property string placeholder: ""
     // Room kept free at the right end (a number box's stepper).
     property real end_padding: 8
@@ -70,7 +72,8 @@ Item {
         color: Theme.faded(Theme.foreground, 10)
         selectedTextColor: Theme.foreground
         selectionColor: WidgetRules.with_alpha(Theme.foreground, 0.3)
-        validator: root.numeric ? digits : null
+        validator: root.numeric && !root.loose ? digits : null
+        inputMethodHints: root.numeric && root.loose ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
         onTextEdited: {
             input.typed_text = text
             root.edited(text)

@@ -17,6 +17,7 @@ Item {
     OptionNumberBox {
         objectName: "numberBox"
         enabled: root.enabled && !root.source.field_dimmed
+        loose: root.source.loose_numbers === true
         opacity: root.source.field_dimmed ? 0.6 : 1
         text: root.source.value === undefined ? "" : String(root.source.value)
         onEdited: function (text) { root.rows.edit(root.source.row_index, text) }

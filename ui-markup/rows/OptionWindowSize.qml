@@ -20,6 +20,7 @@ Item {
         objectName: "widthBox"
         x: 0
         enabled: root.boxes_enabled
+        loose: root.source.loose_numbers === true
         opacity: root.source.field_dimmed ? 0.6 : 1
         text: root.source.value === undefined ? "" : String(root.source.value)
         placeholder: root.source.placeholder
@@ -30,6 +31,7 @@ Item {
         objectName: "heightBox"
         x: 116
         enabled: root.boxes_enabled
+        loose: root.source.loose_numbers === true
         opacity: root.source.field_dimmed ? 0.6 : 1
         text: root.source.second_value
         placeholder: root.source.second_placeholder

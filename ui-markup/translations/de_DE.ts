@@ -112,16 +112,19 @@
 <context>
     <name>ActivityBand</name>
     <message>
-        <source>Launched this account %1 times in the past year</source>
-        <translation>Dieses Konto wurde im letzten Jahr %1 Mal gestartet</translation>
-    </message>
-    <message>
         <source>Less</source>
         <translation>Weniger</translation>
     </message>
     <message>
         <source>More</source>
         <translation>Mehr</translation>
+    </message>
+    <message numerus="yes">
+        <source>Launched this account %n times in the past year</source>
+        <translation>
+            <numerusform>Dieses Konto wurde im letzten Jahr %n Mal gestartet</numerusform>
+            <numerusform>Dieses Konto wurde im letzten Jahr %n Mal gestartet</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -223,12 +226,13 @@
         <translation>Auswählen</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>Start</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Starten</translation>
     </message>
 </context>
 <context>
@@ -287,7 +291,8 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>Download</translation>
+        <comment>download the project</comment>
+        <translation>Herunterladen</translation>
     </message>
 </context>
 <context>
@@ -746,10 +751,6 @@
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
-        <source>Vanilla</source>
-        <translation>Vanilla</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
@@ -760,10 +761,6 @@
 </context>
 <context>
     <name>DeviceCodePanel</name>
-    <message>
-        <source>%1 sec</source>
-        <translation>%1 Sek.</translation>
-    </message>
     <message>
         <source>%1 min %2 sec</source>
         <translation>%1 Min. %2 Sek.</translation>
@@ -787,6 +784,11 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>time left</comment>
+        <translation>%1 Sek.</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1022,6 @@
         <translation>Spielzeit</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>Start</translation>
-    </message>
-    <message>
         <source>Saves</source>
         <translation>Welten</translation>
     </message>
@@ -1038,6 +1036,11 @@
     <message>
         <source>Screenshots</source>
         <translation>Screenshots</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Starten</translation>
     </message>
 </context>
 <context>
@@ -1251,10 +1254,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Pelmo Launcher</source>
-        <translation>Pelmo Launcher</translation>
-    </message>
     <message>
         <source>Search or type a command…</source>
         <translation>Suchen oder Befehl eingeben…</translation>
@@ -1524,14 +1523,6 @@
     <message>
         <source>Initial game window size</source>
         <translation>Anfängliche Größe des Spielfensters</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
     </message>
     <message>
         <source>Skip game file check</source>
@@ -1937,6 +1928,16 @@
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation>Wenn eingeschaltet, lädt der Launcher vor dem Start automatisch die passende Java-Laufzeitumgebung herunter. Wenn ausgeschaltet, wird nur das im System installierte Java verwendet</translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>window width</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>window height</comment>
+        <translation>H</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2254,6 +2255,17 @@
     </message>
 </context>
 <context>
+    <name>SetupLaunchOptionsStep</name>
+    <message>
+        <source>Game launch options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupPaletteStep</name>
     <message>
         <source>Choose a color scheme</source>
@@ -2466,10 +2478,6 @@
         <translation>vor 1 Stunde</translation>
     </message>
     <message>
-        <source>%1 hours ago</source>
-        <translation>vor %1 Stunden</translation>
-    </message>
-    <message>
         <source>Yesterday</source>
         <translation>Gestern</translation>
     </message>
@@ -2484,6 +2492,13 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%2.%1.%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>vor %n Stunde</numerusform>
+            <numerusform>vor %n Stunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

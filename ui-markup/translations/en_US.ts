@@ -112,16 +112,19 @@
 <context>
     <name>ActivityBand</name>
     <message>
-        <source>Launched this account %1 times in the past year</source>
-        <translation>Launched this account %1 times in the past year</translation>
-    </message>
-    <message>
         <source>Less</source>
         <translation>Less</translation>
     </message>
     <message>
         <source>More</source>
         <translation>More</translation>
+    </message>
+    <message numerus="yes">
+        <source>Launched this account %n times in the past year</source>
+        <translation>
+            <numerusform>Launched this account %n time in the past year</numerusform>
+            <numerusform>Launched this account %n times in the past year</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -223,12 +226,13 @@
         <translation>Switch to</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>Launch</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Open</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Launch</translation>
     </message>
 </context>
 <context>
@@ -287,6 +291,7 @@
     </message>
     <message>
         <source>Download</source>
+        <comment>download the project</comment>
         <translation>Download</translation>
     </message>
 </context>
@@ -746,10 +751,6 @@
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
-        <source>Vanilla</source>
-        <translation>Vanilla</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
@@ -760,10 +761,6 @@
 </context>
 <context>
     <name>DeviceCodePanel</name>
-    <message>
-        <source>%1 sec</source>
-        <translation>%1 sec</translation>
-    </message>
     <message>
         <source>%1 min %2 sec</source>
         <translation>%1 min %2 sec</translation>
@@ -787,6 +784,11 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>time left</comment>
+        <translation>%1 sec</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1022,6 @@
         <translation>Play time</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>Launch</translation>
-    </message>
-    <message>
         <source>Saves</source>
         <translation>Saves</translation>
     </message>
@@ -1038,6 +1036,11 @@
     <message>
         <source>Screenshots</source>
         <translation>Screenshots</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Launch</translation>
     </message>
 </context>
 <context>
@@ -1251,10 +1254,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Pelmo Launcher</source>
-        <translation>Pelmo Launcher</translation>
-    </message>
     <message>
         <source>Search or type a command…</source>
         <translation>Search or type a command…</translation>
@@ -1520,14 +1519,6 @@
     <message>
         <source>Initial game window size</source>
         <translation>Initial game window size</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
     </message>
     <message>
         <source>Fullscreen</source>
@@ -1937,6 +1928,16 @@
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>window width</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>window height</comment>
+        <translation>H</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2254,6 +2255,17 @@
     </message>
 </context>
 <context>
+    <name>SetupLaunchOptionsStep</name>
+    <message>
+        <source>Game launch options</source>
+        <translation>Game launch options</translation>
+    </message>
+    <message>
+        <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
+        <translation>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</translation>
+    </message>
+</context>
+<context>
     <name>SetupPaletteStep</name>
     <message>
         <source>Choose a color scheme</source>
@@ -2466,10 +2478,6 @@
         <translation>1 hour ago</translation>
     </message>
     <message>
-        <source>%1 hours ago</source>
-        <translation>%1 hours ago</translation>
-    </message>
-    <message>
         <source>Yesterday</source>
         <translation>Yesterday</translation>
     </message>
@@ -2484,6 +2492,13 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%1/%2/%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n hour ago</numerusform>
+            <numerusform>%n hours ago</numerusform>
+        </translation>
     </message>
 </context>
 <context>

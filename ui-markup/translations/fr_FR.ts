@@ -112,16 +112,19 @@
 <context>
     <name>ActivityBand</name>
     <message>
-        <source>Launched this account %1 times in the past year</source>
-        <translation>Ce compte a été utilisé %1 fois cette année</translation>
-    </message>
-    <message>
         <source>Less</source>
         <translation>Moins</translation>
     </message>
     <message>
         <source>More</source>
         <translation>Plus</translation>
+    </message>
+    <message numerus="yes">
+        <source>Launched this account %n times in the past year</source>
+        <translation>
+            <numerusform>Ce compte a été utilisé %n fois cette année</numerusform>
+            <numerusform>Ce compte a été utilisé %n fois cette année</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -223,12 +226,13 @@
         <translation>Sélectionner</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>Lancement</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Lancer</translation>
     </message>
 </context>
 <context>
@@ -287,7 +291,8 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>Téléchargement</translation>
+        <comment>download the project</comment>
+        <translation>Télécharger</translation>
     </message>
 </context>
 <context>
@@ -746,10 +751,6 @@
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
-        <source>Vanilla</source>
-        <translation>Vanilla</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
@@ -760,10 +761,6 @@
 </context>
 <context>
     <name>DeviceCodePanel</name>
-    <message>
-        <source>%1 sec</source>
-        <translation>%1 s</translation>
-    </message>
     <message>
         <source>%1 min %2 sec</source>
         <translation>%1 min %2 s</translation>
@@ -787,6 +784,11 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>time left</comment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1022,6 @@
         <translation>Temps de jeu</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>Lancement</translation>
-    </message>
-    <message>
         <source>Saves</source>
         <translation>Sauvegardes</translation>
     </message>
@@ -1038,6 +1036,11 @@
     <message>
         <source>Screenshots</source>
         <translation>Captures d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Lancer</translation>
     </message>
 </context>
 <context>
@@ -1251,10 +1254,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Pelmo Launcher</source>
-        <translation>Pelmo Launcher</translation>
-    </message>
     <message>
         <source>Search or type a command…</source>
         <translation>Rechercher ou saisir une commande…</translation>
@@ -1520,14 +1519,6 @@
     <message>
         <source>Initial game window size</source>
         <translation>Taille initiale de la fenêtre du jeu</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
     </message>
     <message>
         <source>Fullscreen</source>
@@ -1937,6 +1928,16 @@
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation>Une fois activé, le lanceur télécharge automatiquement le runtime Java adapté avant le lancement. Une fois désactivé, seul le Java installé sur le système est utilisé</translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>window width</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>window height</comment>
+        <translation>H</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2254,6 +2255,17 @@
     </message>
 </context>
 <context>
+    <name>SetupLaunchOptionsStep</name>
+    <message>
+        <source>Game launch options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupPaletteStep</name>
     <message>
         <source>Choose a color scheme</source>
@@ -2466,10 +2478,6 @@
         <translation>il y a 1 heure</translation>
     </message>
     <message>
-        <source>%1 hours ago</source>
-        <translation>il y a %1 heures</translation>
-    </message>
-    <message>
         <source>Yesterday</source>
         <translation>Hier</translation>
     </message>
@@ -2484,6 +2492,13 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%2/%1/%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>il y a %n heure</numerusform>
+            <numerusform>il y a %n heures</numerusform>
+        </translation>
     </message>
 </context>
 <context>

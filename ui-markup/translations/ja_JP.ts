@@ -112,16 +112,18 @@
 <context>
     <name>ActivityBand</name>
     <message>
-        <source>Launched this account %1 times in the past year</source>
-        <translation>過去1年間にこのアカウントで%1回起動しました</translation>
-    </message>
-    <message>
         <source>Less</source>
         <translation>少</translation>
     </message>
     <message>
         <source>More</source>
         <translation>多</translation>
+    </message>
+    <message numerus="yes">
+        <source>Launched this account %n times in the past year</source>
+        <translation>
+            <numerusform>過去1年間にこのアカウントで%n回起動しました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -223,12 +225,13 @@
         <translation>切り替え</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>起動</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>開く</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>起動</translation>
     </message>
 </context>
 <context>
@@ -287,6 +290,7 @@
     </message>
     <message>
         <source>Download</source>
+        <comment>download the project</comment>
         <translation>ダウンロード</translation>
     </message>
 </context>
@@ -746,10 +750,6 @@
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
-        <source>Vanilla</source>
-        <translation>バニラ</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>キャンセル</translation>
     </message>
@@ -760,10 +760,6 @@
 </context>
 <context>
     <name>DeviceCodePanel</name>
-    <message>
-        <source>%1 sec</source>
-        <translation>%1 秒</translation>
-    </message>
     <message>
         <source>%1 min %2 sec</source>
         <translation>%1 分 %2 秒</translation>
@@ -787,6 +783,11 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>time left</comment>
+        <translation>%1 秒</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1021,6 @@
         <translation>プレイ時間</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>起動</translation>
-    </message>
-    <message>
         <source>Saves</source>
         <translation>ワールド</translation>
     </message>
@@ -1038,6 +1035,11 @@
     <message>
         <source>Screenshots</source>
         <translation>スクリーンショット</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>起動</translation>
     </message>
 </context>
 <context>
@@ -1251,10 +1253,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Pelmo Launcher</source>
-        <translation>Pelmo Launcher</translation>
-    </message>
     <message>
         <source>Search or type a command…</source>
         <translation>検索またはコマンドを入力…</translation>
@@ -1520,14 +1518,6 @@
     <message>
         <source>Initial game window size</source>
         <translation>ゲームウィンドウの初期サイズ</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>幅</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>高さ</translation>
     </message>
     <message>
         <source>Fullscreen</source>
@@ -1937,6 +1927,16 @@
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation>有効にすると、起動前に適切な Java ランタイムを自動でダウンロードします。無効にすると、システムにインストールされた Java のみを使用します</translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>window width</comment>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>window height</comment>
+        <translation>高さ</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2254,6 +2254,17 @@
     </message>
 </context>
 <context>
+    <name>SetupLaunchOptionsStep</name>
+    <message>
+        <source>Game launch options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupPaletteStep</name>
     <message>
         <source>Choose a color scheme</source>
@@ -2466,10 +2477,6 @@
         <translation>1時間前</translation>
     </message>
     <message>
-        <source>%1 hours ago</source>
-        <translation>%1時間前</translation>
-    </message>
-    <message>
         <source>Yesterday</source>
         <translation>昨日</translation>
     </message>
@@ -2484,6 +2491,12 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%3年%1月%2日</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n時間前</numerusform>
+        </translation>
     </message>
 </context>
 <context>

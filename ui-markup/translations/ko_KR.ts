@@ -112,16 +112,18 @@
 <context>
     <name>ActivityBand</name>
     <message>
-        <source>Launched this account %1 times in the past year</source>
-        <translation>지난 1년간 이 계정으로 %1회 실행했습니다</translation>
-    </message>
-    <message>
         <source>Less</source>
         <translation>적음</translation>
     </message>
     <message>
         <source>More</source>
         <translation>많음</translation>
+    </message>
+    <message numerus="yes">
+        <source>Launched this account %n times in the past year</source>
+        <translation>
+            <numerusform>지난 1년간 이 계정으로 %n회 실행했습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -223,12 +225,13 @@
         <translation>전환</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>실행</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>열기</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>실행</translation>
     </message>
 </context>
 <context>
@@ -287,6 +290,7 @@
     </message>
     <message>
         <source>Download</source>
+        <comment>download the project</comment>
         <translation>다운로드</translation>
     </message>
 </context>
@@ -746,10 +750,6 @@
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
-        <source>Vanilla</source>
-        <translation>바닐라</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>취소</translation>
     </message>
@@ -760,10 +760,6 @@
 </context>
 <context>
     <name>DeviceCodePanel</name>
-    <message>
-        <source>%1 sec</source>
-        <translation>%1초</translation>
-    </message>
     <message>
         <source>%1 min %2 sec</source>
         <translation>%1분 %2초</translation>
@@ -787,6 +783,11 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>time left</comment>
+        <translation>%1초</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1021,6 @@
         <translation>플레이 시간</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>실행</translation>
-    </message>
-    <message>
         <source>Saves</source>
         <translation>월드</translation>
     </message>
@@ -1038,6 +1035,11 @@
     <message>
         <source>Screenshots</source>
         <translation>스크린샷</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>실행</translation>
     </message>
 </context>
 <context>
@@ -1251,10 +1253,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Pelmo Launcher</source>
-        <translation>Pelmo Launcher</translation>
-    </message>
     <message>
         <source>Search or type a command…</source>
         <translation>검색하거나 명령 입력…</translation>
@@ -1520,14 +1518,6 @@
     <message>
         <source>Initial game window size</source>
         <translation>게임 창의 초기 크기</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>너비</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>높이</translation>
     </message>
     <message>
         <source>Fullscreen</source>
@@ -1937,6 +1927,16 @@
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation>켜면 실행 전에 알맞은 Java 런타임을 자동으로 다운로드합니다. 끄면 시스템에 설치된 Java만 사용합니다</translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>window width</comment>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>window height</comment>
+        <translation>높이</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2254,6 +2254,17 @@
     </message>
 </context>
 <context>
+    <name>SetupLaunchOptionsStep</name>
+    <message>
+        <source>Game launch options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupPaletteStep</name>
     <message>
         <source>Choose a color scheme</source>
@@ -2466,10 +2477,6 @@
         <translation>1시간 전</translation>
     </message>
     <message>
-        <source>%1 hours ago</source>
-        <translation>%1시간 전</translation>
-    </message>
-    <message>
         <source>Yesterday</source>
         <translation>어제</translation>
     </message>
@@ -2484,6 +2491,12 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%3년 %1월 %2일</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n시간 전</numerusform>
+        </translation>
     </message>
 </context>
 <context>

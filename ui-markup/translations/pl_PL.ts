@@ -112,16 +112,20 @@
 <context>
     <name>ActivityBand</name>
     <message>
-        <source>Launched this account %1 times in the past year</source>
-        <translation>To konto uruchomiono %1 razy w ciągu roku</translation>
-    </message>
-    <message>
         <source>Less</source>
         <translation>Mniej</translation>
     </message>
     <message>
         <source>More</source>
         <translation>Więcej</translation>
+    </message>
+    <message numerus="yes">
+        <source>Launched this account %n times in the past year</source>
+        <translation>
+            <numerusform>To konto uruchomiono %n raz w ciągu roku</numerusform>
+            <numerusform>To konto uruchomiono %n razy w ciągu roku</numerusform>
+            <numerusform>To konto uruchomiono %n razy w ciągu roku</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -223,12 +227,13 @@
         <translation>Przełącz</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>Uruchom</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Uruchom</translation>
     </message>
 </context>
 <context>
@@ -287,6 +292,7 @@
     </message>
     <message>
         <source>Download</source>
+        <comment>download the project</comment>
         <translation>Pobierz</translation>
     </message>
 </context>
@@ -746,10 +752,6 @@
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
-        <source>Vanilla</source>
-        <translation>Vanilla</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Anuluj</translation>
     </message>
@@ -760,10 +762,6 @@
 </context>
 <context>
     <name>DeviceCodePanel</name>
-    <message>
-        <source>%1 sec</source>
-        <translation>%1 s</translation>
-    </message>
     <message>
         <source>%1 min %2 sec</source>
         <translation>%1 min %2 s</translation>
@@ -787,6 +785,11 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>time left</comment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1023,6 @@
         <translation>Czas gry</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>Uruchom</translation>
-    </message>
-    <message>
         <source>Saves</source>
         <translation>Światy</translation>
     </message>
@@ -1038,6 +1037,11 @@
     <message>
         <source>Screenshots</source>
         <translation>Zrzuty ekranu</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Uruchom</translation>
     </message>
 </context>
 <context>
@@ -1251,10 +1255,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Pelmo Launcher</source>
-        <translation>Pelmo Launcher</translation>
-    </message>
     <message>
         <source>Search or type a command…</source>
         <translation>Wyszukaj lub wpisz polecenie…</translation>
@@ -1520,14 +1520,6 @@
     <message>
         <source>Initial game window size</source>
         <translation>Początkowy rozmiar okna gry</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>S</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>W</translation>
     </message>
     <message>
         <source>Fullscreen</source>
@@ -1937,6 +1929,16 @@
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation>Po włączeniu launcher przed uruchomieniem gry automatycznie pobierze odpowiednie środowisko Java. Po wyłączeniu używana będzie tylko Java zainstalowana w systemie</translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>window width</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>window height</comment>
+        <translation>W</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2254,6 +2256,17 @@
     </message>
 </context>
 <context>
+    <name>SetupLaunchOptionsStep</name>
+    <message>
+        <source>Game launch options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupPaletteStep</name>
     <message>
         <source>Choose a color scheme</source>
@@ -2466,10 +2479,6 @@
         <translation>1 godzinę temu</translation>
     </message>
     <message>
-        <source>%1 hours ago</source>
-        <translation>%1 godzin temu</translation>
-    </message>
-    <message>
         <source>Yesterday</source>
         <translation>Wczoraj</translation>
     </message>
@@ -2484,6 +2493,14 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%2.%1.%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n godzinę temu</numerusform>
+            <numerusform>%n godziny temu</numerusform>
+            <numerusform>%n godzin temu</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -112,16 +112,19 @@
 <context>
     <name>ActivityBand</name>
     <message>
-        <source>Launched this account %1 times in the past year</source>
-        <translation>Esta conta foi usada %1 vezes no último ano</translation>
-    </message>
-    <message>
         <source>Less</source>
         <translation>Menos</translation>
     </message>
     <message>
         <source>More</source>
         <translation>Mais</translation>
+    </message>
+    <message numerus="yes">
+        <source>Launched this account %n times in the past year</source>
+        <translation>
+            <numerusform>Esta conta foi usada %n vez no último ano</numerusform>
+            <numerusform>Esta conta foi usada %n vezes no último ano</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -223,12 +226,13 @@
         <translation>Selecionar</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>Inicialização</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Iniciar</translation>
     </message>
 </context>
 <context>
@@ -287,7 +291,8 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>Download</translation>
+        <comment>download the project</comment>
+        <translation>Baixar</translation>
     </message>
 </context>
 <context>
@@ -746,10 +751,6 @@
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
-        <source>Vanilla</source>
-        <translation>Vanilla</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
@@ -760,10 +761,6 @@
 </context>
 <context>
     <name>DeviceCodePanel</name>
-    <message>
-        <source>%1 sec</source>
-        <translation>%1 seg</translation>
-    </message>
     <message>
         <source>%1 min %2 sec</source>
         <translation>%1 min %2 seg</translation>
@@ -787,6 +784,11 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>time left</comment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1022,6 @@
         <translation>Tempo de jogo</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>Inicialização</translation>
-    </message>
-    <message>
         <source>Saves</source>
         <translation>Mundos</translation>
     </message>
@@ -1038,6 +1036,11 @@
     <message>
         <source>Screenshots</source>
         <translation>Capturas de tela</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Iniciar</translation>
     </message>
 </context>
 <context>
@@ -1251,10 +1254,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Pelmo Launcher</source>
-        <translation>Pelmo Launcher</translation>
-    </message>
     <message>
         <source>Search or type a command…</source>
         <translation>Pesquise ou digite um comando…</translation>
@@ -1520,14 +1519,6 @@
     <message>
         <source>Initial game window size</source>
         <translation>Tamanho inicial da janela do jogo</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>A</translation>
     </message>
     <message>
         <source>Fullscreen</source>
@@ -1937,6 +1928,16 @@
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation>Quando ativado, o launcher baixa automaticamente o runtime do Java adequado antes de iniciar. Quando desativado, só será usado o Java instalado no sistema</translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>window width</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>window height</comment>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2254,6 +2255,17 @@
     </message>
 </context>
 <context>
+    <name>SetupLaunchOptionsStep</name>
+    <message>
+        <source>Game launch options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupPaletteStep</name>
     <message>
         <source>Choose a color scheme</source>
@@ -2466,10 +2478,6 @@
         <translation>há 1 hora</translation>
     </message>
     <message>
-        <source>%1 hours ago</source>
-        <translation>há %1 horas</translation>
-    </message>
-    <message>
         <source>Yesterday</source>
         <translation>Ontem</translation>
     </message>
@@ -2484,6 +2492,13 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%2/%1/%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>há %n hora</numerusform>
+            <numerusform>há %n horas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -112,16 +112,18 @@
 <context>
     <name>ActivityBand</name>
     <message>
-        <source>Launched this account %1 times in the past year</source>
-        <translation>Bu hesap son bir yılda %1 kez başlatıldı</translation>
-    </message>
-    <message>
         <source>Less</source>
         <translation>Az</translation>
     </message>
     <message>
         <source>More</source>
         <translation>Çok</translation>
+    </message>
+    <message numerus="yes">
+        <source>Launched this account %n times in the past year</source>
+        <translation>
+            <numerusform>Bu hesap son bir yılda %n kez başlatıldı</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -223,12 +225,13 @@
         <translation>Geç</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>Başlat</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Başlat</translation>
     </message>
 </context>
 <context>
@@ -287,6 +290,7 @@
     </message>
     <message>
         <source>Download</source>
+        <comment>download the project</comment>
         <translation>İndir</translation>
     </message>
 </context>
@@ -746,10 +750,6 @@
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
-        <source>Vanilla</source>
-        <translation>Vanilla</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>İptal</translation>
     </message>
@@ -760,10 +760,6 @@
 </context>
 <context>
     <name>DeviceCodePanel</name>
-    <message>
-        <source>%1 sec</source>
-        <translation>%1 sn</translation>
-    </message>
     <message>
         <source>%1 min %2 sec</source>
         <translation>%1 dk %2 sn</translation>
@@ -787,6 +783,11 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>time left</comment>
+        <translation>%1 sn</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1021,6 @@
         <translation>Oynama süresi</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>Başlat</translation>
-    </message>
-    <message>
         <source>Saves</source>
         <translation>Kayıtlar</translation>
     </message>
@@ -1038,6 +1035,11 @@
     <message>
         <source>Screenshots</source>
         <translation>Ekran görüntüleri</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>Başlat</translation>
     </message>
 </context>
 <context>
@@ -1251,10 +1253,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Pelmo Launcher</source>
-        <translation>Pelmo Launcher</translation>
-    </message>
     <message>
         <source>Search or type a command…</source>
         <translation>Arayın veya bir komut yazın…</translation>
@@ -1520,14 +1518,6 @@
     <message>
         <source>Initial game window size</source>
         <translation>Oyun penceresinin başlangıç boyutu</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>Y</translation>
     </message>
     <message>
         <source>Fullscreen</source>
@@ -1937,6 +1927,16 @@
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation>Etkinleştirildiğinde başlatıcı, oyunu başlatmadan önce uygun Java çalışma ortamını otomatik olarak indirir. Devre dışıyken yalnızca sistemde kurulu Java kullanılır</translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>window width</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>window height</comment>
+        <translation>Y</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2254,6 +2254,17 @@
     </message>
 </context>
 <context>
+    <name>SetupLaunchOptionsStep</name>
+    <message>
+        <source>Game launch options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupPaletteStep</name>
     <message>
         <source>Choose a color scheme</source>
@@ -2466,10 +2477,6 @@
         <translation>1 saat önce</translation>
     </message>
     <message>
-        <source>%1 hours ago</source>
-        <translation>%1 saat önce</translation>
-    </message>
-    <message>
         <source>Yesterday</source>
         <translation>Dün</translation>
     </message>
@@ -2484,6 +2491,12 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%2.%1.%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n saat önce</numerusform>
+        </translation>
     </message>
 </context>
 <context>

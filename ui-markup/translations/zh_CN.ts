@@ -112,16 +112,18 @@
 <context>
     <name>ActivityBand</name>
     <message>
-        <source>Launched this account %1 times in the past year</source>
-        <translation>过去一年使用此账户启动 %1 次游戏</translation>
-    </message>
-    <message>
         <source>Less</source>
         <translation>少</translation>
     </message>
     <message>
         <source>More</source>
         <translation>多</translation>
+    </message>
+    <message numerus="yes">
+        <source>Launched this account %n times in the past year</source>
+        <translation>
+            <numerusform>过去一年使用此账户启动 %n 次游戏</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -223,12 +225,13 @@
         <translation>切换到</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>启动</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>打开</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>启动</translation>
     </message>
 </context>
 <context>
@@ -287,6 +290,7 @@
     </message>
     <message>
         <source>Download</source>
+        <comment>download the project</comment>
         <translation>下载</translation>
     </message>
 </context>
@@ -746,10 +750,6 @@
 <context>
     <name>DeleteInstanceDialog</name>
     <message>
-        <source>Vanilla</source>
-        <translation>原版</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>取消</translation>
     </message>
@@ -760,10 +760,6 @@
 </context>
 <context>
     <name>DeviceCodePanel</name>
-    <message>
-        <source>%1 sec</source>
-        <translation>%1 秒</translation>
-    </message>
     <message>
         <source>%1 min %2 sec</source>
         <translation>%1 分 %2 秒</translation>
@@ -787,6 +783,11 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>time left</comment>
+        <translation>%1 秒</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1021,6 @@
         <translation>游戏时间</translation>
     </message>
     <message>
-        <source>Launch</source>
-        <translation>启动</translation>
-    </message>
-    <message>
         <source>Saves</source>
         <translation>存档列表</translation>
     </message>
@@ -1038,6 +1035,11 @@
     <message>
         <source>Screenshots</source>
         <translation>截图列表</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <comment>start the game</comment>
+        <translation>启动</translation>
     </message>
 </context>
 <context>
@@ -1251,10 +1253,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Pelmo Launcher</source>
-        <translation>Pelmo Launcher</translation>
-    </message>
     <message>
         <source>Search or type a command…</source>
         <translation>搜索或输入命令…</translation>
@@ -1520,14 +1518,6 @@
     <message>
         <source>Initial game window size</source>
         <translation>游戏窗口的初始大小</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>宽</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>高</translation>
     </message>
     <message>
         <source>Fullscreen</source>
@@ -1937,6 +1927,16 @@
         <source>When enabled, the launcher will automatically download the appropriate Java runtime before launching. When disabled, only system-installed Java will be used</source>
         <translation>启用后，启动器会在启动前自动下载合适的 Java 运行环境。关闭后仅使用系统已安装的 Java</translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>window width</comment>
+        <translation>宽</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>window height</comment>
+        <translation>高</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>
@@ -2254,6 +2254,17 @@
     </message>
 </context>
 <context>
+    <name>SetupLaunchOptionsStep</name>
+    <message>
+        <source>Game launch options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here are some basic launch options. You can change more options later in Settings and instance-specific settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupPaletteStep</name>
     <message>
         <source>Choose a color scheme</source>
@@ -2466,10 +2477,6 @@
         <translation>1 小时前</translation>
     </message>
     <message>
-        <source>%1 hours ago</source>
-        <translation>%1 小时前</translation>
-    </message>
-    <message>
         <source>Yesterday</source>
         <translation>昨天</translation>
     </message>
@@ -2484,6 +2491,12 @@
     <message>
         <source>%1/%2/%3</source>
         <translation>%3年%1月%2日</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n 小时前</numerusform>
+        </translation>
     </message>
 </context>
 <context>

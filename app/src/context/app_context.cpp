@@ -1,7 +1,7 @@
 #include "context/app_context.hpp"
 
+#include "http_cache/cache.hpp"
 #include "logging/log.hpp"
-#include "shared/http_cache.hpp"
 #include "shared/http_client.hpp"
 
 #ifndef PELMO_VERSION
@@ -40,7 +40,7 @@ std::unique_ptr<AppContext> build_app_context(storage::LauncherPaths paths,
     logging::error(kTarget, "{}", loaded.error());
   context->http = shared::make_http_client(context->version,
                                            context->settings->get().download.use_system_proxy);
-  context->http_cache = shared::http_cache::open(context->paths.cache_dir, context->http);
+  context->http_cache = ::http_cache::open(context->paths.cache_dir, context->http);
   return context;
 }
 

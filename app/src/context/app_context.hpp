@@ -12,8 +12,8 @@
 
 #include "context/clock.hpp"
 #include "context/settings_store.hpp"
+#include "http_cache/cache.hpp"
 #include "shared/endpoints.hpp"
-#include "shared/http_cache.hpp"
 #include "shared/http_client.hpp"
 #include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
@@ -27,7 +27,7 @@ struct AppContext {
   storage::LauncherPaths paths;
   shared::Endpoints endpoints;
   shared::HttpClientHandle http;
-  std::shared_ptr<shared::http_cache::Cache> http_cache;
+  std::shared_ptr<::http_cache::Cache> http_cache;
   std::shared_ptr<SettingsStore> settings;
   support::runtime::Runtime* runtime = nullptr;  // the process's, or a test's own
   Clock clock;

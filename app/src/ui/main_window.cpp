@@ -12,6 +12,7 @@
 
 #include "ui/globals/ui_globals.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/text/language_font.hpp"
 #include "window/window.hpp"
 
 Q_IMPORT_QML_PLUGIN(PelmoPlugin)
@@ -54,7 +55,7 @@ void register_fonts() {
     for (int id : {comfortaa, nunito}) {
       if (id >= 0) families << QFontDatabase::applicationFontFamilies(id);
     }
-    QFont::insertSubstitutions(QStringLiteral("Comfortaa Nunito"), families);
+    QFont::insertSubstitutions(QString::fromLatin1(text::kUiFace), families);
     return true;
   }();
   (void)done;
@@ -128,10 +129,12 @@ std::expected<std::unique_ptr<MainWindow>, std::string> MainWindow::create(
   register_fonts();
   register_singleton();
   // The window's default font, for every text that picks no other.
-  QFont font(QStringLiteral("Comfortaa Nunito"));
+  QFont font(QString::fromLatin1(text::kUiFace));
   font.setPixelSize(16);
   font.setWeight(QFont::Normal);
   QGuiApplication::setFont(font);
+  // A language chosen before the window existed brings its CJK face now.
+  text::apply_language_font(text::installed_catalogue());
   // The frameless window is transparent around its rounded frame, which needs a
   // surface with an alpha channel from its creation on.
   QQuickWindow::setDefaultAlphaBuffer(true);

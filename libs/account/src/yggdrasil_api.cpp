@@ -5,9 +5,9 @@
 #include "account/json_form.hpp"
 #include "account/yggdrasil.hpp"
 #include "bounded.hpp"
+#include "http_cache/cache.hpp"
 #include "logging/log.hpp"
 #include "shared/base64.hpp"
-#include "shared/http_cache.hpp"
 #include "shared/http_client.hpp"
 #include "shared/text.hpp"
 #include "shared/url.hpp"
@@ -71,7 +71,7 @@ bool texture_host_allowed(const std::string& url, std::string_view api_root) {
   auto target = shared::parse_url(url);
   auto root = shared::parse_url(api_root);
   if (target && root && same_host(target->host, root->host)) return true;
-  return shared::http_cache::url_allowed(url);
+  return http_cache::url_allowed(url);
 }
 
 }  // namespace

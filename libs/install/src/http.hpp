@@ -9,16 +9,16 @@
 #include <type_traits>
 
 #include "install/error.hpp"
+#include "records/json_stream.hpp"
 #include "shared/http_client.hpp"
 #include "shared/url.hpp"
-#include "version/json_reader.hpp"
 
 namespace install::detail {
 
 [[nodiscard]] std::expected<std::string, Error> get_body(shared::HttpClient& http,
                                                          const std::string& url);
 
-// The body read by `parse` (text to a json::Result).
+// The body read by `parse` (text to a records::json::Result).
 template <class Parse>
 auto get_parsed(shared::HttpClient& http, const std::string& url, Parse parse)
     -> std::expected<typename std::invoke_result_t<Parse, std::string_view>::value_type, Error> {
@@ -32,7 +32,7 @@ auto get_parsed(shared::HttpClient& http, const std::string& url, Parse parse)
 template <class T>
 [[nodiscard]] std::expected<T, Error> get_json(shared::HttpClient& http, const std::string& url) {
   return get_parsed(http, url,
-                    [](std::string_view text) { return version::json::parse_text<T>(text); });
+                    [](std::string_view text) { return records::json::parse_text<T>(text); });
 }
 
 // One path segment with every byte outside the unreserved set percent-encoded,

@@ -13,21 +13,15 @@ namespace detail {
 // The part of a NeoForge maven answer that is read.
 struct NeoforgeVersionList {
   std::vector<std::string> versions;
+  static constexpr std::string_view kRecordName = "NeoforgeVersionList";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("versions", self.versions);
+  }
 };
 
 }  // namespace detail
 }  // namespace install
-
-namespace version::json {
-
-template <>
-struct Record<::install::detail::NeoforgeVersionList> {
-  static constexpr std::string_view name = "NeoforgeVersionList";
-  static constexpr auto members =
-      std::make_tuple(member("versions", &::install::detail::NeoforgeVersionList::versions));
-};
-
-}  // namespace version::json
 
 namespace install {
 namespace {
@@ -49,11 +43,11 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 
 std::expected<std::vector<std::string>, Error> fetch_neoforge_artifact(
     shared::HttpClient& http, const shared::Endpoints& endpoints, std::string_view artifact) {
-  auto value = detail::get_json<version::json::Value>(
+  auto value = detail::get_json<records::json::Value>(
       http, endpoints.neoforge_maven + "/api/maven/versions/releases/net/neoforged/" +
                 std::string(artifact));
   if (!value) return std::unexpected(value.error());
-  auto list = version::json::parse_value<detail::NeoforgeVersionList>(*value);
+  auto list = records::json::parse_value<detail::NeoforgeVersionList>(*value);
   if (!list) return std::unexpected(Error(Error::Kind::Json, list.error().to_string()));
   return std::move(list->versions);
 }

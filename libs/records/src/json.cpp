@@ -11,11 +11,7 @@ namespace {
 // Separates the steps of a value path; it cannot occur in valid JSON text unescaped.
 constexpr char kStep = '\x1f';
 
-std::string index_step(std::size_t index) {
-  return "[" + std::to_string(index) + "]";
-}
-
-// " in `profile.skins[0]`" for a value below the root, nothing for the root.
+// "profile.skins[0]" for a value below the root, nothing for the root.
 std::string shown_path(std::string_view path) {
   if (path.empty()) return {};
   std::string shown;
@@ -26,7 +22,7 @@ std::string shown_path(std::string_view path) {
     if (!shown.empty() && !step.starts_with('[')) shown.push_back('.');
     shown.append(step);
   }
-  return " in `" + shown + "`";
+  return shown;
 }
 
 std::string child_path(std::string_view parent, std::string_view step) {
@@ -131,7 +127,7 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
   }
   bool open(nlohmann::json&& container) {
     if (stack_.size() >= kMaxDepth) {
-      error_ = "recursion limit exceeded at " + document_.position(offset());
+      error_ = std::string(message::kRecursionLimit) + " at " + document_.position(offset());
       return false;
     }
     auto [slot, path] = place(std::move(container));
@@ -156,7 +152,7 @@ std::expected<Document, std::string> Document::parse(std::string_view text) {
   // The JSON library skips a leading byte-order mark and stops at a NUL byte;
   // neither belongs in a JSON text, and what follows a NUL would be lost unseen.
   if (text.starts_with("\xEF\xBB\xBF")) {
-    return std::unexpected(std::string("a byte order mark is not allowed at line 1 column 0"));
+    return std::unexpected(std::string(message::kByteOrderMark) + " at line 1 column 0");
   }
   if (auto nul = text.find('\0'); nul != std::string_view::npos) {
     Document at;
@@ -181,12 +177,8 @@ std::expected<Document, std::string> Document::parse(std::string_view text) {
 }
 
 std::string Document::position(std::size_t offset) const {
-  offset = std::min(offset, text_.size());
-  auto before = std::string_view(text_).substr(0, offset);
-  std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-  auto line_start = before.rfind('\n');
-  std::size_t column = line_start == std::string_view::npos ? offset : offset - line_start - 1;
-  return fmt::format("line {} column {}", line, column);
+  const Position at = position_in(text_, offset);
+  return fmt::format("line {} column {}", at.line, at.column);
 }
 
 Node Node::member(std::string_view key) const {
@@ -204,14 +196,14 @@ bool Node::repeated(std::string_view key) const {
 std::string Node::error(std::string_view message) const {
   auto it = document_->ends_.find(path_);
   std::size_t offset = it == document_->ends_.end() ? 0 : it->second;
-  return fmt::format("{} at {}{}", message, document_->position(offset), shown_path(path_));
+  return located(message, position_in(document_->text_, offset), shown_path(path_));
 }
 
 std::string Node::repeated_error(std::string_view key) const {
   auto it = document_->repeats_.find(child_path(path_, key));
   std::size_t offset = it == document_->repeats_.end() ? 0 : it->second;
-  return fmt::format("duplicate field `{}` at {}{}", key, document_->position(offset),
-                     shown_path(path_));
+  return located(message::duplicate_field(key), position_in(document_->text_, offset),
+                 shown_path(path_));
 }
 
 std::string exception_text(const std::exception& error) {
@@ -222,114 +214,91 @@ std::string exception_text(const std::exception& error) {
   return std::string(what);
 }
 
-std::string describe(const nlohmann::json& value) {
-  switch (value.type()) {
-    case nlohmann::json::value_t::null:
-      return "null";
-    case nlohmann::json::value_t::boolean:
-      return fmt::format("boolean `{}`", value.get<bool>());
-    case nlohmann::json::value_t::number_integer:
-      return fmt::format("integer `{}`", value.get<std::int64_t>());
-    case nlohmann::json::value_t::number_unsigned:
-      return fmt::format("integer `{}`", value.get<std::uint64_t>());
-    case nlohmann::json::value_t::number_float:
-      return fmt::format("floating point `{}`", value.get<double>());
-    case nlohmann::json::value_t::string: {
-      const auto& text = value.get_ref<const std::string&>();
-      // Long text is cut for the message, at a character boundary.
-      std::string_view shown = text;
-      const bool cut = shown.size() > 40;
-      if (cut) {
-        std::size_t end = 40;
-        while (end > 0 && (static_cast<unsigned char>(shown[end]) & 0xC0) == 0x80) --end;
-        shown = shown.substr(0, end);
-      }
-      return "string " +
-             nlohmann::json(std::string(shown))
-                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-             (cut ? "..." : "");
-    }
-    case nlohmann::json::value_t::array:
-      return "sequence";
-    case nlohmann::json::value_t::object:
-      return "map";
-    default:
-      return "binary data";
-  }
-}
-
 std::string invalid_type(const Node& node, std::string_view expected) {
-  return node.error(fmt::format("invalid type: {}, expected {}", describe(node.value()), expected));
+  return node.error(message::invalid_type(describe(node.value()), expected));
 }
 
 namespace detail {
 
 std::expected<void, std::string> read_text(const Node& node, std::string& out) {
-  if (!node.value().is_string()) return std::unexpected(invalid_type(node, "a string"));
+  if (!node.value().is_string()) return std::unexpected(invalid_type(node, expecting::kText));
   out = node.value().get<std::string>();
   return {};
 }
 
-std::expected<void, std::string> read_count(const Node& node, std::uint64_t& out, std::uint64_t max,
-                                            std::string_view expected) {
-  const auto& value = node.value();
-  if (value.is_number_unsigned() && value.get<std::uint64_t>() <= max) {
-    out = value.get<std::uint64_t>();
-    return {};
-  }
-  if (value.is_number_unsigned()) {
-    return std::unexpected(node.error(fmt::format("invalid value: integer `{}`, expected {}",
-                                                  value.get<std::uint64_t>(), expected)));
-  }
-  if (value.is_number_integer()) {  // only negative integers are stored signed
-    return std::unexpected(node.error(fmt::format("invalid value: integer `{}`, expected {}",
-                                                  value.get<std::int64_t>(), expected)));
-  }
-  return std::unexpected(invalid_type(node, expected));
+std::expected<Number, std::string> read_integer(const Node& node, std::string_view expected) {
+  if (!node.value().is_number()) return std::unexpected(invalid_type(node, expected));
+  return Number::of(node.value());
 }
 
 std::expected<void, std::string> read_bool(const Node& node, bool& out) {
-  if (!node.value().is_boolean()) return std::unexpected(invalid_type(node, "a boolean"));
+  if (!node.value().is_boolean()) return std::unexpected(invalid_type(node, expecting::kBoolean));
   out = node.value().get<bool>();
   return {};
 }
 
 std::expected<void, std::string> read_number(const Node& node, double& out) {
-  if (!node.value().is_number()) return std::unexpected(invalid_type(node, "f64"));
+  if (!node.value().is_number()) return std::unexpected(invalid_type(node, expecting::kFloat));
   out = node.value().get<double>();
   return {};
 }
 
 std::expected<void, std::string> read_uuid(const Node& node, uuid::Uuid& out) {
-  if (!node.value().is_string()) return std::unexpected(invalid_type(node, "a UUID string"));
+  if (!node.value().is_string()) return std::unexpected(invalid_type(node, expecting::kUuid));
   auto parsed = uuid::Uuid::parse(node.value().get_ref<const std::string&>());
-  if (!parsed) return std::unexpected(node.error("UUID parsing failed: " + parsed.error()));
+  if (!parsed) return std::unexpected(node.error(message::uuid_failed(parsed.error())));
   out = *parsed;
   return {};
 }
 
 std::expected<std::string, std::string> tagged_name(const Node& node) {
-  if (!node.value().is_object()) return std::unexpected(invalid_type(node, "a tagged record"));
+  if (!node.value().is_object()) return std::unexpected(invalid_type(node, expecting::kTagged));
   for (std::string_view key : {"type", "data"}) {
     if (node.repeated(key)) {
       return std::unexpected(node.repeated_error(key));
     }
     if (!node.value().contains(std::string(key))) {
-      return std::unexpected(node.error("missing field `" + std::string(key) + "`"));
+      return std::unexpected(node.error(message::missing_field(key)));
     }
   }
   Node type = node.member("type");
-  if (!type.value().is_string()) return std::unexpected(invalid_type(type, "a variant name"));
+  if (!type.value().is_string()) {
+    return std::unexpected(invalid_type(type, expecting::kVariantName));
+  }
   return type.value().get<std::string>();
 }
 
 std::string unknown_variant(const Node& type, std::string_view name,
                             std::span<const std::string_view> names) {
-  std::string expected;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    expected += fmt::format("{}`{}`", i == 0 ? "" : ", ", names[i]);
+  return type.error(message::unknown_variant(name, names));
+}
+
+nlohmann::ordered_json ordered(const nlohmann::json& value) {
+  using Ordered = nlohmann::ordered_json;
+  switch (value.type()) {
+    case nlohmann::json::value_t::object: {
+      Ordered out = Ordered::object();
+      for (const auto& [key, element] : value.items()) out[key] = ordered(element);
+      return out;
+    }
+    case nlohmann::json::value_t::array: {
+      Ordered out = Ordered::array();
+      for (const auto& element : value) out.push_back(ordered(element));
+      return out;
+    }
+    case nlohmann::json::value_t::number_unsigned:
+      return value.get<std::uint64_t>();
+    case nlohmann::json::value_t::number_integer:
+      return value.get<std::int64_t>();
+    case nlohmann::json::value_t::number_float:
+      return value.get<double>();
+    case nlohmann::json::value_t::boolean:
+      return value.get<bool>();
+    case nlohmann::json::value_t::string:
+      return value.get<std::string>();
+    default:
+      return nullptr;
   }
-  return type.error(fmt::format("unknown variant `{}`, expected one of {}", name, expected));
 }
 
 }  // namespace detail

@@ -5,17 +5,6 @@
 
 namespace version {
 
-namespace json {
-
-template <>
-struct Record<AssetIndexObjectInfo> {
-  static constexpr std::string_view name = "AssetIndexObjectInfo";
-  static constexpr auto members = std::make_tuple(member("hash", &AssetIndexObjectInfo::hash),
-                                                  member("size", &AssetIndexObjectInfo::size));
-};
-
-}  // namespace json
-
 json::Result<std::map<std::string, AssetIndexObjectInfo>> AssetIndexObjectInfo::deserialize(
     const json::Value& objects) {
   return json::parse_value<std::map<std::string, AssetIndexObjectInfo>>(objects);

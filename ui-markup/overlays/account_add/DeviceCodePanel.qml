@@ -11,7 +11,7 @@ PanelSlide {
     property var host: null
     readonly property real code_box_width: 20 * zero.advanceWidth
     readonly property string duration: AccountAddRules.duration_text(
-        AccountAddBridge.microsoft_step_index, qsTr("%1 sec"), qsTr("%1 min %2 sec"))
+        AccountAddBridge.microsoft_step_index, qsTr("%1 sec", "time left"), qsTr("%1 min %2 sec"))
 
     objectName: "deviceCodePanel"
     transition_state: host.sub_state

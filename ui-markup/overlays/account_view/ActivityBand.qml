@@ -72,7 +72,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             Layout.alignment: Qt.AlignVCenter
-            text: qsTr("Launched this account %1 times in the past year").arg(AccountViewBridge.activity_total)
+            text: qsTr("Launched this account %n times in the past year", "", AccountViewBridge.activity_total)
             font.pixelSize: 12
             color: WidgetRules.with_alpha(Theme.foreground, 0.65)
             elide: Text.ElideRight

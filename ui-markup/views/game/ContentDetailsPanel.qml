@@ -196,7 +196,7 @@ Rectangle {
                 Layout.preferredHeight: 36
                 sourceComponent: DetailsActionButton {
                     objectName: "downloadButton"
-                    text: qsTr("Download")
+                    text: qsTr("Download", "download the project")
                     icon: "download"
                     background: "#179299"
                     border_width: 0

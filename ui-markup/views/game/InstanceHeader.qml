@@ -207,7 +207,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 font.pixelSize: 15
                                 color: "#FFFFFFFF"
-                                text: qsTr("Launch")
+                                text: qsTr("Launch", "start the game")
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: text
                             }

@@ -268,6 +268,7 @@ Item {
                               : storageSlot.item ? storageSlot.item.implicitHeight
                               : paletteSlot.item ? paletteSlot.item.implicitHeight
                               : accountSlot.item ? accountSlot.item.implicitHeight
+                              : launchSlot.item ? launchSlot.item.implicitHeight
                               : importSlot.item ? importSlot.item.implicitHeight
                               : blankSlot.item ? blankSlot.item.implicitHeight : 0
 
@@ -306,8 +307,14 @@ Item {
                             objectName: "blankSlot"
                             width: parent.width
                             active: view.current_step === "java-settings"
-                                    || view.current_step === "launch-options"
                             sourceComponent: SetupStepPage { wizard: view }
+                        }
+                        Loader {
+                            id: launchSlot
+                            objectName: "launchSlot"
+                            width: parent.width
+                            active: view.current_step === "launch-options"
+                            sourceComponent: SetupLaunchOptionsStep { wizard: view }
                         }
                         Loader {
                             id: importSlot

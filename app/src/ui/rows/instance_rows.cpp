@@ -111,8 +111,7 @@ std::vector<OptionRowSpec> instance_row_specs() {
   window.edit_callback = "field_changed";
   window.edit_event = "window_width_edited";
   window.second_edit_event = "window_height_edited";
-  window.placeholder = QT_TRANSLATE_NOOP("OptionRows", "W");
-  window.second_placeholder = QT_TRANSLATE_NOOP("OptionRows", "H");
+  set_window_size_placeholders(window);
   window.label = QT_TRANSLATE_NOOP("OptionRows", "Fullscreen");
   // The boxes follow the instance's own fullscreen switch in this row.
   window.field_dimmed_when = {when("fullscreen", true)};
@@ -242,6 +241,7 @@ std::vector<OptionSectionSpec> instance_sections() {
 OptionRowList option_row_list(const QString& name) {
   if (name == QLatin1String("instance")) return {instance_row_specs(), instance_sections()};
   if (name == QLatin1String("settings")) return settings_row_list();
+  if (name == QLatin1String("setup_launch")) return setup_launch_row_list();
   return {};
 }
 

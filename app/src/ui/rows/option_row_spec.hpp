@@ -87,6 +87,9 @@ struct OptionRowSpec {
   QByteArray flag_member;
   QByteArray placeholder;  // source texts of the boxes' placeholders
   QByteArray second_placeholder;
+  // Their disambiguations: a one-letter placeholder means nothing on its own.
+  QByteArray placeholder_disambiguation;
+  QByteArray second_placeholder_disambiguation;
   QByteArray label;  // source text of the label before a switch ("Fullscreen")
   QString label_suffix = QStringLiteral(":");  // after the translated label
   QString unit;                                // shown as it stands ("MB")
@@ -98,6 +101,9 @@ struct OptionRowSpec {
   int field_width = 0;  // a text box's width; 0: the default 200
   // Number boxes: digits only, and the stepper stops here (none: no bound).
   std::optional<int> step_minimum;
+  // Number boxes take any text (a German "1,5" too): the number kind is only a
+  // hint to input methods, and the controller decides what it keeps.
+  bool loose_numbers = false;
   QString trailing_icon;  // a navigation row's icon instead of the forward chevron
   // The description on one line, cut off, with its full text as the tooltip.
   bool one_line = false;
@@ -151,5 +157,20 @@ struct OptionRowList {
   std::vector<OptionRowSpec> rows;
   std::vector<OptionSectionSpec> sections;
 };
+
+// The "W" and "H" placeholders of a window-size row, each with the meaning
+// that lets a translation pick its own letter.
+inline void set_window_size_placeholders(OptionRowSpec& spec) {
+  struct Source {
+    const char* source;
+    const char* comment;
+  };
+  constexpr Source width = QT_TRANSLATE_NOOP3("OptionRows", "W", "window width");
+  constexpr Source height = QT_TRANSLATE_NOOP3("OptionRows", "H", "window height");
+  spec.placeholder = width.source;
+  spec.placeholder_disambiguation = width.comment;
+  spec.second_placeholder = height.source;
+  spec.second_placeholder_disambiguation = height.comment;
+}
 
 }  // namespace ui::rows

@@ -16,9 +16,11 @@ namespace {
 
 constexpr const char* kContext = "OptionRows";
 
-QString tr_source(const QByteArray& source) {
+QString tr_source(const QByteArray& source, const QByteArray& disambiguation = {}) {
   if (source.isEmpty()) return {};
-  return QCoreApplication::translate(kContext, source.constData());
+  return QCoreApplication::translate(
+      kContext, source.constData(),
+      disambiguation.isEmpty() ? nullptr : disambiguation.constData());
 }
 
 const QByteArray& member_of(const OptionRowSpec& spec, int which) {
@@ -266,8 +268,9 @@ OptionRowState OptionRowsModel::evaluate(int index) const {
   row.value = read(spec.value_member);
   row.second_value = read(spec.second_member).toString();
   row.flag = read(spec.flag_member).toBool();
-  row.placeholder = tr_source(spec.placeholder);
-  row.second_placeholder = tr_source(spec.second_placeholder);
+  row.placeholder = tr_source(spec.placeholder, spec.placeholder_disambiguation);
+  row.second_placeholder =
+      tr_source(spec.second_placeholder, spec.second_placeholder_disambiguation);
   if (!spec.label.isEmpty()) row.label = tr_source(spec.label) + spec.label_suffix;
   row.unit = spec.unit;
   row.options = spec.options;
@@ -278,6 +281,7 @@ OptionRowState OptionRowsModel::evaluate(int index) const {
       row.value.isValid() && at >= 0)
     row.selected_label = at < row.option_labels.size() ? row.option_labels[at] : spec.options[at];
   row.field_width = spec.field_width;
+  row.loose_numbers = spec.loose_numbers;
   row.trailing_icon = spec.trailing_icon;
   row.one_line = spec.one_line;
   row.action_text = tr_source(spec.action_text);

@@ -44,6 +44,7 @@ struct OptionRowState {
   Q_PROPERTY(QStringList option_labels MEMBER option_labels)
   Q_PROPERTY(QString selected_label MEMBER selected_label)
   Q_PROPERTY(int field_width MEMBER field_width)
+  Q_PROPERTY(bool loose_numbers MEMBER loose_numbers)
   Q_PROPERTY(QString trailing_icon MEMBER trailing_icon)
   Q_PROPERTY(bool one_line MEMBER one_line)
   Q_PROPERTY(QString action_text MEMBER action_text)
@@ -77,6 +78,7 @@ struct OptionRowState {
   QStringList option_labels;  // as shown, one per option
   QString selected_label;     // the label of the option equal to the value; empty for none
   int field_width = 0;
+  bool loose_numbers = false;
   QString trailing_icon;
   bool one_line = false;
   QString action_text;
@@ -216,6 +218,10 @@ class OptionRowsModel : public QObject {
 
 // The settings view's rows ("settings"), page by page.
 [[nodiscard]] OptionRowList settings_row_list();
+
+// The Launch page's rows as the setup wizard shows them ("setup_launch"): the
+// same rows, with number boxes that take any text and step without bounds.
+[[nodiscard]] OptionRowList setup_launch_row_list();
 
 // The built-in lists by name; empty for an unknown name.
 [[nodiscard]] OptionRowList option_row_list(const QString& name);

@@ -142,8 +142,7 @@ void launch(Builder& b) {
             "width", QT_TRANSLATE_NOOP("OptionRows", "Initial game window size"));
   window.second_member = "height";
   window.flag_member = "fullscreen";
-  window.placeholder = QT_TRANSLATE_NOOP("OptionRows", "W");
-  window.second_placeholder = QT_TRANSLATE_NOOP("OptionRows", "H");
+  set_window_size_placeholders(window);
   window.label = QT_TRANSLATE_NOOP("OptionRows", "Fullscreen");
   window.label_suffix = QStringLiteral(": ");
   window.field_dimmed_when = {when("fullscreen", true)};
@@ -436,6 +435,29 @@ OptionRowList settings_row_list() {
   accessibility(b);
   about(b);
   return b.take();
+}
+
+OptionRowList setup_launch_row_list() {
+  constexpr int kLaunchPage = 1;
+  const OptionRowList all = settings_row_list();
+  OptionRowList out;
+  for (const OptionSectionSpec& section : all.sections) {
+    if (section.page != kLaunchPage) continue;
+    OptionSectionSpec copy = section;
+    copy.first = static_cast<int>(out.rows.size());
+    copy.page = 0;
+    for (int i = section.first; i < section.first + section.count; ++i) {
+      OptionRowSpec row = all.rows[static_cast<std::size_t>(i)];
+      row.section = static_cast<int>(out.sections.size());
+      if (row.kind == ControlKind::WindowSize || row.kind == ControlKind::NumberUnit) {
+        row.step_minimum.reset();
+        row.loose_numbers = true;
+      }
+      out.rows.push_back(std::move(row));
+    }
+    out.sections.push_back(std::move(copy));
+  }
+  return out;
 }
 
 }  // namespace ui::rows

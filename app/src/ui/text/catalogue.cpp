@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/text/language_font.hpp"
+
 namespace ui::text {
 
 namespace {
@@ -90,6 +92,8 @@ bool install_catalogue(QQmlEngine* engine, const QString& name) {
   state.name = state.translator ? name : QString();
   if (state.translator) QCoreApplication::installTranslator(state.translator.get());
   if (old) QCoreApplication::removeTranslator(old.get());
+  // Before the texts are laid out again, so they take the language's glyphs.
+  apply_language_font(state.name);
   if (engine != nullptr) engine->retranslate();
   return true;
 }

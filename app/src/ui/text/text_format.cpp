@@ -32,7 +32,12 @@ QString relative_date(const QString& kind, int hours, int month, int day, int ye
     return translated(QT_TRANSLATE_NOOP("TextFormat", "Just now"));
   if (kind == QLatin1String("hours-ago")) {
     if (hours == 1) return translated(QT_TRANSLATE_NOOP("TextFormat", "1 hour ago"));
-    return translated(QT_TRANSLATE_NOOP("TextFormat", "%1 hours ago")).arg(QString::number(hours));
+    // A counted text: each language picks its own plural form for the count.
+    QString text = QCoreApplication::translate("TextFormat", "%n hours ago", nullptr, hours);
+    // Qt fills %n only for counts from 0 on; a negative count (a clock set
+    // back) still shows its number.
+    if (hours < 0) text.replace(QLatin1String("%n"), QString::number(hours));
+    return text;
   }
   if (kind == QLatin1String("yesterday"))
     return translated(QT_TRANSLATE_NOOP("TextFormat", "Yesterday"));

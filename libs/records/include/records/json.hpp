@@ -8,7 +8,7 @@
 //   every position present; writers always produce objects, writing null for a
 //   member without a value;
 // - a member may have a second accepted spelling (`kKeyAliases`);
-// - booleans are JSON booleans; counts are unsigned JSON numbers within the
+// - booleans are JSON booleans; integers are JSON integers within the
 //   member's range; floating-point members take any JSON number (a value that is
 //   not finite is written as null); UUIDs are text in any standard form
 //   and are written lower-case and hyphenated; file paths are text;
@@ -19,8 +19,11 @@
 // - a tagged record is {"type": name, "data": record}; an untagged variant is
 //   whichever of its alternatives reads first;
 // - the text is UTF-8 JSON with no byte-order mark and no NUL byte anywhere.
-// A failed read gives the reader's message followed by the line and column; no
-// exception leaves the reader. Calls inside are qualified, so that a `read` or
+// This reader parses the whole text into a tree first; records/json_stream.hpp
+// reads the same descriptions in one pass, with the same member kinds and
+// messages (records/json_kinds.hpp).
+// A failed read gives the reader's message followed by the line and column and
+// the key path; no exception leaves the reader. Calls inside are qualified, so that a `read` or
 // `to_json` of a record's own namespace is never taken in their place.
 
 #include <nlohmann/json.hpp>
@@ -39,15 +42,13 @@
 #include <utility>
 #include <vector>
 
+#include "records/json_kinds.hpp"
 #include "records/record.hpp"
 #include "uuid/uuid.hpp"
 
 namespace records::json {
 
 class Document;
-
-// Containers nested deeper than this are refused.
-inline constexpr std::size_t kMaxDepth = 128;
 
 // A value inside a parsed document, with what is needed to say where it is.
 class Node {
@@ -89,11 +90,7 @@ class Document {
   std::unordered_map<std::string, std::size_t> repeats_;  // member path -> offset of the repeat
 };
 
-// The text of an exception of the JSON library without its "[json.exception...] " tag.
-std::string exception_text(const std::exception& error);
-
-// "invalid type: string \"x\", expected u64" style descriptions of a value.
-std::string describe(const nlohmann::json& value);
+// "invalid type: string \"x\", expected u64" at the node.
 std::string invalid_type(const Node& node, std::string_view expected);
 
 template <class T>
@@ -102,8 +99,9 @@ template <class T>
 namespace detail {
 
 [[nodiscard]] std::expected<void, std::string> read_text(const Node& node, std::string& out);
-std::expected<void, std::string> read_count(const Node& node, std::uint64_t& out, std::uint64_t max,
-                                            std::string_view expected);
+// The node's number, or the message why it is none (`expected` names the kind).
+[[nodiscard]] std::expected<Number, std::string> read_integer(const Node& node,
+                                                              std::string_view expected);
 [[nodiscard]] std::expected<void, std::string> read_bool(const Node& node, bool& out);
 [[nodiscard]] std::expected<void, std::string> read_number(const Node& node, double& out);
 std::expected<void, std::string> read_uuid(const Node& node, uuid::Uuid& out);
@@ -111,6 +109,8 @@ std::expected<void, std::string> read_uuid(const Node& node, uuid::Uuid& out);
 [[nodiscard]] std::expected<std::string, std::string> tagged_name(const Node& node);
 std::string unknown_variant(const Node& type, std::string_view name,
                             std::span<const std::string_view> names);
+template <class T, std::size_t I = 0>
+bool read_untagged(const Node& node, T& out);
 
 template <Tagged T>
 [[nodiscard]] std::expected<void, std::string> read_tagged(const Node& node, T& out) {
@@ -124,15 +124,6 @@ template <Tagged T>
   }
   return result;
 }
-
-// Counts the members of a record.
-struct CountFields {
-  std::size_t count = 0;
-  template <class T>
-  void operator()(std::string_view, const T&) {
-    ++count;
-  }
-};
 
 // Reads a record from its object form.
 template <class R>
@@ -153,7 +144,7 @@ struct ObjectReader {
       }
       if (!node.value().contains(std::string(spelling))) continue;
       if (!given.empty()) {
-        failure = node.error("duplicate field `" + std::string(name) + "`");
+        failure = node.error(message::duplicate_field(name));
         return;
       }
       given = spelling;
@@ -188,27 +179,25 @@ template <Record T>
     ObjectReader<T> reader{node, {}, {}};
     T::fields(out, reader);
     if (reader.failure) return std::unexpected(*reader.failure);
-    if (reader.missing)
-      return std::unexpected(node.error("missing field `" + *reader.missing + "`"));
+    if (reader.missing) return std::unexpected(node.error(message::missing_field(*reader.missing)));
     return {};
   }
   if (value.is_array()) {
-    CountFields counter;
+    records::CountFields counter;
     T::fields(std::as_const(out), counter);
     if (value.size() != counter.count) {
-      return std::unexpected(node.error("invalid length " + std::to_string(value.size()) +
-                                        ", expected struct " + std::string(T::kRecordName) +
-                                        " with " + std::to_string(counter.count) + " elements"));
+      return std::unexpected(
+          node.error(message::invalid_length(value.size(), T::kRecordName, counter.count)));
     }
     ArrayReader reader{node};
     T::fields(out, reader);
     if (reader.failure) return std::unexpected(*reader.failure);
     return {};
   }
-  return std::unexpected(invalid_type(node, "struct " + std::string(T::kRecordName)));
+  return std::unexpected(invalid_type(node, message::record(T::kRecordName)));
 }
 
-template <class T, std::size_t I = 0>
+template <class T, std::size_t I>
 bool read_untagged(const Node& node, T& out) {
   if constexpr (I == std::variant_size_v<T>) {
     return false;
@@ -229,78 +218,77 @@ template <class T>
   const auto& value = node.value();
   if constexpr (requires(const Node& n, T& t) { T::read_json(n, t); }) {
     return T::read_json(node, out);
-  } else if constexpr (std::is_same_v<T, nlohmann::json>) {  // any value, kept whole
-    out = value;
-    return {};
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    return detail::read_text(node, out);
-  } else if constexpr (std::is_same_v<T, bool>) {
-    return detail::read_bool(node, out);
-  } else if constexpr (std::is_same_v<T, double>) {
-    return detail::read_number(node, out);
-  } else if constexpr (std::is_same_v<T, std::filesystem::path>) {
-    std::string text;
-    if (auto r = detail::read_text(node, text); !r) return r;
-    out = std::move(text);
-    return {};
-  } else if constexpr (std::is_integral_v<T>) {
-    static_assert(std::is_unsigned_v<T>);
-    std::uint64_t count = 0;
-    constexpr std::string_view kExpected = sizeof(T) == 1   ? "u8"
-                                           : sizeof(T) == 2 ? "u16"
-                                           : sizeof(T) == 4 ? "u32"
-                                                            : "u64";
-    if (auto r = detail::read_count(node, count, std::numeric_limits<T>::max(), kExpected); !r)
-      return r;
-    out = static_cast<T>(count);
-    return {};
-  } else if constexpr (std::is_same_v<T, uuid::Uuid>) {
-    return detail::read_uuid(node, out);
-  } else if constexpr (NamedEnum<T>) {
-    // Its name, or (as older writers left it) an object with the name as its one
-    // key and a null value.
-    const bool unit = value.is_object() && value.size() == 1 && value.begin()->is_null();
-    if (!(value.is_string() || unit) ||
-        !from_name(out, unit ? value.begin().key() : value.get_ref<const std::string&>())) {
-      return std::unexpected(invalid_type(node, "one of the accepted names"));
-    }
-    return {};
-  } else if constexpr (Tagged<T>) {
-    return detail::read_tagged(node, out);
-  } else if constexpr (records::is_variant<T>::value) {
-    if (detail::read_untagged(node, out)) return {};
-    return std::unexpected(node.error("data did not match any variant of untagged enum " +
-                                      std::string(records::kUntaggedName<T>)));
-  } else if constexpr (records::is_optional<T>::value) {
-    if (value.is_null()) {
-      out.reset();
+  } else {
+    constexpr MemberKind kKind = member_kind<T>();
+    if constexpr (kKind == MemberKind::Any) {
+      out = value;
+      return {};
+    } else if constexpr (kKind == MemberKind::Text) {
+      return detail::read_text(node, out);
+    } else if constexpr (kKind == MemberKind::Boolean) {
+      return detail::read_bool(node, out);
+    } else if constexpr (kKind == MemberKind::Float) {
+      return detail::read_number(node, out);
+    } else if constexpr (kKind == MemberKind::Integer) {
+      auto number = detail::read_integer(node, integer_name<T>());
+      if (!number) return std::unexpected(number.error());
+      auto integer = integer_from<T>(*number);
+      if (!integer) return std::unexpected(node.error(integer.error()));
+      out = *integer;
+      return {};
+    } else if constexpr (kKind == MemberKind::Path) {
+      std::string text;
+      if (auto r = detail::read_text(node, text); !r) return r;
+      out = std::move(text);
+      return {};
+    } else if constexpr (kKind == MemberKind::Uuid) {
+      return detail::read_uuid(node, out);
+    } else if constexpr (kKind == MemberKind::Enum) {
+      // Its name, or (as older writers left it) an object with the name as its one
+      // key and a null value.
+      const bool unit = value.is_object() && value.size() == 1 && value.begin()->is_null();
+      if (!(value.is_string() || unit) ||
+          !from_name(out, unit ? value.begin().key() : value.get_ref<const std::string&>())) {
+        return std::unexpected(invalid_type(node, expecting::kEnum));
+      }
+      return {};
+    } else if constexpr (kKind == MemberKind::Tagged) {
+      return detail::read_tagged(node, out);
+    } else if constexpr (kKind == MemberKind::Untagged) {
+      if (detail::read_untagged(node, out)) return {};
+      return std::unexpected(node.error(message::no_variant_matched(records::kUntaggedName<T>)));
+    } else if constexpr (kKind == MemberKind::Optional) {
+      if (value.is_null()) {
+        out.reset();
+        return {};
+      }
+      typename T::value_type inner{};
+      if (auto r = json::read(node, inner); !r) return r;
+      out = std::move(inner);
+      return {};
+    } else if constexpr (kKind == MemberKind::Record) {
+      return detail::read_record(node, out);
+    } else if constexpr (kKind == MemberKind::Map) {
+      if (!value.is_object()) return std::unexpected(invalid_type(node, expecting::kMap));
+      out.clear();
+      for (auto it = value.begin(); it != value.end(); ++it) {
+        typename T::mapped_type item{};
+        if (auto r = json::read(node.member(it.key()), item); !r) return r;
+        out.insert_or_assign(it.key(), std::move(item));
+      }
+      return {};
+    } else {
+      static_assert(kKind == MemberKind::List);
+      if (!value.is_array()) return std::unexpected(invalid_type(node, expecting::kList));
+      out.clear();
+      out.reserve(value.size());
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        typename T::value_type item{};
+        if (auto r = json::read(node.element(i), item); !r) return r;
+        out.push_back(std::move(item));
+      }
       return {};
     }
-    typename T::value_type inner{};
-    if (auto r = json::read(node, inner); !r) return r;
-    out = std::move(inner);
-    return {};
-  } else if constexpr (Record<T>) {
-    return detail::read_record(node, out);
-  } else if constexpr (requires { typename T::key_type; }) {  // a map keyed by text
-    if (!value.is_object()) return std::unexpected(invalid_type(node, "a map"));
-    out.clear();
-    for (auto it = value.begin(); it != value.end(); ++it) {
-      typename T::mapped_type item{};
-      if (auto r = json::read(node.member(it.key()), item); !r) return r;
-      out.insert_or_assign(it.key(), std::move(item));
-    }
-    return {};
-  } else {  // a list
-    if (!value.is_array()) return std::unexpected(invalid_type(node, "a sequence"));
-    out.clear();
-    out.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-      typename T::value_type item{};
-      if (auto r = json::read(node.element(i), item); !r) return r;
-      out.push_back(std::move(item));
-    }
-    return {};
   }
 }
 
@@ -323,6 +311,9 @@ nlohmann::ordered_json to_json(const T& value);
 
 namespace detail {
 
+// The same value with its members in the order the value keeps them.
+nlohmann::ordered_json ordered(const nlohmann::json& value);
+
 template <class R>
 struct ObjectWriter {
   nlohmann::ordered_json& out;
@@ -338,40 +329,43 @@ template <class T>
 nlohmann::ordered_json to_json(const T& value) {
   if constexpr (requires(const T& v) { T::write_json(v); }) {
     return T::write_json(value);
-  } else if constexpr (std::is_same_v<T, nlohmann::json>) {
-    return nlohmann::ordered_json::parse(value.dump());
-  } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool> ||
-                       std::is_integral_v<T> || std::is_same_v<T, double>) {
-    return value;
-  } else if constexpr (std::is_same_v<T, std::filesystem::path>) {
-    return value.native();
-  } else if constexpr (std::is_same_v<T, uuid::Uuid>) {
-    return value.to_string();
-  } else if constexpr (NamedEnum<T>) {
-    return std::string(to_name(value));
-  } else if constexpr (Tagged<T>) {
-    nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    out["type"] = std::string(T::kVariantNames[value.as_variant().index()]);
-    out["data"] =
-        std::visit([](const auto& record) { return json::to_json(record); }, value.as_variant());
-    return out;
-  } else if constexpr (records::is_variant<T>::value) {
-    return std::visit([](const auto& alternative) { return json::to_json(alternative); }, value);
-  } else if constexpr (records::is_optional<T>::value) {
-    return value ? json::to_json(*value) : nlohmann::ordered_json(nullptr);
-  } else if constexpr (Record<T>) {
-    nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    detail::ObjectWriter<T> writer{out};
-    T::fields(value, writer);
-    return out;
-  } else if constexpr (requires { typename T::key_type; }) {
-    nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    for (const auto& [key, item] : value) out[key] = json::to_json(item);
-    return out;
   } else {
-    nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    for (const auto& item : value) out.push_back(json::to_json(item));
-    return out;
+    constexpr MemberKind kKind = member_kind<T>();
+    if constexpr (kKind == MemberKind::Any) {
+      return detail::ordered(value);
+    } else if constexpr (kKind == MemberKind::Text || kKind == MemberKind::Boolean ||
+                         kKind == MemberKind::Integer || kKind == MemberKind::Float) {
+      return value;
+    } else if constexpr (kKind == MemberKind::Path) {
+      return value.native();
+    } else if constexpr (kKind == MemberKind::Uuid) {
+      return value.to_string();
+    } else if constexpr (kKind == MemberKind::Enum) {
+      return std::string(to_name(value));
+    } else if constexpr (kKind == MemberKind::Tagged) {
+      nlohmann::ordered_json out = nlohmann::ordered_json::object();
+      out["type"] = std::string(T::kVariantNames[value.as_variant().index()]);
+      out["data"] =
+          std::visit([](const auto& record) { return json::to_json(record); }, value.as_variant());
+      return out;
+    } else if constexpr (kKind == MemberKind::Untagged) {
+      return std::visit([](const auto& alternative) { return json::to_json(alternative); }, value);
+    } else if constexpr (kKind == MemberKind::Optional) {
+      return value ? json::to_json(*value) : nlohmann::ordered_json(nullptr);
+    } else if constexpr (kKind == MemberKind::Record) {
+      nlohmann::ordered_json out = nlohmann::ordered_json::object();
+      detail::ObjectWriter<T> writer{out};
+      T::fields(value, writer);
+      return out;
+    } else if constexpr (kKind == MemberKind::Map) {
+      nlohmann::ordered_json out = nlohmann::ordered_json::object();
+      for (const auto& [key, item] : value) out[key] = json::to_json(item);
+      return out;
+    } else {
+      nlohmann::ordered_json out = nlohmann::ordered_json::array();
+      for (const auto& item : value) out.push_back(json::to_json(item));
+      return out;
+    }
   }
 }
 

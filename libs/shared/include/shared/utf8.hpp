@@ -28,6 +28,9 @@ class Stream {
   std::string pending_;  // the start of a sequence cut off by the last piece
 };
 
+// Appends the UTF-8 form of a code point (at most U+10FFFF, no surrogate).
+void append(std::string& out, char32_t code_point);
+
 // The bytes read as UTF-8, each maximal invalid subsequence replaced by U+FFFD.
 std::string lossy(std::string_view bytes);
 

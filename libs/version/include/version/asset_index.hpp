@@ -6,13 +6,21 @@
 #include <string>
 #include <string_view>
 
-#include "version/json_reader.hpp"
+#include "records/json_stream.hpp"
 
 namespace version {
+
+namespace json = records::json;
 
 struct AssetIndexObjectInfo {
   std::string hash;
   std::uint64_t size = 0;
+  static constexpr std::string_view kRecordName = "AssetIndexObjectInfo";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("hash", self.hash);
+    visit("size", self.size);
+  }
   bool operator==(const AssetIndexObjectInfo&) const = default;
 
   // Reads the `objects` member of an asset index (null when it is missing).

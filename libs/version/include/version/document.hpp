@@ -11,16 +11,22 @@
 #include <string_view>
 #include <vector>
 
-#include "version/json_reader.hpp"
+#include "records/json_stream.hpp"
 
 namespace version {
 
+namespace json = records::json;
 using json::Value;
-using JsonError = json::ReadError;
 
 struct Arguments {
   std::optional<std::vector<Value>> game;
   std::optional<std::vector<Value>> jvm;
+  static constexpr std::string_view kRecordName = "Arguments";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("game", self.game);
+    visit("jvm", self.jvm);
+  }
   bool operator==(const Arguments&) const = default;
 };
 
@@ -29,6 +35,14 @@ struct AssetIndex {
   std::string url;
   std::string id;
   std::uint64_t total_size = 0;
+  static constexpr std::string_view kRecordName = "AssetIndex";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("size", self.size);
+    visit("url", self.url);
+    visit("id", self.id);
+    visit("totalSize", self.total_size);
+  }
   bool operator==(const AssetIndex&) const = default;
 };
 
@@ -36,6 +50,13 @@ struct Download {
   std::string sha1;
   std::uint64_t size = 0;
   std::string url;
+  static constexpr std::string_view kRecordName = "Download";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("sha1", self.sha1);
+    visit("size", self.size);
+    visit("url", self.url);
+  }
   bool operator==(const Download&) const = default;
 };
 
@@ -44,6 +65,14 @@ struct LoggingFileDownload {
   std::string sha1;
   std::uint64_t size = 0;
   std::string url;
+  static constexpr std::string_view kRecordName = "LoggingFileDownload";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("id", self.id);
+    visit("sha1", self.sha1);
+    visit("size", self.size);
+    visit("url", self.url);
+  }
   bool operator==(const LoggingFileDownload&) const = default;
 };
 
@@ -51,12 +80,25 @@ struct Logging {
   LoggingFileDownload file;
   std::string argument;
   std::string type;
+  static constexpr std::string_view kRecordName = "Logging";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("file", self.file);
+    visit("argument", self.argument);
+    visit("type", self.type);
+  }
   bool operator==(const Logging&) const = default;
 };
 
 struct JavaVersion {
   std::string component;
   std::int32_t major_version = 0;
+  static constexpr std::string_view kRecordName = "JavaVersion";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("component", self.component);
+    visit("majorVersion", self.major_version);
+  }
   bool operator==(const JavaVersion&) const = default;
 };
 
@@ -69,6 +111,14 @@ struct LibraryDownloadInfo {
   std::optional<std::uint64_t> size;
   std::string url;
   std::string path;
+  static constexpr std::string_view kRecordName = "LibraryDownloadInfo";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("sha1", self.sha1);
+    visit("size", self.size);
+    visit("url", self.url);
+    visit("path", self.path);
+  }
   bool operator==(const LibraryDownloadInfo&) const = default;
 
   [[nodiscard]] static json::Result<LibraryDownloadInfo> deserialize(const Value& value);
@@ -94,6 +144,29 @@ struct Version {
   std::optional<std::map<std::string, Logging>> logging;
   std::optional<JavaVersion> java_version;
   std::optional<std::string> client_version;
+  static constexpr std::string_view kRecordName = "Version";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("id", self.id);
+    visit("time", self.time);
+    visit("type", self.type);
+    visit("releaseTime", self.release_time);
+    visit("inheritsFrom", self.inherits_from);
+    visit("minimumLauncherVersion", self.minimum_launcher_version);
+    visit("minecraftArguments", self.minecraft_arguments);
+    visit("arguments", self.arguments);
+    visit("mainClass", self.main_class);
+    visit("libraries", self.libraries);
+    visit("jar", self.jar);
+    visit("assetIndex", self.asset_index);
+    visit("assets", self.assets);
+    visit("downloads", self.downloads);
+    visit("client", self.client);
+    visit("server", self.server);
+    visit("logging", self.logging);
+    visit("javaVersion", self.java_version);
+    visit("clientVersion", self.client_version);
+  }
   bool operator==(const Version&) const = default;
 
   // One complete JSON text; only white space may follow the document.

@@ -11,9 +11,11 @@
 #include <variant>
 #include <vector>
 
-#include "version/json_reader.hpp"
+#include "records/json_stream.hpp"
 
 namespace version::java_runtime {
+
+namespace json = records::json;
 
 inline constexpr std::string_view kIndexPath =
     "/v1/products/java-runtime/2ec0cc96c44e5a76b9c8b7c39df7210883d12871/all.json";
@@ -21,6 +23,12 @@ inline constexpr std::string_view kIndexPath =
 struct Availability {
   std::uint64_t group = 0;
   std::uint64_t progress = 0;
+  static constexpr std::string_view kRecordName = "Availability";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("group", self.group);
+    visit("progress", self.progress);
+  }
   bool operator==(const Availability&) const = default;
 };
 
@@ -28,6 +36,13 @@ struct ManifestDownloadInfo {
   std::string sha1;
   std::uint64_t size = 0;
   std::string url;
+  static constexpr std::string_view kRecordName = "ManifestDownloadInfo";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("sha1", self.sha1);
+    visit("size", self.size);
+    visit("url", self.url);
+  }
   bool operator==(const ManifestDownloadInfo&) const = default;
 };
 
@@ -35,6 +50,12 @@ struct ManifestDownloadInfo {
 struct JavaRuntimeVersion {
   std::string name;
   std::string released;
+  static constexpr std::string_view kRecordName = "Version";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("name", self.name);
+    visit("released", self.released);
+  }
   bool operator==(const JavaRuntimeVersion&) const = default;
 };
 
@@ -42,6 +63,13 @@ struct JavaRuntimeInfo {
   Availability availability;
   ManifestDownloadInfo manifest;
   JavaRuntimeVersion version;
+  static constexpr std::string_view kRecordName = "JavaRuntimeInfo";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("availability", self.availability);
+    visit("manifest", self.manifest);
+    visit("version", self.version);
+  }
   bool operator==(const JavaRuntimeInfo&) const = default;
 };
 
@@ -58,6 +86,18 @@ struct MojangJavaVersionList {
   ComponentMap windows_arm64;
   ComponentMap windows_x64;
   ComponentMap windows_x86;
+  static constexpr std::string_view kRecordName = "MojangJavaVersionList";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("gamecore", self.gamecore);
+    visit("linux", self.linux_);
+    visit("linux-i386", self.linux_i386);
+    visit("mac-os", self.mac_os);
+    visit("mac-os-arm64", self.mac_os_arm64);
+    visit("windows-arm64", self.windows_arm64);
+    visit("windows-x64", self.windows_x64);
+    visit("windows-x86", self.windows_x86);
+  }
   bool operator==(const MojangJavaVersionList&) const = default;
 };
 
@@ -65,6 +105,13 @@ struct JavaFileRaw {
   std::string sha1;
   std::uint64_t size = 0;
   std::string url;
+  static constexpr std::string_view kRecordName = "JavaFileRaw";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("sha1", self.sha1);
+    visit("size", self.size);
+    visit("url", self.url);
+  }
   bool operator==(const JavaFileRaw&) const = default;
 };
 using JavaFileLZMA = JavaFileRaw;
@@ -72,6 +119,12 @@ using JavaFileLZMA = JavaFileRaw;
 struct JavaFileDownloads {
   std::optional<JavaFileLZMA> lzma;  // read, never used
   JavaFileRaw raw;
+  static constexpr std::string_view kRecordName = "JavaFileDownloads";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("lzma", self.lzma);
+    visit("raw", self.raw);
+  }
   bool operator==(const JavaFileDownloads&) const = default;
 };
 
@@ -79,13 +132,27 @@ struct JavaFileDownloads {
 struct JavaFile {
   JavaFileDownloads downloads;
   bool executable = false;
+  static constexpr std::string_view kRecordName = "File";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("downloads", self.downloads);
+    visit("executable", self.executable);
+  }
   bool operator==(const JavaFile&) const = default;
 };
 struct JavaDirectory {
+  static constexpr std::string_view kRecordName = "Directory";
+  template <class Self, class Visit>
+  static void fields(Self&, Visit&) {}
   bool operator==(const JavaDirectory&) const = default;
 };
 struct JavaLink {
   std::string target;
+  static constexpr std::string_view kRecordName = "Link";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("target", self.target);
+  }
   bool operator==(const JavaLink&) const = default;
 };
 
@@ -98,11 +165,17 @@ struct JavaFileInfo {
   std::variant<File, Directory, Link> entry;
   bool operator==(const JavaFileInfo&) const = default;
 
-  [[nodiscard]] static json::Result<JavaFileInfo> read(json::Source& source);
+  // Its own JSON form: the "type" key may come after the members it governs.
+  [[nodiscard]] static json::Result<void> read_json(json::Source& source, JavaFileInfo& out);
 };
 
 struct Manifest {
   std::map<std::string, JavaFileInfo> files;  // path under the runtime directory, "/"-separated
+  static constexpr std::string_view kRecordName = "Manifest";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("files", self.files);
+  }
   bool operator==(const Manifest&) const = default;
 };
 

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "version/json_reader.hpp"
+#include "records/json_stream.hpp"
 
 namespace version {
+
+namespace json = records::json;
 
 inline constexpr std::string_view kFabricLoaderPath = "/v2/versions/loader/";
 inline constexpr std::string_view kQuiltLoaderPath = "/v3/versions/loader/";
@@ -22,12 +24,28 @@ struct FabricArtifactVersion {
   std::string maven;
   std::string version;
   bool stable = false;
+  static constexpr std::string_view kRecordName = "FabricArtifactVersion";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("gameVersion", self.game_version);
+    visit("separator", self.separator);
+    visit("build", self.build);
+    visit("maven", self.maven);
+    visit("version", self.version);
+    visit("stable", self.stable);
+  }
   bool operator==(const FabricArtifactVersion&) const = default;
 };
 
 struct LauncherMetaLibrariesItems {
   std::optional<std::string> name;
   std::optional<std::string> url;
+  static constexpr std::string_view kRecordName = "LauncherMetaLibrariesItems";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("name", self.name);
+    visit("url", self.url);
+  }
   bool operator==(const LauncherMetaLibrariesItems&) const = default;
 };
 
@@ -35,6 +53,13 @@ struct LauncherMetaLibraries {
   std::vector<LauncherMetaLibrariesItems> client;
   std::vector<LauncherMetaLibrariesItems> common;
   std::vector<LauncherMetaLibrariesItems> server;
+  static constexpr std::string_view kRecordName = "LauncherMetaLibraries";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("client", self.client);
+    visit("common", self.common);
+    visit("server", self.server);
+  }
   bool operator==(const LauncherMetaLibraries&) const = default;
 };
 
@@ -42,6 +67,13 @@ struct LauncherMeta {
   std::uint64_t version = 0;
   LauncherMetaLibraries libraries;
   json::Value main_class;  // a text or an object, as the service writes it
+  static constexpr std::string_view kRecordName = "LauncherMeta";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("version", self.version);
+    visit("libraries", self.libraries);
+    visit("mainClass", self.main_class);
+  }
   bool operator==(const LauncherMeta&) const = default;
 };
 
@@ -49,6 +81,13 @@ struct FabricLoaderArtifact {
   FabricArtifactVersion loader;
   FabricArtifactVersion intermediary;
   LauncherMeta launcher_meta;
+  static constexpr std::string_view kRecordName = "FabricLoaderArtifact";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("loader", self.loader);
+    visit("intermediary", self.intermediary);
+    visit("launcherMeta", self.launcher_meta);
+  }
   bool operator==(const FabricLoaderArtifact&) const = default;
 };
 
@@ -57,6 +96,14 @@ struct QuiltArtifactVersion {
   std::uint32_t build = 0;
   std::string maven;
   std::string version;
+  static constexpr std::string_view kRecordName = "QuiltArtifactVersion";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("separator", self.separator);
+    visit("build", self.build);
+    visit("maven", self.maven);
+    visit("version", self.version);
+  }
   bool operator==(const QuiltArtifactVersion&) const = default;
 };
 
@@ -64,6 +111,12 @@ struct QuiltArtifactVersion {
 struct QuiltVersionHashed {
   std::string maven;
   std::string version;
+  static constexpr std::string_view kRecordName = "QuiltVersionHashed";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("maven", self.maven);
+    visit("version", self.version);
+  }
   bool operator==(const QuiltVersionHashed&) const = default;
 };
 using QuiltVersionIntermediary = QuiltVersionHashed;
@@ -71,6 +124,12 @@ using QuiltVersionIntermediary = QuiltVersionHashed;
 struct QuiltLibrary {
   std::string name;
   std::string url;
+  static constexpr std::string_view kRecordName = "QuiltLibrary";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("name", self.name);
+    visit("url", self.url);
+  }
   bool operator==(const QuiltLibrary&) const = default;
 };
 
@@ -78,6 +137,13 @@ struct QuiltLibraries {
   std::vector<QuiltLibrary> client;
   std::vector<QuiltLibrary> common;
   std::vector<QuiltLibrary> server;
+  static constexpr std::string_view kRecordName = "QuiltLibraries";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("client", self.client);
+    visit("common", self.common);
+    visit("server", self.server);
+  }
   bool operator==(const QuiltLibraries&) const = default;
 };
 
@@ -85,6 +151,13 @@ struct QuiltMainClass {
   std::optional<std::string> client;
   std::optional<std::string> server;
   std::optional<std::string> server_launcher;
+  static constexpr std::string_view kRecordName = "QuiltMainClass";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("client", self.client);
+    visit("server", self.server);
+    visit("serverLauncher", self.server_launcher);
+  }
   bool operator==(const QuiltMainClass&) const = default;
 };
 
@@ -92,6 +165,13 @@ struct QuiltLauncherMeta {
   std::uint32_t version = 0;
   QuiltLibraries libraries;
   QuiltMainClass main_class;
+  static constexpr std::string_view kRecordName = "QuiltLauncherMeta";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("version", self.version);
+    visit("libraries", self.libraries);
+    visit("mainClass", self.main_class);
+  }
   bool operator==(const QuiltLauncherMeta&) const = default;
 };
 
@@ -100,6 +180,14 @@ struct QuiltVersion {
   std::optional<QuiltVersionHashed> hashed;
   std::optional<QuiltVersionIntermediary> intermediary;
   QuiltLauncherMeta launcher_meta;
+  static constexpr std::string_view kRecordName = "QuiltVersion";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("loader", self.loader);
+    visit("hashed", self.hashed);
+    visit("intermediary", self.intermediary);
+    visit("launcherMeta", self.launcher_meta);
+  }
   bool operator==(const QuiltVersion&) const = default;
 };
 

@@ -9,15 +9,23 @@
 #include <string_view>
 #include <vector>
 
+#include "records/json_stream.hpp"
 #include "version/error.hpp"
-#include "version/json_reader.hpp"
 #include "version/timed_cache.hpp"
 
 namespace version {
 
+namespace json = records::json;
+
 struct LatestVersion {
   std::string release;
   std::string snapshot;
+  static constexpr std::string_view kRecordName = "LatestVersion";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("release", self.release);
+    visit("snapshot", self.snapshot);
+  }
   bool operator==(const LatestVersion&) const = default;
 };
 
@@ -29,12 +37,29 @@ struct VersionInfo {
   std::string release_time;
   std::string sha1;
   std::uint8_t compliance_level = 0;
+  static constexpr std::string_view kRecordName = "VersionInfo";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("id", self.id);
+    visit("type", self.type);
+    visit("url", self.url);
+    visit("time", self.time);
+    visit("releaseTime", self.release_time);
+    visit("sha1", self.sha1);
+    visit("complianceLevel", self.compliance_level);
+  }
   bool operator==(const VersionInfo&) const = default;
 };
 
 struct VersionManifest {
   LatestVersion latest;
   std::vector<VersionInfo> versions;  // in the order received
+  static constexpr std::string_view kRecordName = "VersionManifest";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("latest", self.latest);
+    visit("versions", self.versions);
+  }
   bool operator==(const VersionManifest&) const = default;
 
   [[nodiscard]] static json::Result<VersionManifest> deserialize(std::string_view text);

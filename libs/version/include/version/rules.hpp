@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "version/json_reader.hpp"
+#include "records/json_stream.hpp"
 
 namespace version {
+
+namespace json = records::json;
 
 struct Platform {
   std::string os_name;  // "windows", "linux" or "osx"

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "shared/http_cache.hpp"
+#include "http_cache/cache.hpp"
 #include "ui/overlays/content/entry.hpp"
 #include "ui/overlays/content/state.hpp"
 
@@ -24,7 +24,7 @@ namespace ui::overlays::content::icon {
 inline constexpr std::size_t kCacheLimit = 500;
 inline constexpr std::size_t kMaxPendingLoads = 16;
 
-using HttpCache = std::shared_ptr<shared::http_cache::Cache>;
+using HttpCache = std::shared_ptr<::http_cache::Cache>;
 
 // The bytes of a `data:` URL (Base64 payloads only) or of an http(s) address
 // through the response cache; nothing for any other reference. Blocks.

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "curseforge/client.hpp"
+#include "http_cache/cache.hpp"
 #include "modrinth/client.hpp"
 #include "shared/endpoints.hpp"
-#include "shared/http_cache.hpp"
 #include "shared/http_client.hpp"
 
 namespace ui::overlays::content {
@@ -26,7 +26,7 @@ struct Services {
   std::filesystem::path cache_dir;     // the mod caches
   shared::Endpoints endpoints;
   shared::HttpClientHandle http;
-  std::shared_ptr<shared::http_cache::Cache> http_cache;  // icons; none: fetched plainly
+  std::shared_ptr<::http_cache::Cache> http_cache;  // icons; none: fetched plainly
   // Sent to the official CurseForge API only; never logged.
   std::optional<std::string> curseforge_key;
 

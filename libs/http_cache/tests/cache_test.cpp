@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
-#include "shared/http_cache.hpp"
+#include "http_cache/cache.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
 #include "testing/http.hpp"
 #include "testing/log_capture.hpp"
 
-namespace cache = shared::http_cache;
+namespace cache = ::http_cache;
 namespace fs = std::filesystem;
 using pelmo_testing::FakeService;
 using pelmo_testing::RecordedRequest;
@@ -17,7 +17,7 @@ using pelmo_testing::Response;
 
 namespace {
 
-constexpr std::string_view kTarget = "shared::http_cache";
+constexpr std::string_view kTarget = "http_cache";
 
 // A cache that may reach the loopback fake, with a clock the test moves.
 struct LoopbackCache {
@@ -79,6 +79,32 @@ TEST(HttpCacheEntry, WritesCompactJsonAndReadsEveryAcceptedForm) {
       {"{not json", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(cache::decode_entry(c.json), c.expected) << c.json;
+}
+
+TEST(HttpCacheEntry, StoredFilesMatchTheGoldenFiles) {
+  FakeService fake;
+  const std::string png("\x89PNG body \0\xff", 12);
+  fake.handle("GET", "/icon", [&](const RecordedRequest&) {
+    return Response{200,
+                    png,
+                    "image/png",
+                    {{"Cache-Control", "max-age=60"},
+                     {"ETag", "\"v1\""},
+                     {"Last-Modified", "Wed, 21 Oct 2015 07:28:00 GMT"}}};
+  });
+  fake.handle("GET", "/plain", [](const RecordedRequest&) {
+    return Response{200, "plain", "text/plain", {}};
+  });
+  LoopbackCache lc;
+  for (const char* name : {"icon", "plain"}) {
+    const std::string url = fake.url(std::string("/") + name);
+    ASSERT_TRUE(lc.cache.get(url, false)) << name;
+    const std::string stored = pelmo_testing::read_file(lc.file_for(url));
+    EXPECT_EQ(stored, pelmo_testing::golden_file(
+                          std::string("libs/http_cache/tests/golden/") + name + ".bin", stored))
+        << name;
+    EXPECT_TRUE(lc.entry_for(url)) << name;
+  }
 }
 
 TEST(HttpCacheEntry, TakesTheFirstValidMaxAge) {

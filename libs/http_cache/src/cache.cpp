@@ -1,4 +1,4 @@
-#include "shared/http_cache.hpp"
+#include "http_cache/cache.hpp"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -6,17 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <limits>
-#include <set>
 #include <tuple>
 
 #include "logging/log.hpp"
+#include "records/json.hpp"
+#include "records/json_stream.hpp"
 #include "shared/atomic_file.hpp"
 #include "shared/digest.hpp"
 #include "shared/fd.hpp"
@@ -24,62 +23,20 @@
 #include "shared/text.hpp"
 #include "shared/url.hpp"
 
-namespace shared::http_cache {
+namespace http_cache {
+
+using shared::HttpClientHandle;
+using shared::HttpError;
+using shared::HttpHead;
+using shared::HttpRequest;
+using shared::StreamHandler;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kTarget = "shared::http_cache";
+constexpr std::string_view kTarget = "http_cache";
 
 // ---------------------------------------------------------------- entry header
-
-bool read_optional_text(const nlohmann::json& value, std::optional<std::string>& out) {
-  if (value.is_null()) return true;
-  if (!value.is_string()) return false;
-  out = value.get<std::string>();
-  return true;
-}
-
-bool read_optional_unsigned(const nlohmann::json& value, std::optional<std::uint64_t>& out) {
-  if (value.is_null()) return true;
-  if (!value.is_number_unsigned()) return false;
-  out = value.get<std::uint64_t>();
-  return true;
-}
-
-std::optional<Entry> entry_from_object(const nlohmann::json& object) {
-  Entry entry;
-  bool has_stored_at = false;
-  for (const auto& [key, value] : object.items()) {
-    bool ok = true;
-    if (key == "max_age") {
-      ok = read_optional_unsigned(value, entry.max_age);
-    } else if (key == "etag") {
-      ok = read_optional_text(value, entry.etag);
-    } else if (key == "last_modified") {
-      ok = read_optional_text(value, entry.last_modified);
-    } else if (key == "stored_at") {
-      ok = value.is_number_unsigned();
-      if (ok) entry.stored_at = value.get<std::uint64_t>();
-      has_stored_at = ok;
-    }
-    if (!ok) return std::nullopt;
-  }
-  if (!has_stored_at) return std::nullopt;
-  return entry;
-}
-
-std::optional<Entry> entry_from_array(const nlohmann::json& array) {
-  if (array.size() != 4 || !array[3].is_number_unsigned()) return std::nullopt;
-  Entry entry;
-  if (!read_optional_unsigned(array[0], entry.max_age) ||
-      !read_optional_text(array[1], entry.etag) ||
-      !read_optional_text(array[2], entry.last_modified)) {
-    return std::nullopt;
-  }
-  entry.stored_at = array[3].get<std::uint64_t>();
-  return entry;
-}
 
 struct StoredEntry {
   Entry entry;
@@ -87,7 +44,7 @@ struct StoredEntry {
 };
 
 std::optional<StoredEntry> read_cache_file(const fs::path& path) {
-  auto read = read_whole_file(path);
+  auto read = shared::read_whole_file(path);
   if (!read || read->size() < 4) return std::nullopt;
   const std::string& bytes = *read;
   std::uint32_t length = 0;
@@ -100,49 +57,35 @@ std::optional<StoredEntry> read_cache_file(const fs::path& path) {
 
 std::optional<std::string> visible_header(const HttpHead& head, std::string_view name) {
   auto value = head.header(name);
-  if (!value || !text::is_visible_ascii(*value)) return std::nullopt;
+  if (!value || !shared::text::is_visible_ascii(*value)) return std::nullopt;
   return value;
 }
 
 }  // namespace
 
 std::string encode_entry(const Entry& entry) {
-  nlohmann::ordered_json json;
-  json["max_age"] = entry.max_age ? nlohmann::ordered_json(*entry.max_age) : nullptr;
-  json["etag"] = entry.etag ? nlohmann::ordered_json(*entry.etag) : nullptr;
-  json["last_modified"] =
-      entry.last_modified ? nlohmann::ordered_json(*entry.last_modified) : nullptr;
-  json["stored_at"] = entry.stored_at;
-  return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  // Header values are visible ASCII; an entry built otherwise still encodes.
+  return records::json::to_json(entry).dump(-1, ' ', false,
+                                            nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::optional<Entry> decode_entry(std::string_view text) {
-  std::set<std::string> keys;
-  bool repeated = false;
-  auto watch_keys = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-    if (event == nlohmann::json::parse_event_t::key && depth == 1 &&
-        !keys.insert(parsed.get<std::string>()).second) {
-      repeated = true;
-    }
-    return true;
-  };
-  auto json = nlohmann::json::parse(text, watch_keys, /*allow_exceptions=*/false);
-  if (json.is_discarded() || repeated) return std::nullopt;
-  if (json.is_object()) return entry_from_object(json);
-  if (json.is_array()) return entry_from_array(json);
-  return std::nullopt;
+  auto entry = records::json::parse_text<Entry>(text);
+  if (!entry) return std::nullopt;
+  return std::move(*entry);
 }
 
 std::optional<std::uint64_t> max_age_of(std::optional<std::string_view> cache_control) {
-  if (!cache_control || !text::is_visible_ascii(*cache_control)) return std::nullopt;
+  if (!cache_control || !shared::text::is_visible_ascii(*cache_control)) return std::nullopt;
   std::string_view rest = *cache_control;
   for (;;) {
     auto comma = rest.find(',');
     std::string_view piece = rest.substr(0, comma);
     if (auto eq = piece.find('=');
         eq != std::string_view::npos &&
-        text::iequals(text::trim(piece.substr(0, eq), text::kSpaceTab), "max-age")) {
-      std::string_view value = text::trim(piece.substr(eq + 1), text::kSpaceTab);
+        shared::text::iequals(shared::text::trim(piece.substr(0, eq), shared::text::kSpaceTab),
+                              "max-age")) {
+      std::string_view value = shared::text::trim(piece.substr(eq + 1), shared::text::kSpaceTab);
       if (value.starts_with('+')) value.remove_prefix(1);
       std::uint64_t seconds = 0;
       auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
@@ -156,7 +99,7 @@ std::optional<std::uint64_t> max_age_of(std::optional<std::string_view> cache_co
 }
 
 std::string file_name_for(std::string_view url) {
-  return digest::hex(digest::Algorithm::Sha512, url);
+  return shared::digest::hex(shared::digest::Algorithm::Sha512, url);
 }
 
 // ---------------------------------------------------------------- addresses
@@ -251,7 +194,7 @@ std::optional<fs::path> Cache::directory() const {
 }
 
 bool url_allowed(const std::string& url, const AddressCheck& allowed, const Resolver& resolve) {
-  auto parsed = parse_url(url);
+  auto parsed = shared::parse_url(url);
   if (!parsed) {
     logging::debug(kTarget, "Refusing {}: not a URL", url);
     return false;
@@ -325,8 +268,8 @@ Cache::Fetched Cache::fetch(const std::string& url, const std::optional<Entry>& 
                      HttpError::from_status(head->status, current).message());
       return Fetched{Outcome::Failed};
     }
-    if (is_redirect(head->status) && !head->redirect_url.empty()) {
-      if (hop == kMaxRedirects) {
+    if (shared::is_redirect(head->status) && !head->redirect_url.empty()) {
+      if (hop == shared::kMaxRedirects) {
         logging::debug(kTarget, "Failed to fetch {}: {}", url,
                        HttpError{HttpError::Kind::TooManyRedirects}.message());
         return Fetched{Outcome::Failed};
@@ -405,7 +348,7 @@ void Cache::store(const std::optional<fs::path>& path, std::string_view url, con
   content += header;
   content += body;
   // Replaced whole, so a reader never meets a header with half a body.
-  if (auto written = write_file_atomically(*path, content, {.sync = false}); !written) {
+  if (auto written = shared::write_file_atomically(*path, content, {.sync = false}); !written) {
     logging::warn(kTarget, "Failed to cache {}: {}", url, written.error().message());
     return;
   }
@@ -468,4 +411,4 @@ std::shared_ptr<Cache> open(const fs::path& cache_dir, HttpClientHandle http) {
   return std::make_shared<Cache>(std::move(directory), std::move(http));
 }
 
-}  // namespace shared::http_cache
+}  // namespace http_cache

@@ -24,7 +24,7 @@
 #include "shared/clock.hpp"
 #include "shared/http_client.hpp"
 
-namespace shared::http_cache {
+namespace http_cache {
 
 inline constexpr std::uint64_t kPerItemLimit = 16'777'216;   // larger bodies are not stored
 inline constexpr std::uint64_t kPruneTrigger = 134'217'728;  // pruning starts above this
@@ -38,11 +38,19 @@ struct Entry {
   std::optional<std::string> last_modified;
   std::uint64_t stored_at = 0;  // seconds since the Unix epoch
 
+  static constexpr std::string_view kRecordName = "Entry";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("max_age", self.max_age);
+    visit("etag", self.etag);
+    visit("last_modified", self.last_modified);
+    visit("stored_at", self.stored_at);
+  }
   bool operator==(const Entry&) const = default;
 };
 
 std::string encode_entry(const Entry& entry);
-// Accepts the object in any key order (unknown keys skipped, repeated keys
+// Accepts the object in any key order (unknown keys skipped, repeated members
 // refused) or an array of the four values; anything else is no entry.
 std::optional<Entry> decode_entry(std::string_view json);
 
@@ -88,7 +96,7 @@ struct Limits {
 struct Options {
   AddressCheck address_allowed = is_public_address;
   Resolver resolve = resolve_system;
-  std::function<std::uint64_t()> now = clock::unix_seconds;
+  std::function<std::uint64_t()> now = shared::clock::unix_seconds;
   std::chrono::milliseconds request_timeout = kRequestTimeout;
   Limits limits;
 };
@@ -97,7 +105,7 @@ class Cache {
  public:
   // Without a directory nothing is read or stored; bodies are still fetched.
   // Without a client nothing is fetched; stored copies are still served.
-  Cache(std::optional<std::filesystem::path> directory, HttpClientHandle http,
+  Cache(std::optional<std::filesystem::path> directory, shared::HttpClientHandle http,
         Options options = {});
 
   // The body, or nothing when refused or when neither a response nor a stored
@@ -115,7 +123,7 @@ class Cache {
              const Entry& entry, std::string_view body);
   void prune(const std::filesystem::path& directory);
 
-  HttpClientHandle http_;
+  shared::HttpClientHandle http_;
   Options options_;
   mutable std::mutex directory_mutex_;
   std::optional<std::filesystem::path> directory_;
@@ -125,6 +133,6 @@ class Cache {
 
 // The launcher's cache in `cache_dir`/http, created when missing; when it
 // cannot be created (logged) the cache stores nothing.
-std::shared_ptr<Cache> open(const std::filesystem::path& cache_dir, HttpClientHandle http);
+std::shared_ptr<Cache> open(const std::filesystem::path& cache_dir, shared::HttpClientHandle http);
 
-}  // namespace shared::http_cache
+}  // namespace http_cache

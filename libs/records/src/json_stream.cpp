@@ -1,62 +1,16 @@
-#include "version/json_reader.hpp"
+#include "records/json_stream.hpp"
 
 #include <charconv>
 #include <cmath>
 
-namespace version::json {
+#include "shared/utf8.hpp"
+
+namespace records::json {
 
 std::string ReadError::to_string() const {
-  if (line == 0) return message;
-  return message + " at line " + std::to_string(line) + " column " + std::to_string(column);
-}
-
-std::string describe(const Number& number) {
-  switch (number.type) {
-    case Number::Type::Unsigned:
-      return "integer `" + std::to_string(number.u) + "`";
-    case Number::Type::Signed:
-      return "integer `" + std::to_string(number.i) + "`";
-    case Number::Type::Float:
-      break;
-  }
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, number.f);
-  std::string text(buf, ec == std::errc() ? end : buf);
-  if (std::isfinite(number.f) && text.find_first_of(".e") == std::string::npos) text += ".0";
-  return "floating point `" + text + "`";
-}
-
-std::string describe_string(std::string_view string) {
-  std::string out = "string \"";
-  for (char c : string) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
-std::string describe(const Value& value) {
-  switch (value.type()) {
-    case Value::value_t::null:
-    case Value::value_t::discarded:
-      return "null";
-    case Value::value_t::boolean:
-      return std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`";
-    case Value::value_t::number_unsigned:
-      return describe(Number{Number::Type::Unsigned, value.get<std::uint64_t>(), 0, 0});
-    case Value::value_t::number_integer:
-      return describe(Number{Number::Type::Signed, 0, value.get<std::int64_t>(), 0});
-    case Value::value_t::number_float:
-      return describe(Number{Number::Type::Float, 0, 0, value.get<double>()});
-    case Value::value_t::string:
-      return describe_string(value.get_ref<const std::string&>());
-    case Value::value_t::array:
-    case Value::value_t::binary:
-      return "sequence";
-    case Value::value_t::object:
-      return "map";
-  }
-  return "null";
+  if (line != 0) return located(message, Position{line, column}, path);
+  if (path.empty()) return message;
+  return message + " in `" + path + "`";
 }
 
 // --- text ------------------------------------------------------------------
@@ -67,65 +21,11 @@ bool is_ws(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-void append_utf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Length of the valid UTF-8 sequence starting at s[i], or 0.
-std::size_t utf8_length(std::string_view s, std::size_t i) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char c = byte(i);
-  std::size_t n;
-  std::uint32_t cp;
-  if (c < 0x80) return 1;
-  if ((c & 0xE0) == 0xC0) {
-    n = 2;
-    cp = c & 0x1F;
-  } else if ((c & 0xF0) == 0xE0) {
-    n = 3;
-    cp = c & 0x0F;
-  } else if ((c & 0xF8) == 0xF0) {
-    n = 4;
-    cp = c & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return n;
-}
-
 }  // namespace
 
 ReadError TextSource::error_at(std::size_t pos, std::string message) const {
-  pos = std::min(pos, text_.size());
-  std::size_t line = 1, line_start = 0;
-  for (std::size_t i = 0; i < pos; ++i) {
-    if (text_[i] == '\n') {
-      ++line;
-      line_start = i + 1;
-    }
-  }
-  return ReadError{std::move(message), line, pos - line_start};
+  const Position at = position_in(text_, pos);
+  return ReadError{std::move(message), at.line, at.column, {}};
 }
 
 ReadError TextSource::error(std::string message) {
@@ -198,7 +98,7 @@ ReadError TextSource::invalid_type(std::string_view expected) {
       what = "map";
       break;
   }
-  return error("invalid type: " + what + ", expected " + std::string(expected));
+  return error(message::invalid_type(what, expected));
 }
 
 Result<void> TextSource::literal(std::string_view word) {
@@ -318,22 +218,21 @@ Result<std::string> TextSource::string() {
           error_next("control character (\\u0000-\\u001F) found while parsing a string"));
     }
     if (c != '\\') {
-      // Plain ASCII runs are copied in one go.
+      // Runs without quotes, escapes and control characters are copied in one
+      // go, checked as UTF-8 when they hold other than ASCII.
       std::size_t run = pos_;
+      bool ascii = true;
       while (run < text_.size()) {
         auto b = static_cast<unsigned char>(text_[run]);
-        if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') break;
+        if (b < 0x20 || b == '"' || b == '\\') break;
+        ascii = ascii && b < 0x80;
         ++run;
       }
-      if (run > pos_) {
-        out.append(text_.substr(pos_, run - pos_));
-        pos_ = run;
-        continue;
-      }
-      std::size_t n = utf8_length(text_, pos_);
-      if (n == 0) return std::unexpected(error_next("invalid unicode code point"));
-      out.append(text_.substr(pos_, n));
-      pos_ += n;
+      const std::string_view piece = text_.substr(pos_, run - pos_);
+      const std::size_t valid = ascii ? piece.size() : shared::utf8::valid_prefix(piece).valid;
+      out.append(piece.substr(0, valid));
+      pos_ += valid;
+      if (valid < piece.size()) return std::unexpected(error_next("invalid unicode code point"));
       continue;
     }
     ++pos_;
@@ -378,7 +277,7 @@ Result<std::string> TextSource::string() {
           }
           *cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
         }
-        append_utf8(out, *cp);
+        shared::utf8::append(out, static_cast<char32_t>(*cp));
         break;
       }
       default:
@@ -388,7 +287,9 @@ Result<std::string> TextSource::string() {
 }
 
 Result<void> TextSource::enter() {
-  if (first_.size() >= kMaxDepth) return std::unexpected(error_next("recursion limit exceeded"));
+  if (first_.size() >= kMaxDepth) {
+    return std::unexpected(error_next(std::string(message::kRecursionLimit)));
+  }
   ++pos_;
   first_.push_back(true);
   return {};
@@ -587,7 +488,7 @@ ReadError ValueSource::error(std::string message) {
 }
 
 ReadError ValueSource::invalid_type(std::string_view expected) {
-  return error("invalid type: " + describe(*current_) + ", expected " + std::string(expected));
+  return error(message::invalid_type(describe(*current_), expected));
 }
 
 Result<void> ValueSource::null() {
@@ -599,18 +500,7 @@ Result<bool> ValueSource::boolean() {
 }
 
 Result<Number> ValueSource::number() {
-  Number n;
-  if (current_->is_number_unsigned()) {
-    n.u = current_->get<std::uint64_t>();
-  } else if (current_->is_number_integer()) {
-    n.i = current_->get<std::int64_t>();
-    n.type = n.i < 0 ? Number::Type::Signed : Number::Type::Unsigned;
-    if (n.i >= 0) n.u = static_cast<std::uint64_t>(n.i);
-  } else {
-    n.type = Number::Type::Float;
-    n.f = current_->get<double>();
-  }
-  return n;
+  return Number::of(*current_);
 }
 
 Result<std::string> ValueSource::string() {
@@ -674,4 +564,107 @@ std::function<void()> ValueSource::checkpoint() {
   };
 }
 
-}  // namespace version::json
+// --- reading ---------------------------------------------------------------
+
+namespace stream_detail {
+
+bool Seen::given(std::size_t index) const {
+  if (index < 64) return (given_ >> index) & 1U;
+  return index - 64 < more_.size() && more_[index - 64] != 0;
+}
+
+bool Seen::by_alias(std::size_t index) const {
+  if (index < 64) return (aliased_ >> index) & 1U;
+  return index - 64 < more_.size() && more_[index - 64] == 2;
+}
+
+void Seen::set(std::size_t index, bool alias) {
+  if (index < 64) {
+    given_ |= std::uint64_t{1} << index;
+    if (alias) aliased_ |= std::uint64_t{1} << index;
+    return;
+  }
+  if (more_.size() <= index - 64) more_.resize(index - 63);
+  more_[index - 64] = alias ? 2 : 1;
+}
+
+Result<std::string> tagged_name(Source& source) {
+  if (auto r = source.begin_object(); !r) return std::unexpected(r.error());
+  std::optional<std::string> name;
+  bool data = false;
+  while (true) {
+    auto key = source.next_key();
+    if (!key) return std::unexpected(key.error());
+    if (!*key) break;
+    if (**key == "type") {
+      if (name) return std::unexpected(source.error(message::duplicate_field("type")));
+      auto kind = source.peek();
+      if (!kind) return std::unexpected(kind.error());
+      if (*kind != Kind::String) {
+        return std::unexpected(below(source.invalid_type(expecting::kVariantName), "type"));
+      }
+      auto text = source.string();
+      if (!text) return std::unexpected(text.error());
+      name = std::move(*text);
+      continue;
+    }
+    if (**key == "data") {
+      if (data) return std::unexpected(source.error(message::duplicate_field("data")));
+      data = true;
+    }
+    if (auto r = source.skip(); !r) return std::unexpected(r.error());
+  }
+  if (!name) return std::unexpected(source.error(message::missing_field("type")));
+  if (!data) return std::unexpected(source.error(message::missing_field("data")));
+  return std::move(*name);
+}
+
+Result<void> read_text(Source& source, std::string& out) {
+  auto kind = source.peek();
+  if (!kind) return std::unexpected(kind.error());
+  if (*kind != Kind::String) return std::unexpected(source.invalid_type(expecting::kText));
+  auto text = source.string();
+  if (!text) return std::unexpected(text.error());
+  out = std::move(*text);
+  return {};
+}
+
+Result<void> read_bool(Source& source, bool& out) {
+  auto kind = source.peek();
+  if (!kind) return std::unexpected(kind.error());
+  if (*kind != Kind::Boolean) return std::unexpected(source.invalid_type(expecting::kBoolean));
+  auto value = source.boolean();
+  if (!value) return std::unexpected(value.error());
+  out = *value;
+  return {};
+}
+
+Result<Number> read_number(Source& source, std::string_view expected) {
+  auto kind = source.peek();
+  if (!kind) return std::unexpected(kind.error());
+  if (*kind != Kind::Number) return std::unexpected(source.invalid_type(expected));
+  return source.number();
+}
+
+Result<void> read_float(Source& source, double& out) {
+  auto number = read_number(source, expecting::kFloat);
+  if (!number) return std::unexpected(number.error());
+  out = number->as_double();
+  return {};
+}
+
+Result<void> read_uuid(Source& source, uuid::Uuid& out) {
+  auto kind = source.peek();
+  if (!kind) return std::unexpected(kind.error());
+  if (*kind != Kind::String) return std::unexpected(source.invalid_type(expecting::kUuid));
+  auto text = source.string();
+  if (!text) return std::unexpected(text.error());
+  auto parsed = uuid::Uuid::parse(*text);
+  if (!parsed) return std::unexpected(source.error(message::uuid_failed(parsed.error())));
+  out = *parsed;
+  return {};
+}
+
+}  // namespace stream_detail
+
+}  // namespace records::json

@@ -1,0 +1,433 @@
+// The wizard's launch-options step in the setup view of a 1000-px window, over
+// the real settings controller saving config.toml in a temporary home: the
+// geometry of its rows, fields and steppers, the folding advanced options,
+// every kind of edit and what it saves, the steppers in two locales, the reset,
+// focus and the fields as assistive technology sees them; screenshots closed
+// and open, in Latte, Mocha, German and Russian.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTest>
+
+#include <functional>
+
+#include "accessible_tree.hpp"
+#include "config/file.hpp"
+#include "context/settings_store.hpp"
+#include "storage/paths.hpp"
+#include "testing/fixtures.hpp"
+#include "ui/globals/settings_bridge.hpp"
+#include "ui/globals/settings_mirror.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/text/catalogue.hpp"
+#include "ui/views/settings/settings_controller.hpp"
+#include "widget_gallery.hpp"
+
+namespace {
+
+namespace sv = ui::views::settings;
+using ui::globals::InteractionCounter;
+using ui::globals::NavigationState;
+using ui::globals::SettingsBridge;
+using widget_gallery::ManualClock;
+using widget_gallery::Page;
+
+// Types `text` into the window's focused item, one key per character.
+void type_text(QWindow* window, const char* text) {
+  for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(window, *c);
+}
+
+class SetupLaunchStep : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    widget_gallery::reset_window_globals();
+    auto paths = storage::launcher::build_paths();
+    ASSERT_TRUE(paths.has_value());
+    paths_ = *paths;
+    store_ = std::make_shared<context::SettingsStore>(paths_.config_file);
+    ASSERT_TRUE(store_->load());
+    ui::globals::mirror_settings(store_->get(), SettingsBridge::get());
+    sv::Services services;
+    services.apply_background = [] {};
+    services.apply_music = [] {};
+    services.apply_language = [](const std::string&) {};
+    services.busy = [] { return false; };
+    // Each change that reaches the controller differs from what it has, so
+    // each starts one save.
+    services.start_save_timer = [this](int, std::function<void()>) { ++changes_; };
+    sv::install(&window_, {store_, paths_, false}, std::move(services));
+    NavigationState::get().set_current_view(QStringLiteral("setup"));
+  }
+  void TearDown() override {
+    page_.reset();
+    SettingsBridge::get().on_settings_changed(nullptr);
+    if (german_) ui::text::install_catalogue(nullptr, QString());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ui::globals::mirror_settings(config::Config{}, SettingsBridge::get());
+    widget_gallery::reset_window_globals();
+  }
+
+  void open(int height = 1300) {
+    page_ = std::make_unique<Page>(
+        QStringLiteral("SetupViewPage.qml"),
+        QVariantMap{{QStringLiteral("view_width"), 1000}, {QStringLiteral("view_height"), height}});
+    ASSERT_TRUE(page_->errors().isEmpty()) << page_->errors().toStdString();
+    ASSERT_TRUE(page_->show());
+    page_->settle();
+    QObject* steps = find("setupView")->property("state_machine").value<QObject*>();
+    for (int i = 0; i < 8 && step() == nullptr; ++i) {
+      QMetaObject::invokeMethod(steps, "go_next");
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] {
+            return !steps->property("switch_pending").toBool() &&
+                   !steps->property("enter_pending").toBool();
+          },
+          3000));
+    }
+    ASSERT_NE(step(), nullptr);
+    QTest::qWait(300);  // the entrance
+    page_->settle();
+  }
+  QQuickItem* step() { return page_->find("launchOptionsStep"); }
+  QQuickItem* find(const char* name) {
+    QQuickItem* item = page_->find(name);
+    EXPECT_NE(item, nullptr) << name;
+    return item;
+  }
+  static QQuickItem* in(QQuickItem* item, const char* name) {
+    QQuickItem* found = item ? Page::find_in(item, QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  QQuickItem* row(const char* key) { return find((QByteArray("row_") + key).constData()); }
+  QQuickItem* header() { return in(find("advanced_section"), "collapsibleHeader"); }
+  void click(QQuickItem* item, QPointF at = {-1, -1}) {
+    ASSERT_NE(item, nullptr);
+    if (at.x() < 0) at = QPointF(item->width() / 2, item->height() / 2);
+    QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
+    page_->settle();
+  }
+  void open_panel() {
+    click(header(), {20, 10});
+    QTest::qWait(320);  // the 200 ms unfolding
+    page_->settle();
+  }
+  static QRectF rect_in(QQuickItem* item, QQuickItem* parent) {
+    return {item->mapToItem(parent, QPointF(0, 0)), QSizeF(item->width(), item->height())};
+  }
+  void language(const char* name) {
+    german_ = true;
+    ASSERT_TRUE(ui::text::install_catalogue(page_->engine(), QString::fromLatin1(name)));
+    page_->settle();
+  }
+  void shot(const QString& name) {
+    QTest::qWait(120);
+    EXPECT_TRUE(page_->grab().save(widget_gallery::screenshot_path(name.toLatin1().constData())));
+  }
+  void shots(const char* state) {
+    for (const char* palette : {"Latte", "Mocha"}) {
+      SettingsBridge::get().set_palette(QString::fromLatin1(palette));
+      shot(QStringLiteral("setup-launch-%1-%2.png").arg(state, QString(palette).toLower()));
+    }
+  }
+  config::Config saved() {
+    EXPECT_TRUE(sv::finish_writes());
+    return config::load_from(paths_.config_file).value_or(config::Config{});
+  }
+  static SettingsBridge& bridge() { return SettingsBridge::get(); }
+  static int bumps() { return InteractionCounter::get().clicks(); }
+
+  pelmo_testing::TempHome home_;
+  QObject window_;
+  storage::LauncherPaths paths_;
+  std::shared_ptr<context::SettingsStore> store_;
+  std::unique_ptr<Page> page_;
+  int changes_ = 0;
+  bool german_ = false;
+};
+
+TEST_F(SetupLaunchStep, RowsFieldsAndSteppersAtTheWizardsWidth) {
+  open();
+  // Window 1000: every card and row 742 wide, the step 36 in from the card's side.
+  EXPECT_EQ(step()->width(), 742);
+  EXPECT_EQ(rect_in(step(), find("setupCard")).x(), 36);
+  for (const char* key : {"window_size", "quit_app_after_launch", "auto_memory", "max_memory"})
+    EXPECT_EQ(row(key)->width(), 742) << key;
+  EXPECT_EQ(header()->width(), 742);
+  EXPECT_EQ(in(find("basic_section"), "card")->width(), 742);
+
+  // The W box: its input 67 wide beside the 17 x 28 stepper at (83, 1).
+  QQuickItem* width_box = in(row("window_size"), "widthBox");
+  EXPECT_EQ(width_box->width(), 100);
+  EXPECT_EQ(rect_in(in(width_box, "fieldInput"), width_box), QRectF(8, 2, 67, 26));
+  EXPECT_EQ(rect_in(in(width_box, "stepper"), width_box), QRectF(83, 1, 17, 28));
+  QQuickItem* height_box = in(row("window_size"), "heightBox");
+  EXPECT_EQ(rect_in(height_box, width_box).x(), 116);
+  for (const char* key : {"window_size", "max_memory"}) EXPECT_GE(row(key)->height(), 50) << key;
+
+  // Closed: the panel is 0 high and hidden, the section is its header alone.
+  EXPECT_EQ(step()->property("advanced_panel_height").toDouble(), 0);
+  EXPECT_FALSE(step()->property("advanced_panel_visible").toBool());
+  EXPECT_EQ(find("advanced_section")->height(), header()->height());
+
+  // Opening: 200 ms, the rows uncovered from the top at their own heights.
+  {
+    ManualClock clock;
+    click(header(), {20, 10});
+    EXPECT_TRUE(step()->property("advanced_expanded").toBool());
+    clock.advance_by(100);
+    const double half = step()->property("advanced_panel_height").toDouble();
+    EXPECT_GT(half, 0);
+    EXPECT_TRUE(step()->property("advanced_panel_visible").toBool());
+    double rows = 0;
+    for (const char* key :
+         {"gc", "extra_jvm_args", "extra_mc_args", "extra_class_paths", "execute_before_launch",
+          "wrap_command", "execute_after_launch", "ignore_invalid_minecraft_certificates",
+          "ignore_patch_discrepancies", "skip_check_files"}) {
+      EXPECT_EQ(row(key)->height(), row(key)->implicitHeight()) << key;  // never squeezed
+      EXPECT_EQ(row(key)->width(), 742) << key;
+      rows += row(key)->height();
+    }
+    EXPECT_LT(half, rows + 9);
+    clock.advance_by(120);
+    EXPECT_EQ(step()->property("advanced_panel_height").toDouble(), rows + 9);
+  }
+  page_->settle();
+  EXPECT_GE(row("gc")->height(), 44);
+  // The collector's choice: its segments' widths + 2, 24 high; a stored name
+  // that is none of them highlights nothing.
+  QQuickItem* choice = in(row("gc"), "rowSegments");
+  double segments = 0;
+  for (int i = 0; i < 4; ++i)
+    segments += in(choice, QByteArray("segment" + QByteArray::number(i)).constData())->width();
+  EXPECT_EQ(QSizeF(choice->width(), choice->height()), QSizeF(segments + 2, 24));
+  bridge().set_gc(QStringLiteral("Shenandoah"));
+  page_->settle();
+  for (int i = 0; i < 4; ++i)
+    EXPECT_FALSE(in(choice, QByteArray("segment" + QByteArray::number(i)).constData())
+                     ->property("selected")
+                     .toBool());
+  for (const char* key : {"extra_jvm_args", "wrap_command", "execute_after_launch"})
+    EXPECT_GE(row(key)->height(), 50) << key;
+  // An advanced field: 260 wide, its input 244 x 26 at (8, 2).
+  QQuickItem* input = in(row("extra_jvm_args"), "fieldInput");
+  EXPECT_EQ(input->parentItem()->width(), 260);
+  EXPECT_EQ(rect_in(input, input->parentItem()), QRectF(8, 2, 244, 26));
+}
+
+TEST_F(SetupLaunchStep, EditsAreStoredFirstThenSavedOncePerChange) {
+  open();
+  // Clearing W shows its placeholder; typing 1920 raises four changes.
+  QQuickItem* width_box = in(row("window_size"), "widthBox");
+  QQuickItem* width = in(width_box, "fieldInput");
+  click(width);
+  EXPECT_TRUE(width->hasActiveFocus());
+  QTest::keyClick(&page_->view(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&page_->view(), Qt::Key_Delete);
+  EXPECT_TRUE(bridge().width().isEmpty());
+  EXPECT_TRUE(in(width_box, "placeholder")->isVisible());
+  changes_ = 0;
+  type_text(&page_->view(), "1920");
+  EXPECT_EQ(changes_, 4);
+  EXPECT_EQ(bridge().width(), "1920");
+  EXPECT_FALSE(in(width_box, "placeholder")->isVisible());
+  EXPECT_EQ(saved().launch.width, 1920u);
+
+  // A switch click takes the focus from the field; Fullscreen dims W and H
+  // and leaves their steppers inert.
+  changes_ = 0;
+  click(in(row("window_size"), "fullscreenSwitch"));
+  EXPECT_FALSE(width->hasActiveFocus());
+  EXPECT_TRUE(bridge().fullscreen());
+  EXPECT_EQ(changes_, 1);
+  EXPECT_DOUBLE_EQ(width_box->opacity(), 0.6);
+  EXPECT_FALSE(width->isEnabled());
+  click(in(width_box, "stepUp"));
+  EXPECT_EQ(bridge().width(), "1920");
+  EXPECT_EQ(changes_, 1);
+
+  // Automatic memory: the row at 0.6, its box at 0.36, and a click anywhere on
+  // it lands on the shield: nothing steps, nothing is counted.
+  bridge().set_auto_memory(true);
+  page_->settle();
+  QQuickItem* memory = row("max_memory");
+  EXPECT_DOUBLE_EQ(memory->opacity() * in(memory, "numberBox")->opacity(), 0.36);
+  const int before = bumps();
+  click(in(in(memory, "numberBox"), "stepUp"));
+  click(memory, {20, 10});
+  EXPECT_EQ(bumps(), before);
+  EXPECT_EQ(bridge().max_memory(), "2048");
+  EXPECT_EQ(changes_, 1);
+  bridge().set_auto_memory(false);
+  page_->settle();
+  EXPECT_FALSE(in(memory, "rowShield")->isVisible());
+
+  // A controller's write shows at once and raises nothing.
+  bridge().set_height(QStringLiteral("720"));
+  page_->settle();
+  EXPECT_EQ(in(in(row("window_size"), "heightBox"), "fieldInput")->property("text"), "720");
+  EXPECT_EQ(changes_, 1);
+}
+
+TEST_F(SetupLaunchStep, SteppersCountInTheInterfacesLocaleWithoutBounds) {
+  open();
+  bridge().set_auto_memory(false);
+  // Every raise counted, also those that change no stored number.
+  bridge().on_settings_changed([this] { ++changes_; });
+  QQuickItem* memory = in(row("max_memory"), "numberBox");
+  struct Case {
+    QLocale::Language locale;
+    const char* text;
+    int delta;
+    const char* after;  // equal to `text`: nothing stepped, nothing saved
+  };
+  const Case cases[] = {
+      {QLocale::English, "854", 1, "855"},     {QLocale::English, "", 1, ""},
+      {QLocale::English, "2048.4", 1, "2049"}, {QLocale::English, "1.5", 1, "3"},
+      {QLocale::English, "0", -1, "-1"},       {QLocale::German, "1,5", 1, "3"},
+      {QLocale::German, "1.5", 1, "1.5"},      {QLocale::English, "2048.5", -1, "2048"},
+  };
+  for (const Case& c : cases) {
+    QLocale::setDefault(QLocale(c.locale));
+    bridge().set_max_memory(QString::fromLatin1(c.text));
+    page_->settle();
+    changes_ = 0;
+    click(in(memory, c.delta > 0 ? "stepUp" : "stepDown"), {8, 7});
+    EXPECT_EQ(bridge().max_memory(), c.after) << c.text;
+    EXPECT_EQ(changes_, QString::fromLatin1(c.text) == c.after ? 0 : 1) << c.text;
+  }
+  // A German "1,5" is typed as it stands: the box takes any text.
+  QQuickItem* input = in(memory, "fieldInput");
+  click(input);
+  QTest::keyClick(&page_->view(), Qt::Key_A, Qt::ControlModifier);
+  type_text(&page_->view(), "1,5");
+  EXPECT_EQ(bridge().max_memory(), "1,5");
+}
+
+TEST_F(SetupLaunchStep, AdvancedMarkerAndResetLeaveThePanelAsItIs) {
+  open();
+  open_panel();
+  auto marker = [&] { return Page::find_in(header(), QStringLiteral("titleMarker")); };
+  EXPECT_EQ(marker(), nullptr);
+  struct Case {
+    std::function<void()> change;
+    bool marked;
+  };
+  const Case cases[] = {
+      {[] { bridge().set_extra_jvm_args(QStringLiteral("x")); }, true},
+      {[] { bridge().set_gc(QStringLiteral("Z")); }, true},
+      {[] { bridge().set_ignore_patch_discrepancies(true); }, true},
+      {[] { bridge().set_skip_check_files(true); }, false},
+  };
+  for (const Case& c : cases) {
+    ui::globals::mirror_settings(config::Config{}, bridge());
+    c.change();
+    page_->settle();
+    EXPECT_EQ(step()->property("advanced_changed").toBool(), c.marked);
+    EXPECT_EQ(marker() != nullptr, c.marked);
+  }
+
+  // Through the drawn controls: "Z", a JVM argument, the skip switch.
+  ui::globals::mirror_settings(config::Config{}, bridge());
+  page_->settle();
+  changes_ = 0;
+  click(in(row("gc"), "segment1"));
+  EXPECT_EQ(bridge().gc(), "Z");
+  click(in(row("extra_jvm_args"), "fieldInput"));
+  type_text(&page_->view(), "-Xss2m");
+  click(in(row("skip_check_files"), "rowSwitch"));
+  EXPECT_EQ(changes_, 1 + 6 + 1);
+  ASSERT_NE(marker(), nullptr);
+  EXPECT_EQ(QSizeF(marker()->width(), marker()->height()), QSizeF(20, 20));
+  QQuickItem* refresh = in(marker(), "iconShape")->parentItem();
+  EXPECT_EQ(rect_in(refresh, marker()), QRectF(2, 2, 16, 16));
+
+  changes_ = 0;
+  const int before = bumps();
+  click(marker());
+  EXPECT_EQ(changes_, 1);
+  EXPECT_EQ(bumps(), before);  // a reset closes nothing
+  EXPECT_EQ(bridge().gc(), "G1");
+  EXPECT_TRUE(bridge().extra_jvm_args().isEmpty());
+  EXPECT_TRUE(bridge().skip_check_files());
+  EXPECT_TRUE(step()->property("advanced_expanded").toBool());
+  EXPECT_EQ(marker(), nullptr);
+  EXPECT_EQ(in(row("extra_jvm_args"), "fieldInput")->property("text").toString(), "");
+  const config::Config stored = saved();
+  EXPECT_EQ(stored.launch.gc, config::GcType::G1);
+  EXPECT_TRUE(stored.launch.skip_check_files);
+
+  // The header toggles; a second visit starts closed.
+  click(header(), {20, 10});
+  EXPECT_FALSE(step()->property("advanced_expanded").toBool());
+  click(header(), {20, 10});
+  QObject* steps = find("setupView")->property("state_machine").value<QObject*>();
+  QMetaObject::invokeMethod(steps, "go_back");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return step() == nullptr; }, 3000));
+  QMetaObject::invokeMethod(steps, "go_next");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return step() != nullptr; }, 3000));
+  EXPECT_FALSE(step()->property("advanced_expanded").toBool());
+}
+
+TEST_F(SetupLaunchStep, FieldsAsAssistiveTechnologySeesThem) {
+  open();
+  open_panel();
+  ASSERT_NE(accessible_tree::root(&page_->view()), nullptr);
+  QQuickItem* wrap = in(row("wrap_command"), "fieldInput");
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(wrap);
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->role(), QAccessible::EditableText);
+  EXPECT_FALSE(reader->state().readOnly);
+  changes_ = 0;
+  reader->setText(QAccessible::Value, QStringLiteral("abc"));
+  page_->settle();
+  EXPECT_EQ(bridge().wrap_command(), "abc");
+  EXPECT_EQ(changes_, 1);
+  EXPECT_EQ(reader->text(QAccessible::Value), "abc");
+  EXPECT_EQ(saved().launch.wrap_command, "abc");
+
+  // Boxes that take no typing are disabled items (Qt's accessible state of a
+  // text input does not carry it).
+  bridge().set_fullscreen(true);
+  bridge().set_auto_memory(true);
+  page_->settle();
+  for (QQuickItem* box : {in(in(row("window_size"), "widthBox"), "fieldInput"),
+                          in(in(row("max_memory"), "numberBox"), "fieldInput")}) {
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->role(), QAccessible::EditableText);
+  }
+
+  // Any counted click lets go of the focus; a field without it is untouched.
+  QQuickItem* after = in(row("execute_after_launch"), "fieldInput");
+  click(after);
+  EXPECT_TRUE(after->hasActiveFocus());
+  click(row("extra_class_paths"), {20, 10});
+  EXPECT_FALSE(after->hasActiveFocus());
+  InteractionCounter::get().bump();
+  EXPECT_FALSE(after->hasActiveFocus());
+}
+
+TEST_F(SetupLaunchStep, Screenshots) {
+  bridge().set_width(QString());
+  bridge().set_extra_jvm_args(QStringLiteral("-XX:+UseStringDeduplication"));
+  open(700);
+  shots("closed");
+  page_.reset();
+  open();
+  open_panel();
+  shots("open");
+  bridge().set_palette(QStringLiteral("Mocha"));
+  language("de_DE");
+  QQuickItem* width_box = in(row("window_size"), "widthBox");
+  EXPECT_EQ(in(width_box, "placeholder")->property("text").toString(), "B");
+  EXPECT_EQ(in(row("wrap_command"), "titleText")->property("text").toString(), "Wrapper-Befehl");
+  EXPECT_EQ(in(in(row("window_size"), "heightBox"), "placeholder")->property("text").toString(),
+            "H");
+  shot(QStringLiteral("setup-launch-open-de.png"));
+  language("ru_RU");
+  shot(QStringLiteral("setup-launch-open-ru.png"));
+}
+
+}  // namespace
