@@ -111,18 +111,6 @@ const QSet<QString>& rewording_pending() {
   return pending;
 }
 
-// Words shown unchanged where they stand, though a catalogue translates the
-// same words elsewhere: "Vanilla" on the loader badges and in the list.
-bool shown_unchanged(const texts::ShownText& shown) {
-  static const QSet<QString> kPlaces = {
-      QStringLiteral("InstanceCard.qml\tVanilla"),
-      QStringLiteral("InstanceGroupHeader.qml\tVanilla"),
-      QStringLiteral("CreateInstanceDialog.qml\tVanilla"),
-      QStringLiteral("ModLoaderBadge.qml\tVanilla"),
-  };
-  return kPlaces.contains(shown.where.section(':', 0, 0) + '\t' + shown.text);
-}
-
 // The walk itself, on a small page in German: texts that missed the switch
 // are found and those that followed it are not, hidden texts are not walked,
 // and a text that runs past its card or is cut by a clipping box is told
@@ -297,7 +285,6 @@ class LanguageWalk : public ::testing::Test {
       settle();
       const auto& catalogue = *catalogues().at(language);
       for (const auto& shown : texts::shown_texts(window_)) {
-        if (shown_unchanged(shown)) continue;
         if (auto finding = catalogue.left_in_source_form(shown)) {
           untranslated_ << QStringLiteral("%1 %2 | %3 | \"%4\" (%5), catalogue: \"%6\"")
                                .arg(language, stop, shown.where, shown.text,

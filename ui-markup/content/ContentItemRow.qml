@@ -219,8 +219,8 @@ Item {
                     // Outside the worlds the line is "by " and the authors: the
                     // word is shown in the interface's language, the names as they are.
                     readonly property string line: row.entry.subtitle || ""
-                    text: !row.saves_style && line.startsWith("by ")
-                        ? qsTranslate("PaletteEntryRow", "by %1").arg(line.slice(3)) : line
+                    readonly property bool author_line: !row.saves_style && line.startsWith("by ")
+                    text: author_line ? qsTranslate("PaletteEntryRow", "by %1").arg(line.slice(3)) : line
                     Accessible.name: text
                 }
                 Text {
