@@ -189,9 +189,10 @@ int main(int argc, char** argv) {
   const double field_key = keystrokes(w, field);
   const auto typed = globals.settings_bridge().extra_jvm_args().size();
   QQmlComponent bare(&engine);
-  bare.setData("import QtQuick\nTextInput { x: 300; y: 300; width: 244; height: 26; "
-               "font.pixelSize: 13 }\n",
-               QUrl());
+  bare.setData(
+      "import QtQuick\nTextInput { x: 300; y: 300; width: 244; height: 26; "
+      "font.pixelSize: 13 }\n",
+      QUrl());
   std::unique_ptr<QObject> object(bare.create());
   auto* input = qobject_cast<QQuickItem*>(object.get());
   if (input == nullptr) {
@@ -206,12 +207,14 @@ int main(int argc, char** argv) {
       "settings view to its first frame: %.3f ms; an empty view: %.3f ms; ratio %.2f (target <= "
       "3)\n",
       settings_open * 1e3, empty_open * 1e3, settings_open / empty_open);
-  std::printf("frame while gliding top to end (%.0f px): %.3f ms; idle view redrawn: %.3f ms; "
-              "ratio %.2f (target <= 1.5)\n",
-              travelled, glide_frame * 1e3, idle_frame * 1e3, glide_frame / idle_frame);
-  std::printf("keystroke into a settings field (%lld characters kept): %.3f ms; into a bare text input: %.3f ms; "
-              "ratio %.2f\n",
-              static_cast<long long>(typed), field_key * 1e3, bare_key * 1e3,
-              field_key / bare_key);
+  std::printf(
+      "frame while gliding top to end (%.0f px): %.3f ms; idle view redrawn: %.3f ms; "
+      "ratio %.2f (target <= 1.5)\n",
+      travelled, glide_frame * 1e3, idle_frame * 1e3, glide_frame / idle_frame);
+  std::printf(
+      "keystroke into a settings field (%lld characters kept): %.3f ms; into a bare text input: "
+      "%.3f ms; "
+      "ratio %.2f\n",
+      static_cast<long long>(typed), field_key * 1e3, bare_key * 1e3, field_key / bare_key);
   return 0;
 }

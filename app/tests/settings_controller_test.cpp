@@ -14,6 +14,7 @@
 #include "context/settings_store.hpp"
 #include "storage/locations.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/log_capture.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
@@ -62,6 +63,7 @@ class SettingsController : public ::testing::Test {
     services.scan_java = [this] {
       // The first scan waits for the test; every later one answers at once.
       const int call = scans_started_++;
+      if (script_) return script_(call);
       if (call == 0) slow_scan_.get_future().wait();
       auto found = call == 0 ? old_runtimes_ : new_runtimes_;
       ++scans_finished_;
@@ -106,6 +108,8 @@ class SettingsController : public ::testing::Test {
   std::atomic<int> scans_started_ = 0;
   std::atomic<int> scans_finished_ = 0;
   std::vector<java_discovery::JavaInstallation> old_runtimes_, new_runtimes_;
+  // Answers scan number `call` in place of the above when set.
+  std::function<std::vector<java_discovery::JavaInstallation>(int call)> script_;
   int background_ = 0, music_ = 0, restarts_ = 0;
   std::vector<std::string> languages_;
   bool busy_ = false, fail_copy_ = false;
@@ -247,6 +251,79 @@ TEST_F(SettingsController, OnlyTheNewestJavaScanLands) {
   bridge().set_java_runtime_enabled(QStringLiteral("/new/java"), true);
   EXPECT_TRUE(bridge().java_runtimes().row(0)->enabled);
   EXPECT_TRUE(on_disk().disabled_java_runtime.empty());
+}
+
+TEST_F(SettingsController, AnOlderScanEndingFirstChangesNothing) {
+  std::promise<void> newest;
+  auto newest_done = newest.get_future().share();
+  script_ = [&](int call) {
+    std::vector<java_discovery::JavaInstallation> found(1);
+    found[0].path = call == 0 ? "/old/java" : "/new/java";
+    if (call == 1) newest_done.wait();
+    ++scans_finished_;
+    return found;
+  };
+  bridge().probe_java();
+  bridge().probe_java();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scans_finished_ == 1; }, 10000));
+  QTest::qWait(20);  // the older result's post, which must not land
+  EXPECT_TRUE(bridge().java_probing());
+  EXPECT_EQ(bridge().java_runtimes().rowCount(), 0);
+  newest.set_value();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().java_probing(); }, 10000));
+  EXPECT_EQ(bridge().java_runtimes().row(0)->path, "/new/java");
+  EXPECT_TRUE(bridge().java_probe_message().isEmpty());
+}
+
+TEST_F(SettingsController, AFailingScanEndsInItsMessageWithNoRuntimes) {
+  struct Case {
+    std::function<void()> fail;
+    QString message;
+  };
+  const Case cases[] = {
+      {[] { throw std::runtime_error("No suitable Java runtime found"); },
+       "No suitable Java runtime found"},
+      {[] { throw 7; }, "the Java scan failed"},
+  };
+  for (const auto& c : cases) {
+    script_ = [&](int call) -> std::vector<java_discovery::JavaInstallation> {
+      if (call % 2 == 1) c.fail();
+      return std::vector<java_discovery::JavaInstallation>(2);
+    };
+    bridge().probe_java();  // a success first: its rows must go
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().java_probing(); }, 10000));
+    ASSERT_EQ(bridge().java_runtimes().rowCount(), 2);
+    bridge().probe_java();
+    EXPECT_TRUE(bridge().java_probing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().java_probing(); }, 10000));
+    EXPECT_EQ(bridge().java_probe_message(), c.message);
+    EXPECT_EQ(bridge().java_runtimes().rowCount(), 0);
+  }
+  // The next scan starts with a clean message.
+  script_ = [](int) { return std::vector<java_discovery::JavaInstallation>{}; };
+  bridge().probe_java();
+  EXPECT_TRUE(bridge().java_probe_message().isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().java_probing(); }, 10000));
+  EXPECT_TRUE(bridge().java_probe_message().isEmpty());
+  EXPECT_EQ(bridge().java_runtimes().rowCount(), 0);
+}
+
+TEST_F(SettingsController, AFailedSaveAfterARuntimeToggleIsLoggedAndKeepsTheChange) {
+  pelmo_testing::LogCapture log;
+  script_ = [](int) {
+    std::vector<java_discovery::JavaInstallation> found(1);
+    found[0].path = "/opt/jdk/bin/java";
+    return found;
+  };
+  bridge().probe_java();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().java_probing(); }, 10000));
+  // A folder where the file should be: the write cannot replace it.
+  fs::remove(config_file_);
+  fs::create_directory(config_file_);
+  bridge().set_java_runtime_enabled(QStringLiteral("/opt/jdk/bin/java"), false);
+  EXPECT_EQ(log.count(sv::kTarget, "failed to save config: "), 1u);
+  EXPECT_FALSE(bridge().java_runtimes().row(0)->enabled);
+  EXPECT_EQ(store_->get().disabled_java_runtime, (std::vector<std::string>{"/opt/jdk/bin/java"}));
 }
 
 class StorageMove : public SettingsController {

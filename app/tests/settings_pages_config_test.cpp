@@ -27,21 +27,6 @@ using ui::globals::DropdownPopupState;
 using ui::globals::SettingsBridge;
 using widget_gallery::Page;
 
-void write_script(const fs::path& path, const std::string& body) {
-  pelmo_testing::write_file(path, "#!/bin/sh\n" + body);
-  fs::permissions(path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-}
-
-// A runtime home whose bin/java answers the probe as a real one would.
-fs::path fake_runtime(const fs::path& home, const std::string& version, const std::string& vendor) {
-  write_script(home / "bin" / "java",
-               "printf 'Property settings:\\n    java.home = %s\\n    java.runtime.version = %s\\n"
-               "    java.vendor = " +
-                   vendor + "\\n    os.arch = amd64\\n\\n' '" + home.string() + "' '" + version +
-                   "' >&2\n");
-  return fs::canonical(home / "bin" / "java");
-}
-
 class SettingsPagesConfig : public ::testing::Test, protected settings_pages::ViewAccess {
  protected:
   void SetUp() override {
@@ -204,10 +189,10 @@ TEST_F(SettingsPagesConfig, TheResetWritesTheDefaultsAndKeepsTheFileCheck) {
 }
 
 TEST_F(SettingsPagesConfig, RuntimesFromARealScanAreSwitchedByTheirPath) {
-  const fs::path zulu =
-      fake_runtime(home_.root() / "zulu-17", "17.0.9+8-LTS", "Azul Systems, Inc.");
-  const fs::path temurin =
-      fake_runtime(home_.root() / "temurin-21", "21.0.2+13", "Eclipse Adoptium");
+  const fs::path zulu = pelmo_testing::fake_java_runtime(home_.root() / "zulu-17", "17.0.9+8-LTS",
+                                                         "Azul Systems, Inc.");
+  const fs::path temurin = pelmo_testing::fake_java_runtime(home_.root() / "temurin-21",
+                                                            "21.0.2+13", "Eclipse Adoptium");
   scan_.extra_java_homes = {home_.root() / "zulu-17", home_.root() / "temurin-21"};
   // The first view's scan lands before the next start.
   ASSERT_TRUE(QTest::qWaitFor([] { return !SettingsBridge::get().java_probing(); }, 30000));

@@ -323,6 +323,7 @@ TEST_F(SettingsGeneralLaunchJava, JavaPanelShowsTheScanItsResultOrWhyItFailed) {
   QQuickItem* error = find("javaRuntimeErrorRow");
   EXPECT_TRUE(error->isVisible());
   EXPECT_LT(error->y(), entries[0]->y());
+  EXPECT_TRUE(in(error, "strip")->property("last").toBool());  // above entries too
   EXPECT_FALSE(find("javaRuntimeEmptyRow")->isVisible());
 
   bridge().java_runtimes().set_rows({});
@@ -337,7 +338,8 @@ TEST_F(SettingsGeneralLaunchJava, JavaPanelShowsTheScanItsResultOrWhyItFailed) {
   EXPECT_TRUE(empty->isVisible());
   EXPECT_FALSE(error->isVisible());
   EXPECT_EQ(in(empty, "rowBody")->property("description").toString(),
-            "After enabling \"Auto-install Java runtime\", Pelmo Launcher will automatically "
+            "After enabling \"Prefer Mojang-provided Java runtime\", Pelmo Launcher will "
+            "automatically "
             "download the required Java from Mojang servers");
   shot("settings-java-empty");
 }

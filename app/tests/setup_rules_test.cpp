@@ -41,6 +41,23 @@ TEST(SetupRules, NextLabelsForSixAndSevenSteps) {
   EXPECT_EQ(next_label(1, {"language", "storage", "other", "import-instances"}), "Next");
 }
 
+TEST(SetupRules, VendorJavaByPlatform) {
+  struct Case {
+    const char* kernel;
+    const char* cpu;
+    bool available;
+  };
+  const Case cases[] = {
+      {"linux", "x86_64", true}, {"linux", "arm64", false},   {"linux", "aarch64", false},
+      {"linux", "i386", false},  {"linux", "arm", false},     {"winnt", "x86_64", true},
+      {"winnt", "arm64", true},  {"darwin", "arm64", true},   {"darwin", "aarch64", true},
+      {"winnt", "i386", false},  {"freebsd", "x86_64", true}, {"linux", "", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(mojang_java_available(c.kernel, c.cpu), c.available) << c.kernel << " " << c.cpu;
+  }
+}
+
 class Steps : public ::testing::Test {
  protected:
   void SetUp() override { steps_.start(); }

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "setup_fixture.hpp"
 #include "testing/fake_service.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
@@ -102,16 +103,7 @@ class SetupViewMarkup : public ::testing::Test {
     }
     ASSERT_EQ(view()->property("current_step").toString(), step);
   }
-  void settle_switch() {
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          return !steps()->property("switch_pending").toBool() &&
-                 !steps()->property("enter_pending").toBool();
-        },
-        3000));
-    QTest::qWait(300);  // the entrance
-    page_->settle();
-  }
+  void settle_switch() { setup_fixture::settle_switch(*page_, steps()); }
   // Mocha and Latte shots of what is on screen now.
   void shots(const char* step) {
     for (const char* palette : {"mocha", "latte"}) {

@@ -152,13 +152,13 @@ TEST(TranslationCatalogues, CountedTextsTakeTheLanguagesPluralForms) {
     const char* shown;
   };
   const Case cases[] = {
-      {"ru_RU", 1, "1 час назад"},     {"ru_RU", 2, "2 часа назад"},
-      {"ru_RU", 5, "5 часов назад"},   {"ru_RU", 11, "11 часов назад"},
-      {"ru_RU", 21, "21 час назад"},   {"ru_RU", 22, "22 часа назад"},
-      {"pl_PL", 2, "2 godziny temu"},  {"pl_PL", 5, "5 godzin temu"},
+      {"ru_RU", 1, "1 час назад"},      {"ru_RU", 2, "2 часа назад"},
+      {"ru_RU", 5, "5 часов назад"},    {"ru_RU", 11, "11 часов назад"},
+      {"ru_RU", 21, "21 час назад"},    {"ru_RU", 22, "22 часа назад"},
+      {"pl_PL", 2, "2 godziny temu"},   {"pl_PL", 5, "5 godzin temu"},
       {"pl_PL", 22, "22 godziny temu"}, {"pl_PL", 12, "12 godzin temu"},
-      {"ja_JP", 2, "2時間前"},         {"de_DE", 2, "vor 2 Stunden"},
-      {"en_US", 2, "2 hours ago"},     {"", 0, "0 hours ago"},
+      {"ja_JP", 2, "2時間前"},          {"de_DE", 2, "vor 2 Stunden"},
+      {"en_US", 2, "2 hours ago"},      {"", 0, "0 hours ago"},
       {"", -3, "-3 hours ago"},
   };
   for (const auto& c : cases) {
@@ -194,8 +194,12 @@ TEST(TranslationCatalogues, WindowFontFollowsTheLanguage) {
     const char* cjk;  // the family of a Han glyph; none: no CJK face is added
   };
   const Case cases[] = {
-      {"ja_JP", "Noto Sans CJK JP"}, {"zh_CN", "Noto Sans CJK SC"}, {"de_DE", nullptr},
-      {"zh_TW", "Noto Sans CJK TC"}, {"ko_KR", "Noto Sans CJK KR"}, {"ja_JP", "Noto Sans CJK JP"},
+      {"ja_JP", "Noto Sans CJK JP"},
+      {"zh_CN", "Noto Sans CJK SC"},
+      {"de_DE", nullptr},
+      {"zh_TW", "Noto Sans CJK TC"},
+      {"ko_KR", "Noto Sans CJK KR"},
+      {"ja_JP", "Noto Sans CJK JP"},
       {"", nullptr},
   };
   for (const auto& c : cases) {
@@ -210,7 +214,8 @@ TEST(TranslationCatalogues, WindowFontFollowsTheLanguage) {
     EXPECT_EQ(faces.filter(QStringLiteral("CJK"), Qt::CaseInsensitive),
               c.cjk != nullptr ? QStringList{QString::fromLatin1(c.cjk).toLower()} : QStringList{});
     if (c.cjk != nullptr) {
-      EXPECT_EQ(han_glyph_family(font), QString::fromLatin1(c.cjk)) << faces.join(u',').toStdString();
+      EXPECT_EQ(han_glyph_family(font), QString::fromLatin1(c.cjk))
+          << faces.join(u',').toStdString();
     }
     // Latin text keeps the pinned face in every language.
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Comfortaa"));

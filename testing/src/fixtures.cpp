@@ -89,6 +89,23 @@ void write_file(const fs::path& path, std::string_view bytes) {
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+void write_script(const fs::path& path, std::string_view body) {
+  write_file(path, "#!/bin/sh\n" + std::string(body));
+  fs::permissions(path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+}
+
+fs::path fake_java_runtime(const fs::path& home, std::string_view version, std::string_view vendor,
+                           std::string_view os_arch, bool jdk) {
+  // The values go in as printf arguments, so no text of theirs is a format.
+  write_script(home / "bin" / "java",
+               "printf 'Property settings:\\n    java.home = %s\\n    java.runtime.version = "
+               "%s\\n    java.vendor = %s\\n    os.arch = %s\\n\\n' '" +
+                   home.string() + "' '" + std::string(version) + "' '" + std::string(vendor) +
+                   "' '" + std::string(os_arch) + "' >&2\n");
+  if (jdk) write_script(home / "bin" / "javac", "exit 0\n");
+  return fs::canonical(home / "bin" / "java");
+}
+
 std::string golden_file(std::string_view relative, std::string_view actual) {
   const fs::path path = fs::path(PELMO_SOURCE_DIR) / relative;
   if (const char* update = std::getenv("PELMO_UPDATE_GOLDEN");

@@ -1103,7 +1103,7 @@
     <name>InviteCodeField</name>
     <message>
         <source>Copied!</source>
-        <translation>コピーしました！</translation>
+        <translation>コピーしました</translation>
     </message>
 </context>
 <context>
@@ -1128,8 +1128,8 @@
         <translation>インストールされた Java ランタイムが見つかりません</translation>
     </message>
     <message>
-        <source>After enabling &quot;%1&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation>「%1」を有効にすると、Pelmo Launcher が必要な Java を Mojang のサーバーから自動でダウンロードします</translation>
+        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2232,6 +2232,21 @@
     <message>
         <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
         <translation>Minecraftが初めての方は、最新バージョンの空のインスタンスをすぐに作成することもできます</translation>
+    </message>
+</context>
+<context>
+    <name>SetupJavaStep</name>
+    <message>
+        <source>Java settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

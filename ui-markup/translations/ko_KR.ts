@@ -1128,8 +1128,8 @@
         <translation>설치된 Java 런타임이 감지되지 않았습니다</translation>
     </message>
     <message>
-        <source>After enabling &quot;%1&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation>&quot;%1&quot;을(를) 활성화하면 Pelmo Launcher가 필요한 Java를 Mojang 서버에서 자동으로 다운로드합니다</translation>
+        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2232,6 +2232,21 @@
     <message>
         <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
         <translation>Minecraft가 처음이라면, 최신 버전의 빈 인스턴스를 바로 만들 수도 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SetupJavaStep</name>
+    <message>
+        <source>Java settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1130,8 +1130,8 @@
         <translation>Nie wykryto zainstalowanych środowisk Java</translation>
     </message>
     <message>
-        <source>After enabling &quot;%1&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation>Po włączeniu opcji „%1” Pelmo Launcher automatycznie pobierze wymaganą Javę z serwerów Mojang</translation>
+        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2234,6 +2234,21 @@
     <message>
         <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
         <translation>Jeśli dopiero zaczynasz przygodę z Minecraft, możesz też od razu utworzyć pustą instancję z najnowszą wersją</translation>
+    </message>
+</context>
+<context>
+    <name>SetupJavaStep</name>
+    <message>
+        <source>Java settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

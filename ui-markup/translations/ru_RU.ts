@@ -1130,8 +1130,8 @@
         <translation>Установленные среды Java не найдены</translation>
     </message>
     <message>
-        <source>After enabling &quot;%1&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation>После включения параметра «%1» Pelmo Launcher автоматически скачает нужную Java с серверов Mojang</translation>
+        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2234,6 +2234,21 @@
     <message>
         <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
         <translation>Если вы новичок в Minecraft, можете сразу создать пустую сборку последней версии</translation>
+    </message>
+</context>
+<context>
+    <name>SetupJavaStep</name>
+    <message>
+        <source>Java settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

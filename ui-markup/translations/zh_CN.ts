@@ -1128,8 +1128,8 @@
         <translation>未检测到已安装的 Java 运行环境</translation>
     </message>
     <message>
-        <source>After enabling &quot;%1&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
-        <translation>启用「%1」后，Pelmo Launcher 将自动从 Mojang 服务器下载所需的 Java</translation>
+        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2232,6 +2232,21 @@
     <message>
         <source>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</source>
         <translation>如果你第一次接触 Minecraft，你也可以选择以最新 Minecraft 版本立刻创建空白实例</translation>
+    </message>
+</context>
+<context>
+    <name>SetupJavaStep</name>
+    <message>
+        <source>Java settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelmo Launcher can greatly simplify Java environment configuration. Enable &quot;Auto-install Java runtime&quot; to avoid manual installation!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Auto-installation of Java may not be available on the current platform. It is recommended to install Java manually and disable &quot;Auto-install Java runtime&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

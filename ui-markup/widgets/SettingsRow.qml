@@ -21,6 +21,8 @@ Item {
     property int busy_thickness: 4
     // The description on one line, cut off with its full text as a tooltip.
     property bool one_line: false
+    // That line's height; 0: its text's own.
+    property real help_height: 0
     property bool marker: false
     // The title's action button (the marker), and its click.
     property bool title_action_visible: false
@@ -99,6 +101,7 @@ Item {
             SettingsRowHelp {
                 visible: root.one_line && root.description.length > 0
                 Layout.fillWidth: true
+                Layout.preferredHeight: root.help_height > 0 ? root.help_height : -1
                 text: root.description
                 onActivated: root.help_activated()
             }

@@ -46,6 +46,8 @@ Item {
     Text {
         id: label
         objectName: "helpText"
+        // Centred when the row makes the line taller than its text.
+        y: Math.max(0, (root.height - label.height) / 2)
         width: root.width
         text: root.text
         // Paths and other outside text: never read as markup.

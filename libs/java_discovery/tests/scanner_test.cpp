@@ -14,25 +14,16 @@ namespace fs = std::filesystem;
 namespace jd = java_discovery;
 using pelmo_testing::read_file;
 using pelmo_testing::write_file;
+using pelmo_testing::write_script;
 
 namespace {
 
 // The JDK that the setup script installs.
 const fs::path kMachineJdk = "/usr/lib/jvm/java-17-openjdk-amd64";
 
-void write_script(const fs::path& path, const std::string& body) {
-  write_file(path, "#!/bin/sh\n" + body);
-  fs::permissions(path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-}
-
 // A fake runtime home whose bin/java answers the probe like a real runtime.
 fs::path fake_runtime(const fs::path& home, const std::string& version, bool jdk = false) {
-  write_script(home / "bin" / "java",
-               "printf 'Property settings:\\n    java.home = %s\\n    java.runtime.version = %s\\n"
-               "    java.vendor = Azul Systems, Inc.\\n    os.arch = amd64\\n\\n' '" +
-                   home.string() + "' '" + version + "' >&2\n");
-  if (jdk) write_script(home / "bin" / "javac", "exit 0\n");
-  return fs::canonical(home / "bin" / "java");
+  return pelmo_testing::fake_java_runtime(home, version, "Azul Systems, Inc.", "amd64", jdk);
 }
 
 std::vector<jd::JavaInstallation> under(const std::vector<jd::JavaInstallation>& all,

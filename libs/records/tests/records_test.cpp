@@ -257,115 +257,6 @@ TEST(JsonText, SmallCountsBooleansAliasesAndOwnForms) {
   }
 }
 
-TEST(OnePassJson, ReadsWhatTheTreeReads) {
-  const auto same = [](const auto& tree, const auto& stream, const std::string& text) {
-    ASSERT_TRUE(tree) << text << ": " << tree.error();
-    ASSERT_TRUE(stream) << text << ": " << stream.error().to_string();
-    EXPECT_EQ(*tree, *stream) << text;
-  };
-  for (const std::string& text : std::vector<std::string>{
-           R"({"pet": {"data": {"name": "Tom", "lives": 9}, "type": "Cat"}, "colour": "red"})",
-           R"({"pet": {"type": "Dog", "extra": [1, {}], "data": ["Rex"]}})",
-           R"({"colour": {"blue": null}, "pet": null})",
-           R"([null, "red"])",
-       }) {
-    same(records::json::parse<Home>(text), records::json::parse_text<Home>(text), text);
-  }
-  const std::string sizes = R"({"a": "p.png", "b": {"16": "a.png", "32": "b.png"}})";
-  same(records::json::parse<std::map<std::string, Size>>(sizes),
-       records::json::parse_text<std::map<std::string, Size>>(sizes), sizes);
-}
-
-TEST(OnePassJson, SharesTheTreeReadersMessagesAndKeyPaths) {
-  struct Case {
-    std::string text;
-    std::string message;
-    std::string path;
-  };
-  const auto check = [](const auto& tree, const auto& stream, const Case& c) {
-    ASSERT_FALSE(tree) << c.text;
-    ASSERT_FALSE(stream) << c.text;
-    EXPECT_EQ(stream.error().message, c.message) << c.text;
-    EXPECT_EQ(stream.error().path, c.path) << c.text;
-    EXPECT_TRUE(tree.error().starts_with(c.message + " at line")) << tree.error();
-    if (!c.path.empty()) {
-      EXPECT_TRUE(tree.error().ends_with(" in `" + c.path + "`")) << tree.error();
-      EXPECT_TRUE(stream.error().to_string().ends_with(" in `" + c.path + "`"));
-    }
-  };
-  const Case cats[] = {
-      {R"([{"name": "a"}, {"name": 5}])", "invalid type: integer `5`, expected a string",
-       "[1].name"},
-      {R"([{"name": "a", "lives": -1}])", "invalid value: integer `-1`, expected u64", "[0].lives"},
-      {R"([{"name": "a", "lives": 1.0}])", "invalid type: floating point `1.0`, expected u64",
-       "[0].lives"},
-      {R"([{"name": "a", "name": "b"}])", "duplicate field `name`", "[0]"},
-      {"[\n {}]", "missing field `name`", "[0]"},
-      {R"([["a", 1, 2]])", "invalid length 3, expected struct Cat with 2 elements", "[0]"},
-      {R"({"x": 1})", "invalid type: map, expected a sequence", ""},
-  };
-  for (const auto& c : cats) {
-    if (c.text.starts_with("[[")) {
-      // The one-pass reader stops at the first value too many.
-      auto stream = records::json::parse_text<std::vector<Cat>>(c.text);
-      ASSERT_FALSE(stream);
-      EXPECT_EQ(stream.error().message, "trailing characters");
-      continue;
-    }
-    check(records::json::parse<std::vector<Cat>>(c.text),
-          records::json::parse_text<std::vector<Cat>>(c.text), c);
-  }
-  const Case pets[] = {
-      {R"({"a b": {"type": "Fish", "data": {}}})",
-       "unknown variant `Fish`, expected one of `Cat`, `Dog`", "a b.type"},
-      {R"({"a b": {"type": "Cat"}})", "missing field `data`", "a b"},
-      {R"({"a b": {"type": 1, "data": {}}})", "invalid type: integer `1`, expected a variant name",
-       "a b.type"},
-      {R"({"a b": {"type": "Cat", "data": {"name": []}}})",
-       "invalid type: sequence, expected a string", "a b.data.name"},
-      {R"({"a b": [1]})", "invalid type: sequence, expected a tagged record", "a b"},
-  };
-  for (const auto& c : pets) {
-    check(records::json::parse<std::map<std::string, Pet>>(c.text),
-          records::json::parse_text<std::map<std::string, Pet>>(c.text), c);
-  }
-  const Case homes[] = {
-      {R"({"colour": "green"})",
-       "invalid type: string \"green\", expected one of the accepted names", "colour"},
-      {R"({"colour": 1})", "invalid type: integer `1`, expected one of the accepted names",
-       "colour"},
-  };
-  for (const auto& c : homes) {
-    check(records::json::parse<Home>(c.text), records::json::parse_text<Home>(c.text), c);
-  }
-  const Case sizes[] = {
-      {R"({"s": {"16": []}})", "data did not match any variant of untagged enum Size", "s"},
-  };
-  for (const auto& c : sizes) {
-    check(records::json::parse<std::map<std::string, Size>>(c.text),
-          records::json::parse_text<std::map<std::string, Size>>(c.text), c);
-  }
-}
-
-TEST(OnePassJson, PlacesErrorsInTheTextOrNowhereForParsedValues) {
-  auto text = records::json::parse_text<std::vector<Cat>>("[\n  {\"name\": \"a\"},\n  {}]");
-  ASSERT_FALSE(text);
-  EXPECT_EQ(text.error().to_string(), "missing field `name` at line 3 column 4 in `[1]`");
-
-  auto value = records::json::parse_value<std::vector<Cat>>(
-      nlohmann::json::array({{{"name", "a"}}, {{"name", "b"}, {"lives", "x"}}}));
-  ASSERT_FALSE(value);
-  EXPECT_EQ(value.error().to_string(), "invalid type: string \"x\", expected u64 in `[1].lives`");
-
-  for (const std::string& bad : {std::string("\xEF\xBB\xBF[]"), std::string("[\"a\0\"]", 6),
-                                 std::string("[] x"), std::string("[\"\xC3\x28\"]")}) {
-    EXPECT_FALSE(records::json::parse_text<std::vector<std::string>>(bad)) << bad;
-  }
-  EXPECT_EQ(
-      records::json::parse_text<std::vector<std::string>>("\xEF\xBB\xBF[]").error().to_string(),
-      "a byte order mark is not allowed at line 1 column 0");
-}
-
 namespace {
 
 // A position kept between runs: a number, a file, a default, and a value shown
@@ -587,4 +478,129 @@ TEST(FileStore, LoadOrResetWritesTheNormalFormOrTheDefault) {
     EXPECT_EQ(told_reason, c.reason) << c.after;
     EXPECT_EQ(pelmo_testing::read_file(store.path()), c.after);
   }
+}
+
+TEST(OnePassJson, ReadsWhatTheTreeReads) {
+  const auto same = [](const auto& tree, const auto& stream, const std::string& text) {
+    ASSERT_TRUE(tree) << text << ": " << tree.error();
+    ASSERT_TRUE(stream) << text << ": " << stream.error().to_string();
+    EXPECT_EQ(*tree, *stream) << text;
+  };
+  for (const std::string& text : std::vector<std::string>{
+           R"({"pet": {"data": {"name": "Tom", "lives": 9}, "type": "Cat"}, "colour": "red"})",
+           R"({"pet": {"type": "Dog", "extra": [1, {}], "data": ["Rex"]}})",
+           R"({"colour": {"blue": null}, "pet": null})",
+           R"([null, "red"])",
+       }) {
+    same(records::json::parse<Home>(text), records::json::parse_text<Home>(text), text);
+  }
+  for (const std::string& text : std::vector<std::string>{
+           R"({"file": "/m/a b.mp3", "seconds": 12.5})", R"({"file": "/m/a.mp3", "seconds": -2e3})",
+           R"({"file": "/m/a.mp3"})", R"(["x", 1, "shown"])"}) {
+    same(records::json::parse<Position>(text), records::json::parse_text<Position>(text), text);
+  }
+  const std::string ids =
+      R"(["0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0", "0f1e2d3c4b5a69788796a5b4c3d2e1f0"])";
+  same(records::json::parse<std::vector<uuid::Uuid>>(ids),
+       records::json::parse_text<std::vector<uuid::Uuid>>(ids), ids);
+  const std::string sizes = R"({"a": "p.png", "b": {"16": "a.png", "32": "b.png"}})";
+  same(records::json::parse<std::map<std::string, Size>>(sizes),
+       records::json::parse_text<std::map<std::string, Size>>(sizes), sizes);
+}
+
+TEST(OnePassJson, SharesTheTreeReadersMessagesAndKeyPaths) {
+  struct Case {
+    std::string text;
+    std::string message;
+    std::string path;
+  };
+  const auto check = [](const auto& tree, const auto& stream, const Case& c) {
+    ASSERT_FALSE(tree) << c.text;
+    ASSERT_FALSE(stream) << c.text;
+    EXPECT_EQ(stream.error().message, c.message) << c.text;
+    EXPECT_EQ(stream.error().path, c.path) << c.text;
+    EXPECT_TRUE(tree.error().starts_with(c.message + " at line")) << tree.error();
+    if (!c.path.empty()) {
+      EXPECT_TRUE(tree.error().ends_with(" in `" + c.path + "`")) << tree.error();
+      EXPECT_TRUE(stream.error().to_string().ends_with(" in `" + c.path + "`"));
+    }
+  };
+  const Case cats[] = {
+      {R"([{"name": "a"}, {"name": 5}])", "invalid type: integer `5`, expected a string",
+       "[1].name"},
+      {R"([{"name": "a", "lives": -1}])", "invalid value: integer `-1`, expected u64", "[0].lives"},
+      {R"([{"name": "a", "lives": 1.0}])", "invalid type: floating point `1.0`, expected u64",
+       "[0].lives"},
+      {R"([{"name": "a", "name": "b"}])", "duplicate field `name`", "[0]"},
+      {"[\n {}]", "missing field `name`", "[0]"},
+      {R"([["a", 1, 2]])", "invalid length 3, expected struct Cat with 2 elements", "[0]"},
+      {R"({"x": 1})", "invalid type: map, expected a sequence", ""},
+  };
+  for (const auto& c : cats) {
+    if (c.text.starts_with("[[")) {
+      // The one-pass reader stops at the first value too many.
+      auto stream = records::json::parse_text<std::vector<Cat>>(c.text);
+      ASSERT_FALSE(stream);
+      EXPECT_EQ(stream.error().message, "trailing characters");
+      continue;
+    }
+    check(records::json::parse<std::vector<Cat>>(c.text),
+          records::json::parse_text<std::vector<Cat>>(c.text), c);
+  }
+  const Case pets[] = {
+      {R"({"a b": {"type": "Fish", "data": {}}})",
+       "unknown variant `Fish`, expected one of `Cat`, `Dog`", "a b.type"},
+      {R"({"a b": {"type": "Cat"}})", "missing field `data`", "a b"},
+      {R"({"a b": {"type": 1, "data": {}}})", "invalid type: integer `1`, expected a variant name",
+       "a b.type"},
+      {R"({"a b": {"type": "Cat", "data": {"name": []}}})",
+       "invalid type: sequence, expected a string", "a b.data.name"},
+      {R"({"a b": [1]})", "invalid type: sequence, expected a tagged record", "a b"},
+  };
+  for (const auto& c : pets) {
+    check(records::json::parse<std::map<std::string, Pet>>(c.text),
+          records::json::parse_text<std::map<std::string, Pet>>(c.text), c);
+  }
+  const Case homes[] = {
+      {R"({"colour": "green"})",
+       "invalid type: string \"green\", expected one of the accepted names", "colour"},
+      {R"({"colour": 1})", "invalid type: integer `1`, expected one of the accepted names",
+       "colour"},
+  };
+  const Case positions[] = {
+      {R"({"file": "x", "seconds": "1"})", "invalid type: string \"1\", expected f64", "seconds"},
+      {R"({"file": 1})", "invalid type: integer `1`, expected a string", "file"},
+  };
+  for (const auto& c : positions) {
+    check(records::json::parse<Position>(c.text), records::json::parse_text<Position>(c.text), c);
+  }
+  for (const auto& c : homes) {
+    check(records::json::parse<Home>(c.text), records::json::parse_text<Home>(c.text), c);
+  }
+  const Case sizes[] = {
+      {R"({"s": {"16": []}})", "data did not match any variant of untagged enum Size", "s"},
+  };
+  for (const auto& c : sizes) {
+    check(records::json::parse<std::map<std::string, Size>>(c.text),
+          records::json::parse_text<std::map<std::string, Size>>(c.text), c);
+  }
+}
+
+TEST(OnePassJson, PlacesErrorsInTheTextOrNowhereForParsedValues) {
+  auto text = records::json::parse_text<std::vector<Cat>>("[\n  {\"name\": \"a\"},\n  {}]");
+  ASSERT_FALSE(text);
+  EXPECT_EQ(text.error().to_string(), "missing field `name` at line 3 column 4 in `[1]`");
+
+  auto value = records::json::parse_value<std::vector<Cat>>(
+      nlohmann::json::array({{{"name", "a"}}, {{"name", "b"}, {"lives", "x"}}}));
+  ASSERT_FALSE(value);
+  EXPECT_EQ(value.error().to_string(), "invalid type: string \"x\", expected u64 in `[1].lives`");
+
+  for (const std::string& bad : {std::string("\xEF\xBB\xBF[]"), std::string("[\"a\0\"]", 6),
+                                 std::string("[] x"), std::string("[\"\xC3\x28\"]")}) {
+    EXPECT_FALSE(records::json::parse_text<std::vector<std::string>>(bad)) << bad;
+  }
+  EXPECT_EQ(
+      records::json::parse_text<std::vector<std::string>>("\xEF\xBB\xBF[]").error().to_string(),
+      "a byte order mark is not allowed at line 1 column 0");
 }

@@ -85,6 +85,15 @@ std::filesystem::path tiny_agent_jar();
 
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, std::string_view bytes);
+// A shell script at `path`, runnable by everyone.
+void write_script(const std::filesystem::path& path, std::string_view body);
+
+// A Java runtime home whose bin/java answers the launcher's property probe as a
+// real runtime would, with these version, vendor and os.arch texts (a JDK also
+// has bin/javac); returns the canonical path of its java.
+std::filesystem::path fake_java_runtime(const std::filesystem::path& home, std::string_view version,
+                                        std::string_view vendor = "Azul Systems, Inc.",
+                                        std::string_view os_arch = "amd64", bool jdk = false);
 
 // The committed golden file `relative` (from the source root). With
 // PELMO_UPDATE_GOLDEN=1 in the environment, `actual` is written there first.

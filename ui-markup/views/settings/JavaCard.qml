@@ -42,6 +42,8 @@ Item {
         title: root.title
         description: root.description
         one_line: root.one_line
+        // A runtime's path line is 18 high.
+        help_height: root.one_line ? 18 : 0
         entries: root.entries
     }
 }

@@ -5,7 +5,5 @@ import Pelmo
 JavaCard {
     objectName: "javaRuntimeEmptyRow"
     title: qsTr("No installed Java runtimes detected")
-    // Names the row above by its real title, in the UI's language.
-    description: qsTr("After enabling \"%1\", Pelmo Launcher will automatically download the required Java from Mojang servers")
-        .arg(qsTranslate("OptionRows", "Auto-install Java runtime"))
+    description: qsTr("After enabling \"Prefer Mojang-provided Java runtime\", Pelmo Launcher will automatically download the required Java from Mojang servers")
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Pelmo
 
 // What the last scan found: its failure, the notice for an empty result, and
-// one card per runtime, 1 apart; only the last card rounds the panel's foot.
+// one card per runtime, 1 apart. The notices always round their foot; of the
+// runtimes only the last does.
 Column {
     id: root
 
@@ -12,7 +13,6 @@ Column {
     JavaRuntimeErrorRow {
         visible: SettingsBridge.java_probe_message.length > 0
         width: root.width
-        last: SettingsBridge.java_runtimes.count === 0
     }
     JavaRuntimeEmptyRow {
         visible: SettingsBridge.java_probe_message.length === 0 && SettingsBridge.java_runtimes.count === 0

@@ -268,9 +268,9 @@ Item {
                               : storageSlot.item ? storageSlot.item.implicitHeight
                               : paletteSlot.item ? paletteSlot.item.implicitHeight
                               : accountSlot.item ? accountSlot.item.implicitHeight
+                              : javaSlot.item ? javaSlot.item.implicitHeight
                               : launchSlot.item ? launchSlot.item.implicitHeight
-                              : importSlot.item ? importSlot.item.implicitHeight
-                              : blankSlot.item ? blankSlot.item.implicitHeight : 0
+                              : importSlot.item ? importSlot.item.implicitHeight : 0
 
                         Loader {
                             id: languageSlot
@@ -300,14 +300,12 @@ Item {
                             active: view.current_step === "add-account"
                             sourceComponent: SetupAccountStep { wizard: view }
                         }
-                        // The Java and launch-options steps come later; their
-                        // slots hold empty pages meanwhile.
                         Loader {
-                            id: blankSlot
-                            objectName: "blankSlot"
+                            id: javaSlot
+                            objectName: "javaSlot"
                             width: parent.width
                             active: view.current_step === "java-settings"
-                            sourceComponent: SetupStepPage { wizard: view }
+                            sourceComponent: SetupJavaStep { wizard: view }
                         }
                         Loader {
                             id: launchSlot

@@ -1,9 +1,9 @@
 #include "ui/text/language_font.hpp"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
-#include <QCoreApplication>
 
 namespace ui::text {
 

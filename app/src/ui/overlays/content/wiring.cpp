@@ -72,13 +72,6 @@ void with_runtime(Then then) {
   });
 }
 
-const std::uint8_t* platform_byte(std::string_view name) {
-  static const std::uint8_t modrinth = kModrinth, curseforge = kCurseForge;
-  if (name == "modrinth") return &modrinth;
-  if (name == "curseforge") return &curseforge;
-  return nullptr;
-}
-
 bool is_inside(const fs::path& path, const fs::path& root) {
   auto p = path.begin();
   for (auto r = root.begin(); r != root.end(); ++r, ++p) {

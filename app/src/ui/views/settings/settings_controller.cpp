@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -423,26 +424,71 @@ void on_remove_background_image() {
   write_settings(*s, false);
 }
 
+// What a scan ends with: the runtimes found, or why there are none.
+using ScanOutcome = std::expected<std::vector<java_discovery::JavaInstallation>, std::string>;
+
+void show_scan(ScanOutcome outcome) {
+  auto state = slot();
+  if (!state) return;
+  state->runtimes = outcome ? std::move(*outcome) : std::vector<java_discovery::JavaInstallation>{};
+  show_runtimes(*state);
+  SettingsBridge::get().set_java_probing(false);
+  SettingsBridge::get().set_java_probe_message(outcome ? QString() : text(outcome.error()));
+}
+
+// Hands one scan's outcome to the UI, once. A scan task dropped before it
+// answered reports a failure too, so the panel never keeps spinning.
+class ScanReport {
+ public:
+  ScanReport(QPointer<QObject> window, support::ui::RequestTicket ticket)
+      : window_(std::move(window)), ticket_(std::move(ticket)) {}
+  ScanReport(const ScanReport&) = delete;
+  ScanReport& operator=(const ScanReport&) = delete;
+  ~ScanReport() {
+    if (!sent_) send(std::unexpected(std::string("the Java scan stopped before it finished")));
+  }
+
+  // A stopped task answers nothing.
+  void drop() { sent_ = true; }
+
+  void send(ScanOutcome outcome) {
+    sent_ = true;
+    // Only the newest scan lands: an older one, early or late, changes nothing.
+    support::ui::post_result(window_, ticket_, [outcome = std::move(outcome)]() mutable {
+      show_scan(std::move(outcome));
+    });
+  }
+
+ private:
+  QPointer<QObject> window_;
+  support::ui::RequestTicket ticket_;
+  bool sent_ = false;
+};
+
+ScanOutcome run_scan(const std::function<std::vector<java_discovery::JavaInstallation>()>& scan) {
+  try {
+    return scan();
+  } catch (const std::exception& e) {
+    return std::unexpected(std::string(e.what()));
+  } catch (...) {
+    return std::unexpected(std::string("the Java scan failed"));
+  }
+}
+
 void on_probe_java() {
   auto s = slot();
   if (!s) return;
-  auto ticket = s->scans.bump();
+  auto report = std::make_shared<ScanReport>(s->window, s->scans.bump());
   SettingsBridge::get().set_java_probing(true);
   SettingsBridge::get().set_java_probe_message(QString());
   support::runtime::spawn_blocking_task(
-      [window = s->window, ticket, scan = s->services.scan_java](std::stop_token stop) {
-        auto found = scan();
-        // Only the newest scan lands; an older one keeps the flag up.
-        support::ui::post_result(
-            window, ticket,
-            [found = std::move(found)]() mutable {
-              auto state = slot();
-              if (!state) return;
-              state->runtimes = std::move(found);
-              show_runtimes(*state);
-              SettingsBridge::get().set_java_probing(false);
-            },
-            stop);
+      [report, scan = s->services.scan_java](std::stop_token stop) {
+        auto outcome = run_scan(scan);
+        if (stop.stop_requested()) {
+          report->drop();
+          return;
+        }
+        report->send(std::move(outcome));
       });
 }
 
@@ -459,7 +505,7 @@ void on_set_java_runtime_enabled(const QString& path, bool enabled) {
   }
   s->setup.config->set(settings);
   if (s->window) show_runtimes(*s);
-  write_settings(*s, false);
+  write_settings(*s, true);
 }
 
 }  // namespace

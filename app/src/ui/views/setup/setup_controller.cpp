@@ -1,6 +1,7 @@
 #include "ui/views/setup/setup_controller.hpp"
 
 #include <QCoreApplication>
+#include <QSysInfo>
 
 #include <memory>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/restart.hpp"
 #include "ui/views/settings/settings_controller.hpp"
+#include "ui/views/setup/markup/setup_rules.hpp"
 
 namespace ui::views::setup {
 namespace {
@@ -257,13 +259,7 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
 }
 
 bool vendor_java_available() {
-#if defined(__x86_64__) || defined(_M_X64)
-  return true;
-#elif defined(__aarch64__) && !defined(__linux__)
-  return true;
-#else
-  return false;
-#endif
+  return mojang_java_available(QSysInfo::kernelType(), QSysInfo::buildCpuArchitecture());
 }
 
 void wiring(const Wiring& wiring) {

@@ -42,11 +42,6 @@ QString qtext(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QPointer<QObject> window() {
-  auto state = controller_state();
-  return state ? state->window : QPointer<QObject>();
-}
-
 // --- offline -------------------------------------------------------------------------------
 
 void recompute_offline_can_add() {

@@ -87,6 +87,12 @@ QString service_colour(const QString& kind) {
   return QStringLiteral("red");
 }
 
+bool mojang_java_available(const QString& kernel, const QString& cpu) {
+  if (cpu == QLatin1String("x86_64") || cpu == QLatin1String("amd64")) return true;
+  const bool arm64 = cpu == QLatin1String("arm64") || cpu == QLatin1String("aarch64");
+  return arm64 && kernel != QLatin1String("linux");
+}
+
 CreateButton create_button(bool creating, bool failed, const QString& created_version,
                            bool snapshot) {
   CreateButton button;

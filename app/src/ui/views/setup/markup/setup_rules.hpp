@@ -62,6 +62,11 @@ struct CreateButton {
 CreateButton create_button(bool creating, bool failed, const QString& created_version,
                            bool snapshot);
 
+// Whether the vendor ships Java runtimes for an operating system and processor,
+// named as QSysInfo names them ("linux", "winnt", "darwin"; "x86_64", "arm64",
+// "i386", ...; "aarch64" too): x86-64 everywhere, 64-bit Arm everywhere but Linux.
+bool mojang_java_available(const QString& kernel, const QString& cpu);
+
 class SetupRules : public QObject {
   Q_OBJECT
   QML_ELEMENT

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "shared/utf8.hpp"
+
 namespace ui::components::markdown {
 
 std::optional<std::string> find_attribute(const std::vector<HtmlAttribute>& attributes,
@@ -53,24 +55,6 @@ constexpr std::array<std::string_view, 34> kBlockTags{
 constexpr std::array<std::string_view, 16> kDroppedElements{
     "script", "style", "head",   "title", "noscript", "template", "iframe",   "object",
     "svg",    "math",  "canvas", "audio", "video",    "select",   "textarea", "option"};
-
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 std::optional<char32_t> lookup_reference(std::string_view name) {
   for (const auto& entity : kEntities) {
@@ -336,7 +320,7 @@ std::string decode_entities(std::string_view text) {
     const auto semicolon = window.find(';');
     if (semicolon != std::string_view::npos) {
       if (const auto code = lookup_reference(window.substr(1, semicolon - 1))) {
-        append_utf8(out, *code);
+        shared::utf8::append(out, *code);
         i = amp + semicolon + 1;
         continue;
       }
