@@ -38,6 +38,7 @@
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
 #include "testing/ui_texts.hpp"
+#include "testing/world_writer.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
@@ -110,18 +111,6 @@ const QSet<QString>& rewording_pending() {
   return pending;
 }
 
-// Words shown unchanged where they stand, though a catalogue translates the
-// same words elsewhere: "Vanilla" on the loader badges and in the list.
-bool shown_unchanged(const texts::ShownText& shown) {
-  static const QSet<QString> kPlaces = {
-      QStringLiteral("InstanceCard.qml\tVanilla"),
-      QStringLiteral("InstanceGroupHeader.qml\tVanilla"),
-      QStringLiteral("CreateInstanceDialog.qml\tVanilla"),
-      QStringLiteral("ModLoaderBadge.qml\tVanilla"),
-  };
-  return kPlaces.contains(shown.where.section(':', 0, 0) + '\t' + shown.text);
-}
-
 // The walk itself, on a small page in German: texts that missed the switch
 // are found and those that followed it are not, hidden texts are not walked,
 // and a text that runs past its card or is cut by a clipping box is told
@@ -139,6 +128,7 @@ Item {
         Text { objectName: "literal"; text: "Brand and Asset Guidelines" }
         Text { objectName: "literalArg"; text: "Installed: 1.20.1" }
         Text { objectName: "literalInside"; text: "Anmeldung fehlgeschlagen: Brand and Asset Guidelines" }
+        Text { objectName: "authorLine"; text: "by " }
         Text { text: qsTranslate("AboutFooter", "Brand and Asset Guidelines") }
         Text { text: qsTranslate("InstalledVersionLabel", "Installed: %1").arg("1.20.1") }
         Text { text: "Brand and Asset Guidelines"; visible: false }
@@ -173,9 +163,10 @@ Item {
       missed << shown.item->objectName() + " -> " + finding->expected;
     }
   }
-  EXPECT_EQ(missed, (QStringList{"literal -> Marken- und Asset-Richtlinien",
-                                 "literalArg -> Installiert: 1.20.1",
-                                 "literalInside -> Marken- und Asset-Richtlinien"}));
+  EXPECT_EQ(
+      missed,
+      (QStringList{"literal -> Marken- und Asset-Richtlinien", "literalArg -> Installiert: 1.20.1",
+                   "literalInside -> Marken- und Asset-Richtlinien", "authorLine -> von "}));
   QStringList faults;
   for (const auto& fault : texts::layout_faults(&window)) {
     faults << fault.shown.item->objectName() + " " + fault.problem;
@@ -194,6 +185,7 @@ class LanguageWalk : public ::testing::Test {
     ASSERT_TRUE(context::prepare_dirs(paths_));
     create("copper", "Copper Hills", instance::ModLoaderType::Fabric);
     create("tiny", "Tiny", std::nullopt);
+    add_content(paths_.instances_dir / "copper");
     // The launch stops at the version list, which never answers, so the
     // launch view stays up.
     vendor_.handle("GET", "/mc/game/version_manifest_v2.json",
@@ -224,6 +216,20 @@ class LanguageWalk : public ::testing::Test {
     config.runtime.mod_loader_type = loader;
     if (loader) config.runtime.mod_loader_version = "0.15.11";
     ASSERT_TRUE(instance::create_instance(paths_.instances_dir, config, id));
+  }
+
+  // A mod, a resource pack and a world, so the content pages show rows.
+  static void add_content(const fs::path& dir) {
+    fs::create_directories(dir / "mods");
+    pelmo_testing::JarWriter()
+        .add("fabric.mod.json", R"({"schemaVersion": 1, "id": "lantern", "version": "1.2.0",
+                                    "name": "Lantern", "description": "Softer light"})")
+        .write(dir / "mods" / "lantern-1.2.0.jar");
+    pelmo_testing::write_file(
+        dir / "resourcepacks" / "Crisp" / "pack.mcmeta",
+        R"({"pack": {"pack_format": 15, "description": "Sharper textures"}})");
+    pelmo_testing::WorldWriter(dir / "saves" / "Valley")
+        .level_dat(3465, {pelmo_testing::nbt::string("LevelName", "Valley")});
   }
 
   // Start-up in the order of main(): the window with the language table, the
@@ -279,7 +285,6 @@ class LanguageWalk : public ::testing::Test {
       settle();
       const auto& catalogue = *catalogues().at(language);
       for (const auto& shown : texts::shown_texts(window_)) {
-        if (shown_unchanged(shown)) continue;
         if (auto finding = catalogue.left_in_source_form(shown)) {
           untranslated_ << QStringLiteral("%1 %2 | %3 | \"%4\" (%5), catalogue: \"%6\"")
                                .arg(language, stop, shown.where, shown.text,
@@ -346,7 +351,16 @@ TEST_F(LanguageWalk, GameViewItsOverlaysAndTheLaunchView) {
 
   GameViewBridge::get().open_instance_settings();
   pause(800);
-  walk(QStringLiteral("instance settings"));
+  QQuickItem* overlay = item("instanceSettingsOverlay");
+  ASSERT_NE(overlay, nullptr);
+  // From the top to the end, a window height less a margin at a time.
+  const double end = overlay->property("max_scroll").toDouble();
+  for (double at = 0;; at = std::min(end, at + window_->height() - 150)) {
+    QMetaObject::invokeMethod(overlay, "scroll_to", Q_ARG(QVariant, at));
+    pause(150);
+    walk(QStringLiteral("instance settings at %1").arg(at));
+    if (at >= end) break;
+  }
   ui::globals::InstanceSettingsBridge::get().close();
   pause(600);
 
@@ -450,6 +464,10 @@ TEST_F(LanguageWalk, DialogsAndTheCommandPalette) {
   ASSERT_TRUE(wait_for([&] { return palette.open(); }));
   pause(500);
   walk(QStringLiteral("command palette"));
+  palette.set_query(QStringLiteral("java"));
+  palette.query_edited();
+  pause(500);
+  walk(QStringLiteral("command palette search"));
   expect_all_followed_and_fit();
 }
 

@@ -216,7 +216,11 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: row.saves_style ? 10 : 11
                     color: Theme.faded(Theme.foreground, row.saves_style ? 40 : 10)
-                    text: row.entry.subtitle || ""
+                    // Outside the worlds the line is "by " and the authors: the
+                    // word is shown in the interface's language, the names as they are.
+                    readonly property string line: row.entry.subtitle || ""
+                    readonly property bool author_line: !row.saves_style && line.startsWith("by ")
+                    text: author_line ? qsTranslate("PaletteEntryRow", "by %1").arg(line.slice(3)) : line
                     Accessible.name: text
                 }
                 Text {

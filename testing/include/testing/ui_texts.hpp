@@ -75,14 +75,14 @@ inline std::optional<std::pair<QRegularExpression, QStringList>> pattern_of(cons
     literal += source.mid(at, m.capturedStart() - at);
     pattern += QRegularExpression::escape(source.mid(at, m.capturedStart() - at));
     pattern += m.captured(1) == QLatin1String("n") ? QStringLiteral("([\\d.,\\s]+?)")
-                                                   : QStringLiteral("(.+?)");
+                                                   : QStringLiteral("(.*?)");
     names << m.captured(1);
     at = m.capturedEnd();
   }
   if (names.isEmpty()) return std::nullopt;
   literal += source.mid(at);
   pattern += QRegularExpression::escape(source.mid(at)) + QStringLiteral("$");
-  if (letters(literal) < 3) return std::nullopt;
+  if (letters(literal) < 2) return std::nullopt;
   QRegularExpression re(pattern, QRegularExpression::DotMatchesEverythingOption);
   return std::make_pair(re, names);
 }
