@@ -2391,7 +2391,7 @@
     </message>
     <message>
         <source>No auth service (Offline account)</source>
-        <translation>Без службы аутентификации (офлайн-аккаунт)</translation>
+        <translation>Без авторизации (офлайн-аккаунт)</translation>
     </message>
     <message>
         <source>Launcher data</source>
