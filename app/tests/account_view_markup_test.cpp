@@ -314,6 +314,10 @@ TEST_F(AccountViewMarkup, SwitcherLongNameAndLanguages) {
   EXPECT_EQ(popup.width(), 240);
   EXPECT_DOUBLE_EQ(popup.anchor_y(), button->mapToScene(QPointF(0, 0)).y() + 34);
   EXPECT_EQ(popup.value(), QStringLiteral("offline-a1b2c3d4-0000-4000-8000-000000000001"));
+  // The button sits near the window's right edge: the menu moves left to stay whole.
+  auto* menu = find("popupMenu");
+  EXPECT_GT(popup.anchor_x() + 240, page_->view().width());
+  EXPECT_DOUBLE_EQ(menu->mapToScene(QPointF(240, 0)).x(), page_->view().width());
   shot("account-view-switcher.png");
 
   // "Add account" raises only that.

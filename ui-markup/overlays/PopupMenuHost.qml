@@ -76,7 +76,9 @@ Item {
         id: menu
         objectName: "popupMenu"
         visible: host.popup_height > 0 || host.popup_appear > 0
-        x: DropdownPopupState.anchor_x
+        // Kept inside the window: an opener near the right edge (the account
+        // switcher beside a long name) would otherwise push rows out of sight.
+        x: Math.max(0, Math.min(DropdownPopupState.anchor_x, host.width - DropdownPopupState.width))
         y: host.popup_y
         width: DropdownPopupState.width
         height: host.popup_height

@@ -148,3 +148,8 @@ TEST(CurseForgeSettings, FromTheEndpoints) {
   EXPECT_EQ(settings.official_base, endpoints.curseforge_api + "/");
   EXPECT_EQ(settings.api_key, std::nullopt);
 }
+
+// A build configured without a key must send none, not an empty `x-api-key`.
+TEST(CurseForgeSettings, ABuildWithoutAKeyHasNone) {
+  EXPECT_EQ(curseforge::build_api_key(), std::nullopt);
+}

@@ -34,6 +34,9 @@ struct Settings {
                        std::optional<std::string> api_key);
 };
 
+// The key this build was configured with; none when it was built without one.
+[[nodiscard]] std::optional<std::string> build_api_key();
+
 // One request to one base: POST sends `params` as the JSON body, other methods as
 // query parameters (`append_query`). The reply body is parsed as JSON whatever the
 // status; failing to send, receive or parse gives `Http`, a bad base `Url`.

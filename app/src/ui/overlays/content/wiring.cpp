@@ -464,6 +464,7 @@ void start(const Wiring& wiring) {
   svc.cache_dir = wiring.paths.cache_dir;
   svc.endpoints = wiring.endpoints;
   svc.http = wiring.http;
+  svc.curseforge_key = curseforge::build_api_key();
   if (wiring.app != nullptr) svc.http_cache = wiring.app->http_cache;
   install(std::move(svc));
 }
