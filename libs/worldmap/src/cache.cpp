@@ -17,9 +17,7 @@ void WorldCache::load(RegionSlot& slot, int index, std::int32_t chunk_x, std::in
   ++chunk_reads_;
   auto bytes = region::read_chunk(region_dir_, chunk_x, chunk_z);
   if (!bytes || !*bytes) return;
-  auto root = nbt::parse_root(**bytes, chunk::kUnreadEntries);
-  if (!root) return;
-  auto decoded = chunk::decode(std::move(root->value));
+  auto decoded = chunk::read(**bytes);
   if (!decoded) return;
   slot.chunks[index] = std::make_shared<const chunk::Chunk>(std::move(*decoded));
   slot.resolved[index].reset();

@@ -122,6 +122,23 @@ class Reader {
   Reader(std::string_view bytes, std::span<const std::string_view> skipped)
       : in_(bytes), skipped_(skipped) {}
 
+  // The whole document checked as `document` checks it, nothing kept; the
+  // offset of the root compound's payload.
+  std::expected<std::size_t, Error> check() {
+    auto tag = u8();
+    if (!tag) return fail();
+    if (*tag != kCompound) {
+      return std::unexpected(
+          Error("expected root compound tag, found tag id " + std::to_string(*tag)));
+    }
+    auto name = number<std::uint16_t>();
+    if (!name || left() < *name) return fail();
+    pos_ += *name;
+    const std::size_t start = pos_;
+    if (!skip_entries(0)) return fail();
+    return start;
+  }
+
   std::expected<Root, Error> document() {
     auto tag = u8();
     if (!tag) return fail();
@@ -342,19 +359,24 @@ class Reader {
         }
         return true;
       }
-      case kCompound: {
+      case kCompound:
         if (depth >= kMaxDepth) return refuse("NBT nested too deeply");
-        for (;;) {
-          auto inner = u8();
-          if (!inner) return false;
-          if (*inner == kEnd) return true;
-          auto length = number<std::uint16_t>();
-          if (!length || !bytes(*length)) return false;
-          if (!skip(*inner, depth + 1)) return false;
-        }
-      }
+        return skip_entries(depth);
       default:
         return refuse("unknown NBT tag id " + std::to_string(tag));
+    }
+  }
+
+  // The entries of a compound at `depth` up to its end tag, passed over.
+  bool skip_entries(int depth) {
+    for (;;) {
+      auto inner = u8();
+      if (!inner) return false;
+      if (*inner == kEnd) return true;
+      auto length = number<std::uint16_t>();
+      if (!length || left() < *length) return false;
+      pos_ += *length;
+      if (!skip(*inner, depth + 1)) return false;
     }
   }
 
@@ -365,7 +387,167 @@ class Reader {
   std::string error_;
 };
 
+std::uint32_t be32(std::string_view in, std::size_t pos) {
+  std::uint32_t v = 0;
+  for (std::size_t k = 0; k < 4; ++k) v = (v << 8) | static_cast<unsigned char>(in[pos + k]);
+  return v;
+}
+
+std::uint16_t be16(std::string_view in, std::size_t pos) {
+  return static_cast<std::uint16_t>((static_cast<unsigned char>(in[pos]) << 8) |
+                                    static_cast<unsigned char>(in[pos + 1]));
+}
+
+// Where a payload of kind `tag` starting at `pos` ends. Only for checked
+// documents: every count and length there lies within the bytes.
+std::size_t end_of(std::string_view in, std::size_t pos, std::uint8_t tag) {
+  switch (tag) {
+    case kByte:
+      return pos + 1;
+    case kShort:
+      return pos + 2;
+    case kInt:
+    case kFloat:
+      return pos + 4;
+    case kLong:
+    case kDouble:
+      return pos + 8;
+    case kString:
+      return pos + 2 + be16(in, pos);
+    case kByteArray:
+      return pos + 4 + std::size_t{be32(in, pos)};
+    case kIntArray:
+      return pos + 4 + std::size_t{be32(in, pos)} * 4;
+    case kLongArray:
+      return pos + 4 + std::size_t{be32(in, pos)} * 8;
+    case kList: {
+      const auto element = static_cast<std::uint8_t>(in[pos]);
+      const std::uint32_t n = be32(in, pos + 1);
+      pos += 5;
+      if (n == 0) return pos;
+      switch (element) {
+        case kByte:
+        case kShort:
+        case kInt:
+        case kLong:
+        case kFloat:
+        case kDouble:
+          return pos + std::size_t{n} * min_size(element);
+        default:
+          for (std::uint32_t k = 0; k < n; ++k) pos = end_of(in, pos, element);
+          return pos;
+      }
+    }
+    case kCompound:
+      for (;;) {
+        const auto inner = static_cast<std::uint8_t>(in[pos++]);
+        if (inner == kEnd) return pos;
+        pos = end_of(in, pos + 2 + be16(in, pos), inner);
+      }
+    default:
+      return in.size();  // a checked document holds no other kind
+  }
+}
+
+template <typename T>
+std::vector<T> big_endian_array(std::string_view in, std::size_t pos) {
+  std::vector<T> items(be32(in, pos));
+  if (!items.empty()) std::memcpy(items.data(), in.data() + pos + 4, items.size() * sizeof(T));
+  if constexpr (sizeof(T) > 1) {
+    for (auto& item : items) item = std::byteswap(item);
+  }
+  return items;
+}
+
 }  // namespace
+
+std::string text(std::string_view stored) {
+  return from_java_utf8(stored);
+}
+
+std::optional<View::Entry> View::Cursor::next() {
+  if (compound_) {
+    const auto tag = static_cast<std::uint8_t>(in_[pos_]);
+    if (tag == kEnd) return std::nullopt;
+    const std::size_t length = be16(in_, pos_ + 1);
+    const std::string_view name = in_.substr(pos_ + 3, length);
+    const std::size_t start = pos_ + 3 + length;
+    pos_ = end_of(in_, start, tag);
+    return Entry{name, View(in_, start, tag)};
+  }
+  if (left_ == 0) return std::nullopt;
+  --left_;
+  const std::size_t start = pos_;
+  pos_ = end_of(in_, start, element_);
+  return Entry{{}, View(in_, start, element_)};
+}
+
+View::Cursor View::entries() const {
+  Cursor cursor;
+  cursor.in_ = in_;
+  if (tag_ == kCompound) {
+    cursor.pos_ = pos_;
+    cursor.compound_ = true;
+  } else if (tag_ == kList) {
+    cursor.element_ = static_cast<std::uint8_t>(in_[pos_]);
+    cursor.left_ = be32(in_, pos_ + 1);
+    cursor.pos_ = pos_ + 5;
+  }
+  return cursor;
+}
+
+bool View::is_list() const {
+  return tag_ == kList;
+}
+
+bool View::is_compound() const {
+  return tag_ == kCompound;
+}
+
+View View::get(std::string_view name) const {
+  if (tag_ != kCompound) return {};
+  auto cursor = entries();
+  while (auto entry = cursor.next()) {
+    if (entry->name == name) return entry->value;
+  }
+  return {};
+}
+
+std::optional<std::int32_t> View::as_i32() const {
+  switch (tag_) {
+    case kByte:
+      return static_cast<std::int8_t>(in_[pos_]);
+    case kShort:
+      return static_cast<std::int16_t>(be16(in_, pos_));
+    case kInt:
+      return static_cast<std::int32_t>(be32(in_, pos_));
+    case kLong:
+      return static_cast<std::int32_t>(be32(in_, pos_ + 4));
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<std::string> View::as_str() const {
+  if (tag_ != kString) return std::nullopt;
+  return from_java_utf8(in_.substr(pos_ + 2, be16(in_, pos_)));
+}
+
+std::optional<std::vector<std::int8_t>> View::as_bytes() const {
+  if (tag_ != kByteArray) return std::nullopt;
+  return big_endian_array<std::int8_t>(in_, pos_);
+}
+
+std::optional<std::vector<std::int32_t>> View::as_ints() const {
+  if (tag_ != kIntArray) return std::nullopt;
+  return big_endian_array<std::int32_t>(in_, pos_);
+}
+
+std::expected<View, Error> check_root(std::string_view bytes) {
+  auto start = Reader(bytes, {}).check();
+  if (!start) return std::unexpected(start.error());
+  return View(bytes, *start, kCompound);
+}
 
 const Value* Compound::get(std::string_view name) const {
   for (const auto& [key, value] : entries_) {
@@ -437,6 +619,24 @@ std::vector<std::uint64_t> packed_longs(const Value* value) {
         word = (word << 8) | static_cast<std::uint8_t>((*bytes)[i + k]);
       words.push_back(word);
     }
+  }
+  return words;
+}
+
+std::vector<std::uint64_t> packed_longs(const View& value) {
+  std::vector<std::uint64_t> words;
+  if (value.tag_ == kLongArray) {
+    words.resize(be32(value.in_, value.pos_));
+    if (!words.empty()) {
+      std::memcpy(words.data(), value.in_.data() + value.pos_ + 4, words.size() * 8);
+    }
+    for (auto& word : words) word = std::byteswap(word);
+  } else if (value.tag_ == kByteArray) {
+    words.resize(be32(value.in_, value.pos_) / 8);
+    if (!words.empty()) {
+      std::memcpy(words.data(), value.in_.data() + value.pos_ + 4, words.size() * 8);
+    }
+    for (auto& word : words) word = std::byteswap(word);
   }
   return words;
 }
