@@ -97,7 +97,8 @@ class ViewNode {
   template <typename F>
   void each(F&& f) const {
     auto cursor = view_.entries();
-    while (auto entry = cursor.next()) f(entry->name, ViewNode(entry->value));
+    nbt::View::Entry entry;
+    while (cursor.next(entry)) f(entry.name, ViewNode(entry.value));
   }
 
  private:
@@ -317,9 +318,9 @@ std::expected<Chunk, Error> decode(nbt::Value&& root) {
 }
 
 std::expected<Chunk, Error> read(std::string_view bytes) {
-  auto root = nbt::check_root(bytes);
-  if (!root) return std::unexpected(root.error());
-  return decode_tree(ViewNode(*root));
+  auto document = nbt::check_root(bytes);
+  if (!document) return std::unexpected(document.error());
+  return decode_tree(ViewNode(document->root()));
 }
 
 std::optional<std::pair<std::uint8_t, std::uint8_t>> numeric_block(const Section& section, int x,

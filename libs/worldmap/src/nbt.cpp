@@ -119,8 +119,9 @@ std::string from_java_utf8(std::string_view in) {
 
 class Reader {
  public:
-  Reader(std::string_view bytes, std::span<const std::string_view> skipped)
-      : in_(bytes), skipped_(skipped) {}
+  Reader(std::string_view bytes, std::span<const std::string_view> skipped,
+         std::vector<View::Span>* spans = nullptr)
+      : in_(bytes), skipped_(skipped), spans_(spans) {}
 
   // The whole document checked as `document` checks it, nothing kept; the
   // offset of the root compound's payload.
@@ -135,7 +136,9 @@ class Reader {
     if (!name || left() < *name) return fail();
     pos_ += *name;
     const std::size_t start = pos_;
+    spans_->push_back({});
     if (!skip_entries(0)) return fail();
+    spans_->front() = {pos_, static_cast<std::uint32_t>(spans_->size())};
     return start;
   }
 
@@ -312,6 +315,16 @@ class Reader {
   // passed over without building anything.
   bool skip(std::uint8_t tag, int depth) {
     if (++values_ > kMaxValues) return refuse("too many NBT values");
+    if (spans_ == nullptr || (tag != kList && tag != kCompound)) return skip_payload(tag, depth);
+    // A container's end, and the first container after it, noted as it is passed.
+    const std::size_t index = spans_->size();
+    spans_->push_back({});
+    if (!skip_payload(tag, depth)) return false;
+    (*spans_)[index] = {pos_, static_cast<std::uint32_t>(spans_->size())};
+    return true;
+  }
+
+  bool skip_payload(std::uint8_t tag, int depth) {
     auto bytes = [&](std::size_t n) {
       if (left() < n) return false;
       pos_ += n;
@@ -382,6 +395,7 @@ class Reader {
 
   std::string_view in_;
   std::span<const std::string_view> skipped_;
+  std::vector<View::Span>* spans_;
   std::size_t pos_ = 0;
   std::size_t values_ = 0;
   std::string error_;
@@ -398,8 +412,8 @@ std::uint16_t be16(std::string_view in, std::size_t pos) {
                                     static_cast<unsigned char>(in[pos + 1]));
 }
 
-// Where a payload of kind `tag` starting at `pos` ends. Only for checked
-// documents: every count and length there lies within the bytes.
+// Where a payload of a kind other than List and Compound starting at `pos`
+// ends. Only for checked documents: every length there lies within the bytes.
 std::size_t end_of(std::string_view in, std::size_t pos, std::uint8_t tag) {
   switch (tag) {
     case kByte:
@@ -420,32 +434,8 @@ std::size_t end_of(std::string_view in, std::size_t pos, std::uint8_t tag) {
       return pos + 4 + std::size_t{be32(in, pos)} * 4;
     case kLongArray:
       return pos + 4 + std::size_t{be32(in, pos)} * 8;
-    case kList: {
-      const auto element = static_cast<std::uint8_t>(in[pos]);
-      const std::uint32_t n = be32(in, pos + 1);
-      pos += 5;
-      if (n == 0) return pos;
-      switch (element) {
-        case kByte:
-        case kShort:
-        case kInt:
-        case kLong:
-        case kFloat:
-        case kDouble:
-          return pos + std::size_t{n} * min_size(element);
-        default:
-          for (std::uint32_t k = 0; k < n; ++k) pos = end_of(in, pos, element);
-          return pos;
-      }
-    }
-    case kCompound:
-      for (;;) {
-        const auto inner = static_cast<std::uint8_t>(in[pos++]);
-        if (inner == kEnd) return pos;
-        pos = end_of(in, pos + 2 + be16(in, pos), inner);
-      }
     default:
-      return in.size();  // a checked document holds no other kind
+      return in.size();
   }
 }
 
@@ -465,26 +455,38 @@ std::string text(std::string_view stored) {
   return from_java_utf8(stored);
 }
 
-std::optional<View::Entry> View::Cursor::next() {
+View View::Cursor::value_at(std::size_t start, std::uint8_t tag) {
+  if (tag != kList && tag != kCompound) {
+    pos_ = end_of(in_, start, tag);
+    return View(in_, start, tag, spans_, 0);
+  }
+  const std::uint32_t index = next_span_;
+  pos_ = spans_[index].end;
+  next_span_ = spans_[index].next;
+  return View(in_, start, tag, spans_, index);
+}
+
+bool View::Cursor::next(Entry& entry) {
   if (compound_) {
     const auto tag = static_cast<std::uint8_t>(in_[pos_]);
-    if (tag == kEnd) return std::nullopt;
+    if (tag == kEnd) return false;
     const std::size_t length = be16(in_, pos_ + 1);
-    const std::string_view name = in_.substr(pos_ + 3, length);
-    const std::size_t start = pos_ + 3 + length;
-    pos_ = end_of(in_, start, tag);
-    return Entry{name, View(in_, start, tag)};
+    entry.name = in_.substr(pos_ + 3, length);
+    entry.value = value_at(pos_ + 3 + length, tag);
+    return true;
   }
-  if (left_ == 0) return std::nullopt;
+  if (left_ == 0) return false;
   --left_;
-  const std::size_t start = pos_;
-  pos_ = end_of(in_, start, element_);
-  return Entry{{}, View(in_, start, element_)};
+  entry.name = {};
+  entry.value = value_at(pos_, element_);
+  return true;
 }
 
 View::Cursor View::entries() const {
   Cursor cursor;
   cursor.in_ = in_;
+  cursor.spans_ = spans_;
+  cursor.next_span_ = span_ + 1;
   if (tag_ == kCompound) {
     cursor.pos_ = pos_;
     cursor.compound_ = true;
@@ -507,8 +509,9 @@ bool View::is_compound() const {
 View View::get(std::string_view name) const {
   if (tag_ != kCompound) return {};
   auto cursor = entries();
-  while (auto entry = cursor.next()) {
-    if (entry->name == name) return entry->value;
+  Entry entry;
+  while (cursor.next(entry)) {
+    if (entry.name == name) return entry.value;
   }
   return {};
 }
@@ -543,10 +546,12 @@ std::optional<std::vector<std::int32_t>> View::as_ints() const {
   return big_endian_array<std::int32_t>(in_, pos_);
 }
 
-std::expected<View, Error> check_root(std::string_view bytes) {
-  auto start = Reader(bytes, {}).check();
+std::expected<Document, Error> check_root(std::string_view bytes) {
+  Document document;
+  auto start = Reader(bytes, {}, &document.spans_).check();
   if (!start) return std::unexpected(start.error());
-  return View(bytes, *start, kCompound);
+  document.root_ = View(bytes, *start, kCompound, document.spans_.data(), 0);
+  return document;
 }
 
 const Value* Compound::get(std::string_view name) const {

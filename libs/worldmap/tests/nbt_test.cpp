@@ -221,8 +221,9 @@ TEST(NbtView, WalksEveryKindInPlace) {
            w::list("odd", w::Tag{99}, {}), w::int_("last", 42)},
           "root") +
       "trailing";
-  auto root = worldmap::nbt::check_root(document);
-  ASSERT_TRUE(root) << root.error().message();
+  auto checked = worldmap::nbt::check_root(document);
+  ASSERT_TRUE(checked) << checked.error().message();
+  const View* root = &checked->root();
   EXPECT_EQ(root->get("Y").as_i32(), 1);
   EXPECT_EQ(root->get("s").as_i32(), -300);
   EXPECT_EQ(root->get("big").as_i32(), 5);
@@ -245,7 +246,8 @@ TEST(NbtView, WalksEveryKindInPlace) {
   auto names = [](const View& view) {
     std::vector<std::string> out;
     auto cursor = view.entries();
-    while (auto entry = cursor.next()) out.push_back(std::string(entry->name));
+    View::Entry entry;
+    while (cursor.next(entry)) out.push_back(std::string(entry.name));
     return out;
   };
   EXPECT_EQ(names(*root).size(), 18u);
@@ -255,12 +257,15 @@ TEST(NbtView, WalksEveryKindInPlace) {
   EXPECT_TRUE(names(root->get("i")).empty());
   std::vector<std::string> texts;
   auto cursor = root->get("strings").entries();
-  while (auto entry = cursor.next()) texts.push_back(*entry->value.as_str());
+  View::Entry entry;
+  while (cursor.next(entry)) texts.push_back(*entry.value.as_str());
   EXPECT_EQ(texts, (std::vector<std::string>{"p", "q"}));
   auto compounds = root->get("compounds").entries();
-  EXPECT_EQ(compounds.next()->value.get("a").as_i32(), 3);
-  EXPECT_FALSE(compounds.next()->value.get("a"));
-  EXPECT_FALSE(compounds.next());
+  ASSERT_TRUE(compounds.next(entry));
+  EXPECT_EQ(entry.value.get("a").as_i32(), 3);
+  ASSERT_TRUE(compounds.next(entry));
+  EXPECT_FALSE(entry.value.get("a"));
+  EXPECT_FALSE(compounds.next(entry));
 }
 
 }  // namespace

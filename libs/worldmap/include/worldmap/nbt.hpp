@@ -111,8 +111,17 @@ struct Root {
 // document first, so walking it can no longer fail. Chunks are read this way:
 // the map needs a few of their entries, and a tree of all of them costs far
 // more than reading the file.
+class Document;
+
 class View {
  public:
+  // Where a list or compound ends, and the index of the first list or compound
+  // after it: passing one over costs nothing however much it holds.
+  struct Span {
+    std::size_t end = 0;
+    std::uint32_t next = 0;
+  };
+
   View() = default;  // no value
 
   explicit operator bool() const { return tag_ != 0; }
@@ -137,12 +146,17 @@ class View {
   Cursor entries() const;
 
  private:
-  friend std::expected<View, Error> check_root(std::string_view bytes);
+  friend class Document;
+  friend std::expected<Document, Error> check_root(std::string_view bytes);
   friend std::vector<std::uint64_t> packed_longs(const View& value);
-  View(std::string_view in, std::size_t pos, std::uint8_t tag) : in_(in), pos_(pos), tag_(tag) {}
+  View(std::string_view in, std::size_t pos, std::uint8_t tag, const Span* spans,
+       std::uint32_t span)
+      : in_(in), spans_(spans), pos_(pos), span_(span), tag_(tag) {}
 
   std::string_view in_;
-  std::size_t pos_ = 0;  // where the payload starts
+  const Span* spans_ = nullptr;  // the document's, lists and compounds in the order stored
+  std::size_t pos_ = 0;          // where the payload starts
+  std::uint32_t span_ = 0;       // a list's or compound's own
   std::uint8_t tag_ = 0;
 };
 
@@ -153,20 +167,43 @@ struct View::Entry {
 
 class View::Cursor {
  public:
-  std::optional<Entry> next();
+  // The next entry into `entry`; false at the end.
+  bool next(Entry& entry);
 
  private:
   friend class View;
+  View value_at(std::size_t start, std::uint8_t tag);
+
   std::string_view in_;
+  const Span* spans_ = nullptr;
   std::size_t pos_ = 0;
-  std::uint32_t left_ = 0;    // list elements still to come
-  std::uint8_t element_ = 0;  // a list's element kind
+  std::uint32_t next_span_ = 0;  // the span of the next list or compound met
+  std::uint32_t left_ = 0;       // list elements still to come
+  std::uint8_t element_ = 0;     // a list's element kind
   bool compound_ = false;
 };
 
-// The root compound of a document, checked exactly as `parse_root` checks it
-// (same limits, same error texts), to be read in place.
-[[nodiscard]] std::expected<View, Error> check_root(std::string_view bytes);
+// A checked document: its root compound and where each of its lists and
+// compounds ends. Views of it stay valid while it and its bytes live.
+class Document {
+ public:
+  Document() = default;
+  Document(Document&&) = default;  // the spans stay where they are
+  Document& operator=(Document&&) = default;
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
+  const View& root() const { return root_; }
+
+ private:
+  friend std::expected<Document, Error> check_root(std::string_view bytes);
+  std::vector<View::Span> spans_;
+  View root_;
+};
+
+// A document checked exactly as `parse_root` checks it (same limits, same error
+// texts), to be read in place.
+[[nodiscard]] std::expected<Document, Error> check_root(std::string_view bytes);
 
 // Stored string bytes (Java's modified UTF-8) as standard UTF-8.
 std::string text(std::string_view stored);
