@@ -455,15 +455,20 @@ std::string text(std::string_view stored) {
   return from_java_utf8(stored);
 }
 
-View View::Cursor::value_at(std::size_t start, std::uint8_t tag) {
+void View::Cursor::value_at(std::size_t start, std::uint8_t tag, View& out) {
+  // Filled in place: a view returned whole stalls on every entry.
+  out.in_ = in_;
+  out.spans_ = spans_;
+  out.pos_ = start;
+  out.tag_ = tag;
   if (tag != kList && tag != kCompound) {
+    out.span_ = 0;
     pos_ = end_of(in_, start, tag);
-    return View(in_, start, tag, spans_, 0);
+    return;
   }
-  const std::uint32_t index = next_span_;
-  pos_ = spans_[index].end;
-  next_span_ = spans_[index].next;
-  return View(in_, start, tag, spans_, index);
+  out.span_ = next_span_;
+  pos_ = spans_[next_span_].end;
+  next_span_ = spans_[next_span_].next;
 }
 
 bool View::Cursor::next(Entry& entry) {
@@ -472,13 +477,13 @@ bool View::Cursor::next(Entry& entry) {
     if (tag == kEnd) return false;
     const std::size_t length = be16(in_, pos_ + 1);
     entry.name = in_.substr(pos_ + 3, length);
-    entry.value = value_at(pos_ + 3 + length, tag);
+    value_at(pos_ + 3 + length, tag, entry.value);
     return true;
   }
   if (left_ == 0) return false;
   --left_;
   entry.name = {};
-  entry.value = value_at(pos_, element_);
+  value_at(pos_, element_, entry.value);
   return true;
 }
 

@@ -172,7 +172,7 @@ class View::Cursor {
 
  private:
   friend class View;
-  View value_at(std::size_t start, std::uint8_t tag);
+  void value_at(std::size_t start, std::uint8_t tag, View& out);
 
   std::string_view in_;
   const Span* spans_ = nullptr;
