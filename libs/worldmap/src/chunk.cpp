@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace worldmap::chunk {
 
@@ -97,8 +98,9 @@ class ViewNode {
   template <typename F>
   void each(F&& f) const {
     auto cursor = view_.entries();
-    nbt::View::Entry entry;
-    while (cursor.next(entry)) f(entry.name, ViewNode(entry.value));
+    std::string_view name;
+    ViewNode value;
+    while (cursor.next(name, value.view_)) f(name, std::as_const(value));
   }
 
  private:

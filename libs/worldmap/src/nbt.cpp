@@ -471,19 +471,19 @@ void View::Cursor::value_at(std::size_t start, std::uint8_t tag, View& out) {
   next_span_ = spans_[next_span_].next;
 }
 
-bool View::Cursor::next(Entry& entry) {
+bool View::Cursor::next(std::string_view& name, View& value) {
   if (compound_) {
     const auto tag = static_cast<std::uint8_t>(in_[pos_]);
     if (tag == kEnd) return false;
     const std::size_t length = be16(in_, pos_ + 1);
-    entry.name = in_.substr(pos_ + 3, length);
-    value_at(pos_ + 3 + length, tag, entry.value);
+    name = in_.substr(pos_ + 3, length);
+    value_at(pos_ + 3 + length, tag, value);
     return true;
   }
   if (left_ == 0) return false;
   --left_;
-  entry.name = {};
-  value_at(pos_, element_, entry.value);
+  name = {};
+  value_at(pos_, element_, value);
   return true;
 }
 
@@ -514,9 +514,10 @@ bool View::is_compound() const {
 View View::get(std::string_view name) const {
   if (tag_ != kCompound) return {};
   auto cursor = entries();
-  Entry entry;
-  while (cursor.next(entry)) {
-    if (entry.name == name) return entry.value;
+  std::string_view entry;
+  View value;
+  while (cursor.next(entry, value)) {
+    if (entry == name) return value;
   }
   return {};
 }

@@ -246,8 +246,9 @@ TEST(NbtView, WalksEveryKindInPlace) {
   auto names = [](const View& view) {
     std::vector<std::string> out;
     auto cursor = view.entries();
-    View::Entry entry;
-    while (cursor.next(entry)) out.push_back(std::string(entry.name));
+    std::string_view name;
+    View value;
+    while (cursor.next(name, value)) out.push_back(std::string(name));
     return out;
   };
   EXPECT_EQ(names(*root).size(), 18u);
@@ -257,15 +258,16 @@ TEST(NbtView, WalksEveryKindInPlace) {
   EXPECT_TRUE(names(root->get("i")).empty());
   std::vector<std::string> texts;
   auto cursor = root->get("strings").entries();
-  View::Entry entry;
-  while (cursor.next(entry)) texts.push_back(*entry.value.as_str());
+  std::string_view name;
+  View value;
+  while (cursor.next(name, value)) texts.push_back(*value.as_str());
   EXPECT_EQ(texts, (std::vector<std::string>{"p", "q"}));
   auto compounds = root->get("compounds").entries();
-  ASSERT_TRUE(compounds.next(entry));
-  EXPECT_EQ(entry.value.get("a").as_i32(), 3);
-  ASSERT_TRUE(compounds.next(entry));
-  EXPECT_FALSE(entry.value.get("a"));
-  EXPECT_FALSE(compounds.next(entry));
+  ASSERT_TRUE(compounds.next(name, value));
+  EXPECT_EQ(value.get("a").as_i32(), 3);
+  ASSERT_TRUE(compounds.next(name, value));
+  EXPECT_FALSE(value.get("a"));
+  EXPECT_FALSE(compounds.next(name, value));
 }
 
 }  // namespace

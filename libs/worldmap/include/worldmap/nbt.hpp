@@ -140,8 +140,7 @@ class View {
   std::optional<std::vector<std::int32_t>> as_ints() const;
 
   // The entries of a compound or the elements of a list, one after another
-  // (nothing for other kinds). A list element comes with an empty name.
-  struct Entry;
+  // (nothing for other kinds).
   class Cursor;
   Cursor entries() const;
 
@@ -160,15 +159,12 @@ class View {
   std::uint8_t tag_ = 0;
 };
 
-struct View::Entry {
-  std::string_view name;  // as stored: compare with ASCII names, decode with `text`
-  View value;
-};
-
 class View::Cursor {
  public:
-  // The next entry into `entry`; false at the end.
-  bool next(Entry& entry);
+  // The next entry's name and value, filled in place; false at the end. Names
+  // are as stored (compare them with ASCII names, decode them with `text`); a
+  // list element's is empty.
+  bool next(std::string_view& name, View& value);
 
  private:
   friend class View;
