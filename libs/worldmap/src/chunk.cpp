@@ -42,13 +42,12 @@ Packing packing_for(std::size_t words, std::size_t palette, std::size_t entries,
 
 // The same reading over a tree of values and over a document read in place:
 // both give a value's entries and elements (`each`, a list's with empty
-// names), its first entry of a name (`get`) and its contents by kind.
+// names) and its contents by kind.
 class TreeNode {
  public:
   TreeNode(const nbt::Value* value = nullptr) : value_(value) {}  // NOLINT: a value is a node
 
   explicit operator bool() const { return value_ != nullptr; }
-  TreeNode get(std::string_view name) const { return value_ ? value_->get(name) : nullptr; }
   bool is_list() const { return value_ && value_->as_list(); }
   bool is_compound() const { return value_ && value_->get_if<nbt::Compound>(); }
   std::optional<std::int32_t> as_i32() const { return value_ ? value_->as_i32() : std::nullopt; }
@@ -85,7 +84,6 @@ class ViewNode {
   ViewNode(nbt::View view = {}) : view_(view) {}  // NOLINT: a view is a node
 
   explicit operator bool() const { return static_cast<bool>(view_); }
-  ViewNode get(std::string_view name) const { return view_.get(name); }
   bool is_list() const { return view_.is_list(); }
   bool is_compound() const { return view_.is_compound(); }
   std::optional<std::int32_t> as_i32() const { return view_.as_i32(); }

@@ -635,20 +635,17 @@ std::vector<std::uint64_t> packed_longs(const Value* value) {
 }
 
 std::vector<std::uint64_t> packed_longs(const View& value) {
-  std::vector<std::uint64_t> words;
+  std::size_t count = 0;
   if (value.tag_ == kLongArray) {
-    words.resize(be32(value.in_, value.pos_));
-    if (!words.empty()) {
-      std::memcpy(words.data(), value.in_.data() + value.pos_ + 4, words.size() * 8);
-    }
-    for (auto& word : words) word = std::byteswap(word);
+    count = be32(value.in_, value.pos_);
   } else if (value.tag_ == kByteArray) {
-    words.resize(be32(value.in_, value.pos_) / 8);
-    if (!words.empty()) {
-      std::memcpy(words.data(), value.in_.data() + value.pos_ + 4, words.size() * 8);
-    }
-    for (auto& word : words) word = std::byteswap(word);
+    count = be32(value.in_, value.pos_) / 8;
+  } else {
+    return {};
   }
+  std::vector<std::uint64_t> words(count);
+  if (count != 0) std::memcpy(words.data(), value.in_.data() + value.pos_ + 4, count * 8);
+  for (auto& word : words) word = std::byteswap(word);
   return words;
 }
 
