@@ -17,9 +17,7 @@ void WorldCache::load(RegionSlot& slot, int index, std::int32_t chunk_x, std::in
   ++chunk_reads_;
   auto bytes = region::read_chunk(region_dir_, chunk_x, chunk_z);
   if (!bytes || !*bytes) return;
-  auto root = nbt::parse_root(**bytes, chunk::kUnreadEntries);
-  if (!root) return;
-  auto decoded = chunk::decode(std::move(root->value));
+  auto decoded = chunk::read(**bytes);
   if (!decoded) return;
   slot.chunks[index] = std::make_shared<const chunk::Chunk>(std::move(*decoded));
   slot.resolved[index].reset();
@@ -37,16 +35,61 @@ void WorldCache::load(RegionSlot& slot, int index, std::int32_t chunk_x, std::in
 
 const colors::ColorEntry& WorldCache::lookup(const chunk::PaletteEntry& entry) {
   // Chunks repeat the same few block states: each is looked up in the table once.
-  key_ = entry.name;
-  for (const auto& [name, value] : entry.properties) {
-    key_ += '\x01';
-    key_ += name;
-    key_ += '\x02';
-    key_ += value;
+  // A name alone is its own key; properties follow it behind separators.
+  std::string_view key = entry.name;
+  if (!entry.properties.empty()) {
+    key_ = entry.name;
+    for (const auto& [name, value] : entry.properties) {
+      key_ += '\x01';
+      key_ += name;
+      key_ += '\x02';
+      key_ += value;
+    }
+    key = key_;
   }
-  if (auto it = looked_up_.find(key_); it != looked_up_.end()) return it->second;
+  if (auto it = looked_up_.find(key); it != looked_up_.end()) return it->second;
   if (looked_up_.size() >= kMaxLookedUp) looked_up_.clear();
-  return looked_up_.emplace(key_, colors_.lookup(entry.name, entry.properties)).first->second;
+  return looked_up_.emplace(std::string(key), colors_.lookup(entry.name, entry.properties))
+      .first->second;
+}
+
+std::shared_ptr<const ResolvedChunk> WorldCache::resolve(const chunk::Chunk& chunk) {
+  auto resolved = std::make_shared<ResolvedChunk>();
+  std::size_t blocks = 0;
+  std::size_t biomes = 0;
+  for (const auto& section : chunk.sections) {
+    blocks += section.palette.size();
+    biomes += section.biome_palette.size();
+  }
+  resolved->blocks.reserve(blocks);
+  resolved->biomes.reserve(biomes);
+  resolved->sections.reserve(chunk.sections.size());
+  // Neighbouring sections often share a biome: its tints are looked up once.
+  const std::string* last_biome = nullptr;
+  colors::BiomeTints last_tints;
+  for (const auto& section : chunk.sections) {
+    auto& span = resolved->sections.emplace_back();
+    span.first_block = static_cast<std::uint32_t>(resolved->blocks.size());
+    span.block_count = static_cast<std::uint32_t>(section.palette.size());
+    span.first_biome = static_cast<std::uint32_t>(resolved->biomes.size());
+    for (const auto& entry : section.palette) {
+      auto& block = resolved->blocks.emplace_back();
+      block.color = lookup(entry);
+      span.visible = span.visible || !block.color.transparent;
+      block.waterlogged = std::ranges::any_of(entry.properties, [](const auto& p) {
+        return p.first == "waterlogged" && p.second == "true";
+      });
+    }
+    for (const auto& name : section.biome_palette) {
+      if (!last_biome || *last_biome != name) {
+        const auto* tints = colors_.named_biome(name);
+        last_tints = tints ? *tints : colors::BiomeTints{};
+        last_biome = &name;
+      }
+      resolved->biomes.push_back(last_tints);
+    }
+  }
+  return resolved;
 }
 
 std::optional<RenderChunk> WorldCache::chunk_for_render(std::int32_t chunk_x,
@@ -67,35 +110,7 @@ std::optional<RenderChunk> WorldCache::chunk_for_render(std::int32_t chunk_x,
   auto it = regions_.find(key);
   if (it == regions_.end() || !it->second->chunks[index]) return std::nullopt;
   RegionSlot& slot = *it->second;
-  if (!slot.resolved[index]) {
-    auto resolved = std::make_shared<ResolvedChunk>();
-    const auto& sections = slot.chunks[index]->sections;
-    resolved->sections.reserve(sections.size());
-    resolved->visible.reserve(sections.size());
-    resolved->waterlogged.reserve(sections.size());
-    resolved->biomes.reserve(sections.size());
-    for (const auto& section : sections) {
-      auto& entries = resolved->sections.emplace_back();
-      auto& waterlogged = resolved->waterlogged.emplace_back();
-      entries.reserve(section.palette.size());
-      bool visible = false;
-      for (const auto& entry : section.palette) {
-        entries.push_back(lookup(entry));
-        visible = visible || !entries.back().transparent;
-        waterlogged.push_back(std::ranges::any_of(entry.properties, [](const auto& p) {
-          return p.first == "waterlogged" && p.second == "true";
-        }));
-      }
-      resolved->visible.push_back(visible);
-      auto& biomes = resolved->biomes.emplace_back();
-      biomes.reserve(section.biome_palette.size());
-      for (const auto& name : section.biome_palette) {
-        const auto* tints = colors_.named_biome(name);
-        biomes.push_back(tints ? *tints : colors::BiomeTints{});
-      }
-    }
-    slot.resolved[index] = std::move(resolved);
-  }
+  if (!slot.resolved[index]) slot.resolved[index] = resolve(*slot.chunks[index]);
   return RenderChunk{slot.chunks[index], slot.resolved[index]};
 }
 

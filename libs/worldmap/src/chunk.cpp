@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <type_traits>
+#include <utility>
 
 namespace worldmap::chunk {
 
@@ -40,60 +40,128 @@ Packing packing_for(std::size_t words, std::size_t palette, std::size_t entries,
   return packed(static_cast<std::uint32_t>(guessed));
 }
 
-std::vector<std::uint8_t> bytes_of(const nbt::Value* value) {
-  const auto* bytes = value ? value->as_bytes() : nullptr;
+// The same reading over a tree of values and over a document read in place:
+// both give a value's entries and elements (`each`, a list's with empty
+// names) and its contents by kind.
+class TreeNode {
+ public:
+  TreeNode(const nbt::Value* value = nullptr) : value_(value) {}  // NOLINT: a value is a node
+
+  explicit operator bool() const { return value_ != nullptr; }
+  bool is_list() const { return value_ && value_->as_list(); }
+  bool is_compound() const { return value_ && value_->get_if<nbt::Compound>(); }
+  std::optional<std::int32_t> as_i32() const { return value_ ? value_->as_i32() : std::nullopt; }
+  std::optional<std::string> as_str() const {
+    const auto* text = value_ ? value_->as_str() : nullptr;
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+  }
+  std::optional<std::vector<std::int8_t>> as_bytes() const {
+    const auto* bytes = value_ ? value_->as_bytes() : nullptr;
+    return bytes ? std::optional(*bytes) : std::nullopt;
+  }
+  std::optional<std::vector<std::int32_t>> as_ints() const {
+    const auto* ints = value_ ? value_->get_if<std::vector<std::int32_t>>() : nullptr;
+    return ints ? std::optional(*ints) : std::nullopt;
+  }
+  std::vector<std::uint64_t> words() const { return nbt::packed_longs(value_); }
+  static std::string key(std::string_view name) { return std::string(name); }
+
+  template <typename F>
+  void each(F&& f) const {
+    if (const auto* list = value_ ? value_->as_list() : nullptr) {
+      for (const auto& element : *list) f(std::string_view{}, TreeNode(&element));
+    } else if (const auto* compound = value_ ? value_->get_if<nbt::Compound>() : nullptr) {
+      for (const auto& [name, value] : *compound) f(std::string_view(name), TreeNode(&value));
+    }
+  }
+
+ private:
+  const nbt::Value* value_;
+};
+
+class ViewNode {
+ public:
+  ViewNode(nbt::View view = {}) : view_(view) {}  // NOLINT: a view is a node
+
+  explicit operator bool() const { return static_cast<bool>(view_); }
+  bool is_list() const { return view_.is_list(); }
+  bool is_compound() const { return view_.is_compound(); }
+  std::optional<std::int32_t> as_i32() const { return view_.as_i32(); }
+  std::optional<std::string> as_str() const { return view_.as_str(); }
+  std::optional<std::vector<std::int8_t>> as_bytes() const { return view_.as_bytes(); }
+  std::optional<std::vector<std::int32_t>> as_ints() const { return view_.as_ints(); }
+  std::vector<std::uint64_t> words() const { return nbt::packed_longs(view_); }
+  static std::string key(std::string_view stored) { return nbt::text(stored); }
+
+  template <typename F>
+  void each(F&& f) const {
+    auto cursor = view_.entries();
+    std::string_view name;
+    ViewNode value;
+    while (cursor.next(name, value.view_)) f(name, std::as_const(value));
+  }
+
+ private:
+  nbt::View view_;
+};
+
+template <typename N>
+std::vector<std::uint8_t> bytes_of(const N& value) {
+  auto bytes = value.as_bytes();
   if (!bytes) return {};
   return {bytes->begin(), bytes->end()};
 }
 
-// A text of the tree: moved out when the tree is being used up, else copied.
-template <typename V>
-std::string take(V& text) {
-  if constexpr (std::is_const_v<V>) {
-    return text;
-  } else {
-    return std::move(text);
-  }
+// The first entry of each name in a compound, found in one pass over it (a
+// lookup at a time would walk a stored section's block states again and again).
+template <typename N, std::size_t K>
+std::array<N, K> first_of(const N& compound, const std::array<std::string_view, K>& names) {
+  std::array<N, K> found{};
+  if (!compound.is_compound()) return found;
+  compound.each([&](std::string_view name, const N& value) {
+    for (std::size_t k = 0; k < K; ++k) {
+      if (!found[k] && name == names[k]) found[k] = value;
+    }
+  });
+  return found;
 }
 
-template <typename V>
-std::vector<PaletteEntry> palette_of(V* value) {
+template <typename N>
+std::vector<PaletteEntry> palette_of(const N& value) {
   std::vector<PaletteEntry> out;
-  auto* list = value ? value->template get_if<nbt::List>() : nullptr;
-  if (!list) return out;
-  out.reserve(list->size());
-  for (auto& element : *list) {
+  if (!value.is_list()) return out;
+  value.each([&](std::string_view, const N& element) {
     PaletteEntry entry;
-    if (auto* name = element.get("Name")) {
-      if (auto* text = name->template get_if<std::string>()) entry.name = take(*text);
-    }
-    if (auto* props = element.get("Properties")) {
-      if (auto* compound = props->template get_if<nbt::Compound>()) {
-        for (auto& [key, v] : *compound) {
-          if (auto* text = v.template get_if<std::string>()) {
-            entry.properties.emplace_back(take(key), take(*text));
-          }
-        }
-      }
+    const auto [name, properties] =
+        first_of(element, std::array<std::string_view, 2>{"Name", "Properties"});
+    if (auto text = name.as_str()) entry.name = std::move(*text);
+    if (properties.is_compound()) {
+      properties.each([&](std::string_view key, const N& v) {
+        if (auto text = v.as_str()) entry.properties.emplace_back(N::key(key), std::move(*text));
+      });
     }
     out.push_back(std::move(entry));
-  }
+  });
   return out;
 }
 
-std::expected<std::int32_t, Error> position(const nbt::Value& where, const nbt::Value* fallback,
-                                            const char* key) {
-  const nbt::Value* v = where.get(key);
-  if (!v && fallback) v = fallback->get(key);
-  std::optional<std::int32_t> n = v ? v->as_i32() : std::nullopt;
-  if (!n) return std::unexpected(Error(std::string("chunk missing ") + key));
-  return *n;
+std::expected<std::int32_t, Error> position(std::optional<std::int32_t> value, const char* key) {
+  if (!value) return std::unexpected(Error(std::string("chunk missing ") + key));
+  return *value;
 }
 
 // Sorted by y (stable) and made dense from the lowest y kept; repeated ys stay.
 std::vector<Section> dense(std::vector<Section> kept) {
-  std::stable_sort(kept.begin(), kept.end(),
-                   [](const Section& a, const Section& b) { return a.y < b.y; });
+  const auto by_y = [](const Section& a, const Section& b) { return a.y < b.y; };
+  if (!std::is_sorted(kept.begin(), kept.end(), by_y)) {
+    std::stable_sort(kept.begin(), kept.end(), by_y);
+  }
+  // Stored in order without gaps, as the game writes them: nothing to fill.
+  if (std::adjacent_find(kept.begin(), kept.end(), [](const Section& a, const Section& b) {
+        return std::int64_t{b.y} - a.y != 1;
+      }) == kept.end()) {
+    return kept;
+  }
   std::vector<Section> out;
   if (kept.empty()) return out;
   out.reserve(static_cast<std::size_t>(std::int64_t{kept.back().y} - kept.front().y + 1));
@@ -110,12 +178,12 @@ std::vector<Section> dense(std::vector<Section> kept) {
   return out;
 }
 
-ChunkBiomes level_biomes(const nbt::Value* value) {
+template <typename N>
+ChunkBiomes level_biomes(const N& value) {
   ChunkBiomes out;
-  if (!value) return out;
-  if (const auto* ids = value->get_if<std::vector<std::int32_t>>()) {
-    out.data = *ids;
-  } else if (const auto* bytes = value->as_bytes()) {
+  if (auto ids = value.as_ints()) {
+    out.data = std::move(*ids);
+  } else if (auto bytes = value.as_bytes()) {
     if (bytes->size() < 1024) {
       out.data = std::vector<std::uint8_t>(bytes->begin(), bytes->end());
     } else {
@@ -133,31 +201,50 @@ ChunkBiomes level_biomes(const nbt::Value* value) {
   return out;
 }
 
-template <typename V>
-Section section_of(V& value) {
+// A section's entries that the map reads.
+template <typename N>
+struct SectionEntries {
+  N y, block_states, palette, block_state_words, biomes, blocks, data;
+
+  explicit SectionEntries(const N& section) {
+    const auto found = first_of(
+        section, std::array<std::string_view, 7>{"Y", "block_states", "Palette", "BlockStates",
+                                                 "biomes", "Blocks", "Data"});
+    y = found[0];
+    block_states = found[1];
+    palette = found[2];
+    block_state_words = found[3];
+    biomes = found[4];
+    blocks = found[5];
+    data = found[6];
+  }
+};
+
+template <typename N>
+Section section_of(const SectionEntries<N>& value) {
   Section section;
-  if (const auto* y = value.get("Y")) section.y = y->as_i32().value_or(0);
-  if (auto* states = value.get("block_states")) {
-    section.palette = palette_of(states->get("palette"));
-    section.block_data = nbt::packed_longs(states->get("data"));
+  if (value.y) section.y = value.y.as_i32().value_or(0);
+  if (value.block_states) {
+    const auto [palette, data] =
+        first_of(value.block_states, std::array<std::string_view, 2>{"palette", "data"});
+    section.palette = palette_of(palette);
+    section.block_data = data.words();
   } else {
-    section.palette = palette_of(value.get("Palette"));
-    section.block_data = nbt::packed_longs(value.get("BlockStates"));
+    section.palette = palette_of(value.palette);
+    section.block_data = value.block_state_words.words();
   }
-  if (auto* biomes = value.get("biomes")) {
-    auto* palette = biomes->get("palette");
-    if (auto* list = palette ? palette->template get_if<nbt::List>() : nullptr) {
-      section.biome_palette.reserve(list->size());
-      for (auto& element : *list) {
-        if (auto* name = element.template get_if<std::string>()) {
-          section.biome_palette.push_back(take(*name));
-        }
-      }
+  if (value.biomes) {
+    const auto [palette, data] =
+        first_of(value.biomes, std::array<std::string_view, 2>{"palette", "data"});
+    if (palette.is_list()) {
+      palette.each([&](std::string_view, const N& element) {
+        if (auto name = element.as_str()) section.biome_palette.push_back(std::move(*name));
+      });
     }
-    section.biome_data = nbt::packed_longs(biomes->get("data"));
+    section.biome_data = data.words();
   }
-  section.blocks = bytes_of(value.get("Blocks"));
-  section.block_meta = bytes_of(value.get("Data"));
+  section.blocks = bytes_of(value.blocks);
+  section.block_meta = bytes_of(value.data);
   section.block_packing =
       packing_for(section.block_data.size(), section.palette.size(), 4096, 4, true);
   section.biome_packing =
@@ -165,71 +252,75 @@ Section section_of(V& value) {
   return section;
 }
 
-template <typename V>
-std::expected<Chunk, Error> decode_tree(V& root) {
+template <typename N>
+std::expected<Chunk, Error> decode_tree(const N& root) {
   Chunk chunk;
-  if (auto* sections = root.get("sections"); sections && sections->as_list()) {
+  const auto [sections, x_pos, z_pos, y_pos, level] =
+      first_of(root, std::array<std::string_view, 5>{"sections", "xPos", "zPos", "yPos", "Level"});
+  if (sections.is_list()) {
     chunk.layout = Layout::Current;
-    auto x = position(root, nullptr, "xPos");
+    auto x = position(x_pos.as_i32(), "xPos");
     if (!x) return std::unexpected(x.error());
-    auto z = position(root, nullptr, "zPos");
+    auto z = position(z_pos.as_i32(), "zPos");
     if (!z) return std::unexpected(z.error());
-    auto y = position(root, nullptr, "yPos");
+    auto y = position(y_pos.as_i32(), "yPos");
     if (!y) return std::unexpected(y.error());
     chunk.x = *x;
     chunk.z = *z;
     std::vector<Section> kept;
-    auto& list = *sections->template get_if<nbt::List>();
-    kept.reserve(list.size());
-    for (auto& element : list) {
-      Section section = section_of(element);
-      if (section.y < *y || std::int64_t{section.y} > std::int64_t{*y} + kMaxSectionSpan) continue;
+    sections.each([&](std::string_view, const N& element) {
+      Section section = section_of(SectionEntries<N>(element));
+      if (section.y < *y || std::int64_t{section.y} > std::int64_t{*y} + kMaxSectionSpan) return;
       kept.push_back(std::move(section));
-    }
+    });
     chunk.sections = dense(std::move(kept));
     return chunk;
   }
-  auto* level = root.get("Level");
-  auto* sections = level ? level->get("Sections") : nullptr;
-  if (!sections || !sections->as_list()) {
-    return std::unexpected(Error("chunk format not recognized"));
-  }
-  auto x = position(root, level, "xPos");
+  const auto [level_sections, level_x, level_z, biomes] =
+      first_of(level, std::array<std::string_view, 4>{"Sections", "xPos", "zPos", "Biomes"});
+  if (!level_sections.is_list()) return std::unexpected(Error("chunk format not recognized"));
+  // The root's own position first, then the one under `Level`.
+  auto x = position(x_pos ? x_pos.as_i32() : level_x.as_i32(), "xPos");
   if (!x) return std::unexpected(x.error());
-  auto z = position(root, level, "zPos");
+  auto z = position(z_pos ? z_pos.as_i32() : level_z.as_i32(), "zPos");
   if (!z) return std::unexpected(z.error());
   chunk.x = *x;
   chunk.z = *z;
   bool palette = false;
   bool numeric = false;
-  for (const auto& element : *sections->as_list()) {
-    palette = palette || element.get("Palette") || element.get("BlockStates");
-    numeric = numeric || element.get("Blocks");
-  }
-  chunk.layout = !palette && numeric ? Layout::Numeric : Layout::Palette;
   std::vector<Section> kept;
-  for (auto& element : *sections->template get_if<nbt::List>()) {
-    Section section = section_of(element);
-    if (section.y < 0 || section.y > 15) continue;
+  level_sections.each([&](std::string_view, const N& element) {
+    const SectionEntries<N> entries(element);
+    palette = palette || entries.palette || entries.block_state_words;
+    numeric = numeric || entries.blocks;
+    Section section = section_of(entries);
+    if (section.y < 0 || section.y > 15) return;
     kept.push_back(std::move(section));
-  }
+  });
+  chunk.layout = !palette && numeric ? Layout::Numeric : Layout::Palette;
   chunk.sections = dense(std::move(kept));
-  chunk.biomes = level_biomes(level->get("Biomes"));
+  chunk.biomes = level_biomes(biomes);
   return chunk;
 }
 
 }  // namespace
 
 Section parse_section(const nbt::Value& section) {
-  return section_of(section);
+  return section_of(SectionEntries<TreeNode>(TreeNode(&section)));
 }
 
 std::expected<Chunk, Error> decode(const nbt::Value& root) {
-  return decode_tree(root);
+  return decode_tree(TreeNode(&root));
 }
 
 std::expected<Chunk, Error> decode(nbt::Value&& root) {
-  return decode_tree(root);
+  return decode_tree(TreeNode(&root));
+}
+
+std::expected<Chunk, Error> read(std::string_view bytes) {
+  auto document = nbt::check_root(bytes);
+  if (!document) return std::unexpected(document.error());
+  return decode_tree(ViewNode(document->root()));
 }
 
 std::optional<std::pair<std::uint8_t, std::uint8_t>> numeric_block(const Section& section, int x,

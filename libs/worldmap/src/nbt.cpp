@@ -119,8 +119,28 @@ std::string from_java_utf8(std::string_view in) {
 
 class Reader {
  public:
-  Reader(std::string_view bytes, std::span<const std::string_view> skipped)
-      : in_(bytes), skipped_(skipped) {}
+  Reader(std::string_view bytes, std::span<const std::string_view> skipped,
+         std::vector<View::Span>* spans = nullptr)
+      : in_(bytes), skipped_(skipped), spans_(spans) {}
+
+  // The whole document checked as `document` checks it, nothing kept; the
+  // offset of the root compound's payload.
+  std::expected<std::size_t, Error> check() {
+    auto tag = u8();
+    if (!tag) return fail();
+    if (*tag != kCompound) {
+      return std::unexpected(
+          Error("expected root compound tag, found tag id " + std::to_string(*tag)));
+    }
+    auto name = number<std::uint16_t>();
+    if (!name || left() < *name) return fail();
+    pos_ += *name;
+    const std::size_t start = pos_;
+    spans_->push_back({});
+    if (!skip_entries(0)) return fail();
+    spans_->front() = {pos_, static_cast<std::uint32_t>(spans_->size())};
+    return start;
+  }
 
   std::expected<Root, Error> document() {
     auto tag = u8();
@@ -295,6 +315,16 @@ class Reader {
   // passed over without building anything.
   bool skip(std::uint8_t tag, int depth) {
     if (++values_ > kMaxValues) return refuse("too many NBT values");
+    if (spans_ == nullptr || (tag != kList && tag != kCompound)) return skip_payload(tag, depth);
+    // A container's end, and the first container after it, noted as it is passed.
+    const std::size_t index = spans_->size();
+    spans_->push_back({});
+    if (!skip_payload(tag, depth)) return false;
+    (*spans_)[index] = {pos_, static_cast<std::uint32_t>(spans_->size())};
+    return true;
+  }
+
+  bool skip_payload(std::uint8_t tag, int depth) {
     auto bytes = [&](std::size_t n) {
       if (left() < n) return false;
       pos_ += n;
@@ -342,30 +372,193 @@ class Reader {
         }
         return true;
       }
-      case kCompound: {
+      case kCompound:
         if (depth >= kMaxDepth) return refuse("NBT nested too deeply");
-        for (;;) {
-          auto inner = u8();
-          if (!inner) return false;
-          if (*inner == kEnd) return true;
-          auto length = number<std::uint16_t>();
-          if (!length || !bytes(*length)) return false;
-          if (!skip(*inner, depth + 1)) return false;
-        }
-      }
+        return skip_entries(depth);
       default:
         return refuse("unknown NBT tag id " + std::to_string(tag));
     }
   }
 
+  // The entries of a compound at `depth` up to its end tag, passed over.
+  bool skip_entries(int depth) {
+    for (;;) {
+      auto inner = u8();
+      if (!inner) return false;
+      if (*inner == kEnd) return true;
+      auto length = number<std::uint16_t>();
+      if (!length || left() < *length) return false;
+      pos_ += *length;
+      if (!skip(*inner, depth + 1)) return false;
+    }
+  }
+
   std::string_view in_;
   std::span<const std::string_view> skipped_;
+  std::vector<View::Span>* spans_;
   std::size_t pos_ = 0;
   std::size_t values_ = 0;
   std::string error_;
 };
 
+std::uint32_t be32(std::string_view in, std::size_t pos) {
+  std::uint32_t v = 0;
+  for (std::size_t k = 0; k < 4; ++k) v = (v << 8) | static_cast<unsigned char>(in[pos + k]);
+  return v;
+}
+
+std::uint16_t be16(std::string_view in, std::size_t pos) {
+  return static_cast<std::uint16_t>((static_cast<unsigned char>(in[pos]) << 8) |
+                                    static_cast<unsigned char>(in[pos + 1]));
+}
+
+// Where a payload of a kind other than List and Compound starting at `pos`
+// ends. Only for checked documents: every length there lies within the bytes.
+std::size_t end_of(std::string_view in, std::size_t pos, std::uint8_t tag) {
+  switch (tag) {
+    case kByte:
+      return pos + 1;
+    case kShort:
+      return pos + 2;
+    case kInt:
+    case kFloat:
+      return pos + 4;
+    case kLong:
+    case kDouble:
+      return pos + 8;
+    case kString:
+      return pos + 2 + be16(in, pos);
+    case kByteArray:
+      return pos + 4 + std::size_t{be32(in, pos)};
+    case kIntArray:
+      return pos + 4 + std::size_t{be32(in, pos)} * 4;
+    case kLongArray:
+      return pos + 4 + std::size_t{be32(in, pos)} * 8;
+    default:
+      return in.size();
+  }
+}
+
+template <typename T>
+std::vector<T> big_endian_array(std::string_view in, std::size_t pos) {
+  std::vector<T> items(be32(in, pos));
+  if (!items.empty()) std::memcpy(items.data(), in.data() + pos + 4, items.size() * sizeof(T));
+  if constexpr (sizeof(T) > 1) {
+    for (auto& item : items) item = std::byteswap(item);
+  }
+  return items;
+}
+
 }  // namespace
+
+std::string text(std::string_view stored) {
+  return from_java_utf8(stored);
+}
+
+void View::Cursor::value_at(std::size_t start, std::uint8_t tag, View& out) {
+  // Filled in place: a view returned whole stalls on every entry.
+  out.in_ = in_;
+  out.spans_ = spans_;
+  out.pos_ = start;
+  out.tag_ = tag;
+  if (tag != kList && tag != kCompound) {
+    out.span_ = 0;
+    pos_ = end_of(in_, start, tag);
+    return;
+  }
+  out.span_ = next_span_;
+  pos_ = spans_[next_span_].end;
+  next_span_ = spans_[next_span_].next;
+}
+
+bool View::Cursor::next(std::string_view& name, View& value) {
+  if (compound_) {
+    const auto tag = static_cast<std::uint8_t>(in_[pos_]);
+    if (tag == kEnd) return false;
+    const std::size_t length = be16(in_, pos_ + 1);
+    name = in_.substr(pos_ + 3, length);
+    value_at(pos_ + 3 + length, tag, value);
+    return true;
+  }
+  if (left_ == 0) return false;
+  --left_;
+  name = {};
+  value_at(pos_, element_, value);
+  return true;
+}
+
+View::Cursor View::entries() const {
+  Cursor cursor;
+  cursor.in_ = in_;
+  cursor.spans_ = spans_;
+  cursor.next_span_ = span_ + 1;
+  if (tag_ == kCompound) {
+    cursor.pos_ = pos_;
+    cursor.compound_ = true;
+  } else if (tag_ == kList) {
+    cursor.element_ = static_cast<std::uint8_t>(in_[pos_]);
+    cursor.left_ = be32(in_, pos_ + 1);
+    cursor.pos_ = pos_ + 5;
+  }
+  return cursor;
+}
+
+bool View::is_list() const {
+  return tag_ == kList;
+}
+
+bool View::is_compound() const {
+  return tag_ == kCompound;
+}
+
+View View::get(std::string_view name) const {
+  if (tag_ != kCompound) return {};
+  auto cursor = entries();
+  std::string_view entry;
+  View value;
+  while (cursor.next(entry, value)) {
+    if (entry == name) return value;
+  }
+  return {};
+}
+
+std::optional<std::int32_t> View::as_i32() const {
+  switch (tag_) {
+    case kByte:
+      return static_cast<std::int8_t>(in_[pos_]);
+    case kShort:
+      return static_cast<std::int16_t>(be16(in_, pos_));
+    case kInt:
+      return static_cast<std::int32_t>(be32(in_, pos_));
+    case kLong:
+      return static_cast<std::int32_t>(be32(in_, pos_ + 4));
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<std::string> View::as_str() const {
+  if (tag_ != kString) return std::nullopt;
+  return from_java_utf8(in_.substr(pos_ + 2, be16(in_, pos_)));
+}
+
+std::optional<std::vector<std::int8_t>> View::as_bytes() const {
+  if (tag_ != kByteArray) return std::nullopt;
+  return big_endian_array<std::int8_t>(in_, pos_);
+}
+
+std::optional<std::vector<std::int32_t>> View::as_ints() const {
+  if (tag_ != kIntArray) return std::nullopt;
+  return big_endian_array<std::int32_t>(in_, pos_);
+}
+
+std::expected<Document, Error> check_root(std::string_view bytes) {
+  Document document;
+  auto start = Reader(bytes, {}, &document.spans_).check();
+  if (!start) return std::unexpected(start.error());
+  document.root_ = View(bytes, *start, kCompound, document.spans_.data(), 0);
+  return document;
+}
 
 const Value* Compound::get(std::string_view name) const {
   for (const auto& [key, value] : entries_) {
@@ -438,6 +631,21 @@ std::vector<std::uint64_t> packed_longs(const Value* value) {
       words.push_back(word);
     }
   }
+  return words;
+}
+
+std::vector<std::uint64_t> packed_longs(const View& value) {
+  std::size_t count = 0;
+  if (value.tag_ == kLongArray) {
+    count = be32(value.in_, value.pos_);
+  } else if (value.tag_ == kByteArray) {
+    count = be32(value.in_, value.pos_) / 8;
+  } else {
+    return {};
+  }
+  std::vector<std::uint64_t> words(count);
+  if (count != 0) std::memcpy(words.data(), value.in_.data() + value.pos_ + 4, count * 8);
+  for (auto& word : words) word = std::byteswap(word);
   return words;
 }
 

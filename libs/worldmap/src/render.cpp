@@ -30,20 +30,57 @@ struct Layers {
 // What a block id missing from the legacy table draws: nothing.
 const colors::ColorEntry kNothing{};
 
-// The bits of one row of a section (16 blocks of fixed y and z) moved down to
-// bit 0, when the row lies within one word: entries of 1, 2 or 4 bits. A row of
-// palette entry 0 alone is then told at a glance.
-std::optional<std::uint64_t> row_bits(const chunk::Section& section, std::size_t first) {
-  const chunk::Packing& packing = section.block_packing;
-  if (packing.kind != chunk::Packing::Kind::Packed || packing.per_word % 16 != 0) {
-    return std::nullopt;
+// The rows of a section (16 blocks of fixed y and z), each as its bits moved
+// down to bit 0, when every row lies within one word: entries of 1, 2 or 4 bits.
+// A row of palette entry 0 alone is then told at a glance.
+class Rows {
+ public:
+  explicit Rows(const chunk::Section& section) {
+    const chunk::Packing& packing = section.block_packing;
+    if (packing.kind != chunk::Packing::Kind::Packed || packing.per_word % 16 != 0) return;
+    bits_ = packing.bits;
+    rows_shift_ = static_cast<std::uint32_t>(std::countr_zero(packing.per_word / 16));
+    mask_ = bits_ * 16 >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (bits_ * 16)) - 1;
+    words_ = section.block_data.data();
+    count_ = section.block_data.size();
   }
-  const std::size_t word = (first * packing.reciprocal) >> 32;
-  if (word >= section.block_data.size()) return std::nullopt;
-  const std::uint32_t width = packing.bits * 16;
-  const std::uint64_t mask = width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1;
-  const std::size_t slot = first - word * packing.per_word;
-  return (section.block_data[word] >> (slot * packing.bits)) & mask;
+
+  // Row ly * 16 + lz; nothing when the rows are not packed so, or the words
+  // do not reach it.
+  std::optional<std::uint64_t> row(std::size_t index) const {
+    const std::size_t word = index >> rows_shift_;
+    if (word >= count_) return std::nullopt;
+    const std::size_t slot = index & ((std::size_t{1} << rows_shift_) - 1);
+    return (words_[word] >> (slot * 16 * bits_)) & mask_;
+  }
+
+ private:
+  const std::uint64_t* words_ = nullptr;
+  std::size_t count_ = 0;  // no words: no row
+  std::uint64_t mask_ = 0;
+  std::uint32_t bits_ = 0;
+  std::uint32_t rows_shift_ = 0;  // rows in a word: 1 << rows_shift_
+};
+
+// Bit x set when entry x of a row (16 entries of `bits` bits, bits 1, 2 or 4)
+// is not 0.
+unsigned nonzero_columns(std::uint64_t row, std::uint32_t bits) {
+  if (bits == 4) {
+    // The low bit of each entry set when any of its bits is; then every fourth
+    // bit gathered into the low 16: pairs, then fours, then bytes.
+    std::uint64_t fields = (row | row >> 1 | row >> 2 | row >> 3) & 0x1111111111111111u;
+    fields = (fields | fields >> 3) & 0x0303030303030303u;
+    fields = (fields | fields >> 6) & 0x000F000F000F000Fu;
+    fields = (fields | fields >> 12) & 0x000000FF000000FFu;
+    return static_cast<unsigned>((fields | fields >> 24) & 0xFFFF);
+  }
+  std::uint64_t fields = row;
+  for (std::uint32_t shift = 1; shift < bits; shift <<= 1) fields |= fields >> shift;
+  fields &= ~std::uint64_t{0} / ((std::uint64_t{1} << bits) - 1);  // the low bit of each entry
+  const int shift = std::countr_zero(bits);
+  unsigned columns = 0;
+  for (; fields != 0; fields &= fields - 1) columns |= 1u << (std::countr_zero(fields) >> shift);
+  return columns;
 }
 
 class ColumnPainter {
@@ -72,33 +109,37 @@ class ColumnPainter {
     // Rows of 16 columns go down together, so a row of air is passed over whole.
     for (std::size_t s = c.sections.size(); s-- > 0;) {
       const chunk::Section& section = c.sections[s];
-      if (section.palette.empty() || !rc.resolved->visible[s]) continue;
-      const auto& entries = rc.resolved->sections[s];
-      const auto& waterlogged = rc.resolved->waterlogged[s];
-      const bool first_hidden = entries[0].transparent;
+      const cache::ResolvedChunk::Section& span = rc.resolved->sections[s];
+      if (span.block_count == 0 || !span.visible) continue;
+      const cache::ResolvedChunk::Block* blocks = rc.resolved->blocks.data() + span.first_block;
+      const colors::BiomeTints* biomes = rc.resolved->biomes.data() + span.first_biome;
+      const bool first_hidden = blocks[0].color.transparent;
       const std::uint32_t bits = section.block_packing.bits;
       const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
+      const Rows rows(section);
       bool any = false;
       for (int ly = 15; ly >= 0; --ly) {
         for (int lz = 0; lz < 16; ++lz) {
           if (pending[lz] == 0) continue;
           const auto first = static_cast<std::size_t>(ly * 256 + lz * 16);
-          const auto row = row_bits(section, first);
-          if (row && *row == 0 && first_hidden) continue;
-          for (unsigned left = pending[lz]; left != 0; left &= left - 1) {
+          const auto row = rows.row(static_cast<std::size_t>(ly * 16 + lz));
+          unsigned left = pending[lz];
+          // Only the columns whose entry here is not the hidden entry 0.
+          if (row && first_hidden) left &= nonzero_columns(*row, bits);
+          for (; left != 0; left &= left - 1) {
             const int lx = std::countr_zero(left);
             const auto index =
                 row ? std::optional<std::uint32_t>((*row >> (lx * bits)) & mask)
                     : chunk::unpack(section.block_data, section.block_packing, first + lx);
-            if (!index || *index >= entries.size()) continue;
-            const colors::ColorEntry& entry = entries[*index];
+            if (!index || *index >= span.block_count) continue;
+            const cache::ResolvedChunk::Block& block = blocks[*index];
+            const colors::ColorEntry& entry = block.color;
             const int column = lz * 16 + lx;
             // Water below the surface only leads on to the floor.
             if (entry.transparent || (entry.water && recorded[column])) continue;
             const std::int64_t y = std::int64_t{section.y} * 16 + ly;
-            const colors::BiomeTints tints =
-                biome(c, rc.resolved->biomes[s], section, lx, ly, lz, y);
-            if (visit(entry, waterlogged[*index], y, tints, pixels[column], recorded[column])) {
+            const auto tints = [&] { return biome(c, biomes, section, lx, ly, lz, y); };
+            if (visit(entry, block.waterlogged, y, tints, pixels[column], recorded[column])) {
               pending[lz] = static_cast<std::uint16_t>(pending[lz] & ~(1u << lx));
             }
           }
@@ -124,16 +165,26 @@ class ColumnPainter {
         if (auto it = legacy_.find(key); it != legacy_.end()) entry = &it->second;
         if (entry->transparent) continue;
         const std::int64_t y = std::int64_t{section.y} * 16 + ly;
-        if (visit(*entry, false, y, biome(c, {}, section, lx, ly, lz, y), pixel, recorded)) return;
+        const auto tints = [&] { return biome(c, nullptr, section, lx, ly, lz, y); };
+        if (visit(*entry, false, y, tints, pixel, recorded)) return;
       }
     }
   }
 
   // One block met going down a column that is not transparent; true when the
-  // column is done.
-  bool visit(const colors::ColorEntry& entry, bool in_water, std::int64_t y,
-             const colors::BiomeTints& tints, std::size_t pixel, bool& recorded) {
-    const std::uint32_t color = colors::apply_tint(entry.rgb, entry.tint, tints);
+  // column is done. The biome is looked up only for a tinted colour.
+  template <typename Tints>
+  bool visit(const colors::ColorEntry& entry, bool in_water, std::int64_t y, const Tints& tints_at,
+             std::size_t pixel, bool& recorded) {
+    std::optional<colors::BiomeTints> found;
+    const auto tints = [&]() -> const colors::BiomeTints& {
+      if (!found) found = tints_at();
+      return *found;
+    };
+    const auto tinted = [&](const colors::ColorEntry& e) {
+      return e.tint == colors::TintKind::None ? e.rgb : colors::apply_tint(e.rgb, e.tint, tints());
+    };
+    const std::uint32_t color = tinted(entry);
     if (!options_.water_and_shading) {
       layers_.surface[pixel] = color;
       return true;
@@ -145,7 +196,7 @@ class ColumnPainter {
     }
     if (entry.water) return false;
     if (in_water) {
-      layers_.surface[pixel] = colors::apply_tint(water_.rgb, water_.tint, tints);
+      layers_.surface[pixel] = tinted(water_);
       layers_.floor[pixel] = color;
       layers_.surface_y[pixel] = y;
       layers_.floor_y[pixel] = y - 1;
@@ -156,7 +207,7 @@ class ColumnPainter {
     return true;
   }
 
-  colors::BiomeTints biome(const chunk::Chunk& c, const std::vector<colors::BiomeTints>& named,
+  colors::BiomeTints biome(const chunk::Chunk& c, const colors::BiomeTints* named,
                            const chunk::Section& section, int lx, int ly, int lz,
                            std::int64_t y) const {
     if (c.layout == chunk::Layout::Current) {

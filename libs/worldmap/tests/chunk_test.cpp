@@ -12,17 +12,19 @@ namespace nbt = pelmo_testing::nbt;
 namespace world = pelmo_testing::world;
 using namespace worldmap::chunk;
 
-// Decoded from the tree as it stands and again by using the tree up: the same.
+// Decoded from the tree as it stands, by using the tree up and straight from
+// the bytes: the same.
 std::expected<Chunk, worldmap::Error> decode_bytes(const std::string& document) {
   auto root = worldmap::nbt::parse_root(document);
   EXPECT_TRUE(root) << root.error().message();
   auto copied = decode(root->value);
-  auto moved = decode(std::move(root->value));
-  EXPECT_EQ(copied.has_value(), moved.has_value());
-  if (copied && moved) {
-    EXPECT_TRUE(*copied == *moved);
-  } else if (!copied && !moved) {
-    EXPECT_EQ(copied.error().message(), moved.error().message());
+  for (auto other : {decode(std::move(root->value)), read(document)}) {
+    EXPECT_EQ(copied.has_value(), other.has_value());
+    if (copied && other) {
+      EXPECT_TRUE(*copied == *other);
+    } else if (!copied && !other) {
+      EXPECT_EQ(copied.error().message(), other.error().message());
+    }
   }
   return copied;
 }

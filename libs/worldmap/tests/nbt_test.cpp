@@ -63,6 +63,9 @@ TEST(NbtRead, FailuresGiveTheirTexts) {
     auto root = parse_root(input);
     ASSERT_FALSE(root) << text;
     EXPECT_EQ(root.error().message(), text);
+    auto checked = worldmap::nbt::check_root(input);
+    ASSERT_FALSE(checked) << text;
+    EXPECT_EQ(checked.error().message(), text);
   }
   auto nested_lists = [](int depth) {
     std::string payload;
@@ -80,7 +83,10 @@ TEST(NbtRead, FailuresGiveTheirTexts) {
   // Every cut of a valid document fails cleanly.
   const std::string whole =
       w::document({w::compound("c", {w::string("s", "text"), w::long_("l", 1)})});
-  for (std::size_t n = 0; n < whole.size(); ++n) EXPECT_FALSE(parse_root(whole.substr(0, n))) << n;
+  for (std::size_t n = 0; n < whole.size(); ++n) {
+    EXPECT_FALSE(parse_root(whole.substr(0, n))) << n;
+    EXPECT_FALSE(worldmap::nbt::check_root(whole.substr(0, n))) << n;
+  }
 }
 
 TEST(NbtRead, SkippedEntriesAreCheckedButLeftOut) {
@@ -181,9 +187,87 @@ TEST(NbtRead, AccessorsAndPackedLongs) {
 
 TEST(NbtRead, ManyValuesInASmallFileAreRefused) {
   std::vector<std::string> empties(worldmap::nbt::kMaxValues + 1, std::string(1, '\0'));
-  auto root = parse_root(w::document({w::list("many", w::kCompound, empties)}));
+  const std::string document = w::document({w::list("many", w::kCompound, empties)});
+  auto root = parse_root(document);
   ASSERT_FALSE(root);
   EXPECT_EQ(root.error().message(), "too many NBT values");
+  EXPECT_EQ(worldmap::nbt::check_root(document).error().message(), "too many NBT values");
+  // With the list itself, exactly the limit: still a document.
+  empties.resize(worldmap::nbt::kMaxValues - 1);
+  const std::string largest = w::document({w::list("many", w::kCompound, empties)});
+  EXPECT_TRUE(parse_root(largest));
+  EXPECT_TRUE(worldmap::nbt::check_root(largest));
+}
+
+// Read in place: entries in order, the first of a name, every kind passed over
+// to reach what follows it.
+TEST(NbtView, WalksEveryKindInPlace) {
+  using worldmap::nbt::View;
+  const std::string document =
+      w::document(
+          {w::byte("Y", 1), w::short_("s", -300), w::int_("i", 7), w::long_("big", (1ll << 32) + 5),
+           w::float_("f", 1.0f), w::double_("d", 0.5), w::string("t", "a\xC0\x80\xFF"),
+           w::byte("Y", 2),
+           w::array<std::int8_t>(w::kByteArray, "b20",
+                                 {0, 0, 0, 0, 0, 0, 0, 1, -1, 0, 0, 0, 0, 0, 0, 2, 9, 9, 9, 9}),
+           w::array<std::int32_t>(w::kIntArray, "ints", {1, -2}),
+           w::array<std::int64_t>(w::kLongArray, "longs", {-1, 3}),
+           w::list("shorts", w::kShort, {w::be<std::int16_t>(4), w::be<std::int16_t>(5)}),
+           w::list("strings", w::kString, {w::text("p"), w::text("q")}),
+           w::list("nested", w::kList,
+                   {w::elements(w::kInt, {w::be(1)}), w::elements(w::kEnd, {})}),
+           w::list("compounds", w::kCompound, {w::members({w::byte("a", 3)}), w::members({})}),
+           w::compound("c", {w::compound("inner", {w::string("x", "y")}), w::int_("n", 9)}),
+           w::list("odd", w::Tag{99}, {}), w::int_("last", 42)},
+          "root") +
+      "trailing";
+  auto checked = worldmap::nbt::check_root(document);
+  ASSERT_TRUE(checked) << checked.error().message();
+  const View* root = &checked->root();
+  EXPECT_EQ(root->get("Y").as_i32(), 1);
+  EXPECT_EQ(root->get("s").as_i32(), -300);
+  EXPECT_EQ(root->get("big").as_i32(), 5);
+  EXPECT_EQ(root->get("f").as_i32(), std::nullopt);
+  EXPECT_EQ(root->get("t").as_str(), std::string("a\0\xEF\xBF\xBD", 5));
+  EXPECT_EQ(root->get("i").as_str(), std::nullopt);
+  EXPECT_EQ(root->get("b20").as_bytes()->size(), 20u);
+  EXPECT_EQ(root->get("ints").as_ints(), (std::vector<std::int32_t>{1, -2}));
+  EXPECT_EQ(root->get("ints").as_bytes(), std::nullopt);
+  EXPECT_EQ(packed_longs(root->get("b20")), (std::vector<std::uint64_t>{1, 0xFF00000000000002ull}));
+  EXPECT_EQ(packed_longs(root->get("longs")), (std::vector<std::uint64_t>{~0ull, 3}));
+  EXPECT_TRUE(packed_longs(root->get("ints")).empty());
+  EXPECT_EQ(root->get("c").get("n").as_i32(), 9);
+  EXPECT_EQ(root->get("c").get("inner").get("x").as_str(), "y");
+  EXPECT_EQ(root->get("last").as_i32(), 42);
+  EXPECT_FALSE(root->get("missing"));
+  EXPECT_FALSE(root->get("i").get("Y"));
+  EXPECT_TRUE(root->get("odd").is_list());
+
+  auto names = [](const View& view) {
+    std::vector<std::string> out;
+    auto cursor = view.entries();
+    std::string_view name;
+    View value;
+    while (cursor.next(name, value)) out.push_back(std::string(name));
+    return out;
+  };
+  EXPECT_EQ(names(*root).size(), 18u);
+  EXPECT_EQ(names(root->get("c")), (std::vector<std::string>{"inner", "n"}));
+  EXPECT_EQ(names(root->get("strings")), (std::vector<std::string>{"", ""}));
+  EXPECT_TRUE(names(root->get("odd")).empty());
+  EXPECT_TRUE(names(root->get("i")).empty());
+  std::vector<std::string> texts;
+  auto cursor = root->get("strings").entries();
+  std::string_view name;
+  View value;
+  while (cursor.next(name, value)) texts.push_back(*value.as_str());
+  EXPECT_EQ(texts, (std::vector<std::string>{"p", "q"}));
+  auto compounds = root->get("compounds").entries();
+  ASSERT_TRUE(compounds.next(name, value));
+  EXPECT_EQ(value.get("a").as_i32(), 3);
+  ASSERT_TRUE(compounds.next(name, value));
+  EXPECT_FALSE(value.get("a"));
+  EXPECT_FALSE(compounds.next(name, value));
 }
 
 }  // namespace

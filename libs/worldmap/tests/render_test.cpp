@@ -234,6 +234,37 @@ TEST_F(Render, WideSectionsBiomesAndOlderWorlds) {
   EXPECT_EQ(pixel(image, 18, 3), kClear);
 }
 
+// Fewer words than 4-bit entries need: the width the word count gives (1 or 2
+// bits, several rows a word), with the air between the blocks passed over.
+TEST_F(Render, NarrowWordsDrawWhereTheirEntriesAre) {
+  const std::vector<std::string> palette{world::block("minecraft:air"),
+                                         world::block("minecraft:stone"),
+                                         world::block("minecraft:sand")};
+  const std::vector<std::tuple<int, int, int, std::uint32_t>> blocks{
+      {5, 0, 3, 1}, {15, 0, 14, 1}, {0, 1, 15, 1}, {9, 2, 6, 1}};
+  for (int bits : {1, 2}) {
+    auto with_sand = blocks;
+    if (bits == 2) with_sand.emplace_back(7, 3, 7, 2);
+    RegionWriter region;
+    region.put(0, 0,
+               world::current_chunk(
+                   0, 0, 0, {world::section(0, palette, packed_blocks(3, bits, with_sand))}));
+    region.write(dir, 0, 0);
+    auto world = open();
+    auto image = render::render_window(world, {8, 8, 16, 16}, {});
+    std::size_t drawn = 0;
+    for (std::uint32_t z = 0; z < 16; ++z) {
+      for (std::uint32_t x = 0; x < 16; ++x) drawn += pixel(image, x, z) != kClear;
+    }
+    EXPECT_EQ(drawn, with_sand.size()) << bits;
+    EXPECT_EQ(pixel(image, 5, 3), 0x7d7d7du) << bits;
+    EXPECT_EQ(pixel(image, 15, 14), 0x7d7d7du) << bits;
+    EXPECT_EQ(pixel(image, 0, 15), 0x7d7d7du) << bits;
+    EXPECT_EQ(pixel(image, 9, 6), 0x7d7d7du) << bits;
+    if (bits == 2) EXPECT_EQ(pixel(image, 7, 7), 0xdbd3a0u);
+  }
+}
+
 TEST_F(Render, LegacyIdsMissingFromTheTableAreTransparent) {
   auto tables =
       colors::ColorTable::from_legacy_csv("0;0;000000\n1;0;7d7d7d\n", "1;91bd59;77ab2f;3f76e4");

@@ -1,5 +1,6 @@
 // Damaged region files, made by seeded random changes to good ones, go through
 // the reader, the decoder and the renderer without crashing or large allocations.
+// Both ways of decoding a chunk give the same result for each.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,6 +9,7 @@
 
 #include "testing/fixtures.hpp"
 #include "testing/world_writer.hpp"
+#include "worldmap/region.hpp"
 #include "worldmap/render.hpp"
 
 namespace {
@@ -87,6 +89,22 @@ TEST(Stress, MutatedRegionFilesFailCleanly) {
       if (bytes.empty()) break;
     }
     pelmo_testing::write_file(dir / "r.0.0.mca", bytes);
+    // Decoding in place and through a tree agree on every damaged chunk.
+    for (int x = 0; x < 6; ++x) {
+      for (int z = 0; z < 2; ++z) {
+        auto chunk = region::read_chunk(dir, x, z);
+        if (!chunk || !*chunk) continue;
+        auto in_place = chunk::read(**chunk);
+        auto tree = nbt::parse_root(**chunk);
+        auto decoded = tree ? chunk::decode(tree->value) : std::unexpected(tree.error());
+        ASSERT_EQ(in_place.has_value(), decoded.has_value()) << round;
+        if (in_place) {
+          ASSERT_TRUE(*in_place == *decoded) << round;
+        } else {
+          ASSERT_EQ(in_place.error().message(), decoded.error().message()) << round;
+        }
+      }
+    }
     cache::WorldCache modern(*table, {}, dir, 2048);
     cache::WorldCache old(legacy->first, legacy->second, dir, 2048);
     auto a = render::render_window(modern, {48, 16, 96, 32}, {true, true, true});

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -23,15 +24,22 @@
 
 namespace worldmap::cache {
 
-// Entry k of a section's list is the colour of entry k of its palette.
+// The colours of a chunk's palettes, all sections in one list: entry k of a
+// section's palette is block `first_block + k`.
 struct ResolvedChunk {
-  std::vector<std::vector<colors::ColorEntry>> sections;
-  // Per section: whether any palette entry can be seen (else the scan skips it).
-  std::vector<bool> visible;
-  // Per section and palette entry: the block stands in water.
-  std::vector<std::vector<bool>> waterlogged;
-  // Per section and biome palette entry: its tints (zero for an unknown biome).
-  std::vector<std::vector<colors::BiomeTints>> biomes;
+  struct Block {
+    colors::ColorEntry color;
+    bool waterlogged = false;  // the block stands in water
+  };
+  struct Section {
+    std::uint32_t first_block = 0;
+    std::uint32_t block_count = 0;
+    std::uint32_t first_biome = 0;  // tints of the section's biome palette
+    bool visible = false;           // any palette entry can be seen (else the scan skips it)
+  };
+  std::vector<Block> blocks;
+  std::vector<colors::BiomeTints> biomes;  // zero for an unknown biome
+  std::vector<Section> sections;
 };
 
 struct RenderChunk {
@@ -66,6 +74,7 @@ class WorldCache {
 
   void load(RegionSlot& slot, int index, std::int32_t chunk_x, std::int32_t chunk_z);
   const colors::ColorEntry& lookup(const chunk::PaletteEntry& entry);
+  std::shared_ptr<const ResolvedChunk> resolve(const chunk::Chunk& chunk);
 
   // Block states met so far and their colours, keyed by name and properties;
   // emptied when it grows past what any world's block states need.
@@ -81,7 +90,13 @@ class WorldCache {
   std::map<RegionKey, std::unique_ptr<RegionSlot>> regions_;
   std::size_t chunk_count_ = 0;
   std::size_t chunk_reads_ = 0;
-  std::unordered_map<std::string, colors::ColorEntry> looked_up_;
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  std::unordered_map<std::string, colors::ColorEntry, KeyHash, std::equal_to<>> looked_up_;
   std::string key_;
 };
 

@@ -67,17 +67,11 @@ struct Chunk {
   bool operator==(const Chunk&) const = default;
 };
 
-// Entries of a chunk, of its `Level` and of its sections that decoding never
-// reads: light, entities, ticks, structures. Parsing can leave them out.
-inline constexpr std::array<std::string_view, 18> kUnreadEntries{
-    "BlockLight",  "SkyLight",    "Heightmaps",       "block_entities", "TileEntities",
-    "Entities",    "entities",    "structures",       "Structures",     "PostProcessing",
-    "block_ticks", "fluid_ticks", "TileTicks",        "LiquidTicks",    "CarvingMasks",
-    "Lights",      "ToBeTicked",  "LiquidsToBeTicked"};
-
 [[nodiscard]] std::expected<Chunk, Error> decode(const nbt::Value& root);
-// The same, moving texts out of a tree that is dropped afterwards.
 [[nodiscard]] std::expected<Chunk, Error> decode(nbt::Value&& root);
+// A chunk's document decoded where it lies, without a tree: the same chunk or
+// error as `decode` of what `parse_root` gives (the reading the map does).
+[[nodiscard]] std::expected<Chunk, Error> read(std::string_view bytes);
 Section parse_section(const nbt::Value& section);
 
 // Entry `index` of a packed array; nothing when the words do not reach it.

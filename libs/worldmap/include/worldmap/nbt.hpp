@@ -101,13 +101,112 @@ struct Root {
 
 // The root compound and its name. Bytes after the root are ignored. Entries
 // named in `skipped` of the root and the compounds up to three levels below it
-// are read and checked like the rest but left out of the tree (a chunk's light
-// and entities, which the map never looks at).
+// are read and checked like the rest but left out of the tree (large parts a
+// caller never looks at).
 [[nodiscard]] std::expected<Root, Error> parse_root(std::string_view bytes,
                                                     std::span<const std::string_view> skipped = {});
+
+// A document read in place, without building a tree: handles to values in the
+// stored bytes. A view comes from `check_root`, which has checked the whole
+// document first, so walking it can no longer fail. Chunks are read this way:
+// the map needs a few of their entries, and a tree of all of them costs far
+// more than reading the file.
+class Document;
+
+class View {
+ public:
+  // Where a list or compound ends, and the index of the first list or compound
+  // after it: passing one over costs nothing however much it holds.
+  struct Span {
+    std::size_t end = 0;
+    std::uint32_t next = 0;
+  };
+
+  View() = default;  // no value
+
+  explicit operator bool() const { return tag_ != 0; }
+  bool is_list() const;
+  bool is_compound() const;
+
+  // The first entry of that name in a compound (names compared byte for byte);
+  // no value for other kinds.
+  View get(std::string_view name) const;
+  // Byte and Short sign-extended, Int as is, Long cut to its low 32 bits.
+  std::optional<std::int32_t> as_i32() const;
+  // A String's text, decoded as `parse_root` decodes it.
+  std::optional<std::string> as_str() const;
+  // A ByteArray's elements.
+  std::optional<std::vector<std::int8_t>> as_bytes() const;
+  std::optional<std::vector<std::int32_t>> as_ints() const;
+
+  // The entries of a compound or the elements of a list, one after another
+  // (nothing for other kinds).
+  class Cursor;
+  Cursor entries() const;
+
+ private:
+  friend class Document;
+  friend std::expected<Document, Error> check_root(std::string_view bytes);
+  friend std::vector<std::uint64_t> packed_longs(const View& value);
+  View(std::string_view in, std::size_t pos, std::uint8_t tag, const Span* spans,
+       std::uint32_t span)
+      : in_(in), spans_(spans), pos_(pos), span_(span), tag_(tag) {}
+
+  std::string_view in_;
+  const Span* spans_ = nullptr;  // the document's, lists and compounds in the order stored
+  std::size_t pos_ = 0;          // where the payload starts
+  std::uint32_t span_ = 0;       // a list's or compound's own
+  std::uint8_t tag_ = 0;
+};
+
+class View::Cursor {
+ public:
+  // The next entry's name and value, filled in place; false at the end. Names
+  // are as stored (compare them with ASCII names, decode them with `text`); a
+  // list element's is empty.
+  bool next(std::string_view& name, View& value);
+
+ private:
+  friend class View;
+  void value_at(std::size_t start, std::uint8_t tag, View& out);
+
+  std::string_view in_;
+  const Span* spans_ = nullptr;
+  std::size_t pos_ = 0;
+  std::uint32_t next_span_ = 0;  // the span of the next list or compound met
+  std::uint32_t left_ = 0;       // list elements still to come
+  std::uint8_t element_ = 0;     // a list's element kind
+  bool compound_ = false;
+};
+
+// A checked document: its root compound and where each of its lists and
+// compounds ends. Views of it stay valid while it and its bytes live.
+class Document {
+ public:
+  Document() = default;
+  Document(Document&&) = default;  // the spans stay where they are
+  Document& operator=(Document&&) = default;
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
+  const View& root() const { return root_; }
+
+ private:
+  friend std::expected<Document, Error> check_root(std::string_view bytes);
+  std::vector<View::Span> spans_;
+  View root_;
+};
+
+// A document checked exactly as `parse_root` checks it (same limits, same error
+// texts), to be read in place.
+[[nodiscard]] std::expected<Document, Error> check_root(std::string_view bytes);
+
+// Stored string bytes (Java's modified UTF-8) as standard UTF-8.
+std::string text(std::string_view stored);
 
 // A packed array as unsigned words: a LongArray's elements, or a ByteArray read
 // as big-endian 8-byte words (a shorter rest dropped); anything else gives none.
 std::vector<std::uint64_t> packed_longs(const Value* value);
+std::vector<std::uint64_t> packed_longs(const View& value);
 
 }  // namespace worldmap::nbt
