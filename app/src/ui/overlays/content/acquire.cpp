@@ -6,6 +6,8 @@
 #include <future>
 #include <system_error>
 
+#include "content/mods/remote/cache.hpp"
+#include "content/mods/remote/hash.hpp"
 #include "curseforge/client.hpp"
 #include "download/engine.hpp"
 #include "instance/instances.hpp"
@@ -185,6 +187,28 @@ Item modrinth_file(const Services& svc, const DetailTarget& detail, const Instan
   return item;
 }
 
+// The installed check finds a project's files through the digests that the mod
+// list has tied to it, and the list identifies a new file only when it runs
+// again. The file just fetched for this project is tied to it at once, so the
+// check that follows the install sees it.
+void remember_project(const Services& svc, const DetailTarget& detail,
+                      const std::filesystem::path& file) {
+  auto digest = ::content::mods::remote::sha512_file(file);
+  if (!digest) return;
+  ::content::mods::remote::ProjectIds ids;
+  if (detail.platform == kCurseForge) {
+    const auto id = detail::curseforge_id(detail.project_id);
+    if (!id) return;
+    ids.emplace(std::move(*digest), std::to_string(*id));
+    ::content::mods::remote::save_identities(::content::mods::remote::mod_cache_dir(svc.cache_dir),
+                                             {}, ids);
+  } else {
+    ids.emplace(std::move(*digest), detail.project_id);
+    ::content::mods::remote::save_identities(::content::mods::remote::mod_cache_dir(svc.cache_dir),
+                                             ids, {});
+  }
+}
+
 }  // namespace
 
 InstanceFilters filters_of(const std::optional<instance::InstanceRuntime>& runtime) {
@@ -239,6 +263,7 @@ std::expected<void, std::string> install_content(const Services& svc, const Deta
       [&] { return download::download_file(*svc.http, *item, progress); }, progress,
       [&](const download::ProgressSnapshot& snapshot) { notifier.update(snapshot); });
   if (!outcome) return std::unexpected(outcome.error().message());
+  if (detail.content_kind == kKindMods) remember_project(svc, detail, item->path);
   return {};
 }
 
