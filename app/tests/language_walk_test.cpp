@@ -471,4 +471,44 @@ TEST_F(LanguageWalk, DialogsAndTheCommandPalette) {
   expect_all_followed_and_fit();
 }
 
+// The selected card is scaled and drawn through a cached picture; after a
+// switch it must show the new language's texts like a card drawn afresh.
+TEST_F(LanguageWalk, ScaledInstanceCardRedrawsItsTextsAfterASwitch) {
+  start(true);
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
+  GameViewBridge::get().select_instance(QStringLiteral("copper"));
+  pause(600);
+  QQuickItem* card = item("card_copper");
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(card->scale(), 1.0);
+  auto* layer = card->property("layer").value<QObject*>();
+  ASSERT_NE(layer, nullptr);
+  ASSERT_TRUE(layer->property("enabled").toBool());
+  auto shown = [&] {
+    settle();
+    return window_->grabWindow().copy(
+        card->mapRectToScene(card->boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2));
+  };
+  for (const char* language : {"de_DE", "ru_RU", "zh_TW"}) {
+    SCOPED_TRACE(language);
+    app_config::apply_language("");
+    pause(100);
+    const QImage before = shown();
+    app_config::apply_language(language);
+    pause(100);
+    const QImage after = shown();
+    window_->grabWindow().save(widget_gallery::screenshot_path(
+        (QStringLiteral("i18n-card-") + language + QStringLiteral(".png")).toUtf8().constData()));
+    // The same card drawn from scratch: its picture made anew.
+    layer->setProperty("enabled", false);
+    pause(50);
+    settle();
+    layer->setProperty("enabled", true);
+    pause(50);
+    const QImage fresh = shown();
+    EXPECT_NE(after, before) << "the card kept its old texts";
+    EXPECT_EQ(after, fresh) << "the card differs from one drawn afresh";
+  }
+}
+
 }  // namespace

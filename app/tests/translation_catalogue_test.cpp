@@ -12,19 +12,25 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRawFont>
 #include <QTest>
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "testing/ui_texts.hpp"
 #include "ui/main_window.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/text/language_font.hpp"
@@ -102,6 +108,100 @@ QString han_glyph_family(const QFont& font) {
   layout.endLayout();
   const auto runs = layout.glyphRuns();
   return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
+}
+
+// How far each pixel of `image` is from `background`, as a grey image whose
+// strongest pixel is 255, cut to the box around what was drawn.
+QImage ink(const QImage& image, QRgb background) {
+  QImage out(image.size(), QImage::Format_Grayscale8);
+  int strongest = 1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      const int d = std::abs(qRed(p) - qRed(background)) +
+                    std::abs(qGreen(p) - qGreen(background)) +
+                    std::abs(qBlue(p) - qBlue(background));
+      strongest = std::max(strongest, d);
+    }
+  }
+  QRect drawn;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      const int d = std::abs(qRed(p) - qRed(background)) +
+                    std::abs(qGreen(p) - qGreen(background)) +
+                    std::abs(qBlue(p) - qBlue(background));
+      const int level = d * 255 / strongest;
+      out.scanLine(y)[x] = uchar(level);
+      if (level > 24) drawn |= QRect(x, y, 1, 1);
+    }
+  }
+  return out.copy(drawn);
+}
+
+// The mean difference of two ink images laid over each other at their top
+// left corners, 0 (the same) to 255.
+double ink_difference(const QImage& a, const QImage& b) {
+  const int w = std::max(a.width(), b.width()), h = std::max(a.height(), b.height());
+  if (w == 0 || h == 0) return 255;
+  auto at = [](const QImage& i, int x, int y) {
+    return x < i.width() && y < i.height() ? int(i.constScanLine(y)[x]) : 0;
+  };
+  double sum = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) sum += std::abs(at(a, x, y) - at(b, x, y));
+  return sum / (w * h);
+}
+
+// The colour that covers most of `image`: the ground a text is drawn on.
+QRgb ground(const QImage& image) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  return std::max_element(counts.begin(), counts.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
+}
+
+// How unlike the window's pixels of a shown CJK text its drawing in each
+// candidate face would be: the face that really drew it scores lowest.
+std::map<QString, double> cjk_face_scores(const QImage& shot, QQuickItem* item,
+                                          const QStringList& candidates) {
+  const QRect box = item->mapRectToScene(item->boundingRect()).toAlignedRect();
+  const QImage seen = shot.copy(box).convertToFormat(QImage::Format_RGB32);
+  const QRgb background = ground(seen);
+  const QImage seen_ink = ink(seen, background);
+  const QFont shown_font = item->property("font").value<QFont>();
+  const QColor colour = item->property("color").value<QColor>();
+  std::map<QString, double> scores;
+  for (const QString& face : candidates) {
+    QFont font = shown_font;
+    font.setFamilies({face});
+    QImage drawn(box.size() + QSize(8, 8), QImage::Format_RGB32);
+    drawn.fill(background);
+    QPainter painter(&drawn);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QRectF(4, 4, box.width(), box.height()), Qt::AlignLeft | Qt::AlignTop,
+                     item->property("text").toString());
+    painter.end();
+    scores[face] = ink_difference(seen_ink, ink(drawn, background));
+  }
+  return scores;
+}
+
+// Han characters with nothing of a Latin face in between (kana and CJK
+// punctuation may come along): the whole text is drawn by the CJK face.
+bool all_cjk(const QString& text) {
+  bool han = false;
+  for (const uint c : text.toUcs4()) {
+    const auto script = QChar::script(c);
+    han = han || script == QChar::Script_Han;
+    if (script != QChar::Script_Han && script != QChar::Script_Hiragana &&
+        script != QChar::Script_Katakana && c < 0x3000)
+      return false;
+  }
+  return han;
 }
 
 }  // namespace
@@ -194,13 +294,11 @@ TEST(TranslationCatalogues, WindowFontFollowsTheLanguage) {
     const char* cjk;  // the family of a Han glyph; none: no CJK face is added
   };
   const Case cases[] = {
-      {"ja_JP", "Noto Sans CJK JP"},
-      {"zh_CN", "Noto Sans CJK SC"},
-      {"zh_TW", "Noto Sans CJK TC"},
-      {"ko_KR", "Noto Sans CJK KR"},
-      {"ja_JP", "Noto Sans CJK JP"},
-      {"de_DE", nullptr},
-      {"", nullptr},
+      {"ja_JP", "Noto Sans CJK JP"}, {"zh_CN", "Noto Sans CJK SC"},
+      {"zh_TW", "Noto Sans CJK TC"}, {"ko_KR", "Noto Sans CJK KR"},
+      {"ja_JP", "Noto Sans CJK JP"}, {"de_DE", nullptr},
+      {"zh_TW", "Noto Sans CJK TC"}, {"en_US", nullptr},
+      {"ja_JP", "Noto Sans CJK JP"}, {"", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
@@ -229,4 +327,85 @@ TEST(TranslationCatalogues, WindowFontFollowsTheLanguage) {
       shot.save(QStringLiteral(PELMO_SCREENSHOT_DIR "/font-%1.png").arg(QLatin1String(c.language)));
     }
   }
+}
+
+// Coming from a language without a CJK face, in which Han characters were
+// already shown (the language names of the language choice), the Han glyphs
+// of the window's texts take the new language's face, not the face the
+// system picked for them before.
+TEST(TranslationCatalogues, HanGlyphsTakeTheLanguagesFaceAfterALatinLanguage) {
+  widget_gallery::app();
+  widget_gallery::reset_window_globals();
+  ASSERT_TRUE(text::install_catalogue(nullptr, QString()));
+  QQmlApplicationEngine engine;
+  auto created = ui::MainWindow::create(engine);
+  ASSERT_TRUE(created) << created.error();
+  std::unique_ptr<ui::MainWindow> main = std::move(*created);
+  QQuickWindow* window = main->window();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QQmlComponent component(&engine);
+  // A text in the window's own font, as most labels are.
+  component.setData("import QtQuick\nText { x: 600; y: 300; z: 100; color: \"white\" }", QUrl());
+  std::unique_ptr<QQuickItem> names(qobject_cast<QQuickItem*>(component.create()));
+  ASSERT_NE(names, nullptr) << component.errorString().toStdString();
+  names->setParentItem(window->contentItem());
+
+  const QStringList faces = {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans CJK KR"),
+                             QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC"),
+                             QStringLiteral("WenQuanYi Micro Hei")};
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* cjk;
+  };
+  const Case cases[] = {
+      {"en_US", "zh_TW", "Noto Sans CJK TC"},
+      {"de_DE", "zh_TW", "Noto Sans CJK TC"},
+      {"en_US", "ja_JP", "Noto Sans CJK JP"},
+      {"de_DE", "ja_JP", "Noto Sans CJK JP"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    ASSERT_TRUE(text::install_catalogue(&engine, QString::fromLatin1(c.from)));
+    names->setVisible(true);
+    names->setProperty("text", QString::fromUtf8("日本語 · 简体中文 · 繁體中文 · 한국어"));
+    QTest::qWait(300);
+    window->grabWindow();
+    ASSERT_TRUE(text::install_catalogue(&engine, QString::fromLatin1(c.to)));
+    names->setProperty("text", QString::fromUtf8("直接骨"));
+    // And a text made after the switch.
+    std::unique_ptr<QQuickItem> later(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(later, nullptr);
+    later->setY(340);
+    later->setProperty("text", QString::fromUtf8("直角"));
+    later->setParentItem(window->contentItem());
+    QTest::qWait(300);
+    const QImage shot = window->grabWindow();
+    int compared = 0;
+    bool told_apart = false;
+    for (const auto& shown : pelmo_testing::ui_texts::shown_texts(window)) {
+      // Scaled texts are drawn as pictures; the rendering below is not.
+      if (!all_cjk(shown.text) || std::abs(shown.painted.width() - shown.item->width()) > 0.5)
+        continue;
+      const auto scores = cjk_face_scores(shot, shown.item, faces);
+      QStringList report;
+      double best = 255, best_other = 255;
+      for (const auto& [face, score] : scores) {
+        report << face + ": " + QString::number(score, 'f', 2);
+        best = std::min(best, score);
+        if (face != QLatin1String(c.cjk)) best_other = std::min(best_other, score);
+      }
+      // Drawn on a gradient or cut short, a text matches none of the faces.
+      if (best > 10) continue;
+      ++compared;
+      const double own = scores.at(QString::fromLatin1(c.cjk));
+      EXPECT_LE(own, best_other) << shown.text.toStdString() << " | "
+                                 << report.join(", ").toStdString();
+      told_apart = told_apart || own < best_other - 1;
+    }
+    EXPECT_GT(compared, 2);
+    EXPECT_TRUE(told_apart) << "no shown text tells the faces apart";
+  }
+  ASSERT_TRUE(text::install_catalogue(&engine, QString()));
 }

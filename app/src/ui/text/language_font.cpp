@@ -56,12 +56,15 @@ void apply_language_font(const QString& catalogue) {
   QFont::removeSubstitutions(face);
   if (!faces.isEmpty()) QFont::insertSubstitutions(face, faces);
   drop_font_caches();
-  // A font object keeps the faces it once found; the application font starts
-  // on a copy of its own, so the texts made from now on look them up again.
+  // Font data keeps the faces it once found for each script, and copies of a
+  // font share that data until a value really changes (setting the same
+  // families again changes nothing). The application font is built anew from
+  // its families, so the texts made from now on look the faces up again.
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-    QFont font = QGuiApplication::font();
-    font.setFamilies(font.families());
-    QGuiApplication::setFont(font);
+    const QFont font = QGuiApplication::font();
+    QFont fresh = QFont(font.families()).resolve(font);
+    fresh.setResolveMask(font.resolveMask());
+    QGuiApplication::setFont(fresh);
   }
 }
 
