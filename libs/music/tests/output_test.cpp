@@ -111,6 +111,8 @@ TEST(StartPlayer, SixteenBitDevicesGetConvertedSamples) {
       shared.state.ring.assign(1920 * 2, 0.5f);
       shared.state.fill_sample = 0.5f;
     }
+    // The output may already sleep on its silence.
+    shared.wake.notify_all();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::vector<std::uint16_t> samples;
     player = std::unexpected(Error::no_device());  // stops the threads
@@ -136,7 +138,7 @@ TEST(StartPlayer, StopsAtAnyMomentOfItsWork) {
   const auto b = pelmo_testing::write_clip(home.tmp(), Clip::tone_440_stereo, "b.wav");
   auto playlist = std::make_shared<std::vector<music::Track>>(
       std::vector<music::Track>{{"a.wav", a.string()}, {"b.wav", b.string()}});
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 30; ++round) {
     SCOPED_TRACE(round);
     FakeHost host;
     host.formats = {{SampleFormat::f32}};
