@@ -92,6 +92,10 @@ class SettingsPagesEndToEnd : public ::testing::Test {
 
     sv::Services services = sv::Services::defaults();
     services.apply_background = [this] { ++applied_; };
+    // The view asks for a Java scan each time it opens, the last one just
+    // before the test ends: a real scan probes every java on the machine and
+    // would still run while the process exits. These pages need none.
+    services.scan_java = [] { return std::vector<java_discovery::JavaInstallation>{}; };
     sv::install(&window_, {store_, paths_, false}, std::move(services));
     pelmo_testing::write_clip(paths_.music_dir, pelmo_testing::Clip::quiet_200, "a.wav");
     ASSERT_TRUE(mp::start(&window_, host_, {paths_.music_dir, paths_.launcher_dir}));

@@ -111,6 +111,8 @@ TEST(StartPlayer, SixteenBitDevicesGetConvertedSamples) {
       shared.state.ring.assign(1920 * 2, 0.5f);
       shared.state.fill_sample = 0.5f;
     }
+    // The output may already sleep on its silence.
+    shared.wake.notify_all();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::vector<std::uint16_t> samples;
     player = std::unexpected(Error::no_device());  // stops the threads
@@ -124,6 +126,75 @@ TEST(StartPlayer, SixteenBitDevicesGetConvertedSamples) {
     const std::uint16_t silence = format == SampleFormat::i16 ? 0 : 32767;
     EXPECT_EQ(samples.back(), expected);
     for (auto sample : samples) EXPECT_TRUE(sample == expected || sample == silence) << sample;
+  }
+}
+
+// Dropping the player at any moment of its life (opening a file, decoding
+// ahead, playing, sleeping while paused, in the middle of a seek or a track
+// change) ends both threads; nothing of theirs outlives the handle.
+TEST(StartPlayer, StopsAtAnyMomentOfItsWork) {
+  pelmo_testing::TempHome home;
+  const auto a = pelmo_testing::write_clip(home.tmp(), Clip::short_03, "a.wav");
+  const auto b = pelmo_testing::write_clip(home.tmp(), Clip::tone_440_stereo, "b.wav");
+  auto playlist = std::make_shared<std::vector<music::Track>>(
+      std::vector<music::Track>{{"a.wav", a.string()}, {"b.wav", b.string()}});
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
+    FakeHost host;
+    host.formats = {{SampleFormat::f32}};
+    auto player = start_player(host, {.session_file = home.root() / "music_session.json"});
+    ASSERT_TRUE(player.has_value());
+    auto& shared = player->shared();
+    const std::weak_ptr<PlayerShared> record = player->shared_ptr();
+    {
+      // As the program starts it: the playlist is known before the worker
+      // has taken the start command.
+      std::lock_guard lock(shared.lock);
+      shared.state.playlist = playlist;
+    }
+    ASSERT_FALSE(send_command(shared, Start{std::nullopt, playlist, true, false}));
+    const int moment = round % 6;
+    if (moment > 0) play_track(shared, static_cast<std::size_t>(round) % 2);
+    const auto until = [&](auto done) {
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (std::chrono::steady_clock::now() < deadline) {
+        {
+          std::lock_guard lock(shared.lock);
+          if (done(shared.state)) return true;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+      return false;
+    };
+    const auto playing = [](const PlayerState& s) {
+      return s.pending_loads == 0 && s.playing && !s.ring.empty();
+    };
+    switch (moment) {
+      case 0:
+      case 1:  // still opening
+        break;
+      case 2:  // decoding and playing
+        ASSERT_TRUE(until(playing));
+        break;
+      case 3:  // paused: the output sleeps until it plays again
+        ASSERT_TRUE(until(playing));
+        pause_and_save_session(shared);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        break;
+      case 4:  // a seek on its way
+        ASSERT_TRUE(until(playing));
+        seek(shared, 0.2);
+        break;
+      case 5:  // the short track ends and the next one opens
+        play_track(shared, 0);
+        ASSERT_TRUE(until([&](const PlayerState& s) { return playing(s) && s.current == 0u; }));
+        seek(shared, 0.29);
+        ASSERT_TRUE(until([](const PlayerState& s) { return s.current == 1u; }));
+        break;
+    }
+    player = std::unexpected(Error::no_device());
+    // Both threads are gone: the shared record has no other owner left.
+    EXPECT_TRUE(record.expired());
   }
 }
 
