@@ -8,6 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
 
+#include <cmath>
 #include <fstream>
 
 #include "accessible_tree.hpp"
@@ -211,14 +212,21 @@ TEST_F(GameViewMarkup, LongListsMakeOnlyTheRowsInView) {
   ASSERT_NE(view, nullptr);
   QMetaObject::invokeMethod(view, "instance_clicked", Q_ARG(QVariant, QStringLiteral("Pack 79")));
   ASSERT_TRUE(wait_for([&] { return page->find("card_Pack 79") != nullptr; }, 3000));
-  QTest::qWait(1200);
+  // As near the middle as the list goes: the last row, above the 100 px margin
+  // (the card sits 2 px into its 58 px row). The glide runs on the wall clock,
+  // so a loaded machine may need longer than its nominal time.
+  const double resting = 720 - 100 - 58 + 2 + 28;
+  EXPECT_TRUE(wait_for(
+      [&] {
+        auto* shown = page->find("card_Pack 79");
+        return shown != nullptr && std::abs(page->pos(shown).y() + 28 - resting) <= 3;
+      },
+      5000));
   page->settle();
   auto* card = page->find("card_Pack 79");
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE(card->property("selected").toBool());
-  // As near the middle as the list goes: the last row, above the 100 px margin
-  // (the card sits 2 px into its 58 px row).
-  EXPECT_NEAR(page->pos(card).y() + 28, 720 - 100 - 58 + 2 + 28, 3);
+  EXPECT_NEAR(page->pos(card).y() + 28, resting, 3);
   EXPECT_LT(entries(), 25);
   EXPECT_EQ(page->find("card_Pack 00"), nullptr);
 }
