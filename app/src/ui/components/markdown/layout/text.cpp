@@ -827,6 +827,21 @@ void Paragraph::place(LayoutContext& context, double x, double y) const {
 
 RunMetrics measure_run(const QString& family, const QString& text, double size, int weight,
                        bool italic) {
+  // List markers and check marks repeat the same few runs throughout a document.
+  struct RunKey {
+    FontKey font;
+    QString text;
+    bool operator==(const RunKey&) const = default;
+  };
+  struct RunKeyHash {
+    std::size_t operator()(const RunKey& key) const noexcept {
+      return FontKeyHash{}(key.font) ^ qHash(key.text);
+    }
+  };
+  thread_local std::unordered_map<RunKey, RunMetrics, RunKeyHash> measured;
+  RunKey key{{family, size, weight, italic}, text};
+  if (auto it = measured.find(key); it != measured.end()) return it->second;
+  if (measured.size() > 512) measured.clear();
   const FontEntry& entry = font_entry(family, size, weight, italic);
   QTextLayout layout(text, entry.font);
   QTextOption option;
@@ -836,7 +851,9 @@ RunMetrics measure_run(const QString& family, const QString& text, double size, 
   QTextLine line = layout.createLine();
   line.setLineWidth(1e9);
   layout.endLayout();
-  return {line.naturalTextWidth(), entry.metrics.ascent, entry.metrics.descent};
+  const RunMetrics metrics{line.naturalTextWidth(), entry.metrics.ascent, entry.metrics.descent};
+  measured.emplace(std::move(key), metrics);
+  return metrics;
 }
 
 double layout_paragraph(LayoutContext& context, const Inlines& inlines, const SpanStyle& style,
