@@ -15,11 +15,9 @@ const std::string kProject = "AANobbMI";
 
 std::string mod_jar(const std::string& version) {
   return pelmo_testing::JarWriter()
-      .add("fabric.mod.json", json{{"schemaVersion", 1},
-                                   {"id", "sodium"},
-                                   {"version", version},
-                                   {"name", "Sodium"}}
-                                  .dump())
+      .add("fabric.mod.json",
+           json{{"schemaVersion", 1}, {"id", "sodium"}, {"version", version}, {"name", "Sodium"}}
+               .dump())
       .bytes();
 }
 

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -23,9 +24,18 @@ namespace {
 
 using globals::ContentOverlayBridge;
 
-QString role_name(md::ColorRole role) {
-  const auto name = md::to_name(role);
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+// Every item carries two role names: shared texts, not one allocation each.
+const QString& role_name(md::ColorRole role) {
+  static const auto names = [] {
+    std::array<QString, static_cast<std::size_t>(md::ColorRole::Placeholder) + 1> out;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const auto name = md::to_name(static_cast<md::ColorRole>(i));
+      out[i] = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    return out;
+  }();
+  const auto index = static_cast<std::size_t>(role);
+  return index < names.size() ? names[index] : names[0];
 }
 
 void collect_inline_urls(const md::Inlines& inlines, std::vector<std::string>& out);
@@ -282,7 +292,10 @@ widgets::MarkdownLine to_line(const LayoutRow& row, const std::vector<md::Layout
     line.marker_size = s.marker_size;
     line.details_body_height = s.collapse_height;
   }
-  for (std::size_t n = row.start; n < row.end && n < items.size(); ++n) {
+  const std::size_t end = std::min(row.end, items.size());
+  // One row can hold most of a long description: grow its list once.
+  line.items.reserve(static_cast<qsizetype>(end > row.start ? end - row.start : 0));
+  for (std::size_t n = row.start; n < end; ++n) {
     const auto& p = items[n];
     if (p.kind == md::PrimitiveKind::Image) {
       widgets::MarkdownImage image;
@@ -299,7 +312,8 @@ widgets::MarkdownLine to_line(const LayoutRow& row, const std::vector<md::Layout
       continue;
     }
     widgets::MarkdownItem item;
-    item.kind = p.kind == md::PrimitiveKind::Text ? QStringLiteral("text") : QStringLiteral("rect");
+    static const QString text_kind = QStringLiteral("text"), rect_kind = QStringLiteral("rect");
+    item.kind = p.kind == md::PrimitiveKind::Text ? text_kind : rect_kind;
     item.text = p.text;
     item.x = p.x;
     item.y = p.y - row.y;

@@ -25,9 +25,20 @@ struct FontMetrics {
   double underline_offset = 0;
 };
 
-QString family_of(const LayoutContext& context, const SpanStyle& style) {
-  return QString::fromStdString(style.monospace ? context.style.monospace_family
-                                                : context.style.body_family);
+// The style names its families as UTF-8; spans ask for them by the thousand.
+const QString& family_of(const LayoutContext& context, const SpanStyle& style) {
+  thread_local std::string last_name[2];
+  thread_local QString last_family[2];
+  thread_local bool known[2] = {false, false};
+  const int slot = style.monospace ? 1 : 0;
+  const std::string& name =
+      style.monospace ? context.style.monospace_family : context.style.body_family;
+  if (!known[slot] || name != last_name[slot]) {
+    last_name[slot] = name;
+    last_family[slot] = QString::fromStdString(name);
+    known[slot] = true;
+  }
+  return last_family[slot];
 }
 
 // Fonts and their metrics are asked for again and again with few distinct keys.
@@ -35,10 +46,21 @@ struct FontEntry {
   QFont font;
   FontMetrics metrics;
 };
+struct FontKey {
+  QString family;
+  double size = 0;
+  int weight = 0;
+  bool italic = false;
+  bool operator==(const FontKey&) const = default;
+};
+struct FontKeyHash {
+  std::size_t operator()(const FontKey& key) const noexcept {
+    return qHashMulti(0, key.family, key.size, key.weight, key.italic);
+  }
+};
 const FontEntry& font_entry(const QString& family, double size, int weight, bool italic) {
-  thread_local std::unordered_map<QString, FontEntry> cache;
-  const QString key = family + u'|' + QString::number(size, 'g', 17) + u'|' +
-                      QString::number(weight) + QChar(italic ? u'i' : u'n');
+  thread_local std::unordered_map<FontKey, FontEntry, FontKeyHash> cache;
+  FontKey key{family, size, weight, italic};
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (cache.size() > 512) cache.clear();
   FontEntry entry;
@@ -46,7 +68,7 @@ const FontEntry& font_entry(const QString& family, double size, int weight, bool
   const QFontMetricsF metrics(entry.font);
   entry.metrics = {metrics.ascent(), metrics.descent(), metrics.strikeOutPos(), metrics.lineWidth(),
                    metrics.underlinePos()};
-  return cache.emplace(key, std::move(entry)).first->second;
+  return cache.emplace(std::move(key), std::move(entry)).first->second;
 }
 
 char32_t code_point_at(const QString& text, int index) {
@@ -805,6 +827,21 @@ void Paragraph::place(LayoutContext& context, double x, double y) const {
 
 RunMetrics measure_run(const QString& family, const QString& text, double size, int weight,
                        bool italic) {
+  // List markers and check marks repeat the same few runs throughout a document.
+  struct RunKey {
+    FontKey font;
+    QString text;
+    bool operator==(const RunKey&) const = default;
+  };
+  struct RunKeyHash {
+    std::size_t operator()(const RunKey& key) const noexcept {
+      return FontKeyHash{}(key.font) ^ qHash(key.text);
+    }
+  };
+  thread_local std::unordered_map<RunKey, RunMetrics, RunKeyHash> measured;
+  RunKey key{{family, size, weight, italic}, text};
+  if (auto it = measured.find(key); it != measured.end()) return it->second;
+  if (measured.size() > 512) measured.clear();
   const FontEntry& entry = font_entry(family, size, weight, italic);
   QTextLayout layout(text, entry.font);
   QTextOption option;
@@ -814,7 +851,9 @@ RunMetrics measure_run(const QString& family, const QString& text, double size, 
   QTextLine line = layout.createLine();
   line.setLineWidth(1e9);
   layout.endLayout();
-  return {line.naturalTextWidth(), entry.metrics.ascent, entry.metrics.descent};
+  const RunMetrics metrics{line.naturalTextWidth(), entry.metrics.ascent, entry.metrics.descent};
+  measured.emplace(std::move(key), metrics);
+  return metrics;
 }
 
 double layout_paragraph(LayoutContext& context, const Inlines& inlines, const SpanStyle& style,
