@@ -12,6 +12,8 @@ Item {
     readonly property bool flipped: full_height + PopupAnchor.y > height - 8
     readonly property real panel_height: machine.shown ? full_height : 38
 
+    function take_panel_hover() { PopupAnchor.visible = panelHover.containsMouse }
+
     // Gone at once, without the leave phase.
     function close_now() {
         machine.close_now()
@@ -19,6 +21,15 @@ Item {
     }
 
     visible: machine.visible
+
+    // The owner went away: nothing is left to point at.
+    Connections {
+        target: PopupAnchor
+        function onOwner_tokenChanged() {
+            if (PopupAnchor.owner_token === 0 && machine.visible)
+                host.close_now()
+        }
+    }
 
     OverlayMachine {
         id: machine
@@ -82,11 +93,14 @@ Item {
                 Accessible.name: text
             }
             MouseArea {
+                id: panelHover
                 anchors.fill: parent
                 hoverEnabled: true
                 // Clicks go through to the text it stands over (a path row acts on them).
                 acceptedButtons: Qt.NoButton
-                onContainsMouseChanged: PopupAnchor.visible = containsMouse
+                // Taken on the next round: the panel appears under the pointer while
+                // the machine's `open` is being worked out, and must not feed it back.
+                onContainsMouseChanged: Qt.callLater(host.take_panel_hover)
             }
         }
     }

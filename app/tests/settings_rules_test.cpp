@@ -112,6 +112,27 @@ TEST_F(PageColumn, ThumbFollowsTheSharedModel) {
   scroller_.release();
 }
 
+TEST(FirstScreen, CountsTheSectionsWhoseTopCanShow) {
+  using ui::views::settings::row_floor;
+  using ui::views::settings::SectionOutline;
+  EXPECT_EQ(row_floor(false, false), 35);
+  EXPECT_EQ(row_floor(true, false), 51);
+  EXPECT_EQ(row_floor(false, true), 48);
+  // Page 0: a bare card of two rows (top 60), a titled one (top 60 + 71 + 16 =
+  // 147, its row 26 lower); page 1's first card 24 + 36 below its end (top 284).
+  const std::vector<SectionOutline> column = {
+      {.page = 0, .labelled = false, .rows = {35, 35}},
+      {.page = 0, .labelled = true, .rows = {51}},
+      {.page = 1, .labelled = false, .rows = {35}},
+  };
+  struct Case {
+    double height;
+    int sections;
+  } cases[] = {{0, 0}, {60, 0}, {61, 1}, {147, 1}, {148, 2}, {284, 2}, {285, 3}, {5000, 3}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ui::views::settings::sections_on_screen(column, c.height), c.sections) << c.height;
+}
+
 TEST(NumericStep, DigitsOnlyAndNeverBelowTheMinimum) {
   struct Case {
     const char* text;

@@ -107,6 +107,41 @@ TEST_F(SettingsViewMarkup, FrameGeometryAtAThousandBySevenHundred) {
   shot("settings-frame-top.png");
 }
 
+// The first frame needs only the sections that can show at the top: the view
+// makes those at once and the rest (folded bodies too) right after that frame.
+// Whatever the width, every section that is on the first screen was made at once.
+TEST_F(SettingsViewMarkup, TheFirstScreenIsMadeFirstAndTheRestRightAfter) {
+  for (const int width : {1000, 500}) {
+    page_ = std::make_unique<Page>(QStringLiteral("SettingsViewPage.qml"),
+                                   QVariantMap{{QStringLiteral("view_width"), width}});
+    ASSERT_TRUE(page_->errors().isEmpty()) << page_->errors().toStdString();
+    const int eager = view()->property("eager_sections").toInt();
+    EXPECT_GE(eager, 2) << width;
+    EXPECT_NE(page_->find("row_language"), nullptr);
+    QQuickItem* footer = Page::find_in(page_->find("page7"), QStringLiteral("pageExtra"));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->property("item").value<QObject*>(), nullptr);
+    for (const char* later : {"row_launcher_dir", "row_submit_feedback"})
+      EXPECT_EQ(page_->find(later), nullptr) << later;
+    // What the first frame shows of the page column, left of the scrollbar, is
+    // what the whole column shows.
+    const QRect shown(224, 0, width - 224 - 16, 700);
+    const QImage first = page_->view().grabWindow().copy(shown);
+    ASSERT_TRUE(page_->show());
+    page_->settle();
+    EXPECT_EQ(page_->grab().copy(shown), first) << width;
+    for (const char* later : {"row_launcher_dir", "row_submit_feedback"})
+      EXPECT_NE(page_->find(later), nullptr) << later;
+    EXPECT_NE(footer->property("item").value<QObject*>(), nullptr);
+    QQuickItem* content = find("content");
+    for (int s = 0;; ++s) {
+      QQuickItem* section = page_->find(("pageSection" + QByteArray::number(s)).constData());
+      if (section == nullptr) break;
+      if (section->mapToItem(content, QPointF(0, 0)).y() < 700) EXPECT_LT(s, eager) << width;
+    }
+  }
+}
+
 TEST_F(SettingsViewMarkup, NavigationJumpsAndFollowsTheScroll) {
   open();
   EXPECT_TRUE(find("navEntry0")->property("selected").toBool());

@@ -524,6 +524,25 @@ TEST(WidgetCards, PillIconTextAndBadges) {
   EXPECT_TRUE(page.grab().save(screenshot_path("cards-badges.png")));
 }
 
+// A row that goes away while its tooltip shows takes the tooltip with it.
+TEST(WidgetSettingsRows, TheTooltipClosesWithItsOwner) {
+  Page page("TooltipOwnerPage.qml");
+  ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+  ASSERT_TRUE(page.show());
+  QObject* anchor = page.global("PopupAnchor");
+  QQuickItem* tooltip = page.find("tooltip");
+  ASSERT_TRUE(anchor && tooltip);
+  QTest::mouseMove(
+      &page.view(),
+      centre(page, Page::find_in(page.find("owner"), QStringLiteral("helpText"))).toPoint());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tooltip->isVisible(); }, 2000));
+  page.find("holder")->setProperty("active", false);
+  EXPECT_FALSE(tooltip->isVisible());
+  EXPECT_FALSE(anchor->property("hovered").toBool());
+  QTest::qWait(400);  // longer than the tooltip's leave phase
+  EXPECT_FALSE(tooltip->isVisible());
+}
+
 TEST(WidgetSettingsRows, TooltipTakeoverAndParts) {
   pelmo_testing::TempHome home;
   QImage picture(56, 56, QImage::Format_ARGB32);

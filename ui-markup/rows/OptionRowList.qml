@@ -48,6 +48,9 @@ Item {
                 width: column.width
                 spacing: 10
                 opacity: section.dimmed ? 0.6 : 1
+                // How far the folding body is open; its rows all follow this one value.
+                property real body_fold: root.advanced_expanded ? 1 : 0
+                Behavior on body_fold { enabled: section.collapsible; NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.fold_curve } }
 
                 // The folding body is the card below its header row.
                 Binding {
@@ -87,22 +90,24 @@ Item {
                             delegate: OptionRow {
                                 id: row
                                 required property var model
-                                readonly property bool folded: row.model.in_body && !root.advanced_expanded
+                                // Kept here, so the bindings below read the model once.
+                                readonly property bool in_body: row.model.in_body
+                                readonly property bool header: section.collapsible && !row.in_body
+                                readonly property bool folded: row.in_body && !root.advanced_expanded
                                 objectName: "row_" + row.model.key
                                 width: cardColumn.width
                                 source: row.model
                                 rows: root.rows
                                 controls: root.controls
-                                expander: section.collapsible && !row.model.in_body
+                                expander: row.header
                                 expanded: root.advanced_expanded
                                 // The header of a folding section stays usable.
-                                locked: row.folded || (section.shielded && !(section.collapsible && !row.model.in_body))
-                                last: row.model.last_in_card || (section.collapsible && !row.model.in_body && !root.advanced_expanded)
-                                clip: section.collapsible && row.model.in_body
-                                fold: row.folded ? 0 : 1
+                                locked: row.folded || (section.shielded && !row.header)
+                                last: row.model.last_in_card || (row.header && !root.advanced_expanded)
+                                clip: section.collapsible && row.in_body
+                                fold: row.in_body ? section.body_fold : 1
                                 height: implicitHeight * fold
                                 visible: fold > 0
-                                Behavior on fold { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.fold_curve } }
                                 onHost_activated: root.advanced_expanded = !root.advanced_expanded
                             }
                         }

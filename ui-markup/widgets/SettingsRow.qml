@@ -98,12 +98,16 @@ Item {
                 Layout.fillWidth: true
                 text: root.description
             }
-            SettingsRowHelp {
+            // Only one-line rows have the cut-off line with its tooltip.
+            Loader {
+                active: root.one_line
                 visible: root.one_line && root.description.length > 0
                 Layout.fillWidth: true
                 Layout.preferredHeight: root.help_height > 0 ? root.help_height : -1
-                text: root.description
-                onActivated: root.help_activated()
+                sourceComponent: SettingsRowHelp {
+                    text: root.description
+                    onActivated: root.help_activated()
+                }
             }
         }
     }

@@ -13,6 +13,14 @@ Item {
     // A click, after the bump: the row's action.
     signal activated()
 
+    // A description that goes away (its row or page destroyed) takes its tooltip with it.
+    Component.onDestruction: {
+        if (!root.owns_tooltip)
+            return
+        PopupAnchor.hovered = false
+        PopupAnchor.owner_token = 0
+    }
+
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
     Accessible.role: Accessible.StaticText

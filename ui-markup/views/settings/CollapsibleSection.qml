@@ -14,6 +14,9 @@ Column {
     property bool expanded: false
     // A body of the view's own in place of the section's other rows.
     property Component body: null
+    // A folded body is made once the view is filled, or when it opens.
+    property bool filled: true
+    readonly property bool body_made: root.filled || root.expanded
     readonly property real body_height: bodyHeight.value
     readonly property bool body_visible: root.expanded || root.body_height > 0.5
     signal toggled()
@@ -27,20 +30,18 @@ Column {
         Behavior on value { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.215, 0.61, 0.355, 1, 1, 1] } }
     }
 
+    // Only the header row is made here; the body's rows live in the body below.
     Repeater {
         model: root.rows.section_rows(root.section.section_index)
-        delegate: Item {
+        delegate: Loader {
             id: cell
             required property var model
-            readonly property bool header: !cell.model.in_body
+            active: !cell.model.in_body
+            visible: active
             width: root.width
-            // The header row stands alone; the body rows go to the body below.
-            height: cell.header ? headerRow.height : 0
-            visible: cell.header
-            OptionRow {
+            sourceComponent: OptionRow {
                 id: headerRow
                 objectName: "collapsibleHeader"
-                visible: cell.header
                 width: root.width
                 source: cell.model
                 rows: root.rows
@@ -78,29 +79,33 @@ Column {
             width: root.width
             Loader {
                 objectName: "ownBody"
-                active: root.body !== null
+                active: root.body !== null && root.body_made
                 visible: active
                 width: root.width
                 sourceComponent: root.body
             }
             Repeater {
-                model: root.body === null ? root.rows.section_rows(root.section.section_index) : null
+                model: root.body === null && root.body_made ? root.rows.section_rows(root.section.section_index) : null
                 delegate: Item {
                     id: bodyCell
                     required property var model
                     width: root.width
-                    height: bodyCell.model.in_body ? bodyRow.height + (bodyCell.model.row_index > root.section.first + 1 ? 1 : 0) : 0
+                    height: bodyRow.item ? bodyRow.item.height + bodyRow.y : 0
                     visible: bodyCell.model.in_body
-                    OptionRow {
+                    // The header's place here stays empty.
+                    Loader {
                         id: bodyRow
-                        objectName: "row_" + bodyCell.model.key
-                        visible: bodyCell.model.in_body
-                        y: bodyCell.height - height
+                        active: bodyCell.model.in_body
+                        y: bodyCell.model.row_index > root.section.first + 1 ? 1 : 0
                         width: root.width
-                        source: bodyCell.model
-                        rows: root.rows
-                        first: false
-                        locked: root.section.shielded || !root.expanded
+                        sourceComponent: OptionRow {
+                            objectName: "row_" + bodyCell.model.key
+                            width: root.width
+                            source: bodyCell.model
+                            rows: root.rows
+                            first: false
+                            locked: root.section.shielded || !root.expanded
+                        }
                     }
                 }
             }

@@ -16,6 +16,10 @@ Column {
     property Component extra: null
     // The body of the page's folding section, when the view draws it itself.
     property Component body: null
+    // Whether the sections from `eager_sections` on (counted over the whole
+    // view) exist yet: the view makes them after its first frame.
+    property bool filled: true
+    property int eager_sections: 0
     signal expander_toggled()
     signal row_activated(string key)
 
@@ -47,7 +51,9 @@ Column {
             delegate: Loader {
                 id: cell
                 required property var model
+                objectName: "pageSection" + cell.model.section_index
                 width: parent.width
+                active: page.filled || cell.model.section_index < page.eager_sections
                 sourceComponent: cell.model.collapsible ? collapsible : plain
                 Component {
                     id: plain
@@ -64,6 +70,7 @@ Column {
                         section: cell.model
                         rows: page.rows
                         expanded: page.expanded
+                        filled: page.filled
                         body: page.body
                         onToggled: page.expander_toggled()
                     }
@@ -72,7 +79,7 @@ Column {
         }
         Loader {
             objectName: "pageExtra"
-            active: page.extra !== null
+            active: page.extra !== null && page.filled
             visible: active
             width: parent.width
             sourceComponent: page.extra

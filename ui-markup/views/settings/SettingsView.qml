@@ -50,7 +50,16 @@ Rectangle {
     // What a page shows below its sections, by page.
     readonly property var page_extras: ({ 7: aboutFooter })
 
-    function scroll_to_section(section) { scroller.scroll_to_section(section) }
+    // The first frame shows the sections that can be on screen; the others
+    // are made right after it (or as soon as anything needs the whole column).
+    property bool filled: false
+    readonly property int eager_sections: SettingsRules.sections_on_screen(rowsModel, view.height)
+    function fill() { view.filled = true }
+
+    function scroll_to_section(section) {
+        view.fill()
+        scroller.scroll_to_section(section)
+    }
     // Puts the advanced launch options back to their defaults, saved once.
     function reset_advanced_launch() {
         const state = rowsModel.row_state("advanced")
@@ -79,6 +88,24 @@ Rectangle {
 
     // Each opening of the view looks for the installed Java runtimes again.
     Component.onCompleted: SettingsBridge.probe_java()
+
+    // After the first frame, on the event loop's next round (not inside the
+    // frame, nor in the round that drew it).
+    Connections {
+        target: view.filled ? null : view.Window.window
+        function onAfterFrameEnd() { fillTimer.start() }
+    }
+    Timer {
+        id: fillTimer
+        interval: 0
+        onTriggered: view.fill()
+    }
+    // A view that is never drawn (a hidden window) still gets its whole column.
+    Timer {
+        interval: 100
+        running: !view.filled
+        onTriggered: view.fill()
+    }
 
     Component {
         id: javaRuntimesBody
@@ -168,6 +195,7 @@ Rectangle {
                     onClicked: InteractionCounter.bump()
                     onWheel: wheel => {
                         wheel.accepted = true
+                        view.fill()
                         if (DropdownPopupState.open || scroller.max_position <= 0)
                             return
                         const delta = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y / 120 * 40
@@ -195,6 +223,8 @@ Rectangle {
                                     x: 16
                                     width: view.content_width - 16 - 24
                                     page_index: index
+                                    filled: view.filled
+                                    eager_sections: view.eager_sections
                                     title: view.page_names[index]
                                     rows: rowsModel
                                     bodies: view.section_bodies
@@ -218,7 +248,8 @@ Rectangle {
                 y: 8
                 width: 6
                 height: Math.max(view.height - 16, 0)
-                visible: scroller.max_position > 0.5
+                // Its length needs the whole column.
+                visible: scroller.max_position > 0.5 && view.filled
                 ScrollThumb {
                     scroller: scroller
                     color: Theme.secondary_text

@@ -149,6 +149,7 @@ class OptionRowsModel : public QObject {
   models::RowModel<OptionRowState>* rows() { return &rows_; }
   models::RowModel<OptionSectionState>* sections() { return &sections_; }
   const models::RowModel<OptionRowState>& row_model() const { return rows_; }
+  const models::RowModel<OptionSectionState>& section_model() const { return sections_; }
   int revision() const { return revision_; }
 
   // The state of the row with `key`, its properties by name, or nothing.

@@ -5,6 +5,7 @@
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/theme.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/rows/option_rows_model.hpp"
 
 namespace ui::views::settings {
 
@@ -25,6 +26,62 @@ int current_section(const QList<qreal>& page_tops, double position, double max_s
     if (page_tops[k] - position <= 100) return k;
   }
   return 0;
+}
+
+double row_floor(bool described, bool has_slot) {
+  // 10 px above and below; a 13 px title line is at least 15 high, a 12 px
+  // description line 14 more with its 2 px gap; the icon slot is 28 high.
+  const double text = described ? 15 + 2 + 14 : 15;
+  return 20 + std::max(text, has_slot ? 28.0 : 0.0);
+}
+
+int sections_on_screen(const std::vector<SectionOutline>& sections, double height) {
+  // The column's 24 px padding, 24 between pages, each page's 18 px title band
+  // and 18 below it, 16 between sections, a header 16 high and 10 above its
+  // card, rows 1 apart.
+  double y = 24;
+  int page = -1;
+  int count = 0;
+  for (const SectionOutline& section : sections) {
+    if (section.page != page) {
+      if (page >= 0) y += 24;
+      y += 36;
+      page = section.page;
+    } else {
+      y += 16;
+    }
+    if (y >= height) break;
+    ++count;
+    if (section.labelled) y += 26;
+    for (std::size_t i = 0; i < section.rows.size(); ++i) y += section.rows[i] + (i > 0 ? 1 : 0);
+  }
+  return count;
+}
+
+std::vector<SectionOutline> section_outlines(const rows::OptionRowsModel& model) {
+  std::vector<SectionOutline> out;
+  const auto& all = model.section_model();
+  const auto& rows = model.row_model();
+  for (int s = 0; s < all.rowCount(); ++s) {
+    const auto section = all.row(s);
+    if (!section) continue;
+    SectionOutline outline{
+        .page = section->page, .labelled = !section->label.isEmpty(), .rows = {}};
+    for (int r = section->first; r < section->first + section->count; ++r) {
+      const auto row = rows.row(r);
+      if (!row || row->in_body) continue;
+      outline.rows.push_back(
+          row_floor(!row->description.isEmpty(), !row->icon.isEmpty() || !row->image.isEmpty()));
+    }
+    out.push_back(std::move(outline));
+  }
+  return out;
+}
+
+int SettingsRules::sections_on_screen(QObject* rows, double height) {
+  auto* model = qobject_cast<rows::OptionRowsModel*>(rows);
+  if (model == nullptr) return 0;
+  return settings::sections_on_screen(section_outlines(*model), height);
 }
 
 void palette_changed(globals::Theme& theme, globals::SettingsBridge& settings) {

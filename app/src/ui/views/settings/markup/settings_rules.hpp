@@ -9,8 +9,13 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "ui/widgets/smooth_scroller.hpp"
+
+namespace ui::rows {
+class OptionRowsModel;
+}  // namespace ui::rows
 
 namespace ui::globals {
 class SettingsBridge;
@@ -32,6 +37,27 @@ bool at_end(double position, double max_scroll);
 // The page in view: the last page at the end, else the last page whose top
 // is within 100 px of the viewport's top, else the first.
 int current_section(const QList<qreal>& page_tops, double position, double max_scroll);
+
+// A section of the page column as the view first lays it out: its page,
+// whether it has a header, and the smallest heights of the rows it shows
+// before anything unfolds.
+struct SectionOutline {
+  int page = 0;
+  bool labelled = false;
+  std::vector<double> rows;
+};
+
+// The smallest height a row can take: its paddings around a title line, a
+// description below it, or the icon slot.
+double row_floor(bool described, bool has_slot);
+
+// How many sections, from the first, can show on a screen `height` high at the
+// top of the column: those whose top, with every row at its smallest, lies
+// within the screen. The view makes the others after its first frame.
+int sections_on_screen(const std::vector<SectionOutline>& sections, double height);
+
+// The outlines of a row list's sections (folded bodies left out).
+std::vector<SectionOutline> section_outlines(const rows::OptionRowsModel& model);
 
 // The user changed the palette (the follow-system or high-contrast switch):
 // the theme learns first that the change is the user's, so that it fades,
@@ -120,6 +146,8 @@ class SettingsRules : public QObject {
   Q_INVOKABLE static double bubble_y(double band_height) {
     return bubble_geometry(0, 0, 0, band_height).y;
   }
+  // See sections_on_screen; `rows` is the view's OptionRowsModel.
+  Q_INVOKABLE static int sections_on_screen(QObject* rows, double height);
   Q_INVOKABLE static QString disclaimer_markup(const QString& before, const QString& link,
                                                const QString& after) {
     return settings::disclaimer_markup(before, link, after);
