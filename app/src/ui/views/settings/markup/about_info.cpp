@@ -1,10 +1,12 @@
 #include "about_info.hpp"
 
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 // PELMO_ABOUT_* from the build configuration.
 #include "about_config.inc"
@@ -40,7 +42,9 @@ double picture_height(const QString& svg, double width) {
   return width * natural.height() / natural.width();
 }
 
-QImage tinted_picture(const QString& svg, const QColor& colour, int width) {
+namespace {
+
+QImage render_picture(const QString& svg, int width) {
   QSvgRenderer renderer(resource_path(svg));
   const QSizeF natural = renderer.defaultSize();
   if (!renderer.isValid() || width <= 0 || natural.width() <= 0) return {};
@@ -49,7 +53,32 @@ QImage tinted_picture(const QString& svg, const QColor& colour, int width) {
   out.fill(Qt::transparent);
   QPainter painter(&out);
   renderer.render(&painter);
+  painter.end();
+  return out;
+}
+
+// The drawing as rendered, by file and width: the palette fade asks for a new
+// tint every frame, and parsing the file each time cost more than the tint.
+QImage rendered_picture(const QString& svg, int width) {
+  static std::mutex mutex;
+  static QHash<QPair<QString, int>, QImage> cache;
+  const std::lock_guard lock(mutex);
+  const auto key = qMakePair(svg, width);
+  if (auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+  if (cache.size() >= 16) cache.clear();  // a handful of pictures in practice
+  QImage picture = render_picture(svg, width);
+  cache.insert(key, picture);
+  return picture;
+}
+
+}  // namespace
+
+QImage tinted_picture(const QString& svg, const QColor& colour, int width) {
+  QImage out = rendered_picture(svg, width);
+  if (out.isNull()) return {};
+  out.detach();
   // Keep the drawing's coverage, take the colour.
+  QPainter painter(&out);
   painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
   painter.fillRect(out.rect(), colour);
   painter.end();
