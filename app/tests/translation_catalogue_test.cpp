@@ -204,6 +204,39 @@ bool all_cjk(const QString& text) {
   return han;
 }
 
+// Whether the Han glyphs of the window's shown CJK texts in `shot` come
+// from `cjk`: for each text, no other face draws it more alike, and for at
+// least one the faces differ.
+void expect_shown_in_face(QQuickWindow* window, const QImage& shot, const QString& cjk) {
+  const QStringList faces = {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans CJK KR"),
+                             QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC"),
+                             QStringLiteral("WenQuanYi Micro Hei")};
+  int compared = 0;
+  bool told_apart = false;
+  for (const auto& shown : pelmo_testing::ui_texts::shown_texts(window)) {
+    // Scaled texts are drawn as pictures; the rendering here is not.
+    if (!all_cjk(shown.text) || std::abs(shown.painted.width() - shown.item->width()) > 0.5)
+      continue;
+    const auto scores = cjk_face_scores(shot, shown.item, faces);
+    QStringList report;
+    double best = 255, best_other = 255;
+    for (const auto& [face, score] : scores) {
+      report << face + ": " + QString::number(score, 'f', 2);
+      best = std::min(best, score);
+      if (face != cjk) best_other = std::min(best_other, score);
+    }
+    // Drawn on a gradient or cut short, a text is like none of the faces.
+    if (best > 10) continue;
+    ++compared;
+    const double own = scores.at(cjk);
+    EXPECT_LE(own, best_other) << shown.text.toStdString() << " | "
+                               << report.join(", ").toStdString();
+    told_apart = told_apart || own < best_other - 1;
+  }
+  EXPECT_GT(compared, 2);
+  EXPECT_TRUE(told_apart) << "no shown text tells the faces apart";
+}
+
 }  // namespace
 
 TEST(TranslationCatalogues, QuotedTextsHoldInEveryContextThatShowsThem) {
@@ -276,7 +309,9 @@ TEST(TranslationCatalogues, CountedTextsTakeTheLanguagesPluralForms) {
 
 // The window's font keeps its own faces and adds the CJK face of the language
 // behind them, so Han characters take that language's glyph forms, also after
-// a switch, while Latin letters keep Comfortaa.
+// a switch from another CJK language or from one without a CJK face (where
+// the language names showed Han in the system's fallback face), while Latin
+// letters keep Comfortaa.
 TEST(TranslationCatalogues, WindowFontFollowsTheLanguage) {
   widget_gallery::app();
   widget_gallery::reset_window_globals();
@@ -285,8 +320,17 @@ TEST(TranslationCatalogues, WindowFontFollowsTheLanguage) {
   auto created = ui::MainWindow::create(engine);
   ASSERT_TRUE(created) << created.error();
   std::unique_ptr<ui::MainWindow> main = std::move(*created);
-  main->window()->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(main->window()));
+  QQuickWindow* window = main->window();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  // Language names in the window's own font, shown in every language.
+  QQmlComponent component(&engine);
+  component.setData(R"(import QtQuick
+Text { x: 600; y: 300; z: 100; color: "white"; text: "日本語 · 简体中文 · 繁體中文 · 한국어" })",
+                    QUrl());
+  std::unique_ptr<QQuickItem> names(qobject_cast<QQuickItem*>(component.create()));
+  ASSERT_NE(names, nullptr) << component.errorString().toStdString();
+  names->setParentItem(window->contentItem());
 
   const QString face = QString::fromLatin1(text::kUiFace);
   struct Case {
@@ -318,94 +362,16 @@ TEST(TranslationCatalogues, WindowFontFollowsTheLanguage) {
     // Latin text keeps the pinned face in every language.
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Comfortaa"));
     if (c.cjk != nullptr) {
-      // The game view in the language, for a look at its glyph forms (after
-      // the view's entrance).
+      // The game view in the language (after the view's entrance): its texts
+      // show the face's glyph forms; the screenshot is for a look at them.
       QTest::qWait(700);
-      const QImage shot = main->window()->grabWindow();
+      const QImage shot = window->grabWindow();
       ASSERT_FALSE(shot.isNull());
+      // The Korean texts are Hangul, which the Noto faces draw alike.
+      if (c.language != std::string("ko_KR"))
+        expect_shown_in_face(window, shot, QString::fromLatin1(c.cjk));
       QDir().mkpath(QStringLiteral(PELMO_SCREENSHOT_DIR));
       shot.save(QStringLiteral(PELMO_SCREENSHOT_DIR "/font-%1.png").arg(QLatin1String(c.language)));
     }
   }
-}
-
-// Coming from a language without a CJK face, in which Han characters were
-// already shown (the language names of the language choice), the Han glyphs
-// of the window's texts take the new language's face, not the face the
-// system picked for them before.
-TEST(TranslationCatalogues, HanGlyphsTakeTheLanguagesFaceAfterALatinLanguage) {
-  widget_gallery::app();
-  widget_gallery::reset_window_globals();
-  ASSERT_TRUE(text::install_catalogue(nullptr, QString()));
-  QQmlApplicationEngine engine;
-  auto created = ui::MainWindow::create(engine);
-  ASSERT_TRUE(created) << created.error();
-  std::unique_ptr<ui::MainWindow> main = std::move(*created);
-  QQuickWindow* window = main->window();
-  window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  QQmlComponent component(&engine);
-  // A text in the window's own font, as most labels are.
-  component.setData("import QtQuick\nText { x: 600; y: 300; z: 100; color: \"white\" }", QUrl());
-  std::unique_ptr<QQuickItem> names(qobject_cast<QQuickItem*>(component.create()));
-  ASSERT_NE(names, nullptr) << component.errorString().toStdString();
-  names->setParentItem(window->contentItem());
-
-  const QStringList faces = {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans CJK KR"),
-                             QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC"),
-                             QStringLiteral("WenQuanYi Micro Hei")};
-  struct Case {
-    const char* from;
-    const char* to;
-    const char* cjk;
-  };
-  const Case cases[] = {
-      {"en_US", "zh_TW", "Noto Sans CJK TC"},
-      {"de_DE", "zh_TW", "Noto Sans CJK TC"},
-      {"en_US", "ja_JP", "Noto Sans CJK JP"},
-      {"de_DE", "ja_JP", "Noto Sans CJK JP"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-    ASSERT_TRUE(text::install_catalogue(&engine, QString::fromLatin1(c.from)));
-    names->setVisible(true);
-    names->setProperty("text", QString::fromUtf8("日本語 · 简体中文 · 繁體中文 · 한국어"));
-    QTest::qWait(300);
-    window->grabWindow();
-    ASSERT_TRUE(text::install_catalogue(&engine, QString::fromLatin1(c.to)));
-    names->setProperty("text", QString::fromUtf8("直接骨"));
-    // And a text made after the switch.
-    std::unique_ptr<QQuickItem> later(qobject_cast<QQuickItem*>(component.create()));
-    ASSERT_NE(later, nullptr);
-    later->setY(340);
-    later->setProperty("text", QString::fromUtf8("直角"));
-    later->setParentItem(window->contentItem());
-    QTest::qWait(300);
-    const QImage shot = window->grabWindow();
-    int compared = 0;
-    bool told_apart = false;
-    for (const auto& shown : pelmo_testing::ui_texts::shown_texts(window)) {
-      // Scaled texts are drawn as pictures; the rendering below is not.
-      if (!all_cjk(shown.text) || std::abs(shown.painted.width() - shown.item->width()) > 0.5)
-        continue;
-      const auto scores = cjk_face_scores(shot, shown.item, faces);
-      QStringList report;
-      double best = 255, best_other = 255;
-      for (const auto& [face, score] : scores) {
-        report << face + ": " + QString::number(score, 'f', 2);
-        best = std::min(best, score);
-        if (face != QLatin1String(c.cjk)) best_other = std::min(best_other, score);
-      }
-      // Drawn on a gradient or cut short, a text matches none of the faces.
-      if (best > 10) continue;
-      ++compared;
-      const double own = scores.at(QString::fromLatin1(c.cjk));
-      EXPECT_LE(own, best_other) << shown.text.toStdString() << " | "
-                                 << report.join(", ").toStdString();
-      told_apart = told_apart || own < best_other - 1;
-    }
-    EXPECT_GT(compared, 2);
-    EXPECT_TRUE(told_apart) << "no shown text tells the faces apart";
-  }
-  ASSERT_TRUE(text::install_catalogue(&engine, QString()));
 }

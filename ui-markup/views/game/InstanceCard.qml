@@ -34,8 +34,18 @@ Item {
     Behavior on scale { NumberAnimation { duration: 100 } }
     // A scaled card is drawn at its own size and then scaled as a picture:
     // text drawn straight at 1.03 leaves seams beside its glyphs.
-    layer.enabled: scale !== 1
+    layer.enabled: scale !== 1 && !picture_dropped
     layer.smooth: true
+    // A language switch makes that picture anew: the software renderer can
+    // keep showing the old texts in it.
+    property bool picture_dropped: false
+    Connections {
+        target: TextFormat
+        function onLanguageChanged() {
+            card.picture_dropped = true
+            card.picture_dropped = false
+        }
+    }
 
     Accessible.role: Accessible.Button
     Accessible.name: name
