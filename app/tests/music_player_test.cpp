@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -27,17 +28,23 @@ using ui::globals::SettingsBridge;
 
 // An f32 stereo 48 kHz device that swallows what it is given.
 struct SilentDevice final : player::OutputDevice {
+  std::shared_ptr<std::atomic<bool>> asleep;
   std::expected<player::OutputConfig, player::Error> configure() override {
     return player::OutputConfig{.period_frames = 480, .buffer_frames = 1920};
   }
   std::expected<void, player::WriteFailure> write(const void*, std::size_t) override { return {}; }
   std::expected<void, std::string> recover() override { return {}; }
+  void idle() override { *asleep = true; }
 };
 struct Host final : player::OutputHost {
   bool present = true;
+  // Set once the paused output has played out its silence and sleeps.
+  std::shared_ptr<std::atomic<bool>> asleep = std::make_shared<std::atomic<bool>>(false);
   std::expected<std::unique_ptr<player::OutputDevice>, player::Error> default_device() override {
     if (!present) return std::unexpected(player::Error::no_device());
-    return std::make_unique<SilentDevice>();
+    auto device = std::make_unique<SilentDevice>();
+    device->asleep = asleep;
+    return device;
   }
 };
 
@@ -252,6 +259,11 @@ TEST_F(MusicController, EmptyPlaylistDoesNothing) {
 // applies at once.
 TEST_F(MusicController, VolumeFollowsFocusAndSettings) {
   ASSERT_TRUE(mp::start(&window, host, folders));
+  // Each ramp starts from the volume the output last played at; once the
+  // output sleeps, that stays the starting 100 %.
+  for (int i = 0; i < 2000 && !*host.asleep; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(*host.asleep);
   auto volume = [&] {
     return locked([](player::PlayerState& s) {
       return std::make_tuple(s.target_volume, s.ramp_from, s.ramp_start.has_value());

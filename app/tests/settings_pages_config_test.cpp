@@ -44,6 +44,9 @@ class SettingsPagesConfig : public ::testing::Test, protected settings_pages::Vi
     start(config::Config{});
   }
   void TearDown() override {
+    // The view starts a real Java scan on the pool; let it land before the
+    // test ends rather than run on while the process exits.
+    for (int i = 0; i < 1000 && bridge().java_probing(); ++i) QTest::qWait(10);
     if (page_) (void)ui::text::install_catalogue(page_->engine(), QString());
     page_.reset();
     // The controller stays installed; its stand-ins must not outlive the test.

@@ -144,11 +144,12 @@ JavaVendor classify_vendor(std::optional<std::string_view> text) {
   const std::string vendor = shared::text::ascii_lower(shared::utf8::trim(text.value_or("")));
   if (vendor.empty() || vendor == "n/a" || vendor == "unknown") return JavaVendor::Unknown;
   struct Row {
-    std::vector<std::string_view> needles;
+    std::array<std::string_view, 5> needles;  // unused places stay empty
     JavaVendor vendor;
   };
-  // First match wins: "Oracle ... OpenJDK" is Oracle.
-  static const std::vector<Row> kRows = {
+  // First match wins: "Oracle ... OpenJDK" is Oracle. Constant tables with no
+  // destructor: a scan may still run on the pool while the process exits.
+  static constexpr std::array<Row, 10> kRows = {{
       {{"oracle"}, JavaVendor::Oracle},
       {{"adoptium", "adoptopenjdk"}, JavaVendor::Adoptium},
       {{"microsoft"}, JavaVendor::Microsoft},
@@ -159,10 +160,10 @@ JavaVendor classify_vendor(std::optional<std::string_view> text) {
       {{"sap"}, JavaVendor::Sap},
       {{"alibaba", "dragonwell"}, JavaVendor::Alibaba},
       {{"openjdk", "red hat", "fedoraproject", "debian", "ubuntu"}, JavaVendor::OpenJdk},
-  };
+  }};
   for (const auto& row : kRows) {
     for (auto needle : row.needles) {
-      if (vendor.find(needle) != std::string::npos) return row.vendor;
+      if (!needle.empty() && vendor.find(needle) != std::string::npos) return row.vendor;
     }
   }
   return JavaVendor::Unknown;
@@ -170,7 +171,7 @@ JavaVendor classify_vendor(std::optional<std::string_view> text) {
 
 JavaArch classify_arch(std::optional<std::string_view> text) {
   const std::string arch = shared::text::ascii_lower(shared::utf8::trim(text.value_or("")));
-  static const std::vector<std::pair<std::string_view, JavaArch>> kNames = {
+  static constexpr std::pair<std::string_view, JavaArch> kNames[] = {
       {"amd64", JavaArch::X64},     {"x86_64", JavaArch::X64},  {"x64", JavaArch::X64},
       {"ia64", JavaArch::X64},      {"x86-64", JavaArch::X64},  {"x86", JavaArch::X86},
       {"i386", JavaArch::X86},      {"i486", JavaArch::X86},    {"i586", JavaArch::X86},
