@@ -113,25 +113,20 @@ QString han_glyph_family(const QFont& font) {
 // How far each pixel of `image` is from `background`, as a grey image whose
 // strongest pixel is 255, cut to the box around what was drawn.
 QImage ink(const QImage& image, QRgb background) {
+  auto distance = [&](int x, int y) {
+    const QRgb p = image.pixel(x, y);
+    return std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
+           std::abs(qBlue(p) - qBlue(background));
+  };
   QImage out(image.size(), QImage::Format_Grayscale8);
   int strongest = 1;
   for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb p = image.pixel(x, y);
-      const int d = std::abs(qRed(p) - qRed(background)) +
-                    std::abs(qGreen(p) - qGreen(background)) +
-                    std::abs(qBlue(p) - qBlue(background));
-      strongest = std::max(strongest, d);
-    }
+    for (int x = 0; x < image.width(); ++x) strongest = std::max(strongest, distance(x, y));
   }
   QRect drawn;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      const QRgb p = image.pixel(x, y);
-      const int d = std::abs(qRed(p) - qRed(background)) +
-                    std::abs(qGreen(p) - qGreen(background)) +
-                    std::abs(qBlue(p) - qBlue(background));
-      const int level = d * 255 / strongest;
+      const int level = distance(x, y) * 255 / strongest;
       out.scanLine(y)[x] = uchar(level);
       if (level > 24) drawn |= QRect(x, y, 1, 1);
     }
