@@ -1,6 +1,7 @@
 // The compiled catalogues: the translations the launcher quotes hold in every
 // context that shows them, counted texts take each language's plural forms,
-// and the window's font follows the language's CJK face.
+// and the window's font and the description layout follow the language's CJK
+// face.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,9 @@
 #include <vector>
 
 #include "testing/ui_texts.hpp"
+#include "ui/components/markdown/layout/blocks.hpp"
+#include "ui/components/markdown/layout/text.hpp"
+#include "ui/components/markdown/parse/parse.hpp"
 #include "ui/main_window.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/text/language_font.hpp"
@@ -367,6 +371,45 @@ Text { x: 600; y: 300; z: 100; color: "white"; text: "日本語 · 简体中文 
         expect_shown_in_face(window, shot, QString::fromLatin1(c.cjk));
       QDir().mkpath(QStringLiteral(PELMO_SCREENSHOT_DIR));
       shot.save(QStringLiteral(PELMO_SCREENSHOT_DIR "/font-%1.png").arg(QLatin1String(c.language)));
+    }
+  }
+}
+
+// A description laid out after a switch takes the new language's Han faces
+// too, although the layout keeps its fonts from one description to the next.
+TEST(TranslationCatalogues, DescriptionLayoutFollowsTheLanguage) {
+  namespace md = ui::components::markdown;
+  widget_gallery::app();
+  const QString face = QString::fromLatin1(text::kUiFace);
+  const md::Blocks blocks = md::parse::parse_markdown("Han 直 in **粗** and `碼`");
+  struct Case {
+    const char* language;
+    const char* cjk;  // the family of a Han glyph; none: no CJK face is added
+  };
+  const Case cases[] = {
+      {"en_US", nullptr},
+      {"zh_TW", "Noto Sans CJK TC"},
+      {"ja_JP", "Noto Sans CJK JP"},
+      {"de_DE", nullptr},
+      {"zh_CN", "Noto Sans CJK SC"},
+      {"zh_TW", "Noto Sans CJK TC"},
+      {"ko_KR", "Noto Sans CJK KR"},
+      {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    ASSERT_TRUE(text::install_catalogue(nullptr, QString::fromLatin1(c.language)));
+    md::LayoutContext context;
+    context.style.body_family = text::kUiFace;
+    (void)md::layout::layout_document(context, blocks, 400);
+    ASSERT_FALSE(context.primitives.empty());
+    if (c.cjk == nullptr) continue;
+    // Qt names a face found through substitution in lower case.
+    for (const int weight : {context.style.normal_weight, context.style.bold_weight}) {
+      const QFont font = md::layout::layout_font(face, context.style.base_size, weight, false);
+      EXPECT_EQ(han_glyph_family(font).toLower().toStdString(),
+                QString::fromLatin1(c.cjk).toLower().toStdString())
+          << weight;
     }
   }
 }

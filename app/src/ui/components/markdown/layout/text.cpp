@@ -9,7 +9,10 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 
 namespace ui::components::markdown::layout {
@@ -42,6 +45,7 @@ const QString& family_of(const LayoutContext& context, const SpanStyle& style) {
 }
 
 // Fonts and their metrics are asked for again and again with few distinct keys.
+// Entries are shared, so a paragraph keeps its fonts when the cache starts over.
 struct FontEntry {
   QFont font;
   FontMetrics metrics;
@@ -58,17 +62,47 @@ struct FontKeyHash {
     return qHashMulti(0, key.family, key.size, key.weight, key.italic);
   }
 };
-const FontEntry& font_entry(const QString& family, double size, int weight, bool italic) {
-  thread_local std::unordered_map<FontKey, FontEntry, FontKeyHash> cache;
+std::shared_ptr<const FontEntry> font_entry(const QString& family, double size, int weight,
+                                            bool italic) {
+  thread_local std::unordered_map<FontKey, std::shared_ptr<const FontEntry>, FontKeyHash> cache;
+  thread_local std::uint64_t generation = 0;
+  // A font keeps the faces it once found for each script: after the faces
+  // behind the application font changed, fonts are built anew.
+  if (const auto now = font_generation(); now != generation) {
+    cache.clear();
+    generation = now;
+  }
   FontKey key{family, size, weight, italic};
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (cache.size() > 512) cache.clear();
-  FontEntry entry;
-  entry.font = markdown_font(family, size, weight, italic);
-  const QFontMetricsF metrics(entry.font);
-  entry.metrics = {metrics.ascent(), metrics.descent(), metrics.strikeOutPos(), metrics.lineWidth(),
-                   metrics.underlinePos()};
+  auto entry = std::make_shared<FontEntry>();
+  entry->font = markdown_font(family, size, weight, italic);
+  const QFontMetricsF metrics(entry->font);
+  entry->metrics = {metrics.ascent(), metrics.descent(), metrics.strikeOutPos(),
+                    metrics.lineWidth(), metrics.underlinePos()};
   return cache.emplace(std::move(key), std::move(entry)).first->second;
+}
+
+// Font database changes since start-up (a language switch raises one as it
+// puts another CJK face behind the UI face); the watch is set on the running
+// application, again after one ended and another began.
+std::atomic<std::uint64_t> g_font_changes{1};
+std::atomic<bool> g_font_watch{false};
+
+void watch_fonts() {
+  if (g_font_watch.load(std::memory_order_acquire)) return;
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (app == nullptr || g_font_watch.load(std::memory_order_acquire)) return;
+  const auto bump = [] { g_font_changes.fetch_add(1, std::memory_order_acq_rel); };
+  QObject::connect(app, &QGuiApplication::fontDatabaseChanged, bump);
+  QObject::connect(app, &QObject::destroyed, [bump] {
+    g_font_watch.store(false, std::memory_order_release);
+    bump();
+  });
+  g_font_watch.store(true, std::memory_order_release);
+  bump();
 }
 
 char32_t code_point_at(const QString& text, int index) {
@@ -101,7 +135,7 @@ struct Cluster {
 };
 
 struct ShapedSpan {
-  const FontEntry* font = nullptr;
+  std::shared_ptr<const FontEntry> font;
   bool image = false;
   double natural_width = 0;  // of a loaded image
   double natural_height = 0;
@@ -212,8 +246,8 @@ Shaped shape(LayoutContext& context, const std::vector<TextSpan>& spans, std::si
   for (std::size_t s = begin; s < end; ++s) {
     const TextSpan& span = spans[s];
     ShapedSpan& out = shaped_spans[s];
-    out.font = &font_entry(family_of(context, span.style), span.style.size, span.style.weight,
-                           span.style.italic);
+    out.font = font_entry(family_of(context, span.style), span.style.size, span.style.weight,
+                          span.style.italic);
     const auto first = shaped.clusters.size();
     if (span.image_url && context.images) {
       if (auto loaded = context.images(*span.image_url)) {
@@ -387,6 +421,15 @@ QFont markdown_font(const QString& family, double size, int weight, bool italic)
   font.setItalic(italic);
   font.setKerning(true);
   return font;
+}
+
+std::uint64_t font_generation() {
+  watch_fonts();
+  return g_font_changes.load(std::memory_order_acquire);
+}
+
+QFont layout_font(const QString& family, double size, int weight, bool italic) {
+  return font_entry(family, size, weight, italic)->font;
 }
 
 double round64(double value) {
@@ -839,11 +882,16 @@ RunMetrics measure_run(const QString& family, const QString& text, double size, 
     }
   };
   thread_local std::unordered_map<RunKey, RunMetrics, RunKeyHash> measured;
+  thread_local std::uint64_t generation = 0;
+  if (const auto now = font_generation(); now != generation) {
+    measured.clear();
+    generation = now;
+  }
   RunKey key{{family, size, weight, italic}, text};
   if (auto it = measured.find(key); it != measured.end()) return it->second;
   if (measured.size() > 512) measured.clear();
-  const FontEntry& entry = font_entry(family, size, weight, italic);
-  QTextLayout layout(text, entry.font);
+  const auto entry = font_entry(family, size, weight, italic);
+  QTextLayout layout(text, entry->font);
   QTextOption option;
   option.setUseDesignMetrics(true);
   layout.setTextOption(option);
@@ -851,7 +899,7 @@ RunMetrics measure_run(const QString& family, const QString& text, double size, 
   QTextLine line = layout.createLine();
   line.setLineWidth(1e9);
   layout.endLayout();
-  const RunMetrics metrics{line.naturalTextWidth(), entry.metrics.ascent, entry.metrics.descent};
+  const RunMetrics metrics{line.naturalTextWidth(), entry->metrics.ascent, entry->metrics.descent};
   measured.emplace(std::move(key), metrics);
   return metrics;
 }

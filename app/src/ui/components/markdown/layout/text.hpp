@@ -7,6 +7,7 @@
 
 #include <QFont>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,14 @@ namespace ui::components::markdown::layout {
 
 // The one font of a run, for layout and view alike: `size` in pixels, fractional.
 [[nodiscard]] QFont markdown_font(const QString& family, double size, int weight, bool italic);
+
+// The font that runs in this family and style are shaped with on this thread.
+[[nodiscard]] QFont layout_font(const QString& family, double size, int weight, bool italic);
+
+// Counts changes of the font database (a language switch raises one as it puts
+// another CJK face behind the UI face): fonts and measures kept from an older
+// count are stale.
+[[nodiscard]] std::uint64_t font_generation();
 
 // Rounds half away from zero to a multiple of 1/64.
 [[nodiscard]] double round64(double value);
