@@ -133,6 +133,7 @@ void lay_out(DescriptionState& state) {
       std::isfinite(state.last_width) && state.last_width > 1 ? state.last_width : 1.0;
   md::LayoutContext context;
   context.style = state.style;
+  context.shapes = &state.shapes;
   const auto& images = state.images;
   context.images = [&images](const QString& url) -> std::optional<md::LoadedImage> {
     auto found = images.find(url.toStdString());
@@ -353,6 +354,7 @@ void reset_document() {
   if (!state) return;
   state->source.clear();
   state->blocks = md::parse::parse_markdown("");
+  state->shapes.clear();
   state->dirty = true;
 }
 
@@ -362,6 +364,7 @@ void set_document(const std::string& source, bool is_html) {
   state.source = source;
   state.blocks = is_html ? md::parse::html::parse_html(source) : md::parse::parse_markdown(source);
   state.section_states.clear();
+  state.shapes.clear();
   state.dirty = true;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ui/components/markdown/layout/style.hpp"
+#include "ui/components/markdown/layout/text.hpp"
 #include "ui/components/markdown/model.hpp"
 #include "ui/overlays/content/entry.hpp"
 #include "ui/widgets/markdown_view.hpp"
@@ -53,6 +54,8 @@ struct DescriptionState {
   double width = 0;
   bool dirty = false;
   std::vector<std::pair<std::int32_t, bool>> section_states;
+  // The document's shaped text, so a new width or picture only breaks lines.
+  md::layout::ShapeCache shapes;
 };
 
 // The UI thread's state; empty until the first description is shown.

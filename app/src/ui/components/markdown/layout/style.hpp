@@ -15,6 +15,10 @@
 
 namespace ui::components::markdown {
 
+namespace layout {
+class ShapeCache;
+}
+
 // Colour roles; the UI maps each to a colour of its palette by name.
 enum class ColorRole : std::uint8_t {
   Text = 0,
@@ -170,6 +174,8 @@ struct LayoutContext {
   std::uint32_t details_counter = 0;
   double content_width = 0;
   int depth = 0;  // nesting of the block being laid out
+  // Shapes from earlier passes over the same text; none: every span is shaped.
+  layout::ShapeCache* shapes = nullptr;
 };
 
 }  // namespace ui::components::markdown

@@ -231,6 +231,76 @@ void shape_text(const TextSpan& span, int span_index, const FontEntry& font, boo
   }
 }
 
+}  // namespace
+
+// Shaped spans by text, font and newline handling; valid for one font generation.
+struct ShapeCache::Impl {
+  struct Key {
+    QString text;
+    FontKey font;
+    bool preserve_newlines = false;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const noexcept {
+      return qHashMulti(FontKeyHash{}(key.font), key.text, key.preserve_newlines);
+    }
+  };
+  std::unordered_map<Key, std::vector<Cluster>, KeyHash> spans;
+  std::size_t clusters = 0;
+  std::uint64_t generation = 0;
+
+  void clear() {
+    spans.clear();
+    clusters = 0;
+  }
+};
+
+ShapeCache::ShapeCache() : impl_(std::make_unique<Impl>()) {}
+ShapeCache::~ShapeCache() = default;
+ShapeCache::ShapeCache(ShapeCache&&) noexcept = default;
+ShapeCache& ShapeCache::operator=(ShapeCache&&) noexcept = default;
+void ShapeCache::clear() {
+  if (impl_) impl_->clear();
+}
+
+namespace {
+
+// A document of the size bound has fewer clusters; past this the cache starts over.
+constexpr std::size_t kMaxCachedClusters = std::size_t{4} << 20;
+
+// shape_text through the context's cache. A span that begins with a line feed
+// whose lines are kept marks the cluster before it, so it is shaped in place.
+void shape_span(LayoutContext& context, const TextSpan& span, int span_index, FontKey font_key,
+                const FontEntry& font, bool preserve_newlines, std::vector<Cluster>& clusters) {
+  const bool leading_break = preserve_newlines && !span.text.isEmpty() &&
+                             (span.text.front() == u'\n' || span.text.front() == u'\r');
+  if (context.shapes == nullptr || leading_break) {
+    shape_text(span, span_index, font, preserve_newlines, clusters);
+    return;
+  }
+  auto& cache = context.shapes->impl();
+  if (const auto now = font_generation(); now != cache.generation) {
+    cache.clear();
+    cache.generation = now;
+  }
+  ShapeCache::Impl::Key key{span.text, std::move(font_key), preserve_newlines};
+  if (auto it = cache.spans.find(key); it != cache.spans.end()) {
+    for (Cluster cluster : it->second) {
+      cluster.span = span_index;
+      clusters.push_back(cluster);
+    }
+    return;
+  }
+  const auto first = clusters.size();
+  shape_text(span, span_index, font, preserve_newlines, clusters);
+  const auto added = clusters.size() - first;
+  if (cache.clusters + added > kMaxCachedClusters) cache.clear();
+  cache.clusters += added;
+  cache.spans.emplace(std::move(key),
+                      std::vector<Cluster>(clusters.begin() + first, clusters.end()));
+}
+
 struct Shaped {
   std::vector<Cluster> clusters;
   std::vector<bool> rules;    // break allowed before cluster i by the break rules
@@ -246,8 +316,9 @@ Shaped shape(LayoutContext& context, const std::vector<TextSpan>& spans, std::si
   for (std::size_t s = begin; s < end; ++s) {
     const TextSpan& span = spans[s];
     ShapedSpan& out = shaped_spans[s];
-    out.font = font_entry(family_of(context, span.style), span.style.size, span.style.weight,
-                          span.style.italic);
+    FontKey font_key{family_of(context, span.style), span.style.size, span.style.weight,
+                     span.style.italic};
+    out.font = font_entry(font_key.family, font_key.size, font_key.weight, font_key.italic);
     const auto first = shaped.clusters.size();
     if (span.image_url && context.images) {
       if (auto loaded = context.images(*span.image_url)) {
@@ -262,7 +333,10 @@ Shaped shape(LayoutContext& context, const std::vector<TextSpan>& spans, std::si
         }
       }
     }
-    if (!out.image) shape_text(span, int(s), *out.font, preserve_newlines, shaped.clusters);
+    if (!out.image) {
+      shape_span(context, span, int(s), std::move(font_key), *out.font, preserve_newlines,
+                 shaped.clusters);
+    }
     if (shaped.clusters.size() > first) {
       out.first_cluster = int(first);
       out.last_cluster = int(shaped.clusters.size() - 1);

@@ -13,6 +13,23 @@
 
 namespace ui::components::markdown::layout {
 
+// Shaped text kept from one layout pass to the next (the same document at
+// another width, or with a picture loaded): only the line breaking is done
+// again. Shapes are dropped when the font database changes.
+class ShapeCache {
+ public:
+  struct Impl;
+  ShapeCache();
+  ~ShapeCache();
+  ShapeCache(ShapeCache&&) noexcept;
+  ShapeCache& operator=(ShapeCache&&) noexcept;
+  void clear();
+  [[nodiscard]] Impl& impl() { return *impl_; }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
 // The one font of a run, for layout and view alike: `size` in pixels, fractional.
 [[nodiscard]] QFont markdown_font(const QString& family, double size, int weight, bool italic);
 

@@ -42,8 +42,12 @@ void ensure_extensions() {
 
 std::unique_ptr<cmark_node, NodeDeleter> run_parser(std::string_view text) {
   ensure_extensions();
-  std::unique_ptr<cmark_parser, ParserDeleter> parser(
-      cmark_parser_new(CMARK_OPT_DEFAULT | CMARK_OPT_FOOTNOTES | CMARK_OPT_VALIDATE_UTF8));
+  // Footnotes cost the parser two more walks over the whole tree, which on a
+  // long description no longer fits the processor's caches; a text without
+  // "[^" holds no footnote reference or definition, so it is read without them.
+  const bool footnotes = text.find("[^") != std::string_view::npos;
+  std::unique_ptr<cmark_parser, ParserDeleter> parser(cmark_parser_new(
+      CMARK_OPT_DEFAULT | CMARK_OPT_VALIDATE_UTF8 | (footnotes ? CMARK_OPT_FOOTNOTES : 0)));
   for (const char* name : kExtensions) {
     if (auto* ext = cmark_find_syntax_extension(name)) {
       cmark_parser_attach_syntax_extension(parser.get(), ext);

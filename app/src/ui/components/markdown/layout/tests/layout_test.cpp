@@ -323,6 +323,35 @@ TEST(MarkdownLayoutBlocks, PassesAreStableAndOnTheGrid) {
   }
 }
 
+// Shapes kept from earlier passes of a document give the layout a fresh pass
+// gives, at other widths too; a code line that begins with a line feed (which
+// marks the line before it) and repeated texts included.
+TEST(MarkdownLayoutBlocks, KeptShapesLayOutAsFreshOnes) {
+  const auto blocks = parse::parse_markdown(
+      "# Title\n\nSome *text* with `code` and [a link](https://x.example) and 漢字漢字.\n\n"
+      "Some *text* with `code` again,  \nafter a hard break.\n\n"
+      "```\n\n\nfirst\n\nlast\n```\n\n```\nfirst\n```\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\n"
+      "- one\n- one\n\n<details><summary>More</summary>\n\nSome *text*\n\n</details>\n");
+  ShapeCache shapes;
+  for (const double width : {333.0, 120.0, 333.0, 700.0}) {
+    SCOPED_TRACE(width);
+    LayoutContext kept;
+    kept.style = dejavu();
+    kept.shapes = &shapes;
+    const double kept_height = layout_document(kept, blocks, width);
+    const auto fresh = lay_out(blocks, width);
+    EXPECT_EQ(kept_height, fresh.height);
+    ASSERT_EQ(kept.primitives.size(), fresh.context.primitives.size());
+    for (std::size_t i = 0; i < kept.primitives.size(); ++i) {
+      const auto& p = kept.primitives[i];
+      const auto& q = fresh.context.primitives[i];
+      EXPECT_TRUE(p.x == q.x && p.y == q.y && p.width == q.width && p.height == q.height &&
+                  p.text == q.text && p.kind == q.kind && p.size == q.size)
+          << i << " " << p.text.toStdString();
+    }
+  }
+}
+
 TEST(MarkdownLayoutBlocks, HostileInputKeepsItsText) {
   const auto nested = [](const std::string& open, const std::string& close, int n) {
     std::string text;
