@@ -266,8 +266,9 @@ void ShapeCache::clear() {
 
 namespace {
 
-// A document of the size bound has fewer clusters; past this the cache starts over.
-constexpr std::size_t kMaxCachedClusters = std::size_t{4} << 20;
+// About one cluster per character: a description at the text bound fills at
+// most this (some 40 MB); past it the cache starts over.
+constexpr std::size_t kMaxCachedClusters = kMaxTextBytes;
 
 // shape_text through the context's cache. A span that begins with a line feed
 // whose lines are kept marks the cluster before it, so it is shaped in place.
