@@ -462,6 +462,49 @@ TEST(MarkdownView, CullsByTheWholeBoxAndKeepsHeads) {
   EXPECT_LT(near, 150);
 }
 
+// A long line makes delegates only near the window; scrolling adds and drops
+// them at the edges while the ones that stay are the same items.
+TEST(MarkdownView, ScrollingKeepsOnlyNearbyElementsAndTheirItems) {
+  pelmo_testing::TempHome home;
+  Page page("MarkdownPage.qml");
+  ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+  std::string code = "```\n";
+  for (int i = 0; i < 400; ++i) code += "line " + std::to_string(i) + "\n";
+  code += "```\n";
+  auto laid = lay_out(code);
+  show(page, laid);
+  ASSERT_TRUE(page.show());
+  auto* view = view_of(page);
+  view->setProperty("cull_offscreen", true);
+  view->setProperty("viewport_height", 300.0);
+  const auto texts = [&] {
+    std::map<QString, QQuickItem*> out;
+    for (auto* item : Page::find_all(page.root(), "markdownText"))
+      out[item->property("text").toString()] = item;
+    return out;
+  };
+  std::map<QString, QQuickItem*> before;
+  for (double offset : {0.0, -200.0, -2000.0, -2100.0, -1900.0, 0.0}) {
+    view->setProperty("viewport_offset", offset);
+    page.settle();
+    const auto now = texts();
+    // Only lines within a window above and two below are made, whatever the offset.
+    EXPECT_GT(now.size(), 10u) << offset;
+    EXPECT_LT(now.size(), 100u) << offset;
+    for (const auto& [text, item] : now) {
+      const double top = item->mapToItem(view, QPointF()).y() + offset;
+      EXPECT_TRUE(top < 600 && top + item->height() > -300) << text.toStdString() << " " << offset;
+      const auto kept = before.find(text);
+      if (kept != before.end()) EXPECT_EQ(kept->second, item) << text.toStdString();
+    }
+    before = now;
+  }
+  // Without culling every line is made again.
+  view->setProperty("cull_offscreen", false);
+  page.settle();
+  EXPECT_GE(texts().size(), 400u);
+}
+
 TEST(MarkdownView, ANewLayoutUpdatesRowsInPlace) {
   pelmo_testing::TempHome home;
   Page page("MarkdownPage.qml");

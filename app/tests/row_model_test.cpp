@@ -133,6 +133,35 @@ TEST(RowModel, ReadsAndReplacesSingleRowsWithinBounds) {
   EXPECT_EQ(model.data(model.index(1), role_of(model, "label")).toString(), QStringLiteral("Bee"));
 }
 
+TEST(RowModel, InsertsAndRemovesRunsAnywhere) {
+  int argc = 0;
+  QGuiApplication app(argc, nullptr);
+  RowModel<OptionRow> model;
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const auto row = [](const char* label) { return OptionRow{{}, label, "", label}; };
+  const auto labels = [&] {
+    QStringList out;
+    for (int i = 0; i < model.rowCount(); ++i) out << model.row(i)->label;
+    return out.join(u',');
+  };
+  model.append_rows({row("c"), row("d")});
+  model.insert_rows(0, {row("a"), row("b")});
+  model.insert_rows(3, {row("x")});
+  model.insert_rows(99, {row("z")});  // past the end: appended
+  EXPECT_EQ(labels(), QStringLiteral("a,b,c,x,d,z"));
+  Signals seen(&model);
+  model.remove_rows(2, 2);
+  ASSERT_EQ(seen.removed.size(), 1);
+  EXPECT_EQ(seen.removed[0][1].toInt(), 2);
+  EXPECT_EQ(seen.removed[0][2].toInt(), 3);
+  model.remove_rows(3, 10);  // clipped to the end
+  model.remove_rows(7, 1);   // past the end: nothing
+  model.remove_rows(-1, 1);
+  model.insert_rows(1, {});
+  EXPECT_EQ(labels(), QStringLiteral("a,b,d"));
+  EXPECT_EQ(seen.total(), 2);
+}
+
 // Markup hands plain objects: named fields are taken, unknown ones ignored,
 // missing ones keep the row type's default; the list is applied in place and
 // only a real change moves the revision that C++ bindings follow.

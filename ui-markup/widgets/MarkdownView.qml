@@ -84,16 +84,14 @@ Rectangle {
                     height: row.current_height
                     clip: true
 
-                    // Whether an element at y (line coordinates) and this high is kept.
-                    function present(y, height) {
-                        return MarkdownRules.present(view.cull_offscreen,
-                            row.y + y + view.viewport_offset, height, view.viewport_height)
-                    }
-
+                    // Holds only the elements near the visible window.
                     MarkdownLineParts {
                         id: parts
                         item_list: row.model.items
                         image_list: row.model.images
+                        cull: view.cull_offscreen
+                        window_top: row.y + view.viewport_offset
+                        viewport_height: view.viewport_height
                     }
 
                     Loader {
@@ -191,8 +189,7 @@ Rectangle {
                             y: itemSlot.model.y
                             width: itemSlot.model.width
                             height: itemSlot.model.height
-                            active: (itemSlot.model.kind === "text" || itemSlot.model.kind === "rect")
-                                && row.present(itemSlot.model.y, itemSlot.model.height)
+                            active: itemSlot.model.kind === "text" || itemSlot.model.kind === "rect"
                             sourceComponent: itemSlot.model.kind === "text" ? runText : runRect
 
                             Component {
@@ -242,7 +239,6 @@ Rectangle {
                             y: imageSlot.model.y
                             width: imageSlot.model.width
                             height: imageSlot.model.height
-                            active: row.present(imageSlot.model.y, imageSlot.model.height)
                             sourceComponent: Item {
                                 objectName: "markdownImage"
                                 width: imageSlot.model.width
@@ -275,7 +271,6 @@ Rectangle {
                             width: linkSlot.model.width
                             height: linkSlot.model.height
                             active: linkSlot.model.kind === "rect" && linkSlot.model.link_target !== ""
-                                && row.present(linkSlot.model.y, linkSlot.model.height)
                             sourceComponent: MouseArea {
                                 objectName: "markdownLinkArea"
                                 width: linkSlot.model.width

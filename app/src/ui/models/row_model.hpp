@@ -108,22 +108,31 @@ class RowModel final : public RowModelBase {
   }
 
   // Removes one row; past the end nothing changes.
-  void remove_row(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= rows_.size()) return;
-    beginRemoveRows({}, index, index);
-    rows_.erase(rows_.begin() + index);
-    endRemoveRows();
+  void remove_row(int index) { remove_rows(index, 1); }
+
+  // Adds rows at the end, in order.
+  void append_rows(std::vector<Row> rows) { insert_rows(count(), std::move(rows)); }
+
+  // Inserts rows before position `at` (clamped to the list), in order.
+  void insert_rows(int at, std::vector<Row> rows) {
+    if (rows.empty()) return;
+    at = std::clamp(at, 0, count());
+    beginInsertRows({}, at, at + static_cast<int>(rows.size()) - 1);
+    rows_.insert(rows_.begin() + at, std::make_move_iterator(rows.begin()),
+                 std::make_move_iterator(rows.end()));
+    endInsertRows();
     emit countChanged();
     changed();
   }
 
-  // Adds rows at the end, in order.
-  void append_rows(std::vector<Row> rows) {
-    if (rows.empty()) return;
-    const int old_size = static_cast<int>(rows_.size());
-    beginInsertRows({}, old_size, old_size + static_cast<int>(rows.size()) - 1);
-    std::move(rows.begin(), rows.end(), std::back_inserter(rows_));
-    endInsertRows();
+  // Removes `n` rows from position `at`; the part past the end is ignored.
+  void remove_rows(int at, int n) {
+    if (at < 0 || at >= count()) return;
+    n = std::min(n, count() - at);
+    if (n <= 0) return;
+    beginRemoveRows({}, at, at + n - 1);
+    rows_.erase(rows_.begin() + at, rows_.begin() + at + n);
+    endRemoveRows();
     emit countChanged();
     changed();
   }

@@ -57,22 +57,110 @@ QList<Row> rows_of(const QVariant& value) {
   return out;
 }
 
+// Moves `model` from the elements at `shown` to those of `all` that `keep`
+// accepts, both in list order: leaving runs are removed and arriving runs
+// inserted where they belong, so the delegates of staying elements survive.
+template <class Row, class Keep>
+void apply_window(models::RowModel<Row>& model, std::vector<int>& shown, const QList<Row>& all,
+                  bool lists_changed, Keep keep) {
+  std::vector<int> next;
+  for (int i = 0; i < all.size(); ++i) {
+    if (keep(all[i])) next.push_back(i);
+  }
+  if (next == shown && !lists_changed) return;
+  std::size_t old_at = 0;
+  std::size_t new_at = 0;
+  int position = 0;
+  while (old_at < shown.size() || new_at < next.size()) {
+    const bool leaves =
+        new_at == next.size() || (old_at < shown.size() && shown[old_at] < next[new_at]);
+    const bool arrives =
+        old_at == shown.size() || (new_at < next.size() && next[new_at] < shown[old_at]);
+    if (leaves) {
+      int run = 0;
+      while (old_at < shown.size() && (new_at == next.size() || shown[old_at] < next[new_at])) {
+        ++old_at;
+        ++run;
+      }
+      model.remove_rows(position, run);
+    } else if (arrives) {
+      std::vector<Row> rows;
+      while (new_at < next.size() && (old_at == shown.size() || next[new_at] < shown[old_at])) {
+        rows.push_back(all[next[new_at]]);
+        ++new_at;
+      }
+      const int run = static_cast<int>(rows.size());
+      model.insert_rows(position, std::move(rows));
+      position += run;
+    } else {
+      if (lists_changed) model.set_row(position, all[next[new_at]]);
+      ++old_at;
+      ++new_at;
+      ++position;
+    }
+  }
+  shown = std::move(next);
+}
+
 }  // namespace
+
+bool markdown_present(bool cull, double top, double height, double viewport_height) {
+  if (!cull) return true;
+  // The whole box counts, so a tall code block stays while its middle shows.
+  return top < 2 * viewport_height && top + std::max(height, 0.0) > -viewport_height;
+}
 
 void MarkdownLineParts::set_item_list(const QVariant& list) {
   auto next = rows_of<MarkdownItem>(list);
   if (next == item_list_) return;
-  item_list_ = next;
-  items_.set_rows(std::vector<MarkdownItem>(next.begin(), next.end()));
+  item_list_ = std::move(next);
+  refresh(true);
   emit item_listChanged();
 }
 
 void MarkdownLineParts::set_image_list(const QVariant& list) {
   auto next = rows_of<MarkdownImage>(list);
   if (next == image_list_) return;
-  image_list_ = next;
-  images_.set_rows(std::vector<MarkdownImage>(next.begin(), next.end()));
+  image_list_ = std::move(next);
+  refresh(true);
   emit image_listChanged();
+}
+
+void MarkdownLineParts::set_cull(bool cull) {
+  if (cull_ == cull) return;
+  cull_ = cull;
+  refresh(false);
+  emit windowChanged();
+}
+
+void MarkdownLineParts::set_window_top(double top) {
+  if (window_top_ == top) return;
+  window_top_ = top;
+  refresh(false);
+  emit windowChanged();
+}
+
+void MarkdownLineParts::set_viewport_height(double height) {
+  if (viewport_height_ == height) return;
+  viewport_height_ = height;
+  refresh(false);
+  emit windowChanged();
+}
+
+void MarkdownLineParts::componentComplete() {
+  complete_ = true;
+  refresh(true);
+}
+
+void MarkdownLineParts::refresh(bool lists_changed) {
+  // While the markup sets the first values, nothing is made: the window may
+  // not be known yet, and a line would briefly make all its elements.
+  if (!complete_) return;
+  auto keep = [this](const auto& element) {
+    return markdown_present(cull_, window_top_ + element.y, element.height, viewport_height_);
+  };
+  apply_window(items_, shown_items_, item_list_, lists_changed, keep);
+  apply_window(images_, shown_images_, image_list_, lists_changed, keep);
 }
 
 double MarkdownRules::row_height(double height, double details_body_height, int details,
@@ -82,9 +170,7 @@ double MarkdownRules::row_height(double height, double details_body_height, int 
 }
 
 bool MarkdownRules::present(bool cull, double top, double height, double viewport_height) const {
-  if (!cull) return true;
-  // The whole box counts, so a tall code block stays while its middle shows.
-  return top < 2 * viewport_height && top + std::max(height, 0.0) > -viewport_height;
+  return markdown_present(cull, top, height, viewport_height);
 }
 
 QString MarkdownRules::chevron_path(double size) const {

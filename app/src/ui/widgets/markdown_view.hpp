@@ -3,6 +3,7 @@
 // colour and icon records, the per-line list models and the view's pure rules.
 // The view draws laid-out primitives only; it lays nothing out itself.
 
+#include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QFont>
@@ -11,6 +12,8 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+
+#include <vector>
 
 #include "ui/models/row_model.hpp"
 
@@ -193,13 +196,26 @@ struct MarkdownIcon {
 // The colour of a role: the style field of that role name, `text` for any other.
 [[nodiscard]] QColor markdown_color(const MarkdownStyle& style, const QString& role);
 
+// Whether an element whose box starts `top` below the visible window's top
+// and is `height` high is kept; without culling everything is.
+[[nodiscard]] bool markdown_present(bool cull, double top, double height, double viewport_height);
+
 // The items and images of one line as list models, updated in place when the
-// line's lists change, so that their delegates survive a new layout.
-class MarkdownLineParts : public QObject {
+// line's lists change, so that their delegates survive a new layout. With
+// culling on, the models hold only the elements near the visible window, so a
+// long description makes delegates for what can show rather than for all of
+// it; scrolling inserts and removes elements at the edges and leaves the rest.
+class MarkdownLineParts : public QObject, public QQmlParserStatus {
   Q_OBJECT
+  Q_INTERFACES(QQmlParserStatus)
   QML_ELEMENT
   Q_PROPERTY(QVariant item_list READ item_list WRITE set_item_list NOTIFY item_listChanged)
   Q_PROPERTY(QVariant image_list READ image_list WRITE set_image_list NOTIFY image_listChanged)
+  Q_PROPERTY(bool cull READ cull WRITE set_cull NOTIFY windowChanged)
+  // The line's top relative to the visible window's top.
+  Q_PROPERTY(double window_top READ window_top WRITE set_window_top NOTIFY windowChanged)
+  Q_PROPERTY(
+      double viewport_height READ viewport_height WRITE set_viewport_height NOTIFY windowChanged)
   Q_PROPERTY(QAbstractItemModel* items READ items CONSTANT)
   Q_PROPERTY(QAbstractItemModel* images READ images CONSTANT)
 
@@ -210,16 +226,37 @@ class MarkdownLineParts : public QObject {
   void set_item_list(const QVariant& list);
   QVariant image_list() const { return QVariant::fromValue(image_list_); }
   void set_image_list(const QVariant& list);
+  bool cull() const { return cull_; }
+  void set_cull(bool cull);
+  double window_top() const { return window_top_; }
+  void set_window_top(double top);
+  double viewport_height() const { return viewport_height_; }
+  void set_viewport_height(double height);
   QAbstractItemModel* items() { return &items_; }
   QAbstractItemModel* images() { return &images_; }
+
+  void classBegin() override { complete_ = false; }
+  void componentComplete() override;
 
  signals:
   void item_listChanged();
   void image_listChanged();
+  void windowChanged();
 
  private:
+  // Brings both models to the elements kept now; `lists_changed` also
+  // refreshes kept elements whose contents moved.
+  void refresh(bool lists_changed);
+
   QList<MarkdownItem> item_list_;
   QList<MarkdownImage> image_list_;
+  bool cull_ = false;
+  double window_top_ = 0;
+  double viewport_height_ = 0;
+  bool complete_ = true;
+  // Positions in the full lists of the elements the models hold, ascending.
+  std::vector<int> shown_items_;
+  std::vector<int> shown_images_;
   models::RowModel<MarkdownItem> items_;
   models::RowModel<MarkdownImage> images_;
 };
