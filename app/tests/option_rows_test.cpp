@@ -466,6 +466,50 @@ TEST_F(DrawnRows, GeometryAt600And400) {
   }
 }
 
+// In a narrow list a control that leaves its title too little room moves under
+// the text: no control covers a title or a description, and titles show whole.
+TEST_F(DrawnRows, NarrowRowsKeepTheirTextsClearOfTheControls) {
+  OptionRowsModel model;
+  model.set_list(QStringLiteral("instance"));
+  for (int width : {448, 400}) {
+    Page page(QStringLiteral("OptionRowsPage.qml"), {{"page_width", width}});
+    ASSERT_TRUE(page.show());
+    page.settle();
+    for (const OptionRowState& state : model.row_model().rows()) {
+      const std::string where = state.key.toStdString() + " at " + std::to_string(width);
+      QQuickItem* row = row_item(page, state.key.toUtf8().constData());
+      ASSERT_NE(row, nullptr) << where;
+      QQuickItem* loader = in(row, "control");
+      auto* control = loader ? qvariant_cast<QQuickItem*>(loader->property("item")) : nullptr;
+      if (control == nullptr) continue;
+      const QRectF box = control->mapRectToItem(row, control->boundingRect());
+      EXPECT_LE(box.right(), row->width()) << where;
+      for (const char* name : {"titleText", "description"}) {
+        QQuickItem* text = in(row, name);
+        if (text == nullptr || !text->isVisible()) continue;
+        const QRectF shown = text->mapRectToItem(row, text->boundingRect());
+        EXPECT_FALSE(shown.intersects(box)) << name << " of " << where;
+      }
+      // The title block clips: a title that fits the row's width at all lies
+      // wholly inside it.
+      QQuickItem* title = in(row, "titleText");
+      QQuickItem* block = title->parentItem()->parentItem();
+      const double room = row->width() - 30 - (in(row, "iconSlot")->isVisible() ? 48 : 0);
+      if (title->implicitWidth() <= room)
+        EXPECT_LE(title->implicitWidth(), block->width() + 0.5) << where;
+    }
+    // The window size row keeps its controls' own geometry under its description.
+    QQuickItem* window = row_item(page, "window_size");
+    QQuickItem* boxes = in(window, "widthBox")->parentItem();
+    EXPECT_EQ(in(window, "heightBox")->x(), 116);
+    EXPECT_GE(boxes->mapToItem(window, QPointF(0, 0)).y(),
+              in(window, "description")->mapToItem(window, QPointF(0, 0)).y() +
+                  in(window, "description")->height() + 8 - 0.5);
+    EXPECT_NEAR(window->height(), boxes->mapToItem(window, QPointF(0, 0)).y() + 30 + 10, 0.5);
+    if (width == 400) EXPECT_TRUE(page.grab().save(screenshot_path("option-rows-352.png")));
+  }
+}
+
 TEST_F(DrawnRows, MarkerWidensTheTitleLineAndResetsOnlyWithTheFlag) {
   form().set_gc(QStringLiteral("Z"));
   Page page(QStringLiteral("OptionRowsPage.qml"));
