@@ -249,6 +249,39 @@ TEST_F(InstanceRows, OneWriteRefreshesOnlyTheRowsThatReadIt) {
   EXPECT_EQ(touched(), std::set<int>());
 }
 
+// A section's rows: the rows' roles, changes passed on for its own rows only,
+// and a new list's rows after a reset.
+TEST_F(InstanceRows, SectionRowsFollowTheirRows) {
+  OptionRowsModel model;
+  model.set_list(QStringLiteral("instance"));
+  model.set_form(&form());
+  QAbstractItemModel* memory = model.section_rows(4);
+  ASSERT_NE(memory, nullptr);
+  QAbstractItemModelTester tester(memory, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_EQ(memory->roleNames(), model.rows()->roleNames());
+  auto role = [&](int row, const char* name) {
+    return memory->data(memory->index(row, 0), memory->roleNames().key(name));
+  };
+  ASSERT_EQ(memory->rowCount(), 2);
+  EXPECT_EQ(role(1, "key").toString(), "max_memory");
+
+  QSignalSpy changed(memory, &QAbstractItemModel::dataChanged);
+  form().set_max_memory(QStringLiteral("4096"));
+  ASSERT_EQ(changed.size(), 1);
+  EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 1);
+  EXPECT_EQ(role(1, "value").toString(), "4096");
+  form().set_height(QString());  // another section's row
+  EXPECT_EQ(changed.size(), 1);
+
+  QSignalSpy reset(memory, &QAbstractItemModel::modelReset);
+  model.set_list(QStringLiteral("settings"));
+  EXPECT_EQ(reset.size(), 1);
+  for (int r = 0; r < memory->rowCount(); ++r) EXPECT_EQ(role(r, "section").toInt(), 4);
+  model.set_list(QStringLiteral("instance"));
+  EXPECT_EQ(reset.size(), 2);
+  EXPECT_EQ(role(0, "key").toString(), "auto_memory");
+}
+
 TEST_F(InstanceRows, EditsWriteTheFormAndRaiseOneCallback) {
   OptionRowsModel model;
   model.set_list(QStringLiteral("instance"));
@@ -463,6 +496,53 @@ TEST_F(DrawnRows, GeometryAt600And400) {
     ASSERT_TRUE(page.show());
     page.settle();
     EXPECT_TRUE(page.grab().save(screenshot_path("option-rows-400.png")));
+  }
+}
+
+// In a narrow list a control that leaves its title too little room moves under
+// the text: no control covers a title or a description, and titles show whole.
+TEST_F(DrawnRows, NarrowRowsKeepTheirTextsClearOfTheControls) {
+  OptionRowsModel model;
+  model.set_list(QStringLiteral("instance"));
+  for (int width : {448, 400}) {
+    Page page(QStringLiteral("OptionRowsPage.qml"), {{"page_width", width}});
+    ASSERT_TRUE(page.show());
+    page.settle();
+    for (const OptionRowState& state : model.row_model().rows()) {
+      const std::string where = state.key.toStdString() + " at " + std::to_string(width);
+      QQuickItem* row = row_item(page, state.key.toUtf8().constData());
+      ASSERT_NE(row, nullptr) << where;
+      QQuickItem* loader = in(row, "control");
+      auto* control = loader ? qvariant_cast<QQuickItem*>(loader->property("item")) : nullptr;
+      if (control == nullptr) continue;
+      const QRectF box = control->mapRectToItem(row, control->boundingRect());
+      EXPECT_LE(box.right(), row->width()) << where;
+      for (const char* name : {"titleText", "description"}) {
+        QQuickItem* text = in(row, name);
+        if (text == nullptr || !text->isVisible()) continue;
+        const QRectF shown = text->mapRectToItem(row, text->boundingRect());
+        EXPECT_FALSE(shown.intersects(box)) << name << " of " << where;
+      }
+      // The title block clips: a title that fits the row's width at all lies
+      // wholly inside it.
+      QQuickItem* title = in(row, "titleText");
+      QQuickItem* block = title->parentItem()->parentItem();
+      const double room = row->width() - 30 - (in(row, "iconSlot")->isVisible() ? 48 : 0);
+      if (title->implicitWidth() <= room) {
+        EXPECT_LE(title->implicitWidth(), block->width() + 0.5) << where;
+      }
+    }
+    // The window size row keeps its controls' own geometry under its description.
+    QQuickItem* window = row_item(page, "window_size");
+    QQuickItem* boxes = in(window, "widthBox")->parentItem();
+    EXPECT_EQ(in(window, "heightBox")->x(), 116);
+    EXPECT_GE(boxes->mapToItem(window, QPointF(0, 0)).y(),
+              in(window, "description")->mapToItem(window, QPointF(0, 0)).y() +
+                  in(window, "description")->height() + 8 - 0.5);
+    EXPECT_NEAR(window->height(), boxes->mapToItem(window, QPointF(0, 0)).y() + 30 + 10, 0.5);
+    if (width == 400) {
+      EXPECT_TRUE(page.grab().save(screenshot_path("option-rows-352.png")));
+    }
   }
 }
 

@@ -5,7 +5,9 @@ import "../widgets"
 // One option row from a row of OptionRowsModel: the strip, the shared row widget
 // with the row's icon, title and description, and the control of the row's kind.
 // Paddings 14 left, 16 right and 10 above and below; the title block takes the
-// width the control leaves.
+// width the control leaves. Where that room is narrower than the title line, the
+// control moves under the text block, still ending at the right padding, so that
+// nothing is drawn over the title or the description.
 Item {
     id: root
 
@@ -27,7 +29,15 @@ Item {
     // A click the host answers (the expander of the advanced options).
     signal host_activated()
 
-    implicitHeight: body.implicitHeight + 20
+    // The room the title block has beside the control; the control moves down
+    // when the title's text would not fit in it (the hidden busy cell may be cut).
+    readonly property real title_room: root.width - 30 - trailing.width - (body.has_slot ? 48 : 0)
+    readonly property bool stacked: trailing.width > 0
+                                    && root.title_room < Math.ceil(titleMetrics.advanceWidth)
+    readonly property real stack_gap: 8
+
+    implicitHeight: (root.stacked ? body.implicitHeight + root.stack_gap + trailing.height
+                                  : Math.max(body.implicitHeight, trailing.height)) + 20
     height: implicitHeight
     // Dimming is at once; only folding moves.
     opacity: (root.source.dimmed ? 0.6 : 1) * root.fold
@@ -54,13 +64,19 @@ Item {
         anchors.fill: parent
         onActivated: root.activate_row()
     }
+    // The title line's text as the row widget sets it.
+    TextMetrics {
+        id: titleMetrics
+        font.pixelSize: 13
+        text: root.source.title
+    }
     SettingsRow {
         id: body
         objectName: "rowBody"
         x: 14
         y: 10
-        width: root.width - 30
-        height: root.height - 20
+        width: root.width - 30 - (root.stacked ? 0 : trailing.width)
+        height: root.stacked ? body.implicitHeight : root.height - 20
         trailing_spacing: 0
         title: root.source.title
         description: root.source.description
@@ -73,7 +89,17 @@ Item {
         onTitle_action: root.rows.act(root.source.row_index)
         // The path line of a row acts as the row does.
         onHelp_activated: root.activate_row()
-
+    }
+    // The row's control (and an expander's chevron): beside the text block, or
+    // under it while stacked.
+    Row {
+        id: trailing
+        objectName: "trailing"
+        // A control wider than the row keeps its start in view.
+        x: root.stacked ? Math.max(14, root.width - 16 - trailing.width) : root.width - 16 - trailing.width
+        y: root.stacked ? 10 + body.implicitHeight + root.stack_gap
+                        : 10 + (root.height - 20 - trailing.height) / 2
+        spacing: 8
         Loader {
             id: control
             objectName: "control"

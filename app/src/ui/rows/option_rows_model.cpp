@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "ui/rows/section_rows.hpp"
 #include "ui/rows/step_rule.hpp"
 
 namespace ui::rows {
@@ -156,7 +158,17 @@ void OptionRowsModel::rebuild() {
   }
   std::vector<OptionRowState> rows;
   for (int i = 0; i < static_cast<int>(specs_.rows.size()); ++i) rows.push_back(evaluate(i));
+  // Sections whose rows move are reset around the change; the others only
+  // pass on the rows' changes.
+  std::vector<std::pair<SectionRows*, std::vector<int>>> moved;
+  for (std::size_t s = 0; s < section_filters_.size(); ++s) {
+    std::vector<int> members = rows_of_section(rows, static_cast<int>(s));
+    if (members == section_filters_[s]->source_rows()) continue;
+    section_filters_[s]->begin_change();
+    moved.emplace_back(section_filters_[s], std::move(members));
+  }
   rows_.set_rows(std::move(rows));
+  for (auto& [filter, members] : moved) filter->end_change(std::move(members));
   std::vector<OptionSectionState> sections;
   for (int i = 0; i < static_cast<int>(specs_.sections.size()); ++i)
     sections.push_back(evaluate_section(i));
@@ -325,10 +337,19 @@ static QSortFilterProxyModel* rows_where(QObject* owner, QAbstractItemModel* sou
   return filter;
 }
 
+std::vector<int> OptionRowsModel::rows_of_section(const std::vector<OptionRowState>& rows,
+                                                  int section) {
+  std::vector<int> out;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].section == section) out.push_back(static_cast<int>(i));
+  return out;
+}
+
 QAbstractItemModel* OptionRowsModel::section_rows(int section) {
   if (section < 0 || section >= static_cast<int>(specs_.sections.size())) return nullptr;
   while (static_cast<int>(section_filters_.size()) <= section) {
-    section_filters_.push_back(rows_where(this, &rows_, "section", section_filters_.size()));
+    const int next = static_cast<int>(section_filters_.size());
+    section_filters_.push_back(new SectionRows(&rows_, rows_of_section(rows_.rows(), next), this));
   }
   return section_filters_[static_cast<std::size_t>(section)];
 }

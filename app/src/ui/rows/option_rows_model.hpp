@@ -22,6 +22,8 @@
 
 namespace ui::rows {
 
+class SectionRows;
+
 // What a row shows now: one role per property.
 struct OptionRowState {
   Q_GADGET
@@ -194,6 +196,8 @@ class OptionRowsModel : public QObject {
   void refresh_rows(const std::vector<int>& rows);
   OptionRowState evaluate(int index) const;
   OptionSectionState evaluate_section(int index) const;
+  // The numbers of the rows of `section` among `rows`, in order.
+  static std::vector<int> rows_of_section(const std::vector<OptionRowState>& rows, int section);
   bool holds(const AnyOf& conditions) const;
   QVariant read(const QByteArray& member) const;
   QVariant read(const RowCondition& condition) const;
@@ -207,7 +211,7 @@ class OptionRowsModel : public QObject {
   OptionRowList specs_;
   models::RowModel<OptionRowState> rows_;
   models::RowModel<OptionSectionState> sections_;
-  std::vector<QSortFilterProxyModel*> section_filters_;  // children: QML must not own them
+  std::vector<SectionRows*> section_filters_;  // children: QML must not own them
   std::vector<QSortFilterProxyModel*> page_filters_;
   // Notify signal index of a form member -> rows and sections that read it.
   QHash<int, std::vector<int>> readers_;
