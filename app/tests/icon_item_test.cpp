@@ -39,7 +39,6 @@ int channel_gap(QRgb a, QRgb b) {
 }
 
 struct Difference {
-  int pixels = 0;  // pixels that differ by more than rounding
   int largest = 0;
   int extra = 0;  // pixels the item covers clearly more than the shapes do
 };
@@ -53,7 +52,6 @@ Difference compare(const QImage& shot, QPoint a, QPoint b, int edge) {
       const QRgb item = shot.pixel(b + QPoint(x, y));
       const int gap = channel_gap(shape, item);
       d.largest = std::max(d.largest, gap);
-      if (gap > 2) ++d.pixels;
       if (qRed(item) > qRed(shape) + 8) ++d.extra;
     }
   }
@@ -111,9 +109,9 @@ TEST(IconMask, TintHasTheColourOnThePathAndNothingElsewhere) {
   const QRgb edge = picture.pixel(centre + QPoint(0, 4));
   EXPECT_GT(qAlpha(edge), 0);
   EXPECT_LE(channel_gap(qUnpremultiply(edge) | 0xff000000, colour.rgb()), 3);
-  for (QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, 0),
-                        QPoint(mask->margin + 3, mask->margin + 3),
-                        QPoint(picture.width() - 1, picture.height() - 1)})
+  for (QPoint corner :
+       {QPoint(0, 0), QPoint(picture.width() - 1, 0), QPoint(mask->margin + 3, mask->margin + 3),
+        QPoint(picture.width() - 1, picture.height() - 1)})
     EXPECT_EQ(qAlpha(picture.pixel(corner)), 0) << corner.x() << "," << corner.y();
   // The same shape is drawn once; another colour only tints it again.
   EXPECT_EQ(icon_mask(QStringLiteral("add"), 20, false, 1), mask);
@@ -140,12 +138,17 @@ TEST(IconItemDrawing, MatchesThePathShapes) {
     const char* tone;
     bool opaque;
     bool outline_only;
+    double shift;
+    bool turned;
     const char* shot;
   };
   const Case cases[] = {
-      {20, "#cdd6f4", true, false, "icons-shapes-vs-item-20.png"},
-      {16, "#b3f38ba8", false, false, "icons-shapes-vs-item-16.png"},  // translucent
-      {40, "#a6e3a1", true, true, "icons-shapes-vs-item-40-outline.png"},
+      {20, "#cdd6f4", true, false, 0, false, "icons-shapes-vs-item-20.png"},
+      {16, "#b3f38ba8", false, false, 0, false, "icons-shapes-vs-item-16.png"},  // translucent
+      {40, "#a6e3a1", true, true, 0, false, "icons-shapes-vs-item-40-outline.png"},
+      // Centred in an odd box, and a chevron turned over.
+      {9, "#cdd6f4", true, false, 0.5, false, "icons-shapes-vs-item-9-half.png"},
+      {17, "#cdd6f4", true, false, 0.5, true, "icons-shapes-vs-item-17-turned.png"},
   };
   const QStringList names = icon_names();
   for (const auto& c : cases) {
@@ -153,7 +156,9 @@ TEST(IconItemDrawing, MatchesThePathShapes) {
     Page page("IconRasterPage.qml", {{"names", names},
                                      {"icon_size", c.size},
                                      {"tone", QColor(QString::fromLatin1(c.tone))},
-                                     {"outline_only", c.outline_only}});
+                                     {"outline_only", c.outline_only},
+                                     {"shift", c.shift},
+                                     {"turned", c.turned}});
     ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
     ASSERT_TRUE(page.show());
     const QImage shot = page.grab();
@@ -164,11 +169,14 @@ TEST(IconItemDrawing, MatchesThePathShapes) {
       QQuickItem* item = page.find(("item-" + name).toLatin1().constData());
       ASSERT_TRUE(shape && item);
       const int pad = 3;  // strokes reach past the box
-      const QPoint a = page.pos(shape).toPoint() - QPoint(pad, pad);
-      const QPoint b = page.pos(item).toPoint() - QPoint(pad, pad);
-      const Difference d = compare(shot, a, b, c.size + 2 * pad);
+      auto corner = [&](QQuickItem* i) {
+        const QPointF at = i->mapRectToScene(QRectF(0, 0, c.size, c.size)).topLeft();
+        return QPoint(static_cast<int>(at.x()) - pad, static_cast<int>(at.y()) - pad);
+      };
+      const Difference d = compare(shot, corner(shape), corner(item), c.size + 2 * pad + 1);
       if (c.opaque) {
-        EXPECT_EQ(d.pixels, 0);
+        // Equal but for the rounding of antialiased edge pixels (none in place).
+        EXPECT_LE(d.largest, c.shift == 0 && !c.turned ? 2 : 12);
       } else {
         // Translucent: the shapes paint twice where a stroke crosses itself, the
         // item once; past that only an antialiased pixel or so differs.
@@ -211,5 +219,6 @@ TEST(IconItemDrawing, FollowsNameColourAndSizeAndSurvivesUnknownNames) {
   EXPECT_FLOAT_EQ(about->stroke_width(), 1.25f);
   shot = page.grab();
   EXPECT_EQ(shot.pixel(10 + 30, 10 + 30), qRgb(0, 0, 0));
-  EXPECT_EQ(about->picture().width(), 20 + 2 * icon_mask(QStringLiteral("about"), 20, false, 1)->margin);
+  EXPECT_EQ(about->picture().width(),
+            20 + 2 * icon_mask(QStringLiteral("about"), 20, false, 1)->margin);
 }

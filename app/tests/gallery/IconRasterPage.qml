@@ -10,6 +10,9 @@ Rectangle {
     property real icon_size: 20
     property color tone: "#cdd6f4"
     property bool outline_only: false
+    // Both drawings placed this far into a pixel, and turned upside down.
+    property real shift: 0
+    property bool turned: false
     readonly property real cell: icon_size + 8
     width: 8 * 2 * cell + 16
     height: Math.ceil(names.length / 8) * cell + 16
@@ -62,8 +65,9 @@ Rectangle {
                 height: page.cell
                 ShapeIcon {
                     objectName: "shape-" + modelData
-                    x: 4
-                    y: 4
+                    x: 4 + page.shift
+                    y: 4 + page.shift
+                    rotation: page.turned ? 180 : 0
                     name: modelData
                     size: page.icon_size
                     color: page.tone
@@ -71,8 +75,9 @@ Rectangle {
                 }
                 Icon {
                     objectName: "item-" + modelData
-                    x: page.cell + 4
-                    y: 4
+                    x: page.cell + 4 + page.shift
+                    y: 4 + page.shift
+                    rotation: page.turned ? 180 : 0
                     name: modelData
                     size: page.icon_size
                     color: page.tone

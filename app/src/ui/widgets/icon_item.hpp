@@ -13,9 +13,12 @@ namespace ui::widgets {
 struct IconMask;
 
 // A named icon of the built-in set in one colour, `size` logical pixels square from
-// the item's top-left corner. The shape is drawn once per name, size, outline choice
-// and pixel ratio and shared by every item; a new colour only re-tints that small
-// picture, so colour animations stay cheap.
+// the item's top-left corner. The shape is drawn once per name, size, outline choice,
+// pixel ratio and place within a pixel, and shared by every item; a new colour only
+// re-tints that small picture, so colour animations stay cheap. An item that lies at a
+// fraction of a pixel (a centred icon) is drawn for that fraction, so it stays as
+// sharp as a path drawn in place. The fraction is taken when the item is drawn and
+// when it moves or turns itself; a moving ancestor only moves the picture.
 class IconItem : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -58,9 +61,15 @@ class IconItem : public QQuickItem {
 
  protected:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+  void geometryChange(const QRectF& next, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
 
  private:
   void reshape();
+  double pixel_ratio() const;
+  // Where the item's corner falls within a device pixel of the window now.
+  QPointF pixel_offset(double dpr) const;
+  void follow_offset();
 
   QString name_;
   qreal size_ = 20;
@@ -70,6 +79,7 @@ class IconItem : public QQuickItem {
   // Touched on the render thread while the GUI thread waits.
   std::shared_ptr<const IconMask> mask_;
   double mask_dpr_ = 0;
+  QPointF mask_offset_;
   bool mask_stale_ = true;
   bool tint_stale_ = true;
   QImage picture_;

@@ -42,9 +42,11 @@ struct MaskKey {
   double size;
   bool outline_only;
   double dpr;
+  double dx;
+  double dy;
   bool operator<(const MaskKey& o) const {
-    return std::tie(name, size, outline_only, dpr) <
-           std::tie(o.name, o.size, o.outline_only, o.dpr);
+    return std::tie(name, size, outline_only, dpr, dx, dy) <
+           std::tie(o.name, o.size, o.outline_only, o.dpr, o.dx, o.dy);
   }
 };
 
@@ -75,11 +77,13 @@ std::shared_ptr<const IconMask> draw_mask(const MaskKey& key) {
   // Round caps and joins reach half the stroke past the path; one more pixel for
   // the antialiased edge.
   mask->margin = static_cast<int>(std::ceil(stroke_px / 2)) + 1;
-  const int edge = static_cast<int>(std::ceil(key.size * key.dpr)) + 2 * mask->margin;
+  mask->offset = QPointF(key.dx, key.dy);
+  const int shifted = key.dx > 0 || key.dy > 0 ? 1 : 0;
+  const int edge = static_cast<int>(std::ceil(key.size * key.dpr)) + 2 * mask->margin + shifted;
   mask->pixels = QSize(edge, edge);
   const double scale = key.size / icon_viewbox(name) * key.dpr;
   const QTransform place =
-      QTransform::fromTranslate(mask->margin, mask->margin).scale(scale, scale);
+      QTransform::fromTranslate(mask->margin + key.dx, mask->margin + key.dy).scale(scale, scale);
 
   if (const auto stroke = parse_icon_path(stroke_data); stroke && !stroke->isEmpty()) {
     const QPen pen(Qt::black, stroke_px, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -177,9 +181,9 @@ std::optional<QPainterPath> parse_icon_path(std::string_view data) {
 }
 
 std::shared_ptr<const IconMask> icon_mask(const QString& name, double size, bool outline_only,
-                                          double dpr) {
+                                          double dpr, QPointF offset) {
   static std::map<MaskKey, std::shared_ptr<const IconMask>> masks;
-  MaskKey key{name, size, outline_only, dpr};
+  MaskKey key{name, size, outline_only, dpr, offset.x(), offset.y()};
   std::lock_guard guard(cache_lock());
   if (auto it = masks.find(key); it != masks.end()) return it->second;
   auto mask = draw_mask(key);

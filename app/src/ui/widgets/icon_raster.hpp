@@ -26,14 +26,17 @@ struct IconMask {
   QImage stroke;  // Alpha8, or null when the icon has no outline
   QImage fill;    // Alpha8, or null when it has no filled shape (or only its outline is shown)
   int margin = 0;
-  QSize pixels;  // size of both images
+  QPointF offset;  // the icon's corner lies at margin + offset in the images
+  QSize pixels;    // size of both images
 };
 
-// The mask of `name` at `size` logical pixels and device pixel ratio `dpr`, drawn on
-// first use and then kept for the whole process (any thread). Null for an unknown
-// name, an empty icon or a size that draws nothing.
+// The mask of `name` at `size` logical pixels and device pixel ratio `dpr`, its
+// top-left corner `offset` device pixels (each in [0, 1)) into the image's pixel
+// grid, drawn on first use and then kept for the whole process (any thread). Null for
+// an unknown name, an empty icon or a size that draws nothing.
 [[nodiscard]] std::shared_ptr<const IconMask> icon_mask(const QString& name, double size,
-                                                        bool outline_only, double dpr);
+                                                        bool outline_only, double dpr,
+                                                        QPointF offset = {});
 
 // The mask in one colour, premultiplied: the filled shape laid over the outline, as
 // two separate paints of that colour would be. Colours recently asked for are shared.
