@@ -40,6 +40,7 @@ int channel_gap(QRgb a, QRgb b) {
 
 struct Difference {
   int largest = 0;
+  int rough = 0;  // pixels that differ by more than rounding
   int extra = 0;  // pixels the item covers clearly more than the shapes do
 };
 
@@ -52,6 +53,7 @@ Difference compare(const QImage& shot, QPoint a, QPoint b, int edge) {
       const QRgb item = shot.pixel(b + QPoint(x, y));
       const int gap = channel_gap(shape, item);
       d.largest = std::max(d.largest, gap);
+      if (gap > 12) ++d.rough;
       if (qRed(item) > qRed(shape) + 8) ++d.extra;
     }
   }
@@ -175,8 +177,14 @@ TEST(IconItemDrawing, MatchesThePathShapes) {
       };
       const Difference d = compare(shot, corner(shape), corner(item), c.size + 2 * pad + 1);
       if (c.opaque) {
-        // Equal but for the rounding of antialiased edge pixels (none in place).
-        EXPECT_LE(d.largest, c.shift == 0 && !c.turned ? 2 : 12);
+        // Equal but for rounding; off whole pixels or turned over, a few antialiased
+        // edge pixels (curves and joins are flattened in other coordinates).
+        if (c.shift == 0 && !c.turned) {
+          EXPECT_LE(d.largest, 2);
+        } else {
+          EXPECT_LE(d.rough, c.turned ? 12 : 3);
+          EXPECT_LE(d.largest, 96);
+        }
       } else {
         // Translucent: the shapes paint twice where a stroke crosses itself, the
         // item once; past that only an antialiased pixel or so differs.

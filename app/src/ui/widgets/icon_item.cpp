@@ -81,7 +81,7 @@ double IconItem::pixel_ratio() const {
   return window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
 }
 
-QPointF IconItem::pixel_offset(double dpr) const {
+IconPlacement IconItem::placement(double dpr) const {
   bool ok = false;
   const QTransform m = itemTransform(nullptr, &ok);
   auto unit = [](double v) { return std::abs(v) < 1e-9 || std::abs(std::abs(v) - 1) < 1e-9; };
@@ -91,18 +91,29 @@ QPointF IconItem::pixel_offset(double dpr) const {
                        std::abs(m.m21() * m.m22()) < 1e-9 &&
                        std::abs(std::abs(m.determinant()) - 1) < 1e-9;
   if (!on_grid) return {};
-  const double tx = m.dx() * dpr;
-  const double ty = m.dy() * dpr;
-  // The corner in the item's own axes; an eighth of a pixel is fine enough.
+  // An eighth of a pixel is fine enough.
   auto fraction = [](double v) {
     const double eighths = std::round(v * 8);
     return (eighths - std::floor(eighths / 8) * 8) / 8;
   };
-  return {fraction(m.m11() * tx + m.m12() * ty), fraction(m.m21() * tx + m.m22() * ty)};
+  const double tx = m.dx() * dpr;
+  const double ty = m.dy() * dpr;
+  IconPlacement out;
+  if (std::abs(m.m12()) < 1e-9) {
+    // Upright or mirrored: drawn as the window shows it, from the box's corner there.
+    const double box = size_ * dpr;
+    out.mirror_x = m.m11() < 0;
+    out.mirror_y = m.m22() < 0;
+    out.offset = {fraction(out.mirror_x ? tx - box : tx), fraction(out.mirror_y ? ty - box : ty)};
+  } else {
+    // A quarter turn: drawn in the item's own axes, on the window's pixel grid.
+    out.offset = {fraction(m.m11() * tx + m.m12() * ty), fraction(m.m21() * tx + m.m22() * ty)};
+  }
+  return out;
 }
 
 void IconItem::follow_offset() {
-  if (mask_ && pixel_offset(pixel_ratio()) != mask_offset_) reshape();
+  if (mask_ && placement(pixel_ratio()) != mask_->placement) reshape();
 }
 
 void IconItem::geometryChange(const QRectF& next, const QRectF& before) {
@@ -118,11 +129,10 @@ void IconItem::itemChange(ItemChange change, const ItemChangeData& value) {
 QSGNode* IconItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   auto* node = static_cast<QSGImageNode*>(old);
   const double dpr = window()->effectiveDevicePixelRatio();
-  const QPointF offset = pixel_offset(dpr);
-  if (mask_stale_ || dpr != mask_dpr_ || offset != mask_offset_) {
-    mask_ = icon_mask(name_, size_, outline_only_, dpr, offset);
+  const IconPlacement place = placement(dpr);
+  if (mask_stale_ || dpr != mask_dpr_ || !mask_ || place != mask_->placement) {
+    mask_ = icon_mask(name_, size_, outline_only_, dpr, place);
     mask_dpr_ = dpr;
-    mask_offset_ = offset;
     mask_stale_ = false;
     tint_stale_ = true;
   }
@@ -142,8 +152,19 @@ QSGNode* IconItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->setTexture(window()->createTextureFromImage(picture_));
   }
   node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-  const QPointF corner = -(QPointF(mask_->margin, mask_->margin) + mask_->offset) / dpr;
-  node->setRect(QRectF(corner, QSizeF(picture_.width() / dpr, picture_.height() / dpr)));
+  // The picture's corner in the item, in device pixels; a mirrored axis starts from
+  // the box's far side.
+  const IconPlacement& at = mask_->placement;
+  const double box = size_ * dpr;
+  const double margin = mask_->margin;
+  const double w = picture_.width();
+  const double h = picture_.height();
+  const QPointF corner(at.mirror_x ? box + at.offset.x() + margin - w : -(margin + at.offset.x()),
+                       at.mirror_y ? box + at.offset.y() + margin - h : -(margin + at.offset.y()));
+  node->setRect(QRectF(corner / dpr, QSizeF(w / dpr, h / dpr)));
+  node->setTextureCoordinatesTransform(
+      (at.mirror_x ? QSGImageNode::MirrorHorizontally : QSGImageNode::NoTransform) |
+      (at.mirror_y ? QSGImageNode::MirrorVertically : QSGImageNode::NoTransform));
   return node;
 }
 

@@ -8,9 +8,9 @@
 
 #include <memory>
 
-namespace ui::widgets {
+#include "ui/widgets/icon_raster.hpp"
 
-struct IconMask;
+namespace ui::widgets {
 
 // A named icon of the built-in set in one colour, `size` logical pixels square from
 // the item's top-left corner. The shape is drawn once per name, size, outline choice,
@@ -67,8 +67,8 @@ class IconItem : public QQuickItem {
  private:
   void reshape();
   double pixel_ratio() const;
-  // Where the item's corner falls within a device pixel of the window now.
-  QPointF pixel_offset(double dpr) const;
+  // Where the item falls on the window's pixel grid now.
+  IconPlacement placement(double dpr) const;
   void follow_offset();
 
   QString name_;
@@ -79,7 +79,6 @@ class IconItem : public QQuickItem {
   // Touched on the render thread while the GUI thread waits.
   std::shared_ptr<const IconMask> mask_;
   double mask_dpr_ = 0;
-  QPointF mask_offset_;
   bool mask_stale_ = true;
   bool tint_stale_ = true;
   QImage picture_;

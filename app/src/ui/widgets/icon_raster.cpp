@@ -44,9 +44,11 @@ struct MaskKey {
   double dpr;
   double dx;
   double dy;
+  bool mirror_x;
+  bool mirror_y;
   bool operator<(const MaskKey& o) const {
-    return std::tie(name, size, outline_only, dpr, dx, dy) <
-           std::tie(o.name, o.size, o.outline_only, o.dpr, o.dx, o.dy);
+    return std::tie(name, size, outline_only, dpr, dx, dy, mirror_x, mirror_y) <
+           std::tie(o.name, o.size, o.outline_only, o.dpr, o.dx, o.dy, o.mirror_x, o.mirror_y);
   }
 };
 
@@ -77,13 +79,16 @@ std::shared_ptr<const IconMask> draw_mask(const MaskKey& key) {
   // Round caps and joins reach half the stroke past the path; one more pixel for
   // the antialiased edge.
   mask->margin = static_cast<int>(std::ceil(stroke_px / 2)) + 1;
-  mask->offset = QPointF(key.dx, key.dy);
+  mask->placement = {QPointF(key.dx, key.dy), key.mirror_x, key.mirror_y};
   const int shifted = key.dx > 0 || key.dy > 0 ? 1 : 0;
   const int edge = static_cast<int>(std::ceil(key.size * key.dpr)) + 2 * mask->margin + shifted;
   mask->pixels = QSize(edge, edge);
   const double scale = key.size / icon_viewbox(name) * key.dpr;
-  const QTransform place =
-      QTransform::fromTranslate(mask->margin + key.dx, mask->margin + key.dy).scale(scale, scale);
+  const double box = key.size * key.dpr;
+  const QTransform mirror(key.mirror_x ? -1 : 1, 0, 0, key.mirror_y ? -1 : 1,
+                          key.mirror_x ? box : 0, key.mirror_y ? box : 0);
+  const QTransform place = QTransform::fromScale(scale, scale) * mirror *
+                           QTransform::fromTranslate(mask->margin + key.dx, mask->margin + key.dy);
 
   if (const auto stroke = parse_icon_path(stroke_data); stroke && !stroke->isEmpty()) {
     const QPen pen(Qt::black, stroke_px, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -181,9 +186,16 @@ std::optional<QPainterPath> parse_icon_path(std::string_view data) {
 }
 
 std::shared_ptr<const IconMask> icon_mask(const QString& name, double size, bool outline_only,
-                                          double dpr, QPointF offset) {
+                                          double dpr, IconPlacement placement) {
   static std::map<MaskKey, std::shared_ptr<const IconMask>> masks;
-  MaskKey key{name, size, outline_only, dpr, offset.x(), offset.y()};
+  MaskKey key{name,
+              size,
+              outline_only,
+              dpr,
+              placement.offset.x(),
+              placement.offset.y(),
+              placement.mirror_x,
+              placement.mirror_y};
   std::lock_guard guard(cache_lock());
   if (auto it = masks.find(key); it != masks.end()) return it->second;
   auto mask = draw_mask(key);

@@ -19,6 +19,16 @@ namespace ui::widgets {
 // repeat it, after M they draw lines). Anything else gives nothing.
 [[nodiscard]] std::optional<QPainterPath> parse_icon_path(std::string_view data);
 
+// Where an icon falls on the window's pixel grid: its corner `offset` device pixels
+// (each in [0, 1)) into a pixel, and whether it is shown mirrored along either axis
+// (an icon turned upside down is drawn as the window shows it, then mirrored back).
+struct IconPlacement {
+  QPointF offset;
+  bool mirror_x = false;
+  bool mirror_y = false;
+  bool operator==(const IconPlacement&) const = default;
+};
+
 // An icon drawn once at one size and pixel ratio: how much of each device pixel the
 // outline and the filled shape cover. The images start `margin` device pixels above
 // and left of the icon's top-left corner, so strokes past the edge are kept.
@@ -26,17 +36,16 @@ struct IconMask {
   QImage stroke;  // Alpha8, or null when the icon has no outline
   QImage fill;    // Alpha8, or null when it has no filled shape (or only its outline is shown)
   int margin = 0;
-  QPointF offset;  // the icon's corner lies at margin + offset in the images
-  QSize pixels;    // size of both images
+  IconPlacement placement;  // the icon's box lies at margin + offset in the images
+  QSize pixels;             // size of both images
 };
 
-// The mask of `name` at `size` logical pixels and device pixel ratio `dpr`, its
-// top-left corner `offset` device pixels (each in [0, 1)) into the image's pixel
-// grid, drawn on first use and then kept for the whole process (any thread). Null for
-// an unknown name, an empty icon or a size that draws nothing.
+// The mask of `name` at `size` logical pixels, device pixel ratio `dpr` and
+// `placement`, drawn on first use and then kept for the whole process (any thread).
+// Null for an unknown name, an empty icon or a size that draws nothing.
 [[nodiscard]] std::shared_ptr<const IconMask> icon_mask(const QString& name, double size,
                                                         bool outline_only, double dpr,
-                                                        QPointF offset = {});
+                                                        IconPlacement placement = {});
 
 // The mask in one colour, premultiplied: the filled shape laid over the outline, as
 // two separate paints of that colour would be. Colours recently asked for are shared.
