@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "icon_names.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/widgets/icon_item.hpp"
 #include "ui/widgets/icon_raster.hpp"
@@ -25,13 +26,6 @@ using widget_gallery::Page;
 using widget_gallery::screenshot_path;
 
 namespace {
-
-QStringList icon_names() {
-  QStringList names;
-  for (const auto& e : ui::widgets::icon_table())
-    names << QString::fromLatin1(e.name.data(), e.name.size());
-  return names;
-}
 
 int channel_gap(QRgb a, QRgb b) {
   return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
