@@ -22,6 +22,7 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/views/settings/settings_controller.hpp"
+#include "ui/widgets/icon_item.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -341,7 +342,8 @@ TEST_F(SetupLaunchStep, AdvancedMarkerAndResetLeaveThePanelAsItIs) {
   EXPECT_EQ(changes_, 1 + 6 + 1);
   ASSERT_NE(marker(), nullptr);
   EXPECT_EQ(QSizeF(marker()->width(), marker()->height()), QSizeF(20, 20));
-  QQuickItem* refresh = in(marker(), "iconShape")->parentItem();
+  auto* refresh = marker()->findChild<ui::widgets::IconItem*>();
+  ASSERT_NE(refresh, nullptr);
   EXPECT_EQ(rect_in(refresh, marker()), QRectF(2, 2, 16, 16));
 
   changes_ = 0;

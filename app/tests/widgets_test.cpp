@@ -7,9 +7,9 @@
 
 #include <cmath>
 
+#include "icon_names.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
-#include "ui/widgets/icon_table.hpp"
 #include "widget_gallery.hpp"
 
 using widget_gallery::ManualClock;
@@ -20,13 +20,6 @@ namespace {
 
 QVariant prop(QObject* o, const char* name) {
   return o->property(name);
-}
-
-QStringList icon_names() {
-  QStringList names;
-  for (const auto& e : ui::widgets::icon_table())
-    names << QString::fromLatin1(e.name.data(), e.name.size());
-  return names;
 }
 
 // Pixels of an area that differ from the background colour.

@@ -1,5 +1,6 @@
 #include "ui/widgets/widget_functions.hpp"
 
+#include "ui/widgets/icon_raster.hpp"
 #include "ui/widgets/icon_table.hpp"
 #include "ui/widgets/widget_rules.hpp"
 
@@ -13,42 +14,29 @@
 
 namespace ui::widgets {
 
-namespace {
-
-std::string_view view(const QString& name, QByteArray& storage) {
-  storage = name.toUtf8();
-  return {storage.constData(), static_cast<size_t>(storage.size())};
-}
-
-QString text(std::string_view s) {
-  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
-
 int IconSet::icon_viewbox(const QString& name) const {
   QByteArray b;
-  return widgets::icon_viewbox(view(name, b));
+  return widgets::icon_viewbox(icon_name_view(name, b));
 }
 
 QString IconSet::icon_stroke_path(const QString& name) const {
   QByteArray b;
-  return text(widgets::icon_stroke_path(view(name, b)));
+  return icon_text(widgets::icon_stroke_path(icon_name_view(name, b)));
 }
 
 QString IconSet::icon_fill_path(const QString& name) const {
   QByteArray b;
-  return text(widgets::icon_fill_path(view(name, b)));
+  return icon_text(widgets::icon_fill_path(icon_name_view(name, b)));
 }
 
 double IconSet::icon_stroke_base(const QString& name) const {
   QByteArray b;
-  return widgets::icon_stroke_base(view(name, b));
+  return widgets::icon_stroke_base(icon_name_view(name, b));
 }
 
 double IconSet::icon_stroke_width(const QString& name, double size) const {
   QByteArray b;
-  return widgets::icon_stroke_width(view(name, b), size);
+  return widgets::icon_stroke_width(icon_name_view(name, b), size);
 }
 
 double WidgetRules::ring_sweep(int gap, int thickness) const {
