@@ -394,6 +394,7 @@ TEST_F(RoomPagesTest, GuestPagesAndConnectionProblems) {
   EXPECT_EQ(edits, 1 + 6);
   settle();
   EXPECT_EQ(in_frame("inviteCodePlaceholder")->property("item").value<QObject*>(), nullptr);
+  advance(600);  // the frame's height comes to rest
   shot("mp-code");
   type_text("-AAAA-KKKK-AAAA");
   settle();
@@ -408,6 +409,7 @@ TEST_F(RoomPagesTest, GuestPagesAndConnectionProblems) {
   mp.set_session_state(QStringLiteral("guest-connecting"));
   advance(400);
   EXPECT_EQ(text_of("joiningText"), QStringLiteral("Trying to join the group..."));
+  advance(600);  // the frame's height comes to rest
   shot("mp-joining");
   click(in_frame("joiningCancelButton"));
   EXPECT_EQ(resets, 1);
@@ -429,6 +431,7 @@ TEST_F(RoomPagesTest, GuestPagesAndConnectionProblems) {
   advance(400);
   EXPECT_EQ(text_of("problemMessage"),
             QStringLiteral("Connection problem (-6): the host could not be reached"));
+  advance(600);  // the frame's height comes to rest
   shot("mp-problem");
   mp.set_error_code(0);
   mp.set_error_message(QStringLiteral("<b>%1</b>"));
@@ -442,6 +445,7 @@ TEST_F(RoomPagesTest, GuestPagesAndConnectionProblems) {
   EXPECT_EQ(text_of("problemMessage"),
             QStringLiteral("Something went wrong with the connection. Please start over."));
   EXPECT_EQ(in_frame("detailedProblem")->property("item").value<QObject*>(), nullptr);
+  advance(600);  // the frame's height comes to rest
   shot("mp-problem-generic");
 }
 

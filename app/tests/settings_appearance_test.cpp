@@ -160,6 +160,7 @@ TEST_F(AppearanceAudioPages, AStoredFrappeWithItsAccentSelectsFrappe) {
   settings().set_palette(QStringLiteral("Latte"));
   page_->settle();
   EXPECT_TRUE(marked("Latte"));
+  QTest::qWait(300);  // the rows' own colour and the nav marker come to rest
   shot("settings-appearance-latte.png");
 }
 

@@ -236,6 +236,7 @@ TEST_F(SettingsViewMarkup, LatteAndTheStorageNotice) {
   open();
   page_->set_palette("Latte");
   page_->settle();
+  QTest::qWait(300);  // the rows' own colour and the nav marker come to rest
   shot("settings-frame-latte.png");
   page_->set_palette("Mocha");
 
