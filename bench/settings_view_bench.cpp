@@ -53,16 +53,20 @@ double best(F&& f) {
   return out;
 }
 
-// From the navigation to the first frame that shows the view.
+// From the navigation to the first frame that shows the view, or with
+// `frames` 2 to the next one: an entering view is transparent in its first
+// frame and makes its content right after it.
 double open_view(FrameClock& clock, QQuickWindow* w, ui::globals::NavigationState& nav,
-                 const QString& view) {
+                 const QString& view, int frames = 1) {
   return best([&] {
     nav.navigate(QStringLiteral("game"));
     frame_time(clock, w, 40, [](int) {});
     const auto start = Clock::now();
     nav.navigate(view);
-    QCoreApplication::processEvents();
-    w->grabWindow();
+    for (int f = 0; f < frames; ++f) {
+      QCoreApplication::processEvents();
+      w->grabWindow();
+    }
     const double t = std::chrono::duration<double>(Clock::now() - start).count();
     frame_time(clock, w, 40, [](int) {});
     return t;
@@ -141,6 +145,8 @@ int main(int argc, char** argv) {
 
   const double empty_open = open_view(clock, w, nav, QStringLiteral("nothing-here"));
   const double settings_open = open_view(clock, w, nav, QStringLiteral("settings"));
+  const double empty_second = open_view(clock, w, nav, QStringLiteral("nothing-here"), 2);
+  const double settings_second = open_view(clock, w, nav, QStringLiteral("settings"), 2);
 
   QQuickItem* view = find(w->contentItem(), QStringLiteral("settingsSlot"));
   auto* settings_view = view ? view->property("item").value<QObject*>() : nullptr;
@@ -207,6 +213,10 @@ int main(int argc, char** argv) {
       "settings view to its first frame: %.3f ms; an empty view: %.3f ms; ratio %.2f (target <= "
       "3)\n",
       settings_open * 1e3, empty_open * 1e3, settings_open / empty_open);
+  std::printf(
+      "to the second frame, the first with content: %.3f ms; an empty view: %.3f ms; ratio "
+      "%.2f\n",
+      settings_second * 1e3, empty_second * 1e3, settings_second / empty_second);
   std::printf(
       "frame while gliding top to end (%.0f px): %.3f ms; idle view redrawn: %.3f ms; "
       "ratio %.2f (target <= 1.5)\n",

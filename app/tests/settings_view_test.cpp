@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <array>
+
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "widget_gallery.hpp"
@@ -140,6 +142,46 @@ TEST_F(SettingsViewMarkup, TheFirstScreenIsMadeFirstAndTheRestRightAfter) {
       if (section->mapToItem(content, QPointF(0, 0)).y() < 700) EXPECT_LT(s, eager) << width;
     }
   }
+}
+
+// A view that enters is fully transparent in its first frame, so its content
+// is made right after that frame: the first screen at once, the rest after the
+// next frame, as for a view shown at once.
+TEST_F(SettingsViewMarkup, AnEnteringViewMakesItsContentAfterItsTransparentFirstFrame) {
+  auto& nav = NavigationState::get();
+  nav.set_previous_view(QStringLiteral("game"));
+  nav.set_current_view(QStringLiteral("settings"));
+  nav.set_transition(QStringLiteral("starting"));
+  page_ = std::make_unique<Page>(QStringLiteral("SettingsViewPage.qml"),
+                                 QVariantMap{{QStringLiteral("view_width"), 1000}});
+  ASSERT_TRUE(page_->errors().isEmpty()) << page_->errors().toStdString();
+  EXPECT_EQ(view()->property("phase").toString(), QStringLiteral("enter"));
+  EXPECT_EQ(page_->find("navEntry0"), nullptr);
+  EXPECT_EQ(page_->find("row_language"), nullptr);
+  // What each frame held: the navigation, a first-screen row, a row far below.
+  std::vector<std::array<bool, 3>> frames;
+  QObject::connect(
+      &page_->view(), &QQuickWindow::afterFrameEnd, &page_->view(),
+      [&] {
+        frames.push_back({page_->find("navEntry0") != nullptr,
+                          page_->find("row_language") != nullptr,
+                          page_->find("row_submit_feedback") != nullptr});
+      },
+      Qt::DirectConnection);
+  ASSERT_TRUE(page_->show());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page_->find("row_submit_feedback") != nullptr; }));
+  page_->settle();
+  ASSERT_GE(frames.size(), 3u);
+  EXPECT_EQ(frames[0], (std::array{false, false, false}));
+  const auto made = std::find_if(frames.begin(), frames.end(), [](auto& f) { return f[0]; });
+  ASSERT_NE(made, frames.end());
+  EXPECT_EQ(*made, (std::array{true, true, false}));
+  EXPECT_EQ(frames.back(), (std::array{true, true, true}));
+  // Once it is shown it is the same view as one shown at once.
+  nav.set_transition(QStringLiteral("idle"));
+  QTest::qWait(300);
+  EXPECT_EQ(find("contentWrapper")->opacity(), 1.0);
+  EXPECT_EQ(rect(find("navEntry3")), QRectF(32, 28 + 34 * 3, 192, 30));
 }
 
 TEST_F(SettingsViewMarkup, NavigationJumpsAndFollowsTheScroll) {

@@ -50,11 +50,17 @@ Rectangle {
     // What a page shows below its sections, by page.
     readonly property var page_extras: ({ 7: aboutFooter })
 
-    // The first frame shows the sections that can be on screen; the others
-    // are made right after it (or as soon as anything needs the whole column).
+    // A view that enters is fully transparent in its first frame: its content
+    // is made right after that frame. The first frame that shows it has the
+    // sections that can be on screen; the others are made right after that
+    // one (or as soon as anything needs the whole column).
+    property bool content_made: false
     property bool filled: false
     readonly property int eager_sections: SettingsRules.sections_on_screen(rowsModel, view.height)
-    function fill() { view.filled = true }
+    function fill() {
+        view.content_made = true
+        view.filled = true
+    }
 
     function scroll_to_section(section) {
         view.fill()
@@ -86,8 +92,13 @@ Rectangle {
     Behavior on background_fade { NumberAnimation { duration: 250; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0.65, 0.26, 1, 1, 1] } }
     Behavior on enter_offset { NumberAnimation { duration: 250; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0.65, 0.26, 1, 1, 1] } }
 
-    // Each opening of the view looks for the installed Java runtimes again.
-    Component.onCompleted: SettingsBridge.probe_java()
+    Component.onCompleted: {
+        // Shown at once (no transition): nothing to wait for.
+        if (view.phase === "shown")
+            view.content_made = true
+        // Each opening of the view looks for the installed Java runtimes again.
+        SettingsBridge.probe_java()
+    }
 
     // After the first frame, on the event loop's next round (not inside the
     // frame, nor in the round that drew it).
@@ -98,7 +109,12 @@ Rectangle {
     Timer {
         id: fillTimer
         interval: 0
-        onTriggered: view.fill()
+        onTriggered: {
+            if (view.content_made)
+                view.fill()
+            else
+                view.content_made = true
+        }
     }
     // A view that is never drawn (a hidden window) still gets its whole column.
     Timer {
@@ -164,7 +180,7 @@ Rectangle {
                 y: 28
                 spacing: 4
                 Repeater {
-                    model: 8
+                    model: view.content_made ? 8 : 0
                     delegate: SettingsNavEntry {
                         required property int index
                         objectName: "navEntry" + index
@@ -216,7 +232,7 @@ Rectangle {
                             bottomPadding: 24
                             spacing: 24
                             Repeater {
-                                model: 8
+                                model: view.content_made ? 8 : 0
                                 delegate: SettingsPage {
                                     required property int index
                                     objectName: "page" + index
