@@ -38,6 +38,8 @@ Item {
         Icon {
             name: "warning"
             size: 50
+            // The icon's own colour, held while hidden during a palette fade.
+            color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
             y: (parent.height - 50) / 2
         }
         Column {
