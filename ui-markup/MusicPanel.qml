@@ -107,9 +107,10 @@ Item {
                     id: card
                     anchors.fill: parent
                     radius: 14
-                    color: Theme.base
+                    color: visible || !Theme.fading ? Theme.base : color
                     border.width: 1
-                    border.color: Theme.faded(Theme.overlay0, 50)
+                    property color border_tint: visible || !Theme.fading ? Theme.faded(Theme.overlay0, 50) : border_tint
+                    border.color: border_tint
                     MouseArea {
                         anchors.fill: parent
                         acceptedButtons: Qt.AllButtons
@@ -137,7 +138,7 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             font.pixelSize: 16
                             font.weight: 600
-                            color: MusicPlayerBridge.loading ? Theme.subtext0 : Theme.text
+                            color: visible || !Theme.fading ? (MusicPlayerBridge.loading ? Theme.subtext0 : Theme.text) : color
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
@@ -155,7 +156,7 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             font.pixelSize: 11
                             font.weight: 400
-                            color: Theme.subtext0
+                            color: visible || !Theme.fading ? Theme.subtext0 : color
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
@@ -167,14 +168,14 @@ Item {
                             width: 308 - position_label.width - duration_label.width - 16
                             height: 4
                             radius: 4
-                            color: Theme.faded(Theme.surface2, 20)
+                            color: visible || !Theme.fading ? Theme.faded(Theme.surface2, 20) : color
 
                             Rectangle {
                                 objectName: "musicProgressFill"
                                 width: MusicPlayerBridge.progress * track.width
                                 height: 4
                                 radius: 4
-                                color: MusicPlayerBridge.loading ? Theme.faded(Theme.mauve, 45) : Theme.mauve
+                                color: visible || !Theme.fading ? (MusicPlayerBridge.loading ? Theme.faded(Theme.mauve, 45) : Theme.mauve) : color
                             }
                             MouseArea {
                                 objectName: "musicProgressArea"
@@ -199,7 +200,7 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             font.pixelSize: 11
                             font.weight: 400
-                            color: Theme.subtext0
+                            color: visible || !Theme.fading ? Theme.subtext0 : color
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
@@ -292,7 +293,8 @@ Item {
         width: 34
         height: 34
         radius: 10
-        color: area.pressed ? Theme.faded(Theme.overlay0, 30)
+        color: !visible && Theme.fading ? color
+               : area.pressed ? Theme.faded(Theme.overlay0, 30)
                : area.containsMouse ? Theme.faded(Theme.surface2, 30) : "transparent"
         Behavior on color {
             ColorAnimation { duration: 120; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
@@ -305,7 +307,7 @@ Item {
             anchors.centerIn: parent
             name: button.icon_name
             size: button.icon_size
-            color: button.highlighted ? Theme.mauve : area.containsMouse ? Theme.text : Theme.subtext0
+            color: visible || !Theme.fading ? (button.highlighted ? Theme.mauve : area.containsMouse ? Theme.text : Theme.subtext0) : color
             Behavior on color {
                 ColorAnimation { duration: 120; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
             }

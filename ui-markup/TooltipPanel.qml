@@ -71,9 +71,10 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 8
-            color: Theme.surface0
+            color: visible || !Theme.fading ? Theme.surface0 : color
             border.width: 2
-            border.color: Theme.blue
+            property color border_tint: visible || !Theme.fading ? Theme.blue : border_tint
+            border.color: border_tint
             clip: true
 
             Text {
@@ -88,7 +89,7 @@ Item {
                 font.pixelSize: 12
                 font.weight: 400
                 lineHeight: 1.1
-                color: Theme.faded(Theme.foreground, 10)
+                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

@@ -310,6 +310,85 @@ TEST_F(MainWindowTest, ThemeFadesOnlyOncePicked) {
   EXPECT_EQ(g.theme().base(), mocha_base);
 }
 
+// Markup that is hidden while the palette fades shows the colours of the
+// moment it appears, and after the fade the final ones.
+TEST_F(MainWindowTest, HiddenMarkupShownDuringOrAfterAFadeHasTheNewColours) {
+  auto& g = Globals::require();
+  auto& theme = g.theme();
+  auto colour = [](QQuickItem* item) { return item->property("color").value<QColor>(); };
+  QQuickItem* panel = find("palettePanel");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_FALSE(panel->isVisible());
+  theme.set_palette_picked(true);
+
+  // Opened in the middle of a fade, and following it from there.
+  g.settings_bridge().set_palette(QStringLiteral("Latte"));
+  advance(120);
+  ASSERT_TRUE(theme.fading());
+  g.command_palette_bridge().set_open(true);
+  settle();
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_EQ(colour(panel), theme.base());
+  advance(60);
+  EXPECT_EQ(colour(panel), theme.base());
+  g.command_palette_bridge().set_open(false);
+  advance(300);
+  ASSERT_FALSE(theme.fading());
+  const QColor latte_base = theme.base();
+
+  // Hidden through a whole fade, then opened.
+  g.settings_bridge().set_palette(QStringLiteral("Mocha"));
+  advance(400);
+  ASSERT_NE(theme.base(), latte_base);
+  g.command_palette_bridge().set_open(true);
+  settle();
+  EXPECT_EQ(colour(panel), theme.base());
+  g.command_palette_bridge().set_open(false);
+  settle();
+
+  // The settings pages scrolled out of sight: back in view during the fade
+  // and after it.
+  g.navigation_state().navigate(QStringLiteral("settings"));
+  advance(300);
+  advance(300);
+  // The view's animations come and go: a steady clock keeps the fade's steps.
+  clock_.reset();
+  clock_ = std::make_unique<widget_gallery::ManualClock>(
+      widget_gallery::ManualClock::Options{.keep_running = true});
+  QQuickItem* view = find("settingsSlot");
+  QQuickItem* about = Page::find_in(view, QStringLiteral("page7"));
+  ASSERT_NE(about, nullptr);
+  QQuickItem* title = Page::find_in(about, QStringLiteral("titleText"));
+  ASSERT_NE(title, nullptr);
+  auto* scroller = view->property("item").value<QObject*>()->property("scroller").value<QObject*>();
+  ASSERT_NE(scroller, nullptr);
+  auto scroll_to = [&](double y) {
+    QMetaObject::invokeMethod(scroller, "jump_to", Q_ARG(double, y));
+    settle();
+  };
+  const double about_top = about->y();
+  for (const char* palette : {"Latte", "Mocha"}) {
+    scroll_to(0);
+    g.settings_bridge().set_palette(QLatin1String(palette));
+    advance(100);
+    ASSERT_TRUE(theme.fading());
+    scroll_to(about_top);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(colour(title), theme.faded(theme.text(), 10)) << palette;
+    scroll_to(0);
+    advance(300);
+    ASSERT_FALSE(theme.fading());
+    scroll_to(about_top);
+    EXPECT_EQ(colour(title), theme.faded(theme.text(), 10)) << palette;
+  }
+  // Through a whole fade out of sight.
+  scroll_to(0);
+  g.settings_bridge().set_palette(QStringLiteral("Latte"));
+  advance(400);
+  scroll_to(about_top);
+  EXPECT_EQ(colour(title), theme.faded(theme.text(), 10));
+}
+
 TEST_F(MainWindowTest, DarkReportAfter100MsAndPerFlip) {
   real_time();
   QTRY_COMPARE(dark_reports_.size(), 1u);

@@ -41,7 +41,7 @@ ContentPageFrame {
         objectName: "pageHeader"
         width: page.width
         height: 52
-        color: Theme.mantle
+        color: visible || !Theme.fading ? Theme.mantle : color
         clip: true
         RowLayout {
             x: 32
@@ -50,13 +50,15 @@ ContentPageFrame {
             spacing: 8
             Icon {
                 name: page.icon_name
+                // The icon's own colour, held while hidden during a palette fade.
+                color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
                 size: 20
             }
             Text {
                 objectName: "pageTitle"
                 textFormat: Text.PlainText
                 font.pixelSize: 16
-                color: Theme.faded(Theme.foreground, 10)
+                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                 text: page.title
             }
             Item { Layout.fillWidth: true }

@@ -72,6 +72,8 @@ Item {
                     objectName: "emptyIcon"
                     x: 158
                     name: "about"
+                    // The icon's own colour, held while hidden during a palette fade.
+                    color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
                     size: 64
                 }
             }
@@ -83,7 +85,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
                 font.pixelSize: 16
-                color: Theme.faded(Theme.foreground, 10)
+                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                 text: root.title
                 Accessible.name: text
             }
@@ -95,7 +97,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: Theme.faded(Theme.foreground, 10)
+                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                 text: root.description
                 Accessible.name: text
             }

@@ -17,8 +17,9 @@ Rectangle {
     implicitHeight: label.implicitHeight
     radius: 6
     border.width: 1
-    border.color: selected ? Theme.lavender : Theme.surface1
-    color: selected ? Theme.lavender : area.pressed || area.containsMouse ? Theme.surface2 : Theme.surface0
+    property color border_tint: visible || !Theme.fading ? (selected ? Theme.lavender : Theme.surface1) : border_tint
+    border.color: border_tint
+    color: visible || !Theme.fading ? (selected ? Theme.lavender : area.pressed || area.containsMouse ? Theme.surface2 : Theme.surface0) : color
 
     Text {
         id: label
@@ -28,7 +29,7 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
         font.pixelSize: 12
-        color: button.selected ? Theme.on_accent : Theme.faded(Theme.foreground, 10)
+        color: visible || !Theme.fading ? (button.selected ? Theme.on_accent : Theme.faded(Theme.foreground, 10)) : color
         text: button.text
         Accessible.role: Accessible.StaticText
         Accessible.name: text

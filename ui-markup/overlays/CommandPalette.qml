@@ -149,9 +149,10 @@ Item {
         y: 4
         width: paletteRoot.panel_width
         height: paletteRoot.list_height + 76
-        color: Theme.base
+        color: visible || !Theme.fading ? Theme.base : color
         border.width: 1
-        border.color: WidgetRules.with_alpha(Theme.surface1, 0.9)
+        property color border_tint: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface1, 0.9) : border_tint
+        border.color: border_tint
         radius: 12
 
         Rectangle {
@@ -183,7 +184,7 @@ Item {
                     y: 40
                     width: parent.width
                     height: 1
-                    color: WidgetRules.with_alpha(Theme.surface1, 0.8)
+                    color: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface1, 0.8) : color
                 }
                 Icon {
                     objectName: "paletteSearchIcon"
@@ -191,7 +192,7 @@ Item {
                     y: 12
                     name: "search"
                     size: 16
-                    color: Theme.faded(Theme.foreground, 20)
+                    color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 20) : color
                 }
                 PaletteQueryPlaceholder {
                     objectName: "paletteQueryPlaceholder"
@@ -213,9 +214,9 @@ Item {
                     text: CommandPaletteBridge.query
                     font.pixelSize: 15
                     font.weight: Font.Normal
-                    color: Theme.foreground
-                    selectedTextColor: Theme.foreground
-                    selectionColor: WidgetRules.with_alpha(Theme.foreground, 0.3)
+                    color: visible || !Theme.fading ? Theme.foreground : color
+                    selectedTextColor: visible || !Theme.fading ? Theme.foreground : selectedTextColor
+                    selectionColor: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.foreground, 0.3) : selectionColor
                     verticalAlignment: TextInput.AlignVCenter
                     selectByMouse: true
                     Accessible.role: Accessible.EditableText
@@ -329,7 +330,7 @@ Item {
                                 width: active ? 10 : 8
                                 height: scroller.thumb_length
                                 radius: 999
-                                color: Theme.text
+                                color: visible || !Theme.fading ? Theme.text : color
                                 opacity: active ? 0.55 : 0.35
                                 scale: thumbCatcher.pressed ? 0.9 : 1
                                 Behavior on x { NumberAnimation { duration: 160 } }
@@ -361,7 +362,8 @@ Item {
                 height: 31
                 color: "transparent"
                 border.width: 1
-                border.color: WidgetRules.with_alpha(Theme.surface1, 0.8)
+                property color border_tint: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface1, 0.8) : border_tint
+                border.color: border_tint
 
                 RowLayout {
                     objectName: "paletteHintRow"
@@ -383,7 +385,7 @@ Item {
                               : qsTr("Search on Modrinth")
                         font.pixelSize: 12
                         font.weight: Font.Normal
-                        color: Theme.subtext0
+                        color: visible || !Theme.fading ? Theme.subtext0 : color
                         elide: Text.ElideRight
                         verticalAlignment: Text.AlignVCenter
                     }

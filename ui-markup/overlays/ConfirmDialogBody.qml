@@ -38,6 +38,8 @@ Item {
         Icon {
             name: "warning"
             size: 50
+            // The icon's own colour, held while hidden during a palette fade.
+            color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
             y: (parent.height - 50) / 2
         }
         Column {
@@ -54,7 +56,7 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: 17
-                color: Theme.faded(Theme.foreground, 10)
+                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                 Accessible.name: text
             }
             Text {
@@ -64,7 +66,7 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: 12
-                color: Theme.faded(Theme.foreground, 10)
+                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                 Accessible.name: text
             }
         }
@@ -77,7 +79,7 @@ Item {
         y: header.y + header.height + 16
         width: DialogRules.button_width(body.row_width, text_width, confirmButton.text_width)
         text: body.cancel_text
-        fill: Theme.blue
+        fill: visible || !Theme.fading ? Theme.blue : fill
         acts: body.active
         onClicked: body.cancel()
     }
@@ -88,7 +90,7 @@ Item {
         y: cancelButton.y
         width: DialogRules.button_width(body.row_width, text_width, cancelButton.text_width)
         text: body.confirm_text
-        fill: Theme.red
+        fill: visible || !Theme.fading ? Theme.red : fill
         acts: body.active && body.confirm_enabled
         dimmed: !body.confirm_enabled
         onClicked: body.confirm()

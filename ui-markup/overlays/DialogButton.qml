@@ -8,7 +8,7 @@ Item {
     id: button
 
     property string text: ""
-    property color fill: Theme.blue
+    property color fill: visible || !Theme.fading ? Theme.blue : fill
     // Reacts to clicks; the confirm button is also drawn at half opacity when not.
     property bool acts: true
     property bool dimmed: false
@@ -39,7 +39,8 @@ Item {
             anchors.fill: parent
             radius: 4
             border.width: 1
-            border.color: Theme.accent_outline
+            property color border_tint: visible || !Theme.fading ? Theme.accent_outline : border_tint
+            border.color: border_tint
             color: button.fill
             Behavior on color {
                 ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
@@ -53,7 +54,7 @@ Item {
             text: button.text
             font.pixelSize: 11
             font.weight: 400
-            color: Theme.on_accent
+            color: visible || !Theme.fading ? Theme.on_accent : color
             Accessible.name: text
         }
     }

@@ -30,7 +30,7 @@ Item {
                                   ? Math.max(0, detailsRow.rows_room) / detailsRow.rows_wanted : 1
     signal name_clicked()
 
-    readonly property color text_colour: Theme.faded(Theme.foreground, 10)
+    readonly property color text_colour: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : text_colour
 
     // A rounded rectangle as an SVG path, clockwise or not.
     function rounded(x, y, w, h, r, reverse) {
@@ -79,7 +79,7 @@ Item {
         width: card.width - 17
         height: 58
         radius: 6
-        color: WidgetRules.with_alpha(Theme.surface0, 0.4)
+        color: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface0, 0.4) : color
         clip: true
 
         Item {
@@ -185,7 +185,7 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: 11
                     font.weight: 500
-                    color: Theme.on_accent
+                    color: visible || !Theme.fading ? Theme.on_accent : color
                     Accessible.name: text
                 }
             }

@@ -148,9 +148,10 @@ Item {
         }
         Rectangle {
             anchors.fill: parent
-            color: Theme.dialog_background
+            color: visible || !Theme.fading ? Theme.dialog_background : color
             border.width: 1
-            border.color: Theme.dialog_border
+            property color border_tint: visible || !Theme.fading ? Theme.dialog_border : border_tint
+            border.color: border_tint
             radius: Theme.panel_radius
         }
         MouseArea {

@@ -37,6 +37,8 @@ ModalFrame {
         Icon {
             name: "warning"
             size: 50
+            // The icon's own colour, held while hidden during a palette fade.
+            color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
             y: (parent.height - 50) / 2
         }
         Column {
@@ -55,7 +57,7 @@ ModalFrame {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: 17
-                color: Theme.faded(Theme.foreground, 10)
+                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                 Accessible.name: text
             }
             Text {
@@ -65,7 +67,7 @@ ModalFrame {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: notice.title.length > 0 ? 12 : 16
-                color: Theme.faded(Theme.foreground, 10)
+                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                 Accessible.name: text
             }
         }
@@ -90,8 +92,10 @@ ModalFrame {
             anchors.fill: parent
             radius: Theme.control_radius
             border.width: 1
-            border.color: Theme.accent_outline
-            color: area.pressed ? Theme.surface2
+            property color border_tint: visible || !Theme.fading ? Theme.accent_outline : border_tint
+            border.color: border_tint
+            color: !visible && Theme.fading ? color
+                 : area.pressed ? Theme.surface2
                                 : (area.containsMouse ? Theme.faded(Theme.surface2, 15) : Theme.layer2)
             Behavior on color {
                 ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
@@ -103,7 +107,7 @@ ModalFrame {
             text: qsTr("Cancel launch")
             font.pixelSize: 11
             font.weight: 400
-            color: Theme.faded(Theme.foreground, 10)
+            color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
             Accessible.name: text
         }
         MouseArea {

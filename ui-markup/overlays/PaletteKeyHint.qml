@@ -35,7 +35,7 @@ RowLayout {
         text: hint.label
         font.pixelSize: 12
         font.weight: Font.Normal
-        color: hint.enter ? Theme.text : Theme.subtext0
+        color: visible || !Theme.fading ? (hint.enter ? Theme.text : Theme.subtext0) : color
         verticalAlignment: Text.AlignVCenter
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -46,6 +46,6 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         name: "corner-down-left"
         size: 14
-        color: Theme.text
+        color: visible || !Theme.fading ? Theme.text : color
     }
 }

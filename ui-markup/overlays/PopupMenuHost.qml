@@ -93,9 +93,10 @@ Item {
         }
         Rectangle {
             anchors.fill: parent
-            color: Theme.base
+            color: visible || !Theme.fading ? Theme.base : color
             border.width: 1
-            border.color: Theme.accent_outline
+            property color border_tint: visible || !Theme.fading ? Theme.accent_outline : border_tint
+            border.color: border_tint
             radius: Theme.panel_radius
         }
         Item {

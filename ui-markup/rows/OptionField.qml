@@ -33,8 +33,9 @@ Item {
         anchors.fill: parent
         radius: Theme.control_radius
         border.width: 1
-        border.color: input.activeFocus ? Theme.accent : Theme.accent_outline
-        color: input.activeFocus || hover.containsMouse ? Theme.layer3 : Theme.layer2
+        property color border_tint: visible || !Theme.fading ? (input.activeFocus ? Theme.accent : Theme.accent_outline) : border_tint
+        border.color: border_tint
+        color: visible || !Theme.fading ? (input.activeFocus || hover.containsMouse ? Theme.layer3 : Theme.layer2) : color
         Behavior on color { ColorAnimation { duration: 100 } }
     }
     MouseArea {
@@ -51,7 +52,7 @@ Item {
         text: root.placeholder
         textFormat: Text.PlainText
         font.pixelSize: 13
-        color: Theme.faded(Theme.foreground, 20)
+        color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 20) : color
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -69,9 +70,9 @@ Item {
         activeFocusOnTab: true
         selectByMouse: true
         font.pixelSize: 13
-        color: Theme.faded(Theme.foreground, 10)
-        selectedTextColor: Theme.foreground
-        selectionColor: WidgetRules.with_alpha(Theme.foreground, 0.3)
+        color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+        selectedTextColor: visible || !Theme.fading ? Theme.foreground : selectedTextColor
+        selectionColor: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.foreground, 0.3) : selectionColor
         validator: root.numeric && !root.loose ? digits : null
         inputMethodHints: root.numeric && root.loose ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
         onTextEdited: {

@@ -70,7 +70,7 @@ Item {
                     text: section.label
                     // 13.5 px
                     font.pointSize: 10.125
-                    color: Theme.faded(Theme.foreground, 10)
+                    color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -119,9 +119,11 @@ Item {
                         color: "transparent"
                         radius: 8
                         border.width: 1
-                        border.color: section.danger ? Theme.red
+                        property color border_tint: !visible && Theme.fading ? border_tint
+                                    : section.danger ? Theme.red
                                     : Theme.high_contrast ? Theme.layer_border
                                     : Theme.palette_name === "Latte" ? Theme.crust : "transparent"
+                        border.color: border_tint
                     }
                 }
             }

@@ -32,7 +32,7 @@ Item {
         width: root.width
         height: root.height + (root.first ? 0 : root.radius) + root.overhang
         radius: root.radius
-        color: !root.tinted ? Theme.layer1 : root.pressed ? Theme.layer3 : root.hovered ? Theme.layer2 : Theme.layer1
+        color: visible || !Theme.fading ? (!root.tinted ? Theme.layer1 : root.pressed ? Theme.layer3 : root.hovered ? Theme.layer2 : Theme.layer1) : color
         Behavior on color { ColorAnimation { duration: 50 } }
     }
 }

@@ -27,7 +27,7 @@ Item {
             width: 23
             height: 20
             radius: 5
-            color: touch.pressed ? Theme.layer3 : touch.containsMouse ? Theme.layer2 : "transparent"
+            color: visible || !Theme.fading ? (touch.pressed ? Theme.layer3 : touch.containsMouse ? Theme.layer2 : "transparent") : color
         }
         Icon {
             x: (17 - size) / 2
@@ -35,7 +35,7 @@ Item {
             name: "chevron-down"
             size: 9
             rotation: half.up ? 180 : 0
-            color: Theme.faded(Theme.foreground, 25)
+            color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 25) : color
         }
         MouseArea {
             id: touch

@@ -40,7 +40,7 @@ Item {
         y: (32 - size) / 2
         name: button.icon_name
         size: button.icon_size
-        color: button.selected ? button.selected_colour : Theme.faded(Theme.text, 30)
+        color: visible || !Theme.fading ? (button.selected ? button.selected_colour : Theme.faded(Theme.text, 30)) : color
     }
     MouseArea {
         id: area

@@ -21,9 +21,10 @@ Item {
         objectName: "bubble"
         anchors.fill: parent
         radius: 4
-        color: Theme.layer1
+        color: visible || !Theme.fading ? Theme.layer1 : color
         border.width: 1
-        border.color: WidgetRules.with_alpha(Theme.overlay2, 0.5)
+        property color border_tint: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.overlay2, 0.5) : border_tint
+        border.color: border_tint
     }
     Text {
         id: label
@@ -33,7 +34,7 @@ Item {
         width: implicitWidth
         text: root.text
         font.pixelSize: 12
-        color: Theme.foreground
+        color: visible || !Theme.fading ? Theme.foreground : color
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

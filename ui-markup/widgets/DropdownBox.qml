@@ -67,9 +67,10 @@ Item {
         objectName: "boxBackground"
         anchors.fill: parent
         radius: Theme.control_radius
-        color: touch.containsMouse ? Theme.control_hover : Theme.control_background
+        color: visible || !Theme.fading ? (touch.containsMouse ? Theme.control_hover : Theme.control_background) : color
         border.width: 1
-        border.color: Theme.control_border
+        property color border_tint: visible || !Theme.fading ? Theme.control_border : border_tint
+        border.color: border_tint
         Behavior on color {
             ColorAnimation {
                 duration: 70
@@ -88,14 +89,14 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 12
-            color: Theme.faded(Theme.text, 10)
+            color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
         }
         Icon {
             id: chevron
             objectName: "chevron"
             name: "chevron-down"
             size: 14
-            color: Theme.faded(Theme.text, 10)
+            color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
             opacity: 1 - 0.3 * (1 - Math.abs(1 - 2 * root.open_fraction))
             transform: Scale {
                 origin.x: 7

@@ -10,7 +10,7 @@ Rectangle {
 
     property string text: ""
 
-    color: Theme.surface0
+    color: visible || !Theme.fading ? Theme.surface0 : color
     radius: 4
     border.width: 0
     implicitWidth: label.implicitWidth
@@ -28,7 +28,7 @@ Rectangle {
         text: root.text
         font.pixelSize: 11
         font.weight: 400
-        color: Theme.subtext0
+        color: visible || !Theme.fading ? Theme.subtext0 : color
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText

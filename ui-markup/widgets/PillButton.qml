@@ -12,8 +12,8 @@ Item {
     property color accent: "transparent"
     readonly property bool has_accent: accent.a > 0
     // The pressed fill; hovering shows it at 85 % of its alpha.
-    property color press_color: Theme.surface2
-    property color label_color: root.has_accent ? Theme.on_accent : Theme.faded(Theme.text, 10)
+    property color press_color: visible || !Theme.fading ? Theme.surface2 : press_color
+    property color label_color: visible || !Theme.fading ? (root.has_accent ? Theme.on_accent : Theme.faded(Theme.text, 10)) : label_color
     default property alias content: contentRow.data
     signal clicked()
 
@@ -40,8 +40,10 @@ Item {
         anchors.fill: parent
         radius: Theme.control_radius
         border.width: 1
-        border.color: Theme.control_border
-        color: root.has_accent ? root.accent
+        property color border_tint: visible || !Theme.fading ? Theme.control_border : border_tint
+        border.color: border_tint
+        color: !visible && Theme.fading ? color
+              : root.has_accent ? root.accent
               : touch.pressed ? root.press_color
               : touch.containsMouse ? WidgetRules.with_alpha(root.press_color, 0.85) : Theme.control_background
         Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }

@@ -24,9 +24,10 @@ Item {
         objectName: "frame"
         anchors.fill: parent
         radius: 4
-        color: Theme.control_background
+        color: visible || !Theme.fading ? Theme.control_background : color
         border.width: 1
-        border.color: Theme.control_border
+        property color border_tint: visible || !Theme.fading ? Theme.control_border : border_tint
+        border.color: border_tint
     }
     // Segments are clipped to the inside of the frame.
     Item {
@@ -57,7 +58,7 @@ Item {
 
                     Rectangle {
                         anchors.fill: parent
-                        color: segment.selected ? Theme.selected_background : "transparent"
+                        color: visible || !Theme.fading ? (segment.selected ? Theme.selected_background : "transparent") : color
                     }
                     Text {
                         id: label
@@ -66,7 +67,7 @@ Item {
                         text: segment.index < root.labels.length ? root.labels[segment.index] : ""
                         font.pixelSize: 12
                         font.weight: Font.Normal
-                        color: segment.selected ? Theme.selected_text : Theme.faded(Theme.text, 10)
+                        color: visible || !Theme.fading ? (segment.selected ? Theme.selected_text : Theme.faded(Theme.text, 10)) : color
                     }
                     Rectangle {
                         objectName: "divider"
@@ -74,7 +75,7 @@ Item {
                         x: segment.width - 1
                         width: 1
                         height: 22
-                        color: Theme.control_border
+                        color: visible || !Theme.fading ? Theme.control_border : color
                     }
                     MouseArea {
                         anchors.fill: parent

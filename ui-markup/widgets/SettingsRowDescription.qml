@@ -7,7 +7,7 @@ Text {
 
     objectName: "description"
     font.pixelSize: 12
-    color: WidgetRules.with_alpha(Theme.text, 0.509)
+    color: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.text, 0.509) : color
     wrapMode: Text.Wrap
     // Descriptions may carry outside text (a version): never read as markup.
     textFormat: Text.PlainText

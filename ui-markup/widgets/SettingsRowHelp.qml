@@ -61,7 +61,7 @@ Item {
         // Paths and other outside text: never read as markup.
         textFormat: Text.PlainText
         font.pixelSize: 12
-        color: WidgetRules.with_alpha(Theme.text, 0.509)
+        color: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.text, 0.509) : color
         maximumLineCount: 1
         elide: Text.ElideRight
     }

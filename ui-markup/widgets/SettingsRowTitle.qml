@@ -25,7 +25,7 @@ RowLayout {
         objectName: "titleText"
         text: root.title
         font.pixelSize: 13
-        color: Theme.faded(Theme.text, 10)
+        color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
         Accessible.role: Accessible.StaticText
         Accessible.name: root.title
     }
@@ -40,7 +40,7 @@ RowLayout {
             opacity: 0.8
             font.pixelSize: 14
             font.weight: 400
-            color: Theme.faded(Theme.text, 10)
+            color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

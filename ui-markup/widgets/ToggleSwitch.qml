@@ -27,7 +27,8 @@ Item {
         radius: 9
         color: "transparent"
         border.width: 1
-        border.color: root.checked ? Theme.accent : Theme.switch_border
+        property color border_tint: visible || !Theme.fading ? (root.checked ? Theme.accent : Theme.switch_border) : border_tint
+        border.color: border_tint
     }
     Rectangle {
         objectName: "track"
@@ -35,7 +36,7 @@ Item {
         width: 32
         height: 16
         radius: 8
-        color: root.checked ? Theme.accent : touch.containsMouse ? "#14FFFFFF" : Theme.switch_track
+        color: visible || !Theme.fading ? (root.checked ? Theme.accent : touch.containsMouse ? "#14FFFFFF" : Theme.switch_track) : color
         Behavior on color {
             ColorAnimation {
                 duration: 300
@@ -83,7 +84,7 @@ Item {
             width: 10.5
             height: 10.5
             radius: 200
-            color: root.checked ? "#FFFFFFFF" : Theme.switch_knob
+            color: visible || !Theme.fading ? (root.checked ? "#FFFFFFFF" : Theme.switch_knob) : color
             Behavior on color {
                 ColorAnimation {
                     duration: 300

@@ -97,6 +97,10 @@ MainWindow::MainWindow() {
       globals->theme().apply(blend(fade_from_, fade_to_, value.toDouble()));
     }
   });
+  // After the last step, so that markup held back while hidden takes the final colours.
+  connect(&fade_, &QVariantAnimation::finished, this, [] {
+    if (auto* globals = globals::UiGlobals::maybe()) globals->theme().set_fading(false);
+  });
 
   auto& theme = globals::UiGlobals::require().theme();
   theme.set_role_writer([this](const theme::Roles& to) { fade_theme(to); });
@@ -111,7 +115,10 @@ MainWindow::MainWindow() {
 }
 
 MainWindow::~MainWindow() {
-  if (auto* globals = globals::UiGlobals::maybe()) globals->theme().set_role_writer({});
+  if (auto* globals = globals::UiGlobals::maybe()) {
+    globals->theme().set_role_writer({});
+    globals->theme().set_fading(false);
+  }
   if (g_instance == this) g_instance = nullptr;
 }
 
@@ -235,12 +242,14 @@ void MainWindow::fade_theme(const theme::Roles& to) {
   if (!theme.palette_picked()) {
     fade_.stop();
     theme.apply(to);
+    theme.set_fading(false);
     return;
   }
   // From whatever is on screen, also in the middle of another fade.
   fade_from_ = theme.shown_roles();
   fade_to_ = to;
   fade_.stop();
+  theme.set_fading(true);
   fade_.start();
 }
 

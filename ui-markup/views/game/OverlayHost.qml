@@ -12,7 +12,7 @@ Item {
     property string variant: "A"
     property real panel_width: width
     property bool slides: true
-    property color panel_color: Theme.base
+    property color panel_color: visible || !Theme.fading ? Theme.base : panel_color
     property alias machine: machine
     default property alias content: panel.data
 

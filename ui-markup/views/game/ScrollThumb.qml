@@ -6,7 +6,7 @@ Item {
     id: root
 
     required property SmoothScroller scroller
-    property color color: Theme.text
+    property color color: visible || !Theme.fading ? Theme.text : color
     readonly property bool active: area.pressed || area.containsMouse
 
     anchors.fill: parent

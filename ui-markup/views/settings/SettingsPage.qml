@@ -20,6 +20,9 @@ Column {
     // view) exist yet: the view makes them after its first frame.
     property bool filled: true
     property int eager_sections: 0
+    // Whether the page's sections are drawn; the view hides pages scrolled out
+    // of sight while the palette fades, so the fade does not recolour them.
+    property bool drawn: true
     signal expander_toggled()
     signal row_activated(string key)
 
@@ -36,53 +39,60 @@ Column {
             text: page.title
             textFormat: Text.PlainText
             font.pixelSize: 18
-            color: Theme.secondary_text
+            color: visible || !Theme.fading ? Theme.secondary_text : color
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
     }
-    Column {
-        objectName: "pageContent"
-        x: 8
-        width: page.width - 16
-        spacing: 16
-        Repeater {
-            model: page.rows ? page.rows.page_sections(page.page_index) : null
-            delegate: Loader {
-                id: cell
-                required property var model
-                objectName: "pageSection" + cell.model.section_index
-                width: parent.width
-                active: page.filled || cell.model.section_index < page.eager_sections
-                sourceComponent: cell.model.collapsible ? collapsible : plain
-                Component {
-                    id: plain
-                    SettingsSection {
-                        section: cell.model
-                        rows: page.rows
-                        bodies: page.bodies
-                        onRow_activated: key => page.row_activated(key)
+    // Keeps the page's height while its sections are hidden.
+    Item {
+        width: page.width
+        height: pageContent.height
+        Column {
+            id: pageContent
+            objectName: "pageContent"
+            x: 8
+            width: page.width - 16
+            spacing: 16
+            visible: page.drawn
+            Repeater {
+                model: page.rows ? page.rows.page_sections(page.page_index) : null
+                delegate: Loader {
+                    id: cell
+                    required property var model
+                    objectName: "pageSection" + cell.model.section_index
+                    width: parent.width
+                    active: page.filled || cell.model.section_index < page.eager_sections
+                    sourceComponent: cell.model.collapsible ? collapsible : plain
+                    Component {
+                        id: plain
+                        SettingsSection {
+                            section: cell.model
+                            rows: page.rows
+                            bodies: page.bodies
+                            onRow_activated: key => page.row_activated(key)
+                        }
                     }
-                }
-                Component {
-                    id: collapsible
-                    CollapsibleSection {
-                        section: cell.model
-                        rows: page.rows
-                        expanded: page.expanded
-                        filled: page.filled
-                        body: page.body
-                        onToggled: page.expander_toggled()
+                    Component {
+                        id: collapsible
+                        CollapsibleSection {
+                            section: cell.model
+                            rows: page.rows
+                            expanded: page.expanded
+                            filled: page.filled
+                            body: page.body
+                            onToggled: page.expander_toggled()
+                        }
                     }
                 }
             }
-        }
-        Loader {
-            objectName: "pageExtra"
-            active: page.extra !== null && page.filled
-            visible: active
-            width: parent.width
-            sourceComponent: page.extra
+            Loader {
+                objectName: "pageExtra"
+                active: page.extra !== null && page.filled
+                visible: active
+                width: parent.width
+                sourceComponent: page.extra
+            }
         }
     }
 }

@@ -31,7 +31,7 @@ Column {
             textFormat: Text.PlainText
             // 13.5 px
             font.pointSize: 10.125
-            color: Theme.faded(Theme.text, 10)
+            color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -73,8 +73,10 @@ Column {
             color: "transparent"
             radius: 8
             border.width: 1
-            border.color: Theme.high_contrast ? Theme.layer_border
-                        : Theme.palette_name === "Latte" ? Theme.crust : "transparent"
+            property color border_tint: !visible && Theme.fading ? border_tint
+                                       : Theme.high_contrast ? Theme.layer_border
+                                       : Theme.palette_name === "Latte" ? Theme.crust : "transparent"
+            border.color: border_tint
         }
     }
 }

@@ -77,6 +77,21 @@ Rectangle {
         if (key === "open_setup_wizard")
             NavigationState.navigate("setup")
     }
+    // While the palette fades, a page scrolled out of sight is hidden (and so
+    // keeps its colours until the fade ends); one holding the keyboard focus
+    // stays, since hiding would take the focus away.
+    function page_drawn(page) {
+        if (!Theme.fading)
+            return true
+        const top = scroller.position
+        if (page.y + page.height > top && page.y < top + pageArea.height)
+            return true
+        for (let item = view.Window.activeFocusItem; item; item = item.parent) {
+            if (item === page)
+                return true
+        }
+        return false
+    }
     function expanded_for(page) {
         return page === 0 ? view.data_storage_expanded
              : page === 1 ? view.advanced_launch_expanded
@@ -234,6 +249,7 @@ Rectangle {
                             Repeater {
                                 model: view.content_made ? 8 : 0
                                 delegate: SettingsPage {
+                                    id: settingsPage
                                     required property int index
                                     objectName: "page" + index
                                     x: 16
@@ -241,6 +257,7 @@ Rectangle {
                                     page_index: index
                                     filled: view.filled
                                     eager_sections: view.eager_sections
+                                    drawn: view.page_drawn(settingsPage)
                                     title: view.page_names[index]
                                     rows: rowsModel
                                     bodies: view.section_bodies

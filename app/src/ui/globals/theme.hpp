@@ -96,6 +96,12 @@ class Theme : public Global {
   PELMO_PROPERTY(Theme, QColor, muted, QColor(Qt::transparent))
   PELMO_PROPERTY(Theme, QColor, muted_alt, QColor(Qt::transparent))
   PELMO_PROPERTY(Theme, bool, palette_picked, false)
+  // True while the window fades from one palette to the next. Markup that is
+  // hidden may keep its colours until it is shown again or the fade ends
+  // (`visible || !Theme.fading ? <role> : color`), so a fade frame recolours
+  // only what can be seen. A border takes its colour from a property of its
+  // own held that way: a border announces every write, even of the same colour.
+  PELMO_PROPERTY(Theme, bool, fading, false)
   PELMO_PROPERTY(Theme, QColor, yellow, QColor(Qt::transparent))
   // Roles of the shared widgets.
   PELMO_PROPERTY(Theme, QColor, outline, QColor(Qt::transparent))
