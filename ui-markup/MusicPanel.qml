@@ -297,6 +297,7 @@ Item {
                : area.pressed ? Theme.faded(Theme.overlay0, 30)
                : area.containsMouse ? Theme.faded(Theme.surface2, 30) : "transparent"
         Behavior on color {
+            enabled: !Theme.fading
             ColorAnimation { duration: 120; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
         }
         Accessible.role: Accessible.Button
@@ -309,6 +310,7 @@ Item {
             size: button.icon_size
             color: visible || !Theme.fading ? (button.highlighted ? Theme.mauve : area.containsMouse ? Theme.text : Theme.subtext0) : color
             Behavior on color {
+                enabled: !Theme.fading
                 ColorAnimation { duration: 120; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
             }
         }

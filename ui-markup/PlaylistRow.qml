@@ -16,6 +16,7 @@ Rectangle {
     radius: 8
     color: area.containsMouse ? Theme.faded(Theme.surface1, 30) : "transparent"
     Behavior on color {
+        enabled: !Theme.fading
         ColorAnimation {
             duration: 120
             easing.type: Easing.Bezier

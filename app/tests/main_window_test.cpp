@@ -387,6 +387,18 @@ TEST_F(MainWindowTest, HiddenMarkupShownDuringOrAfterAFadeHasTheNewColours) {
   advance(400);
   scroll_to(about_top);
   EXPECT_EQ(colour(title), theme.faded(theme.text(), 10));
+
+  // A row's own hover tint does not trail the fade: every step shows the
+  // fade's colour of that step.
+  scroll_to(0);
+  QQuickItem* strip = Page::find_in(view, QStringLiteral("stripFill"));
+  ASSERT_NE(strip, nullptr);
+  g.settings_bridge().set_palette(QStringLiteral("Mocha"));
+  for (int step = 0; step < 3; ++step) {
+    advance(80);
+    ASSERT_TRUE(theme.fading());
+    EXPECT_EQ(colour(strip), theme.layer1()) << step;
+  }
 }
 
 TEST_F(MainWindowTest, DarkReportAfter100MsAndPerFlip) {

@@ -32,6 +32,7 @@ Rectangle {
     radius: 10
     color: fill !== "" ? Theme[fill] : Qt.rgba(0, 0, 0, 0)
     Behavior on color {
+        enabled: !Theme.fading
         ColorAnimation {
             // The hover highlight shows at once and fades out.
             duration: area.containsMouse && !area.pressed && !chip.selected ? 0 : 120

@@ -173,7 +173,7 @@ Item {
             radius: 8
             clip: true
             color: row.hovered ? Theme.surface1 : Theme.surface0
-            Behavior on color { ColorAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
 
             Column {
                 x: 12

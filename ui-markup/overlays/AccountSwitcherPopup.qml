@@ -38,7 +38,7 @@ Item {
                     radius: Theme.control_radius
                     color: row.value === DropdownPopupState.value ? "#17FFFFFF"
                          : hover.containsMouse ? "#1FFFFFFF" : "transparent"
-                    Behavior on color { ColorAnimation { duration: 30 } }
+                    Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 30 } }
                 }
                 AccountBadge {
                     objectName: "accountBadge"
@@ -77,7 +77,7 @@ Item {
                 anchors.fill: parent
                 radius: Theme.control_radius
                 color: addHover.containsMouse ? "#1FFFFFFF" : "transparent"
-                Behavior on color { ColorAnimation { duration: 30 } }
+                Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 30 } }
             }
             Icon {
                 x: 8

@@ -35,6 +35,7 @@ Item {
              : touch.containsMouse ? Qt.rgba(Theme.surface2.r, Theme.surface2.g, Theme.surface2.b, 0.85)
              : Theme.surface0
         Behavior on color {
+            enabled: !Theme.fading
             ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1.0, 1, 1] }
         }
     }

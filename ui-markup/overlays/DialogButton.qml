@@ -43,6 +43,7 @@ Item {
             border.color: border_tint
             color: button.fill
             Behavior on color {
+                enabled: !Theme.fading
                 ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
             }
         }

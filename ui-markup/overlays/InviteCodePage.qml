@@ -51,7 +51,7 @@ MultiplayerPage {
                     border.color: input.activeFocus ? Theme.outline : Theme.control_border
                     color: input.activeFocus ? Theme.base
                          : fieldTouch.containsMouse ? Theme.control_hover : Theme.control_background
-                    Behavior on color { ColorAnimation { duration: 100 } }
+                    Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 100 } }
 
                     MouseArea {
                         id: fieldTouch

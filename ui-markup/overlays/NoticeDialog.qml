@@ -98,6 +98,7 @@ ModalFrame {
                  : area.pressed ? Theme.surface2
                                 : (area.containsMouse ? Theme.faded(Theme.surface2, 15) : Theme.layer2)
             Behavior on color {
+                enabled: !Theme.fading
                 ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
             }
         }

@@ -99,7 +99,7 @@ Item {
             border.color: Theme.control_border
             color: cancelTouch.pressed ? Theme.surface2
                  : cancelTouch.containsMouse ? Theme.faded(Theme.surface2, 15) : Theme.control_background
-            Behavior on color { ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 150 } }
         }
         Text {
             anchors.centerIn: parent

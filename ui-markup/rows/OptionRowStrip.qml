@@ -33,6 +33,6 @@ Item {
         height: root.height + (root.first ? 0 : root.radius) + root.overhang
         radius: root.radius
         color: visible || !Theme.fading ? (!root.tinted ? Theme.layer1 : root.pressed ? Theme.layer3 : root.hovered ? Theme.layer2 : Theme.layer1) : color
-        Behavior on color { ColorAnimation { duration: 50 } }
+        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 50 } }
     }
 }

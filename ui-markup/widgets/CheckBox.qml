@@ -34,6 +34,7 @@ Item {
             border.color: root.checked ? "#7287FD"
                           : touch.containsMouse ? Theme.subtext0 : Theme.overlay0
             Behavior on color {
+                enabled: !Theme.fading
                 ColorAnimation {
                     duration: 150
                     easing.type: Easing.Bezier

@@ -72,6 +72,7 @@ Item {
         property color border_tint: visible || !Theme.fading ? Theme.control_border : border_tint
         border.color: border_tint
         Behavior on color {
+            enabled: !Theme.fading
             ColorAnimation {
                 duration: 70
             }

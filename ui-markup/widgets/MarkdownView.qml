@@ -113,6 +113,7 @@ Rectangle {
                                     : MarkdownRules.color(view.style, "details-head")
 
                             Behavior on color {
+                                enabled: !Theme.fading
                                 ColorAnimation { duration: 50; easing.type: Easing.Linear }
                             }
 

@@ -46,7 +46,7 @@ Item {
               : root.has_accent ? root.accent
               : touch.pressed ? root.press_color
               : touch.containsMouse ? WidgetRules.with_alpha(root.press_color, 0.85) : Theme.control_background
-        Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
     }
     Row {
         id: contentRow

@@ -40,6 +40,7 @@ Item {
                     radius: Theme.control_radius
                     color: row.current ? "#17FFFFFF" : hover.containsMouse ? "#1FFFFFFF" : "transparent"
                     Behavior on color {
+                        enabled: !Theme.fading
                         ColorAnimation {
                             duration: 30
                         }

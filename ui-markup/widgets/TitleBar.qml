@@ -53,6 +53,7 @@ Item {
                  : touch.pressed ? Theme.faded(Theme.overlay0, 30)
                  : "transparent"
             Behavior on color {
+                enabled: !Theme.fading
                 ColorAnimation {
                     duration: 120
                     easing.type: Easing.Bezier
@@ -288,6 +289,7 @@ Item {
                      : musicTouch.pressed ? Theme.faded(Theme.overlay0, 30)
                      : "transparent"
                 Behavior on color {
+                    enabled: !Theme.fading
                     ColorAnimation {
                         duration: 120
                         easing.type: Easing.Bezier

@@ -38,6 +38,7 @@ Item {
         radius: 8
         color: visible || !Theme.fading ? (root.checked ? Theme.accent : touch.containsMouse ? "#14FFFFFF" : Theme.switch_track) : color
         Behavior on color {
+            enabled: !Theme.fading
             ColorAnimation {
                 duration: 300
                 easing.type: Easing.Bezier
@@ -86,6 +87,7 @@ Item {
             radius: 200
             color: visible || !Theme.fading ? (root.checked ? "#FFFFFFFF" : Theme.switch_knob) : color
             Behavior on color {
+                enabled: !Theme.fading
                 ColorAnimation {
                     duration: 300
                     easing.type: Easing.Bezier

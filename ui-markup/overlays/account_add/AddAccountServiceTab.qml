@@ -22,6 +22,7 @@ Rectangle {
     color: tab.selected ? Theme.surface2 : touch.pressed ? Theme.surface1
           : touch.containsMouse ? Theme.surface0 : "transparent"
     Behavior on color {
+        enabled: !Theme.fading
         ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
     }
 

@@ -72,6 +72,7 @@ PanelSlide {
                 color: linkTouch.pressed || linkTouch.containsMouse
                        ? (view.dark ? Theme.surface2 : Theme.surface0) : Theme.control_background
                 Behavior on color {
+                    enabled: !Theme.fading
                     ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
                 }
 

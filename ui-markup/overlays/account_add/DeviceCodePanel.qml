@@ -73,6 +73,7 @@ PanelSlide {
                 border.color: Theme.control_border
                 color: codeTouch.pressed ? Theme.surface1 : codeTouch.containsMouse ? Theme.surface0 : "transparent"
                 Behavior on color {
+                    enabled: !Theme.fading
                     ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
                 }
 

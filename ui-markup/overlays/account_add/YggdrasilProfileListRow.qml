@@ -24,6 +24,7 @@ Item {
         border.color: "#7287fd"
         border.width: row.selected ? 1 : 0
         Behavior on color {
+            enabled: !Theme.fading
             ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
         }
     }

@@ -148,6 +148,7 @@ Rectangle {
                         color: switchTouch.containsMouse || switchTouch.pressed
                                ? Theme.lavender : Theme.faded(Theme.foreground, 10)
                         Behavior on color {
+                            enabled: !Theme.fading
                             ColorAnimation {
                                 duration: 120
                                 easing.type: Easing.Bezier

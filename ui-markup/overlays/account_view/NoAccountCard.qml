@@ -71,6 +71,7 @@ Item {
                             yScale: card.button_scale_shown
                         }
                         Behavior on color {
+                            enabled: !Theme.fading
                             ColorAnimation {
                                 duration: 150
                                 easing.type: Easing.Bezier

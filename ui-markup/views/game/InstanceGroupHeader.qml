@@ -46,7 +46,7 @@ Item {
         height: 38
         radius: 6
         color: Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b, area.containsMouse ? 0.8 : 0.4)
-        Behavior on color { ColorAnimation { duration: 200 } }
+        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 200 } }
     }
     Icon {
         x: 4

@@ -187,7 +187,7 @@ Item {
         height: 36
         radius: 8
         color: closeArea.containsMouse ? Theme.surface1 : Theme.faded(Theme.surface0, 20)
-        Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
+        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
         Icon {
             x: 8
             y: 8

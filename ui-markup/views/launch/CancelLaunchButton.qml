@@ -27,6 +27,7 @@ Item {
         border.color: Theme.red
         color: root.hot ? Theme.red : Theme.surface0
         Behavior on color {
+            enabled: !Theme.fading
             ColorAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.easing_curve }
         }
     }
@@ -37,6 +38,7 @@ Item {
         font.pixelSize: 11
         color: root.hot ? Theme.on_accent : Theme.red
         Behavior on color {
+            enabled: !Theme.fading
             ColorAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.easing_curve }
         }
         text: qsTr("Cancel launch")

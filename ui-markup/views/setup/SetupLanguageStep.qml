@@ -60,6 +60,7 @@ SetupStepPage {
                      : area.containsMouse ? Theme.surface0
                      : WidgetRules.with_alpha(Theme.surface0, 0)
                 Behavior on color {
+                    enabled: !Theme.fading
                     ColorAnimation {
                         duration: entry.selected || area.pressed ? 200 : area.containsMouse ? 0 : 100
                         easing.type: Easing.Bezier

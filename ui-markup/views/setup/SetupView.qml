@@ -182,7 +182,7 @@ Item {
                 color: closeArea.pressed ? WidgetRules.with_alpha(Theme.mauve, 0.5)
                      : closeArea.containsMouse ? WidgetRules.with_alpha(Theme.mauve, 0.4)
                      : WidgetRules.with_alpha(Theme.mauve, 0)
-                Behavior on color { ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+                Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
                 Icon {
                     x: 2
                     y: 2
