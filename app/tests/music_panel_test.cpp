@@ -207,8 +207,13 @@ TEST_F(MusicPanelTest, SeekDragPausesSeeksAndResumes) {
   QTest::mousePress(window(), Qt::LeftButton, {}, at(bar, 0.25));
   settle();
   EXPECT_FALSE(bridge().playing());
+  const auto seeks = locked([](player::PlayerState& s) { return s.seek_counter; });
   QTest::mouseMove(window(), at(bar, 0.5));
-  ASSERT_TRUE(wait_idle());
+  settle();
+  // The move may reach the bar with a later frame; its seek follows it.
+  ASSERT_TRUE(wait_until([seeks](player::PlayerState& s) {
+    return s.seek_counter > seeks && s.pending_loads == 0 && !s.pending_seek;
+  }));
   EXPECT_NEAR(bridge().position(), 100, 1.5);
   QTest::mouseRelease(window(), Qt::LeftButton, {}, at(bar, 0.5));
   settle();
