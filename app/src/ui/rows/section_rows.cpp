@@ -11,6 +11,7 @@ SectionRows::SectionRows(QAbstractItemModel* source, std::vector<int> rows, QObj
 
 void SectionRows::end_change(std::vector<int> rows) {
   rows_ = std::move(rows);
+  resetting_ = false;
   endResetModel();
 }
 
@@ -26,6 +27,7 @@ QVariant SectionRows::data(const QModelIndex& index, int role) const {
 
 void SectionRows::pass_on(const QModelIndex& top, const QModelIndex& bottom,
                           const QList<int>& roles) {
+  if (resetting_) return;
   for (int source_row = top.row(); source_row <= bottom.row(); ++source_row) {
     const auto at = std::find(rows_.begin(), rows_.end(), source_row);
     if (at == rows_.end()) continue;

@@ -17,7 +17,10 @@ class SectionRows final : public QAbstractListModel {
 
   const std::vector<int>& source_rows() const { return rows_; }
   // Around a change of the source's rows that moves this section's rows.
-  void begin_change() { beginResetModel(); }
+  void begin_change() {
+    beginResetModel();
+    resetting_ = true;
+  }
   void end_change(std::vector<int> rows);
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -29,6 +32,8 @@ class SectionRows final : public QAbstractListModel {
 
   QAbstractItemModel* source_;
   std::vector<int> rows_;
+  // Between the two halves of a reset the old numbers no longer name the rows.
+  bool resetting_ = false;
 };
 
 }  // namespace ui::rows
