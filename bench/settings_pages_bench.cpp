@@ -6,7 +6,10 @@
 // - a frame during the 300 ms palette fade, against a whole redraw of the
 //   steady window, which the fade repaints all of (target: under 1.5x).
 // Qt redraws only what changed, so an untouched frame is no reference; the
-// idle page is redrawn by nudging the view's opacity. Prints times and ratios.
+// idle page is redrawn by nudging the view's opacity. The fade and its
+// reference run in pairs, one right after the other, and the median of the
+// pairs' ratios is the figure: a shared machine's speed drifts between
+// stretches of a few hundred milliseconds. Prints times and ratios.
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "frame_clock.hpp"
 #include "main_window_support.hpp"
@@ -25,6 +29,8 @@ namespace {
 
 constexpr int kRounds = 5;
 constexpr int kFrames = 40;
+constexpr int kFadePairs = 9;
+constexpr int kFadeFrames = 19;  // 19 frames of 16 ms: the whole 300 ms fade
 
 QQuickItem* find(QQuickItem* item, const QString& name) {
   for (QQuickItem* child : item->childItems()) {
@@ -48,10 +54,19 @@ double best(F&& f) {
   return out;
 }
 
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window renders when the benchmark grabs it, once per frame: the
+  // platform's own 5 ms update timer would otherwise fire inside the slower
+  // frames and render those twice.
+  qputenv("QT_QPA_UPDATE_IDLE_TIME", "100000");
   QGuiApplication app(argc, argv);
   ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
   auto& settings = globals.settings_bridge();
@@ -98,8 +113,6 @@ int main(int argc, char** argv) {
   const double idle_frame = redraw(view);
   view->setOpacity(1);
   QQuickItem* root = w->contentItem()->childItems().value(0);
-  const double steady_frame = redraw(root);
-  root->setOpacity(1);
 
   // A drag back and forth over the track: every frame a new value, the badge
   // moves, the thumb glides.
@@ -114,14 +127,24 @@ int main(int argc, char** argv) {
     return t;
   });
 
-  // The palette fade: each round fades to the other scheme over 19 frames.
+  // The palette fade, to the other scheme each time, right after a whole
+  // redraw of the steady window.
   globals.theme().set_palette_picked(true);
   bool latte = false;
-  const double fade_frame = best([&] {
+  std::vector<double> fade_frames, steady_frames, ratios;
+  for (int r = 0; r < kFadePairs; ++r) {
+    const double steady =
+        frame_time(clock, w, kFadeFrames, [&](int i) { root->setOpacity(i % 2 ? 1.0 : 0.999); });
+    root->setOpacity(1);
     latte = !latte;
     settings.set_palette(latte ? QStringLiteral("Latte") : QStringLiteral("Mocha"));
-    return frame_time(clock, w, 19, [](int) {});
-  });
+    const double fade = frame_time(clock, w, kFadeFrames, [](int) {});
+    steady_frames.push_back(steady);
+    fade_frames.push_back(fade);
+    ratios.push_back(fade / steady);
+  }
+  const double fade_frame = median(fade_frames);
+  const double steady_frame = median(steady_frames);
 
   std::printf(
       "frame while dragging the darkness slider: %.3f ms; idle page redrawn: %.3f ms; "
@@ -129,7 +152,9 @@ int main(int argc, char** argv) {
       drag_frame * 1e3, idle_frame * 1e3, drag_frame / idle_frame);
   std::printf(
       "frame during the palette fade: %.3f ms; steady window redrawn: %.3f ms; "
-      "ratio %.2f\n",
-      fade_frame * 1e3, steady_frame * 1e3, fade_frame / steady_frame);
+      "ratio %.2f (median of %d pairs; %.2f to %.2f)\n",
+      fade_frame * 1e3, steady_frame * 1e3, median(ratios), kFadePairs,
+      *std::min_element(ratios.begin(), ratios.end()),
+      *std::max_element(ratios.begin(), ratios.end()));
   return 0;
 }
