@@ -70,7 +70,8 @@ Item {
                     text: section.label
                     // 13.5 px
                     font.pointSize: 10.125
-                    color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                    Tint.color: "foreground"
+                    Tint.color_fade: 10
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -119,11 +120,9 @@ Item {
                         color: "transparent"
                         radius: 8
                         border.width: 1
-                        property color border_tint: !visible && Theme.fading ? border_tint
-                                    : section.danger ? Theme.red
-                                    : Theme.high_contrast ? Theme.layer_border
-                                    : Theme.palette_name === "Latte" ? Theme.crust : "transparent"
-                        border.color: border_tint
+                        Tint.border: section.danger ? "red"
+                                   : Theme.high_contrast ? "layer_border"
+                                   : Theme.palette_name === "Latte" ? "crust" : "transparent"
                     }
                 }
             }

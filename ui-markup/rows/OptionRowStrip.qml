@@ -31,8 +31,10 @@ Item {
         y: root.first ? 0 : -root.radius
         width: root.width
         height: root.height + (root.first ? 0 : root.radius) + root.overhang
-        radius: root.radius
-        color: visible || !Theme.fading ? (!root.tinted ? Theme.layer1 : root.pressed ? Theme.layer3 : root.hovered ? Theme.layer2 : Theme.layer1) : color
+        // Square where both ends' corners lie outside the clip: the same picture,
+        // and a plain fill redraws faster than rounded corners when it changes.
+        radius: root.first || root.overhang < root.radius ? root.radius : 0
+        Tint.color: !root.tinted ? "layer1" : root.pressed ? "layer3" : root.hovered ? "layer2" : "layer1"
         Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 50 } }
     }
 }

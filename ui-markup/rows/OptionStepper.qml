@@ -27,7 +27,7 @@ Item {
             width: 23
             height: 20
             radius: 5
-            color: visible || !Theme.fading ? (touch.pressed ? Theme.layer3 : touch.containsMouse ? Theme.layer2 : "transparent") : color
+            Tint.color: touch.pressed ? "layer3" : touch.containsMouse ? "layer2" : "transparent"
         }
         Icon {
             x: (17 - size) / 2

@@ -21,10 +21,10 @@ Item {
         objectName: "bubble"
         anchors.fill: parent
         radius: 4
-        color: visible || !Theme.fading ? Theme.layer1 : color
+        Tint.color: "layer1"
         border.width: 1
-        property color border_tint: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.overlay2, 0.5) : border_tint
-        border.color: border_tint
+        Tint.border: "overlay2"
+        Tint.border_alpha: 0.5
     }
     Text {
         id: label
@@ -34,7 +34,7 @@ Item {
         width: implicitWidth
         text: root.text
         font.pixelSize: 12
-        color: visible || !Theme.fading ? Theme.foreground : color
+        Tint.color: "foreground"
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

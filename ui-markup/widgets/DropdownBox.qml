@@ -67,10 +67,9 @@ Item {
         objectName: "boxBackground"
         anchors.fill: parent
         radius: Theme.control_radius
-        color: visible || !Theme.fading ? (touch.containsMouse ? Theme.control_hover : Theme.control_background) : color
+        Tint.color: touch.containsMouse ? "control_hover" : "control_background"
         border.width: 1
-        property color border_tint: visible || !Theme.fading ? Theme.control_border : border_tint
-        border.color: border_tint
+        Tint.border: "control_border"
         Behavior on color {
             enabled: !Theme.fading
             ColorAnimation {
@@ -90,7 +89,8 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 12
-            color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
+            Tint.color: "text"
+            Tint.color_fade: 10
         }
         Icon {
             id: chevron

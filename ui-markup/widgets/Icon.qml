@@ -4,7 +4,7 @@ import Pelmo
 
 // A named icon of the built-in set, drawn as an outline and a filled shape in one colour.
 IconItem {
-    color: Theme.faded(Theme.text, 10)
+    color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
 
     Layout.minimumWidth: size
     Layout.maximumWidth: size

@@ -10,7 +10,7 @@ Rectangle {
 
     property string text: ""
 
-    color: visible || !Theme.fading ? Theme.surface0 : color
+    Tint.color: "surface0"
     radius: 4
     border.width: 0
     implicitWidth: label.implicitWidth
@@ -28,7 +28,7 @@ Rectangle {
         text: root.text
         font.pixelSize: 11
         font.weight: 400
-        color: visible || !Theme.fading ? Theme.subtext0 : color
+        Tint.color: "subtext0"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText

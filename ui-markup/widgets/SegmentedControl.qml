@@ -24,10 +24,9 @@ Item {
         objectName: "frame"
         anchors.fill: parent
         radius: 4
-        color: visible || !Theme.fading ? Theme.control_background : color
+        Tint.color: "control_background"
         border.width: 1
-        property color border_tint: visible || !Theme.fading ? Theme.control_border : border_tint
-        border.color: border_tint
+        Tint.border: "control_border"
     }
     // Segments are clipped to the inside of the frame.
     Item {
@@ -58,7 +57,7 @@ Item {
 
                     Rectangle {
                         anchors.fill: parent
-                        color: visible || !Theme.fading ? (segment.selected ? Theme.selected_background : "transparent") : color
+                        Tint.color: segment.selected ? "selected_background" : "transparent"
                     }
                     Text {
                         id: label
@@ -67,7 +66,8 @@ Item {
                         text: segment.index < root.labels.length ? root.labels[segment.index] : ""
                         font.pixelSize: 12
                         font.weight: Font.Normal
-                        color: visible || !Theme.fading ? (segment.selected ? Theme.selected_text : Theme.faded(Theme.text, 10)) : color
+                        Tint.color: segment.selected ? "selected_text" : "text"
+                        Tint.color_fade: segment.selected ? 0 : 10
                     }
                     Rectangle {
                         objectName: "divider"
@@ -75,7 +75,7 @@ Item {
                         x: segment.width - 1
                         width: 1
                         height: 22
-                        color: visible || !Theme.fading ? Theme.control_border : color
+                        Tint.color: "control_border"
                     }
                     MouseArea {
                         anchors.fill: parent

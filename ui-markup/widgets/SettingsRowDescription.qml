@@ -7,7 +7,8 @@ Text {
 
     objectName: "description"
     font.pixelSize: 12
-    color: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.text, 0.509) : color
+    Tint.color: "text"
+    Tint.color_alpha: 0.509
     wrapMode: Text.Wrap
     // Descriptions may carry outside text (a version): never read as markup.
     textFormat: Text.PlainText

@@ -61,7 +61,8 @@ Item {
         // Paths and other outside text: never read as markup.
         textFormat: Text.PlainText
         font.pixelSize: 12
-        color: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.text, 0.509) : color
+        Tint.color: "text"
+        Tint.color_alpha: 0.509
         maximumLineCount: 1
         elide: Text.ElideRight
     }

@@ -25,7 +25,8 @@ RowLayout {
         objectName: "titleText"
         text: root.title
         font.pixelSize: 13
-        color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
+        Tint.color: "text"
+        Tint.color_fade: 10
         Accessible.role: Accessible.StaticText
         Accessible.name: root.title
     }
@@ -40,7 +41,8 @@ RowLayout {
             opacity: 0.8
             font.pixelSize: 14
             font.weight: 400
-            color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
+            Tint.color: "text"
+            Tint.color_fade: 10
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

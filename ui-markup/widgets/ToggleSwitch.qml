@@ -27,8 +27,7 @@ Item {
         radius: 9
         color: "transparent"
         border.width: 1
-        property color border_tint: visible || !Theme.fading ? (root.checked ? Theme.accent : Theme.switch_border) : border_tint
-        border.color: border_tint
+        Tint.border: root.checked ? "accent" : "switch_border"
     }
     Rectangle {
         objectName: "track"
@@ -36,7 +35,7 @@ Item {
         width: 32
         height: 16
         radius: 8
-        color: visible || !Theme.fading ? (root.checked ? Theme.accent : touch.containsMouse ? "#14FFFFFF" : Theme.switch_track) : color
+        Tint.color: root.checked ? "accent" : touch.containsMouse ? "#14FFFFFF" : "switch_track"
         Behavior on color {
             enabled: !Theme.fading
             ColorAnimation {
@@ -85,7 +84,7 @@ Item {
             width: 10.5
             height: 10.5
             radius: 200
-            color: visible || !Theme.fading ? (root.checked ? "#FFFFFFFF" : Theme.switch_knob) : color
+            Tint.color: root.checked ? "#FFFFFFFF" : "switch_knob"
             Behavior on color {
                 enabled: !Theme.fading
                 ColorAnimation {

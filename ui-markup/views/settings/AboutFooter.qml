@@ -9,7 +9,7 @@ Column {
 
     readonly property real logo_width: 24
     readonly property string logo: ":/qt/qml/Pelmo/assets/logo.svg"
-    readonly property color text_colour: Theme.faded(Theme.foreground, 10)
+    readonly property color text_colour: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : text_colour
     // Three catalogue entries, so a language can put the link inside its sentence.
     readonly property string disclaimer_before: qsTr("Pelmo Launcher is not an official Minecraft product and is not approved or associated with Mojang Studios. \"Minecraft\" is a trademark of Mojang AB. Any use of the Minecraft brand in this project complies with the Mojang Studios ")
     readonly property string disclaimer_link: qsTr("Brand and Asset Guidelines")
@@ -23,7 +23,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: footer.logo_width
         // Drawn at twice the size for sharp edges; the height keeps the drawing's proportions.
-        image: AboutInfo.tinted_picture(footer.logo, Theme.secondary_text, footer.logo_width * 2)
+        image: visible || !Theme.fading ? AboutInfo.tinted_picture(footer.logo, Theme.secondary_text, footer.logo_width * 2) : image
         height: AboutInfo.picture_height(footer.logo, footer.logo_width)
         Accessible.role: Accessible.Graphic
     }

@@ -17,9 +17,8 @@ Rectangle {
     height: 30
     radius: 8
     // The row fills of the option rows, at 80 %: a quiet highlight.
-    color: touch.pressed || entry.selected ? Theme.faded(Theme.layer3, 20)
-         : touch.containsMouse ? Theme.faded(Theme.layer2, 20)
-         : "transparent"
+    Tint.color: touch.pressed || entry.selected ? "layer3" : touch.containsMouse ? "layer2" : "transparent"
+    Tint.color_fade: 20
 
     Item {
         objectName: "marker"
@@ -34,7 +33,7 @@ Rectangle {
             width: 3
             height: entry.marker_height
             radius: 10000
-            color: Theme.accent
+            Tint.color: "accent"
             Behavior on height { NumberAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
         }
     }
@@ -43,7 +42,6 @@ Rectangle {
         y: 7
         name: entry.icon
         size: 16
-        color: Theme.faded(Theme.text, 10)
     }
     Text {
         objectName: "navLabel"
@@ -53,7 +51,8 @@ Rectangle {
         text: entry.text
         textFormat: Text.PlainText
         font.pixelSize: 13
-        color: Theme.faded(Theme.text, 10)
+        Tint.color: "text"
+        Tint.color_fade: 10
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

@@ -39,7 +39,7 @@ Column {
             text: page.title
             textFormat: Text.PlainText
             font.pixelSize: 18
-            color: visible || !Theme.fading ? Theme.secondary_text : color
+            Tint.color: "secondary_text"
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

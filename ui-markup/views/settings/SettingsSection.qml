@@ -31,7 +31,8 @@ Column {
             textFormat: Text.PlainText
             // 13.5 px
             font.pointSize: 10.125
-            color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
+            Tint.color: "text"
+            Tint.color_fade: 10
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -73,10 +74,8 @@ Column {
             color: "transparent"
             radius: 8
             border.width: 1
-            property color border_tint: !visible && Theme.fading ? border_tint
-                                       : Theme.high_contrast ? Theme.layer_border
-                                       : Theme.palette_name === "Latte" ? Theme.crust : "transparent"
-            border.color: border_tint
+            Tint.border: Theme.high_contrast ? "layer_border"
+                       : Theme.palette_name === "Latte" ? "crust" : "transparent"
         }
     }
 }

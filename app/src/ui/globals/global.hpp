@@ -125,19 +125,33 @@ T* expose(QJSEngine* engine, T* global) {
 // A property member; `...` is its default value (one expression without a top-level comma).
 #define PELMO_PROPERTY(Class, Type, name, ...)                                                   \
   Q_PROPERTY(Type name READ name WRITE set_##name NOTIFY name##Changed BINDABLE bindable_##name) \
- public:                                                                                         \
-  Type name() const {                                                                            \
-    return name##_.value();                                                                      \
-  }                                                                                              \
-  void set_##name(const Type& value) {                                                           \
-    name##_.setValue(value);                                                                     \
-  }                                                                                              \
-  QBindable<Type> bindable_##name() {                                                            \
-    return QBindable<Type>(&name##_);                                                            \
-  }                                                                                              \
-  Q_SIGNAL void name##Changed();                                                                 \
-                                                                                                 \
- private:                                                                                        \
+  PELMO_PROPERTY_MEMBERS(Class, Type, name, __VA_ARGS__)
+
+// A property member that QML reads through its notify signal only; code may
+// still bind it (`bindable_<member>()`). A script binding that reads a bindable
+// property keeps that dependency for as long as the binding lives, even once
+// it no longer reads the property; through the signal, a binding depends only
+// on what its last evaluation read. Members that many bindings read on some of
+// their paths only (the Theme's colours behind `visible || !Theme.fading ?
+// ... : color`) use this form.
+#define PELMO_SIGNAL_PROPERTY(Class, Type, name, ...)                   \
+  Q_PROPERTY(Type name READ name WRITE set_##name NOTIFY name##Changed) \
+  PELMO_PROPERTY_MEMBERS(Class, Type, name, __VA_ARGS__)
+
+#define PELMO_PROPERTY_MEMBERS(Class, Type, name, ...) \
+ public:                                               \
+  Type name() const {                                  \
+    return name##_.value();                            \
+  }                                                    \
+  void set_##name(const Type& value) {                 \
+    name##_.setValue(value);                           \
+  }                                                    \
+  QBindable<Type> bindable_##name() {                  \
+    return QBindable<Type>(&name##_);                  \
+  }                                                    \
+  Q_SIGNAL void name##Changed();                       \
+                                                       \
+ private:                                              \
   Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(Class, Type, name##_, __VA_ARGS__, &Class::name##Changed)
 
 // An image property: images compare by their cache key, not pixel by pixel
