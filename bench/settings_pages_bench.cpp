@@ -139,6 +139,9 @@ int main(int argc, char** argv) {
     latte = !latte;
     settings.set_palette(latte ? QStringLiteral("Latte") : QStringLiteral("Mocha"));
     const double fade = frame_time(clock, w, kFadeFrames, [](int) {});
+    // What the view does after a fade (pages out of sight come back) stays out
+    // of the next reference.
+    frame_time(clock, w, 15, [](int) {});
     steady_frames.push_back(steady);
     fade_frames.push_back(fade);
     ratios.push_back(fade / steady);

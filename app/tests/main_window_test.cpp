@@ -385,6 +385,10 @@ TEST_F(MainWindowTest, HiddenMarkupShownDuringOrAfterAFadeHasTheNewColours) {
   scroll_to(0);
   g.settings_bridge().set_palette(QStringLiteral("Latte"));
   advance(400);
+  // The pages out of sight come back a few frames after the fade, unscrolled.
+  for (int frame = 0; frame < 12 && !title->isVisible(); ++frame) settle();
+  EXPECT_TRUE(title->isVisible());
+  EXPECT_EQ(colour(title), theme.faded(theme.text(), 10));
   scroll_to(about_top);
   EXPECT_EQ(colour(title), theme.faded(theme.text(), 10));
 

@@ -7,7 +7,7 @@ import Pelmo
 ModalFrame {
     id: dialog
 
-    readonly property color text_colour: Theme.faded(Theme.foreground, 10)
+    readonly property color text_colour: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : text_colour
     readonly property real inner_width: box_width - 24
     readonly property string duration_text: TextFormat.duration(
         InstanceConfirmBridge.play_time_unit, InstanceConfirmBridge.play_time_value, TextFormat.language)
@@ -66,7 +66,6 @@ ModalFrame {
         x: 12
         y: card.y + 60 + 16
         text: qsTr("取消")
-        fill: Theme.blue
         acts: dialog.shown
         width: implicitWidth
         onClicked: InstanceConfirmBridge.cancel()

@@ -176,7 +176,7 @@ Item {
                 height: 13
                 width: badgeText.implicitWidth + 12
                 radius: 100
-                color: Theme[DialogRules.badge_role(card.loader)]
+                Tint.color: DialogRules.badge_role(card.loader)
                 Text {
                     id: badgeText
                     objectName: "loaderBadgeText"

@@ -5,7 +5,7 @@ import Pelmo
 Rectangle {
     id: box
 
-    property color tint: Theme.blue
+    property color tint: visible || !Theme.fading ? Theme.blue : tint
     property alias text: label.text
 
     implicitHeight: label.implicitHeight + 18

@@ -47,7 +47,8 @@ ModalFrame {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 16
-            color: Theme.faded(Theme.foreground, 10)
+            Tint.color: "foreground"
+            Tint.color_fade: 10
             Accessible.name: text
         }
     }

@@ -19,6 +19,7 @@ Item {
         name: root.source && root.source.trailing_icon.length > 0 ? root.source.trailing_icon
                                                                   : "chevron-forward"
         size: 17
-        color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+        Tint.color: "foreground"
+        Tint.color_fade: 10
     }
 }

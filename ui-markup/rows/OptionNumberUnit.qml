@@ -31,7 +31,8 @@ Item {
         text: root.source.unit
         textFormat: Text.PlainText
         font.pixelSize: 12
-        color: Theme.faded(Theme.foreground, 10)
+        Tint.color: "foreground"
+        Tint.color_fade: 10
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

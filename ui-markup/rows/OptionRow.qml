@@ -135,7 +135,8 @@ Item {
                     objectName: "chevron"
                     name: "chevron-down"
                     size: 17
-                    color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                    Tint.color: "foreground"
+                    Tint.color_fade: 10
                     rotation: root.expanded ? 180 : 0
                     Behavior on rotation {
                         NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }

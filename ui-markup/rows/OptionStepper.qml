@@ -35,7 +35,8 @@ Item {
             name: "chevron-down"
             size: 9
             rotation: half.up ? 180 : 0
-            color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 25) : color
+            Tint.color: "foreground"
+            Tint.color_fade: 25
         }
         MouseArea {
             id: touch

@@ -29,7 +29,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 10
-            color: Theme.outline
+            Tint.color: "outline"
         }
     }
     Item {
@@ -61,7 +61,8 @@ Item {
             text: root.name
             textFormat: Text.PlainText
             font.pointSize: 12.3 * 0.75
-            color: Theme.faded(Theme.text, 10)
+            Tint.color: "text"
+            Tint.color_fade: 10
         }
     }
     // Over the preview only; a pick is not an interaction elsewhere, so it bumps nothing.

@@ -97,7 +97,6 @@ Item {
             objectName: "chevron"
             name: "chevron-down"
             size: 14
-            color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
             opacity: 1 - 0.3 * (1 - Math.abs(1 - 2 * root.open_fraction))
             transform: Scale {
                 origin.x: 7

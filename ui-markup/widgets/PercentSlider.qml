@@ -14,7 +14,8 @@ Item {
     readonly property real glide_value: glide.position
     readonly property real target_value: Math.max(Math.min(slider.value / 100, 1), 0)
     readonly property real shown_value: slider.gliding ? slider.glide_value : slider.target_value
-    readonly property color slider_fill: Theme.lavender
+    // The fill and the knob take the same role through Tint.
+    readonly property color slider_fill: visible || !Theme.fading ? Theme.lavender : slider_fill
     readonly property alias hovered: area.containsMouse
 
     // The pointer picked `value`; the host writes its setting.
@@ -69,7 +70,7 @@ Item {
             width: slider.shown_value * 300
             height: 3.5
             radius: 10
-            color: slider.slider_fill
+            Tint.color: "lavender"
         }
         Rectangle {
             objectName: "knob"
@@ -78,7 +79,7 @@ Item {
             width: 12
             height: 12
             radius: 100
-            color: slider.slider_fill
+            Tint.color: "lavender"
             scale: slider.dragging ? 0.9 : area.containsMouse ? 1.1 : 1
             Behavior on scale {
                 NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }

@@ -215,13 +215,14 @@ Item {
             clip: true
 
             Shape {
+                id: searchGlyph
                 x: 10
                 y: 3
                 width: 20
                 height: 20
                 antialiasing: true
                 ShapePath {
-                    fillColor: Theme.faded(Theme.foreground, 10)
+                    fillColor: searchGlyph.visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : fillColor
                     fillRule: ShapePath.WindingFill
                     strokeColor: "transparent"
                     strokeWidth: -1

@@ -13,7 +13,8 @@ Rectangle {
     signal chosen(string method)
 
     readonly property bool selected: AccountAddBridge.method === tab.method
-    readonly property color ink: tab.selected ? Theme.text : WidgetRules.with_alpha(Theme.text, 0.7)
+    readonly property color ink: !visible && Theme.fading ? ink
+                                 : tab.selected ? Theme.text : WidgetRules.with_alpha(Theme.text, 0.7)
 
     width: 12 + 15 + 4 + labelText.implicitWidth + 12
     height: 32

@@ -54,7 +54,6 @@ Column {
                     y: (headerRow.height - 17) / 2
                     name: "chevron-down"
                     size: 17
-                    color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
                     rotation: root.expanded ? 180 : 0
                     Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] } }
                 }

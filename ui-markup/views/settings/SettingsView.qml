@@ -79,9 +79,11 @@ Rectangle {
     }
     // While the palette fades, a page scrolled out of sight is hidden (and so
     // keeps its colours until the fade ends); one holding the keyboard focus
-    // stays, since hiding would take the focus away.
+    // stays, since hiding would take the focus away. After the fade the hidden
+    // pages come back one per frame, in page order, rather than all of them
+    // recolouring in the fade's last frame.
     function page_drawn(page) {
-        if (!Theme.fading)
+        if (!Theme.fading && view.pages_back >= 8)
             return true
         const top = scroller.position
         if (page.y + page.height > top && page.y < top + pageArea.height)
@@ -90,7 +92,31 @@ Rectangle {
             if (item === page)
                 return true
         }
-        return false
+        return !Theme.fading && page.page_index < view.pages_back
+    }
+    // Pages back in view after a palette fade (all 8 outside one).
+    property int pages_back: 8
+    Connections {
+        target: Theme
+        function onFadingChanged() {
+            if (Theme.fading)
+                view.pages_back = 0
+        }
+    }
+    Connections {
+        target: !Theme.fading && view.pages_back < 8 ? view.Window.window : null
+        function onAfterFrameEnd() { pageBackTimer.start() }
+    }
+    Timer {
+        id: pageBackTimer
+        interval: 0
+        onTriggered: view.pages_back += 1
+    }
+    // A window that draws no frames (hidden) gets its pages back all at once.
+    Timer {
+        interval: 100
+        running: !Theme.fading && view.pages_back < 8
+        onTriggered: view.pages_back = 8
     }
     function expanded_for(page) {
         return page === 0 ? view.data_storage_expanded

@@ -1,5 +1,6 @@
 #include "ui/widgets/icon_item.hpp"
 
+#include "ui/globals/ui_globals.hpp"
 #include "ui/widgets/icon_raster.hpp"
 #include "ui/widgets/icon_table.hpp"
 
@@ -15,6 +16,12 @@ namespace ui::widgets {
 IconItem::IconItem(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents, true);
   setImplicitSize(size_, size_);
+  // The theme's text colour at 90 % until the markup gives the icon a colour.
+  if (globals::UiGlobals::maybe() != nullptr) {
+    theme_colour_ = new Tint(this, [this](const QColor& colour) { show_color(colour); });
+    theme_colour_->set_color(QStringLiteral("text"));
+    theme_colour_->set_color_fade(10);
+  }
 }
 
 IconItem::~IconItem() = default;
@@ -38,6 +45,12 @@ void IconItem::set_icon_size(qreal size) {
 }
 
 void IconItem::set_color(const QColor& color) {
+  delete theme_colour_;
+  theme_colour_ = nullptr;
+  show_color(color);
+}
+
+void IconItem::show_color(const QColor& color) {
   if (color_ == color) return;
   color_ = color;
   tint_stale_ = true;

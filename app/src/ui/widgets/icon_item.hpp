@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ui/widgets/icon_raster.hpp"
+#include "ui/widgets/tint.hpp"
 
 namespace ui::widgets {
 
@@ -18,7 +19,8 @@ namespace ui::widgets {
 // re-tints that small picture, so colour animations stay cheap. An item that lies at a
 // fraction of a pixel (a centred icon) is drawn for that fraction, so it stays as
 // sharp as a path drawn in place. The fraction is taken when the item is drawn and
-// when it moves or turns itself; a moving ancestor only moves the picture.
+// when it moves or turns itself; a moving ancestor only moves the picture. Until the
+// markup sets `color`, the icon has the theme's text colour at 90 %.
 class IconItem : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -66,6 +68,7 @@ class IconItem : public QQuickItem {
 
  private:
   void reshape();
+  void show_color(const QColor& color);
   double pixel_ratio() const;
   // Where the item falls on the window's pixel grid now.
   IconPlacement placement(double dpr) const;
@@ -74,6 +77,7 @@ class IconItem : public QQuickItem {
   QString name_;
   qreal size_ = 20;
   QColor color_ = Qt::black;
+  Tint* theme_colour_ = nullptr;  // until `color` is set
   bool outline_only_ = false;
 
   // Touched on the render thread while the GUI thread waits.

@@ -14,6 +14,10 @@ Tint::Tint(QObject* owner) : QObject(owner), owner_(owner) {
   if (auto* globals = globals::UiGlobals::maybe()) theme_ = &globals->theme();
 }
 
+Tint::Tint(QObject* owner, std::function<void(const QColor&)> writer) : Tint(owner) {
+  writer_ = std::move(writer);
+}
+
 void Tint::set_color(const QString& source) {
   if (fill_.source == source) return;
   fill_.source = source;
@@ -119,6 +123,10 @@ void Tint::apply(Channel& channel, bool is_edge) {
 }
 
 void Tint::write(Channel& channel, bool is_edge, const QColor& colour) {
+  if (writer_ && !is_edge) {
+    writer_(colour);
+    return;
+  }
   if (!channel.target) {
     // A rectangle makes its pen when it is first asked for it.
     QObject* target = is_edge ? owner_->property("border").value<QObject*>() : owner_;

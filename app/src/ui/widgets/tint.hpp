@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 namespace ui::globals {
 class Theme;
 }
@@ -42,6 +44,9 @@ class Tint : public QObject {
 
  public:
   explicit Tint(QObject* owner = nullptr);
+  // A tint that hands its colour to `writer` instead of the owner's `color`
+  // (an item's own default colour, held apart from what the markup sets).
+  Tint(QObject* owner, std::function<void(const QColor&)> writer);
   static Tint* qmlAttachedProperties(QObject* owner) { return new Tint(owner); }
 
   QString color() const { return fill_.source; }
@@ -75,7 +80,7 @@ class Tint : public QObject {
     QString source;
     qreal fade = 0;
     qreal alpha = -1;  // below 0: the colour's own
-    int role = -1;  // Theme property; -1 for a literal colour
+    int role = -1;     // Theme property; -1 for a literal colour
     QColor literal;
     bool valid = false;
     bool stale = false;
@@ -91,6 +96,7 @@ class Tint : public QObject {
   void watch_visibility();
 
   QObject* owner_;
+  std::function<void(const QColor&)> writer_;
   QPointer<globals::Theme> theme_;
   Channel fill_;
   Channel edge_;
