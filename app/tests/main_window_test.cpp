@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -381,6 +382,38 @@ TEST_F(MainWindowTest, HiddenMarkupShownDuringOrAfterAFadeHasTheNewColours) {
     scroll_to(about_top);
     EXPECT_EQ(colour(title), theme.faded(theme.text(), 10)) << palette;
   }
+  // Sections of a page in sight that are out of sight themselves hide too,
+  // and only while the palette fades.
+  scroll_to(0);
+  const QRectF sight = view->mapRectToScene(view->boundingRect());
+  auto sections_in_sight = [&](bool fading) {
+    int hidden = 0;
+    QList<QQuickItem*> cells;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+      for (QQuickItem* child : item->childItems()) {
+        if (child->objectName().startsWith(QLatin1String("pageSection"))) cells << child;
+        collect(child);
+      }
+    };
+    collect(view);
+    for (QQuickItem* cell : cells) {
+      auto* section = cell->property("item").value<QQuickItem*>();
+      if (section == nullptr || !cell->isVisible()) continue;
+      const bool in_sight = cell->mapRectToScene(cell->boundingRect()).intersects(sight);
+      EXPECT_EQ(section->isVisible(), in_sight || !fading) << cell->objectName().toStdString();
+      if (!section->isVisible()) ++hidden;
+    }
+    return hidden;
+  };
+  EXPECT_EQ(sections_in_sight(false), 0);
+  g.settings_bridge().set_palette(QStringLiteral("Frappe"));
+  advance(100);
+  ASSERT_TRUE(theme.fading());
+  EXPECT_GT(sections_in_sight(true), 0);
+  advance(300);
+  ASSERT_FALSE(theme.fading());
+  EXPECT_EQ(sections_in_sight(false), 0);
+
   // Through a whole fade out of sight.
   scroll_to(0);
   g.settings_bridge().set_palette(QStringLiteral("Latte"));

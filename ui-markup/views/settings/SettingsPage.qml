@@ -23,6 +23,10 @@ Column {
     // Whether the page's sections are drawn; the view hides pages scrolled out
     // of sight while the palette fades, so the fade does not recolour them.
     property bool drawn: true
+    // The stretch of the page in sight (page coordinates) while the palette
+    // fades: sections of a drawn page outside it are hidden too.
+    property real sight_top: 0
+    property real sight_bottom: 0
     signal expander_toggled()
     signal row_activated(string key)
 
@@ -44,8 +48,22 @@ Column {
             Accessible.name: text
         }
     }
+    function section_drawn(cell) {
+        if (!Theme.fading)
+            return true
+        const top = sectionsBox.y + cell.y
+        if (top + cell.height > page.sight_top && top < page.sight_bottom)
+            return true
+        for (let item = page.Window.activeFocusItem; item; item = item.parent) {
+            if (item === cell)
+                return true
+        }
+        return false
+    }
+
     // Keeps the page's height while its sections are hidden.
     Item {
+        id: sectionsBox
         width: page.width
         height: pageContent.height
         Column {
@@ -67,6 +85,7 @@ Column {
                     Component {
                         id: plain
                         SettingsSection {
+                            visible: page.section_drawn(cell)
                             section: cell.model
                             rows: page.rows
                             bodies: page.bodies
@@ -76,6 +95,7 @@ Column {
                     Component {
                         id: collapsible
                         CollapsibleSection {
+                            visible: page.section_drawn(cell)
                             section: cell.model
                             rows: page.rows
                             expanded: page.expanded

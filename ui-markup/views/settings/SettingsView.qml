@@ -284,6 +284,8 @@ Rectangle {
                                     filled: view.filled
                                     eager_sections: view.eager_sections
                                     drawn: view.page_drawn(settingsPage)
+                                    sight_top: Theme.fading ? scroller.position - settingsPage.y : 0
+                                    sight_bottom: Theme.fading ? scroller.position + pageArea.height - settingsPage.y : 0
                                     title: view.page_names[index]
                                     rows: rowsModel
                                     bodies: view.section_bodies
