@@ -70,7 +70,8 @@ Item {
                 text: qsTr("Sign in")
                 font.pixelSize: 22
                 lineHeight: 1
-                color: Theme.faded(Theme.text, 10)
+                Tint.color: "text"
+                Tint.color_fade: 10
                 elide: Text.ElideRight
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

@@ -132,7 +132,8 @@ ModalFrame {
                             : qsTr("Create new instance")
                         font.pixelSize: 16
                         font.weight: 400
-                        color: Theme.faded(Theme.foreground, 10)
+                        Tint.color: "foreground"
+                        Tint.color_fade: 10
                     }
                     PillButton {
                         objectName: "loaderBackButton"

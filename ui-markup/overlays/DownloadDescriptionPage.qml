@@ -19,7 +19,8 @@ MultiplayerPage {
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Download the Pelmo Ravlet extension")
             font.pixelSize: 22
-            color: Theme.faded(Theme.text, 10)
+            Tint.color: "text"
+            Tint.color_fade: 10
             Accessible.name: text
         }
         Item { Layout.preferredHeight: 8 }
@@ -29,7 +30,8 @@ MultiplayerPage {
             font.pixelSize: 14
             lineHeight: 1.5
             wrapMode: Text.Wrap
-            color: Theme.faded(Theme.text, 10)
+            Tint.color: "text"
+            Tint.color_fade: 10
             Accessible.name: text
         }
         Item { Layout.preferredHeight: 8 }
@@ -39,7 +41,8 @@ MultiplayerPage {
             font.pixelSize: 14
             lineHeight: 1.5
             wrapMode: Text.Wrap
-            color: Theme.faded(Theme.text, 10)
+            Tint.color: "text"
+            Tint.color_fade: 10
             Accessible.name: text
         }
         Item { Layout.preferredHeight: 8 }

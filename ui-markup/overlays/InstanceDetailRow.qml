@@ -20,7 +20,8 @@ RowLayout {
         textFormat: Text.PlainText
         font.pixelSize: 11
         font.weight: 300
-        color: WidgetRules.with_alpha(Theme.foreground, 0.72)
+        Tint.color: "foreground"
+        Tint.color_alpha: 0.72
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -32,7 +33,8 @@ RowLayout {
         textFormat: Text.PlainText
         font.pixelSize: 11
         font.weight: 500
-        color: Theme.faded(Theme.foreground, 10)
+        Tint.color: "foreground"
+        Tint.color_fade: 10
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

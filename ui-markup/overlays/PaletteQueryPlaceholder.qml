@@ -20,7 +20,8 @@ Text {
     text: hint(page, platform)
     font.pixelSize: 15
     font.weight: Font.Normal
-    color: Theme.faded(Theme.text, 50)
+    Tint.color: "text"
+    Tint.color_fade: 50
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
 }

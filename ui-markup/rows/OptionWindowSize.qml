@@ -45,7 +45,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: root.source.label
         font.pixelSize: 12
-        color: Theme.faded(Theme.foreground, 10)
+        Tint.color: "foreground"
+        Tint.color_fade: 10
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

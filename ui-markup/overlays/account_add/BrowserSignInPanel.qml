@@ -28,7 +28,8 @@ PanelSlide {
             textFormat: Text.StyledText
             wrapMode: Text.WordWrap
             font.pixelSize: 14
-            color: Theme.faded(Theme.text, 10)
+            Tint.color: "text"
+            Tint.color_fade: 10
             linkColor: Theme.blue
             text: AccountAddRules.fill_links(
                 "\ue541[\ue541](pelmo:copy-link)\ue541[\ue541](pelmo:device-code)\ue541",
@@ -56,7 +57,8 @@ PanelSlide {
                 Layout.alignment: Qt.AlignVCenter
                 text: qsTr("Login link:")
                 font.pixelSize: 14
-                color: Theme.faded(Theme.text, 10)
+                Tint.color: "text"
+                Tint.color_fade: 10
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -84,7 +86,8 @@ PanelSlide {
                     text: AccountAddBridge.browser_login_url
                     textFormat: Text.PlainText
                     font.pointSize: 12.5 * 0.75
-                    color: Theme.faded(Theme.text, 10)
+                    Tint.color: "text"
+                    Tint.color_fade: 10
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     wrapMode: Text.NoWrap
@@ -108,7 +111,7 @@ PanelSlide {
                     Icon {
                         name: "checkmark-outline"
                         size: 16
-                        color: Theme.green
+                        Tint.color: "green"
                     }
                     CopyableText {
                         objectName: "linkCopiedBubble"
