@@ -112,9 +112,10 @@ Rectangle {
         interval: 0
         onTriggered: view.pages_back += 1
     }
-    // A window that draws no frames (hidden) gets its pages back all at once.
+    // A window that draws no frames (hidden) gets its pages back all at once;
+    // one that draws gets all 8 back well before this.
     Timer {
-        interval: 100
+        interval: 300
         running: !Theme.fading && view.pages_back < 8
         onTriggered: view.pages_back = 8
     }
