@@ -125,7 +125,7 @@ T* expose(QJSEngine* engine, T* global) {
 // A property member; `...` is its default value (one expression without a top-level comma).
 #define PELMO_PROPERTY(Class, Type, name, ...)                                                   \
   Q_PROPERTY(Type name READ name WRITE set_##name NOTIFY name##Changed BINDABLE bindable_##name) \
-  PELMO_PROPERTY_MEMBERS(Class, Type, name, __VA_ARGS__)
+  PELMO_PROPERTY_MEMBERS(Class, Type, name, set_##name, __VA_ARGS__)
 
 // A property member that QML reads through its notify signal only; code may
 // still bind it (`bindable_<member>()`). A script binding that reads a bindable
@@ -136,22 +136,23 @@ T* expose(QJSEngine* engine, T* global) {
 // ... : color`) use this form.
 #define PELMO_SIGNAL_PROPERTY(Class, Type, name, ...)                   \
   Q_PROPERTY(Type name READ name WRITE set_##name NOTIFY name##Changed) \
-  PELMO_PROPERTY_MEMBERS(Class, Type, name, __VA_ARGS__)
+  PELMO_PROPERTY_MEMBERS(Class, Type, name, set_##name, __VA_ARGS__)
 
-#define PELMO_PROPERTY_MEMBERS(Class, Type, name, ...) \
- public:                                               \
-  Type name() const {                                  \
-    return name##_.value();                            \
-  }                                                    \
-  void set_##name(const Type& value) {                 \
-    name##_.setValue(value);                           \
-  }                                                    \
-  QBindable<Type> bindable_##name() {                  \
-    return QBindable<Type>(&name##_);                  \
-  }                                                    \
-  Q_SIGNAL void name##Changed();                       \
-                                                       \
- private:                                              \
+// The accessors, setter `setter`, bindable, signal and storage of a property member.
+#define PELMO_PROPERTY_MEMBERS(Class, Type, name, setter, ...) \
+ public:                                                       \
+  Type name() const {                                          \
+    return name##_.value();                                    \
+  }                                                            \
+  void setter(const Type& value) {                             \
+    name##_.setValue(value);                                   \
+  }                                                            \
+  QBindable<Type> bindable_##name() {                          \
+    return QBindable<Type>(&name##_);                          \
+  }                                                            \
+  Q_SIGNAL void name##Changed();                               \
+                                                               \
+ private:                                                      \
   Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(Class, Type, name##_, __VA_ARGS__, &Class::name##Changed)
 
 // An image property: images compare by their cache key, not pixel by pixel
@@ -199,20 +200,7 @@ T* expose(QJSEngine* engine, T* global) {
 // setter is `store_<member>`.
 #define PELMO_PROPERTY_STORED(Class, Type, name, ...)                                              \
   Q_PROPERTY(Type name READ name WRITE store_##name NOTIFY name##Changed BINDABLE bindable_##name) \
- public:                                                                                           \
-  Type name() const {                                                                              \
-    return name##_.value();                                                                        \
-  }                                                                                                \
-  void store_##name(const Type& value) {                                                           \
-    name##_.setValue(value);                                                                       \
-  }                                                                                                \
-  QBindable<Type> bindable_##name() {                                                              \
-    return QBindable<Type>(&name##_);                                                              \
-  }                                                                                                \
-  Q_SIGNAL void name##Changed();                                                                   \
-                                                                                                   \
- private:                                                                                          \
-  Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(Class, Type, name##_, __VA_ARGS__, &Class::name##Changed)
+  PELMO_PROPERTY_MEMBERS(Class, Type, name, store_##name, __VA_ARGS__)
 
 #define PELMO_CALLBACK0(R, name)               \
  public:                                       \

@@ -3,6 +3,7 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/widgets/icon_raster.hpp"
 #include "ui/widgets/icon_table.hpp"
+#include "ui/widgets/tint.hpp"
 
 #include <QQuickWindow>
 #include <QSGImageNode>

@@ -9,9 +9,10 @@
 #include <memory>
 
 #include "ui/widgets/icon_raster.hpp"
-#include "ui/widgets/tint.hpp"
 
 namespace ui::widgets {
+
+class Tint;
 
 // A named icon of the built-in set in one colour, `size` logical pixels square from
 // the item's top-left corner. The shape is drawn once per name, size, outline choice,
