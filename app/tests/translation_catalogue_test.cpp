@@ -306,11 +306,12 @@ TEST(TranslationCatalogues, CountedTextsTakeTheLanguagesPluralForms) {
             QString::fromUtf8("Этот аккаунт запускался 3 раза за год"));
 }
 
-// The window's font keeps its own faces and adds the CJK face of the language
-// behind them, so Han characters take that language's glyph forms, also after
-// a switch from another CJK language or from one without a CJK face (where
-// the language names showed Han in the system's fallback face), while Latin
-// letters keep Comfortaa.
+// The window's texts ask for the language's UI face: the same faces with the
+// CJK face of the language behind them, so Han characters take that
+// language's glyph forms, also after a switch from another CJK language or
+// from one without a CJK face, while Latin letters keep Comfortaa. Texts that
+// exist already move with the application font; texts that name another
+// family keep it.
 TEST(TranslationCatalogues, WindowFontFollowsTheLanguage) {
   widget_gallery::app();
   widget_gallery::reset_window_globals();
@@ -331,7 +332,13 @@ Text { x: 600; y: 300; z: 100; color: "white"; text: "日本語 · 简体中文 
   ASSERT_NE(names, nullptr) << component.errorString().toStdString();
   names->setParentItem(window->contentItem());
 
-  const QString face = QString::fromLatin1(text::kUiFace);
+  component.setData(R"(import QtQuick
+Text { font.family: "DejaVu Sans Mono"; text: "直" })",
+                    QUrl());
+  std::unique_ptr<QQuickItem> code(qobject_cast<QQuickItem*>(component.create()));
+  ASSERT_NE(code, nullptr) << component.errorString().toStdString();
+  code->setParentItem(window->contentItem());
+
   struct Case {
     const char* language;
     const char* cjk;  // the family of a Han glyph; none: no CJK face is added
@@ -346,9 +353,15 @@ Text { x: 600; y: 300; z: 100; color: "white"; text: "日本語 · 简体中文 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
     ASSERT_TRUE(text::install_catalogue(&engine, QString::fromLatin1(c.language)));
+    const QString face = text::ui_face(QString::fromLatin1(c.language));
+    EXPECT_EQ(face == QString::fromLatin1(text::kUiFace), c.cjk == nullptr);
     const QFont font = QGuiApplication::font();
     EXPECT_EQ(font.families(), QStringList{face});
     EXPECT_EQ(font.pixelSize(), 16);
+    const QFont shown = names->property("font").value<QFont>();
+    EXPECT_EQ(shown.families(), QStringList{face});
+    EXPECT_EQ(code->property("font").value<QFont>().families(),
+              QStringList{QStringLiteral("DejaVu Sans Mono")});
     const QStringList faces = QFont::substitutes(face);
     ASSERT_FALSE(faces.isEmpty());
     EXPECT_EQ(faces.first().toLower(), QStringLiteral("comfortaa"));
@@ -357,6 +370,7 @@ Text { x: 600; y: 300; z: 100; color: "white"; text: "日本語 · 简体中文 
     if (c.cjk != nullptr) {
       EXPECT_EQ(han_glyph_family(font), QString::fromLatin1(c.cjk))
           << faces.join(u',').toStdString();
+      EXPECT_EQ(han_glyph_family(shown), QString::fromLatin1(c.cjk));
     }
     // Latin text keeps the pinned face in every language.
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Comfortaa"));
@@ -380,7 +394,6 @@ Text { x: 600; y: 300; z: 100; color: "white"; text: "日本語 · 简体中文 
 TEST(TranslationCatalogues, DescriptionLayoutFollowsTheLanguage) {
   namespace md = ui::components::markdown;
   widget_gallery::app();
-  const QString face = QString::fromLatin1(text::kUiFace);
   const md::Blocks blocks = md::parse::parse_markdown("Han 直 in **粗** and `碼`");
   struct Case {
     const char* language;
@@ -399,8 +412,10 @@ TEST(TranslationCatalogues, DescriptionLayoutFollowsTheLanguage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
     ASSERT_TRUE(text::install_catalogue(nullptr, QString::fromLatin1(c.language)));
+    const QString face = text::current_ui_face();
+    EXPECT_EQ(face, text::ui_face(QString::fromLatin1(c.language)));
     md::LayoutContext context;
-    context.style.body_family = text::kUiFace;
+    context.style.body_family = face.toStdString();
     (void)md::layout::layout_document(context, blocks, 400);
     ASSERT_FALSE(context.primitives.empty());
     if (c.cjk == nullptr) continue;

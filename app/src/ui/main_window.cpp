@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QEasingCurve>
 #include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QJSEngine>
@@ -42,23 +41,6 @@ theme::Roles blend(const theme::Roles& a, const theme::Roles& b, double t) {
   PELMO_THEME_COLOUR_ROLES(PELMO_BLEND_ROLE)
 #undef PELMO_BLEND_ROLE
   return out;
-}
-
-// "Comfortaa Nunito": Comfortaa, with Nunito for what Comfortaa lacks.
-void register_fonts() {
-  static const bool done = [] {
-    const int comfortaa = QFontDatabase::addApplicationFont(
-        QStringLiteral(":/qt/qml/Pelmo/assets/Comfortaa-Regular.ttf"));
-    const int nunito = QFontDatabase::addApplicationFont(
-        QStringLiteral(":/qt/qml/Pelmo/assets/nunito-latin-400-normal.woff"));
-    QStringList families;
-    for (int id : {comfortaa, nunito}) {
-      if (id >= 0) families << QFontDatabase::applicationFontFamilies(id);
-    }
-    QFont::insertSubstitutions(QString::fromLatin1(text::kUiFace), families);
-    return true;
-  }();
-  (void)done;
 }
 
 // The 512 px picture is decoded once per process, not for each window (kept to
@@ -133,7 +115,7 @@ std::expected<std::unique_ptr<MainWindow>, std::string> MainWindow::create(
     return std::unexpected(std::string("the UI globals do not exist"));
   }
   std::unique_ptr<MainWindow> main(new MainWindow());
-  register_fonts();
+  text::register_ui_faces();
   register_singleton();
   // The window's default font, for every text that picks no other.
   QFont font(QString::fromLatin1(text::kUiFace));

@@ -9,13 +9,18 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "testing/fixtures.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
+#include "ui/text/catalogue.hpp"
 
 namespace {
 
@@ -95,4 +100,69 @@ TEST_F(GpuWindowTest, CornersCutRoundAndTooltipShadow) {
   EXPECT_EQ(image.pixelColor(283, 215), image.pixelColor(260, 215));
 }
 
+// Qt's messages about glyphs, from whichever thread prints them.
+struct GlyphWarnings {
+  static GlyphWarnings& get() {
+    static GlyphWarnings instance;
+    return instance;
+  }
+  void install() { previous = qInstallMessageHandler(&GlyphWarnings::handle); }
+  void uninstall() { qInstallMessageHandler(previous); }
+  QStringList taken() {
+    std::lock_guard lock(mutex);
+    return std::exchange(lines, {});
+  }
+  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    auto& self = get();
+    if (text.contains(QLatin1String("glyph"), Qt::CaseInsensitive)) {
+      std::lock_guard lock(self.mutex);
+      self.lines << text;
+    }
+    if (self.previous != nullptr) self.previous(type, context, text);
+  }
+  std::mutex mutex;
+  QStringList lines;
+  QtMessageHandler previous = nullptr;
+};
+
+// The window drawn by a render thread of its own, as on most desktops.
+class ThreadedGpuWindowTest : public GpuWindowTest {
+ protected:
+  void SetUp() override {
+    qputenv("QSG_RENDER_LOOP", "threaded");
+    GpuWindowTest::SetUp();
+  }
+  void TearDown() override {
+    (void)ui::text::install_catalogue(engine_.get(), QString());
+    GpuWindowTest::TearDown();
+  }
+};
+
 }  // namespace
+
+// Switching languages again and again while a render thread draws the texts:
+// the process lives on, and every glyph the texts ask for is there to draw.
+TEST_F(ThreadedGpuWindowTest, LanguageSwitchesKeepEveryGlyph) {
+  const char* languages[] = {"ja_JP", "de_DE", "zh_CN", "ko_KR", "ru_RU",
+                             "zh_TW", "en_US", "ja_JP", "zh_TW", "fr_FR"};
+  // The settings view, where the language is chosen, has the most texts.
+  globals_.navigation_state().navigate(QStringLiteral("settings"));
+  GlyphWarnings::get().install();
+  QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+  std::atomic<QThread*> render_thread = nullptr;
+  QObject::connect(
+      window(), &QQuickWindow::beforeRendering, window(),
+      [&] { render_thread = QThread::currentThread(); }, Qt::DirectConnection);
+  for (int i = 0; i < 40; ++i) {
+    const char* language = languages[i % std::size(languages)];
+    SCOPED_TRACE(std::to_string(i) + " " + language);
+    ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QString::fromLatin1(language)));
+    // The render thread draws the retranslated texts before the next switch.
+    const qsizetype drawn = frames.size();
+    window()->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= drawn + 2; }, 10000));
+  }
+  GlyphWarnings::get().uninstall();
+  EXPECT_EQ(GlyphWarnings::get().taken(), QStringList());
+  EXPECT_NE(render_thread.load(), QThread::currentThread()) << "no render thread drew the window";
+}

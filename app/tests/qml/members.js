@@ -461,6 +461,7 @@ var table = [
     "ContentOverlayBridge detail_body_rows model",
     "ContentOverlayBridge detail_section_open list",
     "ContentOverlayBridge detail_body_height float 0",
+    "ContentOverlayBridge detail_body_font string Comfortaa Nunito",
     "ContentOverlayBridge detail_code_font string monospace",
     "ContentOverlayBridge detail_hovered_link string",
     "ContentOverlayBridge select_source callback",

@@ -41,7 +41,7 @@ Rectangle {
         content_width: Math.max(0, card.width - 32)
         lines: ContentOverlayBridge.detail_body_rows
         expanded: ContentOverlayBridge.detail_section_open
-        font_family: "Comfortaa Nunito"
+        font_family: ContentOverlayBridge.detail_body_font
         monospace_family: ContentOverlayBridge.detail_code_font
         cull_offscreen: true
         viewport_height: card.view_height

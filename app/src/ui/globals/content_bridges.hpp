@@ -65,10 +65,12 @@ class ContentOverlayBridge : public Global {
   PELMO_PROPERTY(ContentOverlayBridge, bool, detail_installed, false)
   PELMO_PROPERTY(ContentOverlayBridge, QString, detail_installed_version, QString())
   // The rendered description: its rows for MarkdownView, one open flag per
-  // row, its height, the code font and the link under the pointer.
+  // row, its height, the body and code fonts and the link under the pointer.
   Q_PROPERTY(QAbstractItemModel* detail_body_rows READ detail_body_rows_model CONSTANT)
   PELMO_PROPERTY(ContentOverlayBridge, QVariantList, detail_section_open, QVariantList())
   PELMO_PROPERTY(ContentOverlayBridge, qreal, detail_body_height, 0.0)
+  PELMO_PROPERTY(ContentOverlayBridge, QString, detail_body_font,
+                 QStringLiteral("Comfortaa Nunito"))
   PELMO_PROPERTY(ContentOverlayBridge, QString, detail_code_font, QStringLiteral("monospace"))
   PELMO_PROPERTY(ContentOverlayBridge, QString, detail_hovered_link, QString())
   PELMO_CALLBACK1(void, select_source, QString)

@@ -1,70 +1,110 @@
 #include "ui/text/language_font.hpp"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QMetaProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QWindow>
+
+#include "ui/text/catalogue.hpp"
 
 namespace ui::text {
 
 namespace {
 
-const QStringList& cjk_families() {
-  static const QStringList families = {
-      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans CJK KR"),
-      QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC")};
-  return families;
+const CjkRegion* region_of(const QString& catalogue) {
+  for (const auto& r : kCjkRegions) {
+    if (catalogue == QLatin1String(r.catalogue)) return &r;
+  }
+  return nullptr;
 }
 
-// Qt hands substitutes back in lower case.
-QStringList without_cjk(QStringList families) {
-  families.removeIf(
-      [](const QString& f) { return cjk_families().contains(f, Qt::CaseInsensitive); });
-  return families;
+QString cjk_for(const CjkRegion& region) {
+  return QStringLiteral("Noto Sans CJK ") + QLatin1String(region.region);
 }
 
-// Qt keeps the fallback faces it found for a family in its caches; adding
-// and removing a font is the public way to empty them.
-void drop_font_caches() {
-  QFile file(QStringLiteral(":/qt/qml/Pelmo/assets/Comfortaa-Regular.ttf"));
-  if (!file.open(QIODevice::ReadOnly)) return;
-  const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
-  if (id >= 0) QFontDatabase::removeApplicationFont(id);
+// Points `object`'s font at `face` when it asks for a UI face. Texts that name
+// another family (code, icons) keep theirs.
+void repoint_font(QObject* object, const QString& face) {
+  const QMetaObject* meta = object->metaObject();
+  const int index = meta->indexOfProperty("font");
+  if (index < 0) return;
+  const QMetaProperty property = meta->property(index);
+  if (property.metaType() != QMetaType::fromType<QFont>() || !property.isWritable()) return;
+  QFont font = property.read(object).value<QFont>();
+  const QStringList families = font.families();
+  if (families.size() != 1 || families.first() == face || !is_ui_face(families.first())) return;
+  set_ui_face(font, face);
+  property.write(object, font);
+}
+
+void repoint_tree(QQuickItem* item, const QString& face) {
+  repoint_font(item, face);
+  // Measuring objects (TextMetrics) are children that are not items.
+  for (QObject* child : item->children()) {
+    if (qobject_cast<QQuickItem*>(child) == nullptr) repoint_font(child, face);
+  }
+  for (QQuickItem* child : item->childItems()) repoint_tree(child, face);
 }
 
 }  // namespace
 
 QString cjk_family(const QString& catalogue) {
-  if (catalogue == QLatin1String("ja_JP")) return QStringLiteral("Noto Sans CJK JP");
-  if (catalogue == QLatin1String("ko_KR")) return QStringLiteral("Noto Sans CJK KR");
-  if (catalogue == QLatin1String("zh_CN")) return QStringLiteral("Noto Sans CJK SC");
-  if (catalogue == QLatin1String("zh_TW")) return QStringLiteral("Noto Sans CJK TC");
-  return {};
+  const CjkRegion* region = region_of(catalogue);
+  return region == nullptr ? QString() : cjk_for(*region);
+}
+
+QString ui_face(const QString& catalogue) {
+  const CjkRegion* region = region_of(catalogue);
+  return region == nullptr ? QString::fromLatin1(kUiFace) : region_face(*region);
+}
+
+QString current_ui_face() {
+  return ui_face(installed_catalogue());
+}
+
+void register_ui_faces() {
+  static const bool done = [] {
+    QStringList families;
+    for (const char* file : {":/qt/qml/Pelmo/assets/Comfortaa-Regular.ttf",
+                             ":/qt/qml/Pelmo/assets/nunito-latin-400-normal.woff"}) {
+      const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+      if (id >= 0) families << QFontDatabase::applicationFontFamilies(id);
+    }
+    const QString face = QString::fromLatin1(kUiFace);
+    QFont::removeSubstitutions(face);
+    if (!families.isEmpty()) QFont::insertSubstitutions(face, families);
+    // Behind the faces, not in a text's family list: Qt tries every listed
+    // family before any substitute, so a listed CJK face would draw the
+    // Latin letters too.
+    for (const auto& r : kCjkRegions) {
+      const QString name = region_face(r);
+      QFont::removeSubstitutions(name);
+      QFont::insertSubstitutions(name, QStringList(families) << cjk_for(r));
+    }
+    return true;
+  }();
+  (void)done;
 }
 
 void apply_language_font(const QString& catalogue) {
-  if (QCoreApplication::instance() == nullptr) return;
-  const QString cjk = cjk_family(catalogue);
-  const QString face = QString::fromLatin1(kUiFace);
-
-  // Behind the face's own fonts, not in the font's family list: Qt tries
-  // every listed family before any substitute, so a listed CJK face would
-  // draw the Latin letters too.
-  QStringList faces = without_cjk(QFont::substitutes(face));
-  if (!cjk.isEmpty()) faces << cjk;
-  QFont::removeSubstitutions(face);
-  if (!faces.isEmpty()) QFont::insertSubstitutions(face, faces);
-  drop_font_caches();
-  // Font data keeps the faces it once found for each script, and copies of a
-  // font share that data until a value really changes (setting the same
-  // families again changes nothing). The application font is built anew from
-  // its families, so the texts made from now on look the faces up again.
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-    const QFont font = QGuiApplication::font();
-    QFont fresh = QFont(font.families()).resolve(font);
-    fresh.setResolveMask(font.resolveMask());
-    QGuiApplication::setFont(fresh);
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (app == nullptr) return;
+  register_ui_faces();
+  const QString face = ui_face(catalogue);
+  QFont font = QGuiApplication::font();
+  const QStringList families = font.families();
+  if (families.size() == 1 && is_ui_face(families.first()) && families.first() != face) {
+    set_ui_face(font, face);
+    QGuiApplication::setFont(font);
+  }
+  // Items copy the application font when they are made; those that exist
+  // already move here, before their texts are laid out in the language.
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (auto* quick = qobject_cast<QQuickWindow*>(window)) repoint_tree(quick->contentItem(), face);
   }
 }
 

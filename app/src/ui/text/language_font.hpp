@@ -1,22 +1,36 @@
 #pragma once
-// The application font's families follow the UI language: Han characters
-// take the glyph forms of the language's own CJK face.
+// The window's texts follow the UI language: Han characters take the glyph
+// forms of the language's own CJK face.
 
 #include <QString>
 #include <QStringList>
 
-namespace ui::text {
+#include "ui/text/ui_faces.hpp"
 
-// The face the UI's texts ask for; Comfortaa, then Nunito for what it lacks.
-inline constexpr const char* kUiFace = "Comfortaa Nunito";
+namespace ui::text {
 
 // The CJK family for a catalogue name ("ja_JP" gives "Noto Sans CJK JP"),
 // empty for a language without one.
 QString cjk_family(const QString& catalogue);
 
-// Puts the language's CJK family after the faces behind kUiFace (the window's
-// font) and drops cached font lookups, so that texts laid out from now on
-// take its glyphs. Other languages keep the faces alone.
+// The face the texts of a language ask for: kUiFace, or for a language with a
+// CJK face kUiFace followed by that face's region ("Comfortaa Nunito JP"),
+// which stands for the same faces with the CJK face behind them.
+QString ui_face(const QString& catalogue);
+
+// The face of the installed catalogue.
+QString current_ui_face();
+
+// Loads the faces behind kUiFace (Comfortaa, Nunito) and makes every UI face
+// stand for them, followed by the language's CJK face where it has one; once
+// per process. The lists are never changed afterwards, and no font cache is
+// emptied: Qt would free font faces on the render thread that the UI thread
+// goes on using.
+void register_ui_faces();
+
+// Moves the application font and every text of the open windows that asks
+// for a UI face to the language's face. Texts made from now on take it from
+// the application font.
 void apply_language_font(const QString& catalogue);
 
 }  // namespace ui::text

@@ -17,6 +17,7 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/icon.hpp"
 #include "ui/overlays/content/services.hpp"
+#include "ui/text/language_font.hpp"
 
 namespace ui::overlays::content::body {
 
@@ -94,7 +95,7 @@ void create_state() {
   DescriptionState state;
   const QString family = choose_code_family(
       QFontDatabase::families(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-  state.style.body_family = "Comfortaa Nunito";
+  state.style.body_family = text::current_ui_face().toStdString();
   state.style.monospace_family = family.toStdString();
   slot = std::move(state);
 }
@@ -384,11 +385,18 @@ void render_description() {
     return;
   }
   auto& state = *slot;
+  // The language may have changed the face since the last layout.
+  const std::string face = text::current_ui_face().toStdString();
+  if (state.style.body_family != face) {
+    state.style.body_family = face;
+    state.dirty = true;
+  }
   if (state.dirty) lay_out(state);
   std::vector<widgets::MarkdownLine> lines;
   lines.reserve(state.rows.size());
   for (const auto& row : state.rows) lines.push_back(to_line(row, state.items));
   auto& bridge = ContentOverlayBridge::get();
+  bridge.set_detail_body_font(QString::fromStdString(state.style.body_family));
   bridge.set_detail_code_font(QString::fromStdString(state.style.monospace_family));
   // Rows that did not change are not written, so their delegates stay.
   bridge.detail_body_rows().set_rows(std::move(lines));

@@ -1,6 +1,7 @@
 #include "ui/components/markdown/layout/text.hpp"
 
 #include "ui/components/markdown/limits.hpp"
+#include "ui/text/ui_faces.hpp"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -485,7 +486,11 @@ namespace ui::components::markdown::layout {
 
 QFont markdown_font(const QString& family, double size, int weight, bool italic) {
   QFont font;
-  if (!family.isEmpty()) font.setFamilies(QStringList{family});
+  if (::ui::text::is_ui_face(family)) {
+    ::ui::text::set_ui_face(font, family);
+  } else if (!family.isEmpty()) {
+    font.setFamilies(QStringList{family});
+  }
   // Point sizes are the only fractional sizes a QFont takes.
   double dpi = 96;
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
