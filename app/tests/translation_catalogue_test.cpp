@@ -203,15 +203,21 @@ bool all_cjk(const QString& text) {
   return han;
 }
 
-// Whether the Han glyphs of the window's shown CJK texts in `shot` come
-// from `cjk`: for each text, no other face draws it more alike, and for at
-// least one the faces differ.
-void expect_shown_in_face(QQuickWindow* window, const QImage& shot, const QString& cjk) {
+// How the Han glyphs of the window's shown CJK texts in `shot` compare with
+// `cjk`: the texts for which another face draws them more alike, how many were
+// compared, and whether for one at least the faces differ.
+struct FaceCheck {
+  QStringList wrong;
+  int compared = 0;
+  bool told_apart = false;
+  bool holds() const { return compared > 2 && wrong.isEmpty() && told_apart; }
+};
+
+FaceCheck check_shown_in_face(QQuickWindow* window, const QImage& shot, const QString& cjk) {
   const QStringList faces = {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans CJK KR"),
                              QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC"),
                              QStringLiteral("WenQuanYi Micro Hei")};
-  int compared = 0;
-  bool told_apart = false;
+  FaceCheck check;
   for (const auto& shown : pelmo_testing::ui_texts::shown_texts(window)) {
     // Scaled texts are drawn as pictures; the rendering here is not.
     if (!all_cjk(shown.text) || std::abs(shown.painted.width() - shown.item->width()) > 0.5)
@@ -224,16 +230,14 @@ void expect_shown_in_face(QQuickWindow* window, const QImage& shot, const QStrin
       best = std::min(best, score);
       if (face != cjk) best_other = std::min(best_other, score);
     }
-    // Drawn on a gradient or cut short, a text is like none of the faces.
+    // Drawn on a gradient, fading in or cut short, a text is like none of the faces.
     if (best > 10) continue;
-    ++compared;
+    ++check.compared;
     const double own = scores.at(cjk);
-    EXPECT_LE(own, best_other) << shown.text.toStdString() << " | "
-                               << report.join(", ").toStdString();
-    told_apart = told_apart || own < best_other - 1;
+    if (own > best_other) check.wrong << shown.text + " | " + report.join(", ");
+    check.told_apart = check.told_apart || own < best_other - 1;
   }
-  EXPECT_GT(compared, 2);
-  EXPECT_TRUE(told_apart) << "no shown text tells the faces apart";
+  return check;
 }
 
 }  // namespace
@@ -375,14 +379,23 @@ Text { font.family: "DejaVu Sans Mono"; text: "直" })",
     // Latin text keeps the pinned face in every language.
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Comfortaa"));
     if (c.cjk != nullptr) {
-      // The game view in the language (after the view's entrance): its texts
-      // show the face's glyph forms; the screenshot is for a look at them.
-      QTest::qWait(700);
-      const QImage shot = window->grabWindow();
-      ASSERT_FALSE(shot.isNull());
+      // The game view in the language: its texts show the face's glyph forms
+      // once its entrance has drawn them whole, at the machine's own pace; the
+      // screenshot is for a look at them.
+      QImage shot;
+      FaceCheck check;
       // The Korean texts are Hangul, which the Noto faces draw alike.
-      if (c.language != std::string("ko_KR"))
-        expect_shown_in_face(window, shot, QString::fromLatin1(c.cjk));
+      const bool han = c.language != std::string("ko_KR");
+      const auto settled = [&] {
+        shot = window->grabWindow();
+        if (!han) return !shot.isNull();
+        check = check_shown_in_face(window, shot, QString::fromLatin1(c.cjk));
+        return check.holds();
+      };
+      EXPECT_TRUE(QTest::qWaitFor(settled, 30000))
+          << "compared " << check.compared << ", told apart " << check.told_apart << "\n"
+          << check.wrong.join(u'\n').toStdString();
+      ASSERT_FALSE(shot.isNull());
       QDir().mkpath(QStringLiteral(PELMO_SCREENSHOT_DIR));
       shot.save(QStringLiteral(PELMO_SCREENSHOT_DIR "/font-%1.png").arg(QLatin1String(c.language)));
     }
