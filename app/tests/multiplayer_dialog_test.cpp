@@ -307,6 +307,26 @@ TEST_F(MultiplayerDialog, FailedRoomRequestsOnlyLog) {
   EXPECT_EQ(bridge().session_state(), "host-ok");
 }
 
+// The exit leaves nothing to the thread's destructors, and a session it did
+// not start stays silent.
+TEST_F(MultiplayerDialog, ExitShutsDownOnlyAStartedSessionAndOnce) {
+  pelmo_testing::LogCapture logs;
+  dialog::shutdown_at_exit();
+  EXPECT_EQ(dialog::thread_state(), nullptr);
+  EXPECT_EQ(logs.lines(), std::vector<std::string>{});
+
+  start(stub.digest(), {});
+  std::shared_ptr<multiplayer::PluginSession> held = state().session;  // a late task's copy
+  ASSERT_TRUE(multiplayer::start_session(*held));
+  dialog::shutdown_at_exit();
+  EXPECT_EQ(dialog::thread_state(), nullptr);
+  EXPECT_EQ(stub.count("destroy"), 1);
+  held.reset();
+  EXPECT_EQ(logs.count("multiplayer", "Shutting down multiplayer plugin"), 1u);
+  EXPECT_EQ(logs.count("multiplayer", "Plugin stopped"), 1u);
+  EXPECT_EQ(stub.count("destroy"), 1);
+}
+
 TEST_F(MultiplayerDialog, CopyShowsCopiedOnlyAfterACopyThatWorked) {
   pelmo_testing::LogCapture logs;
   const auto tools = stub.native().parent_path() / "bin";

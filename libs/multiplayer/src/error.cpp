@@ -48,6 +48,8 @@ std::string Error::message() const {
       return "The library file could not be downloaded from all sources";
     case Kind::Broken:
       return "The library file is broken";
+    case Kind::NotRegular:
+      return "The library file is not a regular file";
     case Kind::Plugin:
       return fmt::format("Pelmo Ravlet returned an error (code {}): {}", status_, detail_);
   }

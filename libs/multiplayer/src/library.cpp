@@ -223,17 +223,26 @@ Loader::Loader(std::filesystem::path file, std::filesystem::path plugin_dir,
 
 namespace {
 
+// Whether the path itself is a symbolic link (not what it points to).
+bool is_link(const std::filesystem::path& file) {
+  struct stat info {};
+  return ::lstat(file.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 // Opens the file itself (never a link to it) and checks its digest through
 // that descriptor; the open descriptor is what gets loaded.
 std::expected<shared::UniqueFd, Error> open_verified(const std::filesystem::path& file,
                                                      const std::string& expected) {
-  shared::UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (!fd) return std::unexpected(Error::io(shared::last_error()));
+  // Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
+  shared::UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+  if (!fd) {
+    const int code = errno;
+    if (code == ELOOP && is_link(file)) return std::unexpected(Error::not_regular());
+    return std::unexpected(Error::io(shared::errno_code(code)));
+  }
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return std::unexpected(Error::io(shared::last_error()));
-  if (!S_ISREG(info.st_mode)) {
-    return std::unexpected(Error::io(std::make_error_code(std::errc::invalid_argument)));
-  }
+  if (!S_ISREG(info.st_mode)) return std::unexpected(Error::not_regular());
   shared::digest::Hasher hasher(shared::digest::Algorithm::Sha256);
   std::string block(1 << 16, '\0');
   for (;;) {
@@ -247,6 +256,18 @@ std::expected<shared::UniqueFd, Error> open_verified(const std::filesystem::path
   }
   if (!is_expected_digest(expected, hasher.finish_hex())) return std::unexpected(Error::broken());
   return fd;
+}
+
+// The loader's text with the descriptor's path replaced by the library's own,
+// the one a reader of the log can find.
+std::string named_after(std::string text, std::string_view by_descriptor,
+                        const std::filesystem::path& file) {
+  const std::string real = file.string();
+  for (auto at = text.find(by_descriptor); at != std::string::npos;
+       at = text.find(by_descriptor, at + real.size())) {
+    text.replace(at, by_descriptor.size(), real);
+  }
+  return text;
 }
 
 // The plug-in directory as the configure record carries it: UTF-8 (invalid
@@ -273,14 +294,15 @@ std::expected<std::shared_ptr<LoadedPlugin>, Error> Loader::load() const {
   const std::string by_descriptor = "/proc/self/fd/" + std::to_string(fd->get());
   void* library = dlopen(by_descriptor.c_str(), RTLD_LAZY);
   if (library == nullptr) {
-    return std::unexpected(
-        Error::library(loader_error("dlopen failed, but system did not report the error")));
+    return std::unexpected(Error::library(named_after(
+        loader_error("dlopen failed, but system did not report the error"), by_descriptor, file_)));
   }
   // A library without one of the functions is refused before anything runs.
   for (const char* name : kFunctions) {
     if (auto found = lookup<void*>(library, name); !found) {
       dlclose(library);
-      return std::unexpected(found.error());
+      return std::unexpected(
+          Error::library(named_after(found.error().detail(), by_descriptor, file_)));
     }
   }
   auto create = lookup<CreateFn>(library, "pelmo_ravlet_create");

@@ -1,5 +1,7 @@
 #include "multiplayer/ravlet.hpp"
 
+#include <utility>
+
 #include "logging/log.hpp"
 
 namespace multiplayer {
@@ -24,6 +26,7 @@ PluginSession::PluginSession(library::Loader loader, PluginEventListener listene
 }
 
 PluginSession::~PluginSession() {
+  // A session dropped without its shutdown must not leave the poll thread running.
   shutdown_plugin(*this);
 }
 
@@ -146,25 +149,28 @@ std::expected<std::vector<PeerInfo>, Error> query_peers(PluginSession& session) 
 }
 
 void shutdown_plugin(PluginSession& session) {
-  logging::info(kTarget, "Shutting down multiplayer plugin");
+  // Stopping comes first, so that no start after this point loads the plug-in.
   {
     std::lock_guard lock(session.shared_->wake_mutex);
-    session.shared_->stop.exchange(true);
+    if (session.shared_->stop.exchange(true)) return;  // shut down before
   }
   session.shared_->wake.notify_all();
+  std::optional<std::thread> poll_thread;
   {
     std::lock_guard lock(session.thread_mutex_);
-    if (session.poll_thread_) {
-      logging::info(kTarget, "Joining poll thread");
-      if (session.poll_thread_->joinable()) session.poll_thread_->join();
-      session.poll_thread_.reset();
-    }
+    poll_thread = std::exchange(session.poll_thread_, std::nullopt);
   }
   std::shared_ptr<library::LoadedPlugin> loaded;
   {
     std::lock_guard lock(session.loaded_mutex_);
-    loaded = std::move(session.loaded_);
-    session.loaded_.reset();
+    loaded = std::exchange(session.loaded_, nullptr);
+  }
+  // A session that never loaded the plug-in has nothing to stop and nothing to say.
+  if (!poll_thread && !loaded) return;
+  logging::info(kTarget, "Shutting down multiplayer plugin");
+  if (poll_thread) {
+    logging::info(kTarget, "Joining poll thread");
+    if (poll_thread->joinable()) poll_thread->join();
   }
   if (loaded) {
     logging::info(kTarget, "Destroy ravlet session");

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
 
 #include "multiplayer/library.hpp"
@@ -11,6 +17,7 @@ using mp_test::StubPlugin;
 using multiplayer::Error;
 using multiplayer::library::Loader;
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -96,14 +103,58 @@ TEST(LibraryLoad, OneFlippedBitIsBrokenAndNeverMapped) {
   EXPECT_FALSE(mapped(stub.file()));
 }
 
-TEST(LibraryLoad, ALinkToTheLibraryIsRefused) {
-  StubPlugin stub("libravlet_stub.so", false);
-  const fs::path link = stub.file().parent_path() / "link.so";
-  fs::create_symlink(stub.file(), link);
-  Loader loader(link, stub.native(), stub.digest());
-  auto loaded = loader.load();
+// What sits at the library's path instead of the file; `real` is the library,
+// moved aside. Opening a FIFO to read waits for a writer, which never comes.
+TEST(LibraryLoad, OnlyARegularFileIsCheckedOrLoaded) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& at, const fs::path& real)> make;
+  } cases[] = {
+      {"a FIFO",
+       [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"a directory", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
+      {"a link to the library",
+       [](const fs::path& at, const fs::path& real) { fs::create_symlink(real, at); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StubPlugin stub("libravlet_stub.so", false);
+    const fs::path real = stub.file().parent_path() / "real.so";
+    fs::rename(stub.file(), real);
+    c.make(stub.file(), real);
+    const auto loader = stub.loader();
+    // On a worker, so that a check that blocks fails here instead of hanging.
+    auto checked = std::async(std::launch::async, [&] { return loader.verify(); });
+    if (checked.wait_for(30s) != std::future_status::ready) {
+      shared::UniqueFd writer(::open(stub.file().c_str(), O_WRONLY | O_NONBLOCK));  // ends it
+      FAIL() << "the check blocked";
+    }
+    auto verified = checked.get();
+    ASSERT_FALSE(verified);
+    EXPECT_EQ(verified.error().kind(), Error::Kind::NotRegular);
+    EXPECT_EQ(verified.error().message(), "The library file is not a regular file");
+    auto loaded = loader.load();
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().kind(), Error::Kind::NotRegular);
+    EXPECT_FALSE(mapped(real));
+  }
+}
+
+// The loader opens the library through its descriptor; its errors still name the file.
+TEST(LibraryLoad, ALoadFailureNamesTheLibrarysPath) {
+  pelmo_testing::TempHome home;
+  const fs::path file = home.root() / "not-a-library.so";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "plain text, not a shared object";
+  }
+  const auto digest = *shared::digest::file_hex(shared::digest::Algorithm::Sha256, file);
+  auto loaded = Loader(file, home.root(), digest).load();
   ASSERT_FALSE(loaded);
-  EXPECT_EQ(loaded.error().kind(), Error::Kind::Io);
+  EXPECT_EQ(loaded.error().kind(), Error::Kind::Library);
+  EXPECT_TRUE(loaded.error().message().starts_with(file.string() + ": "))
+      << loaded.error().message();
+  EXPECT_EQ(loaded.error().message().find("/proc/self/fd"), std::string::npos);
 }
 
 TEST(LibraryLoad, AFileRenamedOverTheLibraryAfterTheCheckIsNotLoaded) {
@@ -126,6 +177,8 @@ TEST(LibraryLoad, ALibraryLackingAFunctionIsRefusedBeforeCreate) {
   ASSERT_FALSE(loaded);
   EXPECT_EQ(loaded.error().kind(), Error::Kind::Library);
   EXPECT_NE(loaded.error().message().find("pelmo_ravlet_configure"), std::string::npos)
+      << loaded.error().message();
+  EXPECT_TRUE(loaded.error().message().starts_with(stub.file().string() + ": "))
       << loaded.error().message();
   EXPECT_EQ(stub.count("create"), 0);
 }

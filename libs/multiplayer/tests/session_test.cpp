@@ -205,19 +205,47 @@ TEST(Session, ShutdownStopsPollingDestroysOnceAndRefusesToReload) {
 
   logs.clear();
   multiplayer::shutdown_plugin(session);
-  EXPECT_EQ(logs.lines().size(), 2u);
+  EXPECT_EQ(logs.lines(), std::vector<std::string>{});
   EXPECT_EQ(stub.count("destroy"), 1);
 }
 
-TEST(Session, ShutdownWithNothingLoadedLogsTwoLines) {
+TEST(Session, ShutdownWithNothingStartedSaysNothingAndStillStopsLoads) {
   pelmo_testing::LogCapture logs;
   StubPlugin stub;
   Events events;
-  PluginSession session(stub.loader(), events.listener());
-  multiplayer::shutdown_plugin(session);
-  EXPECT_EQ(logs.lines(),
-            (std::vector<std::string>{"[multiplayer][INFO] Shutting down multiplayer plugin",
-                                      "[multiplayer][INFO] Plugin stopped"}));
+  {
+    PluginSession session(stub.loader(), events.listener());
+    multiplayer::shutdown_plugin(session);
+    auto after = multiplayer::read_state(session);
+    ASSERT_FALSE(after);
+    EXPECT_EQ(after.error().status(), -9);
+  }
+  EXPECT_EQ(logs.lines(), std::vector<std::string>{});
+  EXPECT_EQ(stub.count("create"), 0);
+  EXPECT_EQ(stub.count("destroy"), 0);
+}
+
+// The destructor finishes what nobody shut down, and repeats nothing that ran.
+TEST(Session, DroppingASessionShutsItDownOnlyWhenNoShutdownRan) {
+  pelmo_testing::LogCapture logs;
+  StubPlugin stub;
+  Events events;
+  {
+    PluginSession session(stub.loader(), events.listener());
+    ASSERT_TRUE(multiplayer::start_session(session));
+  }
+  EXPECT_EQ(stub.count("destroy"), 1);
+  EXPECT_EQ(logs.count("multiplayer", "Plugin stopped"), 1u);
+
+  logs.clear();
+  {
+    PluginSession session(stub.loader(), events.listener());
+    ASSERT_TRUE(multiplayer::start_session(session));
+    multiplayer::shutdown_plugin(session);
+  }
+  EXPECT_EQ(stub.count("destroy"), 2);
+  EXPECT_EQ(logs.count("multiplayer", "Shutting down multiplayer plugin"), 1u);
+  EXPECT_EQ(logs.count("multiplayer", "Plugin stopped"), 1u);
 }
 
 TEST(Session, ShutdownNeverDestroysDuringASlowCall) {

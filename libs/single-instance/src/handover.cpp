@@ -72,9 +72,12 @@ HandoverReceiver::~HandoverReceiver() {
 
 void HandoverReceiver::close() {
   if (!state_) return;
-  std::lock_guard lock(state_->mutex);
-  state_->receiver_alive = false;
-  state_->records.clear();
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->receiver_alive = false;
+    state_->records.clear();
+  }
+  // Dropped only once unlocked: when the sender is gone this frees the mutex.
   state_.reset();
 }
 

@@ -158,6 +158,25 @@ TEST(HandoverQueue, SendingFailsOnceTheReceiverIsGone) {
   EXPECT_EQ(sent.error(), "the hand-over queue is closed");
 }
 
+// The receiver holding the last reference frees the queue; it must unlock it
+// first. Only valgrind sees the unlock of freed memory (the CTest entry
+// HandoverQueue.UnderValgrind runs this group under it).
+TEST(HandoverQueue, AReceiverDroppedLastFreesTheQueueAfterUnlocking) {
+  {
+    auto [sender, receiver] = si::make_handover_queue();
+    ASSERT_TRUE(sender.send({{"unread"}, ""}));
+    { si::HandoverSender gone = std::move(sender); }
+    { si::HandoverReceiver last = std::move(receiver); }  // the destructor
+  }
+  auto [first_sender, first] = si::make_handover_queue();
+  auto [second_sender, second] = si::make_handover_queue();
+  ASSERT_TRUE(first_sender.send({{"unread"}, ""}));
+  { si::HandoverSender gone = std::move(first_sender); }
+  first = std::move(second);  // the assignment closes the first queue
+  ASSERT_TRUE(second_sender.send({{"kept"}, "d"}));
+  EXPECT_EQ(first.receive(), (si::Handover{{"kept"}, "d"}));
+}
+
 TEST(HandoverQueue, ConcurrentSendersKeepTheirOwnOrderAndBlockNoOne) {
   auto [sender, receiver] = si::make_handover_queue();
   constexpr int kThreads = 4, kEach = 200;

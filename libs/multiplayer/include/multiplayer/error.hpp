@@ -14,6 +14,7 @@ class Error {
     DownloadFailed,  // "The library file could not be downloaded from all sources"
     Library,         // the dynamic loader's text
     Broken,          // "The library file is broken"
+    NotRegular,      // "The library file is not a regular file"
     Plugin,          // "Pelmo Ravlet returned an error (code {}): {}"
   };
 
@@ -21,6 +22,8 @@ class Error {
   static Error download_failed() { return Error(Kind::DownloadFailed, {}); }
   static Error library(std::string text) { return Error(Kind::Library, std::move(text)); }
   static Error broken() { return Error(Kind::Broken, {}); }
+  // A directory, a FIFO, a device or a link where the library file belongs.
+  static Error not_regular() { return Error(Kind::NotRegular, {}); }
   // The plug-in's status with the text of the status table.
   static Error plugin(std::int32_t status);
   static Error plugin(std::int32_t status, std::string text);

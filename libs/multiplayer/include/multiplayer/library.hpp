@@ -175,9 +175,11 @@ class Loader {
   const std::string& expected_digest() const { return expected_; }
 
   // The file's digest is the expected one: `Io` when it cannot be read,
-  // `Broken` when it differs.
+  // `NotRegular` when the path holds anything but a plain file (a link
+  // included), `Broken` when it differs.
   [[nodiscard]] std::expected<void, Error> verify() const;
   // Verifies, opens, checks the twelve functions, creates and configures.
+  // The loader's errors name the library's path.
   [[nodiscard]] std::expected<std::shared_ptr<LoadedPlugin>, Error> load() const;
 
   // Runs between the digest check and the opening (tests replace the file there).

@@ -34,7 +34,7 @@ inline constexpr std::chrono::milliseconds kDestroyWait{2000};
 class PluginSession {
  public:
   PluginSession(library::Loader loader, PluginEventListener listener);
-  // Runs the shutdown again (it does nothing when it already ran).
+  // Shuts down a started session that nobody shut down.
   ~PluginSession();
   PluginSession(const PluginSession&) = delete;
   PluginSession& operator=(const PluginSession&) = delete;
@@ -81,7 +81,8 @@ class PluginSession {
 [[nodiscard]] std::expected<PluginSessionState, Error> read_state(PluginSession& session);
 [[nodiscard]] std::expected<std::vector<PeerInfo>, Error> query_peers(PluginSession& session);
 // Stops and joins the poll thread, then destroys the plug-in handle. Runs on
-// the calling thread; safe to run twice.
+// the calling thread, once: later calls do nothing. When the plug-in was never
+// loaded it logs nothing and only makes sure that nothing loads afterwards.
 void shutdown_plugin(PluginSession& session);
 
 }  // namespace multiplayer

@@ -172,6 +172,9 @@ void uninstall() {
 
 void shutdown_at_exit() {
   if (auto* state = thread_state()) ::multiplayer::shutdown_plugin(*state->session);
+  // The state goes now: left to the thread's destructors it would outlive the
+  // program's last shut-down step.
+  uninstall();
 }
 
 void wiring(const Wiring& wiring) {

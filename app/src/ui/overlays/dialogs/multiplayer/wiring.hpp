@@ -45,7 +45,8 @@ void install(QPointer<QObject> window, usecases::multiplayer::PluginSource sourc
 // Stops the timers and the download and drops the state (tests, exit).
 void uninstall();
 
-// Exit: stops the poll thread and destroys the plug-in handle.
+// Exit: stops the poll thread and destroys the plug-in handle (when the plug-in
+// was loaded), then uninstalls.
 void shutdown_at_exit();
 
 void wiring(const Wiring& wiring);
