@@ -247,14 +247,27 @@ Cache::Fetched Cache::fetch(const std::string& url, const std::optional<Entry>& 
 
     Fetched fetched{Outcome::Answered};
     bool head_seen = false;
-    auto head = http_->stream(request, StreamHandler{[&](const HttpHead& h) {
-                                                       head_seen = true;
-                                                       return h.status < 400 || h.status > 599;
-                                                     },
-                                                     [&](std::string_view chunk) {
-                                                       fetched.body.append(chunk);
-                                                       return true;
-                                                     }});
+    bool too_large = false;
+    const std::uint64_t limit = options_.limits.body;
+    StreamHandler handler;
+    handler.on_head = [&](const HttpHead& h) {
+      head_seen = true;
+      if (h.status >= 400 && h.status <= 599) return false;
+      // A 304 announces the length of the stored body, not of its own.
+      auto length = h.content_length();
+      too_large = h.status != 304 && length && *length > limit;
+      return !too_large;
+    };
+    handler.on_chunk = [&](std::string_view chunk) {
+      too_large = chunk.size() > limit - fetched.body.size();
+      if (!too_large) fetched.body.append(chunk);
+      return !too_large;
+    };
+    auto head = http_->stream(request, handler);
+    if (too_large) {
+      logging::warn(kTarget, "Failed to fetch {}: the answer is larger than {} bytes", url, limit);
+      return Fetched{Outcome::Failed};
+    }
     if (!head && head_seen) {
       logging::debug(kTarget, "Failed to read the body of {}", url);
       return Fetched{Outcome::Failed};

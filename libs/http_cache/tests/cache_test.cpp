@@ -359,6 +359,36 @@ TEST(HttpCache, StoresBodiesUpToThePerItemLimit) {
   EXPECT_EQ(cache::kPruneTarget, 107'374'180u);
 }
 
+TEST(HttpCache, ReadsNoAnswerLongerThanTheBodyLimit) {
+  FakeService fake;
+  fake.serve("/exact", std::string(1000, 'x'));
+  fake.serve("/over", std::string(1001, 'y'));
+  fake.handle("GET", "/endless", [](const RecordedRequest&) {
+    Response response;  // chunked: no length announced
+    response.chunks = [sent = 0](std::string& piece) mutable {
+      piece.assign(400, 'z');
+      return ++sent < 100;
+    };
+    return response;
+  });
+  cache::Options options;
+  options.limits.body = 1000;
+  LoopbackCache lc(options);
+  pelmo_testing::LogCapture logs;
+  EXPECT_EQ(lc.cache.get(fake.url("/exact"), false)->size(), 1000u);
+  for (const char* path : {"/over", "/endless"}) {
+    SCOPED_TRACE(path);
+    const std::string url = fake.url(path);
+    EXPECT_FALSE(lc.cache.get(url, false));
+    EXPECT_FALSE(fs::exists(lc.file_for(url)));
+    EXPECT_TRUE(logs.contains(kTarget,
+                              "Failed to fetch " + url + ": the answer is larger than 1000 bytes"));
+    // A copy stored earlier stands in, as for any failed fetch.
+    lc.plant(url, {std::nullopt, std::nullopt, std::nullopt, 1}, "earlier copy");
+    EXPECT_EQ(lc.cache.get(url, true), "earlier copy");
+  }
+}
+
 TEST(HttpCache, PrunesOldestFilesFirstOnceTheStoredBytesPassTheTrigger) {
   FakeService fake;
   fake.serve("/a", std::string(300, 'a'));

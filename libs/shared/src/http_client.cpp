@@ -27,6 +27,10 @@ HttpError HttpError::from_status(long status, std::string url) {
   return HttpError{Kind::Status, std::move(url), status};
 }
 
+HttpError HttpError::too_large(std::string_view url, std::uint64_t limit) {
+  return HttpError{Kind::TooLarge, fmt::format("{} sent more than {} bytes", url, limit)};
+}
+
 std::string HttpError::message() const {
   auto with = [this](std::string_view what) {
     return detail.empty() ? std::string(what) : fmt::format("{}: {}", what, detail);
@@ -54,6 +58,8 @@ std::string HttpError::message() const {
       return with("Transfer aborted");
     case Kind::Cancelled:
       return with("Request cancelled");
+    case Kind::TooLarge:
+      return with("Response body too large");
   }
   return with("HTTP error");
 }
@@ -485,13 +491,24 @@ std::expected<HttpHead, HttpError> HttpClient::stream(const HttpRequest& request
 std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& request,
                                                         std::stop_token stop) {
   HttpResponse response;
+  const std::uint64_t limit = request.max_body_bytes;
+  bool too_large = false;
+  // An announced length over the limit ends the transfer before any body byte
+  // (the answer to HEAD announces a body that never comes).
+  const bool body_follows = request.method != "HEAD";
   auto head = stream(request,
-                     StreamHandler{nullptr,
+                     StreamHandler{[&](const HttpHead& h) {
+                                     auto length = h.content_length();
+                                     too_large = body_follows && length && *length > limit;
+                                     return !too_large;
+                                   },
                                    [&](std::string_view chunk) {
-                                     response.body.append(chunk);
-                                     return true;
+                                     too_large = chunk.size() > limit - response.body.size();
+                                     if (!too_large) response.body.append(chunk);
+                                     return !too_large;
                                    }},
                      stop);
+  if (too_large) return std::unexpected(HttpError::too_large(request.url, limit));
   if (!head) return std::unexpected(head.error());
   static_cast<HttpHead&>(response) = std::move(*head);
   return response;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "shared/http_client.hpp"
@@ -150,6 +151,46 @@ TEST(HttpClient, ReusesItsConnectionAndStreamsLargeBodiesIntact) {
        }});
   ASSERT_TRUE(head) << head.error().message();
   EXPECT_EQ(pelmo_testing::sha1_hex(received), pelmo_testing::sha1_hex(big));
+}
+
+TEST(HttpClient, SendReadsNoBodyLongerThanItsLimit) {
+  constexpr int kPieces = 1024;   // 64 MiB, far beyond what the client may read
+  std::atomic<int> produced = 0;  // outlives the fake, whose threads may still count
+  FakeService fake;
+  fake.serve("/announced", std::string(1000, 'a'));
+  // A server that never stops: chunked, with no length announced.
+  fake.handle("GET", "/endless", [&](const RecordedRequest&) {
+    Response response;
+    response.chunks = [&](std::string& piece) {
+      piece.assign(64 * 1024, 'e');
+      return ++produced < kPieces;
+    };
+    return response;
+  });
+
+  struct Case {
+    const char* path;
+    std::uint64_t limit;
+    bool fits;
+  };
+  for (const auto& c : {Case{"/announced", 1000, true}, Case{"/announced", 999, false},
+                        Case{"/endless", 1024 * 1024, false}}) {
+    SCOPED_TRACE(std::string(c.path) + " within " + std::to_string(c.limit));
+    auto request = HttpRequest::get(fake.url(c.path));
+    request.max_body_bytes = c.limit;
+    auto reply = pelmo_testing::http()->send(request);
+    if (c.fits) {
+      ASSERT_TRUE(reply) << reply.error().message();
+      EXPECT_EQ(reply->body.size(), c.limit);
+      continue;
+    }
+    ASSERT_FALSE(reply);
+    EXPECT_EQ(reply.error().kind, HttpError::Kind::TooLarge);
+    EXPECT_EQ(reply.error().message(), "Response body too large: " + fake.url(c.path) +
+                                           " sent more than " + std::to_string(c.limit) + " bytes");
+  }
+  // The transfer ended early: the server could not send the rest.
+  EXPECT_LT(produced.load(), kPieces);
 }
 
 TEST(HttpClient, StopsOnCancellationTimeoutAndHandlerRefusal) {

@@ -27,6 +27,7 @@
 namespace http_cache {
 
 inline constexpr std::uint64_t kPerItemLimit = 16'777'216;   // larger bodies are not stored
+inline constexpr std::uint64_t kBodyLimit = 33'554'432;      // larger answers are not read
 inline constexpr std::uint64_t kPruneTrigger = 134'217'728;  // pruning starts above this
 inline constexpr std::uint64_t kPruneTarget = kPruneTrigger / 5 * 4;  // and stops at this
 inline constexpr std::chrono::milliseconds kRequestTimeout{15'000};
@@ -91,6 +92,9 @@ struct Limits {
   std::uint64_t per_item = kPerItemLimit;
   std::uint64_t prune_trigger = kPruneTrigger;
   std::uint64_t prune_target = kPruneTarget;
+  // An answer that announces or brings more is a failed fetch: a broken or
+  // hostile host must not fill the memory with one icon.
+  std::uint64_t body = kBodyLimit;
 };
 
 struct Options {

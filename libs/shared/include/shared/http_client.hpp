@@ -38,6 +38,7 @@ struct HttpError {
     Decode,            // the body is not the expected JSON
     Aborted,           // the caller's body handler stopped the transfer
     Cancelled,         // the caller's stop token was triggered
+    TooLarge,          // the body is longer than the request allows in memory
   };
 
   Kind kind = Kind::Transfer;
@@ -45,6 +46,7 @@ struct HttpError {
   long status = 0;     // Status only
 
   static HttpError from_status(long status, std::string url);
+  static HttpError too_large(std::string_view url, std::uint64_t limit);
   std::string message() const;
 };
 
@@ -52,6 +54,11 @@ using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
 // Redirects followed in a row, by the client or by a caller that checks each hop.
 inline constexpr int kMaxRedirects = 10;
+
+// The most `send` reads into memory unless a request says otherwise: JSON and
+// text documents, the largest real ones (the loaders' version lists) a few MiB.
+// A broken or hostile server must not be able to exhaust the memory.
+inline constexpr std::uint64_t kMaxDocumentBytes = 32 * 1024 * 1024;
 
 // Whether a status sends the client to the address in its Location header.
 constexpr bool is_redirect(long status) {
@@ -65,6 +72,9 @@ struct HttpRequest {
   std::optional<std::string> body;
   std::optional<std::chrono::milliseconds> timeout;  // whole request; none by default
   bool follow_redirects = true;                      // at most kMaxRedirects in a row
+  // `send` fails with TooLarge rather than read a longer body; `stream` leaves
+  // the limit to its handler.
+  std::uint64_t max_body_bytes = kMaxDocumentBytes;
 
   static HttpRequest get(std::string url);
   static HttpRequest post(std::string url);
@@ -118,7 +128,7 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // Sends the request and reads the whole reply.
+  // Sends the request and reads the whole reply, up to its `max_body_bytes`.
   [[nodiscard]] std::expected<HttpResponse, HttpError> send(const HttpRequest& request,
                                                             std::stop_token stop = {});
   // Sends the request and hands the body over piece by piece.
