@@ -95,17 +95,28 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
     return true;
   };
 
+  // A body longer than the declared size is wrong whatever its digest; it ends
+  // at once rather than after it has filled the disk.
+  std::uint64_t received = 0;
+  auto over_size = [&](std::uint64_t bytes) {
+    if (!item.size || bytes <= *item.size) return false;
+    failure = Error::too_large(url, *item.size);
+    return true;
+  };
   shared::StreamHandler handler{
       [&](const shared::HttpHead& head) {
         if (head.status >= 400 && head.status <= 599) {
           failure = Error::request(shared::HttpError::from_status(head.status, url));
           return false;
         }
+        if (auto length = head.content_length(); length && over_size(*length)) return false;
         if (!open_file()) return false;
         if (hooks.on_head) hooks.on_head(head);
         return true;
       },
       [&](std::string_view chunk) {
+        received += chunk.size();
+        if (over_size(received)) return false;
         if (hooks.before_chunk) hooks.before_chunk();
         if (auto written = file->write(chunk); !written) {
           failure = Error::io_error(file->temp_path(), written.error());

@@ -52,6 +52,12 @@ Error Error::cancelled() {
   return Error{Kind::Cancelled};
 }
 
+Error Error::too_large(std::string url, std::uint64_t declared_size) {
+  Error e{Kind::TooLarge, std::move(url)};
+  e.declared_size = declared_size;
+  return e;
+}
+
 std::string Error::message() const {
   switch (kind) {
     case Kind::Io:
@@ -64,6 +70,8 @@ std::string Error::message() const {
       return fmt::format("Invalid URL {}: {}", detail, cause);
     case Kind::Cancelled:
       return "Download cancelled";
+    case Kind::TooLarge:
+      return fmt::format("Download larger than its declared {} bytes: {}", declared_size, detail);
   }
   return "Download failed";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -195,6 +196,53 @@ TEST(DownloadAll, NeverDamagesTheFileAlreadyInPlace) {
       EXPECT_TRUE(strays(target.parent_path(), target).empty());
     }
   }
+}
+
+TEST(DownloadAll, StopsAtTheDeclaredSize) {
+  const std::string good = "the good file that was there";
+  const std::string fresh = "the new version of the file";
+  constexpr int kPieces = 1024;  // 64 MiB per answer, far beyond the declared size
+  std::atomic<int> longest = 0;  // pieces of the longest answer; outlives the fakes' threads
+  for (bool endless : {false, true}) {
+    for (bool single : {false, true}) {
+      SCOPED_TRACE(std::string(endless ? "endless body" : "announced length") +
+                   (single ? " (download_file)" : " (download_all)"));
+      FakeService fake;
+      pelmo_testing::TempHome home;
+      if (endless) {
+        // Chunked, with no length announced: only the bytes themselves tell.
+        fake.handle("GET", "/file", [&](const RecordedRequest&) {
+          Response response;
+          response.chunks = [&, sent = 0](std::string& piece) mutable {
+            piece = sent == 0 ? fresh : std::string(64 * 1024, '#');
+            longest = std::max(longest.load(), ++sent);
+            return sent < kPieces;
+          };
+          return response;
+        });
+      } else {
+        fake.serve("/file", fresh + " and more");
+      }
+      fs::path target = home.root() / "dir" / "file.bin";
+      pelmo_testing::write_file(target, good);
+      auto item = sha1_item(fake, "/file", fresh, target);
+
+      download::Progress progress;
+      auto result = single ? download::download_file(*pelmo_testing::http(), item, progress)
+                           : download::download_all({item}, settings_for(fake), progress);
+      ASSERT_FALSE(result);
+      EXPECT_EQ(result.error().kind, Error::Kind::TooLarge);
+      EXPECT_EQ(result.error().message(), "Download larger than its declared " +
+                                              std::to_string(fresh.size()) +
+                                              " bytes: " + fake.url("/file"));
+      EXPECT_EQ(pelmo_testing::read_file(target), good);
+      EXPECT_TRUE(strays(target.parent_path(), target).empty());
+      // Not one byte past the declared size was written, on any attempt.
+      EXPECT_LE(progress.downloaded_bytes->load(), (single ? 1 : 5) * fresh.size());
+    }
+  }
+  // Each transfer ended early: no server could send its whole answer.
+  EXPECT_LT(longest.load(), kPieces);
 }
 
 TEST(DownloadAll, JudgesExistingFiles) {

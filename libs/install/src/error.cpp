@@ -34,6 +34,7 @@ Error Error::from(const download::Error& error) {
     case K::Cancelled:
       return Error(Kind::TaskFailed, error.message());
     case K::ChecksumMismatch:
+    case K::TooLarge:
       break;
   }
   return Error(Kind::Message, error.message());

@@ -77,6 +77,7 @@ Error from_download_error(const download::Error& error) {
     case download::Error::Kind::Io:
       return Error::io(error.message());
     case download::Error::Kind::ChecksumMismatch:
+    case download::Error::Kind::TooLarge:
       return Error::message(error.message());
     case download::Error::Kind::Request:
       return Error::http(error.message());

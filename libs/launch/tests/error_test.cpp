@@ -90,6 +90,7 @@ TEST(LaunchError, FromTheErrorValuesThemselves) {
        K::BadVersionJson},
       {launch::from_version_error(version::Error(version::Error::Kind::Json, "eof")), K::Json},
       {launch::from_download_error(download::Error::checksum_mismatch("http://x/a")), K::Message},
+      {launch::from_download_error(download::Error::too_large("http://x/a", 5)), K::Message},
       {launch::from_download_error(download::Error::cancelled()), K::TaskFailed},
       {launch::from_download_error(download::Error::invalid_url("::", "bad")), K::Unhandled},
   };

@@ -36,7 +36,8 @@ struct Checksum {
 };
 
 struct DownloadItem {
-  std::optional<std::uint64_t> size;  // declared size: progress totals only
+  // Declared size: the progress totals, and the most bytes a download may bring.
+  std::optional<std::uint64_t> size;
   Checksum checksum;
   std::string url;
   std::filesystem::path path;
@@ -53,20 +54,23 @@ struct Error {
     Request,           // sending failed, the status was 400-599, or reading the body failed
     InvalidUrl,        // an unclassified item's address does not parse
     Cancelled,         // the caller's stop token was triggered
+    TooLarge,          // the body grew past the item's declared size
   };
 
   Kind kind = Kind::Io;
-  std::string
-      detail;  // Io: the path; ChecksumMismatch: the address fetched; InvalidUrl: the address
+  // Io: the path; ChecksumMismatch, TooLarge: the address fetched; InvalidUrl: the address
+  std::string detail;
   std::error_code io;                     // Io only
   std::optional<shared::HttpError> http;  // Request only
   std::string cause;                      // InvalidUrl: the parser's explanation
+  std::uint64_t declared_size = 0;        // TooLarge only
 
   static Error io_error(const std::filesystem::path& path, std::error_code code);
   static Error checksum_mismatch(std::string url);
   static Error request(shared::HttpError error);
   static Error invalid_url(std::string url, std::string cause);
   static Error cancelled();
+  static Error too_large(std::string url, std::uint64_t declared_size);
 
   // "Checksum verification failed for <address>" and the like.
   std::string message() const;
