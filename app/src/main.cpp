@@ -3,7 +3,8 @@
 // as the list of steps.
 //
 // A fatal start-up failure prints its message and the error to standard error
-// and ends the process at once: no shut-down step runs.
+// and ends the process at once: no shut-down step runs. A crash leaves its
+// signal in the log.
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -20,6 +21,7 @@
 #include <variant>
 
 #include "context/app_context.hpp"
+#include "logging/fatal_signal.hpp"
 #include "logging/log.hpp"
 #include "logging/setup.hpp"
 #include "single_instance/single_instance.hpp"
@@ -201,6 +203,7 @@ void clear_temp_dir(const std::filesystem::path& dir) {
 int main(int argc, char* argv[]) {
   auto paths = prepare_directories();
   logging::init(paths.logs_dir);
+  logging::log_fatal_signals(kTarget);
   storage::minecraft::write_launcher_profiles(paths.minecraft_dir);
   auto guard = claim_single_instance();
   if (!guard) return 0;  // handed over to the running copy

@@ -212,6 +212,14 @@ void install(std::shared_ptr<spdlog::sinks::sink> sink, Filter filter) {
   });
 }
 
+std::optional<std::filesystem::path> log_file() {
+  Installed* installed = g_installed.load(std::memory_order_acquire);
+  if (installed == nullptr) return std::nullopt;
+  auto* file = dynamic_cast<RotatingLogFile*>(installed->sink.get());
+  if (file == nullptr) return std::nullopt;
+  return file->path();
+}
+
 void init_stderr() {
   install(std::make_shared<spdlog::sinks::stderr_sink_mt>(), filter_from_environment());
 }

@@ -1,8 +1,13 @@
 #include "logging/setup.hpp"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <set>
 
 #include "testing/fixtures.hpp"
@@ -37,6 +42,18 @@ std::set<std::string> names_in(const fs::path& dir) {
 std::string read_all(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs the crash probe (tests/probe) and returns its wait status.
+int run_crash_probe(const fs::path& logs, const char* how, const char* extra) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::execl(PELMO_CRASH_PROBE, PELMO_CRASH_PROBE, logs.c_str(), how, extra, nullptr);
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
 }
 
 class LoggingTest : public ::testing::Test {
@@ -224,4 +241,48 @@ TEST(LogLine, KeepsAMessagesOwnNewlineAndAnExplicitTarget) {
   auto line =
       logging::format_line("probe", logging::Level::Info, "two lines\n", at(2024, 5, 1, 18, 3, 12));
   EXPECT_EQ(line, "[2024-05-01][18:03:12][probe][INFO] two lines\n\n");
+}
+
+TEST_F(LoggingTest, FatalSignalLeavesOneLineAndTheProcessStillDiesOfIt) {
+  struct Case {
+    const char* how;
+    int signal;
+    const char* line;
+    const char* extra;
+  };
+  const Case cases[] = {
+      {"segv", SIGSEGV, "Fatal signal SIGSEGV (11)", nullptr},
+      {"bus", SIGBUS, "Fatal signal SIGBUS (7)", nullptr},
+      {"fpe", SIGFPE, "Fatal signal SIGFPE (8)", nullptr},
+      {"ill", SIGILL, "Fatal signal SIGILL (4)", nullptr},
+      {"abort", SIGABRT, "Fatal signal SIGABRT (6)", nullptr},
+      // The line goes to the live file, not to the one rotated away meanwhile.
+      {"segv", SIGSEGV, "Fatal signal SIGSEGV (11)", "rotated"},
+  };
+  const std::regex last_line(
+      R"(\[(\d{4})-(\d{2})-(\d{2})\]\[(\d{2}):(\d{2}):(\d{2})\]\[crash_probe\]\[ERROR\] (.*)\n$)");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.how) + (c.extra ? " after rotation" : ""));
+    const fs::path dir = logs / (std::string(c.how) + (c.extra ? "-rotated" : ""));
+    const auto before = std::chrono::system_clock::now() - 1s;
+    const int status = run_crash_probe(dir, c.how, c.extra);
+    const auto after = std::chrono::system_clock::now() + 1s;
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), c.signal);
+
+    const std::string text = read_all(dir / "pelmo-launcher.log");
+    EXPECT_EQ(text.find("[crash_probe][ERROR] Fatal signal"),
+              text.rfind("[crash_probe][ERROR] Fatal signal"));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, last_line)) << text.substr(text.size() - 200);
+    EXPECT_EQ(m[7].str(), c.line);
+    // The stamp is this moment's local time, as on every other line.
+    const auto stamped = at(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]),
+                            std::stoi(m[5]), std::stoi(m[6]));
+    EXPECT_GE(stamped, std::chrono::floor<std::chrono::seconds>(before));
+    EXPECT_LE(stamped, after);
+    if (c.extra) {
+      EXPECT_EQ(names_in(dir).size(), 2u);  // it did rotate
+    }
+  }
 }

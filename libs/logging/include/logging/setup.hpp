@@ -113,6 +113,10 @@ void init(const std::filesystem::path& logs_dir, Clock clock = {});
 // Logging to standard error only (developer tools).
 void init_stderr();
 
+// The file the installed logger writes to; nothing when it writes elsewhere or
+// none is installed.
+std::optional<std::filesystem::path> log_file();
+
 // Installs an arbitrary sink with the line format and the given filter (tests).
 void install(std::shared_ptr<spdlog::sinks::sink> sink, Filter filter);
 
