@@ -198,6 +198,16 @@ void clear_temp_dir(const std::filesystem::path& dir) {
   }
 }
 
+// Every shut-down step has run; what is left would only free memory: the QML
+// tree, the window and its render thread, the application object and the
+// library statics. Destroying them one by one takes a good part of a second on
+// a busy machine, and the system takes the memory back at once. The log file
+// is written record by record, so only the standard streams need a flush.
+[[noreturn]] void end_process() {
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -239,5 +249,5 @@ int main(int argc, char* argv[]) {
   // Waits for the room plug-in's poll thread and destroys its handle.
   ui::overlays::dialogs::multiplayer::shutdown_at_exit();
   clear_temp_dir(paths.temp_dir);
-  return 0;
+  end_process();
 }
