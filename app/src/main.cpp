@@ -40,6 +40,7 @@
 #include "ui/wiring.hpp"
 #include "update/apply.hpp"
 #include "update/install.hpp"
+#include "update/staged.hpp"
 #include "usecases/update/check_for_update.hpp"
 #include "window/window.hpp"
 
@@ -132,10 +133,12 @@ void start_update_check(const context::AppContext& app, const config::Config& se
   });
 }
 
-// Minimise, restart and dragging; the window itself applies the close rule.
+// Minimise, restart and dragging; the window itself applies the close rule,
+// and a close it accepts ends the run.
 void connect_window_level_handlers(QQuickWindow& window) {
   ui::shell::connect_window_handlers(window);
   ui::shell::quit_when_hidden(window);
+  ui::shell::quit_when_close_accepted(window);
 }
 
 // Nothing restores an earlier window state.
@@ -168,17 +171,21 @@ void connect_toggle_maximize(QQuickWindow& window) {
       window::toggle_maximize_handler(&window, window.property("is_macos").toBool()));
 }
 
-// Shows the window and runs the event loop until it has closed.
+// Shows the window and runs the event loop until it has closed. The window is
+// not taken down here: that waits for the render thread's frame, and the
+// process ends moments later anyway.
 void run_event_loop(QGuiApplication& app, QQuickWindow& window) {
   window.show();
   const int status = app.exec();
-  window.hide();
   if (status != 0) fatal("failed to run the shell event loop", std::to_string(status));
 }
 
-// A staged update goes in place now that the window is gone.
-void apply_staged_update(const context::AppContext& app) {
-  auto applied = update::apply::apply_staged(usecases::update::update_context(app));
+// A staged update goes in place once the window has left the screen.
+void apply_staged_update(const context::AppContext& app, QQuickWindow& window) {
+  const auto context = usecases::update::update_context(app);
+  std::error_code ec;
+  if (std::filesystem::exists(update::staged::pending_path(context), ec)) window.hide();
+  auto applied = update::apply::apply_staged(context);
   if (!applied) {
     logging::error(kTarget, "failed to apply the staged update: {}", applied.error().message());
   } else if (*applied) {
@@ -245,7 +252,7 @@ int main(int argc, char* argv[]) {
   // The audio output and the music worker end before the logger does.
   ui::overlays::music_player::shutdown();
 
-  apply_staged_update(*app_context);
+  apply_staged_update(*app_context, window);
   // Waits for the room plug-in's poll thread and destroys its handle.
   ui::overlays::dialogs::multiplayer::shutdown_at_exit();
   clear_temp_dir(paths.temp_dir);

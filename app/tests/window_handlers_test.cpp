@@ -60,6 +60,29 @@ TEST_F(WindowHandlers, HidingTheWindowEndsTheEventLoop) {
   EXPECT_EQ(QGuiApplication::exec(), 0);
 }
 
+// A close the window's rule accepts ends the loop at once and leaves the window
+// up (it goes with the process); a refused one leaves the loop running.
+TEST_F(WindowHandlers, AnAcceptedCloseEndsTheEventLoopWithoutTakingTheWindowDown) {
+  ui::shell::quit_when_close_accepted(*window_);
+  QGuiApplication::setQuitOnLastWindowClosed(false);  // only the close may end it
+  auto& flags = globals_.dialog_flags();
+  globals_.navigation_state().set_current_view(QStringLiteral("launch"));
+  window_->show();
+  bool second_close_sent = false;
+  QTimer::singleShot(0, window_, [&] {
+    window_->close();  // during a launch: the quit prompt instead
+    QTimer::singleShot(0, window_, [&] {
+      EXPECT_TRUE(flags.launch_quit_prompt_open());
+      second_close_sent = true;
+      window_->close();
+    });
+  });
+  QTimer::singleShot(20000, [] { QCoreApplication::exit(3); });
+  EXPECT_EQ(QGuiApplication::exec(), 0);
+  EXPECT_TRUE(second_close_sent);
+  EXPECT_TRUE(window_->isVisible());
+}
+
 TEST_F(WindowHandlers, PlatformMembersAndCallbacks) {
   ui::shell::set_platform_members(*window_, storage::OsFamily::Linux);
   EXPECT_TRUE(window_->property("is_linux").toBool());

@@ -27,6 +27,21 @@ class CallbackRelay final : public QObject {
   std::function<void()> handler_;
 };
 
+// Sees the window's `closing` after the markup's own handler has decided.
+class CloseRelay final : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+
+ public slots:
+  // `event` is the window's QQuickCloseEvent, a QObject with an "accepted" property.
+  void closing(QObject* event) {
+    if (!event->property("accepted").toBool()) return;
+    event->setProperty("accepted", false);  // Qt would destroy the window now
+    QCoreApplication::quit();
+  }
+};
+
 }  // namespace
 
 void set_platform_members(QQuickWindow& window, storage::OsFamily family) {
@@ -60,6 +75,15 @@ void quit_when_hidden(QQuickWindow& window) {
   QObject::connect(&window, &QWindow::visibleChanged, &window, [](bool visible) {
     if (!visible) QCoreApplication::quit();
   });
+}
+
+void quit_when_close_accepted(QQuickWindow& window) {
+  auto* relay = new CloseRelay(&window);
+  // Connected by index: QQuickCloseEvent is not in Qt's public headers, only
+  // known to be a QObject. The markup's onClosing runs before any connection.
+  const int signal = window.metaObject()->indexOfSignal("closing(QQuickCloseEvent*)");
+  const int slot = relay->metaObject()->indexOfSlot("closing(QObject*)");
+  QMetaObject::connect(&window, signal, relay, slot, Qt::DirectConnection);
 }
 
 void connect_window_handlers(QQuickWindow& window) {

@@ -29,6 +29,12 @@ bool on_window_callback(QQuickWindow& window, const char* name, std::function<vo
 // close button hides the window, which must end the run as well.
 void quit_when_hidden(QQuickWindow& window);
 
+// A close request the window's own rule accepts ends the event loop at once and
+// leaves the window on screen until the process ends: destroying it first
+// would wait for the render thread to finish the frame it is drawing, a good
+// part of a second with a software renderer on a busy machine.
+void quit_when_close_accepted(QQuickWindow& window);
+
 // The first run opens the setup wizard; otherwise the default view stays.
 void open_first_view(const config::Config& settings, globals::NavigationState& navigation);
 
