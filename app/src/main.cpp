@@ -3,8 +3,9 @@
 // as the list of steps.
 //
 // A fatal start-up failure prints its message and the error to standard error
-// and ends the process at once: no shut-down step runs. A crash leaves its
-// signal in the log.
+// and ends the process at once: no shut-down step runs. A termination signal
+// ends the event loop as closing the window does; a crash leaves its signal in
+// the log.
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -35,6 +36,7 @@
 #include "ui/overlays/instance_settings/controller.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/services/app_config/language.hpp"
+#include "ui/shell/quit_signals.hpp"
 #include "ui/shell/window_handlers.hpp"
 #include "ui/views/settings/settings_controller.hpp"
 #include "ui/wiring.hpp"
@@ -227,6 +229,7 @@ int main(int argc, char* argv[]) {
 
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("pelmo-launcher"));
+  ui::shell::quit_on_termination_signals();
   ui::globals::UiGlobals globals;  // outlives the engine and its bindings
   QQmlApplicationEngine engine;
   QQuickWindow& window = construct_window(engine);

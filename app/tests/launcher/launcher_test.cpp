@@ -59,6 +59,8 @@ class Launcher {
     }
   }
 
+  void send(int signal) { ::kill(pid_, signal); }
+
   // The exit status, or nothing when it is still running after `limit`.
   std::optional<int> wait(std::chrono::milliseconds limit = 60s) {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -104,6 +106,14 @@ class LauncherRun : public ::testing::Test {
     return fs::exists(log_file()) ? pelmo_testing::read_file(log_file()) : std::string();
   }
   fs::path stderr_file(const char* name) const { return home_.root() / name; }
+  // The temporary directories of runs, which exist until each run's end.
+  int temp_dirs() const {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(home_.tmp())) {
+      n += entry.path().filename().string().starts_with("pelmo-launcher-");
+    }
+    return n;
+  }
 
   // Starts the first copy and waits until its window is up.
   std::unique_ptr<Launcher> start_first() {
@@ -124,14 +134,6 @@ TEST_F(LauncherRun, FreshHomeStartsAndEndsCleanly) {
   EXPECT_EQ(pelmo_testing::read_file(data_dir() / "minecraft/launcher_profiles.json"),
             storage::minecraft::kLauncherProfiles);
   EXPECT_NE(log().find("[pelmo_launcher][INFO] detected platform: "), std::string::npos) << log();
-  // The temporary directory of this run exists until the end.
-  auto temp_dirs = [&] {
-    int n = 0;
-    for (const auto& entry : fs::directory_iterator(home_.tmp())) {
-      n += entry.path().filename().string().starts_with("pelmo-launcher-");
-    }
-    return n;
-  };
   EXPECT_EQ(temp_dirs(), 1);
 
   close_window();
@@ -139,6 +141,30 @@ TEST_F(LauncherRun, FreshHomeStartsAndEndsCleanly) {
   EXPECT_NE(log().find("[pelmo_launcher][INFO] Temporary files cleared"), std::string::npos)
       << log();
   EXPECT_EQ(temp_dirs(), 0);
+}
+
+TEST_F(LauncherRun, TerminationSignalsEndTheRunAsClosingTheWindowDoes) {
+  const std::pair<int, const char*> signals[] = {
+      {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+  for (const auto& [signal, name] : signals) {
+    SCOPED_TRACE(name);
+    auto launcher = start_first();
+    EXPECT_EQ(temp_dirs(), 1);
+    launcher->send(signal);
+    EXPECT_EQ(launcher->wait(), 0);
+    EXPECT_EQ(temp_dirs(), 0);
+    EXPECT_NE(log().find(std::string("[shell][INFO] ") + name + " received; quitting"),
+              std::string::npos)
+        << log();
+  }
+  // Each run went through the shut-down steps to the last one.
+  const std::string text = log();
+  std::size_t cleared = 0;
+  for (std::size_t at = 0; (at = text.find("Temporary files cleared", at)) != std::string::npos;
+       ++at) {
+    ++cleared;
+  }
+  EXPECT_EQ(cleared, 3u);
 }
 
 TEST_F(LauncherRun, AnotherLaunchersProfilesStayUntouched) {
