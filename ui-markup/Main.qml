@@ -65,8 +65,8 @@ Window {
     flags: frameless ? (Qt.Window | Qt.FramelessWindowHint) : Qt.Window
 
     // The one close rule, for the window system's requests: during a launch the
-    // first one raises the quit prompt.
-    onClosing: (close) => { close.accepted = DialogFlags.window_close_requested() }
+    // first one raises the quit prompt; a confirmed exit always closes.
+    onClosing: (close) => { close.accepted = DialogFlags.window_close_requested(MainWindow.exiting) }
 
     Component.onCompleted: {
         sync_slot_views()

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "accessible_tree.hpp"
+#include "support/ui/post.hpp"
+#include "ui/views/launch/launch_controller.hpp"
 #include "ui/widgets/frame_effects.hpp"
 #include "widget_gallery.hpp"
 
@@ -261,6 +263,38 @@ TEST_F(MainWindowTest, ExitFadeThenOneCloseRequest) {
   EXPECT_FALSE(window()->isVisible());
   advance(700);
   EXPECT_EQ(closes_.count, before + 1);
+}
+
+TEST_F(MainWindowTest, ConfirmedExitClosesWhenTheGameStartsDuringTheFade) {
+  auto& g = Globals::require();
+  auto& flags = g.dialog_flags();
+  g.navigation_state().navigate(QStringLiteral("launch"));
+  advance(300);
+  // During a launch the window system's close request raises the quit prompt.
+  EXPECT_FALSE(window()->close());
+  EXPECT_TRUE(flags.launch_quit_prompt_open());
+  advance(600);
+  auto* confirm = Page::find_in(find("quitFrame"), QStringLiteral("confirmButton"));
+  ASSERT_NE(confirm, nullptr);
+  QTest::mouseClick(
+      window(), Qt::LeftButton, {},
+      confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2)).toPoint());
+  ASSERT_TRUE(main_->exiting());
+
+  // The game process starts within the fade: the launch takes the prompt down.
+  support::ui::RequestGeneration attempts;
+  auto listener = ui::views::launch::make_listener({}, window(), attempts.bump(), nullptr);
+  listener(usecases::launch::LaunchEvent{
+      usecases::launch::LaunchEvent::Launch{launch::LaunchStep::lwjgl_found()}});
+  settle();
+  ASSERT_FALSE(flags.launch_quit_prompt_open());
+
+  // The close at the end of the fade is still the one the player confirmed.
+  const int before = closes_.count;
+  advance(500);
+  EXPECT_EQ(closes_.count, before + 1);
+  EXPECT_FALSE(window()->isVisible());
+  EXPECT_FALSE(flags.launch_quit_prompt_open());
 }
 
 TEST_F(MainWindowTest, DragThresholdAndDoubleClick) {

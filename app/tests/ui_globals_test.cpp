@@ -407,15 +407,19 @@ TEST_F(UiGlobalsTest, SetSortCallbackAndSortPropertyStayApart) {
 
 TEST_F(UiGlobalsTest, ClosingDuringALaunchAsksFirst) {
   auto& flags = globals.dialog_flags();
-  EXPECT_TRUE(flags.window_close_requested());  // not launching: closes at once
+  EXPECT_TRUE(flags.window_close_requested(false));  // not launching: closes at once
   EXPECT_TRUE(flags.close_button_pressed());
   globals.navigation_state().navigate("launch");
   EXPECT_FALSE(flags.close_button_pressed());
   EXPECT_TRUE(flags.launch_quit_prompt_open());
   flags.set_launch_quit_prompt_open(false);
-  EXPECT_FALSE(flags.window_close_requested());  // first close: the prompt
+  EXPECT_FALSE(flags.window_close_requested(false));  // first close: the prompt
   EXPECT_TRUE(flags.launch_quit_prompt_open());
-  EXPECT_TRUE(flags.window_close_requested());  // second close quits
+  EXPECT_TRUE(flags.window_close_requested(false));  // second close quits
+  // A confirmed exit closes even after the launch took the prompt down.
+  flags.set_launch_quit_prompt_open(false);
+  EXPECT_TRUE(flags.window_close_requested(true));
+  EXPECT_FALSE(flags.launch_quit_prompt_open());
 }
 
 namespace {

@@ -56,8 +56,8 @@ bool launch_shown(UiGlobals& owner) {
 
 }  // namespace
 
-bool DialogFlags::window_close_requested() {
-  if (launch_quit_prompt_open()) return true;
+bool DialogFlags::window_close_requested(bool exit_confirmed) {
+  if (exit_confirmed || launch_quit_prompt_open()) return true;
   if (!launch_shown(owner())) return true;
   set_launch_quit_prompt_open(true);
   return false;

@@ -46,9 +46,11 @@ class DialogFlags : public Global {
 
  public:
   using Global::Global;
-  // The window manager asks to close the window: true when it may close. During
-  // a launch the first request opens the quit prompt; a second one closes.
-  Q_INVOKABLE bool window_close_requested();
+  // The window manager (or the exit fade) asks to close the window: true when it
+  // may close. During a launch the first request opens the quit prompt; a
+  // second one closes. Once the player confirmed the exit (`exit_confirmed`) it
+  // always closes, even when the launch moved on and took the prompt down.
+  Q_INVOKABLE bool window_close_requested(bool exit_confirmed);
   // The title bar's close button: true when the window should hide; during a
   // launch it opens the quit prompt instead.
   Q_INVOKABLE bool close_button_pressed();
