@@ -143,8 +143,8 @@ class AccountViewMarkup : public ::testing::Test {
     ASSERT_TRUE(page_->show());
     ui::globals::GameViewBridge::get().open_account_view();
     ASSERT_TRUE(QTest::qWaitFor([] { return AccountViewBridge::get().activity_ready(); }));
-    QTest::qWait(800);  // the sheet slides in
-    page_->settle();
+    ASSERT_TRUE(page_->settle_until(  // the sheet slides in
+        [&] { return widget_gallery::overlay_page_shown(page_->find("accountViewHost")); }));
   }
   void show_account(const char* key) {
     AccountViewBridge::get().set_activity_ready(false);
@@ -212,10 +212,10 @@ TEST_F(AccountViewMarkup, MicrosoftAccountWithChartAndCapes) {
     QCoreApplication::sendEvent(&page_->view(), &wheel);
   }
   EXPECT_EQ(view->property("scroll_target").toDouble(), view->property("max_scroll").toDouble());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !view->property("animating").toBool(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !view->property("animating").toBool(); }, 10000));
   AccountViewBridge::get().set_cape_busy(true);
-  QTest::qWait(300);
-  EXPECT_DOUBLE_EQ(tiles[1]->opacity(), 0.4);
+  EXPECT_TRUE(page_->settle_until([&] { return std::abs(tiles[1]->opacity() - 0.4) < 1e-9; }))
+      << tiles[1]->opacity();
   shot("account-view-capes-busy.png");
   AccountViewBridge::get().set_cape_busy(false);
 }

@@ -11,6 +11,7 @@
 
 #include "testing/fake_platforms.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/body.hpp"
 #include "ui/overlays/content/state.hpp"
@@ -52,6 +53,7 @@ class DetailsFixture : public ::testing::Test {
     b.set_download_text({});
   }
   void TearDown() override {
+    held_.release();
     ui::overlays::content::services() = {};
     ui::globals::GameViewBridge::get().on_open_content(nullptr);
     ui::globals::GameViewBridge::get().on_browse_content_online(nullptr);
@@ -66,5 +68,7 @@ class DetailsFixture : public ::testing::Test {
 
   pelmo_testing::TempHome home_;
   QObject window_;
+  // Holds the requests a test injects it into; it outlives the platforms.
+  pelmo_testing::Gate held_;
   pelmo_testing::FakePlatforms platforms_;
 };

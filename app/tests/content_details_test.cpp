@@ -36,7 +36,6 @@ namespace body = ui::overlays::content::body;
 namespace detail = ui::overlays::content::detail;
 namespace md = ui::components::markdown;
 using json = nlohmann::json;
-using pelmo_testing::Fault;
 using ui::globals::ContentOverlayBridge;
 using ui::globals::ContentSearchBridge;
 
@@ -173,14 +172,15 @@ TEST_F(ContentDetails, ThePaletteOpensAProjectInTheGameViewsPanel) {
 TEST_F(ContentDetails, OnlyTheNewestOpeningIsShown) {
   serve_project("A", {{"title", "A"}});
   serve_project("B", {{"title", "B"}});
-  Fault slow;
-  slow.delay = std::chrono::milliseconds(600);
-  platforms_.mirror.inject("/modrinth/v2/project/A", slow);
+  platforms_.mirror.inject("/modrinth/v2/project/A", {.hold = &held_});
   detail::open_project(overlay::kModrinth, "A");
   detail::open_project(overlay::kModrinth, "B");
   ASSERT_TRUE(loaded());
   EXPECT_EQ(bridge().detail_title(), "B");
-  QTest::qWait(900);
+  // The older opening's answer comes last.
+  ASSERT_TRUE(held_.wait_arrivals(1));
+  held_.release();
+  QTest::qWait(300);  // its answer, which must change nothing
   EXPECT_EQ(platforms_.mirror.count("/modrinth/v2/project/A"), 1u);
   EXPECT_EQ(bridge().detail_title(), "B");
   EXPECT_EQ(bridge().detail_project_id(), "B");

@@ -19,6 +19,7 @@
 #include "shared/digest.hpp"
 #include "testing/fake_platforms.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
 #include "testing/log_capture.hpp"
 #include "testing/nbt_writer.hpp"
 #include "ui/globals/ui_globals.hpp"
@@ -115,6 +116,7 @@ class ContentOverlayFixture : public ::testing::Test {
     content::grid::grid_resized(656, 600);
   }
   void TearDown() override {
+    held_.release();
     setenv("PATH", old_path_.c_str(), 1);
     // Later tests of this program drive the game view without the overlay.
     content::services() = {};
@@ -180,6 +182,8 @@ class ContentOverlayFixture : public ::testing::Test {
   }
 
   pelmo_testing::TempHome home_;
+  // Holds the requests a test injects it into; it outlives the platforms.
+  pelmo_testing::Gate held_;
   FakePlatforms platforms_;
   QObject window_;
   fs::path root_, launcher_, bin_;

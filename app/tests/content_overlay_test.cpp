@@ -252,11 +252,15 @@ TEST_F(ContentOverlay, TwoInstallsOfOneFileKeepItWhole) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_busy(); }, kWait));
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return platforms_.mirror.count("/files/big.jar") == 2; }, kWait));
-  QTest::qWait(300);
+  // The older install may still be writing its own copy; once it is done the
+  // folder holds the one file.
+  const auto entries = [&] {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(root_ / "inst" / "mods")) ++n;
+    return n;
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return entries() == 1; }, kWait)) << entries();
   EXPECT_EQ(pelmo_testing::read_file(root_ / "inst" / "mods" / "big.jar"), body);
-  std::size_t entries = 0;
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator(root_ / "inst" / "mods")) ++entries;
-  EXPECT_EQ(entries, 1u);
 }
 
 TEST_F(ContentOverlay, AnUnchangedProgressSnapshotIsNotReported) {

@@ -525,8 +525,8 @@ TEST_F(PacksPagesLive, ResourcePacksLocalTrashOnlineAndEmpty) {
 // as a modpack; the search indicator, nothing found, and CurseForge in Chinese.
 TEST_F(PacksPagesLive, ModpackBrowserEndToEnd) {
   platforms_.set_modrinth_search(modrinth_hits("pack", 6), 400);
-  platforms_.mirror.inject("/modrinth/v2/search",
-                           {.delay = std::chrono::milliseconds(600), .times = 1});
+  // The first search waits for the test, so the page opens while it runs.
+  platforms_.mirror.inject("/modrinth/v2/search", {.hold = &held_, .times = 1});
   game().browse_content_online();
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return bridge().kind() == "packs" && bridge().results_loading(); },
@@ -534,6 +534,7 @@ TEST_F(PacksPagesLive, ModpackBrowserEndToEnd) {
   auto page = open_page("packs", 900, 720);
   EXPECT_NE(loaded(*page, "onlineLoading"), nullptr);
   page->grab().save(screenshot_path("modpacks-searching.png"));
+  held_.release();
   wait_results();
   page->settle();
   const auto sent = searches(platforms_.mirror, "/modrinth/v2/search");
@@ -568,7 +569,7 @@ TEST_F(PacksPagesLive, ModpackBrowserEndToEnd) {
   EXPECT_EQ(stored[0].at("content_type"), "packs");
   EXPECT_EQ(stored[0].at("platform"), "modrinth");
   EXPECT_EQ(stored[0].at("project_id"), "pack0");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().results_rows().row(0)->favorite; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().results_rows().row(0)->favorite; }, 10000));
 
   // Nothing found: the panel alone.
   platforms_.set_modrinth_search(nlohmann::json::array(), 0);

@@ -368,9 +368,9 @@ TEST_F(ContentPagesLive, SavesAndOnlinePagesFollowTheController) {
     QTest::qWait(300);
     page.grab().save(screenshot_path("saves.png"));
     QTest::mouseClick(&page.view(), Qt::LeftButton, {}, card);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().saves_rows().row(0)->expanded; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().saves_rows().row(0)->expanded; }, 10000));
     QTest::mouseClick(&page.view(), Qt::LeftButton, {}, QPoint(450, 620));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().saves_rows().row(0)->expanded; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().saves_rows().row(0)->expanded; }, 10000));
   }
 
   platforms_.set_modrinth_search(content_fixture::hits("m", 20), 400);

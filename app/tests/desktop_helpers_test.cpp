@@ -24,6 +24,7 @@
 #include "shared/process.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
+#include "testing/wait.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/restart.hpp"
 
@@ -102,9 +103,7 @@ class StubPath {
 
   // Waits until `name` has run `count` times (for programs nobody waits for).
   std::vector<Run> wait_runs(const std::string& name, std::size_t count = 1) const {
-    for (int i = 0; i < 500 && runs(name).size() < count; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    pelmo_testing::wait_until([&] { return runs(name).size() >= count; });
     return runs(name);
   }
 
@@ -114,8 +113,8 @@ class StubPath {
   pelmo_testing::ScopedEnv path_;
 };
 
-// Children of this process that have ended and were not reaped.
-int zombie_children() {
+// Children of this process: still running, or ended and not reaped yet.
+int children() {
   int count = 0;
   const std::string parent = std::to_string(::getpid());
   for (const auto& entry : fs::directory_iterator("/proc")) {
@@ -127,17 +126,17 @@ int zombie_children() {
     std::istringstream rest(line.substr(close + 2));
     std::string state, ppid;
     rest >> state >> ppid;
-    if (ppid == parent && state == "Z") ++count;
+    if (ppid == parent) ++count;
   }
   return count;
 }
 
-// Children that nobody waits for are reaped in the background; give that a moment.
-int zombies_after_a_while() {
-  for (int i = 0; i < 200 && zombie_children() > 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return zombie_children();
+// Children that nobody waits for are reaped in the background. A stub may
+// still be on its way out after it wrote its record, so wait until every
+// child has ended and been reaped: one never reaped stays a zombie.
+int children_left_at_the_end() {
+  pelmo_testing::wait_until([] { return children() == 0; });
+  return children();
 }
 
 class DesktopHelpers : public ::testing::Test {
@@ -194,7 +193,7 @@ TEST_F(DesktopHelpers, ClipboardTriesWlCopyThenXclip) {
       EXPECT_EQ(wl[0].input, c.text);
     }
   }
-  EXPECT_EQ(zombies_after_a_while(), 0);
+  EXPECT_EQ(children_left_at_the_end(), 0);
 }
 
 TEST_F(DesktopHelpers, ChoosersPassExactlyTheirArgumentsAndReadTheAnswer) {
@@ -269,7 +268,7 @@ TEST_F(DesktopHelpers, OpenerGetsOwnTargetsAndOnlyWebLinksFromOutside) {
                                           std::vector<std::string>{"/home/u/My Games/instances"}));
 
   // Nobody waits for the opener, yet it leaves no zombie behind.
-  EXPECT_EQ(zombies_after_a_while(), 0);
+  EXPECT_EQ(children_left_at_the_end(), 0);
 }
 
 TEST_F(DesktopHelpers, OpenerMissingIsAnError) {

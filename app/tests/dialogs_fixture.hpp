@@ -114,6 +114,19 @@ class DialogsTest : public ::testing::Test {
     settle();
   }
   void click(QQuickItem* item) { QTest::mouseClick(window(), Qt::LeftButton, {}, centre(item)); }
+  // Steps frame by frame until the panel of `frame` (a ModalFrame) is as high
+  // as its body and stays so: a new page's height reaches the panel only
+  // through a layout pass, and each step lays out.
+  void rest_height(QQuickItem* frame) {
+    int still = 0;
+    for (int step = 0; step < 300 && still < 2; ++step) {
+      advance(16);
+      const double body = frame->property("body_height").toDouble();
+      const bool at_body = body > 0 && frame->property("content_height").toDouble() == body + 32;
+      still = at_body ? still + 1 : 0;
+    }
+    EXPECT_EQ(still, 2) << "the dialog's height never came to rest";
+  }
 
   // Animation time in 1 ms steps, so that the timings can be checked closely.
   std::unique_ptr<widget_gallery::ManualClock> clock_;

@@ -298,7 +298,8 @@ TEST_F(DialogsTest, QuitAndRestartSequences) {
   EXPECT_EQ(find("frameLayer")->opacity(), 0);
   EXPECT_EQ(closes.count, 0);
   clock_.reset();  // the exit timer keeps real time
-  QTRY_COMPARE(closes.count, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return closes.count >= 1; }, 10000));
+  EXPECT_EQ(closes.count, 1);
   QTest::qWait(600);
   EXPECT_EQ(closes.count, 1);
   window()->removeEventFilter(&closes);

@@ -139,23 +139,32 @@ TEST_F(GameViewEndToEnd, ListsSortsSelectsRestoresAndLaunches) {
   EXPECT_TRUE(listed().startsWith(QStringLiteral("#starred"))) << listed().join(' ').toStdString();
   EXPECT_EQ(listed().count(QStringLiteral("tiny")), 2);
 
-  // Sorted by name and grouped by loader: the rows move, sliding to their places.
-  bridge.set_sort(QStringLiteral("name"));
-  bridge.set_group_mode(QStringLiteral("loader"));
-  QStringList order = listed();
-  EXPECT_LT(order.indexOf(QStringLiteral("#fabric")), order.indexOf(QStringLiteral("fabric-pack")));
-  EXPECT_LT(order.indexOf(QStringLiteral("#forge")), order.indexOf(QStringLiteral("forge-pack")));
-  QQuickItem* zinc = find(window->contentItem(), QStringLiteral("entry_instance_fabric-pack"));
-  ASSERT_NE(zinc, nullptr);
-  const double goal = [&] {
-    for (const auto& row : bridge.instances().rows())
-      if (row.key == QLatin1String("fabric-pack") && row.kind != QLatin1String("group"))
-        return double(row.y);
-    return -1.0;
-  }();
-  QTest::qWait(60);
-  EXPECT_NE(zinc->y(), goal) << "the row jumped instead of sliding";
-  EXPECT_TRUE(wait_for([&] { return zinc->y() == goal; }, 3000));
+  {
+    // Sorted by name and grouped by loader: the rows move, sliding to their
+    // places (on a clock of the test's, so that the slide is seen however busy
+    // the machine is).
+    widget_gallery::ManualClock clock;
+    bridge.set_sort(QStringLiteral("name"));
+    bridge.set_group_mode(QStringLiteral("loader"));
+    QStringList order = listed();
+    EXPECT_LT(order.indexOf(QStringLiteral("#fabric")),
+              order.indexOf(QStringLiteral("fabric-pack")));
+    EXPECT_LT(order.indexOf(QStringLiteral("#forge")), order.indexOf(QStringLiteral("forge-pack")));
+    QQuickItem* zinc = find(window->contentItem(), QStringLiteral("entry_instance_fabric-pack"));
+    ASSERT_NE(zinc, nullptr);
+    const double goal = [&] {
+      for (const auto& row : bridge.instances().rows())
+        if (row.key == QLatin1String("fabric-pack") && row.kind != QLatin1String("group"))
+          return double(row.y);
+      return -1.0;
+    }();
+    clock.advance_by(60);
+    window->grabWindow();
+    EXPECT_NE(zinc->y(), goal) << "the row jumped instead of sliding";
+    clock.advance_by(2000);
+    window->grabWindow();
+    EXPECT_EQ(zinc->y(), goal);
+  }
 
   // A click on a card selects it and brings it to the middle of the list.
   QQuickItem* copper = find(window->contentItem(), QStringLiteral("card_forge-pack"));
@@ -169,7 +178,7 @@ TEST_F(GameViewEndToEnd, ListsSortsSelectsRestoresAndLaunches) {
       std::clamp(bridge.list_scroll_target() + bridge.list_scroll_offset() / 2 - view->height() / 2,
                  0.0, std::max(bridge.list_content_height() - view->height(), 0.0));
   EXPECT_TRUE(wait_for(
-      [&] { return std::abs(view->property("list_scroll").toDouble() - centred) <= 0.5; }, 3000));
+      [&] { return std::abs(view->property("list_scroll").toDouble() - centred) <= 0.5; }, 10000));
 
   // A restart: a new window and controller read the saved view back.
   engine_.reset();

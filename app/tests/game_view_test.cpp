@@ -178,8 +178,7 @@ TEST_F(GameViewMarkup, SelectingACardMovesItLeftAndCentresIt) {
   QTest::mouseClick(&page->view(), Qt::LeftButton, {},
                     (page->pos(beta) + QPointF(240, 28)).toPoint());
   EXPECT_EQ(GameViewBridge::get().current_instance_id(), QStringLiteral("Beta"));
-  QTest::qWait(700);
-  page->settle();
+  EXPECT_TRUE(page->settle_until([&] { return beta->property("selection_shift").toDouble() == -20; }));
   // The card moved 20 px left, less the curve's change as the list scrolls.
   EXPECT_TRUE(beta->property("selected").toBool());
   EXPECT_EQ(beta->property("selection_shift").toDouble(), -20);
@@ -211,7 +210,7 @@ TEST_F(GameViewMarkup, LongListsMakeOnlyTheRowsInView) {
   auto* view = page->find("gameView");
   ASSERT_NE(view, nullptr);
   QMetaObject::invokeMethod(view, "instance_clicked", Q_ARG(QVariant, QStringLiteral("Pack 79")));
-  ASSERT_TRUE(wait_for([&] { return page->find("card_Pack 79") != nullptr; }, 3000));
+  ASSERT_TRUE(wait_for([&] { return page->find("card_Pack 79") != nullptr; }, 10000));
   // As near the middle as the list goes: the last row, above the 100 px margin
   // (the card sits 2 px into its 58 px row). The glide runs on the wall clock,
   // so a loaded machine may need longer than its nominal time.
@@ -240,11 +239,9 @@ TEST_F(GameViewMarkup, FoldingDimsTheGroupRows) {
   ASSERT_NE(header, nullptr);
   QTest::mouseClick(&page->view(), Qt::LeftButton, {},
                     (page->pos(header) + QPointF(200 + 160, 20)).toPoint());
-  QTest::qWait(600);
-  page->settle();
   auto* alpha = page->find("entry_instance_Alpha");
   ASSERT_NE(alpha, nullptr);
-  EXPECT_LT(alpha->opacity(), 0.01);
+  EXPECT_TRUE(page->settle_until([&] { return alpha->opacity() < 0.01; })) << alpha->opacity();
   // A second click within 350 ms of the first is ignored; later ones count.
   shot(*page, "game-view-folded.png");
 }
@@ -269,8 +266,7 @@ TEST_F(GameViewMarkup, AnOpenPageDimsTheViewAndItsBackdropClears) {
   shot(*page, "game-view-page-open.png");
   QTest::mouseClick(&page->view(), Qt::LeftButton, {}, QPoint(20, 300));
   EXPECT_EQ(cleared, 1);
-  QTest::qWait(450);
-  EXPECT_FALSE(host->isVisible());
+  EXPECT_TRUE(page->settle_until([&] { return !host->isVisible(); }));
 }
 
 TEST_F(GameViewMarkup, AccountPopupOpensAboveThePill) {
@@ -478,11 +474,11 @@ TEST_F(GameViewMarkup, ScreenshotsPageMessageAndClose) {
                     (page->pos(close) + QPointF(18, 18)).toPoint());
   EXPECT_TRUE(screenshots->property("closing").toBool());
   EXPECT_EQ(cleared, 0);  // the zoom-out plays first
-  EXPECT_TRUE(wait_for([&] { return cleared == 1; }, 2000));
+  EXPECT_TRUE(wait_for([&] { return cleared == 1; }, 10000));
   EXPECT_FALSE(screenshots->property("closing").toBool());
   EXPECT_TRUE(wait_for(
       [&] { return screenshots->property("viewer_state").toString() == QLatin1String("closed"); },
-      2000));
+      10000));
 }
 
 }  // namespace

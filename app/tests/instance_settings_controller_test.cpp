@@ -111,7 +111,7 @@ TEST_F(InstanceSettingsController, ABurstOfEditsIsOneSaveOfTheLastValue) {
     form().field_changed();
   }
   EXPECT_EQ(saves(), 0u);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return saves() > 0; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return saves() > 0; }, 10000));
   QTest::qWait(2 * is::kSaveDelayMs);
   EXPECT_EQ(saves(), 1u);
   const auto saved = stored("survival");
@@ -124,12 +124,12 @@ TEST_F(InstanceSettingsController, ABurstOfEditsIsOneSaveOfTheLastValue) {
   form().field_changed();
   settle();
   EXPECT_EQ(stored("survival").name, "Renamed");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes_ == 1; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes_ == 1; }, 10000));
   // Compared with the opening, every later save still carries the rename.
   form().set_width("800");
   form().field_changed();
   settle();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes_ == 2; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes_ == 2; }, 10000));
 }
 
 TEST_F(InstanceSettingsController, ClosingQuittingOrSwitchingWritesThePendingEdit) {

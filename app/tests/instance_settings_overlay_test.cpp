@@ -75,6 +75,17 @@ class InstanceSettingsOverlayMarkup : public instance_settings_fixture::Instance
   QQuickItem* overlay() { return page_->find("overlay"); }
   QQuickItem* find(const char* name) { return page_->find(name); }
   double number(const char* member) { return overlay()->property(member).toDouble(); }
+  // The folding section has opened or closed all the way.
+  bool fold_at_rest() {
+    const double open = overlay()->property("advanced_expanded").toBool() ? 1 : 0;
+    for (int i = 1;; ++i) {
+      QQuickItem* section = Page::find_in(overlay(), QStringLiteral("section%1").arg(i));
+      if (section == nullptr) return true;
+      if (section->property("collapsible").toBool() &&
+          section->property("body_fold").toDouble() != open)
+        return false;
+    }
+  }
   QVariant call(const char* function, QVariant a = {}, QVariant b = {}) {
     QVariant out;
     if (!b.isValid() && !a.isValid())
@@ -203,15 +214,21 @@ TEST_F(InstanceSettingsOverlayMarkup, ExpanderOpensOnlyWithOwnSettings) {
   auto* header = find("row_advanced");
   call("scroll_to", closed_max);
   page_->settle();
-  click(header);
-  EXPECT_TRUE(overlay()->property("advanced_expanded").toBool());
-  // The height animates: the range grows step by step.
-  QTest::qWait(60);
-  const double midway = number("max_scroll");
-  EXPECT_GT(midway, closed_max);
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return number("advanced_height") > 0 && number("max_scroll") > midway; }));
-  QTest::qWait(400);
+  double midway = 0;
+  {
+    // The height animates: the range grows step by step (on a clock of the
+    // test's, so that the step is seen however busy the machine is).
+    widget_gallery::ManualClock clock;
+    click(header);
+    EXPECT_TRUE(overlay()->property("advanced_expanded").toBool());
+    clock.advance_by(60);
+    page_->settle();
+    midway = number("max_scroll");
+    EXPECT_GT(midway, closed_max);
+    clock.advance_by(400);
+    page_->settle();
+  }
+  ASSERT_TRUE(fold_at_rest());
   const double open_max = number("max_scroll");
   EXPECT_GT(open_max, midway);
   call("scroll_to", open_max);
@@ -219,7 +236,7 @@ TEST_F(InstanceSettingsOverlayMarkup, ExpanderOpensOnlyWithOwnSettings) {
 
   call("scroll_to", closed_max);
   click(header);  // closes
-  QTest::qWait(400);
+  EXPECT_TRUE(page_->settle_until([&] { return fold_at_rest(); }));
   EXPECT_EQ(number("advanced_height"), 0);
   EXPECT_FALSE(find("row_gc")->isVisible());
 
@@ -289,7 +306,7 @@ TEST_F(InstanceSettingsOverlayMarkup, FieldsSaveSelectAndFollowAutoMemory) {
 
   form.set_wrap_command(QStringLiteral("éabc"));
   click(find("row_advanced"));
-  QTest::qWait(400);
+  EXPECT_TRUE(page_->settle_until([&] { return fold_at_rest(); }));
   call("select_wrap_command", 1, 4);
   auto* wrap = find("row_wrap_command");
   ASSERT_NE(wrap, nullptr);

@@ -58,6 +58,13 @@ class MainWindowTest : public ::testing::Test {
     engine_.reset();
     main_.reset();
     clock_.reset();
+    // Handlers a case registers count into its own locals: gone with it, so
+    // that a later case in this process never calls into a finished one.
+    auto& g = Globals::require();
+    g.command_palette_bridge().on_toggle(nullptr);
+    g.command_palette_bridge().on_open_requested(nullptr);
+    g.settings_bridge().on_probe_java(nullptr);
+    g.launch_progress_bridge().on_start_launch(nullptr);
   }
 
   QQuickWindow* window() { return main_->window(); }
@@ -81,7 +88,9 @@ class MainWindowTest : public ::testing::Test {
   // animation clock and wait for them.
   void real_time() {
     clock_.reset();
-    QTRY_COMPARE(Globals::require().navigation_state().transition(), QStringLiteral("idle"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return Globals::require().navigation_state().transition() == QLatin1String("idle"); },
+        10000));
   }
   QImage shot(const char* name) {
     QImage image = window()->grabWindow();
@@ -474,7 +483,7 @@ TEST_F(MainWindowTest, HiddenMarkupShownDuringOrAfterAFadeHasTheNewColours) {
 
 TEST_F(MainWindowTest, DarkReportAfter100MsAndPerFlip) {
   real_time();
-  QTRY_COMPARE(dark_reports_.size(), 1u);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dark_reports_.empty(); }, 10000));
   ASSERT_EQ(dark_reports_, std::vector<bool>{true});
   auto& g = Globals::require();
   g.settings_bridge().set_palette(QStringLiteral("Frappe"));  // still dark
@@ -583,13 +592,14 @@ TEST_F(MainWindowTest, TooltipSizeFlipAndViewChange) {
   anchor.set_width(220);
   anchor.set_text(QString());
   anchor.set_hovered(true);
-  QTRY_VERIFY(find("tooltip")->isVisible());
-  QTest::qWait(300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return find("tooltip")->isVisible(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 10000));
   EXPECT_EQ(panel->height(), 38);
   anchor.set_text(
       QStringLiteral("Memory given to the game when it starts; more is not always faster."));
-  QTest::qWait(300);
-  EXPECT_GT(panel->height(), 38);
+  // The panel grows to the text's height.
+  const auto full = [&] { return find("tooltip")->property("full_height").toDouble(); };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return full() > 38 && panel->height() == full(); }, 10000));
   EXPECT_EQ(pos(panel).y(), 200);
   const QImage open = shot("tooltip.png");
   // The shadow darkens the view around the panel and fades out within 16 px.
@@ -604,8 +614,9 @@ TEST_F(MainWindowTest, TooltipSizeFlipAndViewChange) {
 
   // Held while the pointer rests on the panel.
   QTest::mouseMove(window(), (pos(panel) + QPointF(20, 10)).toPoint());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return anchor.visible(); }, 10000));
   anchor.set_hovered(false);
-  QTest::qWait(400);
+  QTest::qWait(400);  // longer than the leave phase, which must not start
   EXPECT_TRUE(find("tooltip")->isVisible());
   EXPECT_TRUE(anchor.visible());
 
@@ -727,7 +738,7 @@ TEST_F(MainWindowTest, AccessibleImagesAndTexts) {
   anchor.place(300, 200, 220);
   anchor.set_text(QStringLiteral("Memory given to the game"));
   anchor.set_hovered(true);
-  QTRY_VERIFY(find("tooltip")->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return find("tooltip")->isVisible(); }, 10000));
   EXPECT_NE(accessible_tree::find(root, QAccessible::StaticText,
                                   QStringLiteral("Memory given to the game")),
             nullptr);

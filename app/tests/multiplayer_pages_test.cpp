@@ -123,9 +123,7 @@ TEST_F(RoomPagesTest, StatesPickTheirPagesAndFooters) {
   EXPECT_FALSE(bridge().guest_code_input());
   EXPECT_EQ(bridge().invite_code(), QString());
   EXPECT_EQ(edits, 1);
-  // The new page's height reaches the card only through a layout pass, so
-  // step frame by frame (each step lays out) until the card has settled.
-  for (int frame = 0; frame < 50; ++frame) advance(16);
+  rest_height(frame_);
   click(in_frame("footerButton"));  // "Hide window" on the host's room
   EXPECT_FALSE(bridge().dialog_open());
   EXPECT_EQ(closes, 0);
@@ -282,6 +280,7 @@ TEST_F(RoomPagesTest, HostRoomSwapsTheCodeForCopied) {
   EXPECT_EQ(in_frame("copiedText"), nullptr);
   EXPECT_EQ(text_of("roomCode"), QStringLiteral("U/BBBB-AAAA-KKKK-AAAA"));
   ASSERT_NE(in_frame("emptyHintText"), nullptr);
+  rest_height(frame_);
   shot("mp-host-empty");
 
   // Cards share the row 44 : 56 after the 16 between them.
@@ -321,6 +320,7 @@ TEST_F(RoomPagesTest, HostRoomSwapsTheCodeForCopied) {
   mp.peers().set_rows({player("HOST", "Steve", "Pelmo Launcher 1.0"),
                        player("GUEST", "Alex", "Another launcher 3.2")});
   advance(300);
+  rest_height(frame_);
   shot("mp-host");
 
   // A click copies; the controller raises the flag, the code fades out for
@@ -394,7 +394,7 @@ TEST_F(RoomPagesTest, GuestPagesAndConnectionProblems) {
   EXPECT_EQ(edits, 1 + 6);
   settle();
   EXPECT_EQ(in_frame("inviteCodePlaceholder")->property("item").value<QObject*>(), nullptr);
-  advance(600);  // the frame's height comes to rest
+  rest_height(frame_);
   shot("mp-code");
   type_text("-AAAA-KKKK-AAAA");
   settle();
@@ -409,7 +409,7 @@ TEST_F(RoomPagesTest, GuestPagesAndConnectionProblems) {
   mp.set_session_state(QStringLiteral("guest-connecting"));
   advance(400);
   EXPECT_EQ(text_of("joiningText"), QStringLiteral("Trying to join the group..."));
-  advance(600);  // the frame's height comes to rest
+  rest_height(frame_);
   shot("mp-joining");
   click(in_frame("joiningCancelButton"));
   EXPECT_EQ(resets, 1);
@@ -419,6 +419,7 @@ TEST_F(RoomPagesTest, GuestPagesAndConnectionProblems) {
                        player("GUEST", "Alex", "Another launcher 3.2")});
   advance(400);
   EXPECT_EQ(in_frame("emptyHint")->property("item").value<QObject*>(), nullptr);
+  rest_height(frame_);
   shot("mp-guest");
   click(in_frame("leaveGroupButton"));
   EXPECT_EQ(resets, 2);
@@ -431,7 +432,7 @@ TEST_F(RoomPagesTest, GuestPagesAndConnectionProblems) {
   advance(400);
   EXPECT_EQ(text_of("problemMessage"),
             QStringLiteral("Connection problem (-6): the host could not be reached"));
-  advance(600);  // the frame's height comes to rest
+  rest_height(frame_);
   shot("mp-problem");
   mp.set_error_code(0);
   mp.set_error_message(QStringLiteral("<b>%1</b>"));
@@ -445,7 +446,7 @@ TEST_F(RoomPagesTest, GuestPagesAndConnectionProblems) {
   EXPECT_EQ(text_of("problemMessage"),
             QStringLiteral("Something went wrong with the connection. Please start over."));
   EXPECT_EQ(in_frame("detailedProblem")->property("item").value<QObject*>(), nullptr);
-  advance(600);  // the frame's height comes to rest
+  rest_height(frame_);
   shot("mp-problem-generic");
 }
 
@@ -464,6 +465,7 @@ TEST_F(RoomPagesTest, TranslatedPages) {
   advance(300);
   EXPECT_EQ(text_of("networkLine"), QStringLiteral("Deine Netzwerkumgebung: FullCone"));
   EXPECT_EQ(text_of("footerButton"), QStringLiteral("Schließen"));
+  rest_height(frame_);
   shot("mp-choice-de");
 
   ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QStringLiteral("zh_CN")));
@@ -474,6 +476,7 @@ TEST_F(RoomPagesTest, TranslatedPages) {
   advance(400);
   EXPECT_EQ(text_of("inviteCaption"), QStringLiteral("邀请码（点击复制）"));
   EXPECT_EQ(text_of("footerButton"), QStringLiteral("隐藏窗口（不会断开连接）"));
+  rest_height(frame_);
   shot("mp-host-zh-CN");
 }
 

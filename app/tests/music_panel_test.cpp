@@ -117,15 +117,31 @@ class MusicPanelTest : public ::testing::Test {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     window()->grabWindow();
   }
-  // Real time: the overlay timers are QML timers.
-  void wait_ms(int ms) {
-    QTest::qWait(ms);
-    settle();
+  // Waits, laying the window out meanwhile, until `done` holds.
+  bool settle_until(const std::function<bool()>& done) {
+    return QTest::qWaitFor(
+        [&] {
+          settle();
+          return done();
+        },
+        10000);
+  }
+  // The panel's entrance or leave has run its course.
+  bool panel_at_rest(bool open) {
+    return settle_until([&] {
+      QQuickItem* panel = find("musicPanel");
+      return panel->property("music_panel_appear").toDouble() == (open ? 1.0 : 0.0) &&
+             panel->property("music_panel_slide").toDouble() == (open ? 0.0 : -8.0) &&
+             panel->isVisible() == open;
+    });
   }
   void open_panel() {
     main->toggle_music_panel();
     if (mp::state() == nullptr) bridge().set_panel_open(!bridge().panel_open());
-    wait_ms(250);
+    ASSERT_TRUE(panel_at_rest(true));
+  }
+  void wait_fade() {
+    ASSERT_TRUE(settle_until([] { return !Globals::require().theme().fading(); }));
   }
   QImage shot(const char* name) {
     QImage image = window()->grabWindow();
@@ -158,10 +174,12 @@ TEST_F(MusicPanelTest, NoDeviceReadsNoMusic) {
 TEST_F(MusicPanelTest, PlayingBusyAndLatte) {
   pelmo_testing::write_clip(folders.music_dir, Clip::quiet_200,
                             "A very long title of a track that will not fit the card.wav");
-  pelmo_testing::write_clip(folders.music_dir, Clip::tone_1k, "b tone.wav");
+  // Long enough to play on however slowly the test goes: a track that ends
+  // moves the player on to the next one.
+  pelmo_testing::write_clip(folders.music_dir, Clip::quiet_200, "b long.wav");
   pelmo_testing::write_file(
       home.root() / "music_session.json",
-      R"({"path":")" + (folders.music_dir / "b tone.wav").string() + R"(","current_time":0.4})");
+      R"({"path":")" + (folders.music_dir / "b long.wav").string() + R"(","current_time":0.4})");
   ASSERT_TRUE(start_player());
   ASSERT_TRUE(wait_playing());
   open_panel();
@@ -170,7 +188,7 @@ TEST_F(MusicPanelTest, PlayingBusyAndLatte) {
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->mapToScene(QPointF(0, 0)), QPointF(1000 - 16 - 340, 44 + 16));
   EXPECT_EQ(card->size(), QSizeF(340, 125));
-  EXPECT_EQ(find("musicTitle")->property("text").toString(), QStringLiteral("b tone.wav"));
+  EXPECT_EQ(find("musicTitle")->property("text").toString(), QStringLiteral("b long.wav"));
   EXPECT_EQ(find("musicPlay")->property("icon_name").toString(),
             QStringLiteral("pause-circle-outline"));
   // The nine cells: 34 px buttons and two 24 px gaps.
@@ -183,15 +201,15 @@ TEST_F(MusicPanelTest, PlayingBusyAndLatte) {
   // A command in flight: the title and the fill dim.
   locked([](player::PlayerState& s) { return s.pending_loads = 1; });
   mp::refresh_view();
-  wait_ms(150);
-  EXPECT_EQ(find("musicTitle")->property("color").value<QColor>(),
-            Globals::require().theme().subtext0());
+  const QColor dimmed = Globals::require().theme().subtext0();
+  EXPECT_TRUE(settle_until(
+      [&] { return find("musicTitle")->property("color").value<QColor>() == dimmed; }));
   shot("music-panel-busy.png");
   locked([](player::PlayerState& s) { return s.pending_loads = 0; });
 
   Globals::require().settings_bridge().set_palette(QStringLiteral("Latte"));
   mp::refresh_view();
-  wait_ms(400);
+  wait_fade();
   shot("music-panel-latte.png");
   Globals::require().settings_bridge().set_palette(QStringLiteral("Mocha"));
 }
@@ -224,11 +242,16 @@ TEST_F(MusicPanelTest, SeekDragPausesSeeksAndResumes) {
   QTest::mousePress(window(), Qt::LeftButton, {}, at(bar, 0.1));
   settle();
   EXPECT_FALSE(bridge().playing());
+  auto* machine = find("musicPanel")->property("machine").value<QObject*>();
+  QString resumed_in;
+  QObject::connect(&bridge(), &ui::globals::MusicPlayerBridge::playingChanged, machine, [&] {
+    if (bridge().playing()) resumed_in = machine->property("state").toString();
+  });
   bridge().close_panel();
-  wait_ms(60);
+  EXPECT_EQ(machine->property("state").toString(), QStringLiteral("leaving"));
   EXPECT_FALSE(bridge().playing());
-  wait_ms(300);
-  EXPECT_TRUE(bridge().playing());
+  ASSERT_TRUE(settle_until([&] { return bridge().playing(); }));
+  EXPECT_EQ(resumed_in, QStringLiteral("closed"));
   EXPECT_EQ(find("musicPanel")->property("visible").toBool(), false);
   QTest::mouseRelease(window(), Qt::LeftButton, {}, at(bar, 0.1));
 }
@@ -241,7 +264,11 @@ TEST_F(MusicPanelTest, PlaylistOpensBelowTheCardAndPlaysRows) {
   ASSERT_TRUE(wait_idle());
   open_panel();
   QTest::mouseClick(window(), Qt::LeftButton, {}, centre(find("musicPlaylist")));
-  wait_ms(250);
+  ASSERT_TRUE(settle_until([&] {
+    QQuickItem* panel = find("musicPanel");
+    return panel->property("playlist_appear").toDouble() == 1.0 &&
+           panel->property("playlist_slide").toDouble() == 0.0;
+  }));
   auto* popover = find("playlistPopover");
   ASSERT_NE(popover, nullptr);
   EXPECT_EQ(popover->mapToScene(QPointF(0, 0)), QPointF(644, 44 + 16 + 125 + 12));
@@ -259,7 +286,7 @@ TEST_F(MusicPanelTest, PlaylistOpensBelowTheCardAndPlaysRows) {
   settle();
   // Closing and opening the panel keeps the playlist open with it.
   bridge().close_panel();
-  wait_ms(300);
+  ASSERT_TRUE(panel_at_rest(false));
   EXPECT_EQ(find("playlistPopover"), nullptr);
   open_panel();
   EXPECT_NE(find("playlistPopover"), nullptr);

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "manual_clock.hpp"
 #include "ui/models/records.hpp"
 
 using ui::models::InstanceListRow;
@@ -270,11 +271,12 @@ TEST(RowModel, DelegatesSurviveAResortAndAnimateTheirY) {
   EXPECT_EQ(before[0]->property("shown").toString(), QStringLiteral("c"));
 
   // A row whose y changes slides there instead of jumping.
+  test_clock::ManualClock clock;
   model.set_rows({instance("c", 58), instance("b", 0), instance("a", 116)});
-  QTest::qWait(50);
+  clock.advance_by(100);
   EXPECT_GT(before[0]->y(), 0);
   EXPECT_LT(before[0]->y(), 58);
-  for (int i = 0; i < 300 && before[0]->y() != 58; ++i) QTest::qWait(10);
+  clock.advance_by(400);
   EXPECT_EQ(before[0]->y(), 58);
   EXPECT_EQ(delegates(), before);
 }

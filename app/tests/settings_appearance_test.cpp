@@ -193,7 +193,7 @@ TEST_F(AppearanceAudioPages, TheImageRowSwapsChevronAndPillAndFreesTheDarkness) 
   // The badge over the thumb while dragging: "35%" centred at 105.
   QTest::mousePress(&page_->view(), Qt::LeftButton, {}, slider->mapToScene({105, 10}).toPoint());
   EXPECT_EQ(settings().background_darkness(), 35);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !slider->property("gliding").toBool(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !slider->property("gliding").toBool(); }, 10000));
   QQuickItem* text = Page::find_in(slider, QStringLiteral("badgeText"));
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->property("text").toString(), "35%");

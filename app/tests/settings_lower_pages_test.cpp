@@ -272,7 +272,7 @@ TEST_F(SettingsLowerPages, HighContrastMarksThePaletteBeforeSavingAndRecoloursAt
   EXPECT_EQ(picked_at_save, std::vector<bool>{true});
   EXPECT_EQ(contrast_at_save, std::vector<bool>{true});
   EXPECT_TRUE(SettingsBridge::get().high_contrast_mode());
-  QTest::qWait(350);  // the palette's fade
+  EXPECT_TRUE(page_->settle_until([&] { return !theme.fading(); }));  // the palette's fade
   shot("settings-high-contrast.png");
 }
 

@@ -197,9 +197,12 @@ TEST_F(SettingsPagesEndToEnd, SchemeFolderMusicAndVolumesReachTheirPlaces) {
 
   open(4);
   click(page_->find("row_music_folder"), {200, 20});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(home_.root() / "opened"); }, kWait));
-  QTest::qWait(100);
-  EXPECT_EQ(read_text(home_.root() / "opened"), paths_.music_dir.string() + "\n");
+  // The opener writes its record as it runs: wait for the whole line.
+  const std::string line = paths_.music_dir.string() + "\n";
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return read_text(home_.root() / "opened") == line; },
+      kWait))
+      << read_text(home_.root() / "opened");
 
   // Music off: the player pauses and the panel closes.
   auto& music = MusicPlayerBridge::get();

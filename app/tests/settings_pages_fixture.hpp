@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "ui/globals/shared_state.hpp"
 #include "widget_gallery.hpp"
 
 namespace settings_pages {
@@ -48,8 +49,28 @@ class ViewAccess {
   }
   void expand(const char* flag) {
     view()->setProperty(flag, true);
-    QTest::qWait(320);  // the 200 ms unfolding
-    page_->settle();
+    EXPECT_TRUE(page_->settle_until([&] { return widget_gallery::folding_at_rest(view()); }));
+  }
+  // The window's popup menu has grown open, or shrunk away and lets clicks
+  // through again.
+  bool popup_at_rest() {
+    QQuickItem* host = page_->find("popupHost");
+    if (host == nullptr) return true;
+    const double height = host->property("popup_height").toDouble();
+    if (ui::globals::DropdownPopupState::get().open())
+      return height == host->property("full_height").toDouble();
+    return !host->property("catching").toBool() && host->property("popup_appear").toDouble() == 0;
+  }
+  // The window's tooltip has come in at its full height.
+  bool tooltip_at_rest() {
+    QQuickItem* panel = page_->find("tooltipPanel");
+    return panel != nullptr && panel->opacity() == 1.0 &&
+           panel->height() == panel->parentItem()->property("full_height").toDouble();
+  }
+  // The folding sections and the popup menu have come to rest.
+  void at_rest() {
+    EXPECT_TRUE(page_->settle_until(
+        [&] { return widget_gallery::folding_at_rest(view()) && popup_at_rest(); }));
   }
   void click(QQuickItem* item, QPointF at) {
     QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());

@@ -83,7 +83,7 @@ class SettingsGeneralLaunchJava : public ::testing::Test, protected settings_pag
 
   void open() { open_page(); }
   void shot(const char* name) {
-    QTest::qWait(300);  // switches and the panel's height finish moving
+    at_rest();
     page_->grab().save(widget_gallery::screenshot_path((std::string(name) + ".png").c_str()));
   }
   static int bumps() { return InteractionCounter::get().clicks(); }
@@ -140,14 +140,13 @@ TEST_F(SettingsGeneralLaunchJava, LanguageBoxOpensUnderItselfClosesOnASecondClic
   EXPECT_EQ(popup.anchor_y(), box->mapToScene(QPointF(0, 0)).y() + 32);
   EXPECT_EQ(popup.anchor_x(), box->mapToScene(QPointF(0, 0)).x());
   EXPECT_EQ(popup.width(), 240);
-  QTest::qWait(300);
   shot("settings-language-open");
   click_centre(box);
   EXPECT_FALSE(popup.open());
   EXPECT_TRUE(bridge().language().isEmpty());
   EXPECT_EQ(changes_, 0);
 
-  QTest::qWait(300);  // the closing popup still catches clicks
+  at_rest();  // the closing popup still catches clicks
   click_centre(box);
   popup.choose(QStringLiteral("pt_br"));
   EXPECT_EQ(bridge().language(), "pt_br");
@@ -192,7 +191,7 @@ TEST_F(SettingsGeneralLaunchJava, StorageRowsRaiseTheirKindFromTheCardAndThePath
   QTest::mouseMove(&page_->view(), at);
   QTest::mouseMove(&page_->view(), at + QPoint(20, 0));
   EXPECT_EQ(ui::globals::PopupAnchor::get().text(), bridge().launcher_dir());
-  QTest::qWait(700);  // the tooltip's delay
+  EXPECT_TRUE(page_->settle_until([&] { return tooltip_at_rest(); }));  // after its delay
   shot("settings-general-storage");
 }
 
@@ -279,7 +278,7 @@ TEST_F(SettingsGeneralLaunchJava, JavaPanelShowsTheScanItsResultOrWhyItFailed) {
   expand("java_runtimes_expanded");
   bring(header(2));
   bridge().set_java_probing(true);
-  QTest::qWait(300);
+  at_rest();
   QQuickItem* ring = in(find("javaScanRow"), "scanRing");
   EXPECT_EQ(QSizeF(ring->width(), ring->height()), QSizeF(16, 16));
   EXPECT_EQ(Page::find_in(view(), QStringLiteral("javaRuntimeList")), nullptr);
@@ -289,7 +288,7 @@ TEST_F(SettingsGeneralLaunchJava, JavaPanelShowsTheScanItsResultOrWhyItFailed) {
       {runtime("/opt/zulu-17/bin/java", "Azul Zulu", "17.0.9+8-LTS", 17),
        runtime("/usr/lib/jvm/temurin-21/bin/java", "Eclipse Adoptium", "21.0.2+13", 21, false)});
   bridge().set_java_probing(false);
-  QTest::qWait(300);
+  at_rest();
   EXPECT_EQ(Page::find_in(view(), QStringLiteral("javaScanRow")), nullptr);
   auto entries = Page::find_all(find("javaRuntimeList"), QStringLiteral("javaRuntimeEntry"));
   ASSERT_EQ(entries.size(), 2);

@@ -179,8 +179,7 @@ TEST_F(SettingsViewMarkup, AnEnteringViewMakesItsContentAfterItsTransparentFirst
   EXPECT_EQ(frames.back(), (std::array{true, true, true}));
   // Once it is shown it is the same view as one shown at once.
   nav.set_transition(QStringLiteral("idle"));
-  QTest::qWait(300);
-  EXPECT_EQ(find("contentWrapper")->opacity(), 1.0);
+  EXPECT_TRUE(page_->settle_until([&] { return find("contentWrapper")->opacity() == 1.0; }));
   EXPECT_EQ(rect(find("navEntry3")), QRectF(32, 28 + 34 * 3, 192, 30));
 }
 
@@ -192,7 +191,7 @@ TEST_F(SettingsViewMarkup, NavigationJumpsAndFollowsTheScroll) {
   const int clicks = ui::globals::InteractionCounter::get().clicks();
   QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, QPoint(32 + 60, 28 + 34 * 2 + 15));
   EXPECT_EQ(ui::globals::InteractionCounter::get().clicks(), clicks + 1);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !scroller()->property("active").toBool(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !scroller()->property("active").toBool(); }, 10000));
   EXPECT_EQ(view()->property("current_section").toInt(), 2);
   EXPECT_TRUE(find("navEntry2")->property("selected").toBool());
   EXPECT_FALSE(find("navEntry0")->property("selected").toBool());
@@ -284,8 +283,11 @@ TEST_F(SettingsViewMarkup, LatteAndTheStorageNotice) {
 
   SettingsBridge::get().set_storage_notice(
       QStringLiteral("Moving the data failed: could not copy alpha: disk full"));
-  QTest::qWait(600);  // the notice's entrance
-  EXPECT_TRUE(find("storageNotice")->isVisible());
+  QQuickItem* notice = find("storageNotice");
+  EXPECT_TRUE(page_->settle_until([&] {  // the notice's entrance
+    return notice->property("shown").toBool() && notice->property("appear").toDouble() == 1.0;
+  }));
+  EXPECT_TRUE(notice->isVisible());
   shot("settings-storage-failed.png");
   QTest::mouseClick(&page_->view(), Qt::LeftButton, {},
                     find("storageNoticeButton")->mapToScene(QPointF(20, 15)).toPoint());
@@ -298,7 +300,7 @@ TEST_F(SettingsViewMarkup, ACutPathClaimsTheTooltipOncePerRowEntered) {
                      "because/it/goes/on/and/on/pelmo"));
   open(700);
   view()->setProperty("data_storage_expanded", true);
-  QTest::qWait(300);
+  EXPECT_TRUE(page_->settle_until([&] { return widget_gallery::folding_at_rest(view()); }));
   QQuickItem* help = Page::find_in(find("row_launcher_dir"), QStringLiteral("helpText"));
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->property("textFormat").toInt(), Qt::PlainText);
@@ -309,7 +311,11 @@ TEST_F(SettingsViewMarkup, ACutPathClaimsTheTooltipOncePerRowEntered) {
   QTest::mouseMove(&page_->view(), at + QPoint(30, 0));
   EXPECT_EQ(anchor.request_count(), before + 1);
   EXPECT_EQ(anchor.text(), SettingsBridge::get().launcher_dir());
-  QTest::qWait(700);  // the tooltip's delay
+  EXPECT_TRUE(page_->settle_until([&] {  // after the tooltip's delay
+    QQuickItem* panel = page_->find("tooltipPanel");
+    return panel != nullptr && panel->opacity() == 1.0 &&
+           panel->height() == panel->parentItem()->property("full_height").toDouble();
+  }));
   shot("settings-frame-tooltip.png");
   // Entering it again while it still owns the tooltip takes nothing new.
   QTest::mouseMove(&page_->view(), QPoint(5, 5));

@@ -203,8 +203,7 @@ TEST_F(SetupController, TheUiThreadRunsOnWhileTheDataMoves) {
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
   timer.start(5);
-  QTest::qWait(100);
-  EXPECT_GT(ticks, 3);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 3; }, 10000));
   EXPECT_TRUE(SetupWizardBridge::get().applying());
   SetupWizardBridge::get().apply_storage_locations();  // a second Finish is ignored
   gate_.release();

@@ -35,6 +35,7 @@
 #include "ui/views/settings/settings_controller.hpp"
 #include "ui/views/setup/setup_controller.hpp"
 #include "ui/wiring.hpp"
+#include "setup_fixture.hpp"
 #include "widget_gallery.hpp"
 
 namespace ui::views::game {
@@ -110,8 +111,21 @@ class SetupEndToEnd : public ::testing::Test {
     ui::shell::open_first_view(settings, NavigationState::get());
     w->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-    QTest::qWait(700);  // the entrance
+    EXPECT_TRUE(at_rest(w));  // the entrance
     return w;
+  }
+  // The window's navigation has come to rest, and so has the wizard's step
+  // when it is the wizard that shows.
+  static bool at_rest(QQuickWindow* w) {
+    return widget_gallery::settle_until(*w, [w] {
+      const auto& nav = NavigationState::get();
+      if (nav.transition() != QLatin1String("idle")) return false;
+      if (nav.current_view() != QLatin1String("setup")) return true;
+      QQuickItem* view = widget_gallery::Page::find_in(w->contentItem(), QStringLiteral("setupView"));
+      QObject* steps = view ? view->property("state_machine").value<QObject*>() : nullptr;
+      return steps != nullptr && !steps->property("switch_pending").toBool() &&
+             !steps->property("enter_pending").toBool() && setup_fixture::step_at_rest(view);
+    });
   }
   QQuickItem* item(const char* name) {
     QQuickItem* found =
@@ -127,7 +141,7 @@ class SetupEndToEnd : public ::testing::Test {
   }
   void next() {
     click(item("nextButton"));
-    QTest::qWait(400);  // the switch and the entrance
+    EXPECT_TRUE(at_rest(window_));  // the switch and the entrance
   }
   QString step() { return item("setupView")->property("current_step").toString(); }
   // The account step's form, filled and sent for an offline "Steve".
@@ -147,7 +161,7 @@ class SetupEndToEnd : public ::testing::Test {
     }
     click(item("nextButton"));
     ASSERT_TRUE(wait_for([] { return NavigationState::get().current_view() == "game"; }));
-    QTest::qWait(400);
+    EXPECT_TRUE(at_rest(window_));
   }
 
   pelmo_testing::TempHome home_;
@@ -188,8 +202,8 @@ TEST_F(SetupEndToEnd, AFirstRunEndsInTheGameViewWithItsChoicesStored) {
   next();
   ASSERT_EQ(step(), "add-account");
   ASSERT_NO_FATAL_FAILURE(add_offline_account());
-  QTest::qWait(100);
-  EXPECT_EQ(GameViewBridge::get().player_name(), "Steve");
+  EXPECT_TRUE(wait_for([] { return GameViewBridge::get().player_name() == "Steve"; }))
+      << GameViewBridge::get().player_name().toStdString();
   EXPECT_NE(item("profileCard"), nullptr);
   ASSERT_NO_FATAL_FAILURE(finish());
   EXPECT_EQ(restarts_, 0);
@@ -276,7 +290,7 @@ TEST_F(SetupEndToEnd, LaunchOptionsChosenInTheWizardAreWhatTheSettingsHold) {
       widget_gallery::Page::find_in(item("advanced_section"), QStringLiteral("collapsibleHeader"));
   ASSERT_NE(header, nullptr);
   click(header);
-  QTest::qWait(300);
+  EXPECT_TRUE(widget_gallery::settle_until(*window_, [&] { return widget_gallery::folding_at_rest(options); }));
   auto* scroller = item("setupView")->property("scroll_model").value<QObject*>();
   QQuickItem* jvm_row =
       widget_gallery::Page::find_in(options, QStringLiteral("row_extra_jvm_args"));
@@ -285,7 +299,7 @@ TEST_F(SetupEndToEnd, LaunchOptionsChosenInTheWizardAreWhatTheSettingsHold) {
   ASSERT_NE(gc_row, nullptr);
   QMetaObject::invokeMethod(scroller, "jump_to",
                             Q_ARG(double, gc_row->mapToItem(options, QPointF(0, 0)).y()));
-  QTest::qWait(100);
+  widget_gallery::settle_until(*window_, [] { return true; });
   click(widget_gallery::Page::find_in(gc_row, QStringLiteral("segment1")));
   EXPECT_EQ(SettingsBridge::get().gc(), "Z");
   type_over(widget_gallery::Page::find_in(jvm_row, QStringLiteral("fieldInput")), "-Xss2m");

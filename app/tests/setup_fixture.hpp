@@ -4,23 +4,30 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <QQuickItem>
 #include <QTest>
 
 #include "widget_gallery.hpp"
 
 namespace setup_fixture {
 
+// The wizard's card and the current step have come to rest: the card in
+// full, the step faded in where it belongs.
+inline bool step_at_rest(QQuickItem* root) {
+  using widget_gallery::Page;
+  QQuickItem* card = Page::find_in(root, QStringLiteral("setupCard"));
+  QQuickItem* slide = Page::find_in(root, QStringLiteral("slideContainer"));
+  return card != nullptr && slide != nullptr && card->opacity() == 1.0 && card->scale() == 1.0 &&
+         slide->x() == 0 && slide->parentItem()->opacity() == 1.0;
+}
+
 // Waits until the wizard's step state (`SetupView.state_machine`) has switched
-// the page and settled it, then lets the new page's entrance run its course.
+// the page and settled it, and the new page's entrance has run its course.
 inline void settle_switch(widget_gallery::Page& page, QObject* steps) {
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        return !steps->property("switch_pending").toBool() &&
-               !steps->property("enter_pending").toBool();
-      },
-      3000));
-  QTest::qWait(300);  // the entrance
-  page.settle();
+  ASSERT_TRUE(page.settle_until([&] {
+    return !steps->property("switch_pending").toBool() &&
+           !steps->property("enter_pending").toBool() && step_at_rest(page.root());
+  }));
 }
 
 }  // namespace setup_fixture

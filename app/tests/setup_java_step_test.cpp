@@ -182,9 +182,12 @@ class SetupJavaStep : public ::testing::Test {
   QString current_step() { return find("setupView")->property("current_step").toString(); }
   void open_panel() {
     click(find("collapsibleHeader"));
-    QTest::qWait(320);  // the 200 ms unfolding
-    page_->settle();
     ASSERT_TRUE(find("javaStep")->property("runtimes_expanded").toBool());
+    panel_at_rest();
+  }
+  // The runtimes panel has unfolded, or grown to what it holds now.
+  void panel_at_rest() {
+    ASSERT_TRUE(page_->settle_until([&] { return widget_gallery::folding_at_rest(page_->root()); }));
   }
   void wait_scan_end() {
     ASSERT_TRUE(QTest::qWaitFor([] { return !bridge().java_probing(); }, 30000));
@@ -208,7 +211,7 @@ class SetupJavaStep : public ::testing::Test {
   void shots(const char* state) {
     for (const char* palette : {"Mocha", "Latte"}) {
       bridge().set_palette(palette);
-      QTest::qWait(350);
+      page_->settle_until([] { return !ui::globals::UiGlobals::require().theme().fading(); });
       const QString name =
           QStringLiteral("setup-java-%1-%2.png").arg(state, QString(palette).toLower());
       page_->grab().save(widget_gallery::screenshot_path(name.toLatin1().constData()));
@@ -248,7 +251,7 @@ TEST_F(SetupJavaStep, AnArrivalScansOnceAndListsWhatItFound) {
 
   seam_->gates[0].release();
   wait_scan_end();
-  QTest::qWait(250);  // the panel grows to the list
+  panel_at_rest();  // the panel grows to the list
   EXPECT_EQ(page_->find("javaScanRow"), nullptr);
   EXPECT_EQ(titles(), (QStringList{"Java 21", "Java 17", "Java 8"}));  // the scan's order
   auto list = entries();
@@ -353,11 +356,11 @@ TEST_F(SetupJavaStep, BackAndReturnDuringASlowScanEndsOnTheNewest) {
   QTest::mouseMove(&page_->view(), cut->mapToScene(QPointF(20, 5)).toPoint());
   const QString whole_path = QString::fromStdString(java17_.string());
   ASSERT_TRUE(
-      QTest::qWaitFor([&] { return anchor->property("text").toString() == whole_path; }, 2000));
+      QTest::qWaitFor([&] { return anchor->property("text").toString() == whole_path; }, 10000));
   EXPECT_TRUE(anchor->property("hovered").toBool());
   QQuickItem* fits = in(list[1], "helpText");
   QTest::mouseMove(&page_->view(), fits->mapToScene(QPointF(20, 5)).toPoint());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !anchor->property("hovered").toBool(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !anchor->property("hovered").toBool(); }, 10000));
   EXPECT_EQ(anchor->property("request_count").toInt(), 1);
 }
 

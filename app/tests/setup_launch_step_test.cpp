@@ -15,6 +15,7 @@
 #include "accessible_tree.hpp"
 #include "config/file.hpp"
 #include "context/settings_store.hpp"
+#include "setup_fixture.hpp"
 #include "storage/paths.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/globals/settings_bridge.hpp"
@@ -80,16 +81,9 @@ class SetupLaunchStep : public ::testing::Test {
     QObject* steps = find("setupView")->property("state_machine").value<QObject*>();
     for (int i = 0; i < 8 && step() == nullptr; ++i) {
       QMetaObject::invokeMethod(steps, "go_next");
-      ASSERT_TRUE(QTest::qWaitFor(
-          [&] {
-            return !steps->property("switch_pending").toBool() &&
-                   !steps->property("enter_pending").toBool();
-          },
-          3000));
+      setup_fixture::settle_switch(*page_, steps);
     }
     ASSERT_NE(step(), nullptr);
-    QTest::qWait(300);  // the entrance
-    page_->settle();
   }
   QQuickItem* step() { return page_->find("launchOptionsStep"); }
   QQuickItem* find(const char* name) {
@@ -112,8 +106,7 @@ class SetupLaunchStep : public ::testing::Test {
   }
   void open_panel() {
     click(header(), {20, 10});
-    QTest::qWait(320);  // the 200 ms unfolding
-    page_->settle();
+    ASSERT_TRUE(page_->settle_until([&] { return widget_gallery::folding_at_rest(page_->root()); }));
   }
   static QRectF rect_in(QQuickItem* item, QQuickItem* parent) {
     return {item->mapToItem(parent, QPointF(0, 0)), QSizeF(item->width(), item->height())};
@@ -367,9 +360,9 @@ TEST_F(SetupLaunchStep, AdvancedMarkerAndResetLeaveThePanelAsItIs) {
   click(header(), {20, 10});
   QObject* steps = find("setupView")->property("state_machine").value<QObject*>();
   QMetaObject::invokeMethod(steps, "go_back");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return step() == nullptr; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return step() == nullptr; }, 10000));
   QMetaObject::invokeMethod(steps, "go_next");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return step() != nullptr; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return step() != nullptr; }, 10000));
   EXPECT_FALSE(step()->property("advanced_expanded").toBool());
 }
 

@@ -220,7 +220,7 @@ TEST_F(SetupViewMarkup, StorageRowsShowTheFolderOnOneLineWithTheWholePathAsToolt
   EXPECT_GT(help->implicitWidth(), help->width());
   QTest::mouseMove(&page_->view(), centre(help));
   ASSERT_TRUE(QTest::qWaitFor(
-      [] { return ui::globals::PopupAnchor::get().text().contains("pelmo instances"); }, 2000));
+      [] { return ui::globals::PopupAnchor::get().text().contains("pelmo instances"); }, 10000));
   QTest::qWait(400);
   shots("storage");
   QTest::mouseMove(&page_->view(), QPoint(5, 5));

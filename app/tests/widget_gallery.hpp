@@ -19,11 +19,25 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "manual_clock.hpp"
 #include "ui/globals/ui_globals.hpp"
 
 namespace widget_gallery {
+
+// Lays `window` out again and again until `done` holds (false when it never
+// does within the limit): for animations, which end on their own clock.
+template <class F>
+bool settle_until(QQuickWindow& window, F done, int ms = 10000) {
+  return QTest::qWaitFor(
+      [&] {
+        QCoreApplication::processEvents();
+        window.grabWindow();
+        return done();
+      },
+      ms);
+}
 
 inline QString page_dir() {
   return QStringLiteral(PELMO_WIDGET_PAGES);
@@ -142,6 +156,11 @@ class Page {
     view_.grabWindow();
   }
 
+  template <class F>
+  bool settle_until(F done, int ms = 10000) {
+    return widget_gallery::settle_until(view_, std::move(done), ms);
+  }
+
   // Item position in the page.
   QPointF pos(QQuickItem* item) { return item->mapToScene(QPointF(0, 0)); }
 
@@ -156,6 +175,25 @@ class Page {
   QQuickView view_;
   QString errors_;
 };
+
+// Every folding section (CollapsibleSection) in `item` has come to rest: its
+// body as high as its content, or folded away, and faded fully in or out.
+inline bool folding_at_rest(QQuickItem* item) {
+  if (item == nullptr) return false;
+  for (QQuickItem* body : Page::find_all(item, QStringLiteral("collapsibleBody"))) {
+    if (body->childItems().isEmpty()) return false;
+    const bool expanded = body->parentItem()->property("expanded").toBool();
+    const double target = expanded ? body->childItems().first()->implicitHeight() : 0;
+    if (body->height() != target || body->opacity() != (expanded ? 1.0 : 0.0)) return false;
+  }
+  return true;
+}
+
+// A page of the game view (OverlayHost) has slid up and faded in.
+inline bool overlay_page_shown(QQuickItem* host) {
+  return host != nullptr && host->isVisible() && host->property("slide_shown").toDouble() == 0 &&
+         host->property("fade_shown").toDouble() == 1.0;
+}
 
 inline QString screenshot_path(const char* name) {
   QDir().mkpath(QStringLiteral(PELMO_SCREENSHOT_DIR));

@@ -528,7 +528,7 @@ TEST(WidgetSettingsRows, TheTooltipClosesWithItsOwner) {
   QTest::mouseMove(
       &page.view(),
       centre(page, Page::find_in(page.find("owner"), QStringLiteral("helpText"))).toPoint());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return tooltip->isVisible(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tooltip->isVisible(); }, 10000));
   page.find("holder")->setProperty("active", false);
   EXPECT_FALSE(tooltip->isVisible());
   EXPECT_FALSE(anchor->property("hovered").toBool());
@@ -564,8 +564,7 @@ TEST(WidgetSettingsRows, TooltipTakeoverAndParts) {
 
   // Crossing two cut-off descriptions: one request per row, the text follows.
   QTest::mouseMove(&page.view(), centre(page, help("rowHelpA")).toPoint());
-  QTest::qWait(50);
-  EXPECT_TRUE(anchor->property("hovered").toBool());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return anchor->property("hovered").toBool(); }, 10000));
   EXPECT_EQ(anchor->property("request_count").toInt(), 1);
   EXPECT_EQ(anchor->property("owner_token").toInt(), 1);
   EXPECT_TRUE(anchor->property("text").toString().startsWith("How many files"));
@@ -573,13 +572,13 @@ TEST(WidgetSettingsRows, TooltipTakeoverAndParts) {
   EXPECT_EQ(anchor->property("x").toDouble(), page.pos(a).x());
   EXPECT_EQ(anchor->property("width").toDouble(), a->width());
   QTest::mouseMove(&page.view(), centre(page, help("rowHelpB")).toPoint());
-  QTest::qWait(50);
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return anchor->property("request_count").toInt() >= 2; }, 10000));
   EXPECT_EQ(anchor->property("request_count").toInt(), 2);
   EXPECT_TRUE(anchor->property("text").toString().startsWith("Shows a reminder"));
   EXPECT_TRUE(anchor->property("hovered").toBool());
   QTest::mouseMove(&page.view(), QPoint(5, 420));
-  QTest::qWait(50);
-  EXPECT_FALSE(anchor->property("hovered").toBool());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !anchor->property("hovered").toBool(); }, 10000));
   EXPECT_EQ(anchor->property("request_count").toInt(), 2);
 
   // A title entry is its text plus 14 wide and 17 high.

@@ -306,8 +306,12 @@ TEST_F(WorldMapTiles, ABrokenWorldShowsItsErrorEachTimeItOpens) {
     bridge().render_tiles(0, 1, 0, 0);
     ASSERT_TRUE(wait_until([&] { return !bridge().error().isEmpty(); })) << round;
     EXPECT_EQ(bridge().error(), "invalid NBT data: broken");
+    // The first failure shows while the other tile may still be rendering;
+    // the next opening comes once both have answered, so it asks for both again.
+    ASSERT_TRUE(wait_until([&] { return state().in_flight.empty(); })) << round;
+    EXPECT_EQ(source->requests().size(), 2u * (round + 1));
+    EXPECT_EQ(bridge().error(), "invalid NBT data: broken");
   }
-  EXPECT_EQ(source->requests().size(), 4u);
 }
 
 TEST_F(WorldMapTiles, ImagesBeyondTheLimitGoLeastRecentlyWantedFirst) {

@@ -1,5 +1,7 @@
 #include "testing/fake_service.hpp"
 
+#include "testing/gate.hpp"
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -70,6 +72,7 @@ struct FakeService::Impl {
     }
 
     if (fault && fault->delay.count() > 0) std::this_thread::sleep_for(fault->delay);
+    if (fault && fault->hold != nullptr) fault->hold->hold();
     if (fault && fault->status) {
       res.status = *fault->status;
       res.set_content("injected failure", "text/plain");

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
@@ -61,6 +62,14 @@ class GpuWindowTest : public ::testing::Test {
   std::unique_ptr<ui::MainWindow> main_;
 };
 
+QQuickItem* find(QQuickItem* item, const QString& name) {
+  for (QQuickItem* child : item->childItems()) {
+    if (child->objectName() == name) return child;
+    if (QQuickItem* found = find(child, name)) return found;
+  }
+  return nullptr;
+}
+
 // Erased: transparent where the window has an alpha channel, else black.
 bool erased(const QImage& image, QPoint at) {
   return (image.pixel(at) & 0xFFFFFFu) == 0;
@@ -84,7 +93,15 @@ TEST_F(GpuWindowTest, CornersCutRoundAndTooltipShadow) {
   anchor.place(300, 200, 220);
   anchor.set_text(QStringLiteral("Memory given to the game when it starts."));
   anchor.set_hovered(true);
-  QTest::qWait(500);  // the tooltip's entrance
+  // The tooltip's entrance: faded in at its full height.
+  QQuickItem* panel = find(window()->contentItem(), QStringLiteral("tooltipPanel"));
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return panel->opacity() == 1.0 &&
+               panel->height() == panel->parentItem()->property("full_height").toDouble();
+      },
+      10000));
 
   const QImage image = shot("main_window_gl.png");
   for (QPoint at : {QPoint(0, 0), QPoint(3, 3), QPoint(996, 3), QPoint(3, 596), QPoint(999, 599)})

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 
 #include "storage/paths.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/wait.hpp"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -288,11 +290,16 @@ class SelfUpdateRun : public LauncherRun {
   fs::path appimage() const { return home_.root() / "Pelmo.AppImage"; }
   fs::path updates() const { return data_dir() / "updates"; }
 
-  // Starts the launcher, leaves it up for a while, then closes its window.
-  void run_once() {
+  // Starts the launcher, leaves it up until `done` holds (for a while, when
+  // nothing is awaited), then closes its window.
+  void run_once(const std::function<bool()>& done = {}) {
     Launcher launcher(stderr_file("update.err"), home_.home(), {}, binary());
     ASSERT_TRUE(wait_for_window()) << pelmo_testing::read_file(stderr_file("update.err"));
-    std::this_thread::sleep_for(3s);
+    if (done) {
+      EXPECT_TRUE(pelmo_testing::wait_until(done, 60s)) << log();
+    } else {
+      std::this_thread::sleep_for(3s);  // time for a check that must not come
+    }
     close_window();
     EXPECT_EQ(launcher.wait(), 0);
   }
@@ -321,7 +328,13 @@ TEST_F(SelfUpdateRun, StagedAppImageIsAppliedWhenTheWindowCloses) {
                             "  \"artifact\": \"" +
                                 artifact.string() + "\",\n  \"sha256\": \"" +
                                 pelmo_testing::sha256_hex("next build") + "\"\n}");
-  run_once();
+  // Up until the update check has had its answer.
+  run_once([&] {
+    const std::string text = log();
+    return update_requests() >= 1 && (text.find("no update available") != std::string::npos ||
+                                      text.find("update check failed") != std::string::npos ||
+                                      text.find("is available; downloading") != std::string::npos);
+  });
   EXPECT_EQ(pelmo_testing::read_file(appimage()), "next build");
   EXPECT_EQ(fs::status(appimage()).permissions() & fs::perms::mask, static_cast<fs::perms>(0755));
   EXPECT_FALSE(fs::exists(updates() / "pending.json"));

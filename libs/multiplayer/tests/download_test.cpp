@@ -8,6 +8,7 @@
 #include "shared/digest.hpp"
 #include "shared/fd.hpp"
 #include "testing/fake_service.hpp"
+#include "testing/gate.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/http.hpp"
 
@@ -113,17 +114,19 @@ TEST(PluginDownload, AnEmptyDigestDownloadsNothing) {
 }
 
 TEST(PluginDownload, StoppingEndsASlowDownload) {
+  pelmo_testing::Gate held;  // the first source answers only when the test lets it
   Fixture f;
   f.maker.serve(kMakerPath, f.body);
-  f.maker.inject(kMakerPath, Fault{.delay = std::chrono::milliseconds(3000)});
+  f.maker.inject(kMakerPath, Fault{.hold = &held});
   f.releases.serve(kReleasePath, f.body);
   std::stop_source stop;
   std::thread stopper([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    held.wait_arrivals(1);
     stop.request_stop();
   });
   EXPECT_FALSE(f.run(stop.get_token()));
   stopper.join();
+  held.release();
   EXPECT_EQ(f.releases.count(kReleasePath), 0u);
   EXPECT_FALSE(fs::exists(f.target));
 }

@@ -11,6 +11,7 @@
 #include "multiplayer/ravlet.hpp"
 #include "stub_plugin.hpp"
 #include "testing/log_capture.hpp"
+#include "testing/wait.hpp"
 
 using mp_test::StubPlugin;
 using multiplayer::PluginEvent;
@@ -32,7 +33,7 @@ struct Events {
       arrived.notify_all();
     };
   }
-  bool wait_for(std::size_t count, std::chrono::milliseconds limit = 5s) {
+  bool wait_for(std::size_t count, std::chrono::milliseconds limit = 30s) {
     std::unique_lock lock(mutex);
     return arrived.wait_for(lock, limit, [&] { return list.size() >= count; });
   }
@@ -65,7 +66,8 @@ TEST(Session, TwoConcurrentStartsKeepOnePluginAndOnePollThread) {
   const long created = stub.count("create");
   EXPECT_GE(created, 1);
   EXPECT_EQ(stub.count("destroy"), created - 1);  // the duplicate is destroyed
-  std::this_thread::sleep_for(300ms);
+  const long polls = stub.count("poll");
+  ASSERT_TRUE(pelmo_testing::wait_until([&] { return stub.count("poll") >= polls + 4; }));
   // One poll thread: with a 50 ms poll and 100 ms pauses, never two polls at once.
   stub.set("stub_set_delay_ms", 0);
   EXPECT_EQ(stub.count("max_active"), 1);
@@ -108,13 +110,17 @@ TEST(Session, QueuedEventsArriveInOneRoundAndRaiseTheWatermark) {
   EXPECT_EQ(session.watermark(), 7u);
 
   // The periodic read of the same version reports nothing ...
+  const auto two_more_reads = [&] {
+    const long reads = stub.count("get_state");
+    return pelmo_testing::wait_until([&] { return stub.count("get_state") >= reads + 2; });
+  };
   stub.set_state(7, 1, "", "");
-  std::this_thread::sleep_for(700ms);
+  ASSERT_TRUE(two_more_reads());
   EXPECT_EQ(events.snapshot().size(), 3u);
   // ... a newer one is reported once, as a made-up state event.
   stub.set_state(8, 3, "", "");
   ASSERT_TRUE(events.wait_for(4));
-  std::this_thread::sleep_for(700ms);
+  ASSERT_TRUE(two_more_reads());
   got = events.snapshot();
   ASSERT_EQ(got.size(), 4u);
   EXPECT_EQ(got[3].kind, 0u);
@@ -140,9 +146,9 @@ TEST(Session, AStateVersionOfZeroIsNeverReported) {
   Events events;
   PluginSession session(stub.loader(), events.listener());
   ASSERT_TRUE(multiplayer::start_session(session));
-  std::this_thread::sleep_for(1200ms);
+  // Two periodic reads of the state have come and gone.
+  ASSERT_TRUE(pelmo_testing::wait_until([&] { return stub.count("get_state") >= 2; }));
   EXPECT_TRUE(events.snapshot().empty());
-  EXPECT_GE(stub.count("get_state"), 1);
 }
 
 TEST(Session, PollErrorsAreLoggedAndPollingGoesOn) {
@@ -152,10 +158,11 @@ TEST(Session, PollErrorsAreLoggedAndPollingGoesOn) {
   PluginSession session(stub.loader(), events.listener());
   stub.set("stub_set_poll_status", -6);
   ASSERT_TRUE(multiplayer::start_session(session));
-  std::this_thread::sleep_for(250ms);
-  EXPECT_TRUE(logs.contains("multiplayer",
-                            "Pelmo Ravlet poll_event failed: Pelmo Ravlet returned an error "
-                            "(code -6): internal error"));
+  EXPECT_TRUE(pelmo_testing::wait_until([&] {
+    return logs.contains("multiplayer",
+                         "Pelmo Ravlet poll_event failed: Pelmo Ravlet returned an error "
+                         "(code -6): internal error");
+  }));
   stub.set("stub_set_poll_status", 0);
   stub.push_event(4, R"({"url":"u"})");
   EXPECT_TRUE(events.wait_for(1));
@@ -186,7 +193,7 @@ TEST(Session, ShutdownStopsPollingDestroysOnceAndRefusesToReload) {
   Events events;
   PluginSession session(stub.loader(), events.listener());
   ASSERT_TRUE(multiplayer::start_session(session));
-  std::this_thread::sleep_for(150ms);
+  ASSERT_TRUE(pelmo_testing::wait_until([&] { return stub.count("poll") >= 1; }));
   multiplayer::shutdown_plugin(session);
   EXPECT_EQ(stub.count("destroy"), 1);
   for (const char* line : {"Shutting down multiplayer plugin", "Joining poll thread",

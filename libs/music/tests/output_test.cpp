@@ -11,6 +11,7 @@
 #include "testing/audio.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
+#include "testing/wait.hpp"
 
 namespace {
 
@@ -51,12 +52,21 @@ struct FakeDevice final : OutputDevice {
 struct FakeHost final : OutputHost {
   std::optional<std::vector<SampleFormat>> formats;
   std::shared_ptr<std::vector<std::byte>> written;
+  std::shared_ptr<std::mutex> lock;
   std::expected<std::unique_ptr<OutputDevice>, Error> default_device() override {
     if (!formats) return std::unexpected(Error::no_device());
     auto device = std::make_unique<FakeDevice>();
     device->offered = *formats;
     written = device->written;
+    lock = device->lock;
     return device;
+  }
+  // The 16-bit samples written so far.
+  std::vector<std::uint16_t> samples() const {
+    std::lock_guard guard(*lock);
+    std::vector<std::uint16_t> out(written->size() / 2);
+    std::memcpy(out.data(), written->data(), out.size() * 2);
+    return out;
   }
 };
 
@@ -113,15 +123,16 @@ TEST(StartPlayer, SixteenBitDevicesGetConvertedSamples) {
     }
     // The output may already sleep on its silence.
     shared.wake.notify_all();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::vector<std::uint16_t> samples;
-    player = std::unexpected(Error::no_device());  // stops the threads
-    samples.resize(host.written->size() / 2);
-    std::memcpy(samples.data(), host.written->data(), samples.size() * 2);
-    ASSERT_GT(samples.size(), 4u);
     const std::uint16_t expected = format == SampleFormat::i16
                                        ? 16383
                                        : 49151;  // trunc(0.5 x 32767), trunc(1.5 x 0.5 x 65535)
+    ASSERT_TRUE(pelmo_testing::wait_until([&] {
+      const auto written = host.samples();
+      return !written.empty() && written.back() == expected;
+    }));
+    player = std::unexpected(Error::no_device());  // stops the threads
+    const auto samples = host.samples();
+    ASSERT_GT(samples.size(), 4u);
     // Silence until the test set the player playing, then the ring's 0.5.
     const std::uint16_t silence = format == SampleFormat::i16 ? 0 : 32767;
     EXPECT_EQ(samples.back(), expected);
@@ -240,16 +251,29 @@ TEST_F(AlsaSink, PlaysEachFormatAtItsPitchAndVolume) {
         std::vector<music::Track>{{c.name, file.string()}});
     ASSERT_FALSE(
         send_command(shared, Start{music::SavedTrack{file.string(), 0}, playlist, true, true}));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    // Skip the start (the first buffers may be silence while the file opens).
+    const auto first_sound = [](const std::vector<float>& samples) {
+      std::size_t first = 0;
+      while (first < samples.size() && samples[first] == 0.0f) ++first;
+      return first;
+    };
+    // Plays until 0.8 s of the track have reached the file.
+    ASSERT_TRUE(pelmo_testing::wait_until([&] {
+      if (!std::filesystem::exists(capture)) return false;
+      const auto samples = captured();
+      return samples.size() >= first_sound(samples) + 2 * 38400;
+    }));
     const auto buffer = player->config().buffer_frames + player->config().period_frames;
     player = std::unexpected(Error::no_device());
     const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started);
     const auto samples = captured();
+    const std::size_t first = first_sound(samples);
     // Paced like a sound card: never more than a buffer ahead of the clock.
-    EXPECT_LE(samples.size() / 2, elapsed.count() * 48000 + buffer + 2048);
-    // Skip the start (the first buffers may be silence while the file opens).
-    std::size_t first = 0;
-    while (first < samples.size() && samples[first] == 0.0f) ++first;
+    // The silence before the first sound does not count: when the file takes
+    // a while to open, the output writes a buffer of it, drops it as it goes
+    // idle and starts its clock afresh, and the file plugin keeps what was
+    // dropped.
+    EXPECT_LE((samples.size() - first) / 2, elapsed.count() * 48000 + buffer + 2048);
     // 0.3 s to 0.7 s into the track, clear of the start-up.
     ASSERT_GT(samples.size(), first + 2 * 33600);
     const auto tone = std::span(samples).subspan(first + 2 * 14400, 2 * 19200);
@@ -290,7 +314,11 @@ TEST_F(AlsaSink, APausedPlayerSleeps) {
   auto playlist = std::make_shared<std::vector<music::Track>>(
       std::vector<music::Track>{{"tone.wav", wav.string()}});
   ASSERT_FALSE(send_command(player->shared(), Start{std::nullopt, playlist, false, false}));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The worker has filled the ring and rests; the output has gone idle.
+  ASSERT_TRUE(pelmo_testing::wait_until([&] {
+    std::lock_guard lock(player->shared().lock);
+    return player->shared().state.ring.size() >= 96000 - 10;
+  }));
   const long before = thread_ticks("pelmo-music") + thread_ticks("pelmo-audio");
   std::this_thread::sleep_for(std::chrono::seconds(1));
   const long after = thread_ticks("pelmo-music") + thread_ticks("pelmo-audio");

@@ -16,6 +16,8 @@
 
 namespace pelmo_testing {
 
+class Gate;
+
 struct RecordedRequest {
   std::string method;
   std::string path;    // percent-decoded
@@ -44,6 +46,9 @@ struct Fault {
   std::optional<std::size_t>
       truncate_after;                  // announce the full length, send this many bytes, drop
   std::chrono::milliseconds delay{0};  // wait before answering
+  // Wait before answering until the test releases this gate; the gate is
+  // declared before the service, so that it outlives every handler.
+  Gate* hold = nullptr;
   bool corrupt = false;                // flip the last byte of the body
   int times = -1;
 };
