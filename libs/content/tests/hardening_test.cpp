@@ -7,13 +7,14 @@
 #include "testing/fixtures.hpp"
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 TEST(ContentDocumentBytes, ByteOrderMarkAndNulAreRefused) {
   const std::string list =
       R"([{"platform": "modrinth", "content_type": "mods", "project_id": "A"}])";
   const std::vector<std::pair<const char*, std::string>> cases = {
       {"byte-order mark", "\xEF\xBB\xBF" + list},
-      {"NUL after the value", list + std::string("\0garbage", 8)},
+      {"NUL after the value", list + "\0garbage"s},
       {"NUL alone after the value", list + std::string(1, '\0')},
   };
   for (const auto& [name, text] : cases) {
@@ -35,7 +36,7 @@ TEST(ContentDocumentBytes, CacheDocumentsWithByteOrderMarkOrNulReadAsEmpty) {
   const std::vector<std::pair<const char*, std::string>> cases = {
       {"plain", document},
       {"byte-order mark", "\xEF\xBB\xBF" + document},
-      {"NUL after the value", document + std::string("\0{\"x\": 1}", 11)},
+      {"NUL after the value", document + "\0{\"x\": 1}"s},
   };
   for (const auto& [name, text] : cases) {
     SCOPED_TRACE(name);

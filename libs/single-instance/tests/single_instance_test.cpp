@@ -299,9 +299,11 @@ TEST(SingleInstanceBus, RelaunchTriesFiftyTimesThenGivesUp) {
 TEST(SingleInstanceBus, RelaunchTakesTheNameOnceTheOldCopyHasEnded) {
   pelmo_testing::TempHome home;
   const fs::path first_out = home.root() / "first.txt";
-  // The old copy keeps the name for a second; the new one starts while it runs.
+  // The old copy keeps the name until the new one has handed over, then ends;
+  // the new one retries until the name is free.
   auto result = pelmo_testing::run_command(
-      "cd " + shell_quote(home.root().string()) + " && (PROBE_HOLD_MS=1000 " + shell_quote(kProbe) +
+      "cd " + shell_quote(home.root().string()) + " && (PROBE_HOLD_UNTIL_HANDOVER=1 " +
+      shell_quote(kProbe) +
       " > " + shell_quote(first_out.string()) + " 2>&1 &) && " + "while ! grep -q acquired " +
       shell_quote(first_out.string()) + "; do sleep 0.02; done && PELMO_RELAUNCH=1 " +
       shell_quote(kProbe) + " 2>/dev/null");
