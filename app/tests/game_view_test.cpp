@@ -178,7 +178,8 @@ TEST_F(GameViewMarkup, SelectingACardMovesItLeftAndCentresIt) {
   QTest::mouseClick(&page->view(), Qt::LeftButton, {},
                     (page->pos(beta) + QPointF(240, 28)).toPoint());
   EXPECT_EQ(GameViewBridge::get().current_instance_id(), QStringLiteral("Beta"));
-  EXPECT_TRUE(page->settle_until([&] { return beta->property("selection_shift").toDouble() == -20; }));
+  EXPECT_TRUE(
+      page->settle_until([&] { return beta->property("selection_shift").toDouble() == -20; }));
   // The card moved 20 px left, less the curve's change as the list scrolls.
   EXPECT_TRUE(beta->property("selected").toBool());
   EXPECT_EQ(beta->property("selection_shift").toDouble(), -20);

@@ -199,9 +199,7 @@ TEST_F(SettingsPagesEndToEnd, SchemeFolderMusicAndVolumesReachTheirPlaces) {
   click(page_->find("row_music_folder"), {200, 20});
   // The opener writes its record as it runs: wait for the whole line.
   const std::string line = paths_.music_dir.string() + "\n";
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return read_text(home_.root() / "opened") == line; },
-      kWait))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return read_text(home_.root() / "opened") == line; }, kWait))
       << read_text(home_.root() / "opened");
 
   // Music off: the player pauses and the panel closes.

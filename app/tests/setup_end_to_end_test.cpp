@@ -19,6 +19,7 @@
 #include "config/file.hpp"
 #include "context/app_context.hpp"
 #include "context/settings_store.hpp"
+#include "setup_fixture.hpp"
 #include "storage/locations.hpp"
 #include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
@@ -35,7 +36,6 @@
 #include "ui/views/settings/settings_controller.hpp"
 #include "ui/views/setup/setup_controller.hpp"
 #include "ui/wiring.hpp"
-#include "setup_fixture.hpp"
 #include "widget_gallery.hpp"
 
 namespace ui::views::game {
@@ -121,7 +121,8 @@ class SetupEndToEnd : public ::testing::Test {
       const auto& nav = NavigationState::get();
       if (nav.transition() != QLatin1String("idle")) return false;
       if (nav.current_view() != QLatin1String("setup")) return true;
-      QQuickItem* view = widget_gallery::Page::find_in(w->contentItem(), QStringLiteral("setupView"));
+      QQuickItem* view =
+          widget_gallery::Page::find_in(w->contentItem(), QStringLiteral("setupView"));
       QObject* steps = view ? view->property("state_machine").value<QObject*>() : nullptr;
       return steps != nullptr && !steps->property("switch_pending").toBool() &&
              !steps->property("enter_pending").toBool() && setup_fixture::step_at_rest(view);
@@ -290,7 +291,8 @@ TEST_F(SetupEndToEnd, LaunchOptionsChosenInTheWizardAreWhatTheSettingsHold) {
       widget_gallery::Page::find_in(item("advanced_section"), QStringLiteral("collapsibleHeader"));
   ASSERT_NE(header, nullptr);
   click(header);
-  EXPECT_TRUE(widget_gallery::settle_until(*window_, [&] { return widget_gallery::folding_at_rest(options); }));
+  EXPECT_TRUE(widget_gallery::settle_until(
+      *window_, [&] { return widget_gallery::folding_at_rest(options); }));
   auto* scroller = item("setupView")->property("scroll_model").value<QObject*>();
   QQuickItem* jvm_row =
       widget_gallery::Page::find_in(options, QStringLiteral("row_extra_jvm_args"));

@@ -187,7 +187,8 @@ class SetupJavaStep : public ::testing::Test {
   }
   // The runtimes panel has unfolded, or grown to what it holds now.
   void panel_at_rest() {
-    ASSERT_TRUE(page_->settle_until([&] { return widget_gallery::folding_at_rest(page_->root()); }));
+    ASSERT_TRUE(
+        page_->settle_until([&] { return widget_gallery::folding_at_rest(page_->root()); }));
   }
   void wait_scan_end() {
     ASSERT_TRUE(QTest::qWaitFor([] { return !bridge().java_probing(); }, 30000));

@@ -106,7 +106,8 @@ class SetupLaunchStep : public ::testing::Test {
   }
   void open_panel() {
     click(header(), {20, 10});
-    ASSERT_TRUE(page_->settle_until([&] { return widget_gallery::folding_at_rest(page_->root()); }));
+    ASSERT_TRUE(
+        page_->settle_until([&] { return widget_gallery::folding_at_rest(page_->root()); }));
   }
   static QRectF rect_in(QQuickItem* item, QQuickItem* parent) {
     return {item->mapToItem(parent, QPointF(0, 0)), QSizeF(item->width(), item->height())};

@@ -8,8 +8,8 @@
 #include "shared/digest.hpp"
 #include "shared/fd.hpp"
 #include "testing/fake_service.hpp"
-#include "testing/gate.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
 #include "testing/http.hpp"
 
 using pelmo_testing::FakeService;

@@ -303,10 +303,9 @@ TEST(SingleInstanceBus, RelaunchTakesTheNameOnceTheOldCopyHasEnded) {
   // the new one retries until the name is free.
   auto result = pelmo_testing::run_command(
       "cd " + shell_quote(home.root().string()) + " && (PROBE_HOLD_UNTIL_HANDOVER=1 " +
-      shell_quote(kProbe) +
-      " > " + shell_quote(first_out.string()) + " 2>&1 &) && " + "while ! grep -q acquired " +
-      shell_quote(first_out.string()) + "; do sleep 0.02; done && PELMO_RELAUNCH=1 " +
-      shell_quote(kProbe) + " 2>/dev/null");
+      shell_quote(kProbe) + " > " + shell_quote(first_out.string()) + " 2>&1 &) && " +
+      "while ! grep -q acquired " + shell_quote(first_out.string()) +
+      "; do sleep 0.02; done && PELMO_RELAUNCH=1 " + shell_quote(kProbe) + " 2>/dev/null");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "acquired\n");
   EXPECT_NE(pelmo_testing::read_file(first_out).find("another launch was handed over"),

@@ -49,7 +49,7 @@ struct Fault {
   // Wait before answering until the test releases this gate; the gate is
   // declared before the service, so that it outlives every handler.
   Gate* hold = nullptr;
-  bool corrupt = false;                // flip the last byte of the body
+  bool corrupt = false;  // flip the last byte of the body
   int times = -1;
 };
 
