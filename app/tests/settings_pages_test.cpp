@@ -337,7 +337,7 @@ TEST_F(SettingsGeneralLaunchJava, JavaPanelShowsTheScanItsResultOrWhyItFailed) {
   EXPECT_TRUE(empty->isVisible());
   EXPECT_FALSE(error->isVisible());
   EXPECT_EQ(in(empty, "rowBody")->property("description").toString(),
-            "After enabling \"Prefer Mojang-provided Java runtime\", Pelmo Launcher will "
+            "After enabling \"Auto-install Java runtime\", Pelmo Launcher will "
             "automatically "
             "download the required Java from Mojang servers");
   shot("settings-java-empty");

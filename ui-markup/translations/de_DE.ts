@@ -1129,7 +1129,7 @@
         <translation>Keine installierten Java-Laufzeitumgebungen gefunden</translation>
     </message>
     <message>
-        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <source>After enabling &quot;Auto-install Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
         <translation>Wenn du „Java-Laufzeitumgebung automatisch installieren“ einschaltest, lädt Pelmo Launcher die benötigte Java-Version automatisch von den Mojang-Servern herunter</translation>
     </message>
 </context>

@@ -1129,7 +1129,7 @@
         <translation>No se ha detectado ningún runtime de Java instalado</translation>
     </message>
     <message>
-        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <source>After enabling &quot;Auto-install Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
         <translation>Si activas «Instalar automáticamente el runtime de Java», Pelmo Launcher descargará automáticamente el Java necesario desde los servidores de Mojang</translation>
     </message>
 </context>

@@ -1129,7 +1129,7 @@
         <translation>Aucun runtime Java installé détecté</translation>
     </message>
     <message>
-        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <source>After enabling &quot;Auto-install Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
         <translation>Après avoir activé « Installer automatiquement le runtime Java », Pelmo Launcher téléchargera automatiquement le Java nécessaire depuis les serveurs de Mojang</translation>
     </message>
 </context>

@@ -1128,7 +1128,7 @@
         <translation>インストールされた Java ランタイムが見つかりません</translation>
     </message>
     <message>
-        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <source>After enabling &quot;Auto-install Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
         <translation>「Java ランタイムを自動でインストール」を有効にすると、Pelmo Launcher が必要な Java を Mojang のサーバーから自動でダウンロードします</translation>
     </message>
 </context>

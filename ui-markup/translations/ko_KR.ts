@@ -1128,7 +1128,7 @@
         <translation>설치된 Java 런타임이 감지되지 않았습니다</translation>
     </message>
     <message>
-        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <source>After enabling &quot;Auto-install Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
         <translation>&quot;Java 런타임 자동 설치&quot;를 활성화하면 Pelmo Launcher가 필요한 Java를 Mojang 서버에서 자동으로 다운로드합니다</translation>
     </message>
 </context>

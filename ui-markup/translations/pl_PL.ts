@@ -1130,7 +1130,7 @@
         <translation>Nie wykryto zainstalowanych środowisk Java</translation>
     </message>
     <message>
-        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <source>After enabling &quot;Auto-install Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
         <translation>Po włączeniu opcji „Automatycznie instaluj środowisko Java” Pelmo Launcher automatycznie pobierze wymaganą Javę z serwerów Mojang</translation>
     </message>
 </context>

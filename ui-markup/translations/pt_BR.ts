@@ -1129,7 +1129,7 @@
         <translation>Nenhum runtime do Java instalado foi detectado</translation>
     </message>
     <message>
-        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <source>After enabling &quot;Auto-install Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
         <translation>Ao ativar “Instalar o runtime do Java automaticamente”, o Pelmo Launcher baixará automaticamente o Java necessário dos servidores da Mojang</translation>
     </message>
 </context>

@@ -1130,7 +1130,7 @@
         <translation>Установленные среды Java не найдены</translation>
     </message>
     <message>
-        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <source>After enabling &quot;Auto-install Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
         <translation>После включения параметра «Автоматически устанавливать среду Java» Pelmo Launcher автоматически скачает нужную Java с серверов Mojang</translation>
     </message>
 </context>

@@ -1128,7 +1128,7 @@
         <translation>Kurulu Java çalışma ortamı bulunamadı</translation>
     </message>
     <message>
-        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <source>After enabling &quot;Auto-install Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
         <translation>&quot;Java çalışma ortamını otomatik kur&quot; seçeneğini etkinleştirdiğinizde Pelmo Launcher gerekli Java&apos;yı Mojang sunucularından otomatik olarak indirir</translation>
     </message>
 </context>

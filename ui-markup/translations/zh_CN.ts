@@ -1128,7 +1128,7 @@
         <translation>未检测到已安装的 Java 运行环境</translation>
     </message>
     <message>
-        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <source>After enabling &quot;Auto-install Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
         <translation>启用「自动安装 Java 运行环境」后，Pelmo Launcher 将自动从 Mojang 服务器下载所需的 Java</translation>
     </message>
 </context>

@@ -1128,7 +1128,7 @@
         <translation>未偵測到已安裝的 Java 執行環境</translation>
     </message>
     <message>
-        <source>After enabling &quot;Prefer Mojang-provided Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
+        <source>After enabling &quot;Auto-install Java runtime&quot;, Pelmo Launcher will automatically download the required Java from Mojang servers</source>
         <translation>啟用「自動安裝 Java 執行環境」後，Pelmo Launcher 將自動從 Mojang 伺服器下載所需的 Java</translation>
     </message>
 </context>

@@ -5,5 +5,5 @@ import Pelmo
 JavaCard {
     objectName: "javaRuntimeEmptyRow"
     title: qsTr("No installed Java runtimes detected")
-    description: qsTr("After enabling \"Prefer Mojang-provided Java runtime\", Pelmo Launcher will automatically download the required Java from Mojang servers")
+    description: qsTr("After enabling \"Auto-install Java runtime\", Pelmo Launcher will automatically download the required Java from Mojang servers")
 }
