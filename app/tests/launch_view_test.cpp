@@ -167,6 +167,40 @@ TEST_F(LaunchViewMarkup, FailedPanelIsRedWithoutBarAndCancelGoesBack) {
   EXPECT_EQ(cancels_, 1);
 }
 
+// The counted stage keeps both figures in the languages whose sentence is long,
+// and a failure's message is read whole however long it is.
+TEST_F(LaunchViewMarkup, CountsAndLongFailuresAreReadWhole) {
+  open();
+  ASSERT_TRUE(ui::text::install_catalogue(page_->engine(), QStringLiteral("de_DE")));
+  bridge().set_stage(QStringLiteral("download-files"));
+  bridge().set_done_text(QStringLiteral("12.0 MB"));
+  bridge().set_total_text(QStringLiteral("340.0 MB"));
+  bridge().set_indeterminate(false);
+  page_->settle();
+  QQuickItem* stage = find("launchStage");
+  EXPECT_TRUE(text("launchStage").endsWith("12.0 MB / 340.0 MB")) << text("launchStage").toStdString();
+  EXPECT_FALSE(stage->property("truncated").toBool());
+  EXPECT_EQ(stage->height(), 14);
+  wait_and_shot("launch-counted-de.png");
+
+  (void)ui::text::install_catalogue(nullptr, QString());
+  const QString reason = QStringLiteral(
+      "Connection failed: Could not resolve host: piston-meta.example.net while fetching "
+      "https://piston-meta.example.net/mc/game/version_manifest_v2.json");
+  bridge().set_failed(true);
+  bridge().set_stage(QStringLiteral("error"));
+  bridge().set_error_message(reason);
+  QTRY_VERIFY_WITH_TIMEOUT(find("launchStatusPanel")->height() == 50 + stage->height() - 14,
+                           10000);
+  EXPECT_GT(stage->property("lineCount").toInt(), 1);
+  EXPECT_FALSE(stage->property("truncated").toBool());
+  EXPECT_EQ(text("launchStage"), "Error: " + reason);
+  // The text stays inside the panel's border.
+  QQuickItem* panel = find("launchStatusPanel");
+  EXPECT_LE(rect_in(stage, panel).bottom(), panel->height() - 2);
+  wait_and_shot("launch-failed-long.png");
+}
+
 TEST_F(LaunchViewMarkup, FailureWithoutAnInstanceStillOffersCancel) {
   // Nothing shows before the controller's reset arrives on a first launch.
   bridge().set_has_instance(false);

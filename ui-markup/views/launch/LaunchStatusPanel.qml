@@ -3,7 +3,9 @@ import Pelmo
 import "../../widgets"
 
 // The launch's stage line over its progress bar; red-bordered, without the bar,
-// once the launch has failed.
+// once the launch has failed. A counted stage shrinks its font before it would
+// cut a figure off, and a failure's message wraps with the panel growing under
+// it, so both are read whole.
 Rectangle {
     id: root
     objectName: "launchStatusPanel"
@@ -12,7 +14,7 @@ Rectangle {
     readonly property bool failed: LaunchProgressBridge.failed
 
     width: 340
-    height: failed ? 50 : 58
+    height: failed ? 50 + stage.height - 14 : 58
     Behavior on height {
         NumberAnimation {
             duration: 300
@@ -37,13 +39,17 @@ Rectangle {
             spacing: 0
 
             Text {
+                id: stage
                 objectName: "launchStage"
                 width: 276
-                height: 14
+                height: root.failed && lineCount > 1 ? implicitHeight : 14
                 font.pixelSize: 14
+                fontSizeMode: root.failed ? Text.FixedSize : Text.HorizontalFit
+                minimumPixelSize: 10
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.NoWrap
+                wrapMode: root.failed ? Text.Wrap : Text.NoWrap
+                maximumLineCount: root.failed ? 8 : 1
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 color: root.failed ? Theme.red : root.foreground
