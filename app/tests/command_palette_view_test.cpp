@@ -206,6 +206,13 @@ TEST_F(CommandPaletteView, LaunchPageListsByLastLaunch) {
   advance(20);
   EXPECT_EQ(bridge().query(), QStringLiteral("a"));
   EXPECT_FALSE(shown("paletteQueryPlaceholder"));
+  // A query that matches no command and no instance says so.
+  type(QStringLiteral("zzqx"));
+  advance(20);
+  EXPECT_EQ(bridge().entries().count(), 0);
+  EXPECT_TRUE(shown("paletteSearchMessage"));
+  EXPECT_EQ(text_of("paletteSearchMessage"), QStringLiteral("No matching results"));
+  shot("palette_root_no_match.png");
 }
 
 TEST_F(CommandPaletteView, AScreenReaderEditsTheQueryAndReadsTheKeyCaps) {

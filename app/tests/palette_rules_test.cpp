@@ -260,7 +260,10 @@ TEST(PaletteGeometry, SearchStateByPageAndFlags) {
   };
   for (const auto& c :
        std::vector<Case>{{"root", true, true, true, false, 0, "none"},
-                         {"launch-instance", false, false, false, false, 0, "none"},
+                         {"root", false, false, false, false, 2, "none"},
+                         {"root", false, false, false, false, 0, "no-results"},
+                         {"launch-instance", false, true, false, false, 0, "none"},
+                         {"launch-instance", false, false, false, false, 0, "no-results"},
                          {"search-online", true, false, false, false, 0, "searching"},
                          {"search-online", false, true, true, false, 0, "type-to-search"},
                          {"search-online", false, false, true, false, 0, "failed"},

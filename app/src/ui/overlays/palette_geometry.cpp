@@ -17,7 +17,10 @@ double palette_list_height(double content_height, bool searching) {
 
 QString palette_search_state(const QString& page, bool searching, bool query_empty, bool failed,
                              bool search_due, int row_count) {
-  if (page != QLatin1String("search-online")) return QStringLiteral("none");
+  // A typed query that no command or instance matches says so instead of
+  // leaving an empty box.
+  if (page != QLatin1String("search-online"))
+    return !query_empty && row_count == 0 ? QStringLiteral("no-results") : QStringLiteral("none");
   if (searching) return QStringLiteral("searching");
   if (query_empty) return QStringLiteral("type-to-search");
   if (failed) return QStringLiteral("failed");
