@@ -203,6 +203,17 @@ TEST_F(AccountViewMarkup, MicrosoftAccountWithChartAndCapes) {
   shot("account-view-microsoft.png");
   (void)ui::text::install_catalogue(page_->engine(), QString());
 
+  // Recent launches keep the player's whole name; only the instance's gives way.
+  auto launches = Page::find_all(find("accountView"), QStringLiteral("recentLaunchRow"));
+  ASSERT_FALSE(launches.isEmpty());
+  for (auto* row : launches) {
+    auto* player = Page::find_in(row, QStringLiteral("launchPlayer"));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->property("text").toString(), QStringLiteral("Steve_MS"));
+    EXPECT_FALSE(player->property("truncated").toBool());
+    EXPECT_GE(player->width(), player->implicitWidth());
+  }
+
   // The wheel scrolls the sheet down to the capes; a choice dims the tiles
   // while it runs.
   const QPointF over_sheet = view->mapToScene(QPointF(540, 700));

@@ -29,7 +29,6 @@ RowLayout {
         Layout.alignment: Qt.AlignVCenter
         Layout.minimumWidth: 0
         Layout.maximumWidth: implicitWidth
-        Layout.fillWidth: true
         text: AccountViewBridge.player_name
         textFormat: Text.PlainText
         font.pixelSize: 13
@@ -54,6 +53,9 @@ RowLayout {
         Layout.alignment: Qt.AlignVCenter
         Layout.fillWidth: true
         Layout.minimumWidth: 0
+        // Only the spare room: a long instance name is cut before the
+        // player's name gives up a letter.
+        Layout.preferredWidth: 0
         text: row.instance
         textFormat: Text.PlainText
         font.pixelSize: 13
