@@ -30,7 +30,8 @@ using ui::globals::MultiplayerBridge;
 
 namespace {
 
-bool pump_until(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
+// The limit only bounds a failing wait: a loaded machine may take seconds.
+bool pump_until(const std::function<bool()>& done, std::chrono::milliseconds limit = 60s) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (!done() && std::chrono::steady_clock::now() < end) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
