@@ -74,6 +74,10 @@ class InputJourneys : public ::testing::Test {
   void SetUp() override {
     widget_gallery::app();
     widget_gallery::reset_window_globals();
+    // No page of an earlier case left open.
+    InstanceSettingsBridge::get().set_open(false);
+    ContentOverlayBridge::get().set_kind({});
+    ContentOverlayBridge::get().set_detail_platform({});
     paths_ = storage::launcher::build_paths_or_exit();
     ASSERT_TRUE(context::prepare_dirs(paths_));
     instance::InstanceConfig survival;
@@ -221,6 +225,7 @@ class InputJourneys : public ::testing::Test {
   void click_backdrop(const char* host) {
     QQuickItem* backdrop = in(host, "backdrop");
     click(backdrop, QPointF(40, backdrop->height() / 2));
+    EXPECT_FALSE(item(QString::fromLatin1(host))->property("open").toBool());
   }
 
   // What the keyboard focus rests on is on screen and takes input: no hidden,
@@ -300,6 +305,8 @@ TEST_F(InputJourneys, AClosedInstanceSettingsOverlayTakesNoKeys) {
   EXPECT_EQ(hidden_focus(), QString());
   flush_saves();
   EXPECT_EQ(survival_on_disk().launch_config.max_memory, 4096u);
+  EXPECT_FALSE(InstanceSettingsBridge::get().open());
+  ASSERT_TRUE(wait_for([&] { return page_state_is("instanceSettingsHost", "closed"); }));
   shot("journey-instance-settings-closed.png");
 }
 
@@ -349,6 +356,7 @@ TEST_F(InputJourneys, TheNameEditorEndsWhenItsOverlayCloses) {
   EXPECT_FALSE(InstanceSettingsBridge::get().editing());
   flush_saves();
   EXPECT_EQ(survival_on_disk().name, "Survival");
+  EXPECT_FALSE(InstanceSettingsBridge::get().open());
 }
 
 // A click elsewhere in the settings view ends the edit of a field there.
