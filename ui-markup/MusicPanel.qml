@@ -38,8 +38,6 @@ Item {
 
     objectName: "musicPanel"
     visible: panel_machine.visible
-    // A closing panel lets clicks through while it fades.
-    InputGate { open: MusicPlayerBridge.panel_open }
     width: window_width
     height: window_height
 
