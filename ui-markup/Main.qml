@@ -130,6 +130,11 @@ Window {
             if (!root.dialog_visible && MainWindow.is_palette_shortcut(event.key, event.modifiers)) {
                 CommandPaletteBridge.toggle()
                 event.accepted = true
+            } else if (event.key === Qt.Key_Escape && event.modifiers === Qt.NoModifier
+                       && !root.dialog_visible && !CommandPaletteBridge.open) {
+                // The current view's pages close on Escape; dialogs never do.
+                const view = NavigationState.current_view === "game" ? gameSlot.item : null
+                event.accepted = view !== null && view.close_top_page()
             }
         }
 
@@ -220,19 +225,25 @@ Window {
                         height: root.view_height
                         clip: true
 
+                        // Only the current view takes input: the one that
+                        // leaves holds no focus and lets clicks through to the
+                        // one that enters, whichever lies on top.
                         Loader {
+                            id: settingsSlot
                             objectName: "settingsSlot"
                             anchors.fill: parent
                             active: root.slot_holds("settings")
                             sourceComponent: SettingsView {}
                         }
                         Loader {
+                            id: gameSlot
                             objectName: "gameSlot"
                             anchors.fill: parent
                             active: root.slot_holds("game")
                             sourceComponent: GameView {}
                         }
                         Loader {
+                            id: launchSlot
                             objectName: "launchSlot"
                             anchors.fill: parent
                             active: root.slot_views.current === "launch"
@@ -240,17 +251,28 @@ Window {
                             sourceComponent: LaunchView {}
                         }
                         Loader {
+                            id: setupSlot
                             objectName: "setupSlot"
                             anchors.fill: parent
                             active: root.slot_holds("setup")
                             sourceComponent: SetupView {}
                         }
                         Loader {
+                            id: unknownSlot
                             objectName: "unknownSlot"
                             anchors.fill: parent
                             active: ["settings", "game", "launch", "setup"]
                                 .indexOf(root.slot_views.current) < 0
                             sourceComponent: UnknownViewPage {}
+                        }
+                        InputGate { target: settingsSlot; open: NavigationState.current_view === "settings" }
+                        InputGate { target: gameSlot; open: NavigationState.current_view === "game" }
+                        InputGate { target: launchSlot; open: NavigationState.current_view === "launch" }
+                        InputGate { target: setupSlot; open: NavigationState.current_view === "setup" }
+                        InputGate {
+                            target: unknownSlot
+                            open: ["settings", "game", "launch", "setup"]
+                                .indexOf(NavigationState.current_view) < 0
                         }
                     }
 

@@ -74,9 +74,12 @@ Item {
     visible: CommandPaletteBridge.open
     // Focus moves only when the palette opens or closes, never at construction.
     onVisibleChanged: {
-        if (visible)
+        if (visible) {
+            // A drop-down left open under the palette would take the first
+            // click after the palette closes, only to close itself.
+            DropdownPopupState.open = false
             searchField.forceActiveFocus()
-        else if (paletteRoot.return_focus) {
+        } else if (paletteRoot.return_focus) {
             // The window's scope would hand the keys straight back to the field.
             searchField.focus = false
             paletteRoot.return_focus.forceActiveFocus()

@@ -39,6 +39,9 @@ Item {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     visible: machine.visible
+    // From the moment its flag drops the dialog holds no focus and takes no
+    // input, while it still fades out.
+    InputGate { open: frame.open }
 
     OverlayMachine {
         id: machine

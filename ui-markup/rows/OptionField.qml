@@ -4,7 +4,7 @@ import "../widgets"
 
 // A single-line box tied to a text of the form: the frame reacts to hover and
 // focus, the text shows the form's value at all times, also one the controller
-// writes after the user typed.
+// writes after the user typed. A click handled anywhere else ends the edit.
 Item {
     id: root
 
@@ -90,6 +90,12 @@ Item {
         // A field has no label of its own; its value is its text.
         Accessible.role: Accessible.EditableText
         Accessible.readOnly: false
+    }
+    // Every counted click elsewhere takes the keys away from the field, so
+    // that typing after it never lands in a value out of sight.
+    Connections {
+        target: InteractionCounter
+        function onClicksChanged() { input.focus = false }
     }
     RegularExpressionValidator {
         id: digits

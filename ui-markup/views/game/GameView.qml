@@ -283,14 +283,37 @@ Item {
     }
 
     // --- overlay pages -------------------------------------------------------------
+    // Escape closes the topmost open page as a click on its backdrop does;
+    // false when no page is open.
+    function close_top_page() {
+        if (view.account_view_open)
+            AccountViewBridge.close();
+        else if (view.details_open)
+            view.close_details();
+        else if (["saves", "mods", "resourcepacks", "screenshots", "packs"].indexOf(view.content_kind) >= 0)
+            view.close_content();
+        else if (view.settings_open)
+            InstanceSettingsBridge.close();
+        else
+            return false;
+        return true;
+    }
     OverlayHost {
+        id: instanceSettingsHost
         objectName: "instanceSettingsHost"
         width: view.width
         height: view.height
         open: view.settings_open
         panel_width: Math.max(0, view.width - 200)
         onClose_requested: InstanceSettingsBridge.close()
-        InstanceSettingsOverlay { anchors.fill: parent }
+        // The form exists only while the page is on screen: each opening
+        // starts from the bridge the controller has just filled.
+        Loader {
+            objectName: "instanceSettingsSlot"
+            anchors.fill: parent
+            active: instanceSettingsHost.machine.present
+            sourceComponent: InstanceSettingsOverlay {}
+        }
     }
     Repeater {
         model: ["saves", "mods", "resourcepacks"]

@@ -4,7 +4,9 @@ import "../../widgets"
 
 // One overlay page of the game view: a dimming backdrop whose click closes
 // the page, and a panel that slides up from the bottom, P px wide and
-// centred. The page itself is the host's content.
+// centred. The page itself is the host's content. A page takes input only
+// while it is open: from its close request on, through the slide out, it
+// holds no focus and lets clicks through.
 Item {
     id: host
 
@@ -38,6 +40,7 @@ Item {
     }
 
     visible: machine.present
+    InputGate { open: host.open }
 
     OverlayPanelState {
         id: machine

@@ -1,0 +1,54 @@
+#pragma once
+// The one way a view, overlay or dialog stops taking input when it closes or
+// stops being current. Hiding it (visible, opacity) is not enough: a hidden
+// item keeps the keyboard focus, and one that fades out still takes clicks.
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+
+namespace ui::widgets {
+
+// Moves the window's keyboard focus out of `within` (the item or anything
+// inside it) to the nearest focus scope around it, clearing the focus marks
+// on the way, so that enabling the item again never hands the keys back to a
+// field inside it. Does nothing when the focus is elsewhere.
+void release_focus(QQuickItem* within);
+
+// Enables its target (by default the item it is declared in) exactly while
+// `open` holds. On closing it first gives the keyboard focus inside the
+// target back to the enclosing scope, then disables the target, which also
+// drops its pointer grabs. The target must not bind `enabled` itself.
+class InputGate : public QObject, public QQmlParserStatus {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_INTERFACES(QQmlParserStatus)
+  Q_PROPERTY(QQuickItem* target READ target WRITE set_target NOTIFY targetChanged)
+  Q_PROPERTY(bool open READ open WRITE set_open NOTIFY openChanged)
+
+ public:
+  explicit InputGate(QObject* parent = nullptr);
+
+  QQuickItem* target() const { return target_; }
+  void set_target(QQuickItem* target);
+  bool open() const { return open_; }
+  void set_open(bool open);
+
+  void classBegin() override {}
+  void componentComplete() override;
+
+ signals:
+  void targetChanged();
+  void openChanged();
+
+ private:
+  void apply();
+
+  QPointer<QQuickItem> target_;
+  bool open_ = false;
+  bool complete_ = false;
+};
+
+}  // namespace ui::widgets
