@@ -18,9 +18,9 @@ void put_chunk(std::string& out, std::string_view type, std::string_view data) {
   const std::size_t start = out.size();
   out += type;
   out += data;
-  put_be32(out, static_cast<std::uint32_t>(
-                    crc32(0, reinterpret_cast<const Bytef*>(out.data() + start),
-                          static_cast<uInt>(out.size() - start))));
+  put_be32(out,
+           static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(out.data() + start),
+                                            static_cast<uInt>(out.size() - start))));
 }
 
 }  // namespace
@@ -42,7 +42,8 @@ std::string encode_png(const MapImage& image) {
   std::string header;
   put_be32(header, image.width);
   put_be32(header, image.height);
-  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter, no interlace
+  // 8 bits a channel, RGBA, deflate, no filter, no interlace.
+  header += std::string("\x08\x06\x00\x00\x00", 5);
   std::string out = "\x89PNG\r\n\x1a\n";
   put_chunk(out, "IHDR", header);
   put_chunk(out, "IDAT", packed);

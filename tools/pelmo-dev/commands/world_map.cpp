@@ -48,8 +48,8 @@ int world_map(pelmo_dev::Context& ctx) {
   constexpr std::string_view kUsage =
       "usage: pelmo-dev world-map SAVE_DIR --out FILE.png [--dimension D] [--window X,Z,W,H]";
   const auto out = pelmo_dev::take_option(ctx.args, "--out");
-  const std::string dimension =
-      pelmo_dev::take_option(ctx.args, "--dimension").value_or(std::string(content::worldmap::kOverworld));
+  const std::string dimension = pelmo_dev::take_option(ctx.args, "--dimension")
+                                    .value_or(std::string(content::worldmap::kOverworld));
   const auto window_text = pelmo_dev::take_option(ctx.args, "--window");
   if (!out || ctx.args.size() != 1) return pelmo_dev::fail(kUsage);
   std::optional<WindowArg> window;
@@ -88,13 +88,11 @@ int world_map(pelmo_dev::Context& ctx) {
        {"chunks_drawn", image.chunks},
        {"chunks_refused", refused},
        {"uncoloured_blocks", findings.uncoloured},
-       {"milliseconds",
-        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()}});
+       {"milliseconds", std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()}});
   return 0;
 }
 
-pelmo_dev::Registration reg{"world-map",
-                            "SAVE_DIR --out FILE.png [--dimension D] [--window X,Z,W,H]",
-                            world_map};
+pelmo_dev::Registration reg{
+    "world-map", "SAVE_DIR --out FILE.png [--dimension D] [--window X,Z,W,H]", world_map};
 
 }  // namespace
