@@ -191,6 +191,44 @@ TEST_F(SettingsLowerPages, DownloadFieldsTakeDigitsOnlyAndStepWithinZero) {
   EXPECT_EQ(input("max_download_speed")->property("text").toString(), "2048");
 }
 
+TEST_F(SettingsLowerPages, MaxConnectionsOutOfRangeSaysWhatDownloadsUse) {
+  open();
+  show_page(5);
+  QQuickItem* connections = input("max_connections");
+  auto description = [&] {
+    return in(row("max_connections"), "description")->property("text").toString();
+  };
+  auto type = [&](const char* digits) {
+    click(connections);
+    QTest::keyClick(&page_->view(), Qt::Key_A, Qt::ControlModifier);
+    for (const char* c = digits; *c != 0; ++c) QTest::keyClick(&page_->view(), *c);
+    page_->settle();
+  };
+  const QString plain = description();
+  EXPECT_FALSE(plain.contains(QStringLiteral("Downloads use"))) << plain.toStdString();
+
+  type("500");
+  EXPECT_EQ(connections->property("text").toString(), "500");  // kept as typed
+  EXPECT_TRUE(description().endsWith(QStringLiteral("Downloads use 128 at a time.")))
+      << description().toStdString();
+  shot("settings-download-max-connections-clamped.png");
+  type("64");
+  EXPECT_EQ(description(), plain);
+  type("0");
+  EXPECT_TRUE(description().endsWith(QStringLiteral("Downloads use 1 at a time.")));
+  save_now();
+  EXPECT_NE(on_disk().find("max_connections = 0"), std::string::npos) << on_disk();
+
+  // The note comes back with the stored value after a restart.
+  page_.reset();
+  SettingsBridge::get().set_max_connections(QStringLiteral("100"));
+  SettingsBridge::get().set_max_connections_applied(QString());
+  install(std::make_shared<context::SettingsStore>(config_file_));
+  open();
+  show_page(5);
+  EXPECT_TRUE(description().endsWith(QStringLiteral("Downloads use 1 at a time.")));
+}
+
 TEST_F(SettingsLowerPages, MirrorRowTintsOnHoverAndPressAndOnlyBumps) {
   widget_gallery::ManualClock clock;
   open();

@@ -1938,6 +1938,10 @@
         <comment>window height</comment>
         <translation>H</translation>
     </message>
+    <message>
+        <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
+        <translation>Begrenzt die Zahl gleichzeitiger Verbindungen zu Servern. Gilt nur für Downloads während der Installation. Ein zu hoher Wert kann die Geschwindigkeit senken! Es laufen %1 Downloads gleichzeitig.</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>

@@ -1938,6 +1938,10 @@
         <comment>window height</comment>
         <translation>Alto</translation>
     </message>
+    <message>
+        <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
+        <translation>Limita el número de conexiones simultáneas a los servidores. Solo se aplica a las descargas durante la instalación. ¡Un valor demasiado alto puede reducir la velocidad! Se hacen %1 descargas a la vez.</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>

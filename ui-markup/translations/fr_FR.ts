@@ -1938,6 +1938,10 @@
         <comment>window height</comment>
         <translation>H</translation>
     </message>
+    <message>
+        <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
+        <translation>Limite le nombre de connexions simultanées aux serveurs. Ne s&apos;applique qu&apos;aux téléchargements pendant l&apos;installation. Une valeur trop élevée peut réduire la vitesse ! %1 téléchargements ont lieu en même temps.</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>

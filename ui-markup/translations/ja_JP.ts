@@ -1937,6 +1937,10 @@
         <comment>window height</comment>
         <translation>高さ</translation>
     </message>
+    <message>
+        <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
+        <translation>サーバーへの同時接続数を制限します。インストール中のダウンロードにのみ適用されます。高すぎると速度が低下することがあります！ダウンロードは同時に%1件ずつ行われます。</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>

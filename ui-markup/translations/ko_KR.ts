@@ -1937,6 +1937,10 @@
         <comment>window height</comment>
         <translation>높이</translation>
     </message>
+    <message>
+        <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
+        <translation>서버에 대한 동시 연결 수를 제한합니다. 설치 중 다운로드에만 적용됩니다. 너무 높게 설정하면 속도가 느려질 수 있습니다! 다운로드는 한 번에 %1개씩 진행됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>

@@ -1939,6 +1939,10 @@
         <comment>window height</comment>
         <translation>W</translation>
     </message>
+    <message>
+        <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
+        <translation>Ogranicza liczbę jednoczesnych połączeń z serwerami. Dotyczy tylko pobierania podczas instalacji. Zbyt wysoka wartość może zmniejszyć szybkość! Pobieranie odbywa się po %1 naraz.</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>

@@ -1938,6 +1938,10 @@
         <comment>window height</comment>
         <translation>A</translation>
     </message>
+    <message>
+        <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
+        <translation>Limita o número de conexões simultâneas com os servidores. Vale apenas para downloads durante a instalação. Um valor alto demais pode reduzir a velocidade! Os downloads são feitos %1 por vez.</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>

@@ -1939,6 +1939,10 @@
         <comment>window height</comment>
         <translation>В</translation>
     </message>
+    <message>
+        <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
+        <translation>Ограничивает число одновременных подключений к серверам. Действует только на загрузки во время установки. Слишком большое значение может снизить скорость! Загрузки идут по %1 одновременно.</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>

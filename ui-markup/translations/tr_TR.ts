@@ -1937,6 +1937,10 @@
         <comment>window height</comment>
         <translation>Y</translation>
     </message>
+    <message>
+        <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
+        <translation>Sunuculara aynı anda açılan bağlantı sayısını sınırlar. Yalnızca kurulum sırasındaki indirmeler için geçerlidir. Çok yüksek bir değer hızı düşürebilir! İndirmeler aynı anda %1 tane yapılır.</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>

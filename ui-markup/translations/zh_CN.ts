@@ -1937,6 +1937,10 @@
         <comment>window height</comment>
         <translation>高</translation>
     </message>
+    <message>
+        <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
+        <translation>限制与服务器的同时连接数。仅对安装过程中的下载生效。设置过高可能会降低速度！当前同时下载 %1 个文件。</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>

@@ -1937,6 +1937,10 @@
         <comment>window height</comment>
         <translation>高</translation>
     </message>
+    <message>
+        <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
+        <translation>限制與伺服器的同時連線數。僅對安裝過程中的下載生效。設定過高可能會降低速度！目前同時下載 %1 個檔案。</translation>
+    </message>
 </context>
 <context>
     <name>PaletteEntryRow</name>

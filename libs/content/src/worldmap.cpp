@@ -69,15 +69,20 @@ const wm::builtin::BuiltinColorDocument* color_document_for(std::int32_t data_ve
 
 std::expected<std::shared_ptr<wm::cache::WorldCache>, Error> open_world(
     const fs::path& instances_root, const WorldKey& key) {
-  const std::string dimension = key.dimension.value_or(std::string(kOverworld));
   if (!plain_component(key.instance_id)) {
     return fail(Error::Kind::InvalidArgument, "instance id " + key.instance_id);
   }
   if (!plain_component(key.world)) return fail(Error::Kind::InvalidArgument, "world " + key.world);
+  auto opened = open_save(instances_root / key.instance_id / "saves" / key.world,
+                          key.dimension.value_or(std::string(kOverworld)));
+  if (!opened) return std::unexpected(opened.error());
+  return std::move(opened->world);
+}
+
+std::expected<OpenedSave, Error> open_save(const fs::path& world, std::string_view dimension_id) {
+  const std::string dimension(dimension_id);
   const auto dimension_dir = dimension_path(dimension);
   if (!dimension_dir) return fail(Error::Kind::InvalidArgument, "dimension " + dimension);
-
-  const fs::path world = instances_root / key.instance_id / "saves" / key.world;
   if (!is_dir(world)) return fail(Error::Kind::Io, world.string() + " is not a directory");
 
   fs::path region_dir;
@@ -112,6 +117,12 @@ std::expected<std::shared_ptr<wm::cache::WorldCache>, Error> open_world(
   const std::optional<std::int32_t> version =
       version_value != nullptr ? version_value->as_i32() : std::nullopt;
   if (!version) return fail(Error::Kind::InvalidNbt, "level.dat missing DataVersion");
+  OpenedSave opened;
+  opened.data_version = *version;
+  for (auto [name, target] : {std::pair{"SpawnX", &opened.spawn_x}, {"SpawnZ", &opened.spawn_z}}) {
+    const wm::nbt::Value* value = data->get(name);
+    if (auto n = value != nullptr ? value->as_i32() : std::nullopt) *target = *n;
+  }
 
   wm::colors::ColorTable table;
   wm::colors::LegacyBlockColors legacy;
@@ -128,8 +139,9 @@ std::expected<std::shared_ptr<wm::cache::WorldCache>, Error> open_world(
     if (!built) return fail(Error::Kind::ColorMapping, built.error().message());
     table = std::move(*built);
   }
-  return std::make_shared<wm::cache::WorldCache>(std::move(table), std::move(legacy), region_dir,
-                                                 kChunkLimit);
+  opened.world = std::make_shared<wm::cache::WorldCache>(std::move(table), std::move(legacy),
+                                                         region_dir, kChunkLimit);
+  return opened;
 }
 
 TileResult SaveSource::render_tile(const TileRequest& request) {

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/worldmap.hpp"
+#include "testing/fixtures.hpp"
 #include "testing/world_writer.hpp"
+#include "worldmap/render.hpp"
 
 using namespace content::worldmap;
 namespace fs = std::filesystem;
@@ -211,4 +215,182 @@ TEST_F(WorldMapSource, TileSizeZeroDrawsOneBlock) {
   auto huge = source.render_tile(request("old", std::nullopt, 4'000'000'000u));
   ASSERT_FALSE(huge);
   EXPECT_EQ(huge.error(), "not enough memory to draw a tile of 4000000000 blocks");
+}
+
+namespace {
+
+// One 16-block-high section of a chunk, built block by block: a palette of
+// block states and the indices into it, packed as the game packs them.
+class SectionBuilder {
+ public:
+  using Properties = std::vector<std::pair<std::string, std::string>>;
+  SectionBuilder() : indices_(4096, 0) { entry("minecraft:air", {}); }
+
+  void set(int x, int y, int z, const std::string& name, const Properties& properties = {}) {
+    indices_[static_cast<std::size_t>(y * 256 + z * 16 + x)] = entry(name, properties);
+  }
+  std::string section(std::int8_t y) const {
+    int bits = 4;
+    while ((std::size_t{1} << bits) < palette_.size()) ++bits;
+    return world::section(y, palette_, world::pack(indices_, bits));
+  }
+
+ private:
+  std::uint32_t entry(const std::string& name, const Properties& properties) {
+    const std::string block = world::block(name, properties);
+    auto at = std::find(palette_.begin(), palette_.end(), block);
+    if (at != palette_.end()) return static_cast<std::uint32_t>(at - palette_.begin());
+    palette_.push_back(block);
+    return static_cast<std::uint32_t>(palette_.size() - 1);
+  }
+  std::vector<std::string> palette_;
+  std::vector<std::uint32_t> indices_;
+};
+
+// A village of 2 x 2 chunks on grass at y 64: roofs of stairs and slabs, a
+// market of wool, carpets, beds, glass, doors and workstations, fields of
+// crops between water, paths, fences, flowers and a tree.
+void write_village(const WorldWriter& w, const std::string& path) {
+  using P = SectionBuilder::Properties;
+  const std::vector<std::pair<std::string, P>> roofs = {
+      {"minecraft:oak_stairs", {{"facing", "north"}, {"half", "bottom"}}},
+      {"minecraft:spruce_stairs", {{"facing", "south"}, {"half", "bottom"}}},
+      {"minecraft:dark_oak_stairs", {{"facing", "east"}, {"half", "top"}}},
+      {"minecraft:stone_brick_stairs", {{"facing", "west"}, {"half", "bottom"}}},
+      {"minecraft:cobblestone_stairs", {{"facing", "north"}, {"half", "bottom"}}},
+      {"minecraft:oak_slab", {{"type", "bottom"}}},
+      {"minecraft:smooth_stone_slab", {{"type", "top"}}},
+      {"minecraft:brick_slab", {{"type", "double"}}},
+      {"minecraft:acacia_stairs", {{"facing", "south"}, {"half", "bottom"}}},
+      {"minecraft:birch_slab", {{"type", "bottom"}}},
+  };
+  const std::vector<std::pair<std::string, P>> market = {
+      {"minecraft:white_wool", {}},
+      {"minecraft:red_wool", {}},
+      {"minecraft:yellow_wool", {}},
+      {"minecraft:light_blue_carpet", {}},
+      {"minecraft:green_carpet", {}},
+      {"minecraft:red_bed", {{"part", "head"}, {"facing", "north"}}},
+      {"minecraft:white_bed", {{"part", "foot"}, {"facing", "north"}}},
+      {"minecraft:glass", {}},
+      {"minecraft:glass_pane", {{"north", "true"}}},
+      {"minecraft:cyan_stained_glass", {}},
+      {"minecraft:oak_door", {{"half", "upper"}, {"facing", "east"}}},
+      {"minecraft:spruce_door", {{"half", "upper"}, {"facing", "west"}}},
+      {"minecraft:oak_trapdoor", {{"half", "top"}, {"open", "false"}}},
+      {"minecraft:oak_fence", {}},
+      {"minecraft:oak_fence_gate", {{"facing", "north"}}},
+      {"minecraft:cobblestone_wall", {}},
+      {"minecraft:hay_block", {{"axis", "y"}}},
+      {"minecraft:bell", {}},
+      {"minecraft:composter", {{"level", "3"}}},
+      {"minecraft:chest", {{"facing", "south"}}},
+      {"minecraft:barrel", {{"facing", "up"}}},
+      {"minecraft:crafting_table", {}},
+      {"minecraft:lectern", {}},
+      {"minecraft:smoker", {}},
+      {"minecraft:lantern", {{"hanging", "false"}}},
+      {"minecraft:torch", {}},
+      {"minecraft:wall_torch", {{"facing", "north"}}},
+      {"minecraft:potted_poppy", {}},
+      {"minecraft:oak_wall_sign", {{"facing", "north"}}},
+      {"minecraft:white_terracotta", {}},
+      {"minecraft:orange_terracotta", {}},
+      {"minecraft:terracotta", {}},
+      {"minecraft:bricks", {}},
+      {"minecraft:oak_planks", {}},
+      {"minecraft:stripped_oak_log", {{"axis", "y"}}},
+      {"minecraft:bookshelf", {}},
+  };
+  const std::vector<std::string> crops = {"minecraft:wheat", "minecraft:carrots",
+                                          "minecraft:potatoes", "minecraft:beetroots"};
+  const std::vector<std::string> flowers = {"minecraft:poppy",       "minecraft:dandelion",
+                                            "minecraft:oxeye_daisy", "minecraft:cornflower",
+                                            "minecraft:tall_grass",  "minecraft:fern"};
+  RegionWriter region;
+  for (int cz = 0; cz < 2; ++cz) {
+    for (int cx = 0; cx < 2; ++cx) {
+      SectionBuilder s;
+      for (int z = 0; z < 16; ++z) {
+        for (int x = 0; x < 16; ++x) {
+          const int wx = cx * 16 + x;
+          const int wz = cz * 16 + z;
+          s.set(x, 0, z, "minecraft:grass_block", {{"snowy", "false"}});
+          const auto tile = static_cast<std::size_t>(wx / 2 + (wz / 2) * 16);
+          if (wx == 15 || wz == 15) {
+            s.set(x, 0, z, path);
+          } else if (wz < 8) {
+            const auto& [name, properties] = roofs[tile % roofs.size()];
+            s.set(x, 1, z, "minecraft:cobblestone");
+            s.set(x, 4, z, name, properties);
+          } else if (wz < 15 || (wz > 15 && wz < 22)) {
+            const auto& [name, properties] = market[tile % market.size()];
+            s.set(x, 1, z, name, properties);
+          } else if (wx % 5 == 0) {
+            s.set(x, 0, z, "minecraft:water", {{"level", "0"}});
+            if (wz % 3 == 0) s.set(x, 1, z, "minecraft:lily_pad");
+          } else if (wx < 24) {
+            s.set(x, 0, z, "minecraft:farmland", {{"moisture", "7"}});
+            s.set(x, 1, z, crops[static_cast<std::size_t>(wz) % crops.size()],
+                  {{"age", std::to_string(wx % 8)}});
+          } else if (wx < 28) {
+            s.set(x, 1, z, flowers[static_cast<std::size_t>(wx + wz) % flowers.size()]);
+          } else {
+            s.set(x, 1, z, "minecraft:oak_log", {{"axis", "y"}});
+            s.set(x, 5, z, "minecraft:oak_leaves", {{"persistent", "false"}});
+          }
+        }
+      }
+      region.put(cx, cz, world::current_chunk(cx, cz, 4, {s.section(4)}));
+    }
+  }
+  w.region(0, 0, region);
+}
+
+// The image with each block drawn as a square of `scale` pixels, as PNG bytes.
+std::string enlarged_png(const ::worldmap::render::MapImage& image, std::uint32_t scale) {
+  ::worldmap::render::MapImage big;
+  big.width = image.width * scale;
+  big.height = image.height * scale;
+  big.rgba.resize(std::size_t{big.width} * big.height * 4);
+  for (std::uint32_t y = 0; y < big.height; ++y) {
+    for (std::uint32_t x = 0; x < big.width; ++x) {
+      const std::size_t from = (std::size_t{y / scale} * image.width + x / scale) * 4;
+      std::copy_n(&image.rgba[from], 4, &big.rgba[(std::size_t{y} * big.width + x) * 4]);
+    }
+  }
+  return ::worldmap::render::encode_png(big);
+}
+
+}  // namespace
+
+// Every block of a village has a colour of its own in every era that has it:
+// no white, no hole, nothing reported uncoloured.
+TEST_F(WorldMapSource, AVillageDrawsEveryBlockInItsOwnColour) {
+  for (const std::int32_t data_version : {1976, 2730, 3953, 4998}) {
+    const std::string name = "village-" + std::to_string(data_version);
+    WorldWriter w = save(name, WorldWriter::Layout::Current);
+    w.level_dat(data_version);
+    // The path block was renamed with the caves.
+    write_village(w, data_version < 2681 ? "minecraft:grass_path" : "minecraft:dirt_path");
+    auto opened = open_save(root / "inst" / "saves" / name, kOverworld);
+    ASSERT_TRUE(opened) << opened.error().message();
+    const auto image =
+        ::worldmap::render::render_window(*opened->world, {16, 16, 32, 32}, {true, true, true});
+    EXPECT_EQ(image.chunks, 4u);
+    for (std::uint32_t z = 0; z < 32; ++z) {
+      for (std::uint32_t x = 0; x < 32; ++x) {
+        const std::uint32_t p = pixel(image, x, z);
+        EXPECT_EQ(p & 0xFF, 0xFFu) << data_version << " hole at " << x << "," << z;
+        EXPECT_NE(p, 0xFFFFFFFFu) << data_version << " white at " << x << "," << z;
+      }
+    }
+    const auto findings = opened->world->findings();
+    EXPECT_TRUE(findings.refused.empty());
+    EXPECT_TRUE(findings.uncoloured.empty())
+        << data_version << ": " << *findings.uncoloured.begin();
+    const auto shots = fs::path(PELMO_BINARY_DIR) / "screenshots";
+    fs::create_directories(shots);
+    pelmo_testing::write_file(shots / ("worldmap-" + name + ".png"), enlarged_png(image, 12));
+  }
 }

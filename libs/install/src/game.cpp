@@ -79,6 +79,7 @@ download::DownloadSettings download_settings(const config::DownloadConfig& confi
                                              shared::HttpClientHandle http) {
   download::DownloadSettings settings;
   settings.max_download_speed = config.max_download_speed;
+  settings.concurrency_limit = download::connection_limit(config.max_connections);
   settings.library_mirrors = config.mirror.libraries;
   settings.asset_mirrors = config.mirror.assets;
   settings.endpoints = endpoints;

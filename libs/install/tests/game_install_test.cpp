@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <thread>
+
+#include "download/download.hpp"
 #include "download/progress.hpp"
 #include "install/authlib_injector.hpp"
 #include "install/download_list.hpp"
 #include "install/game.hpp"
 #include "testing/fake_game_server.hpp"
+#include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
 #include "testing/http.hpp"
 #include "testing/log_capture.hpp"
 #include "version/document.hpp"
@@ -167,6 +172,48 @@ TEST(AuthlibInjector, RefusesIndexesItCannotCheck) {
   EXPECT_FALSE(install::authlib_injector::ensure_authlib_injector(
       *pelmo_testing::http(), download::Progress(), jar, v.endpoints));
   EXPECT_FALSE(fs::exists(jar));
+}
+
+TEST(DownloadSettings, MaxConnectionsIsHeldToItsRange) {
+  const std::pair<std::uint64_t, std::size_t> cases[] = {
+      {0, 1}, {1, 1}, {3, 3}, {100, 100}, {128, 128}, {129, 128}, {UINT64_MAX, 128}};
+  for (auto [wanted, used] : cases) {
+    config::DownloadConfig config;
+    config.max_connections = wanted;
+    EXPECT_EQ(install::download_settings(config, {}, nullptr).concurrency_limit, used) << wanted;
+  }
+}
+
+TEST(DownloadSettings, MaxConnectionsSetsTheDownloadsInFlight) {
+  pelmo_testing::Gate first_wave;
+  pelmo_testing::FakeService fake;
+  pelmo_testing::TempHome home;
+  constexpr int kConnections = 3;
+  std::vector<download::DownloadItem> items;
+  for (int i = 0; i < 24; ++i) {
+    const std::string body = "file " + std::to_string(i);
+    const std::string path = "/files/" + std::to_string(i);
+    fake.handle("GET", path, [&, body](const pelmo_testing::RecordedRequest&) {
+      // The first requests wait until three are in the server together, so a
+      // fourth in flight would be seen.
+      if (first_wave.arrived() < kConnections) first_wave.hold();
+      return pelmo_testing::Response{200, body};
+    });
+    items.push_back({body.size(), download::Checksum::sha1(pelmo_testing::sha1_hex(body)),
+                     fake.url(path), home.root() / std::to_string(i)});
+  }
+  std::jthread opener([&] {
+    first_wave.wait_arrivals(kConnections);
+    first_wave.release();
+  });
+  config::DownloadConfig config;
+  config.max_connections = kConnections;
+  auto settings = install::download_settings(config, {}, pelmo_testing::http());
+  download::Progress progress;
+  auto result = download::download_all(items, settings, progress);
+  ASSERT_TRUE(result) << result.error().message();
+  EXPECT_EQ(fake.max_in_flight(), std::size_t{kConnections});
+  EXPECT_EQ(progress.completed_files->load(), items.size());
 }
 
 struct Install : Vendor {

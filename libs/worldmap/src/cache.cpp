@@ -16,9 +16,15 @@ WorldCache::WorldCache(colors::ColorTable colors, colors::LegacyBlockColors lega
 void WorldCache::load(RegionSlot& slot, int index, std::int32_t chunk_x, std::int32_t chunk_z) {
   ++chunk_reads_;
   auto bytes = region::read_chunk(region_dir_, chunk_x, chunk_z);
-  if (!bytes || !*bytes) return;
-  auto decoded = chunk::read(**bytes);
-  if (!decoded) return;
+  if (bytes && !*bytes) return;
+  auto decoded = bytes ? chunk::read(**bytes) : std::unexpected(bytes.error());
+  if (!decoded) {
+    if (findings_.refused.size() < kMaxReported) {
+      findings_.refused.insert_or_assign({chunk_x, chunk_z}, decoded.error().message());
+    }
+    return;
+  }
+  findings_.refused.erase({chunk_x, chunk_z});
   slot.chunks[index] = std::make_shared<const chunk::Chunk>(std::move(*decoded));
   slot.resolved[index].reset();
   ++slot.count;
@@ -49,6 +55,10 @@ const colors::ColorEntry& WorldCache::lookup(const chunk::PaletteEntry& entry) {
   }
   if (auto it = looked_up_.find(key); it != looked_up_.end()) return it->second;
   if (looked_up_.size() >= kMaxLookedUp) looked_up_.clear();
+  if (!entry.name.empty() && findings_.uncoloured.size() < kMaxReported &&
+      !colors_.blocks.contains(entry.name) && !colors_.transparent.contains(entry.name)) {
+    findings_.uncoloured.insert(entry.name);
+  }
   return looked_up_.emplace(std::string(key), colors_.lookup(entry.name, entry.properties))
       .first->second;
 }
@@ -112,6 +122,11 @@ std::optional<RenderChunk> WorldCache::chunk_for_render(std::int32_t chunk_x,
   RegionSlot& slot = *it->second;
   if (!slot.resolved[index]) slot.resolved[index] = resolve(*slot.chunks[index]);
   return RenderChunk{slot.chunks[index], slot.resolved[index]};
+}
+
+WorldCache::Findings WorldCache::findings() const {
+  const std::lock_guard guard(lock_);
+  return findings_;
 }
 
 std::size_t WorldCache::chunk_count() const {

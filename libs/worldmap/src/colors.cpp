@@ -342,8 +342,89 @@ std::expected<std::pair<ColorTable, LegacyBlockColors>, Error> ColorTable::from_
   return std::pair{std::move(table), std::move(legacy)};
 }
 
+namespace {
+
+const Color* own_color(const ColorTable& table, std::string_view name) {
+  auto it = table.blocks.find(std::string(name));
+  if (it == table.blocks.end()) return nullptr;
+  if (const auto* plain = std::get_if<Color>(&it->second)) return plain;
+  return &std::get<StateColors>(it->second).fallback;
+}
+
+bool cut_prefix(std::string_view& path, std::string_view prefix) {
+  if (!path.starts_with(prefix)) return false;
+  path.remove_prefix(prefix.size());
+  return true;
+}
+
+// A block of the same family that the table knows, named the way the game
+// names its families: the material of stairs, slabs, walls, fences, doors and
+// signs; the wool of a dyed block; the block a waxed, infested, potted or
+// wall-mounted one stands for.
+const Color* family_member(const ColorTable& table, std::string_view path) {
+  constexpr std::string_view kNamespace = "minecraft:";
+  auto known = [&](std::string_view candidate) {
+    return own_color(table, std::string(kNamespace) + std::string(candidate));
+  };
+  while (cut_prefix(path, "waxed_") || cut_prefix(path, "infested_") ||
+         cut_prefix(path, "potted_") || cut_prefix(path, "wall_")) {
+  }
+  std::string name(path);
+  if (auto wall = name.find("_wall_"); wall != std::string::npos) name.erase(wall, 5);
+  if (const Color* c = known(name)) return c;
+  constexpr std::string_view kSuffixes[] = {
+      "_stairs",       "_slab", "_wall",           "_fence_gate", "_fence", "_door",   "_trapdoor",
+      "_hanging_sign", "_sign", "_pressure_plate", "_button",     "_shelf", "_carpet", "_pane"};
+  for (std::string_view suffix : kSuffixes) {
+    if (!std::string_view(name).ends_with(suffix)) continue;
+    const std::string base = name.substr(0, name.size() - suffix.size());
+    for (const std::string& candidate : {base + "_planks", base + "s", base, base + "_block"}) {
+      if (const Color* c = known(candidate)) return c;
+    }
+  }
+  constexpr std::string_view kDyes[] = {
+      "white_",      "orange_", "magenta_", "light_blue_", "yellow_", "lime_",  "pink_", "gray_",
+      "light_gray_", "cyan_",   "purple_",  "blue_",       "brown_",  "green_", "red_",  "black_"};
+  for (std::string_view dye : kDyes) {
+    if (name.starts_with(dye)) return known(std::string(dye) + "wool");
+  }
+  return nullptr;
+}
+
+// A neutral colour for the kind of block a name suggests; grey when it
+// suggests none. Never white (an unknown block) or black (no block).
+Color neutral_color(std::string_view path) {
+  struct Kind {
+    std::string_view word;
+    Color color;
+  };
+  static constexpr Kind kKinds[] = {
+      {"leaves", {0x8c8c8c, TintKind::Foliage}}, {"grass", {0x8c8c8c, TintKind::Grass}},
+      {"fern", {0x8c8c8c, TintKind::Grass}},     {"sapling", {0x5a7a34, TintKind::None}},
+      {"flower", {0x9a8a5a, TintKind::None}},    {"vine", {0x8a8a8a, TintKind::Foliage}},
+      {"log", {0x6a5434, TintKind::None}},       {"wood", {0x6a5434, TintKind::None}},
+      {"stem", {0x6a5434, TintKind::None}},      {"planks", {0x9a7a4a, TintKind::None}},
+      {"ore", {0x7d7d7d, TintKind::None}},       {"glass", {0xc8dce0, TintKind::None}},
+      {"copper", {0xc06c4e, TintKind::None}},    {"brick", {0x8a5a4a, TintKind::None}},
+      {"sand", {0xd4c898, TintKind::None}},      {"stone", {0x7d7d7d, TintKind::None}},
+  };
+  for (const auto& kind : kKinds) {
+    if (path.find(kind.word) != std::string_view::npos) return kind.color;
+  }
+  return Color{kUnknownGrey, TintKind::None};
+}
+
+}  // namespace
+
+Color family_color(const ColorTable& table, std::string_view name) {
+  const auto colon = name.find(':');
+  const std::string_view path = colon == std::string_view::npos ? name : name.substr(colon + 1);
+  if (const Color* c = family_member(table, path)) return *c;
+  return neutral_color(path);
+}
+
 ColorEntry ColorTable::lookup(std::string_view name, const Properties& properties) const {
-  ColorEntry entry{0xFFFFFF, TintKind::None, false, false};
+  ColorEntry entry{0, TintKind::None, false, false};
   if (auto it = blocks.find(std::string(name)); it != blocks.end()) {
     if (const auto* plain = std::get_if<Color>(&it->second)) {
       entry.rgb = plain->rgb;
@@ -363,6 +444,10 @@ ColorEntry ColorTable::lookup(std::string_view name, const Properties& propertie
       entry.rgb = color.rgb;
       entry.tint = color.tint;
     }
+  } else {
+    const Color color = family_color(*this, name);
+    entry.rgb = color.rgb;
+    entry.tint = color.tint;
   }
   entry.transparent = transparent.contains(name);
   entry.water = water.contains(name);

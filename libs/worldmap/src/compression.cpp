@@ -10,14 +10,22 @@ namespace worldmap::compression {
 
 namespace {
 
-std::expected<std::string, Error> inflate_stream(std::string_view bytes, int window_bits) {
+constexpr std::string_view kEndOfData = "unexpected end of data";
+
+struct Inflated {
+  std::string out;
+  std::size_t unused = 0;  // input bytes after the end of the stream
+};
+
+std::expected<Inflated, Error> inflate_stream(std::string_view bytes, int window_bits) {
   z_stream stream{};
   if (inflateInit2(&stream, window_bits) != Z_OK) {
     return std::unexpected(Error("cannot start the decoder"));
   }
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
   stream.avail_in = static_cast<uInt>(bytes.size());
-  std::string out;
+  Inflated result;
+  std::string& out = result.out;
   // Chunks shrink about fourfold; the guess is from the input, never its claims.
   out.reserve(std::min(bytes.size() * 4, kMaxInflated));
   char buffer[64 * 1024];
@@ -29,7 +37,7 @@ std::expected<std::string, Error> inflate_stream(std::string_view bytes, int win
     status = inflate(&stream, Z_NO_FLUSH);
     if (status != Z_OK && status != Z_STREAM_END) {
       failure = stream.msg              ? stream.msg
-                : status == Z_BUF_ERROR ? "unexpected end of data"
+                : status == Z_BUF_ERROR ? std::string(kEndOfData)
                                         : "invalid data";
       break;
     }
@@ -40,13 +48,37 @@ std::expected<std::string, Error> inflate_stream(std::string_view bytes, int win
     }
     out.append(buffer, produced);
     if (status == Z_OK && produced == 0 && stream.avail_in == 0) {
-      failure = "unexpected end of data";
+      failure = std::string(kEndOfData);
       break;
     }
   }
+  result.unused = stream.avail_in;
   inflateEnd(&stream);
   if (!failure.empty()) return std::unexpected(Error(std::move(failure)));
-  return out;
+  return result;
+}
+
+// Some region writers store a chunk's length a few bytes short, cutting into
+// the Adler-32 that ends a zlib stream while the deflate data before it is
+// whole. Such a stream is taken when its deflate data ends within the bytes
+// given and the checksum bytes that are there agree with what it inflated to;
+// anything else keeps the first error.
+std::expected<std::string, Error> inflate_cut_trailer(std::string_view bytes, Error first) {
+  constexpr std::size_t kHeader = 2;
+  constexpr std::size_t kTrailer = 4;
+  if (first.message() != kEndOfData || bytes.size() <= kHeader) return std::unexpected(first);
+  auto body = inflate_stream(bytes.substr(kHeader), -MAX_WBITS);
+  if (!body || body->unused >= kTrailer) return std::unexpected(first);
+  const auto sum = static_cast<std::uint32_t>(
+      adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(body->out.data()),
+              static_cast<uInt>(body->out.size())));
+  const std::string_view present = bytes.substr(bytes.size() - body->unused);
+  for (std::size_t i = 0; i < present.size(); ++i) {
+    if (static_cast<std::uint8_t>(present[i]) != ((sum >> (24 - 8 * i)) & 0xFF)) {
+      return std::unexpected(Error("incorrect data check"));
+    }
+  }
+  return std::move(body->out);
 }
 
 std::uint32_t be32(std::string_view b, std::size_t at) {
@@ -113,11 +145,15 @@ std::expected<std::string, Error> game_stream(std::string_view in) {
 }  // namespace
 
 std::expected<std::string, Error> gunzip(std::string_view bytes) {
-  return inflate_stream(bytes, 16 + MAX_WBITS);
+  auto inflated = inflate_stream(bytes, 16 + MAX_WBITS);
+  if (!inflated) return std::unexpected(inflated.error());
+  return std::move(inflated->out);
 }
 
 std::expected<std::string, Error> unzlib(std::string_view bytes) {
-  return inflate_stream(bytes, MAX_WBITS);
+  auto inflated = inflate_stream(bytes, MAX_WBITS);
+  if (!inflated) return inflate_cut_trailer(bytes, inflated.error());
+  return std::move(inflated->out);
 }
 
 std::expected<std::string, Error> lz4_blocks(std::string_view in) {

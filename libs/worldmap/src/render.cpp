@@ -14,6 +14,8 @@ struct Layers {
   std::uint32_t width;
   std::uint32_t height;
   std::vector<std::uint32_t> surface;
+  // Whether a column met a block: black is a colour, not the absence of one.
+  std::vector<std::uint8_t> drawn;
   std::vector<std::int64_t> surface_y;  // heights are 64-bit: section y x 16 can leave int32
   std::vector<std::uint32_t> floor;
   std::vector<std::int64_t> floor_y;
@@ -22,13 +24,14 @@ struct Layers {
       : width(w),
         height(h),
         surface(std::size_t{w} * h),
+        drawn(std::size_t{w} * h),
         surface_y(std::size_t{w} * h),
         floor(std::size_t{w} * h),
         floor_y(std::size_t{w} * h) {}
 };
 
-// What a block id missing from the legacy table draws: nothing.
-const colors::ColorEntry kNothing{};
+// What a numeric id the legacy table does not know draws.
+const colors::ColorEntry kUnknownLegacy{colors::kUnknownGrey, colors::TintKind::None, false, false};
 
 // The rows of a section (16 blocks of fixed y and z), each as its bits moved
 // down to bit 0, when every row lies within one word: entries of 1, 2 or 4 bits.
@@ -160,9 +163,16 @@ class ColumnPainter {
         auto block = chunk::numeric_block(section, lx, ly, lz);
         if (!block) continue;
         // Most blocks scanned are air: look at the colour in place, copy nothing.
-        const colors::ColorEntry* entry = &kNothing;
+        // A data value the table lacks draws as the id's first; an id it
+        // lacks, grey.
+        const colors::ColorEntry* entry = &kUnknownLegacy;
         const auto key = static_cast<std::uint16_t>((block->first << 4) | block->second);
-        if (auto it = legacy_.find(key); it != legacy_.end()) entry = &it->second;
+        if (auto it = legacy_.find(key); it != legacy_.end()) {
+          entry = &it->second;
+        } else if (auto first = legacy_.find(static_cast<std::uint16_t>(block->first << 4));
+                   first != legacy_.end()) {
+          entry = &first->second;
+        }
         if (entry->transparent) continue;
         const std::int64_t y = std::int64_t{section.y} * 16 + ly;
         const auto tints = [&] { return biome(c, nullptr, section, lx, ly, lz, y); };
@@ -185,6 +195,7 @@ class ColumnPainter {
       return e.tint == colors::TintKind::None ? e.rgb : colors::apply_tint(e.rgb, e.tint, tints());
     };
     const std::uint32_t color = tinted(entry);
+    layers_.drawn[pixel] = 1;
     if (!options_.water_and_shading) {
       layers_.surface[pixel] = color;
       return true;
@@ -245,7 +256,7 @@ void shade(Layers& layers, const RenderOptions& options) {
   for (std::int64_t j = 0; j < h; ++j) {
     for (std::int64_t i = 0; i < w; ++i) {
       const std::size_t p = static_cast<std::size_t>(j * w + i);
-      if (layers.surface[p] == 0) continue;
+      if (!layers.drawn[p]) continue;
       const std::int64_t top = layers.surface_y[p];
       if (top != layers.floor_y[p]) {
         layers.surface[p] = blend(layers.surface[p], layers.floor[p], top - layers.floor_y[p]);
@@ -288,6 +299,7 @@ MapImage render_window(cache::WorldCache& world, const Window& window,
   const std::int64_t z0 = std::int64_t{window.center_z} - height / 2;
   Layers layers(width, height);
   ColumnPainter painter(world, options, layers);
+  std::uint32_t chunks = 0;
 
   // Block coordinates stay within +-2^32, so chunk coordinates fit 32 bits.
   for (std::int64_t cz = z0 >> 4; cz <= (z0 + height - 1) >> 4; ++cz) {
@@ -312,7 +324,9 @@ MapImage render_window(cache::WorldCache& world, const Window& window,
           any = true;
         }
       }
-      if (any) painter.paint(*rc, pixels, pending);
+      if (!any) continue;
+      painter.paint(*rc, pixels, pending);
+      ++chunks;
     }
   }
   if (options.water_and_shading) shade(layers, options);
@@ -320,10 +334,11 @@ MapImage render_window(cache::WorldCache& world, const Window& window,
   MapImage image;
   image.width = width;
   image.height = height;
+  image.chunks = chunks;
   image.rgba.resize(std::size_t{width} * height * 4);
   for (std::size_t p = 0; p < layers.surface.size(); ++p) {
     const std::uint32_t s = layers.surface[p];
-    if (s == 0) continue;
+    if (!layers.drawn[p]) continue;
     image.rgba[p * 4] = static_cast<std::uint8_t>(s >> 16);
     image.rgba[p * 4 + 1] = static_cast<std::uint8_t>(s >> 8);
     image.rgba[p * 4 + 2] = static_cast<std::uint8_t>(s);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
+#include <sstream>
+
+#include "testing/fixtures.hpp"
 #include "worldmap/colors.hpp"
 
 namespace {
@@ -49,6 +54,93 @@ TEST(BuiltinColors, TheNewestDocumentsTellingRows) {
   }
   EXPECT_EQ(*table->named_biome("minecraft:swamp"),
             (BiomeTints{0x6ac44e, 0x6a7039, 0x617b64, 0x7b5334}));
+}
+
+// The block names of the game by the DataVersion that brought them, as the
+// project lists them beside its colour table.
+std::vector<std::pair<std::string, std::int32_t>> block_names() {
+  const auto path =
+      std::filesystem::path(PELMO_SOURCE_DIR) / "libs" / "worldmap" / "data" / "block_names.txt";
+  std::istringstream text(pelmo_testing::read_file(path));
+  std::vector<std::pair<std::string, std::int32_t>> out;
+  std::int32_t version = 0;
+  for (std::string line; std::getline(text, line);) {
+    if (line.empty() || line.starts_with('#')) continue;
+    if (line.starts_with('@')) {
+      version = std::stoi(line.substr(1));
+    } else {
+      out.emplace_back("minecraft:" + line, version);
+    }
+  }
+  return out;
+}
+
+// A world of version v is drawn with the last document whose first version is
+// not above v, so each document must hold every name brought before the next
+// document's first version, old names included.
+TEST(BuiltinColors, EveryBlockOfEveryServedVersionHasItsOwnColour) {
+  const auto names = block_names();
+  ASSERT_GT(names.size(), 1100u);
+  const auto documents = color_documents();
+  for (std::size_t d = 0; d < documents.size(); ++d) {
+    const auto until = d + 1 < documents.size() ? documents[d + 1].first_version
+                                                : std::numeric_limits<std::int32_t>::max();
+    auto table = ColorTable::from_json(documents[d].text, documents[d].numeric_biome_ids);
+    ASSERT_TRUE(table);
+    std::size_t served = 0;
+    for (const auto& [name, since] : names) {
+      if (since >= until) continue;
+      ++served;
+      EXPECT_TRUE(table->blocks.contains(name)) << documents[d].first_version << " " << name;
+      const ColorEntry entry = table->lookup(name, {});
+      if (entry.transparent) continue;
+      // White is what an unknown block used to draw; black, no block at all.
+      EXPECT_NE(entry.rgb, 0xFFFFFFu) << name;
+      EXPECT_NE(entry.rgb, 0u) << name;
+    }
+    EXPECT_EQ(table->blocks.size(), served) << documents[d].first_version;
+  }
+}
+
+TEST(BuiltinColors, EveryLegacyIdAndDataHasAColour) {
+  auto tables = ColorTable::from_legacy_csv(worldmap::builtin::legacy_blocks_csv(),
+                                            worldmap::builtin::legacy_biomes_csv());
+  ASSERT_TRUE(tables) << tables.error().message();
+  const auto& legacy = tables->second;
+  for (int id = 0; id < 256; ++id) {
+    if (id == 253 || id == 254) continue;  // never used by the game
+    for (int data = 0; data < 16; ++data) {
+      auto it = legacy.find(static_cast<std::uint16_t>(id << 4 | data));
+      ASSERT_NE(it, legacy.end()) << id << ":" << data;
+      if (it->second.transparent) continue;
+      EXPECT_NE(it->second.rgb, 0xFFFFFFu) << id << ":" << data;
+      EXPECT_NE(it->second.rgb, 0u) << id << ":" << data;
+    }
+  }
+  // Families share their material's colour; the dyes tell wool apart.
+  const auto rgb = [&](int id, int data) {
+    return legacy.at(static_cast<std::uint16_t>(id << 4 | data)).rgb;
+  };
+  EXPECT_EQ(rgb(53, 3), rgb(5, 0));     // oak stairs, oak planks
+  EXPECT_EQ(rgb(17, 5), rgb(17, 1));    // a turned spruce log
+  EXPECT_NE(rgb(35, 14), rgb(35, 11));  // red and blue wool
+}
+
+TEST(BuiltinColors, UnknownBlocksTakeTheirFamilysColourOrGrey) {
+  auto table = ColorTable::from_json(color_documents().back().text, false);
+  ASSERT_TRUE(table);
+  auto own = [&](const char* name) { return table->lookup(name, {}); };
+  const std::pair<const char*, ColorEntry> cases[] = {
+      {"othermod:oak_stairs", own("minecraft:oak_planks")},
+      {"minecraft:tuff_brick_fence", own("minecraft:tuff_bricks")},
+      {"minecraft:bamboo_mosaic_wall", own("minecraft:bamboo_mosaic")},
+      {"minecraft:infested_mud_bricks", own("minecraft:mud_bricks")},
+      {"minecraft:lime_cushion", own("minecraft:lime_wool")},
+      {"minecraft:moonlit_leaves", {0x8c8c8c, TintKind::Foliage, false, false}},
+      {"minecraft:glimmer_ore", {0x7d7d7d, TintKind::None, false, false}},
+      {"minecraft:contraption", {kUnknownGrey, TintKind::None, false, false}},
+  };
+  for (const auto& [name, entry] : cases) EXPECT_EQ(table->lookup(name, {}), entry) << name;
 }
 
 TEST(BuiltinColors, LegacyTablesBuild) {

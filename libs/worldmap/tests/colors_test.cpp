@@ -37,9 +37,9 @@ TEST(Colors, LooksUpBlocksAndStates) {
       {{"minecraft:leaf_litter", {}}, {0xaaaaaa, TintKind::DryFoliage, false, false}},
       {{"minecraft:tinted", {}}, {0xFFFFFF, TintKind::Grass, false, false}},
       {{"minecraft:both", {}}, {0xFFFFFF, TintKind::Grass, false, false}},
-      {{"minecraft:unknown", {}}, {0xFFFFFF, TintKind::None, false, false}},
-      {{"minecraft:air", {}}, {0xFFFFFF, TintKind::None, true, false}},
-      {{"minecraft:bubble_column", {}}, {0xFFFFFF, TintKind::None, false, true}},
+      {{"minecraft:unknown", {}}, {kUnknownGrey, TintKind::None, false, false}},
+      {{"minecraft:air", {}}, {kUnknownGrey, TintKind::None, true, false}},
+      {{"minecraft:bubble_column", {}}, {kUnknownGrey, TintKind::None, false, true}},
       // "ACA=" is bit 13, "ABA=" bit 12.
       {{"minecraft:tall_seagrass", {{"half", "upper"}}}, {0x2d7504, TintKind::None, false, false}},
       {{"minecraft:tall_seagrass", {{"half", "lower"}}}, {0x3b8b0e, TintKind::None, false, false}},

@@ -123,6 +123,33 @@ TEST_F(Region, DamagedFilesGiveTheirTexts) {
   for (const auto& [region, text] : cases) EXPECT_EQ(read_error(region), text) << text;
 }
 
+// Real worlds hold chunks whose stored length ends inside the zlib checksum.
+TEST_F(Region, AZlibStreamCutInsideItsChecksumIsTaken) {
+  const std::string zipped = pelmo_testing::zlib_compress(kDocument);
+  auto stored = [&](std::string payload) {
+    RegionWriter region;
+    region.raw(0, 0, 2, payload, static_cast<std::uint32_t>(payload.size() + 1));
+    region.write(dir, 0, 0);
+    return read_chunk(dir, 0, 0);
+  };
+  for (std::size_t cut = 1; cut <= 4; ++cut) {
+    auto bytes = stored(zipped.substr(0, zipped.size() - cut));
+    ASSERT_TRUE(bytes && *bytes) << cut << (bytes ? "" : bytes.error().message());
+    EXPECT_EQ(**bytes, kDocument) << cut;
+  }
+  std::string wrong_check = zipped.substr(0, zipped.size() - 2);
+  wrong_check.back() = static_cast<char>(wrong_check.back() ^ 0x01);
+  const std::pair<std::string, std::string> refused[] = {
+      {zipped.substr(0, zipped.size() - 5), "zlib decompression failed: unexpected end of data"},
+      {zipped.substr(0, 2), "zlib decompression failed: unexpected end of data"},
+      {wrong_check, "zlib decompression failed: incorrect data check"},
+  };
+  for (const auto& [payload, text] : refused) {
+    auto bytes = stored(payload);
+    EXPECT_EQ(bytes ? "no error" : bytes.error().message(), text) << payload.size();
+  }
+}
+
 TEST_F(Region, AnEmptyLz4StreamReadsAsNothing) {
   RegionWriter region;
   const std::string empty_first_block =

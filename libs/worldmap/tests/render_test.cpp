@@ -132,8 +132,9 @@ TEST_F(Render, PlainsColumns) {
   EXPECT_EQ(pixel(flat, 1, 0), 0x536C33u);
   EXPECT_EQ(pixel(flat, 2, 0), water);
   EXPECT_EQ(pixel(flat, 3, 0), water);
-  EXPECT_EQ(pixel(flat, 4, 0), 0xFFFFFFu);  // a block without a colour
-  EXPECT_EQ(pixel(flat, 5, 0), kClear);     // only air
+  EXPECT_EQ(pixel(flat, 4, 0), colors::kUnknownGrey);  // a block without a colour
+  EXPECT_EQ(pixel(flat, 5, 0), kClear);                // only air
+  EXPECT_EQ(world.findings().uncoloured, std::set<std::string>{"minecraft:mystery"});
 
   auto wet = render::render_window(world, {8, 8, 16, 16}, {.water_and_shading = true});
   save_png(wet, "water");
@@ -265,24 +266,32 @@ TEST_F(Render, NarrowWordsDrawWhereTheirEntriesAre) {
   }
 }
 
-TEST_F(Render, LegacyIdsMissingFromTheTableAreTransparent) {
-  auto tables =
-      colors::ColorTable::from_legacy_csv("0;0;000000\n1;0;7d7d7d\n", "1;91bd59;77ab2f;3f76e4");
+TEST_F(Render, LegacyIdsMissingFromTheTableDrawGreyNeverAHole) {
+  auto tables = colors::ColorTable::from_legacy_csv("0;0;000000\n1;0;7d7d7d\n49;0;000000\n",
+                                                    "1;91bd59;77ab2f;3f76e4");
   ASSERT_TRUE(tables);
   std::vector<std::int8_t> ids(4096, 0);
+  std::vector<std::int8_t> data(2048, 0);
   ids[5 * 256 + 0] = 1;   // stone at y 5 under
   ids[10 * 256 + 0] = 7;  // an id the table lacks at y 10
   ids[5 * 256 + 1] = 1;
+  ids[5 * 256 + 2] = 1;
+  data[1] = 0x03;         // x 2: stone with a data value the table lacks
+  ids[5 * 256 + 3] = 49;  // a black block
   RegionWriter region;
-  region.put(0, 0,
-             world::palette_chunk(
-                 0, 0, {world::numeric_section(0, ids, std::vector<std::int8_t>(2048, 0))}));
+  region.put(0, 0, world::palette_chunk(0, 0, {world::numeric_section(0, ids, data)}));
   region.write(dir, 0, 0);
   cache::WorldCache world(std::move(tables->first), std::move(tables->second), dir, 2048);
   auto image = render::render_window(world, {8, 8, 16, 16}, {});
   save_png(image, "legacy");
-  EXPECT_EQ(pixel(image, 0, 0), kClear);
-  EXPECT_EQ(pixel(image, 1, 0), 0x7d7d7du);
+  EXPECT_EQ(pixel(image, 0, 0), colors::kUnknownGrey);
+  EXPECT_EQ(pixel(image, 2, 0), 0x7d7d7du);
+  EXPECT_EQ(pixel(image, 3, 0), 0u);  // black, drawn
+  EXPECT_EQ(pixel(image, 4, 0), kClear);
+  // Shading a dark block down to black leaves it drawn.
+  auto shaded = render::render_window(world, {8, 8, 16, 16}, {true, true, true});
+  EXPECT_EQ(pixel(shaded, 3, 0), 0u);
+  EXPECT_EQ(pixel(shaded, 4, 0), kClear);
 }
 
 TEST_F(Render, TheCacheReadsOnceAndEvictsByRegion) {
@@ -339,6 +348,10 @@ TEST_F(Render, AFailingChunkIsRetriedAndDrawsNothing) {
     EXPECT_EQ(pixel(image, 0, 0), kClear);
     EXPECT_EQ(world.chunk_reads(), static_cast<std::size_t>(i));
   }
+  const auto refused = world.findings().refused;
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused.begin()->first, std::pair(0, 0));
+  EXPECT_EQ(refused.begin()->second, "zlib decompression failed: incorrect header check");
 }
 
 TEST_F(Render, ConcurrentRendersShareTheCache) {

@@ -38,6 +38,9 @@ class SettingsBridge : public Global {
   PELMO_PROPERTY(SettingsBridge, QString, launcher_dir, QString())
   PELMO_PROPERTY(SettingsBridge, int, main_volumn, 100)
   PELMO_PROPERTY(SettingsBridge, QString, max_connections, QStringLiteral("100"))
+  // The downloads in flight when the stored max connections is out of range
+  // (the nearest number in range); empty when it is used as stored.
+  PELMO_PROPERTY(SettingsBridge, QString, max_connections_applied, QString())
   PELMO_PROPERTY(SettingsBridge, QString, max_download_speed, QStringLiteral("0"))
   PELMO_PROPERTY(SettingsBridge, QString, max_memory, QStringLiteral("2048"))
   PELMO_PROPERTY(SettingsBridge, QString, minecraft_dir, QString())

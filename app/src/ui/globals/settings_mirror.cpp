@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "download/settings.hpp"
 #include "theme_palette.hpp"
 
 namespace ui::globals {
@@ -41,6 +42,11 @@ void store_byte(int value, std::uint8_t& target) {
 
 }  // namespace
 
+QString connections_applied(const config::Config& s) {
+  const std::size_t used = download::connection_limit(s.download.max_connections);
+  return used == s.download.max_connections ? QString() : number(used);
+}
+
 void mirror_settings(const config::Config& s, SettingsBridge& b) {
   b.set_execute_after_launch(text(s.launch.execute_after_launch));
   b.set_change_game_language(s.accessibility.change_game_language);
@@ -65,6 +71,7 @@ void mirror_settings(const config::Config& s, SettingsBridge& b) {
   b.set_width(number(s.launch.width));
   b.set_main_volumn(s.music.main_volumn);
   b.set_max_connections(number(s.download.max_connections));
+  b.set_max_connections_applied(connections_applied(s));
   b.set_max_download_speed(number(s.download.max_download_speed));
   b.set_max_memory(number(s.launch.max_memory));
   b.set_music_enabled(s.music.enabled);

@@ -10,6 +10,9 @@ namespace ui::globals {
 // Writes every mirrored member of `bridge` from `settings`.
 void mirror_settings(const config::Config& settings, SettingsBridge& bridge);
 
+// What SettingsBridge.max_connections_applied shows for `settings`.
+QString connections_applied(const config::Config& settings);
+
 // `stored` with the mirrored members of `bridge` copied in. Numbers typed as
 // text that does not parse, a window size or memory of 0, and volumes or darkness outside 0 to 255,
 // keep the stored value; an unknown collector is G1 and an unknown channel stable.

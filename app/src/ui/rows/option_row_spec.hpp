@@ -70,8 +70,9 @@ struct OptionRowSpec {
   QString fixed_title;
   DescriptionKind description_kind = DescriptionKind::None;
   QByteArray description;
-  QByteArray description_member;  // the number or text a computed description shows
-  QString description_argument;   // %1 of a Selected description without a member
+  // The number or text a computed description (or an alternate one, as %1) shows.
+  QByteArray description_member;
+  QString description_argument;  // %1 of a Selected description without a member
   // A second source text that stands for `description` while its condition holds.
   QByteArray alternate_description;
   AnyOf alternate_description_when;

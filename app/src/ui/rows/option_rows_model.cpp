@@ -262,8 +262,13 @@ OptionRowState OptionRowsModel::evaluate(int index) const {
     case DescriptionKind::None:
       break;
     case DescriptionKind::Text:
-      row.description = tr_source(
-          holds(spec.alternate_description_when) ? spec.alternate_description : spec.description);
+      if (holds(spec.alternate_description_when)) {
+        row.description = tr_source(spec.alternate_description);
+        if (!spec.description_member.isEmpty())
+          row.description = row.description.arg(read(spec.description_member).toString());
+      } else {
+        row.description = tr_source(spec.description);
+      }
       break;
     case DescriptionKind::Percent:
       row.description = QStringLiteral("%1%").arg(read(spec.description_member).toInt());

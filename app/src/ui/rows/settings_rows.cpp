@@ -317,11 +317,21 @@ void audio(Builder& b) {
 
 void download(Builder& b) {
   b.section(5, QT_TRANSLATE_NOOP("OptionRows", "Download options"));
-  b.number("max_connections", QT_TRANSLATE_NOOP("OptionRows", "Max connections"), 0,
-           QT_TRANSLATE_NOOP("OptionRows",
-                             "Limit the number of simultaneous connections to servers. Only "
-                             "applies to downloads during installation. Setting too high may "
-                             "reduce speed!"));
+  OptionRowSpec& connections =
+      b.number("max_connections", QT_TRANSLATE_NOOP("OptionRows", "Max connections"), 0,
+               QT_TRANSLATE_NOOP("OptionRows",
+                                 "Limit the number of simultaneous connections to servers. Only "
+                                 "applies to downloads during installation. Setting too high may "
+                                 "reduce speed!"));
+  // A number out of range stays as typed; the row says what the downloads use.
+  connections.alternate_description =
+      QT_TRANSLATE_NOOP("OptionRows",
+                        "Limit the number of simultaneous connections to servers. Only applies "
+                        "to downloads during installation. Setting too high may reduce speed! "
+                        "Downloads use %1 at a time.");
+  connections.alternate_description_when = {
+      RowCondition{"max_connections_applied", QString(), false, true}};
+  connections.description_member = "max_connections_applied";
   b.number("max_download_speed", QT_TRANSLATE_NOOP("OptionRows", "Max download speed (B/s)"), 0,
            QT_TRANSLATE_NOOP("OptionRows",
                              "Limit download speed. Only applies to downloads during "

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,16 @@ const ::worldmap::builtin::BuiltinColorDocument* color_document_for(std::int32_t
 // Opens one world: its region folder, level.dat and colour tables.
 [[nodiscard]] std::expected<std::shared_ptr<::worldmap::cache::WorldCache>, Error> open_world(
     const std::filesystem::path& instances_root, const WorldKey& key);
+
+// A save folder opened for drawing a dimension, with what its level.dat tells.
+struct OpenedSave {
+  std::shared_ptr<::worldmap::cache::WorldCache> world;
+  std::int32_t data_version = 0;
+  std::int32_t spawn_x = 0;  // 0 when level.dat has none
+  std::int32_t spawn_z = 0;
+};
+[[nodiscard]] std::expected<OpenedSave, Error> open_save(const std::filesystem::path& world,
+                                                         std::string_view dimension);
 
 // The saves of the instances under one root, up to `kMaxWorlds` of them open.
 class SaveSource final : public WorldSource {

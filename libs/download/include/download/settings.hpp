@@ -11,6 +11,19 @@
 
 namespace download {
 
+// The range of downloads in flight that a user's "max connections" is held to:
+// at least one, and no more than a server or this machine serves usefully at
+// once (each one holds a thread, a file and a transfer).
+inline constexpr std::size_t kMinConnections = 1;
+inline constexpr std::size_t kMaxConnections = 128;
+
+// The number of downloads in flight for a user's "max connections".
+[[nodiscard]] constexpr std::size_t connection_limit(std::uint64_t wanted) {
+  if (wanted < kMinConnections) return kMinConnections;
+  if (wanted > kMaxConnections) return kMaxConnections;
+  return static_cast<std::size_t>(wanted);
+}
+
 struct DownloadSettings {
   // 1,024 or less means no limit. Compared with the bytes received during the
   // last 40 s, as the speed sampler publishes them.
@@ -19,7 +32,8 @@ struct DownloadSettings {
   std::vector<std::string> asset_mirrors;
   // The hosts that classify items and the official bases a mirror replaces.
   shared::Endpoints endpoints;
-  // Downloads in flight at once. The launcher keeps 8; the developer harness may change it.
+  // Downloads in flight at once: the user's "max connections" held to its range
+  // where the user's settings apply, 8 where they do not.
   std::size_t concurrency_limit = 8;
   // Every transfer of the run goes through it; set by whoever builds the settings.
   shared::HttpClientHandle http;

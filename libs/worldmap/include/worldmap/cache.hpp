@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -59,6 +60,16 @@ class WorldCache {
   const colors::ColorTable& colors() const { return colors_; }
   const colors::LegacyBlockColors& legacy_colors() const { return legacy_colors_; }
 
+  // What checking a world reports: the chunks met that could not be read (by
+  // position, with why) and the block names met that have no colour of their
+  // own in the table. Each keeps its first `kMaxReported` entries.
+  struct Findings {
+    std::map<std::pair<std::int32_t, std::int32_t>, std::string> refused;
+    std::set<std::string> uncoloured;
+  };
+  static constexpr std::size_t kMaxReported = 4096;
+  Findings findings() const;
+
   // For tests and diagnostics.
   std::size_t chunk_count() const;
   std::size_t region_count() const;
@@ -90,6 +101,7 @@ class WorldCache {
   std::map<RegionKey, std::unique_ptr<RegionSlot>> regions_;
   std::size_t chunk_count_ = 0;
   std::size_t chunk_reads_ = 0;
+  Findings findings_;
   struct KeyHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view key) const {

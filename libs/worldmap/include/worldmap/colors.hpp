@@ -69,10 +69,17 @@ struct ColorTable {
   [[nodiscard]] static std::expected<std::pair<ColorTable, LegacyBlockColors>, Error>
   from_legacy_csv(std::string_view blocks_csv, std::string_view biomes_csv);
 
+  // A name the table does not hold draws as `family_color` gives it.
   ColorEntry lookup(std::string_view name, const Properties& properties) const;
   // The tints of a named biome (exact match), or nothing.
   const BiomeTints* named_biome(std::string_view name) const;
 };
+
+// What a block has no colour of its own draws (new in a later game version, or
+// from a mod): the colour of a known block of its family, else a neutral colour
+// of the kind its name suggests, else `kUnknownGrey`; never white or black.
+inline constexpr std::uint32_t kUnknownGrey = 0x8a8a8a;
+Color family_color(const ColorTable& table, std::string_view name);
 
 std::uint32_t apply_tint(std::uint32_t rgb, TintKind tint, const BiomeTints& biome);
 

@@ -16,8 +16,9 @@ inline constexpr std::size_t kMaxInflated = std::size_t{64} << 20;
 // The description of output past `kMaxInflated`.
 inline constexpr std::string_view kTooLarge = "decompressed data exceeds 64 MiB";
 
-// One gzip member or one zlib stream, whole. The error is the decoder's own
-// description, without a prefix.
+// One gzip member or one zlib stream, whole; a zlib stream may lack the end of
+// its checksum when the deflate data is complete and the checksum bytes that
+// are there match. The error is the decoder's own description, without a prefix.
 [[nodiscard]] std::expected<std::string, Error> gunzip(std::string_view bytes);
 [[nodiscard]] std::expected<std::string, Error> unzlib(std::string_view bytes);
 

@@ -4,6 +4,7 @@
 // water blended over its floor and the terrain shaded by slope and altitude.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "worldmap/cache.hpp"
@@ -27,7 +28,11 @@ struct MapImage {
   std::vector<std::uint8_t> rgba;  // rows from the north edge, R, G, B, A
   std::uint32_t width = 0;
   std::uint32_t height = 0;
+  std::uint32_t chunks = 0;  // chunks drawn into it
 };
+
+// The image as a PNG file's bytes (8-bit RGBA, no interlacing).
+std::string encode_png(const MapImage& image);
 
 // Never fails: chunks that are absent or unreadable stay transparent.
 MapImage render_window(cache::WorldCache& world, const Window& window,

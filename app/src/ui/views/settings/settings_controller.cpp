@@ -201,6 +201,7 @@ void on_settings_changed() {
   config::Config after = globals::settings_from_bridge(SettingsBridge::get(), before);
   if (after == before) return;
   s->setup.config->set(after);
+  SettingsBridge::get().set_max_connections_applied(globals::connections_applied(after));
   if (after.language != before.language) {
     const std::string language = after.language.value_or("");
     globals::GameViewBridge::get().set_measure_word(
