@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <atomic>
 #include <mutex>
 
 namespace support::ui {
@@ -43,6 +44,11 @@ void watch_new_application() {
   (void)loop_ended(QCoreApplication::instance());
 }
 
+std::atomic<std::uint64_t>& dropped_counter() {
+  static std::atomic<std::uint64_t> counter{0};
+  return counter;
+}
+
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(watch_new_application)
@@ -71,9 +77,17 @@ bool post_result(QPointer<QObject> window, RequestTicket ticket, std::function<v
   if (stop.stop_requested()) return false;
   return post(std::move(window),
               [ticket = std::move(ticket), job = std::move(job), stop = std::move(stop)] {
-                if (stop.stop_requested() || !ticket.is_current()) return;
+                if (stop.stop_requested()) return;
+                if (!ticket.is_current()) {
+                  dropped_counter().fetch_add(1, std::memory_order_relaxed);
+                  return;
+                }
                 job();
               });
+}
+
+std::uint64_t dropped_results() {
+  return dropped_counter().load(std::memory_order_relaxed);
 }
 
 ViewTicker::ViewTicker(QPointer<QObject> window, std::function<void()> refresh)

@@ -65,6 +65,11 @@ bool post(QPointer<QObject> window, std::function<void()> job);
 bool post_result(QPointer<QObject> window, RequestTicket ticket, std::function<void()> job,
                  std::stop_token stop = {});
 
+// How many results `post_result` has dropped for a ticket that was no longer
+// current, since the program started: lets a test wait for a late reply to be
+// turned away instead of waiting for a while.
+std::uint64_t dropped_results();
+
 // A periodic view refresh on the UI thread, every 16 ms while started: each
 // tick calls `refresh` when the window still exists. Starting a running ticker
 // or stopping a stopped one changes nothing; after `stop` no tick runs.

@@ -190,6 +190,8 @@ void AccountViewController::clear_chart() {
 void AccountViewController::fill() {
   auto& bridge = AccountViewBridge::get();
   if (!shown_) {
+    activity_loads_.retire();
+    server_lookups_.retire();
     bridge.set_has_account(false);
     clear_chart();
     return;
@@ -217,7 +219,11 @@ void AccountViewController::fill() {
   bridge.set_is_offline(offline != nullptr);
   bridge.set_offline_with_skin(offline != nullptr && offline->skin.has_value());
 
-  if (yggdrasil) start_server_lookup(std::get<account::YggdrasilAccount>(account));
+  if (yggdrasil) {
+    start_server_lookup(std::get<account::YggdrasilAccount>(account));
+  } else {
+    server_lookups_.retire();
+  }
   start_activity(account);
 }
 
@@ -258,7 +264,8 @@ void AccountViewController::fill_skin_preview(const account::Account& account) {
 void AccountViewController::start_activity(const account::Account& account) {
   const auto ref = activity_ref(account);
   const QString key = qs(account.key());
-  support::runtime::spawn([ref, key, window = setup_.window, root = setup_.launcher_dir,
+  auto ticket = activity_loads_.bump();
+  support::runtime::spawn([ref, key, ticket, window = setup_.window, root = setup_.launcher_dir,
                            instances = setup_.instances_root, now = setup_.now(),
                            zone = setup_.zone](std::stop_token) {
     auto read = statistics::read_entries(root);
@@ -272,7 +279,7 @@ void AccountViewController::start_activity(const account::Account& account) {
       for (const auto& item : *listed) names.emplace(item.id, item.config.name);
     }
     auto chart = std::make_shared<ActivityChart>(build_chart(kept, names, now, zone));
-    support::ui::post(window, [key, chart] {
+    support::ui::post_result(window, ticket, [key, chart] {
       auto& bridge = AccountViewBridge::get();
       if (bridge.account_id() != key) return;  // another account is shown by now
       bridge.set_activity_total(chart->total);
@@ -289,13 +296,14 @@ void AccountViewController::start_activity(const account::Account& account) {
 void AccountViewController::start_server_lookup(const account::YggdrasilAccount& account) {
   if (!setup_.http) return;
   const QString key = qs(account::Account(account).key());
-  support::runtime::spawn([http = setup_.http, api_root = account.api_root, key,
+  auto ticket = server_lookups_.bump();
+  support::runtime::spawn([http = setup_.http, api_root = account.api_root, key, ticket,
                            window = setup_.window](std::stop_token) {
     auto info = account::yggdrasil::yggdrasil_server::fetch_server_info(*http, api_root);
     if (!info) return;
     auto found = info->meta.find("serverName");
     if (found == info->meta.end() || !found->second.is_string()) return;
-    support::ui::post(window, [key, name = found->second.get<std::string>()] {
+    support::ui::post_result(window, ticket, [key, name = found->second.get<std::string>()] {
       auto& bridge = AccountViewBridge::get();
       if (bridge.account_id() == key) bridge.set_auth_service(qs(name));
     });

@@ -24,6 +24,7 @@
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
 #include "statistics/statistics.hpp"
+#include "support/ui/post.hpp"
 #include "ui/models/records.hpp"
 #include "ui/shared_config.hpp"
 
@@ -87,6 +88,10 @@ class AccountViewController {
 
   AccountViewSetup setup_;
   std::optional<account::Account> shown_;
+  // The chart and the server name of the shown account: only the newest
+  // load of the account shown now reaches the view.
+  support::ui::RequestGeneration activity_loads_;
+  support::ui::RequestGeneration server_lookups_;
 };
 
 // The data: URL's payload decoded, or none (no data: URL, a payload over

@@ -197,7 +197,10 @@ DetailOutcome fetch_project(const Services& svc, const std::string& project_id,
 
 void open_project(std::uint8_t platform, const std::string& project_id) {
   auto& state = overlay_state();
-  const auto generation = ++state.detail_generation;
+  auto ticket = state.details.bump();
+  // A check of the previous project never marks this one.
+  state.install_checks.retire();
+  const auto generation = ticket.generation();
   state.detail = DetailTarget{project_id, {}, platform, state.content_kind};
   auto& bridge = ContentOverlayBridge::get();
   bridge.set_detail_platform(platform == kCurseForge ? QStringLiteral("curseforge")
@@ -207,6 +210,7 @@ void open_project(std::uint8_t platform, const std::string& project_id) {
   bridge.set_detail_is_mod(state.content_kind == kKindMods);
   bridge.set_detail_is_modrinth(platform == kModrinth);
   bridge.set_detail_installed(false);
+  bridge.set_detail_checking(false);
   bridge.set_detail_installed_version({});
   bridge.set_detail_favorite(false);
   bridge.set_detail_body({});
@@ -214,16 +218,18 @@ void open_project(std::uint8_t platform, const std::string& project_id) {
   body::reset_document();
   bridge.detail_gallery().set_rows({});
   const auto& svc = services();
-  support::runtime::spawn_blocking_task([svc, project_id, platform, generation](std::stop_token) {
-    auto outcome = fetch_project(svc, project_id, platform, generation);
-    support::ui::post(
-        svc.window, [outcome = std::move(outcome)]() mutable { show_project(std::move(outcome)); });
-  });
+  support::runtime::spawn_blocking_task(
+      [svc, project_id, platform, generation, ticket](std::stop_token) {
+        auto outcome = fetch_project(svc, project_id, platform, generation);
+        support::ui::post_result(svc.window, ticket, [outcome = std::move(outcome)]() mutable {
+          show_project(std::move(outcome));
+        });
+      });
 }
 
 void show_project(DetailOutcome outcome) {
   auto& state = overlay_state();
-  if (state.detail_generation != outcome.generation) return;
+  if (state.details.current() != outcome.generation) return;
   auto& bridge = ContentOverlayBridge::get();
   bridge.set_detail_loading(false);
   if (auto* error = std::get_if<std::string>(&outcome.outcome)) {
@@ -265,20 +271,21 @@ void check_installed() {
   auto& state = overlay_state();
   if (!state.detail || state.detail->content_kind != kKindMods) return;
   ContentOverlayBridge::get().set_detail_checking(true);
+  auto ticket = state.install_checks.bump();
   const auto& svc = services();
   const auto platform = state.detail->platform == kCurseForge ? ::content::ModPlatform::CurseForge
                                                               : ::content::ModPlatform::Modrinth;
-  support::runtime::spawn_blocking_task(
-      [svc, platform, id = state.detail->project_id,
-       dir = svc.instance_dir(state.instance_id)](std::stop_token) {
-        auto found = ::content::mods::remote::project_mods(
-            dir, svc.cache_dir, platform, id,
-            ::content::mods::remote::online_lookups(svc.modrinth(), svc.curseforge()));
-        InstalledState installed{id, std::move(found.mods), found.installed};
-        support::ui::post(svc.window, [installed = std::move(installed)]() mutable {
-          show_installed(std::move(installed));
-        });
-      });
+  support::runtime::spawn_blocking_task([svc, platform, id = state.detail->project_id,
+                                         dir = svc.instance_dir(state.instance_id),
+                                         ticket](std::stop_token) {
+    auto found = ::content::mods::remote::project_mods(
+        dir, svc.cache_dir, platform, id,
+        ::content::mods::remote::online_lookups(svc.modrinth(), svc.curseforge()));
+    InstalledState installed{id, std::move(found.mods), found.installed};
+    support::ui::post_result(svc.window, ticket, [installed = std::move(installed)]() mutable {
+      show_installed(std::move(installed));
+    });
+  });
 }
 
 void show_installed(InstalledState installed) {

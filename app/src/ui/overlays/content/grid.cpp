@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "ui/globals/ui_globals.hpp"
@@ -31,6 +32,14 @@ int saturate(double value) {
 
 int empty_height(int grid_height) {
   return std::max(grid_height - 52, 0);
+}
+
+// Whether a row stands for a favourite project; local files never are.
+bool marked_favorite(const ContentOverlayState& state, const QString& key) {
+  auto found = state.targets.find(key.toStdString());
+  if (found == state.targets.end()) return false;
+  const auto* project = std::get_if<ProjectTarget>(&found->second);
+  return project != nullptr && wiring::is_favorite(state, project->platform, project->id);
 }
 
 }  // namespace
@@ -153,17 +162,26 @@ void apply_list(std::uint8_t grid_kind, std::vector<ContentEntry> entries) {
     }
     group->rows.emplace_back(static_cast<int>(i), entry.key);
   }
+  // Filling a grid never changes which grid is shown: a local list refreshed
+  // behind the online browser stays behind it.
   auto& state = overlay_state();
-  state.grid_kind = grid_kind;
   std::vector<models::ContentTileRow> rows;
   rows.reserve(entries.size());
-  for (const auto& entry : entries) rows.push_back(tile_row(entry));
+  for (const auto& entry : entries) {
+    auto row = tile_row(entry);
+    // Every page shows the favourites it holds, not only after a toggle.
+    row.favorite = marked_favorite(state, row.key);
+    rows.push_back(std::move(row));
+  }
   const int height = rows.empty() ? empty_height(state.grid_height)
                                   : layout_tiles(rows, static_cast<int>(rows.size()),
                                                  state.grid_width, tile_height(grid_kind));
+  if (grid_kind < std::size(state.grid_fills)) {
+    auto fill = state.grid_fills[grid_kind].bump();
+    if (!groups.empty()) icon::fetch_icons(std::move(groups), grid_kind, std::move(fill));
+  }
   set_grid_height(grid_kind, height);
   if (auto* model = grid_rows(grid_kind)) model->set_rows(std::move(rows));
-  if (!groups.empty()) icon::fetch_icons(std::move(groups), grid_kind);
 }
 
 void show_grid_kind(std::uint8_t grid_kind) {
@@ -201,11 +219,7 @@ void refresh_favorite_marks() {
   auto rows = model.rows();
   bool changed = false;
   for (auto& row : rows) {
-    auto found = state.targets.find(row.key.toStdString());
-    if (found == state.targets.end()) continue;
-    const auto* project = std::get_if<ProjectTarget>(&found->second);
-    if (project == nullptr) continue;
-    const bool favorite = wiring::is_favorite(state, project->platform, project->id);
+    const bool favorite = marked_favorite(state, row.key);
     if (favorite != row.favorite) {
       row.favorite = favorite;
       changed = true;

@@ -140,7 +140,8 @@ std::size_t cache_size(Cache which) {
   return static_cast<std::size_t>(cache_of(which).size());
 }
 
-void fetch_icons(std::vector<IconGroup> groups, std::uint8_t grid_kind) {
+void fetch_icons(std::vector<IconGroup> groups, std::uint8_t grid_kind,
+                 support::ui::RequestTicket fill) {
   struct Shared {
     std::vector<IconGroup> groups;
     std::atomic<std::size_t> next{0};
@@ -153,12 +154,15 @@ void fetch_icons(std::vector<IconGroup> groups, std::uint8_t grid_kind) {
   shared->window = services().window;
   const std::size_t loaders = std::min(kMaxPendingLoads, shared->groups.size());
   for (std::size_t i = 0; i < loaders; ++i) {
-    support::runtime::spawn_blocking_task([shared, grid_kind](std::stop_token) {
+    support::runtime::spawn_blocking_task([shared, grid_kind, fill](std::stop_token) {
       for (auto at = shared->next++; at < shared->groups.size(); at = shared->next++) {
+        // Rows replaced since need none of the remaining icons.
+        if (!fill.is_current()) return;
         auto& group = shared->groups[at];
         auto pixels = load_icon(group.url, shared->cache);
-        support::ui::post(shared->window, [pixels = std::move(pixels), rows = std::move(group.rows),
-                                           grid_kind] { apply_icon(pixels, rows, grid_kind); });
+        support::ui::post_result(shared->window, fill,
+                                 [pixels = std::move(pixels), rows = std::move(group.rows),
+                                  grid_kind] { apply_icon(pixels, rows, grid_kind); });
       }
     });
   }
@@ -166,7 +170,6 @@ void fetch_icons(std::vector<IconGroup> groups, std::uint8_t grid_kind) {
 
 void apply_icon(const std::optional<IconPixels>& pixels,
                 const std::vector<std::pair<int, std::string>>& rows, std::uint8_t grid_kind) {
-  if (overlay_state().grid_kind != grid_kind) return;
   std::optional<QImage> image;
   if (pixels) image = icon_image(*pixels);
   image = placeholder_icon(image);
@@ -186,6 +189,11 @@ void sync_instance(ContentOverlayState& state) {
   if (current == state.instance_id) return;
   state.instance_id = current;
   state.targets.clear();
+  // Replies for the old instance's pages land nowhere.
+  for (auto& loads : state.list_loads) loads.retire();
+  state.screenshot_loads.retire();
+  state.screenshot_picks.retire();
+  state.install_checks.retire();
   auto& icons = cache_of(Cache::Icons);
   for (auto it = icons.begin(); it != icons.end();) {
     it = it.key().startsWith(QStringLiteral("data:")) ? icons.erase(it) : std::next(it);

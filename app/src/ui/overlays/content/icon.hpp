@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "http_cache/cache.hpp"
+#include "support/ui/post.hpp"
 #include "ui/overlays/content/entry.hpp"
 #include "ui/overlays/content/state.hpp"
 
@@ -45,14 +46,18 @@ struct IconGroup {
   std::vector<std::pair<int, std::string>> rows;  // (row index, entry key)
 };
 
-// Loads the groups' icons, at most 16 at a time, and posts each as it arrives.
-void fetch_icons(std::vector<IconGroup> groups, std::uint8_t grid_kind);
-// The UI-thread delivery of one group's icon.
+// Loads the groups' icons, at most 16 at a time, and posts each as it arrives
+// while `fill` (the grid's fill that asked) is current.
+void fetch_icons(std::vector<IconGroup> groups, std::uint8_t grid_kind,
+                 support::ui::RequestTicket fill);
+// The UI-thread delivery of one group's icon, into the grid's rows whether
+// or not the grid is shown.
 void apply_icon(const std::optional<IconPixels>& pixels,
                 const std::vector<std::pair<int, std::string>>& rows, std::uint8_t grid_kind);
 
 // Follows GameViewBridge.current_instance_id: a new instance drops the targets,
-// the inline icons and the screenshots of the old one.
+// the inline icons and the screenshots of the old one, and every load still
+// running for it.
 void sync_instance(ContentOverlayState& state);
 
 }  // namespace ui::overlays::content::icon

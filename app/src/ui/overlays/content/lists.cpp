@@ -107,11 +107,6 @@ std::optional<std::int64_t> int_at(const json& value, const char* pointer) {
   return found.get<std::int64_t>();
 }
 
-// Bumps and returns the request number of a grid kind's local list.
-std::uint64_t next_load(std::uint8_t grid_kind) {
-  return ++overlay_state().list_loads[grid_kind];
-}
-
 void set_loading(std::uint8_t grid_kind, bool loading) {
   auto& bridge = globals::ContentOverlayBridge::get();
   if (grid_kind == kGridSaves) bridge.set_saves_loading(loading);
@@ -119,10 +114,12 @@ void set_loading(std::uint8_t grid_kind, bool loading) {
   if (grid_kind == kGridPacks) bridge.set_packs_loading(loading);
 }
 
-void deliver(std::uint8_t grid_kind, std::uint64_t number, std::vector<ContentEntry> entries) {
+// Runs only for the newest load of its grid kind (the post drops older ones):
+// another instance's slower list never replaces a newer one. The rows change;
+// what the overlay shows does not (a list refreshed behind the online browser
+// stays behind it).
+void deliver(std::uint8_t grid_kind, std::vector<ContentEntry> entries) {
   auto& state = overlay_state();
-  // An older load (of this or another instance) must not replace a newer one.
-  if (state.list_loads[grid_kind] != number) return;
   for (const auto& entry : entries) {
     if (grid_kind == kGridSaves) {
       state.targets[entry.key] = WorldTarget{entry.key};
@@ -137,14 +134,14 @@ void deliver(std::uint8_t grid_kind, std::uint64_t number, std::vector<ContentEn
 template <class Load>
 void start(std::uint8_t grid_kind, Load load) {
   set_loading(grid_kind, true);
-  const auto number = next_load(grid_kind);
+  auto ticket = overlay_state().list_loads[grid_kind].bump();
   const auto& svc = services();
-  support::runtime::spawn_blocking_task([load = std::move(load), number, grid_kind,
+  support::runtime::spawn_blocking_task([load = std::move(load), ticket, grid_kind,
                                          window = svc.window, svc_copy = svc,
                                          id = overlay_state().instance_id](std::stop_token) {
     auto entries = load(svc_copy, id);
-    support::ui::post(window, [grid_kind, number, entries = std::move(entries)]() mutable {
-      deliver(grid_kind, number, std::move(entries));
+    support::ui::post_result(window, ticket, [grid_kind, entries = std::move(entries)]() mutable {
+      deliver(grid_kind, std::move(entries));
     });
   });
 }
@@ -291,10 +288,12 @@ PreviewSet collect_previews(const Services& svc, const std::string& instance_id)
 
 void load_previews(const std::string& instance_id) {
   if (services().instances_root.empty()) return;  // the overlay is not wired (tests)
-  support::runtime::spawn_blocking_task([svc = services(), instance_id](std::stop_token) {
+  // Only the newest instance's strips are shown, whichever load ends last.
+  auto ticket = overlay_state().preview_loads.bump();
+  support::runtime::spawn_blocking_task([svc = services(), instance_id, ticket](std::stop_token) {
     auto set = collect_previews(svc, instance_id);
     const auto window = svc.window;
-    support::ui::post(window, [set = std::move(set)] {
+    support::ui::post_result(window, ticket, [set = std::move(set)] {
       auto rows = [](const std::vector<IconPixels>& list) {
         std::vector<models::ContentPreviewRow> out;
         for (const auto& pixels : list) {
@@ -311,6 +310,10 @@ void load_previews(const std::string& instance_id) {
       bridge.screenshots_previews().set_rows(rows(set.screenshots));
     });
   });
+}
+
+void drop_previews() {
+  overlay_state().preview_loads.retire();
 }
 
 }  // namespace ui::overlays::content::lists

@@ -43,5 +43,7 @@ struct PreviewSet {
 };
 PreviewSet collect_previews(const Services& svc, const std::string& instance_id);
 void load_previews(const std::string& instance_id);
+// A load still running no longer fills the strips (no instance is selected).
+void drop_previews();
 
 }  // namespace ui::overlays::content::lists

@@ -56,9 +56,9 @@ QImage read_whole(const std::string& path) {
   return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-void deliver(std::uint64_t number, std::vector<Shot> shots, QImage first) {
+// Runs only for the newest list load (the post drops older ones).
+void deliver(std::vector<Shot> shots, QImage first) {
   auto& state = overlay_state();
-  if (state.screenshot_loads != number) return;  // a newer list is on its way
   state.screenshot_paths.clear();
   std::vector<models::ScreenshotRow> rows;
   rows.reserve(shots.size());
@@ -66,7 +66,7 @@ void deliver(std::uint64_t number, std::vector<Shot> shots, QImage first) {
     state.screenshot_paths.push_back(std::move(shot.path));
     rows.push_back({std::move(shot.thumbnail), shot.aspect});
   }
-  ++state.screenshot_picks;  // a picture still loading belongs to the old list
+  state.screenshot_picks.retire();  // a picture still loading belongs to the old list
   auto& bridge = globals::ContentOverlayBridge::get();
   bridge.entries().set_rows(std::move(rows));
   bridge.set_selected_index(0);
@@ -85,9 +85,9 @@ std::pair<int, int> thumbnail_size(int width, int height) {
 
 void load_screenshots(const std::string& instance_id) {
   const auto& svc = services();
-  const auto number = ++overlay_state().screenshot_loads;
+  auto ticket = overlay_state().screenshot_loads.bump();
   support::runtime::spawn_blocking_task(
-      [window = svc.window, root = svc.instances_root, instance_id, number](std::stop_token) {
+      [window = svc.window, root = svc.instances_root, instance_id, ticket](std::stop_token) {
         std::vector<std::string> paths;
         if (auto listed = ::content::list_screenshots(root, instance_id))
           paths = std::move(*listed);
@@ -99,8 +99,8 @@ void load_screenshots(const std::string& instance_id) {
           if (shot) shots.push_back(std::move(*shot));
         }
         QImage first = shots.empty() ? QImage() : read_whole(shots.front().path);
-        support::ui::post(window, [number, shots = std::move(shots), first]() mutable {
-          deliver(number, std::move(shots), std::move(first));
+        support::ui::post_result(window, ticket, [shots = std::move(shots), first]() mutable {
+          deliver(std::move(shots), std::move(first));
         });
       });
 }
@@ -114,13 +114,12 @@ void select_screenshot(int index) {
   if (clamped == bridge.selected_index()) return;
   bridge.set_selected_index(clamped);
   // The viewer keeps the old picture until the new one is read.
-  const auto number = ++state.screenshot_picks;
+  auto ticket = state.screenshot_picks.bump();
   support::runtime::spawn_blocking_task([window = services().window,
-                                         path = state.screenshot_paths[clamped], number,
+                                         path = state.screenshot_paths[clamped], ticket,
                                          clamped](std::stop_token) {
     QImage whole = read_whole(path);
-    support::ui::post(window, [number, clamped, whole] {
-      if (overlay_state().screenshot_picks != number) return;
+    support::ui::post_result(window, ticket, [clamped, whole] {
       auto& bridge = globals::ContentOverlayBridge::get();
       if (bridge.selected_index() == clamped) bridge.set_selected_entry(whole);
     });

@@ -77,6 +77,7 @@ SearchReply fetch_page(const SearchRequest& request, const modrinth::Settings& m
 
 void run_search(std::uint64_t page) {
   auto& state = overlay_state();
+  state.query = globals::ContentSearchBridge::get().query().toStdString();
   state.page = page;
   const auto key = current_list_key(state);
   const auto request = request_key(state, page);
@@ -84,30 +85,33 @@ void run_search(std::uint64_t page) {
   const ListPage previous = list_page;
   list_page.page = page;
   auto& list = state.list_searches[key];
-  ++list.generation;
+  auto ticket = list.searches.bump();
   if (auto cached = list.cache.find(request); cached != list.cache.end()) {
     show_results(key, page, cached->second.results, cached->second.total);
     return;
   }
   auto snap = snapshot(state, page);
-  snap.generation = list.generation;
+  snap.generation = ticket.generation();
   globals::ContentOverlayBridge::get().set_results_loading(true);
   update_page_buttons();
   const auto& svc = services();
-  support::runtime::spawn_blocking_task([snap = std::move(snap), previous, window = svc.window,
-                                         modrinth = svc.modrinth(), curseforge = svc.curseforge(),
-                                         website = svc.endpoints.modrinth_web](std::stop_token) {
-    auto reply = fetch_page(snap, modrinth, curseforge, website);
-    reply.previous = previous;
-    support::ui::post(window,
-                      [reply = std::move(reply)]() mutable { apply_reply(std::move(reply)); });
-  });
+  support::runtime::spawn_blocking_task(
+      [snap = std::move(snap), previous, window = svc.window, ticket, modrinth = svc.modrinth(),
+       curseforge = svc.curseforge(), website = svc.endpoints.modrinth_web](std::stop_token) {
+        auto reply = fetch_page(snap, modrinth, curseforge, website);
+        reply.previous = previous;
+        support::ui::post_result(window, ticket, [reply = std::move(reply)]() mutable {
+          apply_reply(std::move(reply));
+        });
+      });
 }
 
 void apply_reply(SearchReply reply) {
   auto& state = overlay_state();
   auto list = state.list_searches.find(reply.list_key);
-  if (list == state.list_searches.end() || list->second.generation != reply.generation) return;
+  if (list == state.list_searches.end() || list->second.searches.current() != reply.generation) {
+    return;
+  }
   if (auto* error = std::get_if<std::string>(&reply.outcome)) {
     logging::error(kSearchTarget, "content search failed: {}", *error);
     globals::ContentOverlayBridge::get().set_results_loading(false);
@@ -341,7 +345,6 @@ void store_versions(std::vector<std::string> versions) {
 }
 
 void on_search() {
-  overlay_state().query = globals::ContentSearchBridge::get().query().toStdString();
   run_search(1);
 }
 

@@ -52,13 +52,15 @@ struct CachedReply {
 struct ListSearch {
   std::string instance_signature;
   std::map<std::string, CachedReply> cache;  // by request key
-  std::uint64_t generation = 0;
+  support::ui::RequestGeneration searches;
 };
 
 struct ContentOverlayState {
   std::vector<float> version_chip_widths;
   std::string instance_id;
   std::string source = "local";
+  // The query of the search being made: every search takes it from
+  // ContentSearchBridge.query, the text the box shows.
   std::string query;
   std::vector<std::string> selected_loaders;
   std::vector<std::string> selected_versions;
@@ -72,7 +74,10 @@ struct ContentOverlayState {
   std::map<std::string, ListPage> list_pages;
   std::map<std::string, ListSearch> list_searches;
   support::ui::RequestGeneration install_generation;
-  std::uint64_t detail_generation = 0;
+  support::ui::RequestGeneration details;
+  // The installed check of the shown project; a check of another project or
+  // instance never marks this one.
+  support::ui::RequestGeneration install_checks;
   std::uint8_t platform = kModrinth;
   std::uint8_t content_kind = kKindMods;
   std::map<std::string, float> chip_widths;
@@ -83,16 +88,21 @@ struct ContentOverlayState {
   std::int32_t grid_height = 0;
   std::uint8_t grid_kind = kGridNone;
 
-  // Request numbers of the local list loads (one per grid kind 0-2) and of the
-  // source switches: a delivery that is not the newest of its kind is dropped,
-  // so a slow load of another instance's list never replaces a newer one.
-  std::uint64_t list_loads[3] = {0, 0, 0};
-  std::uint64_t source_switches = 0;
-  // The shown screenshots' files, by row, and the request numbers of the list
-  // load and of the selected picture's load (a newer one wins).
+  // The local list loads (one per grid kind 0-2) and the source switches: a
+  // delivery that is not the newest of its kind is dropped, so a slow load of
+  // another instance's list never replaces a newer one.
+  support::ui::RequestGeneration list_loads[3];
+  support::ui::RequestGeneration source_switches;
+  // The fills of each grid (kinds 0-3): an icon fetched for rows that were
+  // replaced since is dropped.
+  support::ui::RequestGeneration grid_fills[4];
+  // The shown screenshots' files, by row, and the loads of the list and of the
+  // selected picture (a newer one wins).
   std::vector<std::string> screenshot_paths;
-  std::uint64_t screenshot_loads = 0;
-  std::uint64_t screenshot_picks = 0;
+  support::ui::RequestGeneration screenshot_loads;
+  support::ui::RequestGeneration screenshot_picks;
+  // The game view's preview strips of the selected instance.
+  support::ui::RequestGeneration preview_loads;
 };
 
 // The UI thread's state, made on first use.

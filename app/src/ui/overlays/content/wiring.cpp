@@ -32,6 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using globals::ContentOverlayBridge;
+using globals::ContentSearchBridge;
 
 constexpr const char* kRemoteTarget = "content::mods::remote";
 
@@ -40,6 +41,8 @@ std::string text(const QString& value) {
 }
 
 void reset_search(ContentOverlayState& state) {
+  // The box and the query are one value: the box empties with the query.
+  ContentSearchBridge::get().set_query(QString());
   state.query.clear();
   state.selected_loaders.clear();
   state.selected_versions.clear();
@@ -59,16 +62,14 @@ instance::InstanceRuntime load_instance_runtime(const fs::path& root, const std:
 template <class Then>
 void with_runtime(Then then) {
   auto& state = overlay_state();
-  const auto number = ++state.source_switches;
+  auto ticket = state.source_switches.bump();
   const auto& svc = services();
   support::runtime::spawn_blocking_task([root = svc.instances_root, id = state.instance_id,
-                                         window = svc.window, number,
+                                         window = svc.window, ticket,
                                          then = std::move(then)](std::stop_token) {
     auto runtime = load_instance_runtime(root, id);
-    support::ui::post(window, [number, runtime = std::move(runtime), then] {
-      if (overlay_state().source_switches != number) return;
-      then(runtime);
-    });
+    support::ui::post_result(window, ticket,
+                             [runtime = std::move(runtime), then] { then(runtime); });
   });
 }
 
@@ -110,7 +111,7 @@ void open_content(const QString& kind) {
   reset_search(state);
   state.targets.clear();
   // A source switch still loading its runtime must not turn this list online.
-  ++state.source_switches;
+  state.source_switches.retire();
   auto& bridge = ContentOverlayBridge::get();
   bridge.set_kind(kind);
   bridge.set_source(QStringLiteral("local"));
@@ -205,7 +206,10 @@ void open_detail(const QString& key) {
 
 void close_detail() {
   ContentOverlayBridge::get().set_detail_platform({});
-  overlay_state().detail.reset();
+  auto& state = overlay_state();
+  state.detail.reset();
+  state.details.retire();
+  state.install_checks.retire();
 }
 
 void toggle_favorite(const QString& key) {

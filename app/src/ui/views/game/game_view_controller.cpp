@@ -266,6 +266,7 @@ void GameViewController::write_details() {
     bridge.set_has_play_time(false);
     bridge.set_content_loading(false);
     write_summary({});
+    overlays::content::lists::drop_previews();
     bridge.saves_previews().set_rows({});
     bridge.mods_previews().set_rows({});
     bridge.resourcepacks_previews().set_rows({});

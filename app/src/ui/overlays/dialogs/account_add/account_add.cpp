@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QTimer>
 
 #include <chrono>
 #include <utility>
@@ -40,6 +41,26 @@ std::string text(const QString& s) {
 
 QString qtext(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Gives up on a request after the time limit unless it has been left before:
+// its ticket stops being current, so a late answer is dropped, and `expired`
+// shows that it ended.
+void give_up_after(support::ui::RequestGeneration generation, support::ui::RequestTicket ticket,
+                   std::function<void()> expired) {
+  auto state = controller_state();
+  if (!state || state->window.isNull()) return;
+  QTimer::singleShot(state->services.request_time_limit, state->window.data(),
+                     [generation, ticket, expired = std::move(expired)]() mutable {
+                       if (!ticket.is_current()) return;
+                       generation.retire();
+                       if (expired) expired();
+                     });
+}
+
+QString timed_out_text() {
+  const shared::HttpError timeout{shared::HttpError::Kind::Timeout, {}, 0};
+  return qtext(account::Error(account::Error::Kind::Http, timeout.message()).message());
 }
 
 // --- offline -------------------------------------------------------------------------------
@@ -113,6 +134,11 @@ void recompute_can_sign_in() {
 }
 
 void reset_yggdrasil_form() {
+  // A fresh form is not touched by what an earlier sign-in or look-up answers.
+  if (auto state = controller_state()) {
+    state->yggdrasil_runs.retire();
+    state->lookups.retire();
+  }
   auto& b = bridge();
   b.set_yggdrasil_state(QStringLiteral("form"));
   b.set_yggdrasil_server(QString());
@@ -126,23 +152,29 @@ void reset_yggdrasil_form() {
 
 void yggdrasil_server_edited() {
   auto& b = bridge();
+  auto state = controller_state();
+  if (!state) return;
+  // The line names the server the password would go to: until the new
+  // address answers it names none, and an answer for an earlier one is dropped.
+  auto ticket = state->lookups.bump();
+  b.set_yggdrasil_server_name(QString());
   const std::string server(trimmed(text(b.yggdrasil_server())));
   if (server.empty()) {
-    b.set_yggdrasil_server_name(QString());
+    state->lookups.retire();
     return;
   }
-  auto state = controller_state();
   auto http = state->services.http;
   QPointer<QObject> w = state->window;
-  support::runtime::spawn_blocking_task([http, server, w](std::stop_token) {
+  give_up_after(state->lookups, ticket, nullptr);
+  support::runtime::spawn_blocking_task([http, server, w, ticket](std::stop_token) {
     auto info = account::yggdrasil::yggdrasil_server::fetch_server_info(*http, server);
     if (!info) return;
     auto found = info->meta.find("serverName");
     if (found == info->meta.end() || !found->second.is_string()) return;
-    support::ui::post(w, [server, name = found->second.get<std::string>()] {
-      // The line names the server the password would go to: an answer for an
-      // address typed earlier is out of date.
+    support::ui::post_result(w, ticket, [server, name = found->second.get<std::string>()] {
+      // The box may hold another address already, its look-up not yet started.
       if (std::string(trimmed(text(bridge().yggdrasil_server()))) != server) return;
+      if (auto current = controller_state()) current->lookups.retire();
       bridge().set_yggdrasil_server_name(qtext(name));
     });
   });
@@ -249,14 +281,25 @@ void yggdrasil_sign_in() {
   const std::string username(trimmed(text(b.yggdrasil_username())));
   const std::string password = text(b.yggdrasil_password());
   if (!yggdrasil_can_sign_in(server, username, password)) return;
+  auto state = controller_state();
+  if (!state) return;
   b.set_yggdrasil_state(QStringLiteral("processing"));
   b.set_yggdrasil_error(QString());
-  auto state = controller_state();
+  auto ticket = state->yggdrasil_runs.bump();
   auto http = state->services.http;
   QPointer<QObject> w = state->window;
-  support::runtime::spawn_blocking_task([http, server, username, password, w](std::stop_token) {
+  // A server that never answers leaves the form with an error and a way to
+  // try again; its answer, should it still come, stores nothing.
+  give_up_after(state->yggdrasil_runs, ticket, [] {
+    bridge().set_yggdrasil_error(timed_out_text());
+    bridge().set_yggdrasil_state(QStringLiteral("error"));
+  });
+  support::runtime::spawn_blocking_task([http, server, username, password, w,
+                                         ticket](std::stop_token) {
     auto result = account::yggdrasil::sign_in(*http, server, username, password);
-    support::ui::post(w, [server, username, result = std::move(result)]() mutable {
+    support::ui::post_result(w, ticket, [server, username, result = std::move(result)]() mutable {
+      // The run has ended: the time limit no longer applies to it.
+      if (auto current = controller_state()) current->yggdrasil_runs.retire();
       if (!result) {
         bridge().set_yggdrasil_error(qtext(result.error().message()));
         bridge().set_yggdrasil_state(QStringLiteral("error"));
@@ -317,6 +360,10 @@ void reset() {
 }
 
 void close_dialog() {
+  if (auto state = controller_state()) {
+    state->yggdrasil_runs.retire();
+    state->lookups.retire();
+  }
   abandon_microsoft_login();
   forget_secrets();
   globals::UiGlobals::require().dialog_flags().set_account_add_open(false);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
 #include <expected>
 #include <filesystem>
 #include <functional>
@@ -42,6 +43,9 @@ struct Services {
   account::login_listener::ServeLimits listener_limits;
   // The language tag of the browser's landing page ("de-DE").
   std::string page_language;
+  // How long a password sign-in or a server look-up may take before the
+  // dialog gives up on it.
+  std::chrono::milliseconds request_time_limit{std::chrono::seconds(60)};
 
   static Services defaults(const Wiring& wiring);
 };

@@ -12,6 +12,7 @@
 #include "account/microsoft_task.hpp"
 #include "account/yggdrasil.hpp"
 #include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
 #include "ui/overlays/dialogs/account_add/account_add.hpp"
 
 namespace ui::overlays::dialogs::account_add {
@@ -41,6 +42,11 @@ struct ControllerState {
   QPointer<QObject> window;
   Services services;
   LoginState login;
+  // The password sign-ins and the server-name look-ups: a reset form, a closed
+  // dialog, a newer address or the time limit leaves a run, and what it still
+  // answers is dropped.
+  support::ui::RequestGeneration yggdrasil_runs;
+  support::ui::RequestGeneration lookups;
   std::optional<PendingYggdrasilSignIn> pending;
 };
 

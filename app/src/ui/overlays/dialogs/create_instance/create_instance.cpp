@@ -29,6 +29,10 @@ using globals::CreateInstanceBridge;
 // The last fetched version list, kept on the UI thread for the category filter.
 struct State {
   std::vector<VersionEntry> versions;
+  // The dialog run that asked for a creation: closing the dialog leaves it, so
+  // a creation that ends later selects its instance but neither closes a
+  // reopened dialog nor shows its error there.
+  support::ui::RequestGeneration creations;
 };
 
 std::shared_ptr<State>& slot() {
@@ -120,6 +124,16 @@ Services Services::defaults(const shared::Endpoints& endpoints, shared::HttpClie
 
 void install(QPointer<QObject> window, Setup setup, Services services) {
   slot() = std::make_shared<State>();
+  if (window) {
+    QObject::connect(&globals::DialogFlags::get(),
+                     &globals::DialogFlags::create_instance_openChanged, window.data(),
+                     [creations = slot()->creations] {
+                       if (!globals::DialogFlags::get().create_instance_open()) {
+                         auto left = creations;
+                         left.retire();
+                       }
+                     });
+  }
   auto& bridge = CreateInstanceBridge::get();
   auto shared = std::make_shared<Services>(std::move(services));
   auto config = std::make_shared<Setup>(std::move(setup));
@@ -208,7 +222,8 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
     request.use_as_launcher_background = bridge.use_as_launcher_background();
     bridge.set_create_error(QString());
     bridge.set_creating(true);
-    support::runtime::spawn_blocking_task([window, shared, config,
+    auto ticket = slot()->creations.bump();
+    support::runtime::spawn_blocking_task([window, shared, config, ticket,
                                            request = std::move(request)](std::stop_token) {
       auto created = usecases::create_instance::create_instance(config->instances_root,
                                                                 instance_config(request));
@@ -227,14 +242,16 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
         logging::error(kLogTarget, "failed to create the instance: {}", created.error().message());
         outcome = std::unexpected(created.error().message());
       }
-      support::ui::post(window, [shared, outcome = std::move(outcome)] {
+      support::ui::post(window, [shared, ticket, outcome = std::move(outcome)] {
         auto& bridge = CreateInstanceBridge::get();
         bridge.set_creating(false);
+        // The instance exists whichever dialog is open now: the list shows it.
+        if (outcome) shared->reload_and_select(QString::fromStdString(*outcome));
+        if (!ticket.is_current()) return;
         if (!outcome) {
           bridge.set_create_error(create_error_text(outcome.error()));
           return;
         }
-        shared->reload_and_select(QString::fromStdString(*outcome));
         globals::DialogFlags::get().set_create_instance_open(false);
       });
     });

@@ -78,11 +78,12 @@ void spawn_state_read(MultiplayerDialogState& state) {
 void spawn_peer_read(MultiplayerDialogState& state) {
   auto session = state.session;
   QPointer<QObject> window = state.window;
-  support::runtime::spawn([session, window](std::stop_token) {
+  auto ticket = state.peer_reads.bump();
+  support::runtime::spawn([session, window, ticket](std::stop_token) {
     // A failed read shows as an empty list.
     auto peers = ::multiplayer::query_peers(*session);
     auto effect = peers_effect(peers ? *peers : std::vector<::multiplayer::PeerInfo>{});
-    support::ui::post(window, [effect = std::move(effect)] {
+    support::ui::post_result(window, ticket, [effect = std::move(effect)] {
       with_state([&](MultiplayerDialogState& state) {
         bridge().session_list().set_rows(effect.rows);
         bridge().set_has_local_peer(effect.has_local_peer);

@@ -78,6 +78,7 @@ void reset_to_waiting(MultiplayerDialogState& state) {
     support::ui::post(window, [] {
       auto* state = thread_state();
       if (state == nullptr) return;
+      state->peer_reads.retire();  // the left room's peers are not shown again
       bridge().set_session_state(QStringLiteral("waiting"));
       bridge().set_room_code(QString());
       bridge().peers().set_rows({});

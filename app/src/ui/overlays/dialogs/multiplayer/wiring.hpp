@@ -28,6 +28,8 @@ struct MultiplayerDialogState {
   usecases::multiplayer::PluginSource source;
   std::shared_ptr<::multiplayer::PluginSession> session;
   support::ui::RequestGeneration download_generation;
+  // The peer list reads: the newest one wins, and leaving the room drops them all.
+  support::ui::RequestGeneration peer_reads;
   std::unique_ptr<QTimer> peer_timer;
   std::unique_ptr<QTimer> finish_timer;
   support::runtime::TaskHandle download_task;

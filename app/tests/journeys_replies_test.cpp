@@ -1,0 +1,385 @@
+// Journeys where the player moves on while a reply is still on its way: the
+// real controllers, the fake services on loopback holding a request until the
+// test lets it go. A reply lands only on the page, list, instance or dialog
+// run that asked for it.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+
+#include "account/stores.hpp"
+#include "content_fixture.hpp"
+#include "storage/paths.hpp"
+#include "support/ui/post.hpp"
+#include "testing/fake_yggdrasil.hpp"
+#include "testing/http.hpp"
+#include "ui/globals/account_bridges.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/overlays/content/detail.hpp"
+#include "ui/overlays/dialogs/account_add/account_add.hpp"
+
+namespace {
+
+using namespace content_fixture;
+// The overlay's namespace, not the content library's.
+namespace content = ui::overlays::content;
+namespace fs = std::filesystem;
+
+std::string png(int width, int height) {
+  QImage image(width, height, QImage::Format_RGBA8888);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+// Waits until `post_result` has turned away `count` more late replies.
+bool wait_dropped(std::uint64_t before, std::uint64_t count = 1) {
+  return QTest::qWaitFor([&] { return support::ui::dropped_results() >= before + count; }, kWait);
+}
+
+class ContentJourney : public ContentOverlayFixture {
+ protected:
+  // The mods page as the controller left it, saved for review.
+  void save_mods_page(const char* name) {
+    widget_gallery::Page page(QStringLiteral("ContentPagesPage.qml"),
+                              {{"which", QStringLiteral("mods")}});
+    ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+    ASSERT_TRUE(page.show());
+    page.settle();
+    EXPECT_TRUE(page.grab().save(widget_gallery::screenshot_path(name)));
+  }
+  std::optional<ui::models::ContentTileRow> result(const std::string& key) {
+    for (const auto& row : bridge().results_rows().rows())
+      if (row.key.toStdString() == key) return row;
+    return std::nullopt;
+  }
+  // The results follow the grid's width: wider, the tiles are wider.
+  void expect_results_reflow() {
+    const float before = bridge().results_rows().rows().front().width;
+    content::grid::grid_resized(1300, 600);
+    EXPECT_GT(bridge().results_rows().rows().front().width, before);
+    content::grid::grid_resized(656, 600);
+  }
+  // A broken jar makes the mod list ask the mirror about it; that request waits.
+  void hold_mod_list(const std::string& instance) {
+    fs::create_directories(root_ / instance / "mods");
+    pelmo_testing::write_file(root_ / instance / "mods" / "broken.jar", "not a zip");
+    platforms_.mirror.inject("/modrinth/v2/version_files", {.hold = &held_, .times = 1});
+  }
+};
+
+TEST_F(ContentJourney, EveryResultPageShowsItsFavourites) {
+  platforms_.set_modrinth_search(hits("m", 20), 100);
+  game().open_content(QStringLiteral("mods"));
+  go_online("modrinth");
+  bridge().toggle_favorite(QStringLiteral("m3"));
+  ASSERT_TRUE(result("m3")->favorite);
+
+  // Another page, then back to the first from the cache: the heart stays.
+  ContentSearchBridge::get().go_to_page(2);
+  wait_results();
+  EXPECT_TRUE(result("m3")->favorite);
+  EXPECT_FALSE(result("m4")->favorite);
+  ContentSearchBridge::get().go_to_page(1);
+  EXPECT_TRUE(result("m3")->favorite);
+
+  // The click acts on what the heart shows: a shown favourite is removed.
+  bridge().toggle_favorite(QStringLiteral("m3"));
+  EXPECT_FALSE(result("m3")->favorite);
+  auto stored = ::content::favorites::load(launcher_);
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(stored->empty());
+  bridge().toggle_favorite(QStringLiteral("m1"));
+  save_mods_page("journey-favourite-on-page-1.png");
+}
+
+TEST_F(ContentJourney, AnInstallKeepsTheOnlineGridAndItsIcons) {
+  auto found = hits("m", 3);
+  const auto icon = platforms_.mirror.url("/icons/m0.png");
+  found[0]["icon_url"] = icon;
+  platforms_.mirror.serve("/icons/m0.png", png(8, 8), "image/png");
+  platforms_.mirror.inject("/icons/m0.png", {.hold = &held_, .times = 1});
+  platforms_.set_modrinth_search(found, 3);
+  const std::string body = "a mod jar";
+  const auto url = platforms_.add_file_body("m1.jar", body);
+  platforms_.set_modrinth_versions(
+      "m1", json::array({FakePlatforms::modrinth_version(
+                "v", {"1.20.1"}, url, "m1.jar", shared::digest::sha512_hex(body), body.size())}));
+
+  game().open_content(QStringLiteral("mods"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
+  go_online("modrinth");
+  ASSERT_TRUE(held_.wait_arrivals(1));
+  EXPECT_TRUE(result("m0")->icon_loading);
+
+  // The install refreshes the local list behind the browser.
+  install({"m1", {}, content::kModrinth, content::kKindMods});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
+  ASSERT_EQ(bridge().mods_rows().rowCount(), 1);
+  EXPECT_EQ(content::overlay_state().grid_kind, content::kGridResults);
+  expect_results_reflow();
+
+  // The icon still on its way reaches its tile.
+  held_.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !result("m0")->icon_loading; }, kWait));
+  EXPECT_EQ(result("m0")->icon.width(), 8);
+  save_mods_page("journey-results-after-install.png");
+
+  // Remove on the detail panel does the same.
+  content::overlay_state().detail = content::DetailTarget{"m1", {}, content::kModrinth};
+  bridge().remove_file();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
+  EXPECT_EQ(content::overlay_state().grid_kind, content::kGridResults);
+  expect_results_reflow();
+}
+
+TEST_F(ContentJourney, ASlowLocalListNeverTakesOverTheOnlineGrid) {
+  hold_mod_list("inst");
+  platforms_.set_modrinth_search(hits("r", 3), 3);
+  game().open_content(QStringLiteral("mods"));
+  ASSERT_TRUE(held_.wait_arrivals(1));
+  go_online("modrinth");
+  ASSERT_EQ(bridge().results_rows().rowCount(), 3);
+
+  held_.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
+  EXPECT_EQ(content::overlay_state().grid_kind, content::kGridResults);
+  EXPECT_EQ(bridge().results_rows().rowCount(), 3);
+  expect_results_reflow();
+}
+
+TEST_F(ContentJourney, AnotherInstancesLateListLandsNowhere) {
+  make_instance("other", "1.20.1", instance::ModLoaderType::Fabric);
+  hold_mod_list("inst");
+  game().open_content(QStringLiteral("mods"));
+  ASSERT_TRUE(held_.wait_arrivals(1));
+
+  // The player picks the other instance and opens its screenshots.
+  game().set_current_instance_id(QStringLiteral("other"));
+  game().open_content(QStringLiteral("screenshots"));
+  const auto before = support::ui::dropped_results();
+  held_.release();
+  ASSERT_TRUE(wait_dropped(before));
+  EXPECT_EQ(bridge().mods_rows().rowCount(), 0);
+  EXPECT_TRUE(content::overlay_state().targets.empty());
+}
+
+TEST_F(ContentJourney, SwitchingPlatformEmptiesTheBoxWithTheQuery) {
+  platforms_.set_modrinth_search(hits("m", 20), 40);
+  platforms_.set_curseforge_search(json::array(), 0);
+  auto& search = ContentSearchBridge::get();
+  game().open_content(QStringLiteral("mods"));
+  go_online("modrinth");
+  search.set_query(QStringLiteral("sodium"));
+  search.search();
+  wait_results();
+  EXPECT_EQ(searches(platforms_.mirror, "/modrinth/v2/search").back().query.at("query"), "sodium");
+
+  go_online("curseforge");
+  EXPECT_EQ(search.query(), QString());
+  EXPECT_FALSE(searches(platforms_.mirror, "/curseforge/v1/mods/search")
+                   .back()
+                   .query.contains("searchFilter"));
+
+  // The modpacks page too.
+  search.set_query(QStringLiteral("skyblock"));
+  game().browse_content_online();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().kind() == "packs"; }, kWait));
+  wait_results();
+  EXPECT_EQ(search.query(), QString());
+  EXPECT_FALSE(searches(platforms_.mirror, "/modrinth/v2/search").back().query.contains("query"));
+
+  // What the box shows is what a page asks for.
+  search.set_query(QStringLiteral("typed"));
+  search.go_to_page(2);
+  wait_results();
+  EXPECT_EQ(searches(platforms_.mirror, "/modrinth/v2/search").back().query.at("query"), "typed");
+}
+
+TEST_F(ContentJourney, PreviewsOfTheInstanceShownNow) {
+  make_instance("other", "1.20.1", std::nullopt);
+  hold_mod_list("inst");
+  fs::create_directories(root_ / "inst" / "screenshots");
+  fs::create_directories(root_ / "other" / "screenshots");
+  pelmo_testing::write_file(root_ / "inst" / "screenshots" / "a.png", png(30, 20));
+  pelmo_testing::write_file(root_ / "other" / "screenshots" / "b.png", png(16, 16));
+  auto& strip = game().screenshots_previews();
+  strip.set_rows({});
+
+  content::lists::load_previews("inst");
+  ASSERT_TRUE(held_.wait_arrivals(1));
+  content::lists::load_previews("other");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return strip.rowCount() == 1; }, kWait));
+  EXPECT_EQ(strip.rows().front().image.width(), 16);
+
+  const auto before = support::ui::dropped_results();
+  held_.release();
+  ASSERT_TRUE(wait_dropped(before));
+  ASSERT_EQ(strip.rowCount(), 1);
+  EXPECT_EQ(strip.rows().front().image.width(), 16);
+}
+
+TEST_F(ContentJourney, ADetailAndItsInstalledCheckBelongToTheShownProject) {
+  // The first project's page waits; the player opens another one meanwhile.
+  platforms_.mirror.serve_json("/modrinth/v2/project/slow", {{"title", "Slow"}});
+  platforms_.mirror.serve_json("/modrinth/v2/project/fast", {{"title", "Fast"}});
+  platforms_.mirror.inject("/modrinth/v2/project/slow", {.hold = &held_, .times = 1});
+  content::detail::open_project(content::kModrinth, "slow");
+  ASSERT_TRUE(held_.wait_arrivals(1));
+  content::detail::open_project(content::kModrinth, "fast");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_loading(); }, kWait));
+  EXPECT_EQ(bridge().detail_title(), "Fast");
+
+  const auto before = support::ui::dropped_results();
+  held_.release();
+  ASSERT_TRUE(wait_dropped(before));
+  EXPECT_EQ(bridge().detail_title(), "Fast");
+  EXPECT_EQ(bridge().detail_project_id(), "fast");
+}
+
+// --- the add-account dialog ---------------------------------------------------------------
+
+namespace aa = ui::overlays::dialogs::account_add;
+using pelmo_testing::FakeYggdrasil;
+
+class AccountJourney : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    accounts_ = storage::launcher::build_paths_or_exit().accounts_dir;
+    aa::Services services;
+    services.http = pelmo_testing::http();
+    services.accounts_dir = accounts_;
+    services.accounts_changed = [] {};
+    services.page_language = "en-US";
+    // Long enough for a loopback answer, short enough for the test.
+    services.request_time_limit = std::chrono::milliseconds(1500);
+    aa::install(&window_, std::move(services));
+    flags().set_account_add_open(true);
+    bridge().reset();
+    FakeYggdrasil::Profile alice{std::string(32, 'a'), "Alice", {}, false};
+    yggdrasil_.add_user("alice", "pw", {alice});
+    other_.serve_json("/auth", {{"meta", {{"serverName", "Other"}}}});
+  }
+  void TearDown() override {
+    held_.release();
+    bridge().close_requested();
+    flags().set_account_add_open(false);
+  }
+  static ui::globals::AccountAddBridge& bridge() { return ui::globals::AccountAddBridge::get(); }
+  static ui::globals::DialogFlags& flags() { return ui::globals::DialogFlags::get(); }
+  static bool wait_for(const std::function<bool()>& done) { return QTest::qWaitFor(done, kWait); }
+  void type_server(const std::string& address) {
+    bridge().set_yggdrasil_server(QString::fromStdString(address));
+    bridge().yggdrasil_server_edited();
+  }
+  void sign_in_as_alice() {
+    type_server(yggdrasil_.api_root());
+    bridge().set_yggdrasil_username(QStringLiteral("alice"));
+    bridge().set_yggdrasil_password(QStringLiteral("pw"));
+    bridge().yggdrasil_sign_in();
+  }
+  std::size_t stored() const {
+    auto list = account::stores::Stores(accounts_).load<account::YggdrasilAccount>();
+    return list ? list->size() : 0;
+  }
+
+  pelmo_testing::TempHome home_;
+  pelmo_testing::Gate held_;
+  FakeYggdrasil yggdrasil_;
+  pelmo_testing::FakeService other_;
+  QObject window_;
+  fs::path accounts_;
+};
+
+TEST_F(AccountJourney, TheAuthServiceLineFollowsTheLookUp) {
+  auto& b = bridge();
+  type_server(yggdrasil_.api_root());
+  ASSERT_TRUE(wait_for([&] { return b.yggdrasil_server_name() == "Fake Yggdrasil"; }));
+
+  // A new address that fails: the line no longer names the old server.
+  other_.inject("/auth", {.status = 500, .hold = &held_, .times = 1});
+  type_server(other_.url("/auth"));
+  EXPECT_TRUE(b.yggdrasil_server_name().isEmpty());
+  ASSERT_TRUE(held_.wait_arrivals(1));
+  held_.release();
+  ASSERT_TRUE(wait_for([&] { return other_.count("/auth") == 1; }));
+  EXPECT_TRUE(b.yggdrasil_server_name().isEmpty());
+
+  // The address answers now.
+  type_server(other_.url("/auth"));
+  ASSERT_TRUE(wait_for([&] { return b.yggdrasil_server_name() == "Other"; }));
+}
+
+TEST_F(AccountJourney, ALateLookUpNeverNamesTheNewServer) {
+  auto& b = bridge();
+  yggdrasil_.service().inject("/api/yggdrasil", {.hold = &held_, .times = 1});
+  type_server(yggdrasil_.api_root());
+  ASSERT_TRUE(held_.wait_arrivals(1));
+  type_server(other_.url("/auth"));
+  ASSERT_TRUE(wait_for([&] { return b.yggdrasil_server_name() == "Other"; }));
+
+  const auto before = support::ui::dropped_results();
+  held_.release();
+  ASSERT_TRUE(wait_dropped(before));
+  EXPECT_EQ(b.yggdrasil_server_name(), "Other");
+}
+
+TEST_F(AccountJourney, ASignInThatNeverAnswersEndsInAnErrorAndStoresNothing) {
+  auto& b = bridge();
+  b.set_method(QStringLiteral("yggdrasil"));
+  widget_gallery::Page page("AddAccountEmbeddedPage.qml");
+  ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+  ASSERT_TRUE(page.show());
+  page.settle();
+  yggdrasil_.service().inject(yggdrasil_.path("/authserver/authenticate"),
+                              {.hold = &held_, .times = 1});
+  sign_in_as_alice();
+  EXPECT_EQ(b.yggdrasil_state(), "processing");
+  ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "error"; }));
+  EXPECT_EQ(b.yggdrasil_error(), "Request timed out");
+
+  // The answer that comes after all stores nothing and changes nothing shown.
+  const auto before = support::ui::dropped_results();
+  held_.release();
+  ASSERT_TRUE(wait_dropped(before));
+  EXPECT_EQ(b.yggdrasil_state(), "error");
+  EXPECT_EQ(stored(), 0u);
+  EXPECT_TRUE(flags().account_add_open());
+  page.settle();
+  page.grab().save(widget_gallery::screenshot_path("journey-sign-in-timed-out.png"));
+
+  // Trying again works.
+  b.reset_yggdrasil_form();
+  sign_in_as_alice();
+  ASSERT_TRUE(wait_for([] { return !flags().account_add_open(); }));
+  EXPECT_EQ(stored(), 1u);
+}
+
+TEST_F(AccountJourney, AFreshFormIsNotTouchedByTheRunBefore) {
+  auto& b = bridge();
+  yggdrasil_.service().inject(yggdrasil_.path("/authserver/authenticate"),
+                              {.status = 403, .hold = &held_, .times = 1});
+  sign_in_as_alice();
+  ASSERT_TRUE(held_.wait_arrivals(1));
+  // The player goes back to a fresh form (or closes and reopens the dialog).
+  b.reset_yggdrasil_form();
+  EXPECT_EQ(b.yggdrasil_state(), "form");
+
+  const auto before = support::ui::dropped_results();
+  held_.release();
+  ASSERT_TRUE(wait_dropped(before));
+  EXPECT_EQ(b.yggdrasil_state(), "form");
+  EXPECT_TRUE(b.yggdrasil_error().isEmpty());
+
+  sign_in_as_alice();
+  ASSERT_TRUE(wait_for([] { return !flags().account_add_open(); }));
+  EXPECT_EQ(stored(), 1u);
+}
+
+}  // namespace
