@@ -20,6 +20,7 @@
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "usecases/create_instance/create_instance.hpp"
+#include "usecases/storage/activity.hpp"
 
 namespace ui::overlays::dialogs::create_instance {
 namespace {
@@ -210,6 +211,8 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
     bridge.set_creating(true);
     support::runtime::spawn_blocking_task([window, shared, config,
                                            request = std::move(request)](std::stop_token) {
+      const auto writing =
+          usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
       auto created = usecases::create_instance::create_instance(config->instances_root,
                                                                 instance_config(request));
       std::expected<std::string, std::string> outcome;
