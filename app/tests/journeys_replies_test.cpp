@@ -44,6 +44,15 @@ bool wait_dropped(std::uint64_t before, std::uint64_t count = 1) {
 
 class ContentJourney : public ContentOverlayFixture {
  protected:
+  static std::string mod_jar_bytes(const std::string& id) {
+    return pelmo_testing::JarWriter()
+        .add("fabric.mod.json",
+             json{{"schemaVersion", 1}, {"id", id}, {"version", "1"}, {"name", id}}.dump())
+        .bytes();
+  }
+  static void mod_jar(const fs::path& path, const std::string& id) {
+    pelmo_testing::write_file(path, mod_jar_bytes(id));
+  }
   // The mods page as the controller left it, saved for review.
   void save_mods_page(const char* name) {
     widget_gallery::Page page(QStringLiteral("ContentPagesPage.qml"),
@@ -60,6 +69,7 @@ class ContentJourney : public ContentOverlayFixture {
   }
   // The results follow the grid's width: wider, the tiles are wider.
   void expect_results_reflow() {
+    content::grid::grid_resized(656, 600);
     const float before = bridge().results_rows().rows().front().width;
     content::grid::grid_resized(1300, 600);
     EXPECT_GT(bridge().results_rows().rows().front().width, before);
@@ -68,7 +78,7 @@ class ContentJourney : public ContentOverlayFixture {
   // A broken jar makes the mod list ask the mirror about it; that request waits.
   void hold_mod_list(const std::string& instance) {
     fs::create_directories(root_ / instance / "mods");
-    pelmo_testing::write_file(root_ / instance / "mods" / "broken.jar", "not a zip");
+    mod_jar(root_ / instance / "mods" / "held.jar", "held");
     platforms_.mirror.inject("/modrinth/v2/version_files", {.hold = &held_, .times = 1});
   }
 };
@@ -105,7 +115,7 @@ TEST_F(ContentJourney, AnInstallKeepsTheOnlineGridAndItsIcons) {
   platforms_.mirror.serve("/icons/m0.png", png(8, 8), "image/png");
   platforms_.mirror.inject("/icons/m0.png", {.hold = &held_, .times = 1});
   platforms_.set_modrinth_search(found, 3);
-  const std::string body = "a mod jar";
+  const std::string body = mod_jar_bytes("m1");
   const auto url = platforms_.add_file_body("m1.jar", body);
   platforms_.set_modrinth_versions(
       "m1", json::array({FakePlatforms::modrinth_version(
@@ -264,7 +274,13 @@ class AccountJourney : public ::testing::Test {
     bridge().reset();
     FakeYggdrasil::Profile alice{std::string(32, 'a'), "Alice", {}, false};
     yggdrasil_.add_user("alice", "pw", {alice});
-    other_.serve_json("/auth", {{"meta", {{"serverName", "Other"}}}});
+    other_.serve_json("/auth",
+                      {{"meta", {{"serverName", "Other"}, {"feature.non_email_login", true}}},
+                       {"skinDomains", {"127.0.0.1"}},
+                       {"signaturePublickey",
+                        "-----BEGIN PUBLIC "
+                        "KEY-----\nMCowBQYDK2VwAyEAGb9ECWmEzf6FQbrBZ9w7lshQhqowtrbLDFw4rXAxZuE=\n"
+                        "-----END PUBLIC KEY-----\n"}});
   }
   void TearDown() override {
     held_.release();
