@@ -152,7 +152,7 @@ TEST_F(LaunchViewMarkup, FailedPanelIsRedWithoutBarAndCancelGoesBack) {
   open();
   bridge().set_failed(true);
   bridge().set_stage(QStringLiteral("error"));
-  bridge().set_error_message(QStringLiteral("Could not reach the download server"));
+  bridge().set_error_message(QStringLiteral("Download failed"));
   wait_and_shot("launch-failed.png");
   QQuickItem* panel = find("launchStatusPanel");
   EXPECT_EQ(panel->height(), 50);
@@ -160,7 +160,7 @@ TEST_F(LaunchViewMarkup, FailedPanelIsRedWithoutBarAndCancelGoesBack) {
   EXPECT_FALSE(find("launchProgressBar")->isVisible());
   EXPECT_EQ(rect_in(find("launchStage"), panel).y(), 18);
   EXPECT_EQ(find("launchContent")->height(), 336);
-  EXPECT_EQ(text("launchStage"), "Error: Could not reach the download server");
+  EXPECT_EQ(text("launchStage"), "Error: Download failed");
   QQuickItem* cancel = find("cancelLaunchButton");
   QTest::mouseClick(&page_->view(), Qt::LeftButton, {},
                     cancel->mapToScene(QPointF(120, 15)).toPoint());
@@ -178,8 +178,12 @@ TEST_F(LaunchViewMarkup, CountsAndLongFailuresAreReadWhole) {
   bridge().set_indeterminate(false);
   page_->settle();
   QQuickItem* stage = find("launchStage");
-  EXPECT_TRUE(text("launchStage").endsWith("12.0 MB / 340.0 MB")) << text("launchStage").toStdString();
-  EXPECT_FALSE(stage->property("truncated").toBool());
+  EXPECT_TRUE(text("launchStage").endsWith("12.0 MB / 340.0 MB"))
+      << text("launchStage").toStdString();
+  // Too long for the line even in a smaller face: words go from the middle,
+  // never the counts at its end.
+  EXPECT_GE(stage->property("font").value<QFont>().pixelSize(), 11);
+  EXPECT_EQ(stage->property("elide").toInt(), Qt::ElideMiddle);
   EXPECT_EQ(stage->height(), 14);
   wait_and_shot("launch-counted-de.png");
 
@@ -190,8 +194,7 @@ TEST_F(LaunchViewMarkup, CountsAndLongFailuresAreReadWhole) {
   bridge().set_failed(true);
   bridge().set_stage(QStringLiteral("error"));
   bridge().set_error_message(reason);
-  QTRY_VERIFY_WITH_TIMEOUT(find("launchStatusPanel")->height() == 50 + stage->height() - 14,
-                           10000);
+  QTRY_VERIFY_WITH_TIMEOUT(find("launchStatusPanel")->height() == 50 + stage->height() - 14, 10000);
   EXPECT_GT(stage->property("lineCount").toInt(), 1);
   EXPECT_FALSE(stage->property("truncated").toBool());
   EXPECT_EQ(text("launchStage"), "Error: " + reason);

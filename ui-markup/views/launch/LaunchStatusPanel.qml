@@ -42,15 +42,35 @@ Rectangle {
                 id: stage
                 objectName: "launchStage"
                 width: 276
-                height: root.failed && lineCount > 1 ? implicitHeight : 14
-                font.pixelSize: 14
-                fontSizeMode: root.failed ? Text.FixedSize : Text.HorizontalFit
-                minimumPixelSize: 10
+                // One line keeps the panel's own 14; more lines take their room.
+                height: root.failed && wrapped.lineCount > 1 ? wrapped.implicitHeight : 14
+                font.pixelSize: root.failed ? 14
+                    : Math.max(11, Math.min(14, Math.floor(14 * 270 / Math.max(stageMetrics.advanceWidth, 1))))
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: root.failed ? Text.Wrap : Text.NoWrap
                 maximumLineCount: root.failed ? 8 : 1
-                elide: Text.ElideRight
+                // What still does not fit loses words in the middle, so the
+                // counts at the end stay in view.
+                elide: root.failed ? Text.ElideNone : Text.ElideMiddle
+
+                TextMetrics {
+                    id: stageMetrics
+                    font.pixelSize: 14
+                    text: stage.text
+                }
+                // The failure's message laid out on its own, to size the label
+                // without the label's height feeding back into it.
+                Text {
+                    id: wrapped
+                    visible: false
+                    width: 276
+                    font.pixelSize: 14
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 8
+                    textFormat: Text.PlainText
+                    text: root.failed ? stage.text : ""
+                }
                 textFormat: Text.PlainText
                 color: root.failed ? Theme.red : root.foreground
                 text: TextFormat.launch_stage(LaunchProgressBridge.stage,
