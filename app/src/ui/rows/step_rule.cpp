@@ -34,18 +34,14 @@ std::optional<QString> step_whole_number(const QString& text, int delta, int min
   return written;
 }
 
-std::optional<QString> StepRule::step(const QString& text, int delta,
-                                      std::optional<int> minimum) const {
+std::optional<QString> StepRule::step(const QString& text, int delta) const {
   bool ok = false;
   const double value = locale_.toDouble(text.trimmed(), &ok);
   if (!ok || !std::isfinite(value)) return std::nullopt;
   // std::round rounds halves away from zero.
-  double next = std::round(value + delta);
-  if (minimum) next = std::max(next, static_cast<double>(*minimum));
+  const double next = std::round(value + delta);
   if (std::abs(next) > static_cast<double>(std::numeric_limits<qint64>::max())) return std::nullopt;
-  const QString written = QString::number(static_cast<qint64>(next));
-  if (minimum && written == text) return std::nullopt;
-  return written;
+  return QString::number(static_cast<qint64>(next));
 }
 
 }  // namespace ui::rows
