@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "content_details_fixture.hpp"
+#include "support/ui/post.hpp"
 #include "testing/fake_platforms.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
@@ -179,8 +180,10 @@ TEST_F(ContentDetails, OnlyTheNewestOpeningIsShown) {
   EXPECT_EQ(bridge().detail_title(), "B");
   // The older opening's answer comes last.
   ASSERT_TRUE(held_.wait_arrivals(1));
+  const auto dropped = support::ui::dropped_results();
   held_.release();
-  QTest::qWait(300);  // its answer, which must change nothing
+  // Its answer arrives and is turned away, changing nothing.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return support::ui::dropped_results() > dropped; }, 30000));
   EXPECT_EQ(platforms_.mirror.count("/modrinth/v2/project/A"), 1u);
   EXPECT_EQ(bridge().detail_title(), "B");
   EXPECT_EQ(bridge().detail_project_id(), "B");
