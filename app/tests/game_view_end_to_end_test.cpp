@@ -145,7 +145,15 @@ TEST_F(GameViewEndToEnd, ListsSortsSelectsRestoresAndLaunches) {
     // the machine is).
     widget_gallery::ManualClock clock;
     bridge.set_sort(QStringLiteral("name"));
+    // The new order comes from listing the folder again on the runtime; the
+    // bridge shows the sort once that listing is in.
+    ASSERT_TRUE(wait_for([&] { return bridge.sort() == QLatin1String("name"); }));
     bridge.set_group_mode(QStringLiteral("loader"));
+    // Rows new to the list are revealed a moment after they are added.
+    ASSERT_TRUE(wait_for([&] {
+      return std::ranges::all_of(bridge.instances().rows(),
+                                 [](const auto& row) { return row.visible; });
+    }));
     QStringList order = listed();
     EXPECT_LT(order.indexOf(QStringLiteral("#fabric")),
               order.indexOf(QStringLiteral("fabric-pack")));
