@@ -132,6 +132,34 @@ TEST_F(InstanceSettingsController, ABurstOfEditsIsOneSaveOfTheLastValue) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes_ == 2; }, 10000));
 }
 
+// A box that loses the focus shows what the instance keeps: a refused size
+// or memory gives way to the stored one, an empty box stays empty (the
+// launcher's own setting), "+2048" is written as it is stored.
+TEST_F(InstanceSettingsController, RefusedNumbersShowTheStoredValueOnceTheBoxIsLeft) {
+  open("survival");
+  struct Case {
+    const char* typed;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"0", "1024"}, Case{"-1", "1024"}, Case{"12x", "1024"}, Case{"", ""},
+                        Case{" +2048 ", "2048"}}) {
+    form().set_max_memory(QString::fromLatin1(c.typed));
+    form().field_changed();
+    form().settle_numbers();
+    EXPECT_EQ(form().max_memory(), QString::fromLatin1(c.shown)) << '"' << c.typed << '"';
+    if (*c.shown == 0) {
+      form().set_max_memory(QStringLiteral("1024"));
+      form().field_changed();
+    }
+  }
+  form().set_width(QStringLiteral("0"));
+  form().field_changed();
+  form().settle_numbers();
+  EXPECT_EQ(form().width(), "");  // none stored: the launcher's width applies
+  settle();
+  EXPECT_EQ(stored("survival").launch_config.max_memory, 2048u);
+}
+
 TEST_F(InstanceSettingsController, ClosingQuittingOrSwitchingWritesThePendingEdit) {
   open("survival");
   form().set_max_memory("2048");

@@ -14,7 +14,9 @@
 
 #include "support/runtime/runtime.hpp"
 #include "testing/log_capture.hpp"
+#include "testing/wait.hpp"
 #include "usecases/launch/launch.hpp"
+#include "usecases/storage/activity.hpp"
 
 using usecases::launch::LaunchEvent;
 using usecases::launch::Services;
@@ -327,6 +329,26 @@ TEST(PlayFlow, StartPlayRunsOnTheBlockingPool) {
   EXPECT_EQ(f.last(), LaunchEvent::Value(LaunchEvent::Finished{false, false}));
   release.set_value();
   busy.wait();
+}
+
+// A Play writes into the roots: the storage moves see it running until it ends.
+TEST(PlayFlow, APlayCountsAsARunningInstallUntilItEnds) {
+  support::runtime::Runtime runtime(1);
+  auto& activity = usecases::storage::activity();
+  ASSERT_FALSE(activity.busy());
+  Flow f;
+  bool busy_inside = false;
+  auto launch = f.services.launch_game;
+  f.services.launch_game = [&](auto&&... args) {
+    busy_inside = activity.running(usecases::storage::Activity::Kind::Install) == 1;
+    return launch(args...);
+  };
+  auto task = usecases::launch::start_play(
+      runtime, f.instance, f.settings, [](LaunchEvent) {},
+      [&](std::stop_token) { return f.services; });
+  task.wait();
+  EXPECT_TRUE(busy_inside);
+  EXPECT_TRUE(pelmo_testing::wait_until([&] { return !activity.busy(); }));
 }
 
 TEST(PlayFlow, QuitAndMusicFlags) {

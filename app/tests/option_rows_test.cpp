@@ -124,6 +124,18 @@ TEST(StepRule, ParsesInTheLocaleAndRoundsHalvesAwayFromZero) {
   }
 }
 
+// With a floor (the wizard's size and memory boxes): never below it, and a
+// step that would change nothing gives nothing.
+TEST(StepRule, AFloorStopsTheStepWhereTheSettingsPageStops) {
+  const StepRule rule(QLocale(QStringLiteral("C")));
+  EXPECT_EQ(rule.step(QStringLiteral("1"), -1, 1), std::nullopt);
+  EXPECT_EQ(rule.step(QStringLiteral("2"), -1, 1), QStringLiteral("1"));
+  EXPECT_EQ(rule.step(QStringLiteral("0"), -1, 1), QStringLiteral("1"));
+  EXPECT_EQ(rule.step(QStringLiteral("-7"), 1, 1), QStringLiteral("1"));
+  EXPECT_EQ(rule.step(QStringLiteral("0.4"), -1, 1), QStringLiteral("1"));
+  EXPECT_EQ(rule.step(QStringLiteral("854"), 1, 1), QStringLiteral("855"));
+}
+
 TEST(RowColours, DescriptionsTakeAnExactAlphaFromAnyAlpha) {
   ui::widgets::WidgetRules rules;
   for (int alpha : {255, 128, 10}) {
@@ -317,7 +329,7 @@ TEST_F(InstanceRows, EditsWriteTheFormAndRaiseOneCallback) {
   EXPECT_EQ(calls.changed, 5);
 }
 
-TEST_F(InstanceRows, SteppersRoundWithoutBoundsAndRefuseNonNumbers) {
+TEST_F(InstanceRows, SteppersRoundStopAtOneAndRefuseNonNumbers) {
   const QLocale before;
   QLocale::setDefault(QLocale::c());
   OptionRowsModel model;
@@ -326,9 +338,12 @@ TEST_F(InstanceRows, SteppersRoundWithoutBoundsAndRefuseNonNumbers) {
   form().set_max_memory(QStringLiteral("2048.5"));
   model.step(at(10), 1);
   EXPECT_EQ(form().max_memory(), "2050");
+  // Never below 1, which is the least the instance keeps.
   form().set_max_memory(QStringLiteral("0"));
   model.step(at(10), -1);
-  EXPECT_EQ(form().max_memory(), "-1");
+  EXPECT_EQ(form().max_memory(), "1");
+  model.step(at(10), -1);
+  EXPECT_EQ(form().max_memory(), "1");
   EXPECT_EQ(calls.changed, 2);
   for (const char* text : {"", "abc"}) {
     form().set_height(QString::fromLatin1(text));

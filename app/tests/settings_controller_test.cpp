@@ -19,6 +19,8 @@
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/views/settings/settings_controller.hpp"
+#include "usecases/storage/activity.hpp"
+#include "usecases/storage/pending_move.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -345,15 +347,56 @@ class StorageMove : public SettingsController {
   fs::path elsewhere() const { return home_.root() / "elsewhere"; }
 };
 
-TEST_F(StorageMove, LaterForgetsTheFolder) {
+// The prompt says the folder is used after a restart: "Later" keeps it, and
+// the next start asks again; choosing the folder in use takes it back.
+TEST_F(StorageMove, LaterKeepsTheFolderForTheNextStart) {
   choose(elsewhere());
   ASSERT_TRUE(DialogFlags::get().restart_required());
   DialogFlags::get().set_restart_required(false);  // "Later"
-  QCoreApplication::processEvents();
-  sv::restart_requested();  // a later restart for another reason moves nothing
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return fs::exists(usecases::storage::pending_move_file(paths_.launcher_dir)); },
+      10000));
+  EXPECT_EQ(restarts_, 0);
+  EXPECT_FALSE(fs::exists(elsewhere()));
+
+  install(false);  // the next start
+  EXPECT_TRUE(DialogFlags::get().restart_required());
+  restart_now();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return restarts_ == 1; }, 10000));
+  EXPECT_TRUE(fs::exists(elsewhere() / "alpha" / "instance.toml"));
+  EXPECT_EQ(storage::locations::load().instances, elsewhere());
+  EXPECT_FALSE(fs::exists(usecases::storage::pending_move_file(paths_.launcher_dir)));
+}
+
+TEST_F(StorageMove, ChoosingTheFolderInUseTakesAPutOffMoveBack) {
+  choose(elsewhere());
+  DialogFlags::get().set_restart_required(false);  // "Later"
+  const fs::path kept = usecases::storage::pending_move_file(paths_.launcher_dir);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(kept); }, 10000));
+  picked_folder_ = paths_.instances_dir.string();
+  bridge().change_storage_location(QStringLiteral("instances"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(kept); }, 10000));
+  install(false);
+  EXPECT_FALSE(DialogFlags::get().restart_required());
+  sv::restart_requested();
   EXPECT_EQ(restarts_, 1);
   EXPECT_FALSE(fs::exists(elsewhere()));
-  EXPECT_TRUE(fs::exists(paths_.instances_dir / "alpha"));
+}
+
+// The guard asks what really runs: a game or an install of any view.
+TEST_F(StorageMove, TheDefaultGuardFollowsRunningGamesAndInstalls) {
+  using usecases::storage::Activity;
+  const auto defaults = sv::Services::defaults();
+  EXPECT_FALSE(defaults.busy());
+  for (Activity::Kind kind : {Activity::Kind::Game, Activity::Kind::Install}) {
+    auto running = usecases::storage::activity().hold(kind);
+    auto copy = running;
+    EXPECT_TRUE(defaults.busy());
+    running.reset();
+    EXPECT_TRUE(defaults.busy());  // one copy still holds
+    copy.reset();
+    EXPECT_FALSE(defaults.busy());
+  }
 }
 
 TEST_F(StorageMove, RestartNowMovesTheRootAndRecordsIt) {
@@ -398,6 +441,10 @@ TEST_F(StorageMove, RefusedFoldersAndFailedMovesChangeNothing) {
   EXPECT_FALSE(bridge().storage_notice().isEmpty());
   EXPECT_EQ(restarts_, 0);
   EXPECT_TRUE(fs::exists(paths_.instances_dir / "alpha"));
+  // The refused move stays chosen for later.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return fs::exists(usecases::storage::pending_move_file(paths_.launcher_dir)); },
+      10000));
 }
 
 }  // namespace

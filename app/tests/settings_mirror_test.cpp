@@ -76,6 +76,32 @@ TEST_F(SettingsMirrorTest, BadInputKeepsTheStoredValue) {
   EXPECT_EQ(out.appearance.background_image, std::nullopt);  // empty: no image
 }
 
+// The settings fields read numbers as the settings record does: a leading
+// "+" is fine, a size or memory of 0, a sign or an empty box is refused; once
+// a box is left, the bridge shows what is stored.
+TEST_F(SettingsMirrorTest, NumbersAreReadOneWayAndRefusedOnesAreShownAsStored) {
+  config::Config stored;
+  stored.launch.width = 1280;
+  stored.download.max_connections = 8;
+  struct Case {
+    const char* typed;
+    std::uint64_t width;
+  };
+  for (const Case& c : {Case{"+1600", 1600}, Case{" 1600 ", 1600}, Case{"0", 1280},
+                        Case{"-1", 1280}, Case{"", 1280}, Case{"++5", 1280}, Case{"1e3", 1280}}) {
+    mirror_settings(stored, bridge);
+    bridge.set_width(QString::fromLatin1(c.typed));
+    const config::Config out = settings_from_bridge(bridge, stored);
+    EXPECT_EQ(out.launch.width, c.width) << '"' << c.typed << '"';
+    show_stored_numbers(out, bridge);
+    EXPECT_EQ(bridge.width(), QString::number(c.width)) << '"' << c.typed << '"';
+  }
+  // No lower bound where 0 means "no limit".
+  mirror_settings(stored, bridge);
+  bridge.set_max_connections(QStringLiteral("+0"));
+  EXPECT_EQ(settings_from_bridge(bridge, stored).download.max_connections, 0u);
+}
+
 TEST_F(SettingsMirrorTest, StoredFrappeWithAccentReadsAsFrappe) {
   config::Config stored;
   stored.appearance.palette = "Frappé";

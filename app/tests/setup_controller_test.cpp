@@ -95,6 +95,7 @@ class SetupController : public ::testing::Test {
     wizard.set_release_version(QString());
     wizard.set_release_created(false);
     wizard.set_applying(false);
+    wizard.set_snapshot_failed(false);
     ui::globals::GameViewBridge::get().on_refresh(nullptr);
     SettingsBridge::get().set_storage_notice(QString());
   }
@@ -109,6 +110,7 @@ class SetupController : public ::testing::Test {
   QPointer<QObject> window_{&window_object_};
   storage::LauncherPaths paths_;
   std::shared_ptr<context::SettingsStore> store_;
+  pelmo_testing::Gate manifest_;  // outlives the vendor's handlers
   pelmo_testing::FakeService vendor_;
   std::optional<std::string> picked_;
   std::vector<fs::path> starts_;
@@ -262,7 +264,7 @@ TEST_F(SetupController, ASnapshotIsCreatedAlongsideTheRelease) {
   wizard.set_snapshot_created(false);
 }
 
-TEST_F(SetupController, AFailedCreationStaysFailed) {
+TEST_F(SetupController, AFailedCreationIsTriedAgainOnTheNextClick) {
   pelmo_testing::LogCapture logs;
   vendor_.serve_json("/mc/game/version_manifest_v2.json", {{"error", "down"}}, 500);
   auto& wizard = SetupWizardBridge::get();
@@ -270,8 +272,65 @@ TEST_F(SetupController, AFailedCreationStaysFailed) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.creating_release(); }, 10000));
   EXPECT_TRUE(wizard.release_failed());
   EXPECT_TRUE(logs.contains(setup::kTarget, "failed to create the latest-release instance: "));
+  vendor_.serve_json("/mc/game/version_manifest_v2.json",
+                     {{"latest", {{"release", "1.21.4"}, {"snapshot", "25w02a"}}},
+                      {"versions", nlohmann::json::array()}});
   wizard.create_release_instance();
-  EXPECT_FALSE(wizard.creating_release());  // final for the run
+  EXPECT_TRUE(wizard.creating_release());
+  EXPECT_FALSE(wizard.release_failed());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.creating_release(); }, 10000));
+  EXPECT_FALSE(wizard.release_failed());
+  EXPECT_EQ(wizard.release_version(), "1.21.4");
+}
+
+// Finish while the first instance is still being written: the instances
+// folder moves only once the creation has ended, and takes the new instance.
+TEST_F(SetupController, FinishWaitsForACreationThenMovesItsInstance) {
+  pelmo_testing::Fault held;
+  held.hold = &manifest_;
+  vendor_.inject("/mc/game/version_manifest_v2.json", held);
+  auto& wizard = SetupWizardBridge::get();
+  wizard.create_release_instance();
+  ASSERT_TRUE(manifest_.wait_arrivals(1));
+  const fs::path target = home_.root() / "games" / "packs";
+  SettingsBridge::get().set_instances_dir(QString::fromStdString(target.string()));
+  wizard.apply_storage_locations();
+  EXPECT_TRUE(wizard.applying());
+  // Nothing moves while the creation runs.
+  QTest::qWait(0);
+  EXPECT_TRUE(fs::exists(paths_.instances_dir / "alpha"));
+  EXPECT_FALSE(fs::exists(target));
+  manifest_.release();
+  ASSERT_TRUE(wait_applied());
+  EXPECT_FALSE(wizard.creating_release());
+  EXPECT_EQ(restarts_, 1);
+  auto listed = instance::list_instances(target, instance::InstanceSort::Name);
+  ASSERT_TRUE(listed.has_value());
+  EXPECT_EQ(listed->size(), 2u);
+  EXPECT_TRUE(fs::is_empty(paths_.instances_dir) || !fs::exists(paths_.instances_dir));
+}
+
+// Close, or a failed Finish, shows the folders in use again: a folder the
+// wizard left behind is neither shown nor moved by a later Finish.
+TEST_F(SetupController, AnAbandonedFolderIsNotShownAfterCloseOrAFailedMove) {
+  auto& settings = SettingsBridge::get();
+  const QString in_use = QString::fromStdString(paths_.minecraft_dir.string());
+  settings.set_minecraft_dir(QString::fromStdString((home_.root() / "elsewhere").string()));
+  SetupWizardBridge::get().save_storage_locations();
+  EXPECT_EQ(settings.minecraft_dir(), in_use);
+
+  fail_copy_ = true;
+  settings.set_minecraft_dir(QString::fromStdString((home_.root() / "games" / "mc").string()));
+  SetupWizardBridge::get().apply_storage_locations();
+  ASSERT_TRUE(wait_applied());
+  EXPECT_EQ(restarts_, 0);
+  EXPECT_EQ(settings.minecraft_dir(), in_use);
+  // A later Finish has nothing to move.
+  fail_copy_ = false;
+  SetupWizardBridge::get().apply_storage_locations();
+  ASSERT_TRUE(wait_applied());
+  EXPECT_EQ(restarts_, 0);
+  EXPECT_TRUE(fs::exists(paths_.minecraft_dir / "versions" / "v" / "v.json"));
 }
 
 }  // namespace

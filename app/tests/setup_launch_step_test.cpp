@@ -279,10 +279,11 @@ TEST_F(SetupLaunchStep, SteppersCountInTheInterfacesLocaleWithoutBounds) {
     const char* after;  // equal to `text`: nothing stepped, nothing saved
   };
   const Case cases[] = {
-      {QLocale::English, "854", 1, "855"},     {QLocale::English, "", 1, ""},
-      {QLocale::English, "2048.4", 1, "2049"}, {QLocale::English, "1.5", 1, "3"},
-      {QLocale::English, "0", -1, "-1"},       {QLocale::German, "1,5", 1, "3"},
-      {QLocale::German, "1.5", 1, "1.5"},      {QLocale::English, "2048.5", -1, "2048"},
+      {QLocale::English, "854", 1, "855"},      {QLocale::English, "", 1, ""},
+      {QLocale::English, "2048.4", 1, "2049"},  {QLocale::English, "1.5", 1, "3"},
+      {QLocale::English, "0", -1, "1"},         {QLocale::English, "1", -1, "1"},
+      {QLocale::German, "1,5", 1, "3"},         {QLocale::German, "1.5", 1, "1.5"},
+      {QLocale::English, "2048.5", -1, "2048"},
   };
   for (const Case& c : cases) {
     QLocale::setDefault(QLocale(c.locale));

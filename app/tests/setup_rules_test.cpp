@@ -112,6 +112,21 @@ TEST_F(Steps, BackIsInertFirstAndNextIsFinishLast) {
   EXPECT_FALSE(steps_.go_to_step(-1, false));
 }
 
+TEST_F(Steps, AQuickSecondNextOntoTheLastStepIsNotFinish) {
+  steps_.go_to_step(5, true);
+  steps_.switch_elapsed();
+  steps_.settle_elapsed();
+  ASSERT_EQ(steps_.next_label(), "Next (Import instances)");
+  EXPECT_TRUE(steps_.go_next());
+  EXPECT_EQ(steps_.next_label(), "Finish");
+  // The double click's second press: the import page is not shown yet.
+  EXPECT_TRUE(steps_.go_next());
+  EXPECT_EQ(steps_.step_index(), 6);
+  steps_.switch_elapsed();
+  EXPECT_EQ(steps_.current_step(), "import-instances");
+  EXPECT_FALSE(steps_.go_next());  // now it is Finish
+}
+
 TEST_F(Steps, LeavingTheAccountStepStopsTheSignIn) {
   QSignalSpy leaving(&steps_, &SetupSteps::leaving_account_step);
   steps_.go_to_step(3, true);
@@ -215,7 +230,7 @@ TEST(SetupRules, InstanceButtonStates) {
       {true, false, "", false, "Creating...", true},
       {false, false, "1.21.4", false, "1.21.4", false},
       {true, false, "1.21.4", false, "Creating...", true},
-      {false, true, "", false, "An error occurred", true},
+      {false, true, "", false, "An error occurred", false},  // a click tries again
       {true, true, "1.21.4", true, "An error occurred", true},
   };
   for (const auto& c : cases) {

@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QTest>
+
 #include <cmath>
 #include <utility>
 #include <vector>
+
+#include "widget_gallery.hpp"
 
 namespace {
 
@@ -329,3 +334,34 @@ TEST_F(Scroller, GalleryStripGlidesAndRoutesTheWheelSideways) {
   EXPECT_EQ(scroller_.position(), scroller_.target());
   scroller_.release();
 }
+
+namespace {
+
+// With its own 8 ms timer, as the views run it: a change of range that moves
+// the goal starts the glide by itself, and the wheel right after it moves.
+TEST(ScrollerOnItsTimer, ARangeChangeStartsTheGlideAndTheWheelStillMoves) {
+  widget_gallery::app();
+  SmoothScroller scroller;
+  QElapsedTimer clock;
+  clock.start();
+  scroller.set_clock([&] { return static_cast<double>(clock.elapsed()); });
+  scroller.set_view_height(500);
+  scroller.set_content_height(2000);
+  scroller.jump_to(1500);
+  ASSERT_FALSE(scroller.active());
+
+  // A shorter page (the next step of a wizard): the end moved to 500.
+  scroller.set_content_height(1000);
+  EXPECT_TRUE(scroller.active());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !scroller.active(); }, 10000));
+  EXPECT_NEAR(scroller.position(), 500, 0.5);
+
+  // Shrinking again, then a wheel while that glide runs: both land.
+  scroller.set_content_height(900);
+  EXPECT_TRUE(scroller.wheel(40, false));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !scroller.active(); }, 10000));
+  EXPECT_NEAR(scroller.position(), 320, 0.5);
+  EXPECT_EQ(scroller.target(), 320);
+}
+
+}  // namespace

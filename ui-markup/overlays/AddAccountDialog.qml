@@ -30,6 +30,10 @@ Item {
     readonly property real preferred_height: column.implicitHeight + 2 * side_padding
 
     function select(method) {
+        // The wizard has no Cancel to close a failed sign-in: choosing
+        // Microsoft again starts a new one.
+        if (dialog.embedded && method === "microsoft" && AccountAddBridge.microsoft_state === "error")
+            AccountAddBridge.reset()
         AccountAddBridge.select_method(method)
     }
 

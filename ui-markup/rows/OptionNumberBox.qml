@@ -7,6 +7,8 @@ OptionField {
     id: root
 
     signal step(int delta)
+    // The box lost the focus: the form may put back a text it refused.
+    signal settled()
 
     numeric: true
     implicitWidth: 100
@@ -14,6 +16,13 @@ OptionField {
     height: 30
     end_padding: 25
 
+    Connections {
+        target: root.input
+        function onActiveFocusChanged() {
+            if (!root.input.activeFocus)
+                root.settled()
+        }
+    }
     OptionStepper {
         objectName: "stepper"
         x: root.width - 17

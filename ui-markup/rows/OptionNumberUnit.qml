@@ -22,6 +22,7 @@ Item {
         text: root.source.value === undefined ? "" : String(root.source.value)
         onEdited: function (text) { root.rows.edit(root.source.row_index, text) }
         onStep: function (delta) { root.rows.step(root.source.row_index, delta) }
+        onSettled: root.rows.settle(root.source.row_index)
     }
     Text {
         id: unit

@@ -26,6 +26,7 @@ Item {
         placeholder: root.source.placeholder
         onEdited: function (text) { root.rows.edit(root.source.row_index, text, 0) }
         onStep: function (delta) { root.rows.step(root.source.row_index, delta, 0) }
+        onSettled: root.rows.settle(root.source.row_index)
     }
     OptionNumberBox {
         objectName: "heightBox"
@@ -37,6 +38,7 @@ Item {
         placeholder: root.source.second_placeholder
         onEdited: function (text) { root.rows.edit(root.source.row_index, text, 1) }
         onStep: function (delta) { root.rows.step(root.source.row_index, delta, 1) }
+        onSettled: root.rows.settle(root.source.row_index)
     }
     Text {
         id: label

@@ -16,6 +16,9 @@ Item {
     property real list_scroll_at_intro: 0
     readonly property real list_scroll: scroller.position
     property bool group_toggle_pending: false
+    // The popup's result count when the view was built: choices up to it
+    // belong to earlier visits.
+    property int menu_serial_at_start: -1
 
     // Open conditions of the pages; members another part of the program
     // adds read as closed until it exists.
@@ -53,16 +56,6 @@ Item {
             ContentOverlayBridge.close_detail();
     }
 
-    // Creates a component of another part of the program by its type name,
-    // or an empty stand-in while that type does not exist yet.
-    function embed(type_name, parent_item) {
-        try {
-            return Qt.createQmlObject("import Pelmo\n" + type_name + " {}", parent_item, type_name);
-        } catch (error) {
-            return null;
-        }
-    }
-
     SmoothScroller {
         id: scroller
         content_height: GameViewBridge.list_content_height
@@ -94,25 +87,29 @@ Item {
             EntryAnimationState.entered = true;
         }
     }
-    Component.onCompleted: EntryAnimationState.entered = false
+    Component.onCompleted: {
+        EntryAnimationState.entered = false;
+        view.menu_serial_at_start = DropdownPopupState.result_serial;
+    }
 
     // --- instance page header ---------------------------------------------
     Item {
         id: headerSlot
         objectName: "instanceHeaderSlot"
-        readonly property Item header: children.length > 0 ? children[0] : null
         x: 48
         y: 0.45 * view.height - height / 2
-        width: header ? header.implicitWidth || header.width : 0
-        height: header ? header.implicitHeight || header.height : 0
-        Component.onCompleted: view.embed("InstanceHeader", headerSlot)
+        width: header.implicitWidth
+        height: header.implicitHeight
+        InstanceHeader { id: header }
     }
-    // The launch menu's one entry: repair, then launch.
+    // The launch menu's one entry: repair, then launch. Only a choice made
+    // while this view exists counts; a result left from an earlier visit
+    // never starts another repair.
     Connections {
-        target: headerSlot.header
-        ignoreUnknownSignals: true
+        target: header
         function onMenu_activationChanged() {
-            if (DropdownPopupState.result_owner !== "launch-menu")
+            if (header.menu_activation === view.menu_serial_at_start
+                    || DropdownPopupState.result_owner !== "launch-menu")
                 return;
             DropdownPopupState.open = false;
             GameViewBridge.repair_and_launch();
@@ -174,7 +171,7 @@ Item {
             y: 8
             width: 400
             height: 112
-            Component.onCompleted: view.embed("InstanceListToolbar", toolbarSlot)
+            InstanceListToolbar {}
         }
         Item {
             id: scrollBar

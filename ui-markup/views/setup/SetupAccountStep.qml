@@ -17,6 +17,9 @@ SetupStepPage {
         active: !step.has_account
         visible: active
         width: step.column_width
+        // Each visit starts from a fresh form, as each opening of the dialog
+        // does: a sign-in that failed before can be tried again.
+        onLoaded: AccountAddBridge.reset()
         sourceComponent: AddAccountDialog {
             embedded: true
             dialog_width: step.column_width

@@ -47,7 +47,7 @@ Item {
         stepState.go_back()
     }
     function go_next() {
-        if (view.applying)
+        if (view.applying || view.finishing)
             return
         InteractionCounter.bump()
         if (stepState.go_next())
@@ -79,6 +79,8 @@ Item {
         onSwitch_restarted: switchTimer.restart()
     }
     Component.onCompleted: stepState.start()
+    // Every step opens at its top, not at the offset the last one was left at.
+    onCurrent_stepChanged: scroller.jump_to(0)
 
     Connections {
         target: SetupWizardBridge

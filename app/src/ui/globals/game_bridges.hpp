@@ -152,6 +152,8 @@ class InstanceSettingsBridge : public Global {
   PELMO_CALLBACK1(void, pick_background_image, QString)
   PELMO_CALLBACK0(void, remove_background_image)
   PELMO_CALLBACK0(void, field_changed)
+  // A number box lost the focus: refused texts show the stored value again.
+  PELMO_CALLBACK0(void, settle_numbers)
   PELMO_CALLBACK1(void, set_specific_settings, bool)
   PELMO_CALLBACK0(void, reset_advanced_options)
   PELMO_CALLBACK0(void, request_delete)

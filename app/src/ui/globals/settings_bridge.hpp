@@ -64,6 +64,8 @@ class SettingsBridge : public Global {
   PELMO_PROPERTY(SettingsBridge, bool, storage_busy, false)
   PELMO_PROPERTY(SettingsBridge, QString, storage_notice, QString())
   PELMO_CALLBACK0(void, settings_changed)
+  // A number box lost the focus: refused texts show the stored value again.
+  PELMO_CALLBACK0(void, settle_numbers)
   PELMO_CALLBACK1(void, open_url, QString)
   PELMO_CALLBACK1(void, open_folder, QString)
   PELMO_CALLBACK0(void, pick_background_image)

@@ -1,16 +1,18 @@
 #include "settings_mirror.hpp"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "download/settings.hpp"
 #include "theme_palette.hpp"
+#include "ui/services/app_config/setting_fields.hpp"
 
 namespace ui::globals {
 
 namespace {
+
+namespace app_config = services::app_config;
 
 QString text(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -22,18 +24,10 @@ std::string utf8(const QString& s) {
   return s.toStdString();
 }
 
-// A whole decimal number, spaces around it allowed.
-std::optional<std::uint64_t> parse_number(const QString& value) {
-  const std::string digits = value.trimmed().toStdString();
-  std::uint64_t out = 0;
-  const char* end = digits.data() + digits.size();
-  auto [ptr, ec] = std::from_chars(digits.data(), end, out);
-  if (digits.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return out;
-}
-
+// The stored value stays unless the text reads as a number of at least `minimum`.
 void store_number(const QString& value, std::uint64_t& target, std::uint64_t minimum = 0) {
-  if (auto n = parse_number(value); n && *n >= minimum) target = *n;
+  const std::uint64_t read = app_config::parse_number_or(utf8(value), target);
+  if (read >= minimum) target = read;
 }
 
 void store_byte(int value, std::uint8_t& target) {
@@ -91,6 +85,16 @@ void mirror_settings(const config::Config& s, SettingsBridge& b) {
   b.set_wrap_command(text(s.launch.wrap_command));
 }
 
+void show_stored_numbers(const config::Config& s, SettingsBridge& b) {
+  if (b.width() != number(s.launch.width)) b.set_width(number(s.launch.width));
+  if (b.height() != number(s.launch.height)) b.set_height(number(s.launch.height));
+  if (b.max_memory() != number(s.launch.max_memory)) b.set_max_memory(number(s.launch.max_memory));
+  if (b.max_connections() != number(s.download.max_connections))
+    b.set_max_connections(number(s.download.max_connections));
+  if (b.max_download_speed() != number(s.download.max_download_speed))
+    b.set_max_download_speed(number(s.download.max_download_speed));
+}
+
 config::Config settings_from_bridge(const SettingsBridge& b, config::Config s) {
   s.launch.execute_after_launch = utf8(b.execute_after_launch());
   s.accessibility.change_game_language = b.change_game_language();
@@ -106,11 +110,7 @@ config::Config settings_from_bridge(const SettingsBridge& b, config::Config s) {
   s.launch.extra_class_paths = utf8(b.extra_class_paths());
   s.launch.extra_jvm_args = utf8(b.extra_jvm_args());
   s.launch.extra_mc_args = utf8(b.extra_mc_args());
-  const QString gc = b.gc();
-  s.launch.gc = gc == QLatin1String("Serial")     ? config::GcType::Serial
-                : gc == QLatin1String("Parallel") ? config::GcType::Parallel
-                : gc == QLatin1String("Z")        ? config::GcType::Z
-                                                  : config::GcType::G1;
+  s.launch.gc = app_config::parse_gc_type(utf8(b.gc()));
   s.accessibility.high_contrast_mode = b.high_contrast_mode();
   s.launch.ignore_invalid_minecraft_certificates = b.ignore_invalid_minecraft_certificates();
   s.launch.ignore_patch_discrepancies = b.ignore_patch_discrepancies();

@@ -16,6 +16,11 @@ QString connections_applied(const config::Config& settings);
 // `stored` with the mirrored members of `bridge` copied in. Numbers typed as
 // text that does not parse, a window size or memory of 0, and volumes or darkness outside 0 to 255,
 // keep the stored value; an unknown collector is G1 and an unknown channel stable.
+// Puts the stored numbers (window size, memory, connections, speed) back
+// into the bridge where its text shows something else: a refused or
+// differently written value.
+void show_stored_numbers(const config::Config& stored, SettingsBridge& bridge);
+
 config::Config settings_from_bridge(const SettingsBridge& bridge, config::Config stored);
 
 }  // namespace ui::globals

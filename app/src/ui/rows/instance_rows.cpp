@@ -115,6 +115,8 @@ std::vector<OptionRowSpec> instance_row_specs() {
   window.label = QT_TRANSLATE_NOOP("OptionRows", "Fullscreen");
   // The boxes follow the instance's own fullscreen switch in this row.
   window.field_dimmed_when = {when("fullscreen", true)};
+  window.step_floor = 1;
+  window.settle_callback = "settle_numbers";
   rows.push_back(window);
 
   rows.push_back(switch_row("quit_app_after_launch", 3,
@@ -141,6 +143,8 @@ std::vector<OptionRowSpec> instance_row_specs() {
   memory.dimmed_when = {when("auto_memory", true)};
   memory.field_dimmed_when = {when("auto_memory", true)};
   memory.shielded_when = {when("auto_memory", true)};
+  memory.step_floor = 1;
+  memory.settle_callback = "settle_numbers";
   rows.push_back(memory);
 
   OptionRowSpec advanced = row(

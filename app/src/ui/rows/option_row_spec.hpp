@@ -102,6 +102,8 @@ struct OptionRowSpec {
   int field_width = 0;  // a text box's width; 0: the default 200
   // Number boxes: digits only, and the stepper stops here (none: no bound).
   std::optional<int> step_minimum;
+  // Boxes read in the locale: the stepper never goes below this (none: no bound).
+  std::optional<int> step_floor;
   // Number boxes take any text (a German "1,5" too): the number kind is only a
   // hint to input methods, and the controller decides what it keeps.
   bool loose_numbers = false;
@@ -115,6 +117,9 @@ struct OptionRowSpec {
   bool edit_passes_value = false;
   QByteArray edit_event;
   QByteArray second_edit_event;
+  // Raised on the form when one of the row's number boxes loses the focus, so
+  // the form shows what it stores again where it refused the text.
+  QByteArray settle_callback;
   // Raised on the form by a click on the row while `activate_when` holds (or
   // always when it is empty), with the translated `activate_argument` if any.
   QByteArray activate_callback;

@@ -419,9 +419,15 @@ void OptionRowsModel::step(int row, int delta, int which) {
   const QByteArray& member = member_of(spec, which);
   const QString text = read(member).toString();
   const auto next = spec.step_minimum ? step_whole_number(text, delta, *spec.step_minimum)
-                                      : StepRule(QLocale()).step(text, delta);
+                                      : StepRule(QLocale()).step(text, delta, spec.step_floor);
   if (!next || !write(member, *next)) return;
   raise_edit(spec, *next, which == 1 ? spec.second_edit_event : spec.edit_event);
+}
+
+void OptionRowsModel::settle(int row) {
+  if (row < 0 || row >= static_cast<int>(specs_.rows.size())) return;
+  const OptionRowSpec& spec = specs_.rows[static_cast<std::size_t>(row)];
+  if (!spec.settle_callback.isEmpty()) invoke(spec.settle_callback, {});
 }
 
 bool OptionRowsModel::activate(int row) {

@@ -171,6 +171,8 @@ class OptionRowsModel : public QObject {
   Q_INVOKABLE void commit(int row);
   // A stepper click on the row's box: nothing when its text is not a number.
   Q_INVOKABLE void step(int row, int delta, int which = 0);
+  // A number box of row `row` lost the focus: raises the row's settle callback.
+  Q_INVOKABLE void settle(int row);
   // A click on the row; true when it raised something.
   Q_INVOKABLE bool activate(int row);
   // The pill or the title's marker.

@@ -50,6 +50,7 @@ class Builder {
   OptionRowSpec& number(const char* key, const char* title, int minimum, const char* description) {
     OptionRowSpec& spec = add(key, title, ControlKind::NumberUnit, key, description);
     spec.step_minimum = minimum;
+    spec.settle_callback = "settle_numbers";
     return spec;
   }
   OptionRowSpec& text(const char* key, const char* title, const char* description) {
@@ -147,6 +148,7 @@ void launch(Builder& b) {
   window.label_suffix = QStringLiteral(": ");
   window.field_dimmed_when = {when("fullscreen", true)};
   window.step_minimum = 1;
+  window.settle_callback = "settle_numbers";
   b.toggle("quit_app_after_launch",
            QT_TRANSLATE_NOOP("OptionRows", "Quit launcher after launching game"));
 
@@ -459,7 +461,10 @@ OptionRowList setup_launch_row_list() {
     for (int i = section.first; i < section.first + section.count; ++i) {
       OptionRowSpec row = all.rows[static_cast<std::size_t>(i)];
       row.section = static_cast<int>(out.sections.size());
+      // The boxes take any text here; the steppers still stop where the
+      // settings page stops.
       if (row.kind == ControlKind::WindowSize || row.kind == ControlKind::NumberUnit) {
+        row.step_floor = row.step_minimum;
         row.step_minimum.reset();
         row.loose_numbers = true;
       }

@@ -34,14 +34,18 @@ std::optional<QString> step_whole_number(const QString& text, int delta, int min
   return written;
 }
 
-std::optional<QString> StepRule::step(const QString& text, int delta) const {
+std::optional<QString> StepRule::step(const QString& text, int delta,
+                                      std::optional<int> minimum) const {
   bool ok = false;
   const double value = locale_.toDouble(text.trimmed(), &ok);
   if (!ok || !std::isfinite(value)) return std::nullopt;
   // std::round rounds halves away from zero.
-  const double next = std::round(value + delta);
+  double next = std::round(value + delta);
+  if (minimum) next = std::max(next, static_cast<double>(*minimum));
   if (std::abs(next) > static_cast<double>(std::numeric_limits<qint64>::max())) return std::nullopt;
-  return QString::number(static_cast<qint64>(next));
+  const QString written = QString::number(static_cast<qint64>(next));
+  if (minimum && written == text) return std::nullopt;
+  return written;
 }
 
 }  // namespace ui::rows

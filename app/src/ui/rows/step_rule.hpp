@@ -21,8 +21,10 @@ class StepRule {
   explicit StepRule(QLocale locale = QLocale());
 
   // The new text, or nothing when `text` is not a number in the locale (a "."
-  // where the locale writes ",", letters, an empty text).
-  [[nodiscard]] std::optional<QString> step(const QString& text, int delta) const;
+  // where the locale writes ",", letters, an empty text) or nothing would
+  // change; never below `minimum` when one is given.
+  [[nodiscard]] std::optional<QString> step(const QString& text, int delta,
+                                            std::optional<int> minimum = std::nullopt) const;
 
  private:
   QLocale locale_;

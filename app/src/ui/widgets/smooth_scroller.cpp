@@ -56,9 +56,14 @@ double SmoothScroller::thumb_top() const {
 
 void SmoothScroller::update_active(bool was_active) {
   bool is_active = active();
+  // The timer follows the state itself, not only its changes: a range change
+  // that moved the goal must never leave a glide without its timer.
+  if (!manual_ && is_active != timer_.isActive()) {
+    if (is_active) last_step_ms_ = now();
+    is_active ? timer_.start() : timer_.stop();
+  }
   if (is_active == was_active) return;
   if (is_active) last_step_ms_ = now();  // the first step after a pause measures from here
-  if (!manual_) is_active ? timer_.start() : timer_.stop();
   emit activeChanged();
 }
 
@@ -80,18 +85,22 @@ void SmoothScroller::set_target(double value) {
 
 void SmoothScroller::set_content_height(double value) {
   if (content_height_ == value) return;
+  bool was = active();
   content_height_ = value;
   emit geometryChanged();
   if (!hold_) clamp_target();
   emit positionChanged();
+  update_active(was);
 }
 
 void SmoothScroller::set_view_height(double value) {
   if (view_height_ == value) return;
+  bool was = active();
   view_height_ = value;
   emit geometryChanged();
   if (!hold_) clamp_target();
   emit positionChanged();
+  update_active(was);
 }
 
 void SmoothScroller::set_track_length(double value) {

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <variant>
 
@@ -12,6 +14,7 @@
 #include "launch/game.hpp"
 #include "logging/log.hpp"
 #include "shared/exception.hpp"
+#include "usecases/storage/activity.hpp"
 
 namespace usecases::launch {
 namespace {
@@ -81,6 +84,24 @@ InstallListener install_stage_adapter(LaunchEventListener listener) {
   return ::launch::launch_step_adapter<Event>(std::move(listener));
 }
 
+namespace {
+
+// Counts the game as running until its watcher saw it exit; on a thread of
+// its own, as a game may run for hours.
+void follow_game(std::shared_ptr<::launch::GameStart> start) {
+  if (!start) return;
+  auto running = storage::activity().hold(storage::Activity::Kind::Game);
+  try {
+    std::thread([start = std::move(start), running = std::move(running)] {
+      start->wait_for_exit();
+    }).detach();
+  } catch (const std::system_error& e) {
+    logging::warn(kTarget, "cannot follow the game: {}", e.what());
+  }
+}
+
+}  // namespace
+
 Services Services::current(const context::AppContext& app, std::stop_token stop,
                            std::shared_ptr<::launch::GameStart> game) {
   const shared::Endpoints& endpoints = app.endpoints;
@@ -113,7 +134,15 @@ Services Services::current(const context::AppContext& app, std::stop_token stop,
   services.launch_game = [context](const instance::Instance& instance,
                                    const config::Config& settings,
                                    ::launch::ProgressReporter::Listener listener) {
-    return ::launch::launch_game(instance, settings, std::move(listener), *context);
+    auto spawned = std::make_shared<std::atomic<bool>>(false);
+    auto watched = [listener = std::move(listener), spawned](::launch::LaunchStep step) {
+      if (step.kind() == ::launch::LaunchStep::Kind::Spawned) spawned->store(true);
+      listener(std::move(step));
+    };
+    auto launched = ::launch::launch_game(instance, settings, std::move(watched), *context);
+    // A spawned game runs on, whatever the launch made of it, until it exits.
+    if (spawned->load()) follow_game(context->start);
+    return launched;
   };
   return services;
 }
@@ -147,6 +176,7 @@ support::runtime::TaskHandle start_play(support::runtime::Runtime& runtime,
   return runtime.spawn_blocking_task(
       [instance = std::move(instance), settings = std::move(settings),
        listener = std::move(listener), services = std::move(services)](std::stop_token stop) {
+        const auto installing = storage::activity().hold(storage::Activity::Kind::Install);
         launch_instance(instance, settings, listener, services(stop), stop);
       });
 }

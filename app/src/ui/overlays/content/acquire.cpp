@@ -19,6 +19,7 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/lists.hpp"
 #include "ui/services/format_byte_size.hpp"
+#include "usecases/storage/activity.hpp"
 
 namespace ui::overlays::content::acquire {
 
@@ -247,6 +248,8 @@ Item choose_file(const Services& svc, const DetailTarget& detail, const Instance
 std::expected<void, std::string> install_content(const Services& svc, const DetailTarget& detail,
                                                  const std::string& instance_id,
                                                  const ProgressReport& report) {
+  const auto installing =
+      usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
   std::optional<instance::InstanceRuntime> runtime;
   if (auto loaded = instance::load_instance(svc.instances_root, instance_id)) {
     runtime = loaded->config.runtime;

@@ -272,6 +272,18 @@ void on_field_changed() {
   schedule(s, form_to_config(read_form(), s.base));
 }
 
+// The boxes show what the edit keeps: a refused width, height or memory
+// gives way to the value stored.
+void on_settle_numbers() {
+  auto& s = *slot();
+  if (!s.loaded) return;
+  const Form kept = config_to_form(form_to_config(read_form(), s.base));
+  auto& b = form_bridge();
+  if (b.width() != kept.width) b.set_width(kept.width);
+  if (b.height() != kept.height) b.set_height(kept.height);
+  if (b.max_memory() != kept.max_memory) b.set_max_memory(kept.max_memory);
+}
+
 void on_set_specific_settings(bool enabled) {
   auto& s = *slot();
   if (!s.loaded) return;
@@ -436,6 +448,7 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
   auto& b = form_bridge();
   globals::GameViewBridge::get().on_open_instance_settings(on_open);
   b.on_field_changed(on_field_changed);
+  b.on_settle_numbers(on_settle_numbers);
   b.on_set_specific_settings(on_set_specific_settings);
   b.on_reset_advanced_options(on_reset_advanced);
   b.on_pick_background_image(on_pick_background);

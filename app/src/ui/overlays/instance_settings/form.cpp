@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/services/app_config/setting_fields.hpp"
+
 namespace ui::overlays::instance_settings {
 namespace {
 
@@ -44,17 +46,11 @@ Form config_to_form(const instance::InstanceConfig& config) {
 }
 
 std::optional<std::uint64_t> read_number(const QString& text, std::optional<std::uint64_t> loaded) {
-  QString trimmed = text.trimmed();
-  if (trimmed.isEmpty()) return std::nullopt;
-  if (trimmed.startsWith(QLatin1Char('+'))) trimmed.remove(0, 1);
-  // Digits only: toULongLong alone would take "0x10", spaces and a sign.
-  if (trimmed.isEmpty() || !std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-      }))
-    return loaded;
-  bool ok = false;
-  const qulonglong value = trimmed.toULongLong(&ok);
-  if (!ok || value == 0) return loaded;
+  // An empty box gives the setting back to the launcher's own.
+  if (text.trimmed().isEmpty()) return std::nullopt;
+  // 0 is no size; a text that is no number keeps what was loaded as well.
+  const std::uint64_t value = services::app_config::parse_number_or(text.toStdString(), 0);
+  if (value == 0) return loaded;
   return value;
 }
 

@@ -23,7 +23,9 @@
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/services/app_config/restart.hpp"
+#include "usecases/storage/activity.hpp"
 #include "usecases/storage/move_root.hpp"
+#include "usecases/storage/pending_move.hpp"
 
 namespace ui::views::settings {
 namespace {
@@ -216,6 +218,12 @@ void on_settings_changed() {
   schedule_save(*s, kSaveDelayMs);
 }
 
+void on_settle_numbers() {
+  auto s = slot();
+  if (!s || !s->window) return;
+  globals::show_stored_numbers(s->setup.config->get(), SettingsBridge::get());
+}
+
 void open_target(const State& s, const std::string& target, bool folder) {
   auto opened = s.services.open(target);
   if (opened) return;
@@ -258,6 +266,26 @@ void on_open_folder(const QString& kind) {
   open_target(*s, folder.string(), true);
 }
 
+// A move put off with "Later" waits in the launcher folder for the next start.
+void keep_move(const State& s) {
+  if (!s.pending_move) return;
+  const move::PendingMove kept{s.pending_move->kind, s.pending_move->request.to};
+  if (auto saved = move::save_pending_move(s.setup.paths.launcher_dir, kept); !saved) {
+    logging::error(kTarget, "failed to keep the storage move for later: {}", saved.error());
+  }
+}
+
+void forget_move(State& s) {
+  s.pending_move.reset();
+  move::clear_pending_move(s.setup.paths.launcher_dir);
+}
+
+PendingMove pending_for(const storage::LauncherPaths& paths, move::RootKind kind,
+                        const fs::path& to) {
+  return {kind, move::move_request(kind, paths.launcher_dir, paths.minecraft_dir,
+                                   paths.instances_dir, to)};
+}
+
 std::optional<move::RootKind> root_kind(const QString& kind) {
   if (kind == QLatin1String("launcher")) return move::RootKind::Launcher;
   if (kind == QLatin1String("minecraft")) return move::RootKind::Minecraft;
@@ -291,8 +319,12 @@ void on_change_storage_location(const QString& kind_name) {
                 SettingsBridge::get().set_storage_notice(move_error_text(checked.error()));
                 return;
               }
-              if (*checked == move::Plan::Same) return;
-              state->pending_move = PendingMove{kind, request};
+              if (*checked == move::Plan::Same) {
+                // Choosing the folder in use again takes a put-off move back.
+                if (state->pending_move && state->pending_move->kind == kind) forget_move(*state);
+                return;
+              }
+              state->pending_move = pending_for(state->setup.paths, kind, request.to);
               DialogFlags::get().set_restart_required(true);
             },
             stop);
@@ -329,13 +361,15 @@ void on_restart_requested() {
     restart(*s);
     return;
   }
-  auto pending = std::move(*s->pending_move);
-  s->pending_move.reset();
   if (s->services.busy()) {
+    // The move stays chosen, as after "Later".
     SettingsBridge::get().set_storage_notice(tr_here(QT_TRANSLATE_NOOP(
         "SettingsView", "The data cannot move while a game or an installation runs")));
+    keep_move(*s);
     return;
   }
+  auto pending = std::move(*s->pending_move);
+  forget_move(*s);
   write_settings(*s, true);
   s->moving = true;
   SettingsBridge::get().set_storage_busy(true);
@@ -368,12 +402,14 @@ void on_restart_requested() {
 void on_restart_prompt_changed() {
   if (DialogFlags::get().restart_required()) return;
   // "Restart now" closes the prompt and then asks for the restart, which
-  // takes the folder; what is left once that has run was "Later".
+  // takes the folder; a folder still chosen once that has run was put off
+  // with "Later": the prompt says it is used after a restart, so it is kept
+  // for the next start rather than dropped.
   QMetaObject::invokeMethod(
       &DialogFlags::get(),
       [] {
         auto s = slot();
-        if (s && !s->moving && !DialogFlags::get().restart_required()) s->pending_move.reset();
+        if (s && !s->moving && !DialogFlags::get().restart_required()) keep_move(*s);
       },
       Qt::QueuedConnection);
 }
@@ -526,9 +562,8 @@ Services Services::defaults() {
   services.apply_music = [] { overlays::music_player::settings_changed(); };
   services.apply_language = [](const std::string& locale) { app_config::apply_language(locale); };
   services.restart = [] { app_config::restart_launcher(); };
-  services.busy = [] {
-    return globals::NavigationState::get().current_view() == QLatin1String("launch");
-  };
+  // Games and installs write into the roots; a move under them loses data.
+  services.busy = [] { return usecases::storage::activity().busy(); };
   // One timer: a new start replaces the pending one, as the save wants.
   auto timer = std::make_shared<QTimer>();
   auto pending = std::make_shared<std::function<void()>>();
@@ -553,6 +588,7 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
 
   auto& bridge = SettingsBridge::get();
   bridge.on_settings_changed(on_settings_changed);
+  bridge.on_settle_numbers(on_settle_numbers);
   bridge.on_open_url(on_open_url);
   bridge.on_open_folder(on_open_folder);
   bridge.on_change_storage_location(on_change_storage_location);
@@ -565,6 +601,11 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
   prompt = QObject::connect(&DialogFlags::get(), &DialogFlags::restart_requiredChanged,
                             on_restart_prompt_changed);
   if (auto* main = MainWindow::instance()) main->on_restart_requested(on_restart_requested);
+  // A move put off at an earlier run asks again.
+  if (auto kept = move::load_pending_move(state->setup.paths.launcher_dir)) {
+    state->pending_move = pending_for(state->setup.paths, kept->kind, kept->to);
+    DialogFlags::get().set_restart_required(true);
+  }
 }
 
 void restart_requested() {

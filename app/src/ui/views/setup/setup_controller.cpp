@@ -16,6 +16,7 @@
 #include "ui/services/app_config/restart.hpp"
 #include "ui/views/settings/settings_controller.hpp"
 #include "ui/views/setup/markup/setup_rules.hpp"
+#include "usecases/storage/activity.hpp"
 
 namespace ui::views::setup {
 namespace {
@@ -32,6 +33,12 @@ struct State {
   QPointer<QObject> window;
   Setup setup;
   Services services;
+  // One run per kind; a retry makes the answer of an earlier run stale.
+  support::ui::RequestGeneration release_runs;
+  support::ui::RequestGeneration snapshot_runs;
+  // Finish was pressed while a creation still wrote into the instances
+  // folder: the locations are applied once the last one ended.
+  bool apply_waiting = false;
 };
 
 std::shared_ptr<State>& slot() {
@@ -102,6 +109,14 @@ usecases::setup::Roots chosen_roots(const State& s) {
   return roots;
 }
 
+// The storage step shows the folders in use again: a choice the wizard
+// abandoned must not look like the current location, nor be moved later.
+void show_roots(const usecases::setup::Roots& roots) {
+  for (RootKind kind : {RootKind::Launcher, RootKind::Minecraft, RootKind::Instances}) {
+    set_bridge_dir(kind, QString::fromStdString(roots.of(kind).string()));
+  }
+}
+
 void show_notice(const QString& notice) {
   SettingsBridge::get().set_storage_notice(notice);
 }
@@ -146,14 +161,26 @@ void on_save_locations() {
   auto s = slot();
   if (!s || !s->window || SetupWizardBridge::get().applying()) return;
   complete_setup(*s);
+  show_roots(current_roots(*s));
   if (auto kept = usecases::setup::keep_locations(); !kept) {
     logging::error(kTarget, "failed to save the storage locations: {}", kept.error());
   }
 }
 
-void finish_apply(const usecases::setup::Applied& applied) {
+// The roots in use once a failed apply has ended: the current ones, with
+// those that arrived and were recorded before the failure.
+usecases::setup::Roots roots_after(const State& s, const usecases::setup::Applied& applied,
+                                   const usecases::setup::Roots& chosen) {
+  auto roots = current_roots(s);
+  for (RootKind kind : applied.moved) roots.of(kind) = chosen.of(kind);
+  return roots;
+}
+
+void finish_apply(const usecases::setup::Applied& applied, const usecases::setup::Roots& chosen) {
   auto s = slot();
   SetupWizardBridge::get().set_applying(false);
+  if (s && (applied.locations_error || applied.failure))
+    show_roots(roots_after(*s, applied, chosen));
   if (applied.locations_error) {
     logging::error(kTarget, "failed to save the storage locations: {}", *applied.locations_error);
     show_notice(tr_here(QT_TRANSLATE_NOOP("SetupView", "Could not save the storage locations: %1"))
@@ -174,25 +201,48 @@ void finish_apply(const usecases::setup::Applied& applied) {
   if (applied.restart() && s) s->services.restart();
 }
 
-void on_apply_locations() {
-  auto s = slot();
-  auto& wizard = SetupWizardBridge::get();
-  if (!s || !s->window || wizard.applying()) return;
-  complete_setup(*s);
-  const auto current = current_roots(*s);
-  const auto chosen = chosen_roots(*s);
-  wizard.set_applying(true);
+bool creating() {
+  const auto& wizard = SetupWizardBridge::get();
+  return wizard.creating_release() || wizard.creating_snapshot();
+}
+
+void start_apply(State& s) {
+  const auto current = current_roots(s);
+  const auto chosen = chosen_roots(s);
   // Moving may take minutes: the window keeps drawing meanwhile.
   support::runtime::spawn_blocking_task(
-      [window = s->window, current, chosen, adjust = s->services.adjust_move](std::stop_token) {
+      [window = s.window, current, chosen, adjust = s.services.adjust_move](std::stop_token) {
         usecases::setup::ApplyHooks hooks;
         hooks.adjust = adjust;
         hooks.leftover = [](const fs::path& path, const std::string& error) {
           logging::warn(kTarget, "could not remove the old '{}': {}", path.string(), error);
         };
         auto applied = usecases::setup::apply_locations(current, chosen, hooks);
-        support::ui::post(window, [applied = std::move(applied)] { finish_apply(applied); });
+        support::ui::post(
+            window, [applied = std::move(applied), chosen] { finish_apply(applied, chosen); });
       });
+}
+
+void on_apply_locations() {
+  auto s = slot();
+  auto& wizard = SetupWizardBridge::get();
+  if (!s || !s->window || wizard.applying()) return;
+  complete_setup(*s);
+  wizard.set_applying(true);
+  // A creation still writes into the instances folder, which may move.
+  if (creating()) {
+    s->apply_waiting = true;
+    return;
+  }
+  start_apply(*s);
+}
+
+// A creation ended: a Finish that waited for it goes on once none runs.
+void resume_apply() {
+  auto s = slot();
+  if (!s || !s->apply_waiting || creating()) return;
+  s->apply_waiting = false;
+  start_apply(*s);
 }
 
 void create_latest(usecases::setup::Channel channel) {
@@ -200,19 +250,24 @@ void create_latest(usecases::setup::Channel channel) {
   if (!s || !s->window) return;
   auto& wizard = SetupWizardBridge::get();
   const bool release = channel == usecases::setup::Channel::Release;
-  if (release ? (wizard.creating_release() || wizard.release_failed())
-              : (wizard.creating_snapshot() || wizard.snapshot_failed())) {
-    return;
-  }
+  // Finish is pending: the folders are about to move.
+  if (wizard.applying()) return;
+  if (release ? wizard.creating_release() : wizard.creating_snapshot()) return;
+  // A click after a failure tries again.
+  release ? wizard.set_release_failed(false) : wizard.set_snapshot_failed(false);
   release ? wizard.set_creating_release(true) : wizard.set_creating_snapshot(true);
   const std::string name =
       (release ? wizard.latest_release_label() : wizard.latest_snapshot_label()).toStdString();
+  auto ticket = release ? s->release_runs.bump() : s->snapshot_runs.bump();
   support::runtime::spawn_blocking_task(
-      [window = s->window, http = s->setup.http, endpoints = s->setup.endpoints,
+      [window = s->window, ticket, http = s->setup.http, endpoints = s->setup.endpoints,
        root = s->setup.paths.instances_dir, channel, name](std::stop_token) {
-        auto created =
-            usecases::setup::create_latest_instance(*http, endpoints, root, channel, name);
-        support::ui::post(window, [created = std::move(created), channel] {
+        auto created = [&] {
+          const auto running =
+              usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
+          return usecases::setup::create_latest_instance(*http, endpoints, root, channel, name);
+        }();
+        support::ui::post_result(window, ticket, [created = std::move(created), channel] {
           auto& bridge = SetupWizardBridge::get();
           const bool release = channel == usecases::setup::Channel::Release;
           if (created) {
@@ -230,6 +285,7 @@ void create_latest(usecases::setup::Channel channel) {
           }
           release ? bridge.set_creating_release(false) : bridge.set_creating_snapshot(false);
           globals::GameViewBridge::get().refresh();
+          resume_apply();
         });
       });
 }

@@ -20,6 +20,7 @@
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "usecases/create_instance/create_instance.hpp"
+#include "usecases/storage/activity.hpp"
 
 namespace ui::overlays::dialogs::create_instance {
 namespace {
@@ -225,6 +226,8 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
     auto ticket = slot()->creations.bump();
     support::runtime::spawn_blocking_task([window, shared, config, ticket,
                                            request = std::move(request)](std::stop_token) {
+      const auto writing =
+          usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
       auto created = usecases::create_instance::create_instance(config->instances_root,
                                                                 instance_config(request));
       std::expected<std::string, std::string> outcome;

@@ -96,7 +96,8 @@ bool mojang_java_available(const QString& kernel, const QString& cpu) {
 CreateButton create_button(bool creating, bool failed, const QString& created_version,
                            bool snapshot) {
   CreateButton button;
-  button.busy = creating || failed;
+  // A failed button stays clickable: a click tries again.
+  button.busy = creating;
   button.failed = failed;
   if (failed) {
     button.label = QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "An error occurred"));
@@ -174,7 +175,8 @@ bool SetupSteps::go_to_step(int index, bool forward) {
 }
 
 bool SetupSteps::go_next() {
-  if (step_index_ >= steps_.size() - 1) return false;
+  // The last page is not shown yet: a quick second press is not Finish.
+  if (step_index_ >= steps_.size() - 1) return switch_pending_;
   return go_to_step(step_index_ + 1, true);
 }
 

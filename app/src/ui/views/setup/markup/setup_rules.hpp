@@ -52,7 +52,8 @@ QString service_colour(const QString& kind);
 
 // One instance button of the import step: its label (a source text in the
 // context "SetupView", or the created version id as it is), whether it is
-// busy (dimmed, not clickable) and whether it failed (red).
+// busy (dimmed, not clickable) and whether it failed (red, clickable to try
+// again).
 struct CreateButton {
   QString label;
   bool translated = true;  // false: the label is a version id shown as it is
@@ -136,7 +137,8 @@ class SetupSteps : public QObject {
   // when the page is about to change.
   Q_INVOKABLE bool go_to_step(int index, bool forward);
   Q_INVOKABLE bool go_back() { return go_to_step(step_index_ - 1, false); }
-  // False on the last step: that press is Finish.
+  // False on the last step once its page is shown: that press is Finish.
+  // While the switch to it is pending the press is ignored (true).
   Q_INVOKABLE bool go_next();
   // The 80 ms after the last change have passed: the page switches.
   Q_INVOKABLE void switch_elapsed();

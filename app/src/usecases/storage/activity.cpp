@@ -1,0 +1,22 @@
+#include "usecases/storage/activity.hpp"
+
+namespace usecases::storage {
+
+Activity::Hold Activity::hold(Kind kind) {
+  auto counter = kind == Kind::Game ? games_ : installs_;
+  counter->fetch_add(1, std::memory_order_acq_rel);
+  // The counter lives as long as the hold, whatever happens to the record.
+  return Hold(counter.get(),
+              [counter](const void*) { counter->fetch_sub(1, std::memory_order_acq_rel); });
+}
+
+int Activity::running(Kind kind) const {
+  return (kind == Kind::Game ? games_ : installs_)->load(std::memory_order_acquire);
+}
+
+Activity& activity() {
+  static Activity record;
+  return record;
+}
+
+}  // namespace usecases::storage

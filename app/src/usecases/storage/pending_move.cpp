@@ -1,0 +1,74 @@
+#include "usecases/storage/pending_move.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "shared/atomic_file.hpp"
+
+namespace usecases::storage {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* kind_name(RootKind kind) {
+  switch (kind) {
+    case RootKind::Launcher:
+      return "launcher";
+    case RootKind::Minecraft:
+      return "minecraft";
+    case RootKind::Instances:
+      break;
+  }
+  return "instances";
+}
+
+std::optional<RootKind> kind_of(const std::string& name) {
+  if (name == "launcher") return RootKind::Launcher;
+  if (name == "minecraft") return RootKind::Minecraft;
+  if (name == "instances") return RootKind::Instances;
+  return std::nullopt;
+}
+
+}  // namespace
+
+fs::path pending_move_file(const fs::path& launcher_dir) {
+  return launcher_dir / "pending_move.json";
+}
+
+std::expected<void, std::string> save_pending_move(const fs::path& launcher_dir,
+                                                   const PendingMove& move) {
+  const nlohmann::json record{{"kind", kind_name(move.kind)}, {"to", move.to.string()}};
+  std::error_code ec;
+  fs::create_directories(launcher_dir, ec);
+  if (ec) return std::unexpected(ec.message());
+  if (auto written = shared::write_file_atomically(pending_move_file(launcher_dir), record.dump());
+      !written) {
+    return std::unexpected(written.error().message());
+  }
+  return {};
+}
+
+std::optional<PendingMove> load_pending_move(const fs::path& launcher_dir) {
+  std::ifstream in(pending_move_file(launcher_dir), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto record = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!record.is_object() || !record.contains("kind") || !record["kind"].is_string() ||
+      !record.contains("to") || !record["to"].is_string()) {
+    return std::nullopt;
+  }
+  const auto kind = kind_of(record["kind"].get<std::string>());
+  const fs::path to = record["to"].get<std::string>();
+  if (!kind || to.empty() || !to.is_absolute()) return std::nullopt;
+  return PendingMove{*kind, to};
+}
+
+void clear_pending_move(const fs::path& launcher_dir) {
+  std::error_code ignored;
+  fs::remove(pending_move_file(launcher_dir), ignored);
+}
+
+}  // namespace usecases::storage

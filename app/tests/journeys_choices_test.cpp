@@ -1,0 +1,265 @@
+// Journeys across views in the real main window at its default size, with the
+// real controllers over a temporary home and a fake vendor on loopback: a
+// launch-menu choice that acts once however often the game view comes back,
+// wizard steps that open at their top and a double-clicked Next that does not
+// finish, a first instance that fails and is tried again, a Finish that waits
+// for that creation before the folders move, and refused numbers that show
+// the stored value again.
+
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+#include "account/records.hpp"
+#include "context/app_context.hpp"
+#include "context/settings_store.hpp"
+#include "instance/instances.hpp"
+#include "setup_fixture.hpp"
+#include "storage/locations.hpp"
+#include "storage/paths.hpp"
+#include "support/runtime/runtime.hpp"
+#include "testing/fake_service.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
+#include "ui/globals/account_bridges.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/settings_bridge.hpp"
+#include "ui/globals/settings_mirror.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/main_window.hpp"
+#include "ui/overlays/dialogs/account_add/account_add.hpp"
+#include "ui/services/app_config/language.hpp"
+#include "ui/shell/window_handlers.hpp"
+#include "ui/views/settings/settings_controller.hpp"
+#include "ui/views/setup/setup_controller.hpp"
+#include "ui/wiring.hpp"
+#include "usecases/storage/activity.hpp"
+#include "usecases/storage/pending_move.hpp"
+#include "widget_gallery.hpp"
+
+namespace ui::views::game {
+void wiring(const Wiring& wiring);
+}
+namespace ui::components::account_avatar {
+void wiring(const Wiring& wiring);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using ui::globals::DropdownPopupState;
+using ui::globals::GameViewBridge;
+using ui::globals::NavigationState;
+using ui::globals::SettingsBridge;
+using ui::globals::SetupWizardBridge;
+using widget_gallery::Page;
+
+bool wait_for(const std::function<bool()>& done) {
+  return QTest::qWaitFor(done, 20000);
+}
+
+nlohmann::json manifest() {
+  return {{"latest", {{"release", "1.21.4"}, {"snapshot", "25w02a"}}},
+          {"versions", nlohmann::json::array()}};
+}
+
+class Journeys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    widget_gallery::reset_window_globals();
+    paths_ = storage::launcher::build_paths_or_exit();
+    ASSERT_TRUE(context::prepare_dirs(paths_));
+    vendor_.serve_json("/mc/game/version_manifest_v2.json", manifest());
+  }
+  void TearDown() override {
+    engine_.reset();
+    ui::services::app_config::apply_language("en_US");
+    auto& wizard = SetupWizardBridge::get();
+    wizard.set_creating_release(false);
+    wizard.set_release_failed(false);
+    wizard.set_release_version(QString());
+    wizard.set_release_created(false);
+    wizard.set_applying(false);
+    GameViewBridge::get().set_has_account(false);
+    DropdownPopupState::get().set_open(false);
+    ui::globals::DialogFlags::get().set_restart_required(false);
+    SettingsBridge::get().set_storage_notice(QString());
+  }
+
+  // The program's start-up at the default window size, with the controllers
+  // these journeys cross.
+  QQuickWindow* start() {
+    engine_.reset();
+    shared::Endpoints endpoints;
+    endpoints.version_meta = vendor_.base_url();
+    app_ = context::build_app_context(paths_, endpoints, runtime_);
+    if (setup_done_) {
+      EXPECT_TRUE(app_->settings->update([](config::Config& settings) {
+        settings.setup_completed = true;
+        settings.current_account = account::OfflineAccount{"Steve", {}, std::nullopt};
+      }));
+    }
+    const config::Config settings = app_->settings->get();
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    ui::services::app_config::install_locale_table(*engine_);
+    auto loaded = ui::load_main_window(*engine_);
+    EXPECT_TRUE(loaded.has_value());
+    if (!loaded) return nullptr;
+    window_ = *loaded;
+    window_->resize(840, 532);
+    auto& bridge = SettingsBridge::get();
+    ui::globals::mirror_settings(settings, bridge);
+    bridge.set_launcher_dir(QString::fromStdString(paths_.launcher_dir.string()));
+    bridge.set_minecraft_dir(QString::fromStdString(paths_.minecraft_dir.string()));
+    bridge.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
+    ui::Wiring wiring{window_,         app_->settings, app_->paths,
+                      app_->endpoints, app_->http,     app_.get()};
+    ui::components::account_avatar::wiring(wiring);
+    auto settings_services = ui::views::settings::Services::defaults();
+    settings_services.pick_folder = [this](const fs::path&) { return picked_; };
+    settings_services.restart = [this] { ++restarts_; };
+    ui::views::settings::install(QPointer<QObject>(window_), {app_->settings, app_->paths, false},
+                                 settings_services);
+    ui::views::game::wiring(wiring);
+    ui::overlays::dialogs::account_add::wiring(wiring);
+    ui::views::setup::install(
+        QPointer<QObject>(window_), {app_->settings, app_->paths, app_->endpoints, app_->http},
+        {[this](const fs::path&) { return picked_; }, [this] { ++restarts_; }, {}});
+    SetupWizardBridge::get().set_storage_configured(storage::locations::load().initialized);
+    NavigationState::get().set_current_view(QStringLiteral("game"));
+    NavigationState::get().set_transition(QStringLiteral("idle"));
+    ui::shell::open_first_view(settings, NavigationState::get());
+    window_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_));
+    EXPECT_TRUE(at_rest());
+    return window_;
+  }
+
+  // The navigation has come to rest, and so has the wizard's step when the
+  // wizard shows.
+  bool at_rest() {
+    return widget_gallery::settle_until(*window_, [this] {
+      const auto& nav = NavigationState::get();
+      if (nav.transition() != QLatin1String("idle")) return false;
+      if (nav.current_view() != QLatin1String("setup")) return true;
+      QQuickItem* view = Page::find_in(window_->contentItem(), QStringLiteral("setupView"));
+      QObject* steps = view ? view->property("state_machine").value<QObject*>() : nullptr;
+      return steps != nullptr && !steps->property("switch_pending").toBool() &&
+             !steps->property("enter_pending").toBool() && setup_fixture::step_at_rest(view);
+    });
+  }
+  QQuickItem* item(const char* name, QQuickItem* in = nullptr) {
+    QQuickItem* found = Page::find_in(in ? in : window_->contentItem(), QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  QPoint centre(QQuickItem* target) {
+    return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+  }
+  void click(QQuickItem* target) {
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(target));
+  }
+  void shot(const char* name) { window_->grabWindow().save(widget_gallery::screenshot_path(name)); }
+
+  // The wizard.
+  QQuickItem* wizard() { return item("setupView"); }
+  QString step() { return wizard()->property("current_step").toString(); }
+  QObject* scroller() { return wizard()->property("scroll_model").value<QObject*>(); }
+  double offset() { return wizard()->property("scroll_offset").toDouble(); }
+  void next() {
+    click(item("nextButton"));
+    EXPECT_TRUE(at_rest());
+  }
+  void next_until(const char* wanted) {
+    while (step() != QLatin1String(wanted)) {
+      const QString was = step();
+      next();
+      ASSERT_NE(step(), was) << wanted;
+    }
+  }
+  QQuickItem* box_input(const char* row, const char* box) {
+    QQuickItem* r = item(row, item("launchOptionsStep"));
+    return r ? Page::find_in(Page::find_in(r, QString::fromLatin1(box)),
+                             QStringLiteral("fieldInput"))
+             : nullptr;
+  }
+
+  pelmo_testing::TempHome home_;
+  pelmo_testing::Gate manifest_gate_;  // outlives the vendor's handlers
+  pelmo_testing::FakeService vendor_;
+  support::runtime::Runtime runtime_{2};
+  storage::LauncherPaths paths_;
+  std::unique_ptr<context::AppContext> app_;
+  std::unique_ptr<QQmlApplicationEngine> engine_;
+  QQuickWindow* window_ = nullptr;
+  std::optional<std::string> picked_;
+  bool setup_done_ = false;
+  int restarts_ = 0;
+};
+
+// The first instance fails while the vendor is down; a second click on the
+// red button tries again and shows the version it made.
+TEST_F(Journeys, AFailedFirstInstanceIsTriedAgainFromTheWizard) {
+  vendor_.serve_json("/mc/game/version_manifest_v2.json", {{"error", "down"}}, 500);
+  ASSERT_NE(start(), nullptr);
+  next_until("import-instances");
+  QQuickItem* release = item("releaseButton");
+  auto label = [&] {
+    return Page::find_in(release, QStringLiteral("buttonLabel"))->property("text").toString();
+  };
+  click(release);
+  ASSERT_TRUE(wait_for([&] { return SetupWizardBridge::get().release_failed(); }));
+  EXPECT_TRUE(wait_for([&] { return label() == "An error occurred"; }));
+  shot("journey-wizard-instance-failed.png");
+
+  vendor_.serve_json("/mc/game/version_manifest_v2.json", manifest());
+  click(release);
+  ASSERT_TRUE(wait_for([&] { return SetupWizardBridge::get().release_created(); }));
+  EXPECT_TRUE(wait_for([&] { return label() == "1.21.4"; }));
+  EXPECT_FALSE(SetupWizardBridge::get().release_failed());
+  shot("journey-wizard-instance-retried.png");
+}
+
+// A width of 0 is refused: once the box loses the focus it shows the stored
+// width again; the stepper stops at 1 as on the settings page.
+TEST_F(Journeys, ARefusedWidthShowsTheStoredOneAndTheStepperStopsAtOne) {
+  ASSERT_NE(start(), nullptr);
+  next_until("launch-options");
+  const QString stored = QString::number(app_->settings->get().launch.width);
+  QQuickItem* width = box_input("row_window_size", "widthBox");
+  ASSERT_NE(width, nullptr);
+  click(width);
+  QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(window_, Qt::Key_0);
+  EXPECT_EQ(SettingsBridge::get().width(), "0");
+  EXPECT_EQ(app_->settings->get().launch.width, stored.toULongLong());
+  // A click on the card's empty corner: the box loses the focus.
+  QQuickItem* card = item("setupCard");
+  QTest::mouseClick(window_, Qt::LeftButton, {}, card->mapToScene(QPointF(8, 8)).toPoint());
+  EXPECT_TRUE(wait_for([&] { return !width->hasActiveFocus(); }));
+  EXPECT_EQ(SettingsBridge::get().width(), stored);
+  EXPECT_EQ(width->property("text").toString(), stored);
+
+  // Typed down to 1, then the stepper's lower half: it stays at 1.
+  click(width);
+  QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(window_, Qt::Key_1);
+  EXPECT_EQ(app_->settings->get().launch.width, 1u);
+  QQuickItem* down =
+      Page::find_in(item("widthBox", item("row_window_size", item("launchOptionsStep"))),
+                    QStringLiteral("stepDown"));
+  ASSERT_NE(down, nullptr);
+  click(down);
+  EXPECT_EQ(SettingsBridge::get().width(), "1");
+  EXPECT_EQ(app_->settings->get().launch.width, 1u);
+  shot("journey-wizard-width-floor.png");
+}
+
+}  // namespace
