@@ -127,7 +127,14 @@ class Journeys : public ::testing::Test {
     ui::views::settings::install(QPointer<QObject>(window_), {app_->settings, app_->paths, false},
                                  settings_services);
     ui::views::game::wiring(wiring);
-    ui::overlays::dialogs::account_add::wiring(wiring);
+    {
+      // A Microsoft application of the test's; the browser "opens" and the
+      // sign-in waits for its answer.
+      auto services = ui::overlays::dialogs::account_add::Services::defaults(wiring);
+      services.client_id = "journey-test-application";
+      services.open_url = [](std::string_view) -> std::expected<void, std::string> { return {}; };
+      ui::overlays::dialogs::account_add::install(QPointer<QObject>(window_), std::move(services));
+    }
     ui::views::setup::install(
         QPointer<QObject>(window_), {app_->settings, app_->paths, app_->endpoints, app_->http},
         {[this](const fs::path&) { return picked_; }, [this] { ++restarts_; }, {}});
@@ -204,6 +211,189 @@ class Journeys : public ::testing::Test {
   int restarts_ = 0;
 };
 
+// "Repair game and launch" chosen once: Cancel and Home bring the game view
+// back, and neither starts another repair.
+TEST_F(Journeys, ALaunchMenuChoiceActsOnceHoweverOftenTheViewComesBack) {
+  setup_done_ = true;
+  instance::InstanceConfig alpha{.name = "Survival"};
+  alpha.runtime.minecraft = "1.21";
+  ASSERT_TRUE(instance::create_instance(paths_.instances_dir, alpha, "alpha"));
+  ASSERT_NE(start(), nullptr);
+  ASSERT_EQ(NavigationState::get().current_view(), "game");
+  auto& game = GameViewBridge::get();
+  ASSERT_TRUE(wait_for([&] { return game.instances().rowCount() >= 1; }));
+  game.select_instance(QStringLiteral("alpha"));
+  ASSERT_TRUE(wait_for([&] { return game.has_current_instance(); }));
+  // Counts the choices the view acts on; the launch itself is another story.
+  int repairs = 0;
+  game.on_repair_and_launch([&] {
+    ++repairs;
+    NavigationState::get().navigate(QStringLiteral("launch"));
+  });
+
+  click(item("launchMenuButton"));
+  ASSERT_TRUE(wait_for([] { return DropdownPopupState::get().open(); }));
+  QQuickItem* repair = Page::find_in(item("popupHost"), QStringLiteral("optionRow0"));
+  ASSERT_NE(repair, nullptr);
+  // The menu grows open; a press on a row still clipped away would close it.
+  QQuickItem* host = item("popupHost");
+  ASSERT_TRUE(widget_gallery::settle_until(*window_, [&] {
+    return host->property("popup_height").toDouble() == host->property("full_height").toDouble();
+  }));
+  click(repair);
+  EXPECT_EQ(repairs, 1);
+  ASSERT_TRUE(at_rest());
+  EXPECT_EQ(NavigationState::get().current_view(), "launch");
+
+  // Cancel, then the launch view again and Home: the game view is built
+  // anew each time and finds the old choice in the shared popup.
+  for (int visit = 0; visit < 3; ++visit) {
+    NavigationState::get().navigate(QStringLiteral("game"));
+    ASSERT_TRUE(at_rest());
+    EXPECT_EQ(NavigationState::get().current_view(), "game") << visit;
+    EXPECT_EQ(repairs, 1) << visit;
+    if (visit < 2) {
+      NavigationState::get().navigate(QStringLiteral("launch"));
+      ASSERT_TRUE(at_rest());
+    }
+  }
+  // The header and the toolbar are the view's own children, there from the start.
+  EXPECT_NE(item("instanceHeader"), nullptr);
+  EXPECT_NE(item("instanceListToolbar"), nullptr);
+  shot("journey-game-view-after-repair.png");
+  game.on_repair_and_launch(nullptr);
+}
+
+// A new instances folder chosen in the settings and put off with "Later" is
+// asked for again at the next start; "Restart now" refuses to move it while
+// an install runs, and moves it once nothing does.
+TEST_F(Journeys, APutOffStorageMoveWaitsForTheNextStartAndForRunningInstalls) {
+  setup_done_ = true;
+  instance::InstanceConfig alpha{.name = "Survival"};
+  alpha.runtime.minecraft = "1.21";
+  ASSERT_TRUE(instance::create_instance(paths_.instances_dir, alpha, "alpha"));
+  ASSERT_NE(start(), nullptr);
+  const fs::path target = home_.root() / "games" / "instances";
+  picked_ = target.string();
+  auto& flags = ui::globals::DialogFlags::get();
+  SettingsBridge::get().change_storage_location(QStringLiteral("instances"));
+  ASSERT_TRUE(wait_for([&] { return flags.restart_required(); }));
+  QQuickItem* prompt = item("restartFrame");
+  auto button = [&](const char* name) { return Page::find_in(prompt, QString::fromLatin1(name)); };
+  // The prompt grows in; its buttons take clicks once it stands still.
+  auto prompt_ready = [&] {
+    return widget_gallery::settle_until(*window_, [&] {
+      return prompt->property("shown").toBool() && prompt->property("appear").toDouble() == 1.0;
+    });
+  };
+  ASSERT_TRUE(prompt_ready());
+  shot("journey-storage-restart-prompt.png");
+  click(button("cancelButton"));  // "Later"
+  EXPECT_FALSE(flags.restart_required());
+  ASSERT_TRUE(wait_for(
+      [&] { return fs::exists(usecases::storage::pending_move_file(paths_.launcher_dir)); }));
+  EXPECT_EQ(restarts_, 0);
+  EXPECT_TRUE(fs::exists(paths_.instances_dir / "alpha"));
+
+  // The next start asks again; an install is running meanwhile.
+  ASSERT_NE(start(), nullptr);
+  ASSERT_TRUE(flags.restart_required());
+  prompt = item("restartFrame");
+  ASSERT_TRUE(prompt_ready());
+  {
+    const auto installing =
+        usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
+    click(button("confirmButton"));  // "Restart now"
+    EXPECT_TRUE(wait_for([] { return !SettingsBridge::get().storage_notice().isEmpty(); }));
+  }
+  EXPECT_EQ(restarts_, 0);
+  EXPECT_TRUE(fs::exists(paths_.instances_dir / "alpha"));
+  SettingsBridge::get().set_storage_notice(QString());
+
+  // Nothing runs now: the start after that moves the folder.
+  ASSERT_NE(start(), nullptr);
+  ASSERT_TRUE(flags.restart_required());
+  prompt = item("restartFrame");
+  ASSERT_TRUE(prompt_ready());
+  click(button("confirmButton"));
+  ASSERT_TRUE(wait_for([&] { return restarts_ == 1; }));
+  EXPECT_TRUE(fs::exists(target / "alpha" / "instance.toml"));
+  EXPECT_EQ(storage::locations::load().instances, target);
+}
+
+// Each step opens at its top and the wheel scrolls it at once; a double click
+// on "Next (Import instances)" shows the import step instead of finishing.
+TEST_F(Journeys, WizardStepsOpenAtTheTopAndADoubleClickedNextDoesNotFinish) {
+  ASSERT_NE(start(), nullptr);
+  ASSERT_EQ(NavigationState::get().current_view(), "setup");
+  // The launch options are taller than the card: scrolled to their end, then
+  // Back and Next again.
+  next_until("launch-options");
+  ASSERT_GT(wizard()->property("max_scroll").toDouble(), 0);
+  QMetaObject::invokeMethod(scroller(), "jump_to", Q_ARG(double, 1e6));
+  ASSERT_GT(offset(), 0);
+  click(item("backButton"));
+  ASSERT_TRUE(at_rest());
+  ASSERT_EQ(step(), "java-settings");
+  EXPECT_EQ(offset(), 0);
+  next();
+  ASSERT_EQ(step(), "launch-options");
+  EXPECT_EQ(offset(), 0);
+  // A wheel notch down moves the page at once.
+  const QPoint over = centre(item("setupCard"));
+  QWheelEvent wheel(over, window_->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(window_, &wheel);
+  EXPECT_TRUE(wait_for([&] { return offset() > 0; }));
+
+  ASSERT_EQ(item("nextLabel")->property("text").toString(), "Next (Import instances)");
+  {
+    // Both presses land within the 80 ms the old page takes to leave.
+    widget_gallery::ManualClock clock;
+    click(item("nextButton"));
+    click(item("nextButton"));
+    EXPECT_FALSE(SetupWizardBridge::get().applying());
+    EXPECT_EQ(NavigationState::get().current_view(), "setup");
+    clock.advance_by(400);
+  }
+  ASSERT_TRUE(at_rest());
+  EXPECT_EQ(NavigationState::get().current_view(), "setup");
+  EXPECT_EQ(step(), "import-instances");
+  EXPECT_EQ(offset(), 0);
+  EXPECT_FALSE(app_->settings->get().setup_completed);
+  shot("journey-wizard-import-after-double-click.png");
+}
+
+// A Microsoft sign-in that failed in the wizard: a click on the Microsoft tab
+// tries again, and so does coming back to the step.
+TEST_F(Journeys, AFailedMicrosoftSignInCanBeTriedAgainInTheWizard) {
+  ASSERT_NE(start(), nullptr);
+  next_until("add-account");
+  auto& account = ui::globals::AccountAddBridge::get();
+  auto fail = [&] {
+    account.set_microsoft_error(QStringLiteral("The authorization was declined"));
+    account.set_microsoft_state(QStringLiteral("error"));
+    ASSERT_TRUE(widget_gallery::settle_until(*window_, [&] {
+      QQuickItem* error =
+          Page::find_in(window_->contentItem(), QStringLiteral("microsoftErrorText"));
+      return error != nullptr && error->isVisible();
+    }));
+  };
+  ASSERT_NO_FATAL_FAILURE(fail());
+  shot("journey-wizard-sign-in-failed.png");
+  click(item("tabMicrosoft"));
+  EXPECT_EQ(account.microsoft_state(), "auth-code");
+  EXPECT_TRUE(account.microsoft_error().isEmpty());
+
+  ASSERT_NO_FATAL_FAILURE(fail());
+  click(item("backButton"));
+  ASSERT_TRUE(at_rest());
+  next();
+  ASSERT_EQ(step(), "add-account");
+  EXPECT_EQ(account.microsoft_state(), "auth-code");
+  shot("journey-wizard-sign-in-again.png");
+}
+
 // The first instance fails while the vendor is down; a second click on the
 // red button tries again and shows the version it made.
 TEST_F(Journeys, AFailedFirstInstanceIsTriedAgainFromTheWizard) {
@@ -225,6 +415,41 @@ TEST_F(Journeys, AFailedFirstInstanceIsTriedAgainFromTheWizard) {
   EXPECT_TRUE(wait_for([&] { return label() == "1.21.4"; }));
   EXPECT_FALSE(SetupWizardBridge::get().release_failed());
   shot("journey-wizard-instance-retried.png");
+}
+
+// Finish while the first instance is still written into a folder that is to
+// move: the wizard holds still until the creation ends, then the folder moves
+// with the new instance in it.
+TEST_F(Journeys, FinishWaitsForTheFirstInstanceBeforeTheFoldersMove) {
+  pelmo_testing::Fault held;
+  held.hold = &manifest_gate_;
+  vendor_.inject("/mc/game/version_manifest_v2.json", held);
+  ASSERT_NE(start(), nullptr);
+  ASSERT_EQ(step(), "language");
+  next();
+  ASSERT_EQ(step(), "storage");
+  const fs::path target = home_.root() / "games" / "instances";
+  picked_ = target.string();
+  SetupWizardBridge::get().browse_storage_location(QStringLiteral("instances"));
+  ASSERT_EQ(SettingsBridge::get().instances_dir(), QString::fromStdString(target.string()));
+  next_until("import-instances");
+  click(item("releaseButton"));
+  ASSERT_TRUE(manifest_gate_.wait_arrivals(1));
+  click(item("nextButton"));  // Finish
+  EXPECT_TRUE(SetupWizardBridge::get().applying());
+  ASSERT_TRUE(
+      widget_gallery::settle_until(*window_, [&] { return item("applyingRing")->isVisible(); }));
+  EXPECT_EQ(restarts_, 0);
+  EXPECT_FALSE(fs::exists(target));
+  shot("journey-wizard-finish-waits.png");
+
+  manifest_gate_.release();
+  ASSERT_TRUE(wait_for([&] { return restarts_ == 1; }));
+  auto listed = instance::list_instances(target, instance::InstanceSort::Name);
+  ASSERT_TRUE(listed.has_value());
+  ASSERT_EQ(listed->size(), 1u);
+  EXPECT_EQ((*listed)[0].config.runtime.minecraft, "1.21.4");
+  EXPECT_EQ(storage::locations::load().instances, target);
 }
 
 // A width of 0 is refused: once the box loses the focus it shows the stored
