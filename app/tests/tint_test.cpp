@@ -44,7 +44,10 @@ QColor with_alpha(QColor c, int alpha) {
 class TintTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    widget_gallery::app();
     g_warnings.clear();
+    // The page holds one unknown role on purpose; its warning is collected here.
+    widget_gallery::AllowQmlWarnings expected;
     const auto previous = qInstallMessageHandler(collect);
     page_ = std::make_unique<Page>(QStringLiteral("TintPage.qml"));
     qInstallMessageHandler(previous);

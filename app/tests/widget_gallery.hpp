@@ -15,8 +15,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
+#include <atomic>
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,6 +47,37 @@ inline QString page_dir() {
   return QStringLiteral(PELMO_WIDGET_PAGES);
 }
 
+// A warning of the QML engine (a binding loop, a type error, a missing
+// property) fails the test that printed it: each one is a fault of the markup.
+// A test that shows broken markup on purpose allows them for its scope.
+inline std::atomic<int>& qml_warnings_allowed() {
+  static std::atomic<int> allowed{0};
+  return allowed;
+}
+struct AllowQmlWarnings {
+  AllowQmlWarnings() { ++qml_warnings_allowed(); }
+  ~AllowQmlWarnings() { --qml_warnings_allowed(); }
+  AllowQmlWarnings(const AllowQmlWarnings&) = delete;
+  AllowQmlWarnings& operator=(const AllowQmlWarnings&) = delete;
+};
+inline bool is_qml_warning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtWarningMsg && type != QtCriticalMsg) return false;
+  const QLatin1String category(context.category != nullptr ? context.category : "");
+  if (category == QLatin1String("qml") || category == QLatin1String("js")) return true;
+  static const QRegularExpression located(QStringLiteral(R"(\.qml:\d+(:\d+)?: )"));
+  return located.match(text).hasMatch();
+}
+inline void fail_on_qml_warnings() {
+  static QtMessageHandler previous = nullptr;
+  previous = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (qml_warnings_allowed() == 0 && is_qml_warning(type, context, text) &&
+            ::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
+          ADD_FAILURE() << "QML warning: " << text.toStdString();
+        if (previous != nullptr) previous(type, context, text);
+      });
+}
+
 inline QGuiApplication& app() {
   static int argc = 1;
   static char name[] = "pelmo_widget_tests";
@@ -56,6 +91,7 @@ inline QGuiApplication& app() {
     QGuiApplication::setFont(font);
     // The globals exist before the first engine loads a page, as in the program.
     static ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
+    fail_on_qml_warnings();
     return a;
   }();
   return *instance;

@@ -52,7 +52,9 @@ Item {
         y: 56
         width: chooser.width - 16
         height: Math.max(chooser.preferred_height - 102, 0)
-        row_count: versionRows.count
+        // The model's count, not the view's: the view counts while it refills,
+        // and the scroller it feeds moves the view.
+        row_count: CreateInstanceBridge.versions.count
         loading: CreateInstanceBridge.versions_loading
         empty_text: qsTr("Could not load the version list")
 

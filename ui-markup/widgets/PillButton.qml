@@ -12,8 +12,11 @@ Item {
     property color accent: "transparent"
     readonly property bool has_accent: accent.a > 0
     // The pressed fill; hovering shows it at 85 % of its alpha.
-    property color press_color: visible || !Theme.fading ? Theme.surface2 : press_color
-    property color label_color: visible || !Theme.fading ? (root.has_accent ? Theme.on_accent : Theme.faded(Theme.text, 10)) : label_color
+    // The colours are held while hidden during a palette fade where they are
+    // drawn (built-in colours ignore a write of the same value; a property
+    // declared here would announce it and start its own binding again).
+    property color press_color: Theme.surface2
+    property color label_color: root.has_accent ? Theme.on_accent : Theme.faded(Theme.text, 10)
     default property alias content: contentRow.data
     signal clicked()
 
@@ -40,8 +43,7 @@ Item {
         anchors.fill: parent
         radius: Theme.control_radius
         border.width: 1
-        property color border_tint: visible || !Theme.fading ? Theme.control_border : border_tint
-        border.color: border_tint
+        Tint.border: "control_border"
         color: !visible && Theme.fading ? color
               : root.has_accent ? root.accent
               : touch.pressed ? root.press_color
@@ -59,7 +61,7 @@ Item {
             text: root.text
             font.pixelSize: 11
             font.weight: 400
-            color: root.label_color
+            color: visible || !Theme.fading ? root.label_color : color
         }
     }
     MouseArea {

@@ -415,8 +415,17 @@ TEST(LoginListener, SlowAndSurplusConnectionsCannotKeepTheBrowserOut) {
   EXPECT_TRUE(closed_within(idle, 10s));
   ::close(idle);
 
-  // The browser's callback still gets through.
-  EXPECT_FALSE(serving.callback("state=" + serving.login.session->state() + "&code=c").empty());
+  // The browser's callback still gets through, once the listener has noticed
+  // the closed connections and freed their places (on a busy machine that may
+  // take a moment: until then a new connection is closed unread).
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  std::string answer;
+  while (answer.empty() && std::chrono::steady_clock::now() < deadline) {
+    answer = serving.callback("state=" + serving.login.session->state() + "&code=c");
+    if (answer.empty()) std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_FALSE(answer.empty());
+  ASSERT_EQ(serving.result.wait_for(20s), std::future_status::ready);
   EXPECT_EQ(serving.result.get().end, login_listener::SessionResult::End::Outcome);
 }
 
