@@ -149,6 +149,12 @@ TEST_F(GameViewMarkup, GeometryFollowsTheWindowEdges) {
     auto* add = page->find("newInstanceButton");
     EXPECT_EQ(at("newInstanceButton").x() + add->width(), w - 106) << w;
     EXPECT_EQ(at("accountButton"), QPointF(28, h - 56 - 18)) << w;
+    // The music strip spans the bar behind its buttons, one dash per 10 px.
+    EXPECT_EQ(at("spectrumVisualizer"), QPointF(0, h - 56)) << w;
+    EXPECT_EQ(page->find("spectrumVisualizer")->width(), w) << w;
+    EXPECT_EQ(Page::find_all(page->find("spectrumDashes"), QStringLiteral("spectrumDash")).size(),
+              w / 10)
+        << w;
     EXPECT_EQ(at("instanceHeaderSlot").x(), 48) << w;
     EXPECT_NEAR(at("instanceHeaderSlot").y() + page->find("instanceHeaderSlot")->height() / 2,
                 0.45 * h, 0.5)

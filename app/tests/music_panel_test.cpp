@@ -55,6 +55,7 @@ class MusicPanelTest : public ::testing::Test {
     g.settings_bridge().set_palette_follow_system(false);
     g.settings_bridge().set_palette(QStringLiteral("Mocha"));
     g.settings_bridge().set_music_enabled(true);
+    g.settings_bridge().set_show_visualizer(true);
     g.settings_bridge().set_resume_on_startup(true);
     g.music_player_bridge().set_panel_open(false);
     g.music_player_bridge().set_playlist_open(false);
@@ -69,6 +70,7 @@ class MusicPanelTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
   }
   void TearDown() override {
+    Globals::require().settings_bridge().set_show_visualizer(true);
     mp::shutdown();
     engine.reset();
     main.reset();
@@ -396,6 +398,85 @@ TEST_F(MusicPanelTest, VisualizerLive) {
   EXPECT_EQ(bars.size(), 100);
   EXPECT_GT(tallest, 40);
   EXPECT_TRUE(page.grab().save(widget_gallery::screenshot_path("visualizer-live.png")));
+}
+
+// The strip along the game view's bottom edge, fed by the real player: live
+// bars while a tone plays, dashes while paused, and with the setting off no
+// strip and no analysis, though the music plays on.
+TEST_F(MusicPanelTest, GameViewStripFollowsPlaybackAndTheSetting) {
+  std::vector<std::int16_t> tone = pelmo_testing::sine(1000, 30, 44100, 1, 0.5);
+  pelmo_testing::write_wav(folders.music_dir / "tone.wav", 44100, 1, tone);
+  pelmo_testing::write_file(home.root() / "music_session.json",
+                            R"({"path":")" + (folders.music_dir / "tone.wav").string() + R"("})");
+  // As at start-up: the window is made, the player wired, then the window
+  // shown; only a shown window has the strip.
+  window()->hide();
+  settle();
+  EXPECT_EQ(find("spectrumVisualizer"), nullptr);
+  ASSERT_TRUE(start_player());
+  window()->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+  ASSERT_TRUE(wait_idle());
+  ASSERT_TRUE(wait_playing());
+  auto& shared = mp::state()->player.shared();
+  auto* strip = find("spectrumVisualizer");
+  ASSERT_NE(strip, nullptr);
+  // The bar rectangle's first child, as wide as the view, on its bottom edge.
+  auto* bar = find("actionBar");
+  ASSERT_TRUE(settle_until(
+      [&] { return strip->mapToScene(QPointF(0, 56)) == bar->mapToScene(QPointF(0, 56)); }));
+  EXPECT_EQ(strip->width(), find("gameView")->width());
+  EXPECT_EQ(strip->property("bar_count").toInt(), 100);
+  EXPECT_EQ(mp::state()->bar_state.bar_count, 100u);
+  EXPECT_TRUE(shared.spectrum_wanted);
+
+  auto bars = [&] { return Page::find_all(find("spectrumBars"), QStringLiteral("spectrumBar")); };
+  auto dashes = [&] {
+    return Page::find_all(find("spectrumDashes"), QStringLiteral("spectrumDash"));
+  };
+  auto tallest = [&] {
+    double most = 0;
+    for (auto* b : bars()) most = std::max(most, b->height());
+    return most;
+  };
+  // The ticker refreshes the bars while music plays; the spectrum settles
+  // within a second or so.
+  ASSERT_TRUE(settle_until([&] { return bars().size() == 100 && tallest() > 40; }));
+  EXPECT_TRUE(dashes().isEmpty());
+  EXPECT_NE(find("frameClock"), nullptr);
+  shot("game-view-visualizer-playing.png");
+
+  bridge().pause();
+  ASSERT_TRUE(settle_until([&] { return dashes().size() == 100; }));
+  EXPECT_TRUE(bars().isEmpty());
+  EXPECT_EQ(find("frameClock"), nullptr);
+  shot("game-view-visualizer-paused.png");
+
+  bridge().play();
+  ASSERT_TRUE(wait_playing());
+  Globals::require().settings_bridge().set_show_visualizer(false);
+  settle();
+  EXPECT_EQ(find("spectrumVisualizer"), nullptr);
+  EXPECT_EQ(mp::state()->bar_state.bar_count, 0u);
+  EXPECT_FALSE(shared.spectrum_wanted);
+  // Half a second of music later the analysis has not moved.
+  const auto spectrum_time =
+      locked([](player::PlayerState& s) { return s.analyser.spectrum_time; });
+  const double position = locked([](player::PlayerState& s) { return s.position; });
+  ASSERT_TRUE(wait_until([&](player::PlayerState& s) { return s.position > position + 0.5; }));
+  locked([&](player::PlayerState& s) {
+    EXPECT_EQ(s.analyser.spectrum_time, spectrum_time);
+    EXPECT_TRUE(s.analyser.history.empty());
+    return 0;
+  });
+  EXPECT_EQ(bridge().visualizer_levels().count(), 0);
+  EXPECT_TRUE(bridge().track_playing());
+  shot("game-view-visualizer-off.png");
+
+  // Back on: the strip tells its count again and the bars return.
+  Globals::require().settings_bridge().set_show_visualizer(true);
+  ASSERT_TRUE(settle_until([&] { return bars().size() == 100; }));
+  EXPECT_TRUE(shared.spectrum_wanted);
 }
 
 }  // namespace

@@ -152,6 +152,7 @@ std::size_t random_index(PlayerShared& shared, std::size_t count,
 bool render_output(PlayerShared& shared, std::span<float> out, std::size_t channels,
                    Clock::time_point now) {
   const std::size_t analysis_size = shared.analysis_size.load(std::memory_order_relaxed);
+  const bool analyse = shared.spectrum_wanted.load(std::memory_order_relaxed);
   std::unique_lock lock(shared.lock);
   auto& state = shared.state;
   if (!state.ramp_start) {
@@ -179,7 +180,11 @@ bool render_output(PlayerShared& shared, std::span<float> out, std::size_t chann
   std::transform(state.ring.begin(), end, out.begin(), [gain](float x) { return x * gain; });
   state.ring.erase(state.ring.begin(), end);
   std::fill(out.begin() + static_cast<std::ptrdiff_t>(n), out.end(), state.fill_sample * gain);
-  state.analyser.feed(out, channels, analysis_size, now);
+  if (analyse) {
+    state.analyser.feed(out, channels, analysis_size, now);
+  } else {
+    state.analyser.history.clear();
+  }
   const bool underrun = out.size() > available;
   bool notify = underrun;
   if (underrun) {

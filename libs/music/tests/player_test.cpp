@@ -249,6 +249,33 @@ TEST(RenderOutput, RampUnderrunAndPause) {
   EXPECT_FALSE(shared.state.stalled);
 }
 
+// The output analyses what it plays only while bars are wanted; without them
+// it keeps no history, so bars shown later start from fresh samples.
+TEST(RenderOutput, AnalysesOnlyWhileBarsAreWanted) {
+  PlayerShared shared(48000, 2);
+  const auto t0 = Clock::now();
+  std::vector<float> out(64, 0.5f);
+  {
+    std::lock_guard lock(shared.lock);
+    shared.state.playing = true;
+    shared.state.ring.assign(1000, 0.5f);
+    shared.state.analyser.history.assign(10, 0.25f);
+  }
+  ASSERT_TRUE(render_output(shared, out, 2, t0));
+  EXPECT_TRUE(shared.state.analyser.history.empty());
+  EXPECT_FALSE(shared.state.analyser.spectrum_time);
+
+  shared.spectrum_wanted = true;
+  ASSERT_TRUE(render_output(shared, out, 2, t0 + std::chrono::milliseconds(20)));
+  EXPECT_EQ(shared.state.analyser.history.size(), 32u);
+  EXPECT_EQ(shared.state.analyser.spectrum_time, t0 + std::chrono::milliseconds(20));
+
+  shared.spectrum_wanted = false;
+  ASSERT_TRUE(render_output(shared, out, 2, t0 + std::chrono::milliseconds(40)));
+  EXPECT_TRUE(shared.state.analyser.history.empty());
+  EXPECT_EQ(shared.state.analyser.spectrum_time, t0 + std::chrono::milliseconds(20));
+}
+
 TEST(BufferLimits, TwoSecondsAndOne) {
   EXPECT_EQ(buffer_limits(2, 48000), (std::pair<std::size_t, std::size_t>{96000, 192000}));
   EXPECT_EQ(buffer_limits(0, 0), (std::pair<std::size_t, std::size_t>{1, 2}));

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Pelmo
 import "../../widgets"
 import "../../overlays/instance_settings"
@@ -206,6 +207,17 @@ Item {
             height: 56
             color: Theme.faded(Theme.surface0, 40)
 
+            // The music's spectrum behind the bar's buttons; while it is
+            // off nothing of it exists, so no frame clock runs. It is made
+            // once the window shows, after the music player is wired, so its
+            // first count reaches the player; a hidden or minimised window
+            // drops it, as nothing of it would be seen.
+            Loader {
+                objectName: "visualizerSlot"
+                active: SettingsBridge.show_visualizer && Window.visibility !== Window.Hidden
+                        && Window.visibility !== Window.Minimized
+                sourceComponent: SpectrumVisualizer { view_width: view.width }
+            }
             Loader {
                 objectName: "accountArea"
                 active: GameViewBridge.has_account

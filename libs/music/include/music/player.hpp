@@ -87,6 +87,9 @@ struct PlayerShared {
   std::condition_variable wake;  // every wake-up is a notify-all
   PlayerState state;
   std::atomic<std::size_t> analysis_size{2048};
+  // Set while the UI shows spectrum bars; otherwise the output does no
+  // analysis at all.
+  std::atomic<bool> spectrum_wanted{false};
   std::filesystem::path session_file;  // music_session.json
   SourceOpener open = open_audio_file;
   // Session saves from the UI thread and the worker, one at a time.
@@ -121,6 +124,8 @@ void close_channel(PlayerShared& shared);
 
 // One output buffer: `out` is interleaved f32 of `channels`. Returns whether
 // the player was playing (false: `out` is silence and nothing was consumed).
+// The spectrum is fed only while `spectrum_wanted` is set; without it the
+// history is dropped, so bars shown later start from fresh samples.
 bool render_output(PlayerShared& shared, std::span<float> out, std::size_t channels,
                    Clock::time_point now);
 

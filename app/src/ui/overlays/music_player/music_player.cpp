@@ -76,9 +76,12 @@ void register_handlers() {
     auto* ui = state();
     if (ui == nullptr) return;
     ui->bar_state.bar_count = static_cast<unsigned>(std::max(count, 0));
+    auto& shared = ui->player.shared();
     if (const auto size = music::analyser::analysis_size_for(count)) {
-      ui->player.shared().analysis_size.store(*size, std::memory_order_relaxed);
+      shared.analysis_size.store(*size, std::memory_order_relaxed);
     }
+    // The strip tells 0 when it goes: no bars, no analysis.
+    shared.spectrum_wanted.store(count > 0, std::memory_order_relaxed);
     if (ui->window.isNull()) return;
     refresh_view();
   });
@@ -284,7 +287,7 @@ void refresh_view() {
   bridge.set_loading(pending > 0 || stalled);
   std::vector<models::VisualizerLevel> levels;
   bridge.set_track_playing(valid && playing);
-  if (valid && playing) {
+  if (valid && playing && ui->bar_state.bar_count > 0) {
     {
       std::lock_guard lock(shared.lock);
       music::analyser::map_bars(shared.state.analyser.levels, shared.state.output_rate,

@@ -29,6 +29,8 @@ Item {
     onBar_countChanged: tell()
     onBar_count_changed: (count) => MusicPlayerBridge.set_visualizer_bars(count)
     Component.onCompleted: tell()
+    // No strip, no bars: the player stops analysing the music.
+    Component.onDestruction: MusicPlayerBridge.set_visualizer_bars(0)
 
     Item {
         width: strip.strip_width
@@ -40,6 +42,7 @@ Item {
         Loader {
             active: MusicPlayerBridge.track_playing
             sourceComponent: Item {
+                objectName: "frameClock"
                 property real clock: 0
                 NumberAnimation on clock { from: 0; to: 1000; duration: 1000000; loops: Animation.Infinite }
                 x: clock / 1000
