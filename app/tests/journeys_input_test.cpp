@@ -422,7 +422,11 @@ TEST_F(InputJourneys, ClicksReachTheEnteringViewNotTheLeavingOne) {
     EXPECT_EQ(popup.owner_id(), QStringLiteral("settings"));
   }
   ASSERT_TRUE(wait_for([] { return view_settled(); }));
-  EXPECT_EQ(item("gameView"), nullptr);
+  // The left view goes with the next round of deferred deletions.
+  EXPECT_TRUE(wait_for([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return item("gameView") == nullptr;
+  }));
   shot("journey-settings-entered.png");
 }
 
