@@ -127,9 +127,10 @@ TEST_F(PacksPages, ResourcePackTileActions) {
   click(*page, first + QPointF(w - 10, 18));
   click(*page, first + QPointF(w - 10, 60 - 18));
   click(*page, first + QPointF(120, 30));
-  EXPECT_EQ(take_calls(), (std::vector<std::string>{"reveal_file /inst/resourcepacks/pack1.zip",
-                                                    "delete_save /inst/resourcepacks/pack1.zip",
-                                                    "open_detail /inst/resourcepacks/pack1.zip"}));
+  EXPECT_EQ(take_calls(),
+            (std::vector<std::string>{"reveal_file /inst/resourcepacks/pack1.zip",
+                                      "delete_requested Pack 1 | /inst/resourcepacks/pack1.zip",
+                                      "open_detail /inst/resourcepacks/pack1.zip"}));
 }
 
 // Result page 1 of 1 hides both pagers; 1 of 3 and 3 of 3 dim and disable the
