@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -30,6 +32,7 @@
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/dialogs/account_add/account_add.hpp"
+#include "ui/services/app_config/desktop.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -441,12 +444,88 @@ TEST_F(AccountAddController, OfflineProfiles) {
   EXPECT_EQ(reloads_, 1);
 }
 
+// A store that cannot be written: the reason shows where the profile was
+// chosen, the dialog keeps what was chosen, and the next try can work.
+TEST_F(AccountAddController, FailedSavesShowTheirReasonWhereTheyWereMade) {
+  yggdrasil_.add_user("eve", "pw", {profile("1", "Ann"), profile("2", "Ben")});
+  auto& b = bridge();
+  auto block_store = [&] {
+    fs::remove_all(accounts_);
+    pelmo_testing::write_file(accounts_, "not a directory");
+  };
+  auto mend_store = [&] {
+    if (!fs::is_directory(accounts_)) fs::remove(accounts_);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;    // fills the form and leaves it ready
+    std::function<void()> save;       // the action that stores
+    std::function<QString()> reason;  // where the reason shows
+    std::function<std::size_t()> stored;
+  };
+  const Case cases[] = {
+      {"offline profile",
+       [&] {
+         b.select_method(QStringLiteral("offline"));
+         b.set_offline_name(QStringLiteral("Steve"));
+         b.offline_uuid_edited();
+       },
+       [&] { b.add_offline_account(); }, [&] { return b.offline_error(); },
+       [&] {
+         return stores()
+             .load<account::OfflineAccount>()
+             .value_or(std::vector<account::OfflineAccount>{})
+             .size();
+       }},
+      {"chosen profiles",
+       [&] {
+         b.set_yggdrasil_server(QString::fromStdString(yggdrasil_.api_root()));
+         b.set_yggdrasil_username(QStringLiteral("eve"));
+         b.set_yggdrasil_password(QStringLiteral("pw"));
+         b.yggdrasil_sign_in();
+         ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "profiles"; }));
+         b.toggle_yggdrasil_profile(1);
+       },
+       [&] { b.add_selected_profiles(); }, [&] { return b.profiles_error(); },
+       [&] {
+         return stores()
+             .load<account::YggdrasilAccount>()
+             .value_or(std::vector<account::YggdrasilAccount>{})
+             .size();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    mend_store();
+    flags().set_account_add_open(true);
+    b.reset();
+    c.prepare();
+    block_store();
+    c.save();
+    ASSERT_TRUE(wait_for([&] { return !c.reason().isEmpty(); }));
+    EXPECT_TRUE(flags().account_add_open());
+    EXPECT_EQ(b.yggdrasil_state(), b.method() == "offline" ? "form" : "profiles");
+    EXPECT_EQ(b.offline_name(), b.method() == "offline" ? "Steve" : "");
+    mend_store();
+    c.save();
+    EXPECT_TRUE(c.reason().isEmpty());  // a new try starts without the old reason
+    ASSERT_TRUE(wait_for([] { return !flags().account_add_open(); }));
+    EXPECT_EQ(c.stored(), 1u);
+  }
+}
+
+// The real clipboard of the toolkit: what it reports as copied is there.
+TEST_F(AccountAddController, TheToolkitClipboardHoldsWhatWasCopied) {
+  ASSERT_TRUE(ui::services::app_config::copy_to_toolkit_clipboard("FAKE-1234 ü"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("FAKE-1234 ü"));
+}
+
 TEST_F(AccountAddController, EveryCallbackHasAHandlerAndLinksOpenAsGiven) {
   EXPECT_TRUE(bridge().missing_handlers().isEmpty())
       << bridge().missing_handlers().join(", ").toStdString();
   bridge().open_url(QString());
   bridge().open_url(QStringLiteral("https://www.microsoft.com/link"));
-  bridge().copy_text(QStringLiteral("x"));
+  EXPECT_TRUE(bridge().copy_text(QStringLiteral("x")));
   EXPECT_EQ(opened_, std::vector<std::string>{"https://www.microsoft.com/link"});
   EXPECT_EQ(copied_, std::vector<std::string>{"x"});
 }

@@ -16,6 +16,7 @@
 #include "storage/paths.hpp"
 #include "testing/fake_microsoft.hpp"
 #include "testing/fake_yggdrasil.hpp"
+#include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
 #include "testing/http.hpp"
 #include "testing/log_capture.hpp"
@@ -75,6 +76,7 @@ class AddAccountDialog : public DialogsTest {
     services.accounts_dir = storage::launcher::build_paths_or_exit().accounts_dir;
     services.client_id = client_id;
     services.copy_text = [this](std::string_view t) -> std::expected<void, std::string> {
+      if (!copy_works_) return std::unexpected(std::string("no clipboard"));
       copied_.emplace_back(t);
       return {};
     };
@@ -128,6 +130,7 @@ class AddAccountDialog : public DialogsTest {
   FakeYggdrasil yggdrasil_;
   StepClock poll_;
   std::vector<std::string> copied_;
+  bool copy_works_ = true;
   std::vector<std::string> opened_;
 };
 
@@ -153,9 +156,14 @@ TEST_F(AddAccountDialog, BrowserPaneListensAndDeviceCodeCountsDown) {
   Globals::require().settings_bridge().set_palette(QStringLiteral("Mocha"));
   advance(400);
 
-  // "Log in" opens the address; the link box copies it.
+  // "Log in" opens the address; the link box copies it, and confirms only a
+  // copy that worked.
   click(login);
   EXPECT_EQ(opened_, std::vector<std::string>{b.browser_login_url().toStdString()});
+  copy_works_ = false;
+  click(find("linkBox"));
+  EXPECT_FALSE(b.browser_link_copied());
+  copy_works_ = true;
   click(find("linkBox"));
   EXPECT_EQ(copied_.back(), b.browser_login_url().toStdString());
   EXPECT_TRUE(b.browser_link_copied());
@@ -197,7 +205,11 @@ TEST_F(AddAccountDialog, BrowserPaneListensAndDeviceCodeCountsDown) {
   shot("add-account-device-code.png");
   b.set_verification_url(QStringLiteral("https://www.microsoft.com/link"));
 
-  // A click on the code copies it and confirms.
+  // A click on the code copies it and confirms, unless the copy failed.
+  copy_works_ = false;
+  click(find("codeBox"));
+  EXPECT_FALSE(b.device_code_copied());
+  copy_works_ = true;
   click(find("codeBox"));
   EXPECT_EQ(copied_.back(), "FAKE-1234");
   EXPECT_TRUE(b.device_code_copied());
@@ -394,6 +406,31 @@ TEST_F(AddAccountDialog, OfflineForm) {
   EXPECT_EQ(find("uuidHint")->property("text").toString(), "The UUID you entered is not valid");
   advance(300);
   shot("add-account-offline-invalid.png");
+
+  // A store that cannot be written: the form says why and keeps the name.
+  click(find("customUuidSwitch"));
+  settle();
+  const auto accounts = storage::launcher::build_paths_or_exit().accounts_dir;
+  std::filesystem::remove_all(accounts);
+  pelmo_testing::write_file(accounts, "not a directory");
+  click(find("createOffline"));
+  ASSERT_TRUE(wait_for([&] { return find("offlineError")->isVisible(); }));
+  EXPECT_TRUE(find("offlineError")
+                  ->property("text")
+                  .toString()
+                  .startsWith("The profile could not be saved: "));
+  EXPECT_EQ(b.offline_name(), " Steve ");
+  // The reason sits above the buttons and the form grows for it.
+  EXPECT_LE(pos(find("offlineError")).y() + find("offlineError")->height(),
+            pos(find("createOffline")).y());
+  advance(300);
+  shot("add-account-offline-failed.png");
+  Globals::require().settings_bridge().set_palette(QStringLiteral("Latte"));
+  advance(400);
+  shot("add-account-offline-failed-latte.png");
+  Globals::require().settings_bridge().set_palette(QStringLiteral("Mocha"));
+  advance(400);
+  std::filesystem::remove(accounts);
 }
 
 }  // namespace

@@ -385,12 +385,21 @@ TEST_F(AccountViewCapesTest, RowsChoicesAndFailures) {
   EXPECT_EQ(cape_requests().back().method, "DELETE");
   EXPECT_EQ(rows(), (Rows{{"-", true}, {"cape-blue", false}, {"cape-red", false}}));
 
-  // A refusal: busy ends, the line is logged and the selection stays.
+  // A refusal: busy ends, the selection stays and the player reads why.
+  EXPECT_EQ(bridge().cape_error(), QString());
   microsoft_.service().inject("/minecraft/profile/capes/active", {.status = 500, .times = 1});
   bridge().select_cape(2);
   ASSERT_TRUE(wait_for([] { return !bridge().cape_busy(); }));
-  EXPECT_TRUE(log_.contains(kTarget, "failed to change the active cape: "));
+  ASSERT_FALSE(bridge().cape_error().isEmpty());
+  EXPECT_TRUE(log_.contains(
+      kTarget, "failed to change the active cape: " + bridge().cape_error().toStdString()));
   EXPECT_EQ(rows(), (Rows{{"-", true}, {"cape-blue", false}, {"cape-red", false}}));
+  // The next try starts without the old reason and, when it works, ends without one.
+  bridge().select_cape(2);
+  EXPECT_EQ(bridge().cape_error(), QString());
+  ASSERT_TRUE(wait_for([] { return !bridge().cape_busy(); }));
+  EXPECT_EQ(bridge().cape_error(), QString());
+  EXPECT_EQ(rows(), (Rows{{"-", false}, {"cape-blue", false}, {"cape-red", true}}));
   bridge().select_cape(9);  // no such row
   EXPECT_FALSE(bridge().cape_busy());
 }
@@ -417,20 +426,25 @@ TEST_F(AccountViewTest, DeletionRemovesTheAccountOrKeepsEverythingWhenItFails) {
   EXPECT_FALSE(config_->get().current_account.has_value());
   EXPECT_EQ(bridge().player_name(), QStringLiteral("Second"));
 
-  // The store cannot be written (a directory in its place): logged, the dialog
-  // stays open and usable, and the current account stays.
+  // The store cannot be written (a directory in its place): the dialog stays
+  // open and usable with the reason, and the current account stays.
   ASSERT_TRUE(config_->update([&](config::Config& c) { c.current_account = second; }));
   fs::remove(accounts_ / "offline.json");
   fs::create_directories(accounts_ / "offline.json");
   bridge().delete_account_requested();
   dialog.confirm();
   ASSERT_TRUE(wait_for([&] { return !dialog.busy(); }));
-  EXPECT_TRUE(log_.contains(kTarget, "failed to delete the account: "));
+  ASSERT_FALSE(dialog.error().isEmpty());
+  EXPECT_TRUE(
+      log_.contains(kTarget, "failed to delete the account: " + dialog.error().toStdString()));
   EXPECT_TRUE(flags.delete_account_open());
   EXPECT_EQ(config_->get().current_account->key(), account::Account(second).key());
   EXPECT_EQ(bridge().player_name(), QStringLiteral("Second"));
   dialog.cancel();
   EXPECT_FALSE(flags.delete_account_open());
+  bridge().delete_account_requested();  // asked again: no old reason
+  EXPECT_EQ(dialog.error(), QString());
+  dialog.cancel();
 }
 
 TEST_F(AccountViewTest, SkinsThroughTheChooser) {

@@ -229,6 +229,23 @@ TEST_F(AccountViewMarkup, MicrosoftAccountWithChartAndCapes) {
       << tiles[1]->opacity();
   shot("account-view-capes-busy.png");
   AccountViewBridge::get().set_cape_busy(false);
+
+  // A change the service refused: the reason under the strip, in both schemes.
+  AccountViewBridge::get().set_cape_error(
+      QStringLiteral("Failed to set the active cape: HTTP error 500"));
+  page_->settle();
+  auto* reason = find("capeError");
+  ASSERT_TRUE(reason->isVisible());
+  EXPECT_EQ(reason->property("text").toString(),
+            QStringLiteral("The cape could not be changed: Failed to set the active cape: HTTP "
+                           "error 500"));
+  EXPECT_GE(reason->mapToScene({0, 0}).y(),
+            find("capeCard")->mapToScene({0, find("capeCard")->height()}).y());
+  shot("account-view-cape-failed.png");
+  page_->set_palette("Latte");
+  shot("account-view-cape-failed-latte.png");
+  page_->set_palette("Mocha");
+  AccountViewBridge::get().set_cape_error(QString());
 }
 
 TEST_F(AccountViewMarkup, CellGeometryAndColours) {

@@ -258,6 +258,36 @@ TEST_F(DetailsPanel, Screenshots) {
   b.set_detail_busy(false);
   b.set_download_total(0);
 
+  // What the last install left to say: the reason of a failure, or where a
+  // modpack went with a way to see it.
+  int reveals = 0;
+  b.on_reveal_saved_pack([&] { ++reveals; });
+  b.set_install_error(
+      QStringLiteral("Connection failed: Could not resolve host: cdn.modrinth.com"));
+  page.settle();
+  EXPECT_EQ(page.find("installNoticeText")->property("text").toString(),
+            QStringLiteral("The download failed: Connection failed: Could not resolve host: "
+                           "cdn.modrinth.com"));
+  EXPECT_FALSE(shown(page, "openPackFolder"));
+  shoot(page, "details-install-failed.png");
+  b.set_install_error(QString());
+  b.set_saved_pack_path(
+      QStringLiteral("/home/player/.local/share/pelmo/modpacks/"
+                     "Fabulously.Optimized-5.12.mrpack"));
+  page.settle();
+  ASSERT_TRUE(shown(page, "openPackFolder"));
+  auto* notice = page.find("installNoticeText");
+  // The whole path shows, wrapped inside the panel beside the button.
+  EXPECT_FALSE(notice->property("truncated").toBool());
+  EXPECT_LE(notice->mapToScene({notice->width(), 0}).x(),
+            page.find("openPackFolder")->mapToScene({0, 0}).x());
+  shoot(page, "details-modpack-saved.png");
+  QTest::mouseClick(&page.view(), Qt::LeftButton, {},
+                    page.find("openPackFolder")->mapToScene({10, 10}).toPoint());
+  EXPECT_EQ(reveals, 1);
+  b.set_saved_pack_path(QString());
+  b.on_reveal_saved_pack({});
+
   overlay::overlay_state().content_kind = overlay::kKindResourcePacks;
   open("pack", {{"title", "Faithful 32x"},
                 {"description", "The classic look at twice the resolution."},

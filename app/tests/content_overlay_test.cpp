@@ -194,6 +194,7 @@ TEST_F(ContentOverlay, InstallsACurseForgePackAndAModpack) {
   content::overlay_state().instance_id = "inst";
   install({"42", {}, content::kCurseForge, content::kKindResourcePacks});
   EXPECT_EQ(pelmo_testing::read_file(root_ / "inst" / "resourcepacks" / "faithful.zip"), pack);
+  EXPECT_EQ(bridge().saved_pack_path(), QString());  // it is in the instance, where it is used
   auto files = searches(platforms_.mirror, "/curseforge/v1/mods/42/files");
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].query.at("gameVersion"), "1.20.1");
@@ -207,6 +208,16 @@ TEST_F(ContentOverlay, InstallsACurseForgePackAndAModpack) {
                   "v", {}, pack_url, "pack.mrpack", shared::digest::sha512_hex(modpack), 9)}));
   install({"pack", {}, content::kModrinth, content::kKindPacks});
   EXPECT_EQ(pelmo_testing::read_file(launcher_ / "modpacks" / "pack.mrpack"), modpack);
+  // A modpack lands outside the instance: the panel says where, and shows it on request.
+  EXPECT_EQ(bridge().saved_pack_path().toStdString(),
+            (launcher_ / "modpacks" / "pack.mrpack").string());
+  bridge().reveal_saved_pack();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return argv("dbus-send").size() >= 7; }, kWait));
+  EXPECT_EQ(argv("dbus-send")[5],
+            "array:string:file://" + (launcher_ / "modpacks" / "pack.mrpack").string());
+  // Another project's panel does not carry the notice over.
+  bridge().close_detail();
+  EXPECT_EQ(bridge().saved_pack_path(), QString());
 }
 
 TEST_F(ContentOverlay, RefusesUncheckedOrEscapingFiles) {
@@ -230,6 +241,10 @@ TEST_F(ContentOverlay, RefusesUncheckedOrEscapingFiles) {
     platforms_.set_modrinth_versions("p", json::array({version}));
     install({"p", {}, content::kModrinth, content::kKindMods});
     EXPECT_TRUE(logs.contains(content::kWiringTarget, c.error)) << c.filename << " " << c.error;
+    // The panel shows the same reason the log has.
+    ASSERT_FALSE(bridge().install_error().isEmpty()) << c.error;
+    EXPECT_TRUE(logs.contains(content::kWiringTarget, "failed to download content: " +
+                                                          bridge().install_error().toStdString()));
     EXPECT_FALSE(fs::exists(root_ / "inst" / "mods" / "x.jar")) << c.error;
     EXPECT_FALSE(fs::exists(root_ / "inst" / "evil.jar"));
   }
@@ -338,7 +353,7 @@ TEST_F(ContentOverlay, SavesListDeleteByFolderKey) {
   EXPECT_FALSE(bridge().saves_rows().row(1)->expanded);
 }
 
-TEST_F(ContentOverlay, PacksListAndModTrash) {
+TEST_F(ContentOverlay, PacksListAndModTrashAskFirst) {
   const auto packs = root_ / "inst" / "resourcepacks";
   auto pack = [&](const std::string& name, json meta) {
     pelmo_testing::write_file(packs / name / "pack.mcmeta", json{{"pack", meta}}.dump());
@@ -359,16 +374,34 @@ TEST_F(ContentOverlay, PacksListAndModTrash) {
   EXPECT_EQ(versions, (std::map<std::string, std::string>{
                           {"a", "34-46"}, {"b", "46"}, {"c", "46+"}, {"d", ""}}));
 
-  // The trash of a pack removes that pack whole, and nothing outside the list.
+  // The trash of a pack asks first; confirmed, it removes that pack whole, and
+  // nothing outside the list.
+  auto& confirm = ui::globals::DeleteContentConfirmBridge::get();
+  auto& flags = ui::globals::DialogFlags::get();
   const auto outside = home_.root() / "outside.zip";
   pelmo_testing::write_file(outside, "keep");
-  bridge().delete_save(QString::fromStdString(outside.string()));
-  bridge().delete_save(QString::fromStdString((packs / "a").string()));
+  const QString pack_a = QString::fromStdString((packs / "a").string());
+  bridge().delete_requested(QStringLiteral("a"), pack_a);
+  EXPECT_TRUE(flags.delete_content_open());
+  EXPECT_EQ(confirm.kind(), "file");
+  EXPECT_EQ(confirm.file_name(), "a");
+  confirm.cancel();
+  EXPECT_FALSE(flags.delete_content_open());
+  EXPECT_TRUE(fs::exists(packs / "a"));  // asking removes nothing
+  bridge().delete_requested(QStringLiteral("x"), QString::fromStdString(outside.string()));
+  confirm.confirm();
+  EXPECT_FALSE(confirm.busy());  // not a file of the list: refused at once
+  bridge().delete_requested(QStringLiteral("a"), pack_a);
+  confirm.confirm();
+  EXPECT_TRUE(confirm.busy());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm.busy(); }, kWait));
+  EXPECT_FALSE(flags.delete_content_open());
   ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().packs_rows().rowCount() == 3; }, kWait));
   EXPECT_FALSE(fs::exists(packs / "a"));
   EXPECT_TRUE(fs::exists(outside));
 
-  // Mods: only that jar goes.
+  // Mods: only that jar goes. One that vanished meanwhile cannot be removed:
+  // the question stays open with the reason.
   const auto mods = root_ / "inst" / "mods";
   fs::create_directories(mods);
   for (const char* id : {"one", "two"}) {
@@ -379,9 +412,20 @@ TEST_F(ContentOverlay, PacksListAndModTrash) {
   }
   game().open_content(QStringLiteral("mods"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
-  bridge().delete_save(QString::fromStdString((mods / "one.jar").string()));
+  fs::remove(mods / "two.jar");
+  bridge().delete_requested(QStringLiteral("two"),
+                            QString::fromStdString((mods / "two.jar").string()));
+  confirm.confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm.busy(); }, kWait));
+  EXPECT_TRUE(flags.delete_content_open());
+  EXPECT_FALSE(confirm.error().isEmpty());
+  bridge().delete_requested(QStringLiteral("one"),
+                            QString::fromStdString((mods / "one.jar").string()));
+  EXPECT_EQ(confirm.error(), QString());  // a new question has no old reason
+  confirm.confirm();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(mods / "one.jar"); }, kWait));
-  EXPECT_TRUE(fs::exists(mods / "two.jar"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm.busy(); }, kWait));
+  EXPECT_FALSE(flags.delete_content_open());
 }
 
 TEST_F(ContentOverlay, LinksAndRevealsGoToTheirProgramsAsOneArgument) {

@@ -127,9 +127,10 @@ TEST_F(PacksPages, ResourcePackTileActions) {
   click(*page, first + QPointF(w - 10, 18));
   click(*page, first + QPointF(w - 10, 60 - 18));
   click(*page, first + QPointF(120, 30));
-  EXPECT_EQ(take_calls(), (std::vector<std::string>{"reveal_file /inst/resourcepacks/pack1.zip",
-                                                    "delete_save /inst/resourcepacks/pack1.zip",
-                                                    "open_detail /inst/resourcepacks/pack1.zip"}));
+  EXPECT_EQ(take_calls(),
+            (std::vector<std::string>{"reveal_file /inst/resourcepacks/pack1.zip",
+                                      "delete_requested Pack 1 | /inst/resourcepacks/pack1.zip",
+                                      "open_detail /inst/resourcepacks/pack1.zip"}));
 }
 
 // Result page 1 of 1 hides both pagers; 1 of 3 and 3 of 3 dim and disable the
@@ -471,10 +472,18 @@ TEST_F(PacksPagesLive, ResourcePacksLocalTrashOnlineAndEmpty) {
   QTest::mouseMove(&page->view(), (page->pos(frames[1]) + QPointF(150, 30)).toPoint());
   shot(*page, "resourcepacks-local.png");
 
-  // The trash of the first pack removes that folder only.
+  // The trash of the first pack asks first; confirmed, it removes that folder only.
   const double w = bridge().packs_rows().row(0)->width;
   const QString first = bridge().packs_rows().row(0)->title;
   click_at(*page, page->pos(frames[0]) + QPointF(w - 10, 60 - 18));
+  auto& confirm = ui::globals::DeleteContentConfirmBridge::get();
+  ASSERT_TRUE(ui::globals::DialogFlags::get().delete_content_open());
+  EXPECT_EQ(confirm.kind(), "file");
+  EXPECT_EQ(confirm.file_name(), first);
+  EXPECT_TRUE(fs::exists(root_ / "inst" / "resourcepacks" / first.toStdString()));
+  confirm.confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm.busy(); }, content_fixture::kWait));
+  EXPECT_FALSE(ui::globals::DialogFlags::get().delete_content_open());
   ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().packs_rows().rowCount() == 2; },
                               content_fixture::kWait));
   EXPECT_FALSE(fs::exists(root_ / "inst" / "resourcepacks" / first.toStdString()));

@@ -88,7 +88,7 @@ TEST_F(ContentPages, TileClicksReachTheirCallbacks) {
   for (const auto& c : {Case{100, 30, "open_detail /mods/sodium.jar"},
                         Case{w - 10, 12, "reveal_file /mods/sodium.jar"},
                         Case{w - 10, 26, "reveal_file /mods/sodium.jar"}, Case{w - 10, 27, ""},
-                        Case{w - 10, 75 - 20, "delete_save /mods/sodium.jar"},
+                        Case{w - 10, 75 - 20, "delete_requested Sodium | /mods/sodium.jar"},
                         Case{10, 10, "open_detail /mods/sodium.jar"}}) {
     click(*page, first + QPointF(c.x, c.y));
     const auto got = take_calls();

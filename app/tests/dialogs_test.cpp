@@ -701,6 +701,107 @@ TEST_F(DialogsTest, MultiplayerPagesDownloadAndChoice) {
   mp.on_create_room({});
 }
 
+// Failures keep their dialog open and say why, in the dark and the light
+// palette; the buttons beside the reason act.
+TEST_F(DialogsTest, FailureStatesSayWhy) {
+  auto& g = Globals::require();
+  auto& mp = g.multiplayer_bridge();
+  build();
+  auto pair = [&](QQuickItem* frame, const char* name) {
+    auto* panel = find(frame, "panel");
+    const QRect r = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).toRect();
+    const QImage mocha = window()->grabWindow().copy(r);
+    g.settings_bridge().set_palette(QStringLiteral("Latte"));
+    advance(700);
+    const QImage latte = window()->grabWindow().copy(r);
+    g.settings_bridge().set_palette(QStringLiteral("Mocha"));
+    advance(700);
+    EXPECT_TRUE(widget_gallery::save_pair(mocha, latte, name));
+  };
+
+  // The extension download failed: the reason, "Cancel" and "Try again".
+  int downloads = 0;
+  int stops = 0;
+  mp.on_start_download([&] { ++downloads; });
+  mp.on_stop_download([&] { ++stops; });
+  auto* frame = find("multiplayerFrame");
+  mp.set_page(QStringLiteral("downloadProgress"));
+  mp.set_dialog_open(true);
+  advance(600);
+  EXPECT_EQ(downloads, 1);
+  mp.set_download_stage(QStringLiteral("failed"));
+  mp.set_download_indeterminate(false);
+  mp.set_download_error(
+      QStringLiteral("The library file could not be downloaded from all sources"));
+  rest_height(frame);
+  EXPECT_EQ(find(frame, "downloadStatus")->property("text").toString(),
+            QStringLiteral("The Pelmo Ravlet extension could not be downloaded"));
+  EXPECT_TRUE(find(frame, "downloadError")->isVisible());
+  EXPECT_FALSE(find(frame, "stopDownloadButton")->isVisible());
+  auto* retry = find(frame, "retryDownloadButton");
+  // The reason sits above the buttons, inside the card.
+  EXPECT_GE(pos(retry).y(),
+            pos(find(frame, "downloadError")).y() + find(frame, "downloadError")->height());
+  pair(frame, "mp-download-failed.png");
+  click(retry);
+  EXPECT_EQ(downloads, 2);
+  click(find(frame, "cancelDownloadButton"));
+  EXPECT_EQ(stops, 1);
+  mp.set_download_stage(QStringLiteral("prepare"));
+  mp.set_download_error(QString());
+
+  // A build that accepts no extension offers no download.
+  mp.set_rooms_available(false);
+  mp.set_page(QStringLiteral("downloadDescription"));
+  advance(600);
+  rest_height(frame);
+  EXPECT_FALSE(find(frame, "startDownloadButton")->isVisible());
+  EXPECT_EQ(find(frame, "roomsUnavailable")->property("text").toString(),
+            QStringLiteral("Rooms are not available in this build"));
+  pair(frame, "mp-no-rooms.png");
+  mp.set_rooms_available(true);
+  mp.set_dialog_open(false);
+  mp.on_start_download({});
+  mp.on_stop_download({});
+  advance(600);
+
+  // A mod that could not be deleted: the question stays with the reason.
+  auto& content = g.delete_content_confirm_bridge();
+  auto& flags = g.dialog_flags();
+  content.set_kind(QStringLiteral("file"));
+  content.set_file_name(QStringLiteral("sodium-fabric-0.5.8.jar"));
+  content.set_file_path(QStringLiteral("/inst/mods/sodium-fabric-0.5.8.jar"));
+  content.set_error(QStringLiteral("No such file or directory"));
+  flags.set_delete_content_open(true);
+  advance(600);
+  auto* delete_frame = find("deleteContentFrame");
+  EXPECT_EQ(find(delete_frame, "confirmTitle")->property("text").toString(),
+            QStringLiteral("Delete “sodium-fabric-0.5.8.jar”?"));
+  EXPECT_EQ(find(delete_frame, "confirmError")->property("text").toString(),
+            QStringLiteral("Could not delete: No such file or directory"));
+  auto* header = find(delete_frame, "confirmHeader");
+  EXPECT_EQ(find(delete_frame, "cancelButton")->y(), header->y() + header->height() + 16);
+  pair(delete_frame, "delete-file-failed.png");
+  content.set_error(QString());
+  EXPECT_FALSE(find(delete_frame, "confirmError")->isVisible());
+  flags.set_delete_content_open(false);
+  content.set_kind(QStringLiteral("world"));
+  advance(600);
+
+  auto& account = g.delete_account_confirm_bridge();
+  account.set_account_name(QStringLiteral("Steve"));
+  account.set_error(QStringLiteral("Failed to write the account file: Is a directory"));
+  flags.set_delete_account_open(true);
+  advance(600);
+  auto* account_frame = find("deleteAccountFrame");
+  EXPECT_EQ(find(account_frame, "confirmError")->property("text").toString(),
+            QStringLiteral("Could not delete: Failed to write the account file: Is a directory"));
+  pair(account_frame, "delete-account-failed.png");
+  account.set_error(QString());
+  flags.set_delete_account_open(false);
+  advance(600);
+}
+
 namespace {
 
 using json = nlohmann::json;

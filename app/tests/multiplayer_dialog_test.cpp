@@ -13,6 +13,7 @@
 #include "shared/fd.hpp"
 #include "stub_plugin.hpp"
 #include "testing/fake_service.hpp"
+#include "testing/gate.hpp"
 #include "testing/http.hpp"
 #include "testing/log_capture.hpp"
 #include "ui/globals/game_bridges.hpp"
@@ -377,34 +378,91 @@ TEST_F(MultiplayerDialog, DownloadShowsProgressThenTheManager) {
   EXPECT_TRUE(state().session->loader().verify());
 }
 
-TEST_F(MultiplayerDialog, AFailedOrStoppedDownloadChangesNothingMore) {
-  pelmo_testing::LogCapture logs;
+// Whatever breaks, the page leaves "prepare" for a failure with its reason,
+// and trying again starts over and can succeed.
+TEST_F(MultiplayerDialog, AFailedDownloadSaysWhyAndCanBeTriedAgain) {
+  const std::string body = *shared::read_whole_file(mp_test::stub_path("libravlet_stub.so"));
+  struct Case {
+    const char* name;
+    pelmo_testing::Fault fault;
+  };
+  const Case cases[] = {
+      {"not found", {.status = 404}},
+      {"server error", {.status = 503}},
+      {"other bytes", {.corrupt = true}},
+      {"cut off", {.truncate_after = 100}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pelmo_testing::LogCapture logs;
+    pelmo_testing::FakeService maker;
+    const auto urls = multiplayer::library::download_urls(maker.base_url(), maker.base_url(), "o");
+    for (const auto& url : urls) {
+      const auto path = url.substr(maker.base_url().size());
+      maker.serve(path, body);
+      maker.inject(path, c.fault);
+    }
+    std::filesystem::remove(stub.file());
+    start(stub.digest(), urls);
+    bridge().set_page("downloadProgress");
+    bridge().start_download();
+    ASSERT_TRUE(pump_until([&] { return bridge().download_stage() == "failed"; }));
+    EXPECT_EQ(bridge().download_status_text(),
+              "The Pelmo Ravlet extension could not be downloaded");
+    EXPECT_EQ(bridge().download_error(),
+              "The library file could not be downloaded from all sources");
+    EXPECT_FALSE(bridge().download_indeterminate());
+    EXPECT_EQ(bridge().page(), "downloadProgress");
+    EXPECT_EQ(logs.count("multiplayer",
+                         "failed to download the library: The library file could not be "
+                         "downloaded from all sources"),
+              1u);
+
+    // The source is mended: trying again clears the reason and gets the file.
+    maker.clear_faults();
+    bridge().start_download();
+    EXPECT_EQ(bridge().download_stage(), "prepare");
+    EXPECT_EQ(bridge().download_error(), "");
+    ASSERT_TRUE(pump_until([&] { return bridge().page() == "multiplayerManager"; }));
+    EXPECT_TRUE(state().session->loader().verify());
+  }
+}
+
+// A build that carries no digest would refuse every file: it offers no download.
+TEST_F(MultiplayerDialog, ABuildWithoutTheDigestOffersNoRooms) {
+  EXPECT_TRUE(bridge().rooms_available());
+  start("", {});
+  EXPECT_FALSE(bridge().rooms_available());
+  bridge().start_download();  // should it still be asked for, it fails with its reason
+  ASSERT_TRUE(pump_until([&] { return bridge().download_stage() == "failed"; }));
+  EXPECT_FALSE(bridge().download_error().isEmpty());
+  start(stub.digest(), {});
+  EXPECT_TRUE(bridge().rooms_available());
+}
+
+TEST_F(MultiplayerDialog, AStoppedDownloadChangesNothingMore) {
+  pelmo_testing::Gate gate;  // outlives the service's handlers
   pelmo_testing::FakeService maker;
   const auto urls = multiplayer::library::download_urls(maker.base_url(), maker.base_url(), "o");
   start(stub.digest(), urls);
-  bridge().start_download();
-  ASSERT_TRUE(pump_until([&] { return logs.contains("multiplayer", "failed to download"); }));
-  pump_for(100ms);
-  EXPECT_EQ(logs.count("multiplayer",
-                       "failed to download the library: The library file could not be downloaded "
-                       "from all sources"),
-            1u);
-  EXPECT_NE(bridge().download_stage(), "finished");
-
-  // A slow source, stopped: its later progress is dropped.
+  // A slow source, stopped: its later progress and its result are dropped.
   const std::string body = *shared::read_whole_file(mp_test::stub_path("libravlet_stub.so"));
   maker.serve(urls[0].substr(maker.base_url().size()), body);
-  maker.inject(urls[0].substr(maker.base_url().size()), pelmo_testing::Fault{.delay = 400ms});
+  maker.inject(urls[0].substr(maker.base_url().size()), pelmo_testing::Fault{.hold = &gate});
   bridge().set_dialog_open(true);
   bridge().start_download();
+  ASSERT_TRUE(gate.wait_arrivals(1));
+  const auto task = state().download_task;
   bridge().stop_download();
   EXPECT_FALSE(bridge().dialog_open());
   EXPECT_EQ(bridge().page(), "downloadDescription");
   const QString stage = bridge().download_stage();
   const qreal received = bridge().download_progress();
-  pump_for(800ms);
+  gate.release();
+  ASSERT_TRUE(pump_until([&] { return task.finished(); }));
   EXPECT_EQ(bridge().download_stage(), stage);
   EXPECT_EQ(bridge().download_progress(), received);
+  EXPECT_EQ(bridge().download_error(), "");
 }
 
 TEST_F(MultiplayerDialog, EveryBridgeWriteHappensOnTheUiThread) {

@@ -99,7 +99,7 @@ ContentPageFrame {
             onFolder_clicked: key => ContentOverlayBridge.reveal_file(key)
             onCard_clicked: key => ContentOverlayBridge.open_detail(key)
             // The controller removes only this one file.
-            onRemove_clicked: (key, title) => ContentOverlayBridge.delete_save(key)
+            onRemove_clicked: (key, title) => ContentOverlayBridge.delete_requested(title, key)
         }
     }
     Loader {

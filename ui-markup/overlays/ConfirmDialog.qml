@@ -7,6 +7,7 @@ ModalFrame {
 
     property alias title: body.title
     property alias message: body.message
+    property alias error: body.error
     property alias cancel_text: body.cancel_text
     property alias confirm_text: body.confirm_text
     property alias confirm_enabled: body.confirm_enabled

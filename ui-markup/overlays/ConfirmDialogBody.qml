@@ -10,6 +10,8 @@ Item {
 
     property string title: ""
     property string message: ""
+    // Why the confirmed action failed; the question stays open to try again.
+    property string error: ""
     property string cancel_text: ""
     property string confirm_text: ""
     property bool confirm_enabled: true
@@ -67,6 +69,17 @@ Item {
                 wrapMode: Text.Wrap
                 font.pixelSize: 12
                 color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                Accessible.name: text
+            }
+            Text {
+                objectName: "confirmError"
+                visible: body.error.length > 0
+                width: parent.width
+                text: body.error
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 12
+                color: visible || !Theme.fading ? Theme.red : color
                 Accessible.name: text
             }
         }

@@ -40,12 +40,18 @@ Item {
     HostedDialogs {
         objectName: "hostedDialogs"
     }
+    // Worlds, mods and resource packs: a deletion is asked for first.
     ConfirmDialog {
         objectName: "deleteContentFrame"
+        readonly property bool file: DeleteContentConfirmBridge.kind === "file"
+        readonly property string shown_name: DeleteContentConfirmBridge.file_name.length > 0
+            ? DeleteContentConfirmBridge.file_name : DeleteContentConfirmBridge.file_path
         open: DialogFlags.delete_content_open
-        title: qsTr("是否确认删除存档「%1」？").arg(DeleteContentConfirmBridge.file_name.length > 0
-            ? DeleteContentConfirmBridge.file_name : DeleteContentConfirmBridge.file_path)
-        message: qsTr("存档文件夹将永久删除，这是最后的反悔机会")
+        title: file ? qsTr("Delete “%1”?").arg(shown_name) : qsTr("是否确认删除存档「%1」？").arg(shown_name)
+        message: file ? qsTr("The file will be deleted permanently — this is your last chance to change your mind")
+                      : qsTr("存档文件夹将永久删除，这是最后的反悔机会")
+        error: DeleteContentConfirmBridge.error.length > 0
+            ? qsTr("Could not delete: %1").arg(DeleteContentConfirmBridge.error) : ""
         cancel_text: qsTr("稍等一下...")
         confirm_text: qsTr("确认删除")
         confirm_enabled: !DeleteContentConfirmBridge.busy
@@ -59,6 +65,8 @@ Item {
         message: qsTr("The locally stored credentials will be removed. The account itself is not affected")
         cancel_text: qsTr("Wait a moment…")
         confirm_text: qsTr("Confirm delete")
+        error: DeleteAccountConfirmBridge.error.length > 0
+            ? qsTr("Could not delete: %1").arg(DeleteAccountConfirmBridge.error) : ""
         confirm_enabled: !DeleteAccountConfirmBridge.busy
         onCancel: DeleteAccountConfirmBridge.cancel()
         onConfirm: DeleteAccountConfirmBridge.confirm()

@@ -61,11 +61,25 @@ MultiplayerPage {
                 text: qsTr("Cancel")
                 onClicked: MultiplayerBridge.close()
             }
+            // A build without the extension's digest would refuse any file.
             PillButton {
                 objectName: "startDownloadButton"
+                visible: MultiplayerBridge.rooms_available
                 text: qsTr("Start download")
                 accent: Theme.blue
                 onClicked: MultiplayerBridge.page = "downloadProgress"
+            }
+            Text {
+                objectName: "roomsUnavailable"
+                visible: !MultiplayerBridge.rooms_available
+                Layout.fillWidth: true
+                text: qsTr("Rooms are not available in this build")
+                font.pixelSize: 13
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignRight
+                Tint.color: "text"
+                Tint.color_fade: 10
+                Accessible.name: text
             }
         }
     }

@@ -3,11 +3,15 @@ import QtQuick.Layouts
 import Pelmo
 import "../widgets"
 
-// The extension download; each showing of the page starts a new one.
+// The extension download; each showing of the page starts a new one. A
+// failed download says why and offers to try again.
 MultiplayerPage {
     id: page
 
-    implicitHeight: 96
+    readonly property bool failed: MultiplayerBridge.download_stage === "failed"
+    readonly property real reason_height: failed ? reason.implicitHeight + 8 : 0
+
+    implicitHeight: 96 + reason_height
 
     Component.onCompleted: MultiplayerBridge.start_download()
 
@@ -48,6 +52,8 @@ MultiplayerPage {
             }
             Item { Layout.preferredHeight: 16 }
             LoadingBar {
+                // A failed download has no progress to show.
+                opacity: page.failed ? 0 : 1
                 Layout.fillWidth: true
                 Layout.preferredHeight: 2
                 indeterminate: MultiplayerBridge.download_indeterminate
@@ -56,11 +62,43 @@ MultiplayerPage {
             }
         }
     }
+    Text {
+        id: reason
+        objectName: "downloadError"
+        visible: page.failed
+        x: 66
+        y: 58
+        width: page.width - 66
+        text: MultiplayerBridge.download_error
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        wrapMode: Text.Wrap
+        color: Theme.red
+        Accessible.name: text
+    }
     PillButton {
         objectName: "stopDownloadButton"
+        visible: !page.failed
         y: 66
         width: Math.max(page.width, implicitWidth)
         text: qsTr("Stop download")
         onClicked: MultiplayerBridge.stop_download()
+    }
+    RowLayout {
+        visible: page.failed
+        y: 66 + page.reason_height
+        width: page.width
+        spacing: 12
+        PillButton {
+            objectName: "cancelDownloadButton"
+            text: qsTr("Cancel")
+            onClicked: MultiplayerBridge.stop_download()
+        }
+        PillButton {
+            objectName: "retryDownloadButton"
+            text: qsTr("Try again")
+            accent: Theme.blue
+            onClicked: MultiplayerBridge.start_download()
+        }
     }
 }

@@ -194,6 +194,10 @@
         <source>Select cape</source>
         <translation>Umhang auswählen</translation>
     </message>
+    <message>
+        <source>The cape could not be changed: %1</source>
+        <translation>Der Umhang konnte nicht geändert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandPalette</name>
@@ -293,6 +297,18 @@
         <source>Download</source>
         <comment>download the project</comment>
         <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>Der Download ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The modpack was saved to %1</source>
+        <translation>Das Modpack wurde gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
     </message>
 </context>
 <context>
@@ -873,6 +889,18 @@
         <source>Restart now</source>
         <translation>Jetzt neu starten</translation>
     </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation>„%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>The file will be deleted permanently — this is your last chance to change your mind</source>
+        <translation>Die Datei wird endgültig gelöscht – das ist deine letzte Chance, es dir anders zu überlegen</translation>
+    </message>
+    <message>
+        <source>Could not delete: %1</source>
+        <translation>Löschen fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
@@ -900,12 +928,24 @@
         <source>Start download</source>
         <translation>Download starten</translation>
     </message>
+    <message>
+        <source>Rooms are not available in this build</source>
+        <translation>Gruppen sind in diesem Build nicht verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
         <translation>Download stoppen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1396,10 @@
         <source>Preparing to download the Pelmo Ravlet extension</source>
         <translation>Download der Pelmo-Ravlet-Erweiterung wird vorbereitet</translation>
     </message>
+    <message>
+        <source>The Pelmo Ravlet extension could not be downloaded</source>
+        <translation>Die Pelmo-Ravlet-Erweiterung konnte nicht heruntergeladen werden</translation>
+    </message>
 </context>
 <context>
     <name>MusicPanel</name>
@@ -1468,6 +1512,10 @@
     <message>
         <source>Create offline profile</source>
         <translation>Offline-Profil erstellen</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>Das Profil konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -2623,6 +2671,10 @@
     <message>
         <source>Add profiles</source>
         <translation>Profile hinzufügen</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <translation>Die Profile konnten nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

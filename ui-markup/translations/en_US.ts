@@ -194,6 +194,10 @@
         <source>Select cape</source>
         <translation>Select cape</translation>
     </message>
+    <message>
+        <source>The cape could not be changed: %1</source>
+        <translation>The cape could not be changed: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandPalette</name>
@@ -293,6 +297,18 @@
         <source>Download</source>
         <comment>download the project</comment>
         <translation>Download</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>The download failed: %1</translation>
+    </message>
+    <message>
+        <source>The modpack was saved to %1</source>
+        <translation>The modpack was saved to %1</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Show in folder</translation>
     </message>
 </context>
 <context>
@@ -873,6 +889,18 @@
         <source>Restart now</source>
         <translation>Restart now</translation>
     </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation>Delete “%1”?</translation>
+    </message>
+    <message>
+        <source>The file will be deleted permanently — this is your last chance to change your mind</source>
+        <translation>The file will be deleted permanently — this is your last chance to change your mind</translation>
+    </message>
+    <message>
+        <source>Could not delete: %1</source>
+        <translation>Could not delete: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
@@ -900,12 +928,24 @@
         <source>Start download</source>
         <translation>Start download</translation>
     </message>
+    <message>
+        <source>Rooms are not available in this build</source>
+        <translation>Rooms are not available in this build</translation>
+    </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
         <translation>Stop download</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1396,10 @@
         <source>Preparing to download the Pelmo Ravlet extension</source>
         <translation>Preparing to download the Pelmo Ravlet extension</translation>
     </message>
+    <message>
+        <source>The Pelmo Ravlet extension could not be downloaded</source>
+        <translation>The Pelmo Ravlet extension could not be downloaded</translation>
+    </message>
 </context>
 <context>
     <name>MusicPanel</name>
@@ -1468,6 +1512,10 @@
     <message>
         <source>Create offline profile</source>
         <translation>Create offline profile</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>The profile could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -2623,6 +2671,10 @@
     <message>
         <source>Add profiles</source>
         <translation>Add profiles</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <translation>The profiles could not be saved: %1</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,10 @@
         <source>Select cape</source>
         <translation>Elegir capa</translation>
     </message>
+    <message>
+        <source>The cape could not be changed: %1</source>
+        <translation>No se ha podido cambiar la capa: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandPalette</name>
@@ -293,6 +297,18 @@
         <source>Download</source>
         <comment>download the project</comment>
         <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>La descarga ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>The modpack was saved to %1</source>
+        <translation>El modpack se ha guardado en %1</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
     </message>
 </context>
 <context>
@@ -873,6 +889,18 @@
         <source>Restart now</source>
         <translation>Reiniciar ahora</translation>
     </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation>¿Eliminar «%1»?</translation>
+    </message>
+    <message>
+        <source>The file will be deleted permanently — this is your last chance to change your mind</source>
+        <translation>El archivo se eliminará para siempre: es tu última oportunidad de cambiar de opinión</translation>
+    </message>
+    <message>
+        <source>Could not delete: %1</source>
+        <translation>No se ha podido eliminar: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
@@ -900,12 +928,24 @@
         <source>Start download</source>
         <translation>Iniciar descarga</translation>
     </message>
+    <message>
+        <source>Rooms are not available in this build</source>
+        <translation>Los grupos no están disponibles en esta compilación</translation>
+    </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
         <translation>Detener descarga</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1396,10 @@
         <source>Preparing to download the Pelmo Ravlet extension</source>
         <translation>Preparando la descarga de la extensión Pelmo Ravlet</translation>
     </message>
+    <message>
+        <source>The Pelmo Ravlet extension could not be downloaded</source>
+        <translation>No se ha podido descargar la extensión Pelmo Ravlet</translation>
+    </message>
 </context>
 <context>
     <name>MusicPanel</name>
@@ -1468,6 +1512,10 @@
     <message>
         <source>Create offline profile</source>
         <translation>Crear perfil sin conexión</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>No se ha podido guardar el perfil: %1</translation>
     </message>
 </context>
 <context>
@@ -2623,6 +2671,10 @@
     <message>
         <source>Add profiles</source>
         <translation>Añadir perfiles</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <translation>No se han podido guardar los perfiles: %1</translation>
     </message>
 </context>
 <context>

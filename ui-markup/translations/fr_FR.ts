@@ -194,6 +194,10 @@
         <source>Select cape</source>
         <translation>Choisir la cape</translation>
     </message>
+    <message>
+        <source>The cape could not be changed: %1</source>
+        <translation>Impossible de changer la cape : %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandPalette</name>
@@ -293,6 +297,18 @@
         <source>Download</source>
         <comment>download the project</comment>
         <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>Le téléchargement a échoué : %1</translation>
+    </message>
+    <message>
+        <source>The modpack was saved to %1</source>
+        <translation>Le modpack a été enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
     </message>
 </context>
 <context>
@@ -873,6 +889,18 @@
         <source>Restart now</source>
         <translation>Redémarrer maintenant</translation>
     </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation>Supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>The file will be deleted permanently — this is your last chance to change your mind</source>
+        <translation>Le fichier sera supprimé définitivement : c&apos;est votre dernière chance de changer d&apos;avis</translation>
+    </message>
+    <message>
+        <source>Could not delete: %1</source>
+        <translation>Impossible de supprimer : %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
@@ -900,12 +928,24 @@
         <source>Start download</source>
         <translation>Démarrer le téléchargement</translation>
     </message>
+    <message>
+        <source>Rooms are not available in this build</source>
+        <translation>Les groupes ne sont pas disponibles dans cette version</translation>
+    </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
         <translation>Arrêter le téléchargement</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1396,10 @@
         <source>Preparing to download the Pelmo Ravlet extension</source>
         <translation>Préparation du téléchargement de l&apos;extension Pelmo Ravlet</translation>
     </message>
+    <message>
+        <source>The Pelmo Ravlet extension could not be downloaded</source>
+        <translation>Impossible de télécharger l&apos;extension Pelmo Ravlet</translation>
+    </message>
 </context>
 <context>
     <name>MusicPanel</name>
@@ -1468,6 +1512,10 @@
     <message>
         <source>Create offline profile</source>
         <translation>Créer un profil hors ligne</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>Impossible d&apos;enregistrer le profil : %1</translation>
     </message>
 </context>
 <context>
@@ -2623,6 +2671,10 @@
     <message>
         <source>Add profiles</source>
         <translation>Ajouter les profils</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <translation>Impossible d&apos;enregistrer les profils : %1</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,10 @@
         <source>Select cape</source>
         <translation>ケープを選択</translation>
     </message>
+    <message>
+        <source>The cape could not be changed: %1</source>
+        <translation>ケープを変更できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandPalette</name>
@@ -292,6 +296,18 @@
         <source>Download</source>
         <comment>download the project</comment>
         <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>ダウンロードに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The modpack was saved to %1</source>
+        <translation>Modpack を %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>フォルダーで表示</translation>
     </message>
 </context>
 <context>
@@ -872,6 +888,18 @@
         <source>Restart now</source>
         <translation>今すぐ再起動</translation>
     </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation>「%1」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>The file will be deleted permanently — this is your last chance to change your mind</source>
+        <translation>ファイルは完全に削除されます。取り消せるのはこれが最後です</translation>
+    </message>
+    <message>
+        <source>Could not delete: %1</source>
+        <translation>削除できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
@@ -899,12 +927,24 @@
         <source>Start download</source>
         <translation>ダウンロードを開始</translation>
     </message>
+    <message>
+        <source>Rooms are not available in this build</source>
+        <translation>このビルドではルームを利用できません</translation>
+    </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
         <translation>ダウンロードを停止</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1395,10 @@
         <source>Preparing to download the Pelmo Ravlet extension</source>
         <translation>Pelmo Ravlet 拡張機能のダウンロードを準備しています</translation>
     </message>
+    <message>
+        <source>The Pelmo Ravlet extension could not be downloaded</source>
+        <translation>Pelmo Ravlet 拡張機能をダウンロードできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>MusicPanel</name>
@@ -1467,6 +1511,10 @@
     <message>
         <source>Create offline profile</source>
         <translation>オフラインプロファイルを作成</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>プロファイルを保存できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -2621,6 +2669,10 @@
     <message>
         <source>Add profiles</source>
         <translation>プロファイルを追加</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <translation>プロファイルを保存できませんでした: %1</translation>
     </message>
 </context>
 <context>

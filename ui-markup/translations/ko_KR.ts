@@ -193,6 +193,10 @@
         <source>Select cape</source>
         <translation>망토 선택</translation>
     </message>
+    <message>
+        <source>The cape could not be changed: %1</source>
+        <translation>망토를 변경하지 못했습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandPalette</name>
@@ -292,6 +296,18 @@
         <source>Download</source>
         <comment>download the project</comment>
         <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>다운로드하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The modpack was saved to %1</source>
+        <translation>모드팩을 %1에 저장했습니다</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>폴더에서 보기</translation>
     </message>
 </context>
 <context>
@@ -872,6 +888,18 @@
         <source>Restart now</source>
         <translation>지금 다시 시작</translation>
     </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation>&quot;%1&quot;을(를) 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The file will be deleted permanently — this is your last chance to change your mind</source>
+        <translation>파일이 영구적으로 삭제됩니다. 되돌릴 수 있는 마지막 기회입니다</translation>
+    </message>
+    <message>
+        <source>Could not delete: %1</source>
+        <translation>삭제하지 못했습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
@@ -899,12 +927,24 @@
         <source>Start download</source>
         <translation>다운로드 시작</translation>
     </message>
+    <message>
+        <source>Rooms are not available in this build</source>
+        <translation>이 빌드에서는 방을 사용할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
         <translation>다운로드 중지</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1395,10 @@
         <source>Preparing to download the Pelmo Ravlet extension</source>
         <translation>Pelmo Ravlet 확장 프로그램 다운로드 준비 중</translation>
     </message>
+    <message>
+        <source>The Pelmo Ravlet extension could not be downloaded</source>
+        <translation>Pelmo Ravlet 확장 프로그램을 다운로드하지 못했습니다</translation>
+    </message>
 </context>
 <context>
     <name>MusicPanel</name>
@@ -1467,6 +1511,10 @@
     <message>
         <source>Create offline profile</source>
         <translation>오프라인 프로필 만들기</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>프로필을 저장하지 못했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -2621,6 +2669,10 @@
     <message>
         <source>Add profiles</source>
         <translation>프로필 추가</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <translation>프로필을 저장하지 못했습니다: %1</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,10 @@
         <source>Select cape</source>
         <translation>Wybierz pelerynę</translation>
     </message>
+    <message>
+        <source>The cape could not be changed: %1</source>
+        <translation>Nie udało się zmienić peleryny: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandPalette</name>
@@ -294,6 +298,18 @@
         <source>Download</source>
         <comment>download the project</comment>
         <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>Pobieranie nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>The modpack was saved to %1</source>
+        <translation>Modpack zapisano w %1</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Pokaż w folderze</translation>
     </message>
 </context>
 <context>
@@ -874,6 +890,18 @@
         <source>Restart now</source>
         <translation>Uruchom ponownie teraz</translation>
     </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation>Usunąć „%1”?</translation>
+    </message>
+    <message>
+        <source>The file will be deleted permanently — this is your last chance to change your mind</source>
+        <translation>Plik zostanie trwale usunięty. To ostatnia szansa, by się rozmyślić</translation>
+    </message>
+    <message>
+        <source>Could not delete: %1</source>
+        <translation>Nie udało się usunąć: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
@@ -901,12 +929,24 @@
         <source>Start download</source>
         <translation>Rozpocznij pobieranie</translation>
     </message>
+    <message>
+        <source>Rooms are not available in this build</source>
+        <translation>Pokoje nie są dostępne w tej wersji</translation>
+    </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
         <translation>Zatrzymaj pobieranie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
     </message>
 </context>
 <context>
@@ -1357,6 +1397,10 @@
         <source>Preparing to download the Pelmo Ravlet extension</source>
         <translation>Przygotowywanie do pobrania rozszerzenia Pelmo Ravlet</translation>
     </message>
+    <message>
+        <source>The Pelmo Ravlet extension could not be downloaded</source>
+        <translation>Nie udało się pobrać rozszerzenia Pelmo Ravlet</translation>
+    </message>
 </context>
 <context>
     <name>MusicPanel</name>
@@ -1469,6 +1513,10 @@
     <message>
         <source>Create offline profile</source>
         <translation>Utwórz profil offline</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>Nie udało się zapisać profilu: %1</translation>
     </message>
 </context>
 <context>
@@ -2625,6 +2673,10 @@
     <message>
         <source>Add profiles</source>
         <translation>Dodaj profile</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <translation>Nie udało się zapisać profili: %1</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,10 @@
         <source>Select cape</source>
         <translation>Escolher capa</translation>
     </message>
+    <message>
+        <source>The cape could not be changed: %1</source>
+        <translation>Não foi possível trocar a capa: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandPalette</name>
@@ -293,6 +297,18 @@
         <source>Download</source>
         <comment>download the project</comment>
         <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>O download falhou: %1</translation>
+    </message>
+    <message>
+        <source>The modpack was saved to %1</source>
+        <translation>O modpack foi salvo em %1</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
     </message>
 </context>
 <context>
@@ -873,6 +889,18 @@
         <source>Restart now</source>
         <translation>Reiniciar agora</translation>
     </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation>Excluir “%1”?</translation>
+    </message>
+    <message>
+        <source>The file will be deleted permanently — this is your last chance to change your mind</source>
+        <translation>O arquivo será excluído permanentemente — esta é sua última chance de mudar de ideia</translation>
+    </message>
+    <message>
+        <source>Could not delete: %1</source>
+        <translation>Não foi possível excluir: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
@@ -900,12 +928,24 @@
         <source>Start download</source>
         <translation>Iniciar download</translation>
     </message>
+    <message>
+        <source>Rooms are not available in this build</source>
+        <translation>Os grupos não estão disponíveis nesta versão</translation>
+    </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
         <translation>Parar download</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1396,10 @@
         <source>Preparing to download the Pelmo Ravlet extension</source>
         <translation>Preparando o download da extensão Pelmo Ravlet</translation>
     </message>
+    <message>
+        <source>The Pelmo Ravlet extension could not be downloaded</source>
+        <translation>Não foi possível baixar a extensão Pelmo Ravlet</translation>
+    </message>
 </context>
 <context>
     <name>MusicPanel</name>
@@ -1468,6 +1512,10 @@
     <message>
         <source>Create offline profile</source>
         <translation>Criar perfil offline</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>Não foi possível salvar o perfil: %1</translation>
     </message>
 </context>
 <context>
@@ -2623,6 +2671,10 @@
     <message>
         <source>Add profiles</source>
         <translation>Adicionar perfis</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <translation>Não foi possível salvar os perfis: %1</translation>
     </message>
 </context>
 <context>

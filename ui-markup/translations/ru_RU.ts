@@ -195,6 +195,10 @@
         <source>Select cape</source>
         <translation>Выбрать плащ</translation>
     </message>
+    <message>
+        <source>The cape could not be changed: %1</source>
+        <translation>Не удалось сменить плащ: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandPalette</name>
@@ -294,6 +298,18 @@
         <source>Download</source>
         <comment>download the project</comment>
         <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>Не удалось скачать: %1</translation>
+    </message>
+    <message>
+        <source>The modpack was saved to %1</source>
+        <translation>Модпак сохранён в %1</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Показать в папке</translation>
     </message>
 </context>
 <context>
@@ -874,6 +890,18 @@
         <source>Restart now</source>
         <translation>Перезапустить сейчас</translation>
     </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation>Удалить «%1»?</translation>
+    </message>
+    <message>
+        <source>The file will be deleted permanently — this is your last chance to change your mind</source>
+        <translation>Файл будет удалён навсегда. Это последний шанс передумать</translation>
+    </message>
+    <message>
+        <source>Could not delete: %1</source>
+        <translation>Не удалось удалить: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
@@ -901,12 +929,24 @@
         <source>Start download</source>
         <translation>Начать загрузку</translation>
     </message>
+    <message>
+        <source>Rooms are not available in this build</source>
+        <translation>Комнаты недоступны в этой сборке</translation>
+    </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
         <translation>Остановить загрузку</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>
@@ -1357,6 +1397,10 @@
         <source>Preparing to download the Pelmo Ravlet extension</source>
         <translation>Подготовка к загрузке расширения Pelmo Ravlet</translation>
     </message>
+    <message>
+        <source>The Pelmo Ravlet extension could not be downloaded</source>
+        <translation>Не удалось загрузить расширение Pelmo Ravlet</translation>
+    </message>
 </context>
 <context>
     <name>MusicPanel</name>
@@ -1469,6 +1513,10 @@
     <message>
         <source>Create offline profile</source>
         <translation>Создать офлайн-профиль</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>Не удалось сохранить профиль: %1</translation>
     </message>
 </context>
 <context>
@@ -2625,6 +2673,10 @@
     <message>
         <source>Add profiles</source>
         <translation>Добавить профили</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <translation>Не удалось сохранить профили: %1</translation>
     </message>
 </context>
 <context>

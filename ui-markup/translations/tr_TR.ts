@@ -193,6 +193,10 @@
         <source>Select cape</source>
         <translation>Pelerin seç</translation>
     </message>
+    <message>
+        <source>The cape could not be changed: %1</source>
+        <translation>Pelerin değiştirilemedi: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandPalette</name>
@@ -292,6 +296,18 @@
         <source>Download</source>
         <comment>download the project</comment>
         <translation>İndir</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>İndirme başarısız oldu: %1</translation>
+    </message>
+    <message>
+        <source>The modpack was saved to %1</source>
+        <translation>Mod paketi şuraya kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Klasörde göster</translation>
     </message>
 </context>
 <context>
@@ -872,6 +888,18 @@
         <source>Restart now</source>
         <translation>Şimdi yeniden başlat</translation>
     </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation>&quot;%1&quot; silinsin mi?</translation>
+    </message>
+    <message>
+        <source>The file will be deleted permanently — this is your last chance to change your mind</source>
+        <translation>Dosya kalıcı olarak silinecek. Bu, fikrinizi değiştirmek için son şansınız</translation>
+    </message>
+    <message>
+        <source>Could not delete: %1</source>
+        <translation>Silinemedi: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
@@ -899,12 +927,24 @@
         <source>Start download</source>
         <translation>İndirmeyi başlat</translation>
     </message>
+    <message>
+        <source>Rooms are not available in this build</source>
+        <translation>Bu sürümde odalar kullanılamıyor</translation>
+    </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
         <translation>İndirmeyi durdur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tekrar dene</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1395,10 @@
         <source>Preparing to download the Pelmo Ravlet extension</source>
         <translation>Pelmo Ravlet eklentisini indirmeye hazırlanılıyor</translation>
     </message>
+    <message>
+        <source>The Pelmo Ravlet extension could not be downloaded</source>
+        <translation>Pelmo Ravlet eklentisi indirilemedi</translation>
+    </message>
 </context>
 <context>
     <name>MusicPanel</name>
@@ -1467,6 +1511,10 @@
     <message>
         <source>Create offline profile</source>
         <translation>Çevrimdışı profil oluştur</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>Profil kaydedilemedi: %1</translation>
     </message>
 </context>
 <context>
@@ -2621,6 +2669,10 @@
     <message>
         <source>Add profiles</source>
         <translation>Profilleri ekle</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <translation>Profiller kaydedilemedi: %1</translation>
     </message>
 </context>
 <context>

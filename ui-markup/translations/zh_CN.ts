@@ -193,6 +193,10 @@
         <source>Select cape</source>
         <translation>选择披风</translation>
     </message>
+    <message>
+        <source>The cape could not be changed: %1</source>
+        <translation>无法更换披风：%1</translation>
+    </message>
 </context>
 <context>
     <name>CommandPalette</name>
@@ -292,6 +296,18 @@
         <source>Download</source>
         <comment>download the project</comment>
         <translation>下载</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>下载失败：%1</translation>
+    </message>
+    <message>
+        <source>The modpack was saved to %1</source>
+        <translation>整合包已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在文件夹中显示</translation>
     </message>
 </context>
 <context>
@@ -872,6 +888,18 @@
         <source>Restart now</source>
         <translation>立即重启</translation>
     </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation>是否确认删除「%1」？</translation>
+    </message>
+    <message>
+        <source>The file will be deleted permanently — this is your last chance to change your mind</source>
+        <translation>文件将永久删除，这是最后的反悔机会</translation>
+    </message>
+    <message>
+        <source>Could not delete: %1</source>
+        <translation>删除失败：%1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
@@ -899,12 +927,24 @@
         <source>Start download</source>
         <translation>开始下载</translation>
     </message>
+    <message>
+        <source>Rooms are not available in this build</source>
+        <translation>此版本不提供房间功能</translation>
+    </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
         <translation>停止下载</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1395,10 @@
         <source>Preparing to download the Pelmo Ravlet extension</source>
         <translation>正在准备下载 Pelmo Ravlet 扩展</translation>
     </message>
+    <message>
+        <source>The Pelmo Ravlet extension could not be downloaded</source>
+        <translation>无法下载 Pelmo Ravlet 扩展</translation>
+    </message>
 </context>
 <context>
     <name>MusicPanel</name>
@@ -1467,6 +1511,10 @@
     <message>
         <source>Create offline profile</source>
         <translation>创建离线角色</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>无法保存角色：%1</translation>
     </message>
 </context>
 <context>
@@ -2621,6 +2669,10 @@
     <message>
         <source>Add profiles</source>
         <translation>添加角色</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <translation>无法保存角色：%1</translation>
     </message>
 </context>
 <context>

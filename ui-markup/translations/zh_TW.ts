@@ -193,6 +193,10 @@
         <source>Select cape</source>
         <translation>選擇披風</translation>
     </message>
+    <message>
+        <source>The cape could not be changed: %1</source>
+        <translation>無法更換披風：%1</translation>
+    </message>
 </context>
 <context>
     <name>CommandPalette</name>
@@ -292,6 +296,18 @@
         <source>Download</source>
         <comment>download the project</comment>
         <translation>下載</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>下載失敗：%1</translation>
+    </message>
+    <message>
+        <source>The modpack was saved to %1</source>
+        <translation>整合包已儲存到 %1</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在資料夾中顯示</translation>
     </message>
 </context>
 <context>
@@ -872,6 +888,18 @@
         <source>Restart now</source>
         <translation>立即重新啟動</translation>
     </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation>是否確認刪除「%1」？</translation>
+    </message>
+    <message>
+        <source>The file will be deleted permanently — this is your last chance to change your mind</source>
+        <translation>檔案將被永久刪除，這是最後的反悔機會</translation>
+    </message>
+    <message>
+        <source>Could not delete: %1</source>
+        <translation>刪除失敗：%1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadDescriptionPage</name>
@@ -899,12 +927,24 @@
         <source>Start download</source>
         <translation>開始下載</translation>
     </message>
+    <message>
+        <source>Rooms are not available in this build</source>
+        <translation>此版本不提供房間功能</translation>
+    </message>
 </context>
 <context>
     <name>DownloadProgressPage</name>
     <message>
         <source>Stop download</source>
         <translation>停止下載</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重試</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1395,10 @@
         <source>Preparing to download the Pelmo Ravlet extension</source>
         <translation>正在準備下載 Pelmo Ravlet 擴充功能</translation>
     </message>
+    <message>
+        <source>The Pelmo Ravlet extension could not be downloaded</source>
+        <translation>無法下載 Pelmo Ravlet 擴充功能</translation>
+    </message>
 </context>
 <context>
     <name>MusicPanel</name>
@@ -1467,6 +1511,10 @@
     <message>
         <source>Create offline profile</source>
         <translation>建立離線角色</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>無法儲存角色：%1</translation>
     </message>
 </context>
 <context>
@@ -2621,6 +2669,10 @@
     <message>
         <source>Add profiles</source>
         <translation>新增角色</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <translation>無法儲存角色：%1</translation>
     </message>
 </context>
 <context>

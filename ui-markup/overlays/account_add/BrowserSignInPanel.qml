@@ -126,8 +126,9 @@ PanelSlide {
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
-                        AccountAddBridge.copy_text(AccountAddBridge.browser_login_url)
-                        AccountAddBridge.browser_link_copied = true
+                        // "Copied" only for a copy that worked.
+                        if (AccountAddBridge.copy_text(AccountAddBridge.browser_login_url))
+                            AccountAddBridge.browser_link_copied = true
                     }
                 }
             }

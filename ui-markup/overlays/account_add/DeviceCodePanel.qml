@@ -127,8 +127,9 @@ PanelSlide {
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
-                        AccountAddBridge.copy_text(AccountAddBridge.device_code)
-                        AccountAddBridge.device_code_copied = true
+                        // "Copied" only for a copy that worked.
+                        if (AccountAddBridge.copy_text(AccountAddBridge.device_code))
+                            AccountAddBridge.device_code_copied = true
                     }
                 }
             }

@@ -127,6 +127,19 @@ PanelSlide {
                 }
             }
         }
+        Text {
+            objectName: "offlineError"
+            visible: AccountAddBridge.offline_error.length > 0
+            width: form.width
+            topPadding: 8
+            text: qsTr("The profile could not be saved: %1").arg(AccountAddBridge.offline_error)
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: Theme.red
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
         RowLayout {
             width: form.width
             height: 12 + 30

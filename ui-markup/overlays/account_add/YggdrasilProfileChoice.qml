@@ -26,6 +26,19 @@ Column {
     YggdrasilProfileList {
         width: choice.width
     }
+    Text {
+        objectName: "profilesError"
+        visible: AccountAddBridge.profiles_error.length > 0
+        width: choice.width
+        topPadding: 8
+        text: qsTr("The profiles could not be saved: %1").arg(AccountAddBridge.profiles_error)
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: 12
+        color: Theme.red
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
     RowLayout {
         width: choice.width
         height: 12 + 30

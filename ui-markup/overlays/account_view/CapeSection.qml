@@ -96,4 +96,16 @@ Column {
             }
         }
     }
+    Text {
+        objectName: "capeError"
+        visible: AccountViewBridge.cape_error.length > 0
+        width: section.width
+        text: qsTr("The cape could not be changed: %1").arg(AccountViewBridge.cape_error)
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: 12
+        color: Theme.red
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
 }

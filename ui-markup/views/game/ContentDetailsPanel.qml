@@ -225,6 +225,33 @@ Rectangle {
             }
         }
 
+        // What the last install left to say: where a modpack went, or why it failed.
+        RowLayout {
+            objectName: "detailsInstallNotice"
+            visible: ContentOverlayBridge.install_error !== "" || ContentOverlayBridge.saved_pack_path !== ""
+            Layout.fillWidth: true
+            spacing: 8
+            Text {
+                objectName: "installNoticeText"
+                Layout.fillWidth: true
+                text: ContentOverlayBridge.install_error !== ""
+                      ? qsTr("The download failed: %1").arg(ContentOverlayBridge.install_error)
+                      : qsTr("The modpack was saved to %1").arg(ContentOverlayBridge.saved_pack_path)
+                textFormat: Text.PlainText
+                wrapMode: Text.WrapAnywhere
+                font.pixelSize: 12
+                color: ContentOverlayBridge.install_error !== "" ? Theme.red : panel.text_colour
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            PillButton {
+                objectName: "openPackFolder"
+                visible: ContentOverlayBridge.install_error === "" && ContentOverlayBridge.saved_pack_path !== ""
+                Layout.fillWidth: false
+                text: qsTr("Show in folder")
+                onClicked: ContentOverlayBridge.reveal_saved_pack()
+            }
+        }
         Loader {
             id: body_slot
             objectName: "detailsBodySlot"

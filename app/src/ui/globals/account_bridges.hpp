@@ -32,6 +32,10 @@ class AccountAddBridge : public Global {
   // True while a typed UUID is invalid.
   PELMO_PROPERTY(AccountAddBridge, bool, offline_uuid_flag, false)
   PELMO_PROPERTY(AccountAddBridge, bool, offline_can_add, false)
+  // Why the offline profile could not be saved; empty otherwise.
+  PELMO_PROPERTY(AccountAddBridge, QString, offline_error, QString())
+  // Why the chosen Yggdrasil profiles could not be saved; empty otherwise.
+  PELMO_PROPERTY(AccountAddBridge, QString, profiles_error, QString())
   PELMO_PROPERTY(AccountAddBridge, bool, microsoft_busy, false)
   PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_server, QString())
   PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_error, QString())
@@ -46,7 +50,8 @@ class AccountAddBridge : public Global {
   PELMO_CALLBACK0(void, add_offline_account)
   PELMO_CALLBACK0(void, close_requested)
   PELMO_CALLBACK0(void, cancel_requested)
-  PELMO_CALLBACK1(void, copy_text, QString)
+  // True only when the text really reached the clipboard.
+  PELMO_CALLBACK1(bool, copy_text, QString)
   PELMO_CALLBACK0(void, yggdrasil_server_edited)
   PELMO_CALLBACK1(void, open_url, QString)
   PELMO_CALLBACK0(void, start_browser_login)
@@ -86,6 +91,8 @@ class AccountViewBridge : public Global {
   PELMO_PROPERTY(AccountViewBridge, bool, skin_saveable, false)
   PELMO_PROPERTY(AccountViewBridge, bool, is_offline, false)
   PELMO_PROPERTY(AccountViewBridge, bool, cape_busy, false)
+  // Why the last cape change failed; empty otherwise.
+  PELMO_PROPERTY(AccountViewBridge, QString, cape_error, QString())
   PELMO_LIST(CapeRow, capes)
   PELMO_PROPERTY(AccountViewBridge, int, activity_total, 0)
   // One cell per day of the chart, in day order.
@@ -122,6 +129,8 @@ class DeleteAccountConfirmBridge : public Global {
   PELMO_PROPERTY(DeleteAccountConfirmBridge, bool, busy, false)
   PELMO_PROPERTY(DeleteAccountConfirmBridge, QString, account_name, QString())
   PELMO_PROPERTY(DeleteAccountConfirmBridge, QString, account_id, QString())
+  // Why the last deletion failed; empty otherwise.
+  PELMO_PROPERTY(DeleteAccountConfirmBridge, QString, error, QString())
   PELMO_CALLBACK0(void, confirm)
   PELMO_CALLBACK0(void, cancel)
 

@@ -140,6 +140,7 @@ MultiplayerBridge::MultiplayerBridge(UiGlobals& owner) : Global(owner) {
     const QString stage = download_stage();
     if (stage == QLatin1String("finished")) return done_text_.value();
     if (stage == QLatin1String("downloading")) return downloading_text_.value();
+    if (stage == QLatin1String("failed")) return failed_text_.value();
     return preparing_text_.value();
   });
   bindable_nat_type_text().setBinding([this] { return rules::nat_type_text(nat_type()); });
@@ -163,6 +164,9 @@ void MultiplayerBridge::retranslate() {
   preparing_text_ = translated(
       c,
       QT_TRANSLATE_NOOP("MultiplayerBridge", "Preparing to download the Pelmo Ravlet extension"));
+  failed_text_ = translated(
+      c,
+      QT_TRANSLATE_NOOP("MultiplayerBridge", "The Pelmo Ravlet extension could not be downloaded"));
 }
 
 MusicPlayerBridge::MusicPlayerBridge(UiGlobals& owner) : Global(owner) {

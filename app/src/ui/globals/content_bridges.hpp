@@ -44,6 +44,10 @@ class ContentOverlayBridge : public Global {
   PELMO_PROPERTY(ContentOverlayBridge, qreal, download_done, 0.0)
   PELMO_PROPERTY(ContentOverlayBridge, qreal, download_total, 0.0)
   PELMO_PROPERTY(ContentOverlayBridge, QString, download_text, QString())
+  // Why the last install of the detail's project failed; empty otherwise.
+  PELMO_PROPERTY(ContentOverlayBridge, QString, install_error, QString())
+  // Where the last downloaded modpack was saved; empty otherwise.
+  PELMO_PROPERTY(ContentOverlayBridge, QString, saved_pack_path, QString())
   // The shown project, as its detail arrives.
   PELMO_PROPERTY(ContentOverlayBridge, QString, detail_project_id, QString())
   PELMO_PROPERTY(ContentOverlayBridge, bool, detail_loading, false)
@@ -89,6 +93,8 @@ class ContentOverlayBridge : public Global {
   PELMO_CALLBACK2(void, delete_requested, QString, QString)
   PELMO_CALLBACK1(void, delete_save, QString)
   PELMO_CALLBACK0(void, remove_file)
+  // Shows the last downloaded modpack in the file manager.
+  PELMO_CALLBACK0(void, reveal_saved_pack)
   PELMO_CALLBACK0(void, install_project)
   PELMO_CALLBACK1(void, detail_width_changed, double)
   PELMO_CALLBACK1(void, details_toggled, int)
@@ -135,6 +141,10 @@ class DeleteContentConfirmBridge : public Global {
   PELMO_PROPERTY(DeleteContentConfirmBridge, bool, busy, false)
   PELMO_PROPERTY(DeleteContentConfirmBridge, QString, file_path, QString())
   PELMO_PROPERTY(DeleteContentConfirmBridge, QString, file_name, QString())
+  // "world" for a save folder, "file" for a mod or resource pack.
+  PELMO_PROPERTY(DeleteContentConfirmBridge, QString, kind, QStringLiteral("world"))
+  // Why the last deletion failed; empty otherwise.
+  PELMO_PROPERTY(DeleteContentConfirmBridge, QString, error, QString())
   PELMO_CALLBACK0(void, confirm)
   PELMO_CALLBACK0(void, cancel)
 

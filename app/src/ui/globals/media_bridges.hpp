@@ -17,6 +17,10 @@ class MultiplayerBridge : public Global {
   PELMO_PROPERTY(MultiplayerBridge, qreal, download_progress, 0.0)
   PELMO_PROPERTY(MultiplayerBridge, QString, download_stage, QStringLiteral("prepare"))
   PELMO_PROPERTY(MultiplayerBridge, QString, download_status_text, QString())
+  // Why the last download failed (stage "failed"); empty otherwise.
+  PELMO_PROPERTY(MultiplayerBridge, QString, download_error, QString())
+  // False in a build that has no plug-in digest: no plug-in is ever accepted.
+  PELMO_PROPERTY(MultiplayerBridge, bool, rooms_available, true)
   PELMO_PROPERTY(MultiplayerBridge, qreal, download_total, 0.0)
   PELMO_PROPERTY(MultiplayerBridge, bool, busy, false)
   PELMO_PROPERTY(MultiplayerBridge, bool, session_flag, false)
@@ -63,6 +67,7 @@ class MultiplayerBridge : public Global {
   QProperty<QString> done_text_;
   QProperty<QString> downloading_text_;
   QProperty<QString> preparing_text_;
+  QProperty<QString> failed_text_;
 };
 
 // `tracks` rows are {title, path}.

@@ -166,6 +166,7 @@ void AccountViewController::open() {
   else
     shown_ = all.empty() ? std::nullopt : std::optional(all.front());
   AccountViewBridge::get().set_open(true);
+  AccountViewBridge::get().set_cape_error(QString());
   fill();
 }
 
@@ -318,6 +319,7 @@ void AccountViewController::select_account(const QString& key) {
     (void)setup_.config->update([&](config::Config& c) { c.current_account = *found; });
   }
   shown_ = *found;
+  AccountViewBridge::get().set_cape_error(QString());  // it was another account's
   globals::GameViewBridge::get().refresh();
   fill();
 }
@@ -412,6 +414,7 @@ void AccountViewController::select_cape(int index) {
   const auto row = bridge.capes().row(std::max(index, 0));
   if (!row || row->active) return;
   bridge.set_cape_busy(true);
+  bridge.set_cape_error(QString());
   account::microsoft::Services services{.endpoints = setup_.endpoints,
                                         .stores = account::stores::Stores(setup_.accounts_dir),
                                         .http = setup_.http};
@@ -424,6 +427,8 @@ void AccountViewController::select_cape(int index) {
       logging::error(kLogTarget, "failed to change the active cape: {}", changed.error().message());
     support::ui::post(window, [this, changed = std::move(changed)] {
       AccountViewBridge::get().set_cape_busy(false);
+      AccountViewBridge::get().set_cape_error(
+          changed ? QString() : QString::fromStdString(changed.error().message()));
       if (changed) {
         const account::Account account(*changed);
         if (shown_ && shown_->key() == account.key()) shown_ = account;
@@ -444,12 +449,14 @@ void AccountViewController::delete_requested() {
   confirm.set_account_id(qs(shown_->key()));
   confirm.set_account_name(qs(shown_->player_name()));
   confirm.set_busy(false);
+  confirm.set_error(QString());
   globals::DialogFlags::get().set_delete_account_open(true);
 }
 
 void AccountViewController::confirm_delete() {
   if (!window_alive() || !shown_) return;
   DeleteAccountConfirmBridge::get().set_busy(true);
+  DeleteAccountConfirmBridge::get().set_error(QString());
   support::runtime::spawn([this, account = *shown_, http = setup_.http, dir = setup_.accounts_dir,
                            window = setup_.window](std::stop_token) {
     std::expected<void, account::Error> removed;
@@ -460,18 +467,20 @@ void AccountViewController::confirm_delete() {
     }
     if (!removed)
       logging::error(kLogTarget, "failed to delete the account: {}", removed.error().message());
-    support::ui::post_to_ui([this, window, key = account.key(), ok = removed.has_value()] {
+    const QString reason = removed ? QString() : QString::fromStdString(removed.error().message());
+    support::ui::post_to_ui([this, window, key = account.key(), reason] {
       if (window.isNull()) return;
-      finish_delete(key, ok);
+      finish_delete(key, reason);
     });
   });
 }
 
-void AccountViewController::finish_delete(const std::string& key, bool removed) {
+void AccountViewController::finish_delete(const std::string& key, const QString& failure) {
   DeleteAccountConfirmBridge::get().set_busy(false);
-  // A failed deletion leaves the account stored: the dialog stays open and the
-  // settings keep it as the current account.
-  if (!removed) return;
+  DeleteAccountConfirmBridge::get().set_error(failure);
+  // A failed deletion leaves the account stored: the dialog stays open with
+  // the reason and the settings keep it as the current account.
+  if (!failure.isEmpty()) return;
   globals::DialogFlags::get().set_delete_account_open(false);
   if (setup_.config) {
     const auto current = setup_.config->get().current_account;

@@ -83,7 +83,7 @@ class AccountViewController {
   void save_skin();
   void set_skin();
   void update_offline(account::OfflineAccount updated);
-  void finish_delete(const std::string& key, bool removed);
+  void finish_delete(const std::string& key, const QString& failure);
   bool window_alive() const { return !setup_.window.isNull(); }
 
   AccountViewSetup setup_;

@@ -245,9 +245,10 @@ Item choose_file(const Services& svc, const DetailTarget& detail, const Instance
                                         : modrinth_file(svc, detail, filters, dir);
 }
 
-std::expected<void, std::string> install_content(const Services& svc, const DetailTarget& detail,
-                                                 const std::string& instance_id,
-                                                 const ProgressReport& report) {
+std::expected<std::filesystem::path, std::string> install_content(const Services& svc,
+                                                                  const DetailTarget& detail,
+                                                                  const std::string& instance_id,
+                                                                  const ProgressReport& report) {
   const auto installing =
       usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
   std::optional<instance::InstanceRuntime> runtime;
@@ -267,7 +268,7 @@ std::expected<void, std::string> install_content(const Services& svc, const Deta
       [&](const download::ProgressSnapshot& snapshot) { notifier.update(snapshot); });
   if (!outcome) return std::unexpected(outcome.error().message());
   if (detail.content_kind == kKindMods) remember_project(svc, detail, item->path);
-  return {};
+  return item->path;
 }
 
 void install_project() {
@@ -275,7 +276,10 @@ void install_project() {
   if (!state.detail) return;
   auto detail = *state.detail;
   const auto instance_id = state.instance_id;
-  globals::ContentOverlayBridge::get().set_detail_busy(true);
+  auto& bridge = globals::ContentOverlayBridge::get();
+  bridge.set_detail_busy(true);
+  bridge.set_install_error(QString());
+  bridge.set_saved_pack_path(QString());
   auto ticket = state.install_generation.bump();
   support::runtime::spawn_blocking_task([svc = services(), detail = std::move(detail), instance_id,
                                          ticket](std::stop_token) {
@@ -294,7 +298,8 @@ void install_project() {
       });
     };
     auto outcome = install_content(svc, detail, instance_id, report);
-    support::ui::post_result(window, ticket, [outcome = std::move(outcome)] {
+    const bool pack = detail.content_kind == kKindPacks;
+    support::ui::post_result(window, ticket, [outcome = std::move(outcome), pack] {
       auto& bridge = globals::ContentOverlayBridge::get();
       bridge.set_detail_busy(false);
       bridge.set_download_done(0);
@@ -302,8 +307,11 @@ void install_project() {
       bridge.set_download_text({});
       if (!outcome) {
         logging::error(kWiringTarget, "failed to download content: {}", outcome.error());
+        bridge.set_install_error(QString::fromStdString(outcome.error()));
         return;
       }
+      // A modpack lands outside the instance: the player is told where.
+      if (pack) bridge.set_saved_pack_path(QString::fromStdString(outcome->string()));
       lists::open_mods();
       detail::check_installed();
     });

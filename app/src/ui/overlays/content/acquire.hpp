@@ -38,11 +38,12 @@ std::expected<download::DownloadItem, std::string> choose_file(const Services& s
 
 using ProgressReport = std::function<void(const download::ProgressSnapshot&)>;
 // The whole task after the instance is known: choose, create the directory,
-// download with a report every 100 ms when the numbers changed.
-std::expected<void, std::string> install_content(const Services& services,
-                                                 const DetailTarget& detail,
-                                                 const std::string& instance_id,
-                                                 const ProgressReport& report);
+// download with a report every 100 ms when the numbers changed. Gives the
+// path of the file it wrote.
+std::expected<std::filesystem::path, std::string> install_content(const Services& services,
+                                                                  const DetailTarget& detail,
+                                                                  const std::string& instance_id,
+                                                                  const ProgressReport& report);
 
 // ContentOverlayBridge.install_project.
 void install_project();

@@ -198,8 +198,10 @@ DetailOutcome fetch_project(const Services& svc, const std::string& project_id,
 void open_project(std::uint8_t platform, const std::string& project_id) {
   auto& state = overlay_state();
   auto ticket = state.details.bump();
-  // A check of the previous project never marks this one.
+  // A check of the previous project never marks this one, nor do its install's outcomes.
   state.install_checks.retire();
+  globals::ContentOverlayBridge::get().set_install_error({});
+  globals::ContentOverlayBridge::get().set_saved_pack_path({});
   const auto generation = ticket.generation();
   state.detail = DetailTarget{project_id, {}, platform, state.content_kind};
   auto& bridge = ContentOverlayBridge::get();

@@ -3,6 +3,8 @@
 #include <QQuickWindow>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -206,6 +208,8 @@ void open_detail(const QString& key) {
 
 void close_detail() {
   ContentOverlayBridge::get().set_detail_platform({});
+  ContentOverlayBridge::get().set_install_error({});
+  ContentOverlayBridge::get().set_saved_pack_path({});
   auto& state = overlay_state();
   state.detail.reset();
   state.details.retire();
@@ -278,18 +282,9 @@ std::string file_uri(const std::string& path) {
   return out;
 }
 
-void reveal_file(const QString& key) {
-  auto& state = overlay_state();
-  auto found = state.targets.find(text(key));
-  if (found == state.targets.end()) return;
-  fs::path path;
-  if (const auto* file = std::get_if<FileTarget>(&found->second)) {
-    path = file->path;
-  } else if (const auto* world = std::get_if<WorldTarget>(&found->second)) {
-    path = ::content::saves::save_path(services().instances_root, state.instance_id, world->key);
-  } else {
-    return;
-  }
+// The file manager's folder with the item selected; the folder alone when no
+// file manager can be asked.
+void reveal_path(const fs::path& path) {
   const auto uri = file_uri(path.string());
   auto child = shared::process::spawn(
       {"dbus-send", "--session", "--dest=org.freedesktop.FileManager1", "--type=method_call",
@@ -306,6 +301,18 @@ void reveal_file(const QString& key) {
   }
 }
 
+void reveal_file(const QString& key) {
+  auto& state = overlay_state();
+  auto found = state.targets.find(text(key));
+  if (found == state.targets.end()) return;
+  if (const auto* file = std::get_if<FileTarget>(&found->second)) {
+    reveal_path(file->path);
+  } else if (const auto* world = std::get_if<WorldTarget>(&found->second)) {
+    reveal_path(
+        ::content::saves::save_path(services().instances_root, state.instance_id, world->key));
+  }
+}
+
 void set_active_save(const QString& key, int window_height) {
   const int threshold = window_height - 160;
   auto& model = ContentOverlayBridge::get().saves_rows();
@@ -318,65 +325,34 @@ void set_active_save(const QString& key, int window_height) {
   model.set_rows(std::move(rows));
 }
 
-void delete_requested(const QString& name, const QString& path) {
-  auto& confirm = globals::DeleteContentConfirmBridge::get();
-  confirm.set_file_name(name);
-  confirm.set_file_path(path);
-  confirm.set_busy(false);
-  globals::DialogFlags::get().set_delete_content_open(true);
-}
-
-void confirm_delete() {
-  auto& confirm = globals::DeleteContentConfirmBridge::get();
-  const auto folder = text(confirm.file_path());
-  if (folder.empty()) return;
+// A mod or resource pack of the shown list, lying directly in the instance's
+// mods or resource packs: the only files a trash icon may remove.
+std::optional<fs::path> listed_file(const std::string& key) {
   auto& state = overlay_state();
-  // Only a world of the shown list is deleted, by its folder name.
-  auto found = state.targets.find(folder);
-  if (found == state.targets.end() || !std::holds_alternative<WorldTarget>(found->second)) {
-    logging::error(kWiringTarget, "refusing to delete {}: not a world of this instance", folder);
-    return;
-  }
-  confirm.set_busy(true);
-  support::runtime::spawn_blocking_task([root = services().instances_root, id = state.instance_id,
-                                         folder, window = services().window](std::stop_token) {
-    auto deleted = ::content::saves::delete_save(root, id, folder);
-    std::string error = deleted ? std::string() : deleted.error().message();
-    support::ui::post(window, [ok = deleted.has_value(), error, folder] {
-      globals::DeleteContentConfirmBridge::get().set_busy(false);
-      if (!ok) {
-        logging::error(kWiringTarget, "failed to delete the save {}: {}", folder, error);
-        return;
-      }
-      globals::DialogFlags::get().set_delete_content_open(false);
-      lists::open_saves();
-    });
-  });
-}
-
-void delete_save(const QString& key) {
-  auto& state = overlay_state();
-  const auto path_text = text(key);
-  auto found = state.targets.find(path_text);
+  auto found = state.targets.find(key);
   const auto* file =
       found == state.targets.end() ? nullptr : std::get_if<FileTarget>(&found->second);
   const std::uint8_t grid_kind = state.grid_kind;
   const char* dir_name = grid_kind == kGridMods    ? "mods"
                          : grid_kind == kGridPacks ? "resourcepacks"
                                                    : nullptr;
-  const fs::path path(path_text);
+  const fs::path path(key);
   const fs::path dir =
       dir_name ? services().instance_dir(state.instance_id) / dir_name : fs::path();
-  // The key must be a file of the shown list lying directly in the instance's
-  // mods or resource packs: anything else is refused.
   if (file == nullptr || dir_name == nullptr || path.parent_path() != dir ||
       !acquire::is_plain_file_name(path.filename().string())) {
-    logging::error(kWiringTarget, "refusing to remove {}: not an entry of the shown list",
-                   path_text);
-    return;
+    logging::error(kWiringTarget, "refusing to remove {}: not an entry of the shown list", key);
+    return std::nullopt;
   }
+  return path;
+}
+
+// Removes a listed file off the UI thread; `done` gets the error text, empty
+// on success, after the list it was in has been reloaded.
+void remove_listed_file(const fs::path& path, std::function<void(const std::string&)> done) {
+  const std::uint8_t grid_kind = overlay_state().grid_kind;
   support::runtime::spawn_blocking_task(
-      [path, grid_kind, window = services().window](std::stop_token) {
+      [path, grid_kind, done = std::move(done), window = services().window](std::stop_token) {
         std::error_code ec;
         const auto status = fs::symlink_status(path, ec);
         if (!ec) {
@@ -387,15 +363,80 @@ void delete_save(const QString& key) {
             fs::remove(path, ec);
           }
         }
-        support::ui::post(window, [ec, path, grid_kind] {
+        support::ui::post(window, [ec, path, grid_kind, done] {
           if (ec) {
             logging::error(kWiringTarget, "failed to remove {}: {}", path.string(), ec.message());
+            if (done) done(ec.message());
             return;
           }
           if (grid_kind == kGridMods) lists::open_mods();
           if (grid_kind == kGridPacks) lists::open_packs();
+          if (done) done({});
         });
       });
+}
+
+void delete_requested(const QString& name, const QString& path) {
+  auto& state = overlay_state();
+  auto found = state.targets.find(text(path));
+  const bool file =
+      found != state.targets.end() && std::holds_alternative<FileTarget>(found->second);
+  auto& confirm = globals::DeleteContentConfirmBridge::get();
+  confirm.set_kind(file ? QStringLiteral("file") : QStringLiteral("world"));
+  confirm.set_file_name(name);
+  confirm.set_file_path(path);
+  confirm.set_error(QString());
+  confirm.set_busy(false);
+  globals::DialogFlags::get().set_delete_content_open(true);
+}
+
+// The question closes on success; a failure keeps it open with its reason.
+void finish_delete(const std::string& error) {
+  auto& confirm = globals::DeleteContentConfirmBridge::get();
+  confirm.set_busy(false);
+  confirm.set_error(QString::fromStdString(error));
+  if (error.empty()) globals::DialogFlags::get().set_delete_content_open(false);
+}
+
+void confirm_delete() {
+  auto& confirm = globals::DeleteContentConfirmBridge::get();
+  const auto key = text(confirm.file_path());
+  if (key.empty()) return;
+  auto& state = overlay_state();
+  auto found = state.targets.find(key);
+  if (found != state.targets.end() && std::holds_alternative<FileTarget>(found->second)) {
+    auto path = listed_file(key);
+    if (!path) return;
+    confirm.set_busy(true);
+    confirm.set_error(QString());
+    remove_listed_file(*path, [](const std::string& error) { finish_delete(error); });
+    return;
+  }
+  // Only a world of the shown list is deleted, by its folder name.
+  if (found == state.targets.end() || !std::holds_alternative<WorldTarget>(found->second)) {
+    logging::error(kWiringTarget, "refusing to delete {}: not a world of this instance", key);
+    return;
+  }
+  confirm.set_busy(true);
+  confirm.set_error(QString());
+  support::runtime::spawn_blocking_task([root = services().instances_root, id = state.instance_id,
+                                         folder = key,
+                                         window = services().window](std::stop_token) {
+    auto deleted = ::content::saves::delete_save(root, id, folder);
+    std::string error = deleted ? std::string() : deleted.error().message();
+    support::ui::post(window, [error, folder] {
+      if (!error.empty()) {
+        logging::error(kWiringTarget, "failed to delete the save {}: {}", folder, error);
+      } else {
+        lists::open_saves();
+      }
+      finish_delete(error);
+    });
+  });
+}
+
+void delete_save(const QString& key) {
+  if (auto path = listed_file(text(key))) remove_listed_file(*path, nullptr);
 }
 
 void remove_file() {
@@ -448,6 +489,10 @@ void install(Services svc) {
       [](const QString& name, const QString& path) { delete_requested(name, path); });
   bridge.on_delete_save([](const QString& key) { delete_save(key); });
   bridge.on_remove_file([] { remove_file(); });
+  bridge.on_reveal_saved_pack([] {
+    const QString saved = ContentOverlayBridge::get().saved_pack_path();
+    if (!saved.isEmpty()) reveal_path(fs::path(saved.toStdString()));
+  });
   bridge.on_install_project([] { acquire::install_project(); });
   auto& confirm = globals::DeleteContentConfirmBridge::get();
   confirm.on_confirm([] { confirm_delete(); });

@@ -1,5 +1,8 @@
 #include "ui/services/app_config/desktop.hpp"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <array>
 
 #include "shared/process.hpp"
@@ -93,6 +96,22 @@ std::expected<void, Error> copy_to_clipboard(std::string_view text) {
     if (feed_clipboard(argv, text)) return {};
   }
   return std::unexpected(Error(Error::Kind::NotFound, std::string(kClipboardMissing)));
+}
+
+std::expected<void, Error> copy_to_toolkit_clipboard(std::string_view text) {
+  auto* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
+                        ? QGuiApplication::clipboard()
+                        : nullptr;
+  if (clipboard == nullptr) {
+    return std::unexpected(Error(Error::Kind::NotFound, "no clipboard is available"));
+  }
+  const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  clipboard->setText(value);
+  // A window system may drop the text without a word: only what reads back was copied.
+  if (clipboard->text() != value) {
+    return std::unexpected(Error(Error::Kind::NotFound, "the clipboard did not take the text"));
+  }
+  return {};
 }
 
 std::vector<std::string> folder_chooser_arguments(const std::filesystem::path& start) {

@@ -56,6 +56,10 @@ class [[nodiscard]] Error {
 // missing, cannot be fed or exits with a failure passes the turn to the next.
 [[nodiscard]] std::expected<void, Error> copy_to_clipboard(std::string_view text);
 
+// Puts `text` on the clipboard of our own window system connection; fails
+// unless the clipboard then holds exactly that text.
+[[nodiscard]] std::expected<void, Error> copy_to_toolkit_clipboard(std::string_view text);
+
 // The folder chooser, opened inside `start`; none when cancelled.
 std::optional<std::string> pick_folder(const std::filesystem::path& start);
 

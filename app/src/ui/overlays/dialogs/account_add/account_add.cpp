@@ -77,11 +77,13 @@ void reset_offline_form() {
   b.set_offline_custom_uuid(false);
   b.set_offline_uuid(qtext(offline_uuid_text("")));
   b.set_offline_uuid_flag(false);
+  b.set_offline_error(QString());
   recompute_offline_can_add();
 }
 
 void offline_uuid_edited() {
   auto& b = bridge();
+  b.set_offline_error(QString());
   if (b.offline_custom_uuid()) {
     b.set_offline_uuid_flag(typed_uuid_invalid(text(b.offline_uuid())));
   } else {
@@ -112,13 +114,16 @@ void add_offline_account() {
   }
   if (!id) return;
   auto state = controller_state();
+  b.set_offline_error(QString());
   account::stores::Stores stores(state->services.accounts_dir);
   QPointer<QObject> w = state->window;
   support::runtime::spawn_blocking_task([stores, name, id = *id, w](std::stop_token) {
     account::OfflineAccount added{name, id, std::nullopt};
     if (auto saved = stores.add(added); !saved) {
-      logging::error(kWiringTarget, "failed to add the offline account: {}",
-                     saved.error().message());
+      const std::string message = saved.error().message();
+      logging::error(kWiringTarget, "failed to add the offline account: {}", message);
+      // The form keeps what was typed, so the player can try again.
+      support::ui::post(w, [message] { bridge().set_offline_error(qtext(message)); });
       return;
     }
     support::ui::post(w, [] { after_account_added(); });
@@ -147,6 +152,7 @@ void reset_yggdrasil_form() {
   b.set_yggdrasil_server_name(QString());
   b.set_yggdrasil_error(QString());
   b.set_yggdrasil_profiles_chosen(false);
+  b.set_profiles_error(QString());
   recompute_can_sign_in();
 }
 
@@ -223,12 +229,15 @@ void save_yggdrasil_accounts(const PendingYggdrasilSignIn& sign_in,
           if (!saved) {
             const std::string message = saved.error().message();
             logging::error(kLoginTarget, "failed to add the Yggdrasil account: {}", message);
-            if (show_failure) {
-              support::ui::post(w, [message] {
+            support::ui::post(w, [message, show_failure] {
+              if (show_failure) {
                 bridge().set_yggdrasil_error(qtext(message));
                 bridge().set_yggdrasil_state(QStringLiteral("error"));
-              });
-            }
+              } else {
+                // The choice stays on screen to be tried again.
+                bridge().set_profiles_error(qtext(message));
+              }
+            });
             return;
           }
         }
@@ -256,6 +265,7 @@ void show_profile_choice(PendingYggdrasilSignIn sign_in) {
   }
   bridge().yggdrasil_profiles().set_rows(std::move(rows));
   bridge().set_yggdrasil_profiles_chosen(false);
+  bridge().set_profiles_error(QString());
   state->pending = std::move(sign_in);
   bridge().set_yggdrasil_state(QStringLiteral("profiles"));
 }
@@ -339,6 +349,7 @@ void add_selected_profiles() {
     }
   }
   if (chosen.empty()) return;
+  bridge().set_profiles_error(QString());
   save_yggdrasil_accounts(*state->pending, std::move(chosen), false);
 }
 
@@ -369,12 +380,14 @@ void close_dialog() {
   globals::UiGlobals::require().dialog_flags().set_account_add_open(false);
 }
 
-void copy_text(const QString& value) {
+bool copy_text(const QString& value) {
   auto state = controller_state();
-  if (!state || !state->services.copy_text) return;
+  if (!state || !state->services.copy_text) return false;
   if (auto copied = state->services.copy_text(text(value)); !copied) {
     logging::warn(kWiringTarget, "failed to write to the clipboard: {}", copied.error());
+    return false;
   }
+  return true;
 }
 
 void open_url(const QString& url) {
@@ -413,7 +426,7 @@ Services Services::defaults(const Wiring& wiring) {
   services.accounts_dir = wiring.paths.accounts_dir;
   services.client_id = std::string(account::microsoft::build_client_id());
   services.copy_text = [](std::string_view value) -> std::expected<void, std::string> {
-    if (auto copied = services::app_config::copy_to_clipboard(value); !copied) {
+    if (auto copied = services::app_config::copy_to_toolkit_clipboard(value); !copied) {
       return std::unexpected(copied.error().text());
     }
     return {};
@@ -442,7 +455,7 @@ void install(QPointer<QObject> window, Services services) {
   b.on_reset([] { reset(); });
   b.on_close_requested([] { close_dialog(); });
   b.on_cancel_requested([] { close_dialog(); });
-  b.on_copy_text([](const QString& value) { copy_text(value); });
+  b.on_copy_text([](const QString& value) { return copy_text(value); });
   b.on_open_url([](const QString& url) { open_url(url); });
   b.on_reset_yggdrasil_form([] { reset_yggdrasil_form(); });
   b.on_yggdrasil_form_edited([] { recompute_can_sign_in(); });

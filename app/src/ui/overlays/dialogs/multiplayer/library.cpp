@@ -26,6 +26,13 @@ void show_progress(const DownloadView& view, const QString& received_text,
   bridge().set_download_total_text(total_text);
 }
 
+// The page then offers to try again; the bar stops running.
+void show_failure(const QString& reason) {
+  bridge().set_download_stage(QStringLiteral("failed"));
+  bridge().set_download_indeterminate(false);
+  bridge().set_download_error(reason);
+}
+
 QString byte_text(std::uint64_t bytes) {
   return QString::fromStdString(services::format_byte_size(bytes));
 }
@@ -41,6 +48,7 @@ void cancel_download(MultiplayerDialogState& state) {
 void start_download(MultiplayerDialogState& state) {
   cancel_download(state);
   const auto ticket = state.download_generation.bump();
+  bridge().set_download_error(QString());
   show_progress({QStringLiteral("prepare"), true, 0, 0}, QString(), QString());
   QPointer<QObject> window = state.window;
   auto listener = [window, ticket](const download::ProgressSnapshot& snapshot) {
@@ -56,9 +64,14 @@ void start_download(MultiplayerDialogState& state) {
         if (!result) {
           logging::error(kTarget, "failed to download the library: {}", result.error().message());
         }
-        support::ui::post_result(window, ticket, [ok = result.has_value()] {
+        const QString reason = result ? QString() : download_failure_text(result.error());
+        support::ui::post_result(window, ticket, [ok = result.has_value(), reason] {
           auto* state = thread_state();
-          if (!ok || state == nullptr) return;
+          if (state == nullptr) return;
+          if (!ok) {
+            show_failure(reason);
+            return;
+          }
           bridge().set_download_stage(QStringLiteral("finished"));
           bridge().set_download_indeterminate(false);
           bridge().set_download_progress(bridge().download_total());

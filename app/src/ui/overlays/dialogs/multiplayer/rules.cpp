@@ -118,4 +118,8 @@ DownloadView download_view(const download::ProgressSnapshot& snapshot) {
           snapshot.total_bytes == 0, snapshot.downloaded_bytes, snapshot.total_bytes};
 }
 
+QString download_failure_text(const ::multiplayer::Error& error) {
+  return text(error.message());
+}
+
 }  // namespace ui::overlays::dialogs::multiplayer

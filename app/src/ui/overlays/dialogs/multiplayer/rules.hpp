@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "download/progress.hpp"
+#include "multiplayer/error.hpp"
 #include "multiplayer/library.hpp"
 #include "ui/models/records.hpp"
 
@@ -59,5 +60,8 @@ struct DownloadView {
   bool operator==(const DownloadView&) const = default;
 };
 DownloadView download_view(const download::ProgressSnapshot& snapshot);
+
+// The reason a failed download shows under its status line.
+QString download_failure_text(const ::multiplayer::Error& error);
 
 }  // namespace ui::overlays::dialogs::multiplayer

@@ -128,9 +128,11 @@ void install(QPointer<QObject> window, usecases::multiplayer::PluginSource sourc
       bridge().set_page(QStringLiteral("multiplayerManager"));
     }
   });
+  const bool accepts_plugin = !state->source.expected_digest.empty();
   slot = std::move(state);
 
   auto& b = bridge();
+  b.set_rooms_available(accepts_plugin);
   b.on_open_requested(handler(open_requested));
   b.on_read_session_state([] {
     auto* state = thread_state();
