@@ -173,6 +173,7 @@ TEST_F(SettingsGeneralLaunchJava, StorageRowsRaiseTheirKindFromTheCardAndThePath
   EXPECT_EQ(in(header(0), "chevron")->rotation(), 180);
   QQuickItem* launcher = find("row_launcher_dir");
   QQuickItem* path = in(launcher, "helpText");
+  EXPECT_EQ(path->parentItem()->height(), 18);  // the path strip
   int before = bumps();
   click(launcher, {launcher->width() - 30, 10});
   // On the cut path the tooltip opens over it; the click still reaches the row.

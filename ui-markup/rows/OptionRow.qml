@@ -25,6 +25,8 @@ Item {
     property var controls: ({})
     // The header of a folding body: a chevron that turns while the body is open.
     property bool expander: false
+    // The bottom corners fold over 200 ms (a header that opens a body).
+    property bool fold_corners: root.expander
     property bool expanded: false
     // A click the host answers (the expander of the advanced options).
     signal host_activated()
@@ -47,7 +49,7 @@ Item {
         anchors.fill: parent
         first: root.first
         last: root.last
-        fold_corners: root.expander
+        fold_corners: root.fold_corners
         hovered: touch.containsMouse
         pressed: touch.pressed
         tinted: root.source.activatable || root.source.kind === "navigation"
@@ -81,6 +83,8 @@ Item {
         title: root.source.title
         description: root.source.description
         one_line: root.source.one_line === true
+        // The storage rows' path line is a fixed 18 px strip.
+        help_height: body.one_line ? 18 : 0
         icon: root.source.icon
         image: root.source.image ? root.source.image : ""
         // Pictures of option rows (the credits) keep their square.

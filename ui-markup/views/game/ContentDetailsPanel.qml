@@ -184,7 +184,9 @@ Rectangle {
                     icon: "trash"
                     background: Theme.surface0
                     border_width: 1
-                    foreground: hovered ? Theme.red : "#ffffff"
+                    // White on the light scheme's pale surface cannot be read:
+                    // there the label takes the scheme's text colour.
+                    foreground: hovered ? Theme.red : Theme.palette_name === "Latte" ? Theme.text : "#ffffff"
                     onClicked: ContentOverlayBridge.remove_file()
                 }
             }

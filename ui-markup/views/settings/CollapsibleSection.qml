@@ -46,7 +46,10 @@ Column {
                 source: cell.model
                 rows: root.rows
                 first: true
-                last: corner.value > 4
+                // The strip rounds and squares its bottom corners over 200 ms
+                // from the moment the section folds or opens.
+                last: !root.expanded
+                fold_corners: true
                 onHost_activated: root.toggled()
                 Icon {
                     objectName: "chevron"
@@ -59,11 +62,6 @@ Column {
                 }
             }
         }
-    }
-    QtObject {
-        id: corner
-        property real value: root.expanded ? 0 : 8
-        Behavior on value { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
     }
     Item {
         objectName: "collapsibleBody"
