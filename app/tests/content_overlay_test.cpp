@@ -277,7 +277,7 @@ TEST_F(ContentOverlay, AnUnchangedProgressSnapshotIsNotReported) {
   auto outcome = content::acquire::install_content(
       content::services(), {"slow", {}, content::kModrinth, content::kKindMods}, "inst",
       [&](const download::ProgressSnapshot& snapshot) { reported.push_back(snapshot); });
-  ASSERT_TRUE(outcome) << outcome.error();
+  ASSERT_TRUE(outcome) << outcome.error().detail;
   EXPECT_EQ(pelmo_testing::read_file(root_ / "inst" / "mods" / "slow.jar"), body);
   ASSERT_FALSE(reported.empty());
   EXPECT_LE(reported.size(), 3u);  // at least five ticks passed while nothing moved

@@ -224,6 +224,20 @@ Rectangle {
                 Layout.fillWidth: true
             }
         }
+        // The last install did not finish: why, and a way to try again.
+        Loader {
+            objectName: "detailsInstallFailure"
+            active: ContentOverlayBridge.install_failed === true && !ContentOverlayBridge.detail_busy
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 26
+            sourceComponent: FailureNotice {
+                compact: true
+                wrap: true
+                reason: ContentOverlayBridge.install_error || ""
+                onRetry: ContentOverlayBridge.install_project()
+            }
+        }
 
         Loader {
             id: body_slot

@@ -25,6 +25,7 @@
 #include "ui/overlays/content/lists.hpp"
 #include "ui/overlays/content/search.hpp"
 #include "ui/services/app_config/desktop.hpp"
+#include "ui/text/catalogue.hpp"
 
 namespace ui::overlays::content::wiring {
 
@@ -208,6 +209,8 @@ void close_detail() {
   ContentOverlayBridge::get().set_detail_platform({});
   auto& state = overlay_state();
   state.detail.reset();
+  state.detail_failure.reset();
+  detail::show_failure();
   state.details.retire();
   state.install_checks.retire();
 }
@@ -449,6 +452,7 @@ void install(Services svc) {
   bridge.on_delete_save([](const QString& key) { delete_save(key); });
   bridge.on_remove_file([] { remove_file(); });
   bridge.on_install_project([] { acquire::install_project(); });
+  bridge.on_retry_detail([] { detail::retry_project(); });
   auto& confirm = globals::DeleteContentConfirmBridge::get();
   confirm.on_confirm([] { confirm_delete(); });
   confirm.on_cancel([] { globals::DialogFlags::get().set_delete_content_open(false); });
@@ -458,6 +462,16 @@ void install(Services svc) {
   search::register_handlers();
   body::register_handlers();
   load_favorites();
+  // The failure texts are ours: they follow a switch of language.
+  static QPointer<QObject> watched;
+  if (watched != &bridge) {
+    watched = &bridge;
+    ::ui::text::on_language_change(&bridge, [] {
+      search::show_failures();
+      detail::show_failure();
+      acquire::show_install_failure();
+    });
+  }
 }
 
 void start(const Wiring& wiring) {
