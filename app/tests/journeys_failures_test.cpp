@@ -11,11 +11,34 @@
 
 #include "content_fixture.hpp"
 #include "ui/overlays/content/detail.hpp"
+#include "ui/text/catalogue.hpp"
 
 namespace {
 
 using namespace content_fixture;
 namespace content = ui::overlays::content;
+
+// The page in the dark scheme and, once the switch and the controls' colour
+// animations have come to rest (two grabs alike), the light one, side by side.
+void save_schemes(widget_gallery::Page& page, const char* name) {
+  QImage last;
+  auto at_rest = [&] {
+    if (ui::globals::Theme::get().fading()) return false;
+    QImage now = page.grab();
+    const bool same = now == last;
+    last = std::move(now);
+    return same;
+  };
+  ASSERT_TRUE(page.settle_until(at_rest));
+  const QImage dark = last;
+  page.set_palette("Latte");
+  last = QImage();
+  ASSERT_TRUE(page.settle_until(at_rest));
+  EXPECT_TRUE(widget_gallery::save_pair(dark, last, name));
+  page.set_palette("Mocha");
+  last = QImage();
+  ASSERT_TRUE(page.settle_until(at_rest));
+}
 
 class FailureJourney : public ContentOverlayFixture {
  protected:
@@ -26,14 +49,9 @@ class FailureJourney : public ContentOverlayFixture {
     ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
     ASSERT_TRUE(page.show());
     ASSERT_TRUE(page.settle_until([&] { return page.find("failureRetry") != nullptr; }));
-    EXPECT_EQ(page.find("onlineEmpty")->isVisible(), false);
-    page.set_palette("Mocha");
-    page.settle();
-    const QImage dark = page.grab();
-    page.set_palette("Latte");
-    page.settle();
-    EXPECT_TRUE(widget_gallery::save_pair(dark, page.grab(), name));
-    page.set_palette("Mocha");
+    EXPECT_FALSE(page.find("onlineEmpty")->isVisible());
+    EXPECT_FALSE(page.find("onlineList")->isVisible());
+    save_schemes(page, name);
   }
   QString reason() { return bridge().results_error(); }
 };
@@ -68,7 +86,9 @@ TEST_F(FailureJourney, AFailedSearchSaysWhyAndTriesAgain) {
        "The server answered with an error. (Search is down)", "journey-search-500.png"},
       {"garbage",
        [](FakePlatforms& platforms, content::Services&) {
-         platforms.mirror.serve("/modrinth/v2/search", "<html>busy</html>", "text/html");
+         platforms.mirror.handle("*", "/modrinth/v2/search", [](const auto&) {
+           return pelmo_testing::Response{200, "<html>busy</html>", "text/html", {}};
+         });
        },
        "The server's reply could not be read. (Invalid JSON body", "journey-search-garbage.png"},
   };
@@ -76,6 +96,7 @@ TEST_F(FailureJourney, AFailedSearchSaysWhyAndTriesAgain) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     content::overlay_state().list_searches.clear();  // no cached page answers
+    bridge().results_rows().set_rows({});
     const std::string mirror = platforms_.mirror.base_url();
     c.breaks(platforms_, content::services());
     go_online("modrinth");
@@ -89,7 +110,9 @@ TEST_F(FailureJourney, AFailedSearchSaysWhyAndTriesAgain) {
     platforms_.set_modrinth_search(hits("m", 3), 3);
     const auto asked = searches(platforms_.mirror, "/modrinth/v2/search").size();
     bridge().retry_search();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().results_rows().rowCount() == 3; }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !bridge().results_loading() && bridge().results_rows().rowCount() == 3; },
+        kWait));
     EXPECT_FALSE(bridge().results_failed());
     EXPECT_EQ(reason(), QString());
     EXPECT_EQ(searches(platforms_.mirror, "/modrinth/v2/search").size(), asked + 1);
@@ -133,22 +156,26 @@ TEST_F(FailureJourney, TheVersionFilterSaysWhyItIsEmptyAndTriesAgain) {
                               {{"which", QStringLiteral("mods")}});
     ASSERT_TRUE(page.show());
     ASSERT_TRUE(page.settle_until([&] { return page.find("failureRetryLine") != nullptr; }));
-    const QImage dark = page.grab();
-    page.set_palette("Latte");
-    page.settle();
-    EXPECT_TRUE(widget_gallery::save_pair(dark, page.grab(), "journey-version-filter-failed.png"));
-    page.set_palette("Mocha");
+    save_schemes(page, "journey-version-filter-failed.png");
   }
 
-  vendor.serve_json("/mc/game/version_manifest_v2.json",
-                    {{"latest", {{"release", "1.21.4"}, {"snapshot", "25w02a"}}},
-                     {"versions",
-                      {{{"id", "1.21.4"}, {"type", "release"}},
-                       {{"id", "1.21.3"}, {"type", "release"}},
-                       {{"id", "25w02a"}, {"type", "snapshot"}}}}});
+  json versions = json::array();
+  for (const auto& [id, type] : {std::pair{"1.21.4", "release"}, std::pair{"25w02a", "snapshot"},
+                                 std::pair{"1.21.3", "release"}}) {
+    versions.push_back({{"id", id},
+                        {"type", type},
+                        {"url", vendor.url("/v.json")},
+                        {"time", "2024-12-03T10:12:57+00:00"},
+                        {"releaseTime", "2024-12-03T10:12:57+00:00"},
+                        {"sha1", std::string(40, '0')},
+                        {"complianceLevel", 1}});
+  }
+  vendor.serve_json(
+      "/mc/game/version_manifest_v2.json",
+      {{"latest", {{"release", "1.21.4"}, {"snapshot", "25w02a"}}}, {"versions", versions}});
   search.retry_versions();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !search.versions_failed(); }, kWait));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return search.version_rows().rowCount() > 0; }, kWait));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return search.version_rows().rowCount() == 2; }, kWait));
+  EXPECT_FALSE(search.versions_failed());
   EXPECT_EQ(search.versions_error(), QString());
   EXPECT_EQ(vendor.count("/mc/game/version_manifest_v2.json"), 2u);
 }
@@ -169,11 +196,7 @@ TEST_F(FailureJourney, AFailedProjectSaysWhyAndLoadsOnRetry) {
     ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
     ASSERT_TRUE(page.show());
     ASSERT_TRUE(page.settle_until([&] { return page.find("failureRetry") != nullptr; }));
-    const QImage dark = page.grab();
-    page.set_palette("Latte");
-    page.settle();
-    EXPECT_TRUE(widget_gallery::save_pair(dark, page.grab(), "journey-details-failed.png"));
-    page.set_palette("Mocha");
+    save_schemes(page, "journey-details-failed.png");
   }
   bridge().retry_detail();
   ASSERT_TRUE(QTest::qWaitFor(
@@ -191,6 +214,8 @@ TEST_F(FailureJourney, AFailedInstallSaysWhyAndInstallsOnRetry) {
   platforms_.set_modrinth_versions(
       "m1", json::array({FakePlatforms::modrinth_version(
                 "v", {"1.20.1"}, url, "m1.jar", shared::digest::sha512_hex(body), body.size())}));
+  game().open_content(QStringLiteral("mods"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
   const std::string mirror = platforms_.mirror.base_url();
   content::services().endpoints.mcim_mirror = "http://127.0.0.1:1";
   install({"m1", {}, content::kModrinth, content::kKindMods});

@@ -47,11 +47,11 @@ std::optional<std::uint64_t> size_at(const json& object, std::string_view key) {
 Item make_item(std::optional<std::string> digest, std::string url, const std::string& name,
                std::optional<std::uint64_t> size, const std::filesystem::path& dir) {
   if (!is_plain_file_name(name))
-    return std::unexpected(common::Failure{"bad_reply", "Invalid file name"});
+    return std::unexpected(common::Failure{"bad_reply", "invalid file name"});
   if (!is_web_address(url))
-    return std::unexpected(common::Failure{"bad_reply", "Unsupported download url"});
+    return std::unexpected(common::Failure{"bad_reply", "unsupported download url"});
   if (!digest || digest->empty())
-    return std::unexpected(common::Failure{"bad_reply", "No file digest"});
+    return std::unexpected(common::Failure{"bad_reply", "no file digest"});
   auto hex = shared::text::ascii_lower(*digest);
   download::DownloadItem item;
   item.size = size;
@@ -69,7 +69,7 @@ Item curseforge_file(const Services& svc, const DetailTarget& detail,
   if (!id.empty() && id.front() == '+') id.remove_prefix(1);
   auto [ptr, ec] = std::from_chars(id.data(), id.data() + id.size(), mod_id);
   if (id.empty() || ec != std::errc() || ptr != id.data() + id.size()) {
-    return std::unexpected(common::Failure{"other", "Not a CurseForge mod id"});
+    return std::unexpected(common::Failure{"other", "not a CurseForge mod id"});
   }
   json query = json::object();
   if (filters.game_version) query["gameVersion"] = *filters.game_version;
@@ -88,7 +88,7 @@ Item curseforge_file(const Services& svc, const DetailTarget& detail,
                    ? (*reply)["data"]
                    : json::array();
   if (files.empty())
-    return std::unexpected(common::Failure{"no_suitable_file", "No compatible CurseForge file"});
+    return std::unexpected(common::Failure{"no_suitable_file", "no compatible CurseForge file"});
   const json* chosen = &files.front();
   for (const auto& file : files) {
     if (file.is_object() && file.contains("isAvailable") && file["isAvailable"] == true) {
@@ -100,7 +100,7 @@ Item curseforge_file(const Services& svc, const DetailTarget& detail,
   auto file_id = file.is_object() ? file.find("id") : file.end();
   if (!file.is_object() || file_id == file.end() || !file_id->is_number_integer() ||
       (file_id->is_number_unsigned() && file_id->get<std::uint64_t>() > INT64_MAX)) {
-    return std::unexpected(common::Failure{"bad_reply", "No file id"});
+    return std::unexpected(common::Failure{"bad_reply", "no file id"});
   }
   auto url = text_at(file, "downloadUrl");
   if (!url || url->empty()) {
@@ -109,7 +109,7 @@ Item curseforge_file(const Services& svc, const DetailTarget& detail,
         {"v1", "mods", mod, "files", std::to_string(file_id->get<std::int64_t>()), "download-url"});
     if (!link) return std::unexpected(common::failure_of(link.error()));
     url = text_at(*link, "data");
-    if (!url) return std::unexpected(common::Failure{"bad_reply", "No download url"});
+    if (!url) return std::unexpected(common::Failure{"bad_reply", "no download url"});
   }
   std::optional<std::string> digest;
   if (auto hashes = file.find("hashes"); hashes != file.end() && hashes->is_array()) {
@@ -122,7 +122,7 @@ Item curseforge_file(const Services& svc, const DetailTarget& detail,
     }
   }
   auto name = text_at(file, "fileName");
-  if (!name) return std::unexpected(common::Failure{"bad_reply", "No file name"});
+  if (!name) return std::unexpected(common::Failure{"bad_reply", "no file name"});
   auto item =
       make_item(std::move(digest), std::move(*url), *name, size_at(file, "fileLength"), dir);
   if (item) item->mirror_class = static_cast<download::MirrorClass>(6);
@@ -170,7 +170,7 @@ Item modrinth_file(const Services& svc, const DetailTarget& detail, const Instan
     }
   }
   if (chosen == nullptr)
-    return std::unexpected(common::Failure{"no_suitable_file", "No compatible Modrinth version"});
+    return std::unexpected(common::Failure{"no_suitable_file", "no compatible Modrinth version"});
   const auto& files = (*chosen)["files"];
   const json* file = &files.front();
   for (const auto& candidate : files) {
@@ -180,11 +180,11 @@ Item modrinth_file(const Services& svc, const DetailTarget& detail, const Instan
     }
   }
   if (!file->is_object())
-    return std::unexpected(common::Failure{"bad_reply", "No downloadable file"});
+    return std::unexpected(common::Failure{"bad_reply", "no downloadable file"});
   auto url = text_at(*file, "url");
-  if (!url) return std::unexpected(common::Failure{"bad_reply", "No download url"});
+  if (!url) return std::unexpected(common::Failure{"bad_reply", "no download url"});
   auto name = text_at(*file, "filename");
-  if (!name) return std::unexpected(common::Failure{"bad_reply", "No file name"});
+  if (!name) return std::unexpected(common::Failure{"bad_reply", "no file name"});
   std::optional<std::string> digest;
   const json::json_pointer sha512("/hashes/sha512");
   if (file->contains(sha512) && file->at(sha512).is_string()) {

@@ -164,7 +164,7 @@ DetailOutcome fetch_project(const Services& svc, const std::string& project_id,
   if (platform == kCurseForge) {
     const auto id = curseforge_id(project_id);
     if (!id) {
-      out.outcome = common::Failure{"other", "Not a CurseForge mod id"};
+      out.outcome = common::Failure{"other", "not a CurseForge mod id"};
       return out;
     }
     const auto settings = svc.curseforge();
