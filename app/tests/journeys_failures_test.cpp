@@ -31,11 +31,12 @@ void save_schemes(widget_gallery::Page& page, const char* name) {
   };
   ASSERT_TRUE(page.settle_until(at_rest));
   const QImage dark = last;
-  page.set_palette("Latte");
+  // Through the settings, as the player switches it: the rows follow too.
+  ui::globals::SettingsBridge::get().set_palette(QStringLiteral("Latte"));
   last = QImage();
   ASSERT_TRUE(page.settle_until(at_rest));
   EXPECT_TRUE(widget_gallery::save_pair(dark, last, name));
-  page.set_palette("Mocha");
+  ui::globals::SettingsBridge::get().set_palette(QStringLiteral("Mocha"));
   last = QImage();
   ASSERT_TRUE(page.settle_until(at_rest));
 }
