@@ -227,7 +227,7 @@ TEST_F(AccountAddController, DeviceCodeSignInWithDeclineExpiryAndSuccess) {
   EXPECT_EQ(b.microsoft_state(), "device-code");
   clock_.step();
   ASSERT_TRUE(wait_for_state("error"));
-  EXPECT_EQ(b.microsoft_error(), "The authorization was declined");
+  EXPECT_EQ(b.microsoft_error(), "The sign-in was declined.");
 
   // An expired code starts a new sign-in by itself, which then succeeds.
   microsoft_.script_polls({FakeMicrosoft::poll_error("expired_token")});

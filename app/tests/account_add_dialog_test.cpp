@@ -220,7 +220,7 @@ TEST_F(AddAccountDialog, BrowserPaneListensAndDeviceCodeCountsDown) {
   ASSERT_TRUE(wait_for([&] { return b.microsoft_state() == "error"; }));
   advance(400);
   EXPECT_EQ(find("microsoftErrorText")->property("text").toString(),
-            "Login failed: The authorization was declined");
+            "Login failed: The sign-in was declined.");
   shot("add-account-error.png");
 }
 

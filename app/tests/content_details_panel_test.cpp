@@ -258,18 +258,19 @@ TEST_F(DetailsPanel, Screenshots) {
   b.set_detail_busy(false);
   b.set_download_total(0);
 
-  // What the last install left to say: the reason of a failure, or where a
-  // modpack went with a way to see it.
+  // What the last install left to say: the reason of a failure with a retry,
+  // or where a modpack went with a way to see it.
   int reveals = 0;
   b.on_reveal_saved_pack([&] { ++reveals; });
-  b.set_install_error(
-      QStringLiteral("Connection failed: Could not resolve host: cdn.modrinth.com"));
+  b.set_install_error(QStringLiteral(
+      "Could not reach the server. (Connection failed: Could not resolve host: cdn.modrinth.com)"));
+  b.set_install_failed(true);
   page.settle();
-  EXPECT_EQ(page.find("installNoticeText")->property("text").toString(),
-            QStringLiteral("The download failed: Connection failed: Could not resolve host: "
-                           "cdn.modrinth.com"));
+  ASSERT_TRUE(shown(page, "detailsInstallFailure"));
+  EXPECT_TRUE(page.find("detailsInstallFailure")->property("visible").toBool());
   EXPECT_FALSE(shown(page, "openPackFolder"));
   shoot(page, "details-install-failed.png");
+  b.set_install_failed(false);
   b.set_install_error(QString());
   b.set_saved_pack_path(
       QStringLiteral("/home/player/.local/share/pelmo/modpacks/"

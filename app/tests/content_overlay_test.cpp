@@ -241,10 +241,13 @@ TEST_F(ContentOverlay, RefusesUncheckedOrEscapingFiles) {
     platforms_.set_modrinth_versions("p", json::array({version}));
     install({"p", {}, content::kModrinth, content::kKindMods});
     EXPECT_TRUE(logs.contains(content::kWiringTarget, c.error)) << c.filename << " " << c.error;
-    // The panel shows the same reason the log has.
-    ASSERT_FALSE(bridge().install_error().isEmpty()) << c.error;
-    EXPECT_TRUE(logs.contains(content::kWiringTarget, "failed to download content: " +
-                                                          bridge().install_error().toStdString()));
+    // The panel shows the reason the log has, after the player's sentence.
+    ASSERT_TRUE(bridge().install_failed()) << c.error;
+    std::string reason = c.error;
+    if (reason.starts_with("failed to download content: "))
+      reason.erase(0, std::string_view("failed to download content: ").size());
+    EXPECT_TRUE(bridge().install_error().contains(QString::fromStdString(reason)))
+        << bridge().install_error().toStdString() << " / " << reason;
     EXPECT_FALSE(fs::exists(root_ / "inst" / "mods" / "x.jar")) << c.error;
     EXPECT_FALSE(fs::exists(root_ / "inst" / "evil.jar"));
   }
@@ -292,7 +295,7 @@ TEST_F(ContentOverlay, AnUnchangedProgressSnapshotIsNotReported) {
   auto outcome = content::acquire::install_content(
       content::services(), {"slow", {}, content::kModrinth, content::kKindMods}, "inst",
       [&](const download::ProgressSnapshot& snapshot) { reported.push_back(snapshot); });
-  ASSERT_TRUE(outcome) << outcome.error();
+  ASSERT_TRUE(outcome) << outcome.error().detail;
   EXPECT_EQ(pelmo_testing::read_file(root_ / "inst" / "mods" / "slow.jar"), body);
   ASSERT_FALSE(reported.empty());
   EXPECT_LE(reported.size(), 3u);  // at least five ticks passed while nothing moved

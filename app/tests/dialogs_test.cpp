@@ -1063,10 +1063,22 @@ TEST_F(CreateInstanceFlow, WaysOut) {
   EXPECT_TRUE(find(frame(), "listLoading")->property("active").toBool());
   ASSERT_TRUE(wait_for([&] { return !b.versions_loading(); }));
   advance(300);
-  auto* empty = find(frame(), "listEmpty");
-  EXPECT_TRUE(empty->isVisible());
-  EXPECT_EQ(empty->property("text").toString(), QStringLiteral("Could not load the version list"));
+  // A failure is no empty list: the reason shows over the box, with a retry.
+  EXPECT_FALSE(find(frame(), "listEmpty")->isVisible());
+  ASSERT_TRUE(b.versions_failed());
+  auto* reason = find(frame(), "failureReason");
+  ASSERT_NE(reason, nullptr);
+  EXPECT_TRUE(reason->isVisible());
+  EXPECT_TRUE(reason->property("text").toString().startsWith(
+      QStringLiteral("The server answered with an error. (HTTP status 500")))
+      << reason->property("text").toString().toStdString();
   shot("create-versions-failed");
+  service_.clear_faults();
+  click(find(frame(), "failureRetry"));
+  ASSERT_TRUE(wait_for([&] { return !b.versions_loading() && b.versions().rowCount() > 0; }));
+  EXPECT_FALSE(b.versions_failed());
+  advance(300);
+  EXPECT_EQ(find(frame(), "failureReason"), nullptr);
   click(find(frame(), "versionCancelButton"));
   EXPECT_FALSE(Globals::require().dialog_flags().create_instance_open());
   advance(400);

@@ -394,8 +394,9 @@ TEST_F(Journeys, AFailedMicrosoftSignInCanBeTriedAgainInTheWizard) {
   shot("journey-wizard-sign-in-again.png");
 }
 
-// The first instance fails while the vendor is down; a second click on the
-// red button tries again and shows the version it made.
+// The first instance fails while the vendor is down: the button keeps its
+// short text and the line under it says why; a second click on the red
+// button tries again, shows the version it made and clears the reason.
 TEST_F(Journeys, AFailedFirstInstanceIsTriedAgainFromTheWizard) {
   vendor_.serve_json("/mc/game/version_manifest_v2.json", {{"error", "down"}}, 500);
   ASSERT_NE(start(), nullptr);
@@ -407,6 +408,12 @@ TEST_F(Journeys, AFailedFirstInstanceIsTriedAgainFromTheWizard) {
   click(release);
   ASSERT_TRUE(wait_for([&] { return SetupWizardBridge::get().release_failed(); }));
   EXPECT_TRUE(wait_for([&] { return label() == "An error occurred"; }));
+  QQuickItem* reason = item("creationError");
+  ASSERT_NE(reason, nullptr);
+  EXPECT_TRUE(wait_for([&] { return reason->isVisible(); }));
+  EXPECT_TRUE(reason->property("text").toString().startsWith(
+      "The server answered with an error. (HTTP status 500 for "))
+      << reason->property("text").toString().toStdString();
   shot("journey-wizard-instance-failed.png");
 
   vendor_.serve_json("/mc/game/version_manifest_v2.json", manifest());
@@ -414,6 +421,7 @@ TEST_F(Journeys, AFailedFirstInstanceIsTriedAgainFromTheWizard) {
   ASSERT_TRUE(wait_for([&] { return SetupWizardBridge::get().release_created(); }));
   EXPECT_TRUE(wait_for([&] { return label() == "1.21.4"; }));
   EXPECT_FALSE(SetupWizardBridge::get().release_failed());
+  EXPECT_FALSE(reason->isVisible());
   shot("journey-wizard-instance-retried.png");
 }
 

@@ -358,7 +358,7 @@ TEST_F(AccountJourney, ASignInThatNeverAnswersEndsInAnErrorAndStoresNothing) {
   sign_in_as_alice();
   EXPECT_EQ(b.yggdrasil_state(), "processing");
   ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "error"; }));
-  EXPECT_EQ(b.yggdrasil_error(), "Request timed out");
+  EXPECT_EQ(b.yggdrasil_error(), "Could not reach the server. (Request timed out)");
 
   // The answer that comes after all stores nothing and changes nothing shown.
   const auto before = support::ui::dropped_results();

@@ -169,11 +169,11 @@ TEST_F(SetupUsecase, CreatesTheNewestReleaseOrSnapshot) {
   auto http = shared::make_http_client("0.0.0-test", false);
   auto release =
       create_latest_instance(*http, endpoints, paths_.instances_dir, Channel::Release, "Latest");
-  ASSERT_TRUE(release.has_value()) << release.error();
+  ASSERT_TRUE(release.has_value()) << release.error().message();
   EXPECT_EQ(release->version, "1.21.4");
   auto snapshot =
       create_latest_instance(*http, endpoints, paths_.instances_dir, Channel::Snapshot, "Snap");
-  ASSERT_TRUE(snapshot.has_value()) << snapshot.error();
+  ASSERT_TRUE(snapshot.has_value()) << snapshot.error().message();
   EXPECT_EQ(snapshot->version, "25w02a");
   auto listed = instance::list_instances(paths_.instances_dir, instance::InstanceSort::Name);
   ASSERT_TRUE(listed.has_value());

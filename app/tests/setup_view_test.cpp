@@ -65,6 +65,8 @@ class SetupViewMarkup : public ::testing::Test {
     wizard.on_create_release_instance(nullptr);
     wizard.set_creating_release(false);
     wizard.set_release_failed(false);
+    wizard.set_release_error(QString());
+    wizard.set_snapshot_error(QString());
     wizard.set_release_version(QString());
     wizard.set_applying(false);
     AccountAddBridge::get().on_cancel_requested(nullptr);
@@ -302,6 +304,17 @@ TEST_F(SetupViewMarkup, ImportButtonsFollowTheBridge) {
             "An error occurred");
   EXPECT_EQ(Page::find_in(release, QStringLiteral("face"))->property("color").value<QColor>(),
             ui::globals::Theme::get().red());
+  // The reason shows under the buttons, once even when both kinds failed alike.
+  QQuickItem* reason = find("creationError");
+  ASSERT_NE(reason, nullptr);
+  EXPECT_FALSE(reason->isVisible());
+  const QString why =
+      QStringLiteral("Could not reach the server. (Connection failed: Could not resolve host)");
+  wizard.set_release_error(why);
+  wizard.set_snapshot_error(why);
+  page_->settle();
+  EXPECT_TRUE(reason->isVisible());
+  EXPECT_EQ(reason->property("text").toString(), why);
   shots("import-failed");
 }
 

@@ -130,7 +130,7 @@ ContentPageFrame {
     Loader {
         objectName: "onlineList"
         width: page.width
-        active: page.online && !ContentOverlayBridge.results_loading && page.result_count > 0
+        active: page.online && !ContentOverlayBridge.results_loading && !ContentOverlayBridge.results_failed && page.result_count > 0
         visible: active
         sourceComponent: ContentItemList {
             rows: ContentOverlayBridge.results_rows
@@ -145,13 +145,31 @@ ContentPageFrame {
     Loader {
         objectName: "onlineEmpty"
         width: page.width
-        active: page.online && !ContentOverlayBridge.results_loading && page.result_count === 0
+        active: page.online && !ContentOverlayBridge.results_loading && !ContentOverlayBridge.results_failed && page.result_count === 0
         visible: active
         sourceComponent: ContentEmptyState {
             title: qsTr("No results match the current filter")
             description: qsTr("Try adjusting keywords or filters and search again")
             area_height: card_height + 80
             card_y: 40
+        }
+    }
+    // A failed search is no empty result: it says why and asks again.
+    Loader {
+        objectName: "onlineFailed"
+        width: page.width
+        active: page.online && !ContentOverlayBridge.results_loading && ContentOverlayBridge.results_failed
+        visible: active
+        sourceComponent: Item {
+            implicitHeight: notice.implicitHeight + 80
+            FailureNotice {
+                id: notice
+                x: (parent.width - width) / 2
+                y: 40
+                width: Math.min(380, parent.width)
+                reason: ContentOverlayBridge.results_error
+                onRetry: ContentOverlayBridge.retry_search()
+            }
         }
     }
     ContentPager {

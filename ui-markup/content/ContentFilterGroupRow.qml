@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
+import "../widgets"
 
 // One filter group of the online search: its title and either the version
 // strip (the row at ContentSearchBridge.version_group_index) or its chips.
@@ -37,12 +38,26 @@ Item {
         }
         Loader {
             objectName: "versionBarHolder"
-            active: row.is_version_row
+            active: row.is_version_row && !ContentSearchBridge.versions_failed
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: 26
             Layout.alignment: Qt.AlignTop
             sourceComponent: ContentFilterBar { versions: ContentSearchBridge.version_rows }
+        }
+        // The version list did not load: why, and a way to ask again.
+        Loader {
+            objectName: "versionFailure"
+            active: row.is_version_row && ContentSearchBridge.versions_failed
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: 26
+            Layout.alignment: Qt.AlignTop
+            sourceComponent: FailureNotice {
+                compact: true
+                reason: ContentSearchBridge.versions_error
+                onRetry: ContentSearchBridge.retry_versions()
+            }
         }
         Loader {
             id: chipsLoader

@@ -56,7 +56,8 @@ Item {
         // and the scroller it feeds moves the view.
         row_count: CreateInstanceBridge.versions.count
         loading: CreateInstanceBridge.versions_loading
-        empty_text: qsTr("Could not load the version list")
+        // A failed load shows its reason above the box instead.
+        empty_text: CreateInstanceBridge.versions_failed ? "" : qsTr("Could not load the version list")
 
         // Only the rows near the viewport exist: a list of 900 versions costs
         // about as much to show as one of 20. The view stays over the viewport
@@ -79,6 +80,19 @@ Item {
                 }
                 onAction_clicked: CreateInstanceBridge.open_version_wiki(id)
             }
+        }
+    }
+    // The list did not load: why, and a way to ask again, over the empty box.
+    Loader {
+        objectName: "versionFailure"
+        active: CreateInstanceBridge.versions_failed && !CreateInstanceBridge.versions_loading
+        visible: active
+        x: listBox.x + 16
+        y: listBox.y + Math.max(0, (listBox.height - (item ? item.implicitHeight : 0)) / 2)
+        width: listBox.width - 32
+        sourceComponent: FailureNotice {
+            reason: CreateInstanceBridge.versions_error
+            onRetry: CreateInstanceBridge.refresh_versions()
         }
     }
     Item {

@@ -949,6 +949,88 @@
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>Could not reach the server.</source>
+        <translation>Der Server ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error.</source>
+        <translation>Der Server hat mit einem Fehler geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>A download failed.</source>
+        <translation>Ein Download ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Another installation or launch is still running.</source>
+        <translation>Eine andere Installation oder ein anderer Start läuft noch.</translation>
+    </message>
+    <message>
+        <source>A file could not be read or written.</source>
+        <translation>Eine Datei konnte nicht gelesen oder geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No suitable Java runtime was found.</source>
+        <translation>Es wurde keine passende Java-Laufzeitumgebung gefunden.</translation>
+    </message>
+    <message>
+        <source>The mod loader could not be installed.</source>
+        <translation>Der Mod-Loader konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>The instance&apos;s files are damaged or incomplete.</source>
+        <translation>Die Dateien der Instanz sind beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>The instance no longer exists.</source>
+        <translation>Die Instanz existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The account&apos;s sign-in could not be renewed.</source>
+        <translation>Die Anmeldung des Kontos konnte nicht erneuert werden.</translation>
+    </message>
+    <message>
+        <source>The launch was cancelled.</source>
+        <translation>Der Start wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Etwas ist schiefgelaufen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The sign-in was declined.</source>
+        <translation>Die Anmeldung wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The sign-in code has expired or is not valid. Try again.</source>
+        <translation>Der Anmeldecode ist abgelaufen oder ungültig. Versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>This profile is no longer available.</source>
+        <translation>Dieses Profil ist nicht mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>No version of this project suits the instance.</source>
+        <translation>Keine Version dieses Projekts passt zur Instanz.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureNotice</name>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
     <name>GameView</name>
     <message>
         <source>Add account</source>

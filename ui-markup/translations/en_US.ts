@@ -949,6 +949,88 @@
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>Could not reach the server.</source>
+        <translation>Could not reach the server.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error.</source>
+        <translation>The server answered with an error.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>The server&apos;s reply could not be read.</translation>
+    </message>
+    <message>
+        <source>A download failed.</source>
+        <translation>A download failed.</translation>
+    </message>
+    <message>
+        <source>Another installation or launch is still running.</source>
+        <translation>Another installation or launch is still running.</translation>
+    </message>
+    <message>
+        <source>A file could not be read or written.</source>
+        <translation>A file could not be read or written.</translation>
+    </message>
+    <message>
+        <source>No suitable Java runtime was found.</source>
+        <translation>No suitable Java runtime was found.</translation>
+    </message>
+    <message>
+        <source>The mod loader could not be installed.</source>
+        <translation>The mod loader could not be installed.</translation>
+    </message>
+    <message>
+        <source>The instance&apos;s files are damaged or incomplete.</source>
+        <translation>The instance&apos;s files are damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>The instance no longer exists.</source>
+        <translation>The instance no longer exists.</translation>
+    </message>
+    <message>
+        <source>The account&apos;s sign-in could not be renewed.</source>
+        <translation>The account&apos;s sign-in could not be renewed.</translation>
+    </message>
+    <message>
+        <source>The launch was cancelled.</source>
+        <translation>The launch was cancelled.</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Something went wrong.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The sign-in was declined.</source>
+        <translation>The sign-in was declined.</translation>
+    </message>
+    <message>
+        <source>The sign-in code has expired or is not valid. Try again.</source>
+        <translation>The sign-in code has expired or is not valid. Try again.</translation>
+    </message>
+    <message>
+        <source>This profile is no longer available.</source>
+        <translation>This profile is no longer available.</translation>
+    </message>
+    <message>
+        <source>No version of this project suits the instance.</source>
+        <translation>No version of this project suits the instance.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureNotice</name>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+</context>
+<context>
     <name>GameView</name>
     <message>
         <source>Add account</source>

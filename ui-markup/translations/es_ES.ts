@@ -949,6 +949,88 @@
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>Could not reach the server.</source>
+        <translation>No se pudo conectar con el servidor.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error.</source>
+        <translation>El servidor respondió con un error.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>No se pudo leer la respuesta del servidor.</translation>
+    </message>
+    <message>
+        <source>A download failed.</source>
+        <translation>Falló una descarga.</translation>
+    </message>
+    <message>
+        <source>Another installation or launch is still running.</source>
+        <translation>Todavía hay otra instalación o inicio en curso.</translation>
+    </message>
+    <message>
+        <source>A file could not be read or written.</source>
+        <translation>No se pudo leer o escribir un archivo.</translation>
+    </message>
+    <message>
+        <source>No suitable Java runtime was found.</source>
+        <translation>No se encontró un runtime de Java adecuado.</translation>
+    </message>
+    <message>
+        <source>The mod loader could not be installed.</source>
+        <translation>No se pudo instalar el cargador de mods.</translation>
+    </message>
+    <message>
+        <source>The instance&apos;s files are damaged or incomplete.</source>
+        <translation>Los archivos de la instancia están dañados o incompletos.</translation>
+    </message>
+    <message>
+        <source>The instance no longer exists.</source>
+        <translation>La instancia ya no existe.</translation>
+    </message>
+    <message>
+        <source>The account&apos;s sign-in could not be renewed.</source>
+        <translation>No se pudo renovar el inicio de sesión de la cuenta.</translation>
+    </message>
+    <message>
+        <source>The launch was cancelled.</source>
+        <translation>Se canceló el inicio.</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Algo salió mal.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The sign-in was declined.</source>
+        <translation>Se rechazó el inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>The sign-in code has expired or is not valid. Try again.</source>
+        <translation>El código de inicio de sesión ha caducado o no es válido. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>This profile is no longer available.</source>
+        <translation>Este perfil ya no está disponible.</translation>
+    </message>
+    <message>
+        <source>No version of this project suits the instance.</source>
+        <translation>Ninguna versión de este proyecto es compatible con la instancia.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureNotice</name>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
     <name>GameView</name>
     <message>
         <source>Add account</source>

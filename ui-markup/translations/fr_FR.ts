@@ -949,6 +949,88 @@
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>Could not reach the server.</source>
+        <translation>Impossible de joindre le serveur.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error.</source>
+        <translation>Le serveur a répondu par une erreur.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>La réponse du serveur est illisible.</translation>
+    </message>
+    <message>
+        <source>A download failed.</source>
+        <translation>Un téléchargement a échoué.</translation>
+    </message>
+    <message>
+        <source>Another installation or launch is still running.</source>
+        <translation>Une autre installation ou un autre lancement est encore en cours.</translation>
+    </message>
+    <message>
+        <source>A file could not be read or written.</source>
+        <translation>Un fichier n&apos;a pas pu être lu ou écrit.</translation>
+    </message>
+    <message>
+        <source>No suitable Java runtime was found.</source>
+        <translation>Aucun runtime Java adapté n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>The mod loader could not be installed.</source>
+        <translation>Le loader n&apos;a pas pu être installé.</translation>
+    </message>
+    <message>
+        <source>The instance&apos;s files are damaged or incomplete.</source>
+        <translation>Les fichiers de l&apos;instance sont endommagés ou incomplets.</translation>
+    </message>
+    <message>
+        <source>The instance no longer exists.</source>
+        <translation>L&apos;instance n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>The account&apos;s sign-in could not be renewed.</source>
+        <translation>La connexion du compte n&apos;a pas pu être renouvelée.</translation>
+    </message>
+    <message>
+        <source>The launch was cancelled.</source>
+        <translation>Le lancement a été annulé.</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Une erreur s&apos;est produite.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The sign-in was declined.</source>
+        <translation>La connexion a été refusée.</translation>
+    </message>
+    <message>
+        <source>The sign-in code has expired or is not valid. Try again.</source>
+        <translation>Le code de connexion a expiré ou n&apos;est pas valide. Réessayez.</translation>
+    </message>
+    <message>
+        <source>This profile is no longer available.</source>
+        <translation>Ce profil n&apos;est plus disponible.</translation>
+    </message>
+    <message>
+        <source>No version of this project suits the instance.</source>
+        <translation>Aucune version de ce projet ne convient à l&apos;instance.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureNotice</name>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
     <name>GameView</name>
     <message>
         <source>Add account</source>

@@ -948,6 +948,88 @@
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>Could not reach the server.</source>
+        <translation>サーバーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The server answered with an error.</source>
+        <translation>サーバーがエラーを返しました。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>サーバーの応答を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>A download failed.</source>
+        <translation>ダウンロードに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Another installation or launch is still running.</source>
+        <translation>別のインストールまたは起動がまだ実行中です。</translation>
+    </message>
+    <message>
+        <source>A file could not be read or written.</source>
+        <translation>ファイルを読み書きできませんでした。</translation>
+    </message>
+    <message>
+        <source>No suitable Java runtime was found.</source>
+        <translation>適切な Java ランタイムが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>The mod loader could not be installed.</source>
+        <translation>Mod ローダーをインストールできませんでした。</translation>
+    </message>
+    <message>
+        <source>The instance&apos;s files are damaged or incomplete.</source>
+        <translation>インスタンスのファイルが破損しているか不完全です。</translation>
+    </message>
+    <message>
+        <source>The instance no longer exists.</source>
+        <translation>インスタンスはもう存在しません。</translation>
+    </message>
+    <message>
+        <source>The account&apos;s sign-in could not be renewed.</source>
+        <translation>アカウントのログインを更新できませんでした。</translation>
+    </message>
+    <message>
+        <source>The launch was cancelled.</source>
+        <translation>起動はキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>問題が発生しました。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>The sign-in was declined.</source>
+        <translation>サインインが拒否されました。</translation>
+    </message>
+    <message>
+        <source>The sign-in code has expired or is not valid. Try again.</source>
+        <translation>サインインコードの有効期限が切れているか、無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This profile is no longer available.</source>
+        <translation>このプロファイルは利用できなくなりました。</translation>
+    </message>
+    <message>
+        <source>No version of this project suits the instance.</source>
+        <translation>このプロジェクトにはインスタンスに合うバージョンがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>FailureNotice</name>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
     <name>GameView</name>
     <message>
         <source>Add account</source>

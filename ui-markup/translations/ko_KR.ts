@@ -948,6 +948,88 @@
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>Could not reach the server.</source>
+        <translation>서버에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error.</source>
+        <translation>서버가 오류로 응답했습니다.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>서버의 응답을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A download failed.</source>
+        <translation>다운로드에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Another installation or launch is still running.</source>
+        <translation>다른 설치 또는 실행이 아직 진행 중입니다.</translation>
+    </message>
+    <message>
+        <source>A file could not be read or written.</source>
+        <translation>파일을 읽거나 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No suitable Java runtime was found.</source>
+        <translation>적합한 Java 런타임을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The mod loader could not be installed.</source>
+        <translation>모드 로더를 설치할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The instance&apos;s files are damaged or incomplete.</source>
+        <translation>인스턴스 파일이 손상되었거나 불완전합니다.</translation>
+    </message>
+    <message>
+        <source>The instance no longer exists.</source>
+        <translation>인스턴스가 더 이상 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The account&apos;s sign-in could not be renewed.</source>
+        <translation>계정 로그인을 갱신할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The launch was cancelled.</source>
+        <translation>실행이 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>문제가 발생했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The sign-in was declined.</source>
+        <translation>로그인이 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The sign-in code has expired or is not valid. Try again.</source>
+        <translation>로그인 코드가 만료되었거나 유효하지 않습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>This profile is no longer available.</source>
+        <translation>이 프로필은 더 이상 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No version of this project suits the instance.</source>
+        <translation>이 프로젝트에는 인스턴스에 맞는 버전이 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureNotice</name>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
     <name>GameView</name>
     <message>
         <source>Add account</source>

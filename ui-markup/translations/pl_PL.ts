@@ -950,6 +950,88 @@
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>Could not reach the server.</source>
+        <translation>Nie udało się połączyć z serwerem.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error.</source>
+        <translation>Serwer odpowiedział błędem.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>Nie udało się odczytać odpowiedzi serwera.</translation>
+    </message>
+    <message>
+        <source>A download failed.</source>
+        <translation>Pobieranie nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>Another installation or launch is still running.</source>
+        <translation>Inna instalacja lub inne uruchamianie wciąż trwa.</translation>
+    </message>
+    <message>
+        <source>A file could not be read or written.</source>
+        <translation>Nie udało się odczytać lub zapisać pliku.</translation>
+    </message>
+    <message>
+        <source>No suitable Java runtime was found.</source>
+        <translation>Nie znaleziono odpowiedniego środowiska Java.</translation>
+    </message>
+    <message>
+        <source>The mod loader could not be installed.</source>
+        <translation>Nie udało się zainstalować loadera modów.</translation>
+    </message>
+    <message>
+        <source>The instance&apos;s files are damaged or incomplete.</source>
+        <translation>Pliki instancji są uszkodzone lub niekompletne.</translation>
+    </message>
+    <message>
+        <source>The instance no longer exists.</source>
+        <translation>Instancja już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The account&apos;s sign-in could not be renewed.</source>
+        <translation>Nie udało się odnowić logowania konta.</translation>
+    </message>
+    <message>
+        <source>The launch was cancelled.</source>
+        <translation>Uruchamianie zostało anulowane.</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Coś poszło nie tak.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The sign-in was declined.</source>
+        <translation>Logowanie zostało odrzucone.</translation>
+    </message>
+    <message>
+        <source>The sign-in code has expired or is not valid. Try again.</source>
+        <translation>Kod logowania wygasł lub jest nieprawidłowy. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>This profile is no longer available.</source>
+        <translation>Ten profil nie jest już dostępny.</translation>
+    </message>
+    <message>
+        <source>No version of this project suits the instance.</source>
+        <translation>Żadna wersja tego projektu nie pasuje do instancji.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureNotice</name>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+</context>
+<context>
     <name>GameView</name>
     <message>
         <source>Add account</source>

@@ -949,6 +949,88 @@
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>Could not reach the server.</source>
+        <translation>Não foi possível conectar ao servidor.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error.</source>
+        <translation>O servidor respondeu com um erro.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>Não foi possível ler a resposta do servidor.</translation>
+    </message>
+    <message>
+        <source>A download failed.</source>
+        <translation>Um download falhou.</translation>
+    </message>
+    <message>
+        <source>Another installation or launch is still running.</source>
+        <translation>Outra instalação ou inicialização ainda está em andamento.</translation>
+    </message>
+    <message>
+        <source>A file could not be read or written.</source>
+        <translation>Não foi possível ler ou gravar um arquivo.</translation>
+    </message>
+    <message>
+        <source>No suitable Java runtime was found.</source>
+        <translation>Nenhum runtime do Java adequado foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The mod loader could not be installed.</source>
+        <translation>Não foi possível instalar o loader.</translation>
+    </message>
+    <message>
+        <source>The instance&apos;s files are damaged or incomplete.</source>
+        <translation>Os arquivos da instância estão danificados ou incompletos.</translation>
+    </message>
+    <message>
+        <source>The instance no longer exists.</source>
+        <translation>A instância não existe mais.</translation>
+    </message>
+    <message>
+        <source>The account&apos;s sign-in could not be renewed.</source>
+        <translation>Não foi possível renovar o login da conta.</translation>
+    </message>
+    <message>
+        <source>The launch was cancelled.</source>
+        <translation>A inicialização foi cancelada.</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Algo deu errado.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The sign-in was declined.</source>
+        <translation>O login foi recusado.</translation>
+    </message>
+    <message>
+        <source>The sign-in code has expired or is not valid. Try again.</source>
+        <translation>O código de login expirou ou não é válido. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>This profile is no longer available.</source>
+        <translation>Este perfil não está mais disponível.</translation>
+    </message>
+    <message>
+        <source>No version of this project suits the instance.</source>
+        <translation>Nenhuma versão deste projeto é compatível com a instância.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureNotice</name>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
     <name>GameView</name>
     <message>
         <source>Add account</source>

@@ -950,6 +950,88 @@
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>Could not reach the server.</source>
+        <translation>Не удалось связаться с сервером.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error.</source>
+        <translation>Сервер ответил ошибкой.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>Не удалось прочитать ответ сервера.</translation>
+    </message>
+    <message>
+        <source>A download failed.</source>
+        <translation>Не удалось выполнить загрузку.</translation>
+    </message>
+    <message>
+        <source>Another installation or launch is still running.</source>
+        <translation>Другая установка или запуск ещё выполняется.</translation>
+    </message>
+    <message>
+        <source>A file could not be read or written.</source>
+        <translation>Не удалось прочитать или записать файл.</translation>
+    </message>
+    <message>
+        <source>No suitable Java runtime was found.</source>
+        <translation>Подходящая среда Java не найдена.</translation>
+    </message>
+    <message>
+        <source>The mod loader could not be installed.</source>
+        <translation>Не удалось установить загрузчик модов.</translation>
+    </message>
+    <message>
+        <source>The instance&apos;s files are damaged or incomplete.</source>
+        <translation>Файлы сборки повреждены или неполны.</translation>
+    </message>
+    <message>
+        <source>The instance no longer exists.</source>
+        <translation>Сборка больше не существует.</translation>
+    </message>
+    <message>
+        <source>The account&apos;s sign-in could not be renewed.</source>
+        <translation>Не удалось обновить вход в аккаунт.</translation>
+    </message>
+    <message>
+        <source>The launch was cancelled.</source>
+        <translation>Запуск отменён.</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Что-то пошло не так.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The sign-in was declined.</source>
+        <translation>Вход был отклонён.</translation>
+    </message>
+    <message>
+        <source>The sign-in code has expired or is not valid. Try again.</source>
+        <translation>Код входа истёк или недействителен. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>This profile is no longer available.</source>
+        <translation>Этот профиль больше недоступен.</translation>
+    </message>
+    <message>
+        <source>No version of this project suits the instance.</source>
+        <translation>Ни одна версия этого проекта не подходит для сборки.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureNotice</name>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
     <name>GameView</name>
     <message>
         <source>Add account</source>

@@ -948,6 +948,88 @@
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>Could not reach the server.</source>
+        <translation>Sunucuya ulaşılamadı.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error.</source>
+        <translation>Sunucu bir hatayla yanıt verdi.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>Sunucunun yanıtı okunamadı.</translation>
+    </message>
+    <message>
+        <source>A download failed.</source>
+        <translation>Bir indirme başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>Another installation or launch is still running.</source>
+        <translation>Başka bir kurulum veya başlatma hâlâ sürüyor.</translation>
+    </message>
+    <message>
+        <source>A file could not be read or written.</source>
+        <translation>Bir dosya okunamadı veya yazılamadı.</translation>
+    </message>
+    <message>
+        <source>No suitable Java runtime was found.</source>
+        <translation>Uygun bir Java çalışma ortamı bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The mod loader could not be installed.</source>
+        <translation>Mod yükleyici kurulamadı.</translation>
+    </message>
+    <message>
+        <source>The instance&apos;s files are damaged or incomplete.</source>
+        <translation>Örneğin dosyaları bozuk veya eksik.</translation>
+    </message>
+    <message>
+        <source>The instance no longer exists.</source>
+        <translation>Örnek artık mevcut değil.</translation>
+    </message>
+    <message>
+        <source>The account&apos;s sign-in could not be renewed.</source>
+        <translation>Hesabın oturumu yenilenemedi.</translation>
+    </message>
+    <message>
+        <source>The launch was cancelled.</source>
+        <translation>Başlatma iptal edildi.</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Bir şeyler ters gitti.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The sign-in was declined.</source>
+        <translation>Oturum açma reddedildi.</translation>
+    </message>
+    <message>
+        <source>The sign-in code has expired or is not valid. Try again.</source>
+        <translation>Oturum açma kodunun süresi doldu veya kod geçersiz. Tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>This profile is no longer available.</source>
+        <translation>Bu profil artık kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>No version of this project suits the instance.</source>
+        <translation>Bu projenin hiçbir sürümü örneğe uymuyor.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureNotice</name>
+    <message>
+        <source>Try again</source>
+        <translation>Tekrar dene</translation>
+    </message>
+</context>
+<context>
     <name>GameView</name>
     <message>
         <source>Add account</source>

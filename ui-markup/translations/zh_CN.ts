@@ -948,6 +948,88 @@
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>Could not reach the server.</source>
+        <translation>无法连接到服务器。</translation>
+    </message>
+    <message>
+        <source>The server answered with an error.</source>
+        <translation>服务器返回了错误。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>无法读取服务器的响应。</translation>
+    </message>
+    <message>
+        <source>A download failed.</source>
+        <translation>下载失败。</translation>
+    </message>
+    <message>
+        <source>Another installation or launch is still running.</source>
+        <translation>另一个安装或启动仍在进行中。</translation>
+    </message>
+    <message>
+        <source>A file could not be read or written.</source>
+        <translation>无法读取或写入文件。</translation>
+    </message>
+    <message>
+        <source>No suitable Java runtime was found.</source>
+        <translation>未找到合适的 Java 运行环境。</translation>
+    </message>
+    <message>
+        <source>The mod loader could not be installed.</source>
+        <translation>无法安装模组加载器。</translation>
+    </message>
+    <message>
+        <source>The instance&apos;s files are damaged or incomplete.</source>
+        <translation>实例的文件已损坏或不完整。</translation>
+    </message>
+    <message>
+        <source>The instance no longer exists.</source>
+        <translation>该实例已不存在。</translation>
+    </message>
+    <message>
+        <source>The account&apos;s sign-in could not be renewed.</source>
+        <translation>无法更新账户的登录状态。</translation>
+    </message>
+    <message>
+        <source>The launch was cancelled.</source>
+        <translation>启动已取消。</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>出了点问题。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>The sign-in was declined.</source>
+        <translation>登录被拒绝。</translation>
+    </message>
+    <message>
+        <source>The sign-in code has expired or is not valid. Try again.</source>
+        <translation>登录代码已过期或无效，请重试。</translation>
+    </message>
+    <message>
+        <source>This profile is no longer available.</source>
+        <translation>此游戏角色已不可用。</translation>
+    </message>
+    <message>
+        <source>No version of this project suits the instance.</source>
+        <translation>此项目没有适合该实例的版本。</translation>
+    </message>
+</context>
+<context>
+    <name>FailureNotice</name>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+</context>
+<context>
     <name>GameView</name>
     <message>
         <source>Add account</source>

@@ -948,6 +948,88 @@
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>Could not reach the server.</source>
+        <translation>無法連線到伺服器。</translation>
+    </message>
+    <message>
+        <source>The server answered with an error.</source>
+        <translation>伺服器回應了錯誤。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>無法讀取伺服器的回應。</translation>
+    </message>
+    <message>
+        <source>A download failed.</source>
+        <translation>下載失敗。</translation>
+    </message>
+    <message>
+        <source>Another installation or launch is still running.</source>
+        <translation>另一個安裝或啟動仍在進行中。</translation>
+    </message>
+    <message>
+        <source>A file could not be read or written.</source>
+        <translation>無法讀取或寫入檔案。</translation>
+    </message>
+    <message>
+        <source>No suitable Java runtime was found.</source>
+        <translation>找不到合適的 Java 執行環境。</translation>
+    </message>
+    <message>
+        <source>The mod loader could not be installed.</source>
+        <translation>無法安裝模組載入器。</translation>
+    </message>
+    <message>
+        <source>The instance&apos;s files are damaged or incomplete.</source>
+        <translation>實例的檔案已損壞或不完整。</translation>
+    </message>
+    <message>
+        <source>The instance no longer exists.</source>
+        <translation>該實例已不存在。</translation>
+    </message>
+    <message>
+        <source>The account&apos;s sign-in could not be renewed.</source>
+        <translation>無法更新帳戶的登入狀態。</translation>
+    </message>
+    <message>
+        <source>The launch was cancelled.</source>
+        <translation>啟動已取消。</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>發生了問題。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>The sign-in was declined.</source>
+        <translation>登入遭到拒絕。</translation>
+    </message>
+    <message>
+        <source>The sign-in code has expired or is not valid. Try again.</source>
+        <translation>登入代碼已過期或無效，請再試一次。</translation>
+    </message>
+    <message>
+        <source>This profile is no longer available.</source>
+        <translation>此遊戲角色已無法使用。</translation>
+    </message>
+    <message>
+        <source>No version of this project suits the instance.</source>
+        <translation>此專案沒有適合該實例的版本。</translation>
+    </message>
+</context>
+<context>
+    <name>FailureNotice</name>
+    <message>
+        <source>Try again</source>
+        <translation>重試</translation>
+    </message>
+</context>
+<context>
     <name>GameView</name>
     <message>
         <source>Add account</source>

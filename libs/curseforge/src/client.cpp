@@ -33,9 +33,9 @@ std::expected<nlohmann::json, Error> send_json(shared::HttpClient& http, std::st
   }
   try {
     auto reply = http.send(request);
-    if (!reply) return std::unexpected(Error::http(reply.error().message()));
+    if (!reply) return std::unexpected(Error::http(reply.error()));
     auto body = reply->json();
-    if (!body) return std::unexpected(Error::http(body.error().message()));
+    if (!body) return std::unexpected(Error::http(body.error()));
     return std::move(*body);
   } catch (const std::exception& e) {
     return std::unexpected(Error::http(e.what()));

@@ -11,7 +11,9 @@ Error Error::io(std::error_code code) {
 }
 
 Error Error::http(const shared::HttpError& error) {
-  return Error(Kind::Http, error.message());
+  Error wrapped(Kind::Http, error.message());
+  wrapped.http_cause_ = error;
+  return wrapped;
 }
 
 Error Error::decode(const std::string& reader_message) {

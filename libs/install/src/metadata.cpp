@@ -11,19 +11,45 @@ std::expected<std::string, std::string> fetch_text(shared::HttpClient& http,
   return std::move(*body);
 }
 
+namespace {
+
+// The manifest reader sees the failure as text; the client's own error is
+// kept here so that callers can tell an unreachable server from a bad reply.
+struct KeptCause {
+  shared::HttpClient& http;
+  std::optional<shared::HttpError> cause;
+
+  version::FetchText fetch() {
+    return [this](const std::string& url) -> std::expected<std::string, std::string> {
+      auto body = detail::get_body(http, url);
+      if (!body) {
+        cause = body.error().http_cause();
+        return std::unexpected(body.error().message());
+      }
+      return std::move(*body);
+    };
+  }
+  Error error(const version::Error& failure) const {
+    if (cause) return Error::http(*cause);
+    return Error(Error::Kind::Http, failure.message());
+  }
+};
+
+}  // namespace
+
 std::expected<version::VersionManifest, Error> fetch_version_manifest(
     shared::HttpClient& http, const shared::Endpoints& endpoints) {
-  auto manifest = version::fetch_version_manifest(
-      [&http](const std::string& url) { return fetch_text(http, url); }, endpoints.version_meta);
-  if (!manifest) return std::unexpected(Error(Error::Kind::Http, manifest.error().message()));
+  KeptCause kept{http, std::nullopt};
+  auto manifest = version::fetch_version_manifest(kept.fetch(), endpoints.version_meta);
+  if (!manifest) return std::unexpected(kept.error(manifest.error()));
   return std::move(*manifest);
 }
 
 std::expected<version::VersionManifest, Error> version_manifest(
     shared::HttpClient& http, const shared::Endpoints& endpoints) {
-  auto manifest = version::version_manifest(
-      [&http](const std::string& url) { return fetch_text(http, url); }, endpoints.version_meta);
-  if (!manifest) return std::unexpected(Error(Error::Kind::Http, manifest.error().message()));
+  KeptCause kept{http, std::nullopt};
+  auto manifest = version::version_manifest(kept.fetch(), endpoints.version_meta);
+  if (!manifest) return std::unexpected(kept.error(manifest.error()));
   return std::move(*manifest);
 }
 

@@ -22,7 +22,7 @@ std::expected<shared::HttpResponse, Error> send(const Settings& settings,
                                                 const shared::HttpRequest& request) {
   try {
     auto reply = settings.http->send(request);
-    if (!reply) return std::unexpected(Error::http(reply.error().message()));
+    if (!reply) return std::unexpected(Error::http(reply.error()));
     return std::move(*reply);
   } catch (const std::exception& e) {
     return std::unexpected(Error::http(e.what()));
@@ -35,7 +35,7 @@ std::expected<nlohmann::json, Error> get_json(const Settings& settings,
   auto reply = send(settings, shared::HttpRequest::get(std::move(*url)));
   if (!reply) return std::unexpected(reply.error());
   auto body = reply->json();
-  if (!body) return std::unexpected(Error::http(body.error().message()));
+  if (!body) return std::unexpected(Error::http(body.error()));
   return std::move(*body);
 }
 
@@ -81,16 +81,14 @@ std::expected<std::map<std::string, nlohmann::json>, Error> version_files(
   if (reply->status >= 400 && reply->status <= 499) return std::map<std::string, nlohmann::json>{};
   // A server error body is no answer; read as one it would say "none of these".
   if (reply->status >= 500) {
-    return std::unexpected(
-        Error::http(shared::HttpError::from_status(reply->status, reply->url).message()));
+    return std::unexpected(Error::http(shared::HttpError::from_status(reply->status, reply->url)));
   }
   auto body = reply->json();
-  if (!body) return std::unexpected(Error::http(body.error().message()));
+  if (!body) return std::unexpected(Error::http(body.error()));
   if (!body->is_object()) {
     return std::unexpected(Error::http(
         shared::HttpError{shared::HttpError::Kind::Decode,
-                          std::string("expected a JSON object, found ") + body->type_name()}
-            .message()));
+                          std::string("expected a JSON object, found ") + body->type_name()}));
   }
   std::map<std::string, nlohmann::json> versions;
   for (auto& [digest, version] : body->items()) versions.emplace(digest, std::move(version));
@@ -111,11 +109,10 @@ std::expected<nlohmann::json, Error> project(const Settings& settings,
   auto reply = send(settings, shared::HttpRequest::get(std::move(*url)));
   if (!reply) return std::unexpected(reply.error());
   if (reply->status < 200 || reply->status > 299) {
-    return std::unexpected(
-        Error::http(shared::HttpError::from_status(reply->status, reply->url).message()));
+    return std::unexpected(Error::http(shared::HttpError::from_status(reply->status, reply->url)));
   }
   auto body = reply->json();
-  if (!body) return std::unexpected(Error::http(body.error().message()));
+  if (!body) return std::unexpected(Error::http(body.error()));
   return std::move(*body);
 }
 
@@ -129,7 +126,7 @@ std::expected<nlohmann::json, Error> translations(const Settings& settings,
   auto reply = send(settings, request);
   if (!reply) return std::unexpected(reply.error());
   auto body = reply->json();
-  if (!body) return std::unexpected(Error::http(body.error().message()));
+  if (!body) return std::unexpected(Error::http(body.error()));
   return std::move(*body);
 }
 

@@ -90,7 +90,7 @@ int create(pelmo_dev::Context& ctx) {
       *ctx.http(), ctx.endpoints, ctx.paths().instances_dir,
       release ? usecases::setup::Channel::Release : usecases::setup::Channel::Snapshot,
       instance_name);
-  if (!created) return pelmo_dev::fail(created.error());
+  if (!created) return pelmo_dev::fail(created.error().message());
   pelmo_dev::print_json(
       {{"id", created->id}, {"name", instance_name}, {"version", created->version}});
   return 0;

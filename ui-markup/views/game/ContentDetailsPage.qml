@@ -13,6 +13,7 @@ Item {
 
     readonly property string kind: ContentOverlayBridge.detail_kind || ""
     readonly property bool loading: ContentOverlayBridge.detail_loading === true
+    readonly property bool failed: ContentOverlayBridge.detail_failed === true
 
     objectName: "contentDetailsPage"
     anchors.fill: parent
@@ -99,9 +100,28 @@ Item {
                 }
             }
         }
+        // The project did not load: why, and a way to ask again.
+        Loader {
+            objectName: "detailsFailureSlot"
+            active: !page.loading && page.failed
+            visible: active
+            Layout.preferredWidth: page.width
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: Item {
+                implicitHeight: notice.implicitHeight + 80
+                FailureNotice {
+                    id: notice
+                    x: (page.width - width) / 2
+                    y: 40
+                    width: Math.min(380, page.width - 64)
+                    reason: ContentOverlayBridge.detail_error || ""
+                    onRetry: page.raise("retry_detail")
+                }
+            }
+        }
         Loader {
             objectName: "detailsPanelSlot"
-            active: !page.loading
+            active: !page.loading && !page.failed
             visible: active
             Layout.preferredWidth: page.width
             Layout.preferredHeight: item ? item.implicitHeight : 0

@@ -226,29 +226,40 @@ Rectangle {
                 Layout.fillWidth: true
             }
         }
+        // The last install did not finish: why, and a way to try again.
+        Loader {
+            objectName: "detailsInstallFailure"
+            active: ContentOverlayBridge.install_failed === true && !ContentOverlayBridge.detail_busy
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 26
+            sourceComponent: FailureNotice {
+                compact: true
+                wrap: true
+                reason: ContentOverlayBridge.install_error || ""
+                onRetry: ContentOverlayBridge.install_project()
+            }
+        }
 
-        // What the last install left to say: where a modpack went, or why it failed.
+        // Where a downloaded modpack went, with a way to see it.
         RowLayout {
             objectName: "detailsInstallNotice"
-            visible: ContentOverlayBridge.install_error !== "" || ContentOverlayBridge.saved_pack_path !== ""
+            visible: !ContentOverlayBridge.install_failed && ContentOverlayBridge.saved_pack_path !== ""
             Layout.fillWidth: true
             spacing: 8
             Text {
                 objectName: "installNoticeText"
                 Layout.fillWidth: true
-                text: ContentOverlayBridge.install_error !== ""
-                      ? qsTr("The download failed: %1").arg(ContentOverlayBridge.install_error)
-                      : qsTr("The modpack was saved to %1").arg(ContentOverlayBridge.saved_pack_path)
+                text: qsTr("The modpack was saved to %1").arg(ContentOverlayBridge.saved_pack_path)
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAnywhere
                 font.pixelSize: 12
-                color: ContentOverlayBridge.install_error !== "" ? Theme.red : panel.text_colour
+                color: panel.text_colour
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
             PillButton {
                 objectName: "openPackFolder"
-                visible: ContentOverlayBridge.install_error === "" && ContentOverlayBridge.saved_pack_path !== ""
                 Layout.fillWidth: false
                 text: qsTr("Show in folder")
                 onClicked: ContentOverlayBridge.reveal_saved_pack()

@@ -67,4 +67,26 @@ SetupStepPage {
         }
     }
     Item { width: 1; height: 12 }
+    // Why a creation failed: the buttons keep their short text.
+    Text {
+        objectName: "creationError"
+        readonly property var reasons: {
+            const shown = [];
+            for (const reason of [SetupWizardBridge.release_error, SetupWizardBridge.snapshot_error]) {
+                if (reason !== "" && shown.indexOf(reason) < 0)
+                    shown.push(reason);
+            }
+            return shown;
+        }
+        visible: reasons.length > 0
+        width: step.column_width
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        color: Theme.red
+        text: reasons.join("\n")
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
 }

@@ -29,6 +29,10 @@ class ContentOverlayBridge : public Global {
   PELMO_PROPERTY(ContentOverlayBridge, bool, mods_loading, false)
   PELMO_PROPERTY(ContentOverlayBridge, bool, packs_loading, false)
   PELMO_PROPERTY(ContentOverlayBridge, bool, results_loading, false)
+  // The online search failed: the list shows why instead of rows, and
+  // retry_search asks for the same page again.
+  PELMO_PROPERTY(ContentOverlayBridge, bool, results_failed, false)
+  PELMO_PROPERTY(ContentOverlayBridge, QString, results_error, QString())
   // The grid viewport's height as last reported through grid_resized.
   PELMO_PROPERTY(ContentOverlayBridge, qreal, grid_height, 0.0)
   // The screenshot view.
@@ -44,13 +48,17 @@ class ContentOverlayBridge : public Global {
   PELMO_PROPERTY(ContentOverlayBridge, qreal, download_done, 0.0)
   PELMO_PROPERTY(ContentOverlayBridge, qreal, download_total, 0.0)
   PELMO_PROPERTY(ContentOverlayBridge, QString, download_text, QString())
-  // Why the last install of the detail's project failed; empty otherwise.
+  // The last install did not finish: why; install_project tries again.
+  PELMO_PROPERTY(ContentOverlayBridge, bool, install_failed, false)
   PELMO_PROPERTY(ContentOverlayBridge, QString, install_error, QString())
   // Where the last downloaded modpack was saved; empty otherwise.
   PELMO_PROPERTY(ContentOverlayBridge, QString, saved_pack_path, QString())
   // The shown project, as its detail arrives.
   PELMO_PROPERTY(ContentOverlayBridge, QString, detail_project_id, QString())
   PELMO_PROPERTY(ContentOverlayBridge, bool, detail_loading, false)
+  // The detail did not load: why; retry_detail asks again.
+  PELMO_PROPERTY(ContentOverlayBridge, bool, detail_failed, false)
+  PELMO_PROPERTY(ContentOverlayBridge, QString, detail_error, QString())
   PELMO_PROPERTY(ContentOverlayBridge, bool, detail_is_mod, false)
   PELMO_PROPERTY(ContentOverlayBridge, bool, detail_is_modrinth, false)
   PELMO_PROPERTY(ContentOverlayBridge, QString, detail_title, QString())
@@ -96,6 +104,8 @@ class ContentOverlayBridge : public Global {
   // Shows the last downloaded modpack in the file manager.
   PELMO_CALLBACK0(void, reveal_saved_pack)
   PELMO_CALLBACK0(void, install_project)
+  PELMO_CALLBACK0(void, retry_search)
+  PELMO_CALLBACK0(void, retry_detail)
   PELMO_CALLBACK1(void, detail_width_changed, double)
   PELMO_CALLBACK1(void, details_toggled, int)
 
@@ -124,12 +134,16 @@ class ContentSearchBridge : public Global {
   PELMO_PROPERTY(ContentSearchBridge, int, page_count, 0)
   PELMO_PROPERTY(ContentSearchBridge, int, version_group_index, 0)
   PELMO_PROPERTY(ContentSearchBridge, int, hovered_index, -1)
+  // The version list of the filter did not load: why, and retry_versions.
+  PELMO_PROPERTY(ContentSearchBridge, bool, versions_failed, false)
+  PELMO_PROPERTY(ContentSearchBridge, QString, versions_error, QString())
   PELMO_CALLBACK1(void, toggle_filter, QString)
   PELMO_CALLBACK0(void, search)
   PELMO_CALLBACK1(void, go_to_page, int)
   PELMO_CALLBACK0(void, next_page)
   PELMO_CALLBACK0(void, previous_page)
   PELMO_CALLBACK2(void, list_scrolled, QString, double)
+  PELMO_CALLBACK0(void, retry_versions)
 
  public:
   using Global::Global;

@@ -209,6 +209,9 @@ class CreateInstanceBridge : public Global {
   PELMO_PROPERTY(CreateInstanceBridge, bool, neoforge_loading, true)
   PELMO_LIST(LoaderVersionRow, neoforge_versions)
   PELMO_PROPERTY(CreateInstanceBridge, bool, versions_loading, false)
+  // The version list did not load: why; refresh_versions asks again.
+  PELMO_PROPERTY(CreateInstanceBridge, bool, versions_failed, false)
+  PELMO_PROPERTY(CreateInstanceBridge, QString, versions_error, QString())
   PELMO_PROPERTY(CreateInstanceBridge, QString, game_version, QString())
   PELMO_LIST(CreateInstanceListRow, versions)
   PELMO_PROPERTY(CreateInstanceBridge, bool, any_loading, false)

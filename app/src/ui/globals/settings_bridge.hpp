@@ -95,6 +95,9 @@ class SetupWizardBridge : public Global {
   PELMO_PROPERTY(SetupWizardBridge, QString, snapshot_version, QString())
   PELMO_PROPERTY(SetupWizardBridge, bool, release_failed, false)
   PELMO_PROPERTY(SetupWizardBridge, bool, snapshot_failed, false)
+  // Why the creation of that kind failed; "" while it has not.
+  PELMO_PROPERTY(SetupWizardBridge, QString, release_error, QString())
+  PELMO_PROPERTY(SetupWizardBridge, QString, snapshot_error, QString())
   // The chosen storage locations are being applied: the wizard holds still.
   PELMO_PROPERTY(SetupWizardBridge, bool, applying, false)
   PELMO_CALLBACK0(void, create_release_instance)

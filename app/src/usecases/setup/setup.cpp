@@ -149,23 +149,28 @@ Applied apply_locations(const Roots& current, const Roots& chosen, const ApplyHo
   return applied;
 }
 
-std::expected<Created, std::string> create_latest_instance(shared::HttpClient& http,
-                                                           const shared::Endpoints& endpoints,
-                                                           const fs::path& instances_root,
-                                                           Channel channel,
-                                                           const std::string& name) {
+std::expected<Created, install::Error> create_latest_instance(shared::HttpClient& http,
+                                                              const shared::Endpoints& endpoints,
+                                                              const fs::path& instances_root,
+                                                              Channel channel,
+                                                              const std::string& name) {
   auto manifest = install::version_manifest(http, endpoints);
-  if (!manifest) return std::unexpected(manifest.error().message());
+  if (!manifest) return std::unexpected(manifest.error());
   const std::string& version =
       channel == Channel::Release ? manifest->latest.release : manifest->latest.snapshot;
-  if (version.empty()) return std::unexpected(std::string("the version manifest names no version"));
+  if (version.empty())
+    return std::unexpected(install::Error(install::Error::Kind::VersionNotInManifest));
   instance::InstanceConfig config;
   config.name = name;
   config.runtime.minecraft = version;
   config.launch_config.enable_instance_specific_settings = false;
   config.use_as_launcher_background = false;
   auto id = instance::create_instance(instances_root, config);
-  if (!id) return std::unexpected(id.error().message());
+  if (!id) {
+    const auto kind = id.error().kind == instance::Error::Kind::Io ? install::Error::Kind::Io
+                                                                   : install::Error::Kind::Message;
+    return std::unexpected(install::Error(kind, id.error().message()));
+  }
   return Created{version, *id};
 }
 

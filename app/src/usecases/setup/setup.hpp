@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "install/error.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
 #include "usecases/storage/move_root.hpp"
@@ -92,7 +93,7 @@ struct Created {
 
 // Creates instance `name` of the newest release or snapshot of the vendor's
 // manifest (the process-wide copy while it is fresh) under `instances_root`.
-[[nodiscard]] std::expected<Created, std::string> create_latest_instance(
+[[nodiscard]] std::expected<Created, install::Error> create_latest_instance(
     shared::HttpClient& http, const shared::Endpoints& endpoints,
     const std::filesystem::path& instances_root, Channel channel, const std::string& name);
 

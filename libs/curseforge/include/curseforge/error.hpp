@@ -2,8 +2,11 @@
 // The one error type of the CurseForge client. Each variant shows the wrapped
 // failure's own text; callers put the context in front.
 
+#include <optional>
 #include <string>
 #include <system_error>
+
+#include "shared/http_client.hpp"
 
 namespace curseforge {
 
@@ -16,10 +19,18 @@ class Error {
   };
 
   static Error http(std::string message) { return Error(Kind::Http, std::move(message)); }
+  // Keeps the client's failure, so callers can tell an unreachable server
+  // from an error status or an unreadable reply.
+  static Error http(const shared::HttpError& cause) {
+    Error error(Kind::Http, cause.message());
+    error.http_cause_ = cause;
+    return error;
+  }
   static Error io(std::error_code code) { return Error(Kind::Io, code.message()); }
   static Error url(std::string message) { return Error(Kind::Url, std::move(message)); }
 
   Kind kind() const { return kind_; }
+  const std::optional<shared::HttpError>& http_cause() const { return http_cause_; }
   const std::string& message() const { return message_; }
 
   bool operator==(const Error&) const = default;
@@ -29,6 +40,7 @@ class Error {
 
   Kind kind_;
   std::string message_;
+  std::optional<shared::HttpError> http_cause_;
 };
 
 }  // namespace curseforge

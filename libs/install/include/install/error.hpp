@@ -4,15 +4,15 @@
 // show a fixed English text.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "shared/http_client.hpp"
+
 namespace download {
 struct Error;
-}
-namespace shared {
-struct HttpError;
 }
 namespace version {
 class Error;
@@ -57,6 +57,8 @@ class Error {
 
   Kind kind() const { return kind_; }
   const std::string& detail() const { return detail_; }
+  // The client's own failure behind an Http error, when there was one.
+  const std::optional<shared::HttpError>& http_cause() const { return http_cause_; }
   std::string message() const;
 
   bool operator==(const Error&) const = default;
@@ -64,6 +66,7 @@ class Error {
  private:
   Kind kind_;
   std::string detail_;
+  std::optional<shared::HttpError> http_cause_;
 };
 
 // The kind's name in logs and tools, e.g. "no_java_runtime".

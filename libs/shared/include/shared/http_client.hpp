@@ -48,6 +48,7 @@ struct HttpError {
   static HttpError from_status(long status, std::string url);
   static HttpError too_large(std::string_view url, std::uint64_t limit);
   std::string message() const;
+  bool operator==(const HttpError&) const = default;
 };
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;

@@ -10,6 +10,7 @@
 #include "content/mods/remote/hash.hpp"
 #include "curseforge/client.hpp"
 #include "download/engine.hpp"
+#include "install/error.hpp"
 #include "instance/instances.hpp"
 #include "logging/log.hpp"
 #include "modrinth/client.hpp"
@@ -26,7 +27,7 @@ namespace ui::overlays::content::acquire {
 namespace {
 
 using nlohmann::json;
-using Item = std::expected<download::DownloadItem, std::string>;
+using Item = std::expected<download::DownloadItem, common::Failure>;
 
 std::optional<std::string> text_at(const json& object, std::string_view key) {
   if (!object.is_object()) return std::nullopt;
@@ -45,9 +46,12 @@ std::optional<std::uint64_t> size_at(const json& object, std::string_view key) {
 // one, the name a plain file name.
 Item make_item(std::optional<std::string> digest, std::string url, const std::string& name,
                std::optional<std::uint64_t> size, const std::filesystem::path& dir) {
-  if (!is_plain_file_name(name)) return std::unexpected("invalid file name");
-  if (!is_web_address(url)) return std::unexpected("unsupported download url");
-  if (!digest || digest->empty()) return std::unexpected("no file digest");
+  if (!is_plain_file_name(name))
+    return std::unexpected(common::Failure{"bad_reply", "invalid file name"});
+  if (!is_web_address(url))
+    return std::unexpected(common::Failure{"bad_reply", "unsupported download url"});
+  if (!digest || digest->empty())
+    return std::unexpected(common::Failure{"bad_reply", "no file digest"});
   auto hex = shared::text::ascii_lower(*digest);
   download::DownloadItem item;
   item.size = size;
@@ -65,7 +69,7 @@ Item curseforge_file(const Services& svc, const DetailTarget& detail,
   if (!id.empty() && id.front() == '+') id.remove_prefix(1);
   auto [ptr, ec] = std::from_chars(id.data(), id.data() + id.size(), mod_id);
   if (id.empty() || ec != std::errc() || ptr != id.data() + id.size()) {
-    return std::unexpected("not a CurseForge mod id");
+    return std::unexpected(common::Failure{"other", "not a CurseForge mod id"});
   }
   json query = json::object();
   if (filters.game_version) query["gameVersion"] = *filters.game_version;
@@ -79,11 +83,12 @@ Item curseforge_file(const Services& svc, const DetailTarget& detail,
   const auto settings = svc.curseforge();
   const std::string mod = std::to_string(mod_id);
   auto reply = curseforge::request(settings, "GET", {"v1", "mods", mod, "files"}, query);
-  if (!reply) return std::unexpected(reply.error().message());
+  if (!reply) return std::unexpected(common::failure_of(reply.error()));
   json files = reply->is_object() && reply->contains("data") && (*reply)["data"].is_array()
                    ? (*reply)["data"]
                    : json::array();
-  if (files.empty()) return std::unexpected("no compatible CurseForge file");
+  if (files.empty())
+    return std::unexpected(common::Failure{"no_suitable_file", "no compatible CurseForge file"});
   const json* chosen = &files.front();
   for (const auto& file : files) {
     if (file.is_object() && file.contains("isAvailable") && file["isAvailable"] == true) {
@@ -95,16 +100,16 @@ Item curseforge_file(const Services& svc, const DetailTarget& detail,
   auto file_id = file.is_object() ? file.find("id") : file.end();
   if (!file.is_object() || file_id == file.end() || !file_id->is_number_integer() ||
       (file_id->is_number_unsigned() && file_id->get<std::uint64_t>() > INT64_MAX)) {
-    return std::unexpected("no file id");
+    return std::unexpected(common::Failure{"bad_reply", "no file id"});
   }
   auto url = text_at(file, "downloadUrl");
   if (!url || url->empty()) {
     auto link = curseforge::request(
         settings, "GET",
         {"v1", "mods", mod, "files", std::to_string(file_id->get<std::int64_t>()), "download-url"});
-    if (!link) return std::unexpected(link.error().message());
+    if (!link) return std::unexpected(common::failure_of(link.error()));
     url = text_at(*link, "data");
-    if (!url) return std::unexpected("no download url");
+    if (!url) return std::unexpected(common::Failure{"bad_reply", "no download url"});
   }
   std::optional<std::string> digest;
   if (auto hashes = file.find("hashes"); hashes != file.end() && hashes->is_array()) {
@@ -117,7 +122,7 @@ Item curseforge_file(const Services& svc, const DetailTarget& detail,
     }
   }
   auto name = text_at(file, "fileName");
-  if (!name) return std::unexpected("no file name");
+  if (!name) return std::unexpected(common::Failure{"bad_reply", "no file name"});
   auto item =
       make_item(std::move(digest), std::move(*url), *name, size_at(file, "fileLength"), dir);
   if (item) item->mirror_class = static_cast<download::MirrorClass>(6);
@@ -147,7 +152,7 @@ Item modrinth_file(const Services& svc, const DetailTarget& detail, const Instan
   }
   if (filters.game_version) params.game_versions = json::array({*filters.game_version}).dump();
   auto reply = modrinth::project_versions(svc.modrinth(), detail.project_id, params);
-  if (!reply) return std::unexpected(reply.error().message());
+  if (!reply) return std::unexpected(common::failure_of(reply.error()));
   const json versions = reply->is_array() ? *reply : json::array();
   const json* chosen = nullptr;
   for (const auto& version : versions) {
@@ -164,7 +169,8 @@ Item modrinth_file(const Services& svc, const DetailTarget& detail, const Instan
       }
     }
   }
-  if (chosen == nullptr) return std::unexpected("no compatible Modrinth version");
+  if (chosen == nullptr)
+    return std::unexpected(common::Failure{"no_suitable_file", "no compatible Modrinth version"});
   const auto& files = (*chosen)["files"];
   const json* file = &files.front();
   for (const auto& candidate : files) {
@@ -173,11 +179,12 @@ Item modrinth_file(const Services& svc, const DetailTarget& detail, const Instan
       break;
     }
   }
-  if (!file->is_object()) return std::unexpected("no downloadable file");
+  if (!file->is_object())
+    return std::unexpected(common::Failure{"bad_reply", "no downloadable file"});
   auto url = text_at(*file, "url");
-  if (!url) return std::unexpected("no download url");
+  if (!url) return std::unexpected(common::Failure{"bad_reply", "no download url"});
   auto name = text_at(*file, "filename");
-  if (!name) return std::unexpected("no file name");
+  if (!name) return std::unexpected(common::Failure{"bad_reply", "no file name"});
   std::optional<std::string> digest;
   const json::json_pointer sha512("/hashes/sha512");
   if (file->contains(sha512) && file->at(sha512).is_string()) {
@@ -245,10 +252,9 @@ Item choose_file(const Services& svc, const DetailTarget& detail, const Instance
                                         : modrinth_file(svc, detail, filters, dir);
 }
 
-std::expected<std::filesystem::path, std::string> install_content(const Services& svc,
-                                                                  const DetailTarget& detail,
-                                                                  const std::string& instance_id,
-                                                                  const ProgressReport& report) {
+std::expected<std::filesystem::path, common::Failure> install_content(
+    const Services& svc, const DetailTarget& detail, const std::string& instance_id,
+    const ProgressReport& report) {
   const auto installing =
       usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
   std::optional<instance::InstanceRuntime> runtime;
@@ -260,15 +266,22 @@ std::expected<std::filesystem::path, std::string> install_content(const Services
   if (!item) return std::unexpected(item.error());
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (ec) return std::unexpected(ec.message());
+  if (ec) return std::unexpected(common::Failure{"install.io", ec.message()});
   download::Progress progress;
   download::ProgressNotifier notifier(report);
   auto outcome = download::track_progress(
       [&] { return download::download_file(*svc.http, *item, progress); }, progress,
       [&](const download::ProgressSnapshot& snapshot) { notifier.update(snapshot); });
-  if (!outcome) return std::unexpected(outcome.error().message());
+  if (!outcome) return std::unexpected(common::failure_of(install::Error::from(outcome.error())));
   if (detail.content_kind == kKindMods) remember_project(svc, detail, item->path);
   return item->path;
+}
+
+void show_install_failure() {
+  const auto& failure = overlay_state().install_failure;
+  auto& bridge = globals::ContentOverlayBridge::get();
+  bridge.set_install_error(failure ? common::failure_text(*failure) : QString());
+  bridge.set_install_failed(failure.has_value());
 }
 
 void install_project() {
@@ -278,8 +291,9 @@ void install_project() {
   const auto instance_id = state.instance_id;
   auto& bridge = globals::ContentOverlayBridge::get();
   bridge.set_detail_busy(true);
-  bridge.set_install_error(QString());
   bridge.set_saved_pack_path(QString());
+  state.install_failure.reset();
+  show_install_failure();
   auto ticket = state.install_generation.bump();
   support::runtime::spawn_blocking_task([svc = services(), detail = std::move(detail), instance_id,
                                          ticket](std::stop_token) {
@@ -306,8 +320,9 @@ void install_project() {
       bridge.set_download_total(0);
       bridge.set_download_text({});
       if (!outcome) {
-        logging::error(kWiringTarget, "failed to download content: {}", outcome.error());
-        bridge.set_install_error(QString::fromStdString(outcome.error()));
+        logging::error(kWiringTarget, "failed to download content: {}", outcome.error().detail);
+        overlay_state().install_failure = outcome.error();
+        show_install_failure();
         return;
       }
       // A modpack lands outside the instance: the player is told where.

@@ -31,21 +31,21 @@ std::filesystem::path target_dir(const Services& services, const std::string& in
 bool is_plain_file_name(std::string_view name);
 
 // The download item of the project's file that suits the filters; blocks.
-std::expected<download::DownloadItem, std::string> choose_file(const Services& services,
-                                                               const DetailTarget& detail,
-                                                               const InstanceFilters& filters,
-                                                               const std::filesystem::path& dir);
+std::expected<download::DownloadItem, common::Failure> choose_file(
+    const Services& services, const DetailTarget& detail, const InstanceFilters& filters,
+    const std::filesystem::path& dir);
 
 using ProgressReport = std::function<void(const download::ProgressSnapshot&)>;
 // The whole task after the instance is known: choose, create the directory,
 // download with a report every 100 ms when the numbers changed. Gives the
 // path of the file it wrote.
-std::expected<std::filesystem::path, std::string> install_content(const Services& services,
-                                                                  const DetailTarget& detail,
-                                                                  const std::string& instance_id,
-                                                                  const ProgressReport& report);
+std::expected<std::filesystem::path, common::Failure> install_content(
+    const Services& services, const DetailTarget& detail, const std::string& instance_id,
+    const ProgressReport& report);
 
 // ContentOverlayBridge.install_project.
 void install_project();
+// The last install's failure in the current language; none once another starts.
+void show_install_failure();
 
 }  // namespace ui::overlays::content::acquire

@@ -1,5 +1,7 @@
 #include "ui/overlays/content/detail.hpp"
 
+#include "ui/overlays/content/acquire.hpp"
+
 #include <QUrl>
 
 #include <charconv>
@@ -156,33 +158,33 @@ ProjectDetail read_curseforge_mod(const json& mod, const json& description, std:
 
 DetailOutcome fetch_project(const Services& svc, const std::string& project_id,
                             std::uint8_t platform, std::uint64_t generation) {
-  DetailOutcome out{project_id, std::string(), generation, platform};
+  DetailOutcome out{project_id, common::Failure{}, generation, platform};
   const auto host = host_of(svc.endpoints.source_hosting);
   ProjectDetail detail;
   if (platform == kCurseForge) {
     const auto id = curseforge_id(project_id);
     if (!id) {
-      out.outcome = std::string("not a CurseForge mod id");
+      out.outcome = common::Failure{"other", "not a CurseForge mod id"};
       return out;
     }
     const auto settings = svc.curseforge();
     auto mod = curseforge::get_mod(settings, *id);
     if (!mod) {
-      out.outcome = mod.error().message();
+      out.outcome = common::failure_of(mod.error());
       return out;
     }
     auto description =
         curseforge::request(settings, "GET", {"v1", "mods", std::to_string(*id), "description"},
                             json{{"markup", true}});
     if (!description) {
-      out.outcome = description.error().message();
+      out.outcome = common::failure_of(description.error());
       return out;
     }
     detail = read_curseforge_mod(member(*mod, "data"), *description, host);
   } else {
     auto project = modrinth::project(svc.modrinth(), project_id);
     if (!project) {
-      out.outcome = project.error().message();
+      out.outcome = common::failure_of(project.error());
       return out;
     }
     detail = read_modrinth_project(*project, host);
@@ -200,7 +202,6 @@ void open_project(std::uint8_t platform, const std::string& project_id) {
   auto ticket = state.details.bump();
   // A check of the previous project never marks this one, nor do its install's outcomes.
   state.install_checks.retire();
-  globals::ContentOverlayBridge::get().set_install_error({});
   globals::ContentOverlayBridge::get().set_saved_pack_path({});
   const auto generation = ticket.generation();
   state.detail = DetailTarget{project_id, {}, platform, state.content_kind};
@@ -209,6 +210,10 @@ void open_project(std::uint8_t platform, const std::string& project_id) {
                                                      : QStringLiteral("modrinth"));
   bridge.set_detail_project_id(q(project_id));
   bridge.set_detail_loading(true);
+  state.detail_failure.reset();
+  state.install_failure.reset();
+  show_failure();
+  acquire::show_install_failure();
   bridge.set_detail_is_mod(state.content_kind == kKindMods);
   bridge.set_detail_is_modrinth(platform == kModrinth);
   bridge.set_detail_installed(false);
@@ -234,8 +239,10 @@ void show_project(DetailOutcome outcome) {
   if (state.details.current() != outcome.generation) return;
   auto& bridge = ContentOverlayBridge::get();
   bridge.set_detail_loading(false);
-  if (auto* error = std::get_if<std::string>(&outcome.outcome)) {
-    logging::error(kDetailTarget, "failed to load the detail panel: {}", *error);
+  if (auto* failure = std::get_if<common::Failure>(&outcome.outcome)) {
+    logging::error(kDetailTarget, "failed to load the detail panel: {}", failure->detail);
+    state.detail_failure = *failure;
+    show_failure();
   } else {
     auto& detail = std::get<ProjectDetail>(outcome.outcome);
     bridge.set_detail_title(q(detail.title));
@@ -267,6 +274,20 @@ void show_project(DetailOutcome outcome) {
   }
   check_installed();
   search::request_translations(outcome.platform, {outcome.project_id});
+}
+
+void retry_project() {
+  const auto& state = overlay_state();
+  if (!state.detail) return;
+  open_project(state.detail->platform, state.detail->project_id);
+}
+
+void show_failure() {
+  const auto& state = overlay_state();
+  auto& bridge = ContentOverlayBridge::get();
+  bridge.set_detail_error(state.detail_failure ? common::failure_text(*state.detail_failure)
+                                               : QString());
+  bridge.set_detail_failed(state.detail_failure.has_value());
 }
 
 void check_installed() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/resolved_mod.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/overlays/content/entry.hpp"
 #include "ui/overlays/content/services.hpp"
 
@@ -40,7 +41,7 @@ struct ProjectDetail {
 
 struct DetailOutcome {
   std::string project_id;
-  std::variant<ProjectDetail, std::string> outcome;  // the detail or an error text
+  std::variant<ProjectDetail, common::Failure> outcome;
   std::uint64_t generation = 0;
   std::uint8_t platform = kModrinth;
 };
@@ -73,6 +74,10 @@ DetailOutcome fetch_project(const Services& services, const std::string& project
 
 void open_project(std::uint8_t platform, const std::string& project_id);
 void show_project(DetailOutcome outcome);
+// Asks again for the shown project after its detail failed to load.
+void retry_project();
+// The shown project's failure in the current language.
+void show_failure();
 void check_installed();
 void show_installed(InstalledState state);
 

@@ -44,11 +44,29 @@ std::pair<std::uint64_t, std::uint64_t> current_page(const ContentOverlayState& 
   return {found->second.page, found->second.page_count};
 }
 
+namespace {
+
+// A reply that parsed but holds no result list: the service's own error
+// object, or something else that is not a search reply.
+std::optional<common::Failure> unreadable(const nlohmann::json& body, const char* list) {
+  if (body.is_object()) {
+    if (auto found = body.find(list); found != body.end() && found->is_array()) return std::nullopt;
+    for (const char* member : {"description", "error", "message"}) {
+      if (auto found = body.find(member); found != body.end() && found->is_string()) {
+        return common::Failure{"service_error", found->get<std::string>()};
+      }
+    }
+  }
+  return common::Failure{"bad_reply", std::string("The reply has no \"") + list + "\" list"};
+}
+
+}  // namespace
+
 SearchReply fetch_page(const SearchRequest& request, const modrinth::Settings& modrinth,
                        const curseforge::Settings& curseforge, const std::string& website) {
   SearchReply reply{request.list_key,
                     request.request_key,
-                    std::string(),
+                    common::Failure{},
                     0,
                     request.generation,
                     request.page,
@@ -56,7 +74,11 @@ SearchReply fetch_page(const SearchRequest& request, const modrinth::Settings& m
   if (request.platform == kCurseForge) {
     auto body = curseforge::get_v1(curseforge, curseforge_query(request));
     if (!body) {
-      reply.outcome = body.error().message();
+      reply.outcome = common::failure_of(body.error());
+      return reply;
+    }
+    if (auto failure = unreadable(*body, "data")) {
+      reply.outcome = std::move(*failure);
       return reply;
     }
     auto read = read_curseforge_reply(*body);
@@ -65,7 +87,11 @@ SearchReply fetch_page(const SearchRequest& request, const modrinth::Settings& m
   } else {
     auto body = modrinth::search(modrinth, modrinth_params(request));
     if (!body) {
-      reply.outcome = body.error().message();
+      reply.outcome = common::failure_of(body.error());
+      return reply;
+    }
+    if (auto failure = unreadable(*body, "hits")) {
+      reply.outcome = std::move(*failure);
       return reply;
     }
     auto read = read_modrinth_reply(*body, request.kind, website);
@@ -86,6 +112,9 @@ void run_search(std::uint64_t page) {
   list_page.page = page;
   auto& list = state.list_searches[key];
   auto ticket = list.searches.bump();
+  // A new question replaces the failed one.
+  state.failed_search.reset();
+  show_failures();
   if (auto cached = list.cache.find(request); cached != list.cache.end()) {
     show_results(key, page, cached->second.results, cached->second.total);
     return;
@@ -112,11 +141,14 @@ void apply_reply(SearchReply reply) {
   if (list == state.list_searches.end() || list->second.searches.current() != reply.generation) {
     return;
   }
-  if (auto* error = std::get_if<std::string>(&reply.outcome)) {
-    logging::error(kSearchTarget, "content search failed: {}", *error);
+  if (auto* failure = std::get_if<common::Failure>(&reply.outcome)) {
+    logging::error(kSearchTarget, "content search failed: {}", failure->detail);
     globals::ContentOverlayBridge::get().set_results_loading(false);
-    // The page that was asked for did not come: the list shows the page it had.
+    // The page that was asked for did not come: the pager keeps the page it
+    // had, and the list shows why, with the page to ask for again.
     state.list_pages[reply.list_key] = reply.previous;
+    state.failed_search = ContentOverlayState::FailedSearch{reply.list_key, reply.page, *failure};
+    show_failures();
     update_page_buttons();
     return;
   }
@@ -125,6 +157,30 @@ void apply_reply(SearchReply reply) {
   // on (another list, a reset query) since the request left.
   list->second.cache[reply.request_key] = CachedReply{results, reply.total};
   show_results(reply.list_key, reply.page, std::move(results), reply.total);
+}
+
+void retry_search() {
+  const auto& state = overlay_state();
+  const auto& failed = state.failed_search;
+  if (failed && failed->list_key == current_list_key(state)) {
+    run_search(failed->page);
+    return;
+  }
+  run_search(current_page(state).first);
+}
+
+void show_failures() {
+  const auto& state = overlay_state();
+  const auto& failed = state.failed_search;
+  const bool search_failed = failed && failed->list_key == current_list_key(state);
+  auto& overlay = globals::ContentOverlayBridge::get();
+  overlay.set_results_error(search_failed ? common::failure_text(failed->failure) : QString());
+  overlay.set_results_failed(search_failed);
+  auto& search = globals::ContentSearchBridge::get();
+  // The strip has one short line: the reason without its detail, which is logged.
+  search.set_versions_error(
+      state.versions_failure ? common::failure_sentence(state.versions_failure->kind) : QString());
+  search.set_versions_failed(state.versions_failure.has_value());
 }
 
 void show_results(const std::string& key, std::uint64_t page, std::vector<SearchResult> results,
@@ -320,6 +376,8 @@ void ensure_version_list() {
     state.version_page = page_of_selected_version(state);
     return;
   }
+  if (state.versions_fetching) return;
+  state.versions_fetching = true;
   const auto& svc = services();
   support::runtime::spawn_blocking_task([svc](std::stop_token) {
     auto manifest = install::version_manifest(*svc.http, svc.endpoints);
@@ -327,6 +385,9 @@ void ensure_version_list() {
       logging::warn(kSearchTarget,
                     "failed to fetch the Minecraft version list for the version filter: {}",
                     manifest.error().message());
+      support::ui::post(svc.window, [failure = common::failure_of(manifest.error())]() mutable {
+        store_version_failure(std::move(failure));
+      });
       return;
     }
     std::vector<std::pair<std::string, std::string>> entries;
@@ -337,10 +398,28 @@ void ensure_version_list() {
   });
 }
 
+void store_version_failure(common::Failure failure) {
+  auto& state = overlay_state();
+  state.versions_fetching = false;
+  state.versions_failure = std::move(failure);
+  show_failures();
+}
+
+void retry_versions() {
+  auto& state = overlay_state();
+  if (state.versions_fetching) return;
+  state.versions_failure.reset();
+  show_failures();
+  ensure_version_list();
+}
+
 void store_versions(std::vector<std::string> versions) {
   auto& state = overlay_state();
+  state.versions_fetching = false;
+  state.versions_failure.reset();
   state.available_versions = std::move(versions);
   state.version_page = page_of_selected_version(state);
+  show_failures();
   rebuild_filters();
 }
 
@@ -363,6 +442,8 @@ void on_toggle_filter(const std::string& value) {
 void register_handlers() {
   auto& bridge = globals::ContentSearchBridge::get();
   bridge.on_search([] { on_search(); });
+  bridge.on_retry_versions([] { retry_versions(); });
+  globals::ContentOverlayBridge::get().on_retry_search([] { retry_search(); });
   bridge.on_go_to_page([](int page) { on_go_to_page(page); });
   bridge.on_toggle_filter([](const QString& value) { on_toggle_filter(value.toStdString()); });
   bridge.on_next_page([] { on_next_version_page(); });

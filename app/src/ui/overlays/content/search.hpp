@@ -11,6 +11,7 @@
 #include "curseforge/client.hpp"
 #include "instance/config.hpp"
 #include "modrinth/client.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/overlays/content/search_rules.hpp"
 
 namespace ui::overlays::content::search {
@@ -18,7 +19,7 @@ namespace ui::overlays::content::search {
 struct SearchReply {
   std::string list_key;
   std::string request_key;  // of the request, so the cache entry matches what was asked
-  std::variant<std::vector<SearchResult>, std::string> outcome;
+  std::variant<std::vector<SearchResult>, common::Failure> outcome;
   std::uint64_t total = 0;
   std::uint64_t generation = 0;
   std::uint64_t page = 1;
@@ -26,7 +27,11 @@ struct SearchReply {
 };
 
 void run_search(std::uint64_t page);
+// Asks again for the page whose search failed.
+void retry_search();
 void apply_reply(SearchReply reply);
+// The failure states' texts in the current language.
+void show_failures();
 void show_results(const std::string& list_key, std::uint64_t page,
                   std::vector<SearchResult> results, std::uint64_t total);
 void update_page_buttons();
@@ -49,9 +54,12 @@ void store_translations(const std::vector<std::pair<std::string, std::string>>& 
                         std::uint8_t platform);
 void apply_translations();
 
-// The release versions of the version filter, fetched once.
+// The release versions of the version filter, fetched once; a failed fetch
+// is asked again by ensure_version_list or retry_versions.
 void ensure_version_list();
+void retry_versions();
 void store_versions(std::vector<std::string> versions);
+void store_version_failure(common::Failure failure);
 
 void on_search();
 void on_go_to_page(int page);

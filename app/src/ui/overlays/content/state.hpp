@@ -13,6 +13,7 @@
 
 #include "content/resolved_mod.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/overlays/content/entry.hpp"
 
 namespace ui::overlays::content {
@@ -68,7 +69,20 @@ struct ContentOverlayState {
   std::uint64_t page = 0;
   bool favorites_only = false;
   std::vector<std::string> available_versions;
+  // Why the version list of the filter did not load; a fetch in flight.
+  std::optional<common::Failure> versions_failure;
+  bool versions_fetching = false;
+  // The search that failed, kept to be asked again: its list and page, and why.
+  struct FailedSearch {
+    std::string list_key;
+    std::uint64_t page = 1;
+    common::Failure failure;
+  };
+  std::optional<FailedSearch> failed_search;
   std::optional<DetailTarget> detail;
+  // Why the shown project's detail did not load, and why its install failed.
+  std::optional<common::Failure> detail_failure;
+  std::optional<common::Failure> install_failure;
   std::set<std::string> favorites;
   std::unordered_map<std::string, EntryTarget> targets;
   std::map<std::string, ListPage> list_pages;

@@ -27,6 +27,7 @@
 #include "ui/overlays/content/lists.hpp"
 #include "ui/overlays/content/search.hpp"
 #include "ui/services/app_config/desktop.hpp"
+#include "ui/text/catalogue.hpp"
 
 namespace ui::overlays::content::wiring {
 
@@ -208,10 +209,13 @@ void open_detail(const QString& key) {
 
 void close_detail() {
   ContentOverlayBridge::get().set_detail_platform({});
-  ContentOverlayBridge::get().set_install_error({});
   ContentOverlayBridge::get().set_saved_pack_path({});
   auto& state = overlay_state();
   state.detail.reset();
+  state.detail_failure.reset();
+  state.install_failure.reset();
+  acquire::show_install_failure();
+  detail::show_failure();
   state.details.retire();
   state.install_checks.retire();
 }
@@ -494,6 +498,7 @@ void install(Services svc) {
     if (!saved.isEmpty()) reveal_path(fs::path(saved.toStdString()));
   });
   bridge.on_install_project([] { acquire::install_project(); });
+  bridge.on_retry_detail([] { detail::retry_project(); });
   auto& confirm = globals::DeleteContentConfirmBridge::get();
   confirm.on_confirm([] { confirm_delete(); });
   confirm.on_cancel([] { globals::DialogFlags::get().set_delete_content_open(false); });
@@ -503,6 +508,16 @@ void install(Services svc) {
   search::register_handlers();
   body::register_handlers();
   load_favorites();
+  // The failure texts are ours: they follow a switch of language.
+  static QPointer<QObject> watched;
+  if (watched != &bridge) {
+    watched = &bridge;
+    ::ui::text::on_language_change(&bridge, [] {
+      search::show_failures();
+      detail::show_failure();
+      acquire::show_install_failure();
+    });
+  }
 }
 
 void start(const Wiring& wiring) {

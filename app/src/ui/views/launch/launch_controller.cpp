@@ -8,11 +8,13 @@
 
 #include "context/app_context.hpp"
 #include "logging/log.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/services/format_byte_size.hpp"
+#include "ui/text/catalogue.hpp"
 
 namespace ui::views::launch {
 
@@ -126,11 +128,32 @@ void show_instance(const std::optional<instance::Instance>& loaded) {
                                 : QString());
 }
 
+// The failure shown (UI thread), kept typed so that its text follows a
+// switch of language.
+std::optional<common::Failure>& shown_failure() {
+  static std::optional<common::Failure> failure;
+  return failure;
+}
+
+void show_failure(std::optional<common::Failure> failure) {
+  static QPointer<QObject> watched;
+  auto& bridge = LaunchProgressBridge::get();
+  if (watched != &bridge) {
+    watched = &bridge;
+    ::ui::text::on_language_change(&bridge, [] {
+      if (const auto& shown = shown_failure())
+        LaunchProgressBridge::get().set_error_message(common::failure_text(*shown));
+    });
+  }
+  shown_failure() = std::move(failure);
+  bridge.set_error_message(shown_failure() ? common::failure_text(*shown_failure()) : QString());
+}
+
 void reset_view() {
   auto& bridge = LaunchProgressBridge::get();
   bridge.set_failed(false);
   LaunchStageView::text_stage(QStringLiteral("preparing"), {}).apply(bridge);
-  bridge.set_error_message(QString());
+  show_failure(std::nullopt);
 }
 
 void save_refreshed(const SharedConfig& config, const account::Account& account) {
@@ -184,11 +207,11 @@ std::function<void()> job_for(LaunchEvent event, QPointer<QObject> window, Share
         } else if constexpr (std::is_same_v<T, LaunchEvent::Prompt>) {
           return [prompt = value.prompt] { set_prompt_flag(prompt); };
         } else if constexpr (std::is_same_v<T, LaunchEvent::Failed>) {
-          return [message = QString::fromStdString(value.error.message())] {
+          return [failure = common::failure_of(value.error)] {
             auto& bridge = LaunchProgressBridge::get();
             bridge.set_failed(true);
             bridge.set_stage(QStringLiteral("error"));
-            bridge.set_error_message(message);
+            show_failure(failure);
             bridge.set_game_launched(false);
           };
         } else if constexpr (std::is_same_v<T, LaunchEvent::AccountRefreshed>) {

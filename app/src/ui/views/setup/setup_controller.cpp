@@ -10,10 +10,12 @@
 #include "storage/locations.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/restart.hpp"
+#include "ui/text/catalogue.hpp"
 #include "ui/views/settings/settings_controller.hpp"
 #include "ui/views/setup/markup/setup_rules.hpp"
 #include "usecases/storage/activity.hpp"
@@ -39,6 +41,9 @@ struct State {
   // Finish was pressed while a creation still wrote into the instances
   // folder: the locations are applied once the last one ended.
   bool apply_waiting = false;
+  // Why the last creation of each kind failed, kept typed for a switch of language.
+  std::optional<common::Failure> release_failure;
+  std::optional<common::Failure> snapshot_failure;
 };
 
 std::shared_ptr<State>& slot() {
@@ -245,6 +250,14 @@ void resume_apply() {
   start_apply(*s);
 }
 
+void show_creation_failures(const State& s) {
+  auto& wizard = SetupWizardBridge::get();
+  wizard.set_release_error(s.release_failure ? common::failure_text(*s.release_failure)
+                                             : QString());
+  wizard.set_snapshot_error(s.snapshot_failure ? common::failure_text(*s.snapshot_failure)
+                                               : QString());
+}
+
 void create_latest(usecases::setup::Channel channel) {
   auto s = slot();
   if (!s || !s->window) return;
@@ -255,6 +268,8 @@ void create_latest(usecases::setup::Channel channel) {
   if (release ? wizard.creating_release() : wizard.creating_snapshot()) return;
   // A click after a failure tries again.
   release ? wizard.set_release_failed(false) : wizard.set_snapshot_failed(false);
+  (release ? s->release_failure : s->snapshot_failure).reset();
+  show_creation_failures(*s);
   release ? wizard.set_creating_release(true) : wizard.set_creating_snapshot(true);
   const std::string name =
       (release ? wizard.latest_release_label() : wizard.latest_snapshot_label()).toStdString();
@@ -274,14 +289,15 @@ void create_latest(usecases::setup::Channel channel) {
             release ? bridge.set_release_version(text(created->version))
                     : bridge.set_snapshot_version(text(created->version));
             release ? bridge.set_release_created(true) : bridge.set_snapshot_created(true);
-          } else if (release) {
-            logging::error(kTarget, "failed to create the latest-release instance: {}",
-                           created.error());
-            bridge.set_release_failed(true);
           } else {
-            logging::error(kTarget, "failed to create the latest-snapshot instance: {}",
-                           created.error());
-            bridge.set_snapshot_failed(true);
+            logging::error(kTarget, "failed to create the latest-{} instance: {}",
+                           release ? "release" : "snapshot", created.error().message());
+            if (auto s = slot()) {
+              (release ? s->release_failure : s->snapshot_failure) =
+                  common::failure_of(created.error());
+              show_creation_failures(*s);
+            }
+            release ? bridge.set_release_failed(true) : bridge.set_snapshot_failed(true);
           }
           release ? bridge.set_creating_release(false) : bridge.set_creating_snapshot(false);
           globals::GameViewBridge::get().refresh();
@@ -312,6 +328,14 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
   bridge.on_apply_storage_locations(on_apply_locations);
   bridge.on_create_release_instance([] { create_latest(usecases::setup::Channel::Release); });
   bridge.on_create_snapshot_instance([] { create_latest(usecases::setup::Channel::Snapshot); });
+  show_creation_failures(*state);
+  static QPointer<QObject> watched;
+  if (watched != &bridge) {
+    watched = &bridge;
+    ::ui::text::on_language_change(&bridge, [] {
+      if (auto s = slot()) show_creation_failures(*s);
+    });
+  }
 }
 
 bool vendor_java_available() {

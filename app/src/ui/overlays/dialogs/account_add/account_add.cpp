@@ -15,6 +15,7 @@
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
@@ -60,7 +61,7 @@ void give_up_after(support::ui::RequestGeneration generation, support::ui::Reque
 
 QString timed_out_text() {
   const shared::HttpError timeout{shared::HttpError::Kind::Timeout, {}, 0};
-  return qtext(account::Error(account::Error::Kind::Http, timeout.message()).message());
+  return common::failure_text(common::failure_of(timeout));
 }
 
 // --- offline -------------------------------------------------------------------------------
@@ -311,7 +312,7 @@ void yggdrasil_sign_in() {
       // The run has ended: the time limit no longer applies to it.
       if (auto current = controller_state()) current->yggdrasil_runs.retire();
       if (!result) {
-        bridge().set_yggdrasil_error(qtext(result.error().message()));
+        bridge().set_yggdrasil_error(common::failure_text(common::failure_of(result.error())));
         bridge().set_yggdrasil_state(QStringLiteral("error"));
         return;
       }

@@ -17,6 +17,7 @@
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/overlays/dialogs/account_add/controller_state.hpp"
 #include "ui/text/catalogue.hpp"
@@ -146,7 +147,7 @@ void handle_outcome(std::uint64_t run, Mode mode,
                                                           : QStringLiteral("auth-code"));
     return;
   }
-  bridge().set_microsoft_error(qtext(error.message()));
+  bridge().set_microsoft_error(common::failure_text(common::failure_of(error)));
   bridge().set_microsoft_state(QStringLiteral("error"));
 }
 

@@ -13,12 +13,14 @@
 #include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/dialogs/create_instance/create_instance_rules.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
+#include "ui/text/catalogue.hpp"
 #include "usecases/create_instance/create_instance.hpp"
 #include "usecases/storage/activity.hpp"
 
@@ -34,6 +36,8 @@ struct State {
   // a creation that ends later selects its instance but neither closes a
   // reopened dialog nor shows its error there.
   support::ui::RequestGeneration creations;
+  // Why the version list did not load.
+  std::optional<common::Failure> versions_failure;
 };
 
 std::shared_ptr<State>& slot() {
@@ -96,6 +100,14 @@ void apply_loader_result(const install::LoaderVersionsResult& result) {
   (bridge.*s.set_loading)(false);
 }
 
+// The version list's failure in the current language.
+void show_versions_failure() {
+  auto& bridge = CreateInstanceBridge::get();
+  const auto& failure = slot()->versions_failure;
+  bridge.set_versions_error(failure ? common::failure_text(*failure) : QString());
+  bridge.set_versions_failed(failure.has_value());
+}
+
 QString create_error_text(const std::string& error) {
   return QCoreApplication::translate("CreateInstanceDialog", "Could not create the instance: %1")
       .arg(QString::fromStdString(error));
@@ -136,12 +148,21 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
                      });
   }
   auto& bridge = CreateInstanceBridge::get();
+  static QPointer<QObject> watched;
+  if (watched != &bridge) {
+    watched = &bridge;
+    ::ui::text::on_language_change(&bridge, [] {
+      if (slot()) show_versions_failure();
+    });
+  }
   auto shared = std::make_shared<Services>(std::move(services));
   auto config = std::make_shared<Setup>(std::move(setup));
 
   bridge.on_refresh_versions([window, shared] {
     if (!window) return;
     CreateInstanceBridge::get().set_versions_loading(true);
+    slot()->versions_failure.reset();
+    show_versions_failure();
     support::runtime::spawn_blocking_task([window, shared](std::stop_token) {
       auto manifest = shared->manifest();
       support::ui::post(window, [manifest = std::move(manifest)] {
@@ -152,7 +173,9 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
         } else {
           logging::error(kLogTarget, "failed to fetch the Minecraft version list: {}",
                          manifest.error().message());
+          slot()->versions_failure = common::failure_of(manifest.error());
         }
+        show_versions_failure();
         bridge.set_versions_loading(false);
       });
     });

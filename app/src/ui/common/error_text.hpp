@@ -1,0 +1,56 @@
+#pragma once
+// Errors as the player reads them: each error kind has one translated
+// sentence, followed by the technical detail in brackets, e.g.
+// "Could not reach the server. (Connection failed: Could not resolve host)".
+// Views that show a failure take their text from here, never from a
+// library's English message alone.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace account {
+class Error;
+}
+namespace curseforge {
+class Error;
+}
+namespace install {
+class Error;
+}
+namespace modrinth {
+class Error;
+}
+namespace shared {
+struct HttpError;
+}
+namespace usecases::launch {
+struct PlayError;
+}
+
+namespace ui::common {
+
+// A failure kept typed until it is shown: its kind name and the library's text.
+struct Failure {
+  // "offline", "service_error", "bad_reply", "no_suitable_file", or a flow's own kind name such as
+  // "launch.no_suitable_java" or "install.io"; unknown names read as "other".
+  std::string kind;
+  std::string detail;
+
+  bool operator==(const Failure&) const = default;
+};
+
+Failure failure_of(const shared::HttpError& error);
+Failure failure_of(const modrinth::Error& error);
+Failure failure_of(const curseforge::Error& error);
+Failure failure_of(const install::Error& error);
+Failure failure_of(const account::Error& error);
+Failure failure_of(const usecases::launch::PlayError& error);
+
+// The translated sentence of a kind, without the detail.
+QString failure_sentence(std::string_view kind);
+// The sentence with the detail after it; the sentence alone without one.
+QString failure_text(const Failure& failure);
+
+}  // namespace ui::common
