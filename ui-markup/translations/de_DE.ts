@@ -299,10 +299,6 @@
         <translation>Herunterladen</translation>
     </message>
     <message>
-        <source>The download failed: %1</source>
-        <translation>Der Download ist fehlgeschlagen: %1</translation>
-    </message>
-    <message>
         <source>The modpack was saved to %1</source>
         <translation>Das Modpack wurde gespeichert unter %1</translation>
     </message>

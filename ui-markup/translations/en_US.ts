@@ -299,10 +299,6 @@
         <translation>Download</translation>
     </message>
     <message>
-        <source>The download failed: %1</source>
-        <translation>The download failed: %1</translation>
-    </message>
-    <message>
         <source>The modpack was saved to %1</source>
         <translation>The modpack was saved to %1</translation>
     </message>

@@ -299,10 +299,6 @@
         <translation>Descargar</translation>
     </message>
     <message>
-        <source>The download failed: %1</source>
-        <translation>La descarga ha fallado: %1</translation>
-    </message>
-    <message>
         <source>The modpack was saved to %1</source>
         <translation>El modpack se ha guardado en %1</translation>
     </message>

@@ -299,10 +299,6 @@
         <translation>Télécharger</translation>
     </message>
     <message>
-        <source>The download failed: %1</source>
-        <translation>Le téléchargement a échoué : %1</translation>
-    </message>
-    <message>
         <source>The modpack was saved to %1</source>
         <translation>Le modpack a été enregistré dans %1</translation>
     </message>

@@ -298,10 +298,6 @@
         <translation>ダウンロード</translation>
     </message>
     <message>
-        <source>The download failed: %1</source>
-        <translation>ダウンロードに失敗しました: %1</translation>
-    </message>
-    <message>
         <source>The modpack was saved to %1</source>
         <translation>Modpack を %1 に保存しました</translation>
     </message>

@@ -298,10 +298,6 @@
         <translation>다운로드</translation>
     </message>
     <message>
-        <source>The download failed: %1</source>
-        <translation>다운로드하지 못했습니다: %1</translation>
-    </message>
-    <message>
         <source>The modpack was saved to %1</source>
         <translation>모드팩을 %1에 저장했습니다</translation>
     </message>

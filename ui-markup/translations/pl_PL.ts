@@ -300,10 +300,6 @@
         <translation>Pobierz</translation>
     </message>
     <message>
-        <source>The download failed: %1</source>
-        <translation>Pobieranie nie powiodło się: %1</translation>
-    </message>
-    <message>
         <source>The modpack was saved to %1</source>
         <translation>Modpack zapisano w %1</translation>
     </message>

@@ -299,10 +299,6 @@
         <translation>Baixar</translation>
     </message>
     <message>
-        <source>The download failed: %1</source>
-        <translation>O download falhou: %1</translation>
-    </message>
-    <message>
         <source>The modpack was saved to %1</source>
         <translation>O modpack foi salvo em %1</translation>
     </message>

@@ -300,10 +300,6 @@
         <translation>Скачать</translation>
     </message>
     <message>
-        <source>The download failed: %1</source>
-        <translation>Не удалось скачать: %1</translation>
-    </message>
-    <message>
         <source>The modpack was saved to %1</source>
         <translation>Модпак сохранён в %1</translation>
     </message>

@@ -298,10 +298,6 @@
         <translation>İndir</translation>
     </message>
     <message>
-        <source>The download failed: %1</source>
-        <translation>İndirme başarısız oldu: %1</translation>
-    </message>
-    <message>
         <source>The modpack was saved to %1</source>
         <translation>Mod paketi şuraya kaydedildi: %1</translation>
     </message>

@@ -298,10 +298,6 @@
         <translation>下载</translation>
     </message>
     <message>
-        <source>The download failed: %1</source>
-        <translation>下载失败：%1</translation>
-    </message>
-    <message>
         <source>The modpack was saved to %1</source>
         <translation>整合包已保存到 %1</translation>
     </message>

@@ -298,10 +298,6 @@
         <translation>下載</translation>
     </message>
     <message>
-        <source>The download failed: %1</source>
-        <translation>下載失敗：%1</translation>
-    </message>
-    <message>
         <source>The modpack was saved to %1</source>
         <translation>整合包已儲存到 %1</translation>
     </message>
