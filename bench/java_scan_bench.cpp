@@ -1,6 +1,7 @@
 // A Java scan over six runtimes (the machine's JDKs plus wrapper scripts that
 // start them) against running the same probe command on each with `xargs -P`.
-// Prints both times and the ratio (scan / xargs).
+// Prints both times and the ratio (scan / xargs), and the same scan again with
+// the probe cache of unchanged runtimes against the uncached scan.
 
 #include <algorithm>
 #include <chrono>
@@ -62,7 +63,11 @@ int main() {
                                 " -I{} env {} -XshowSettings:properties -version < '" +
                                 (home.root() / "list").string() + "' > /dev/null 2>&1";
 
-  double best_scan = 1e9, best_ref = 1e9;
+  const java_discovery::JavaScanOptions cached{
+      .probe_cache_file = home.root() / "cache" / java_discovery::scanner::kProbeCacheFileName};
+  java_discovery::scan_java_installations(cached);  // fills the cache
+
+  double best_scan = 1e9, best_ref = 1e9, best_cached = 1e9;
   for (int round = 0; round < 5; ++round) {
     auto start = Clock::now();
     auto found = java_discovery::scan_java_installations({});
@@ -73,10 +78,16 @@ int main() {
     }
 
     start = Clock::now();
+    if (java_discovery::scan_java_installations(cached).size() != found.size()) return 1;
+    best_cached = std::min(best_cached, seconds_since(start));
+
+    start = Clock::now();
     if (std::system(reference.c_str()) != 0) return 1;
     best_ref = std::min(best_ref, seconds_since(start));
   }
   std::printf("java scan of %zu runtimes: scan %.3f s, xargs -P %.3f s, ratio %.2f\n", kRuntimes,
               best_scan, best_ref, best_scan / best_ref);
+  std::printf("cached scan: %.2f ms, ratio to the uncached scan %.4f\n", best_cached * 1000,
+              best_cached / best_scan);
   return 0;
 }

@@ -16,7 +16,9 @@
 #include "content_details_fixture.hpp"
 #include "support/ui/post.hpp"
 #include "testing/fake_platforms.hpp"
+#include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
 #include "testing/log_capture.hpp"
 #include "ui/components/markdown/layout/style.hpp"
 #include "ui/globals/ui_globals.hpp"
@@ -277,6 +279,29 @@ TEST_F(ContentDetails, DescriptionImagesAreFetchedOnceAndAtMostThirtyTwo) {
                     overlay::IconPixels{"x", {0, 0, 0, 255}, 1, 1});
   EXPECT_EQ(body::thread_state()->images.size(), 40u);
   EXPECT_EQ(bridge().detail_body_rows().rows(), rows_before);
+}
+
+TEST_F(ContentDetails, DescriptionImagesLoadEightAtOnce) {
+  pelmo_testing::Gate gate;  // before the service: it outlives the handlers
+  pelmo_testing::FakeService pictures;
+  const auto picture = png_bytes(20, 10, Qt::green);
+  std::string markdown;
+  for (int i = 0; i < 20; ++i) {
+    const std::string path = "/pic/" + std::to_string(i) + ".png";
+    pictures.serve(path, picture, "image/png");
+    pictures.inject(path, {.hold = &gate});
+    markdown += "![p" + std::to_string(i) + "](" + pictures.url(path) + ")\n\n";
+  }
+  serve_project("P", {{"title", "P"}, {"body", markdown}});
+  detail::open_project(overlay::kModrinth, "P");
+  ASSERT_TRUE(loaded());
+  bridge().detail_width_changed(500);
+  ASSERT_TRUE(gate.wait_arrivals(8));
+  EXPECT_EQ(pictures.max_in_flight(), 8u);
+  gate.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return body::thread_state()->images.size() == 20; }, kWait));
+  EXPECT_EQ(pictures.max_in_flight(), 8u);
+  EXPECT_EQ(pictures.requests().size(), 20u);
 }
 
 TEST_F(ContentDetails, LinksOpenOnlyOnTheWeb) {

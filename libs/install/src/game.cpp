@@ -94,6 +94,7 @@ GameInstall GameInstall::at(const storage::LauncherPaths& paths, shared::Endpoin
       Context::at(paths, std::move(endpoints), std::move(http)), paths.instances_dir, {}, {}};
   install.java.runtime_dir = paths.runtime_dir;
   install.java.platform = {host.os_name, host.arch};
+  install.java.probe_cache_file = paths.cache_dir / java_discovery::scanner::kProbeCacheFileName;
   return install;
 }
 

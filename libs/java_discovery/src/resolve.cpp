@@ -117,7 +117,9 @@ std::expected<ResolvedJava, Error> resolve_java(const JavaRequest& request,
   }
   std::vector<JavaInstallation> installations;
   try {
-    installations = context.scan ? context.scan() : scan_java_installations({});
+    installations = context.scan
+                        ? context.scan()
+                        : scan_java_installations({.probe_cache_file = context.probe_cache_file});
   } catch (const std::exception& e) {
     return std::unexpected(Error::task_failed(e.what()));
   } catch (...) {

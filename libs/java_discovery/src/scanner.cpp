@@ -1,15 +1,21 @@
 #include "java_discovery/scanner.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "logging/log.hpp"
+#include "shared/atomic_file.hpp"
 #include "shared/fd.hpp"
 #include "shared/utf8.hpp"
 
@@ -121,23 +127,206 @@ std::vector<fs::path> distinct_executables(const std::vector<fs::path>& candidat
   return distinct;
 }
 
+// What identifies one executable's content well enough to reuse its probe: a
+// replaced or rebuilt runtime changes its size or modification time.
+struct FileStamp {
+  std::uintmax_t size = 0;
+  std::int64_t mtime_ns = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stamp_of(const fs::path& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+  return FileStamp{
+      static_cast<std::uintmax_t>(st.st_size),
+      static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+struct CachedProbe {
+  FileStamp stamp;
+  JavaProperties facts;
+};
+
+// The probe cache file: answers of earlier probes by canonical executable path.
+class ProbeCacheFile {
+ public:
+  explicit ProbeCacheFile(fs::path file) : file_(std::move(file)) {
+    if (!file_.empty()) load();
+  }
+
+  bool enabled() const { return !file_.empty(); }
+
+  std::optional<JavaProperties> find(const fs::path& java, const FileStamp& stamp) const {
+    auto it = entries_.find(java.string());
+    if (it == entries_.end() || it->second.stamp != stamp) return std::nullopt;
+    return it->second.facts;
+  }
+
+  void put(const fs::path& java, const FileStamp& stamp, const JavaProperties& facts) {
+    // Keys and texts are written as JSON text: a path that is not UTF-8 is not kept.
+    if (!shared::utf8::is_valid(java.string())) return;
+    entries_[java.string()] = CachedProbe{stamp, facts};
+    dirty_ = true;
+  }
+
+  void forget(const fs::path& java) {
+    if (entries_.erase(java.string()) > 0) dirty_ = true;
+  }
+
+  // Drops runtimes that are gone and writes the file when anything changed.
+  void save() {
+    if (!enabled()) return;
+    if (std::erase_if(entries_, [](const auto& entry) { return !stamp_of(entry.first); }) > 0) {
+      dirty_ = true;
+    }
+    if (!dirty_) return;
+    nlohmann::json runtimes = nlohmann::json::object();
+    for (const auto& [path, entry] : entries_) {
+      nlohmann::json facts = nlohmann::json::object();
+      auto text = [&](const char* key, const std::optional<std::string>& value) {
+        if (value) facts[key] = *value;
+      };
+      text("version", entry.facts.version);
+      text("vendor", entry.facts.vendor);
+      text("arch", entry.facts.arch);
+      text("java_home", entry.facts.java_home);
+      if (entry.facts.major_version) facts["major_version"] = *entry.facts.major_version;
+      runtimes[path] = {{"size", entry.stamp.size},
+                        {"mtime_ns", entry.stamp.mtime_ns},
+                        {"facts", std::move(facts)}};
+    }
+    const nlohmann::json document = {{"format", kFormat}, {"runtimes", std::move(runtimes)}};
+    std::error_code ec;
+    fs::create_directories(file_.parent_path(), ec);
+    // Losing it to a crash costs one more probe of each runtime, not a launch: no sync.
+    auto written = shared::write_file_atomically(
+        file_, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
+        {.sync = false});
+    if (!written) {
+      logging::debug(kTarget, "Cannot write Java probe cache {}: {}", file_.string(),
+                     written.error().message());
+    }
+  }
+
+ private:
+  static constexpr int kFormat = 1;
+
+  // A missing file is an empty cache; an unreadable or malformed one is
+  // ignored and replaced at the end of the scan.
+  void load() {
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) return;
+    dirty_ = true;
+    std::string text;
+    try {
+      if (!fs::is_regular_file(file_, ec)) throw std::runtime_error("not a regular file");
+      std::ifstream in(file_, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+      if (!in.good() && !in.eof()) throw std::runtime_error(shared::errno_text(errno));
+    } catch (const std::exception& e) {
+      logging::debug(kTarget, "Cannot read Java probe cache {}: {}", file_.string(), e.what());
+      return;
+    }
+    auto document = nlohmann::json::parse(text, nullptr, false);
+    const bool usable = document.is_object() && document.contains("format") &&
+                        document["format"] == kFormat && document.contains("runtimes") &&
+                        document["runtimes"].is_object();
+    if (!usable) {
+      logging::debug(kTarget, "Ignoring unreadable Java probe cache {}", file_.string());
+      return;
+    }
+    for (const auto& [path, entry] : document["runtimes"].items()) {
+      if (auto cached = read_entry(entry)) entries_.emplace(path, std::move(*cached));
+    }
+    dirty_ = false;
+  }
+
+  static std::optional<CachedProbe> read_entry(const nlohmann::json& entry) {
+    if (!entry.is_object()) return std::nullopt;
+    auto size = entry.find("size");
+    auto mtime = entry.find("mtime_ns");
+    auto facts = entry.find("facts");
+    if (size == entry.end() || !size->is_number_unsigned() || mtime == entry.end() ||
+        !mtime->is_number_integer() || facts == entry.end() || !facts->is_object()) {
+      return std::nullopt;
+    }
+    CachedProbe cached{{size->get<std::uintmax_t>(), mtime->get<std::int64_t>()}, {}};
+    auto text = [&](const char* key, std::optional<std::string>& out) {
+      auto it = facts->find(key);
+      if (it == facts->end()) return true;
+      if (!it->is_string()) return false;
+      out = it->get<std::string>();
+      return true;
+    };
+    if (!text("version", cached.facts.version) || !text("vendor", cached.facts.vendor) ||
+        !text("arch", cached.facts.arch) || !text("java_home", cached.facts.java_home)) {
+      return std::nullopt;
+    }
+    if (auto major = facts->find("major_version"); major != facts->end()) {
+      if (!major->is_number_unsigned() || major->get<std::uint64_t>() > UINT32_MAX) {
+        return std::nullopt;
+      }
+      cached.facts.major_version = major->get<std::uint32_t>();
+    }
+    // Only answers that named something are kept (see probe_all).
+    if (!cached.facts.version && !cached.facts.vendor && !cached.facts.arch &&
+        !cached.facts.java_home) {
+      return std::nullopt;
+    }
+    return cached;
+  }
+
+  fs::path file_;
+  std::unordered_map<std::string, CachedProbe> entries_;
+  bool dirty_ = false;
+};
+
 // Runs the probes side by side; a runtime that does not answer costs the time
-// limit once, not once per runtime.
-std::vector<std::optional<JavaProperties>> probe_all(const std::vector<fs::path>& executables) {
+// limit once, not once per runtime. Runtimes whose answer is in `cache` and
+// unchanged on disk are not run again.
+std::vector<std::optional<JavaProperties>> probe_all(const std::vector<fs::path>& executables,
+                                                     ProbeCacheFile& cache) {
   std::vector<std::optional<JavaProperties>> results(executables.size());
+  std::vector<std::optional<FileStamp>> stamps(executables.size());
   auto probe = [&](std::size_t i) {
     if (auto text = run_probe(executables[i])) results[i] = parse_probe_output(*text);
   };
-  std::vector<std::jthread> threads;
-  threads.reserve(executables.size());
-  for (std::size_t i = 0; i < executables.size(); ++i) {
-    try {
-      threads.emplace_back(probe, i);
-    } catch (const std::system_error&) {
-      probe(i);  // no thread to be had: probe on this one
+  {
+    std::vector<std::jthread> threads;
+    threads.reserve(executables.size());
+    for (std::size_t i = 0; i < executables.size(); ++i) {
+      if (cache.enabled()) {
+        // Taken before the probe: a change while it runs is seen next time.
+        stamps[i] = stamp_of(executables[i]);
+        if (stamps[i]) {
+          if (auto cached = cache.find(executables[i], *stamps[i])) {
+            results[i] = std::move(cached);
+            continue;
+          }
+        }
+      }
+      try {
+        threads.emplace_back(probe, i);
+      } catch (const std::system_error&) {
+        probe(i);  // no thread to be had: probe on this one
+      }
     }
+  }  // the threads join here, before the results are read
+  if (cache.enabled()) {
+    for (std::size_t i = 0; i < executables.size(); ++i) {
+      // A runtime that did not answer is asked again next time: its failure may pass.
+      if (stamps[i] && results[i]) {
+        if (!cache.find(executables[i], *stamps[i]))
+          cache.put(executables[i], *stamps[i], *results[i]);
+      } else {
+        cache.forget(executables[i]);
+      }
+    }
+    cache.save();
   }
-  return results;  // the threads join here, before the results are read
+  return results;
 }
 
 std::optional<fs::path> home_guess(const fs::path& executable) {
@@ -211,7 +400,8 @@ std::vector<JavaInstallation> scan_java_installations(const JavaScanOptions& opt
   const auto candidates = collect_candidates(options);
   logging::debug(kTarget, "Found {} Java candidates", candidates.size());
   const auto executables = distinct_executables(candidates);
-  auto probes = probe_all(executables);
+  ProbeCacheFile cache(options.probe_cache_file);
+  auto probes = probe_all(executables, cache);
 
   std::vector<JavaInstallation> found;
   for (std::size_t i = 0; i < executables.size(); ++i) {

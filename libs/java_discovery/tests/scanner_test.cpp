@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "java_discovery/scanner.hpp"
 #include "testing/fixtures.hpp"
@@ -208,6 +213,163 @@ TEST(Probe, UnstartableExecutableHasNoResult) {
   write_file(java, "not executable");
   EXPECT_FALSE(jd::scanner::run_probe(java));
   EXPECT_TRUE(logs.contains("[DEBUG] Cannot execute Java probe " + java.string() + ": "));
+}
+
+// A runtime whose bin/java answers the probe and appends a line to `runs` each
+// time it is started.
+fs::path counting_runtime(const fs::path& home, const fs::path& runs) {
+  write_script(home / "bin" / "java",
+               "echo run >> '" + runs.string() +
+                   "'\nprintf '    java.home = %s\\n    java.runtime.version = 21.0.4\\n"
+                   "    java.vendor = Acme\\n    os.arch = amd64\\n' '" +
+                   home.string() + "' >&2\n");
+  return fs::canonical(home / "bin" / "java");
+}
+
+std::size_t runs_of(const fs::path& runs) {
+  return static_cast<std::size_t>(std::ranges::count(read_file(runs), '\n'));
+}
+
+struct CachedScan {
+  pelmo_testing::TempHome home;
+  pelmo_testing::ScopedEnv path{"PATH", ""};
+  pelmo_testing::ScopedEnv java_home{"JAVA_HOME", std::nullopt};
+  fs::path runs = home.root() / "runs";
+  fs::path java = counting_runtime(home.root() / "jdk", runs);
+  fs::path cache = home.root() / "cache" / "java_probes.json";
+
+  std::vector<jd::JavaInstallation> scan(bool cached = true) {
+    jd::JavaScanOptions options{{home.root() / "jdk"}, {}};
+    if (cached) options.probe_cache_file = cache;
+    return under(jd::scan_java_installations(options), home.root());
+  }
+};
+
+TEST(ProbeCache, ProbesAgainOnlyWhenTheExecutableChanges) {
+  CachedScan t;
+  const auto first = t.scan();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_TRUE(first[0].probed);
+  EXPECT_EQ(first[0].version, "21.0.4");
+  EXPECT_EQ(runs_of(t.runs), 1u);
+  ASSERT_TRUE(fs::is_regular_file(t.cache));  // its folder was made for it
+
+  // The answer is reused whole.
+  EXPECT_EQ(t.scan(), first);
+  EXPECT_EQ(runs_of(t.runs), 1u);
+
+  // A newer modification time, then a different size at the same time.
+  const auto stamp = fs::last_write_time(t.java) + std::chrono::hours(1);
+  fs::last_write_time(t.java, stamp);
+  EXPECT_EQ(t.scan(), first);
+  EXPECT_EQ(runs_of(t.runs), 2u);
+  EXPECT_EQ(t.scan(), first);
+  EXPECT_EQ(runs_of(t.runs), 2u);
+  { std::ofstream(t.java, std::ios::app) << "# a rebuilt runtime\n"; }
+  fs::last_write_time(t.java, stamp);
+  EXPECT_EQ(t.scan(), first);
+  EXPECT_EQ(runs_of(t.runs), 3u);
+
+  // Without a cache file every scan probes.
+  EXPECT_EQ(t.scan(false), first);
+  EXPECT_EQ(runs_of(t.runs), 4u);
+}
+
+TEST(ProbeCache, RuntimeThatDoesNotAnswerIsAskedEveryTime) {
+  CachedScan t;
+  write_script(t.java, "echo run >> '" + t.runs.string() + "'\nexit 1\n");
+  write_file(t.home.root() / "jdk" / "release", "JAVA_VERSION=\"11.0.2\"\n");
+  for (std::size_t scan = 1; scan <= 2; ++scan) {
+    const auto found = t.scan();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FALSE(found[0].probed);
+    EXPECT_EQ(runs_of(t.runs), scan);
+  }
+}
+
+// A cache document with @JAVA@, @SIZE@ and @MTIME@ replaced by the runtime's
+// real path and stamp, so that only its own faults can reject an entry.
+std::string cache_text(std::string text, const fs::path& java) {
+  struct stat st {};
+  if (::stat(java.c_str(), &st) != 0) return text;
+  const auto mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+  for (const auto& [key, value] : {std::pair<std::string, std::string>{"@JAVA@", java.string()},
+                                   {"@SIZE@", std::to_string(st.st_size)},
+                                   {"@MTIME@", std::to_string(mtime)}}) {
+    if (auto at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
+  }
+  return text;
+}
+
+TEST(ProbeCache, UnusableCacheFileIsIgnoredAndReplaced) {
+  // The well-formed entry is taken as it stands: no probe runs.
+  {
+    CachedScan t;
+    write_file(t.cache, cache_text("{\"format\": 1, \"runtimes\": {\"@JAVA@\": {\"size\": @SIZE@, "
+                                   "\"mtime_ns\": @MTIME@, \"facts\": {\"version\": \"99.0.1\"}}}}",
+                                   t.java));
+    const auto found = t.scan();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].major_version, 99u);
+    EXPECT_FALSE(fs::exists(t.runs));
+  }
+  const std::vector<std::string> broken = {
+      "",
+      "{\"format\": 1, \"runtimes\": {",
+      "\xff\xfe not text",
+      "[]",
+      "{\"format\": 2, \"runtimes\": {}}",
+      "{\"format\": \"1\", \"runtimes\": {}}",
+      "{\"format\": 1, \"runtimes\": []}",
+      "{\"format\": 1, \"runtimes\": {\"@JAVA@\": {\"size\": \"big\", \"mtime_ns\": @MTIME@, "
+      "\"facts\": {\"version\": \"99\"}}}}",
+      "{\"format\": 1, \"runtimes\": {\"@JAVA@\": {\"size\": @SIZE@, \"mtime_ns\": @MTIME@, "
+      "\"facts\": {\"version\": 99}}}}",
+      "{\"format\": 1, \"runtimes\": {\"@JAVA@\": {\"size\": @SIZE@, \"mtime_ns\": @MTIME@, "
+      "\"facts\": {\"major_version\": 99999999999}}}}",
+      "{\"format\": 1, \"runtimes\": {\"@JAVA@\": {\"size\": @SIZE@, \"mtime_ns\": @MTIME@, "
+      "\"facts\": {}}}}",
+  };
+  for (const auto& text : broken) {
+    SCOPED_TRACE(text);
+    CachedScan t;
+    write_file(t.cache, cache_text(text, t.java));
+    const auto found = t.scan();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].version, "21.0.4");
+    EXPECT_EQ(runs_of(t.runs), 1u);
+    // Rewritten with the fresh answer, which the next scan uses.
+    auto document = nlohmann::json::parse(read_file(t.cache), nullptr, false);
+    ASSERT_TRUE(document.is_object());
+    EXPECT_TRUE(document["runtimes"].contains(t.java.string()));
+    EXPECT_EQ(t.scan(), found);
+    EXPECT_EQ(runs_of(t.runs), 1u);
+  }
+
+  // A cache that cannot be read or written costs a probe per scan, nothing more.
+  CachedScan t;
+  fs::create_directories(t.cache);
+  for (std::size_t scan = 1; scan <= 2; ++scan) {
+    ASSERT_EQ(t.scan().size(), 1u);
+    EXPECT_EQ(runs_of(t.runs), scan);
+  }
+}
+
+TEST(ProbeCache, CachedMachineJdkMatchesAFreshProbe) {
+  pelmo_testing::TempHome home;
+  pelmo_testing::ScopedEnv path("PATH", "");
+  pelmo_testing::ScopedEnv java_home("JAVA_HOME", std::nullopt);
+  const fs::path cache = home.root() / "java_probes.json";
+  const fs::path java = fs::canonical(kMachineJdk / "bin" / "java");
+  const jd::JavaScanOptions options{{kMachineJdk}, {}, cache};
+
+  const auto fresh = jd::scan_java_installations({{kMachineJdk}, {}});
+  ASSERT_NE(find(fresh, java), nullptr);
+  jd::scan_java_installations(options);
+  ASSERT_TRUE(read_file(cache).contains(java.string()));
+  const auto again = jd::scan_java_installations(options);
+  ASSERT_NE(find(again, java), nullptr);
+  EXPECT_EQ(*find(again, java), *find(fresh, java));
 }
 
 }  // namespace

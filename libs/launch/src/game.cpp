@@ -97,6 +97,7 @@ LaunchContext LaunchContext::at(const storage::LauncherPaths& paths, shared::End
   context.paths = paths;
   context.java.runtime_dir = context.paths.runtime_dir;
   context.java.platform = {host.os_name, host.arch};
+  context.java.probe_cache_file = paths.cache_dir / java_discovery::scanner::kProbeCacheFileName;
   return context;
 }
 

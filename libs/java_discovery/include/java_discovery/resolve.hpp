@@ -49,6 +49,7 @@ struct ResolveContext {
   Platform platform;
   // The machine's runtimes; the real scan (no extra homes, no roots) when empty.
   std::function<std::vector<JavaInstallation>()> scan;
+  std::filesystem::path probe_cache_file;  // for the real scan; see JavaScanOptions
 };
 
 // Whether a runtime component name (from a downloaded document) is one plain

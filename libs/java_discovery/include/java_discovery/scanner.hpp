@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "java_discovery/parser.hpp"
@@ -19,6 +20,10 @@ namespace java_discovery {
 struct JavaScanOptions {
   std::vector<std::filesystem::path> extra_java_homes;  // bin/java inside each
   std::vector<std::filesystem::path> runtime_roots;     // searched; runtimes inside are managed
+  // A JSON file keeping each probe's answer by executable path, size and
+  // modification time; a runtime is probed again only when one of them changed.
+  // Empty: every runtime is probed.
+  std::filesystem::path probe_cache_file;
 };
 
 struct JavaInstallation {
@@ -41,8 +46,11 @@ namespace scanner {
 
 inline constexpr std::chrono::seconds kProbeTimeLimit{10};
 inline constexpr int kRuntimeTreeDepth = 4;
+// The probe cache's file name inside the launcher's cache directory.
+inline constexpr std::string_view kProbeCacheFileName = "java_probes.json";
 
-// Blocks for as long as the probes run (at most about the time limit). Never fails.
+// Blocks for as long as the probes run (at most about the time limit). Never fails;
+// a probe cache that cannot be read is ignored and rewritten.
 std::vector<JavaInstallation> scan_java_installations(const JavaScanOptions& options);
 
 // Runs `java -XshowSettings:properties -version` and returns its standard output,

@@ -424,15 +424,16 @@ void prefetch_images() {
   }
   if (wanted.empty()) return;
   const auto& svc = services();
-  support::runtime::spawn_blocking_task(
-      [urls = std::move(wanted), cache = svc.http_cache, window = svc.window](std::stop_token) {
-        for (const auto& url : urls) {
-          auto pixels = icon::load_icon(url, cache);
-          support::ui::post(window, [url, pixels = std::move(pixels)]() mutable {
-            store_image(url, std::move(pixels));
-          });
-        }
-      });
+  auto urls = std::make_shared<const std::vector<std::string>>(std::move(wanted));
+  icon::load_in_parallel(urls->size(), kMaxPendingImages,
+                         [urls, cache = svc.http_cache, window = svc.window](std::size_t at) {
+                           const auto& url = (*urls)[at];
+                           auto pixels = icon::load_icon(url, cache);
+                           support::ui::post(window, [url, pixels = std::move(pixels)]() mutable {
+                             store_image(url, std::move(pixels));
+                           });
+                           return true;
+                         });
 }
 
 void store_image(const std::string& url, std::optional<IconPixels> pixels) {

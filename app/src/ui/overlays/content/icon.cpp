@@ -140,32 +140,43 @@ std::size_t cache_size(Cache which) {
   return static_cast<std::size_t>(cache_of(which).size());
 }
 
-void fetch_icons(std::vector<IconGroup> groups, std::uint8_t grid_kind,
-                 support::ui::RequestTicket fill) {
+void load_in_parallel(std::size_t count, std::size_t parallel,
+                      std::function<bool(std::size_t)> load) {
   struct Shared {
-    std::vector<IconGroup> groups;
+    std::function<bool(std::size_t)> load;
+    std::size_t count = 0;
     std::atomic<std::size_t> next{0};
-    HttpCache cache;
-    QPointer<QObject> window;
   };
   auto shared = std::make_shared<Shared>();
-  shared->groups = std::move(groups);
-  shared->cache = services().http_cache;
-  shared->window = services().window;
-  const std::size_t loaders = std::min(kMaxPendingLoads, shared->groups.size());
+  shared->load = std::move(load);
+  shared->count = count;
+  const std::size_t loaders = std::min(parallel, count);
   for (std::size_t i = 0; i < loaders; ++i) {
-    support::runtime::spawn_blocking_task([shared, grid_kind, fill](std::stop_token) {
-      for (auto at = shared->next++; at < shared->groups.size(); at = shared->next++) {
-        // Rows replaced since need none of the remaining icons.
-        if (!fill.is_current()) return;
-        auto& group = shared->groups[at];
-        auto pixels = load_icon(group.url, shared->cache);
-        support::ui::post_result(shared->window, fill,
-                                 [pixels = std::move(pixels), rows = std::move(group.rows),
-                                  grid_kind] { apply_icon(pixels, rows, grid_kind); });
+    support::runtime::spawn_blocking_task([shared](std::stop_token) {
+      for (auto at = shared->next++; at < shared->count; at = shared->next++) {
+        if (!shared->load(at)) return;
       }
     });
   }
+}
+
+void fetch_icons(std::vector<IconGroup> groups, std::uint8_t grid_kind,
+                 support::ui::RequestTicket fill) {
+  auto shared = std::make_shared<std::vector<IconGroup>>(std::move(groups));
+  load_in_parallel(shared->size(), kMaxPendingLoads,
+                   [shared, grid_kind, fill, cache = services().http_cache,
+                    window = services().window](std::size_t at) {
+                     // Rows replaced since need none of the remaining icons.
+                     if (!fill.is_current()) return false;
+                     auto& group = (*shared)[at];
+                     auto pixels = load_icon(group.url, cache);
+                     support::ui::post_result(
+                         window, fill,
+                         [pixels = std::move(pixels), rows = std::move(group.rows), grid_kind] {
+                           apply_icon(pixels, rows, grid_kind);
+                         });
+                     return true;
+                   });
 }
 
 void apply_icon(const std::optional<IconPixels>& pixels,

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,11 @@ QImage icon_image(const IconPixels& pixels);
 std::pair<QImage, float> aspect_image(const IconPixels& pixels, Cache cache);
 std::optional<QImage> placeholder_icon(std::optional<QImage> image);
 std::size_t cache_size(Cache cache);
+
+// Calls `load(i)` for every index below `count`, in index order, on at most
+// `parallel` blocking tasks at once; a call that returns false ends its task.
+void load_in_parallel(std::size_t count, std::size_t parallel,
+                      std::function<bool(std::size_t)> load);
 
 struct IconGroup {
   std::string url;
