@@ -47,6 +47,7 @@ Column {
                 rows: root.rows
                 first: true
                 last: corner.value > 4
+                end_room: 17 + 8
                 onHost_activated: root.toggled()
                 Icon {
                     objectName: "chevron"
