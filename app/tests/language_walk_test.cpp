@@ -539,11 +539,15 @@ class DefaultWindowSize : public LanguageWalk {
   // Opens the shared popup through `opener` in every language (its rows are
   // filled in the language of the moment) and checks that every row fits.
   void popup_fits(const char* opener, const char* method, const QString& stop) {
-    each_language(stop, [&](const QString& language) {
+    each_language({}, [&](const QString& language) {
       ASSERT_TRUE(call_up(item(opener), method)) << opener;
       pause(300);
       settle();
       faults_ << fit_faults(window_, language, stop);
+      if (language == "en_US" || language == "de_DE") {
+        const QString file = QStringLiteral("fit-%1-%2.png").arg(stop, language);
+        window_->grabWindow().save(widget_gallery::screenshot_path(file.toUtf8().constData()));
+      }
       close_popup();
     });
   }
