@@ -6,7 +6,10 @@
 // (no text left in its source form where the catalogue translates it), and in
 // German, Japanese, Simplified Chinese and Russian every text must fit its
 // box. Screenshots of the main views in those four languages go to
-// build/screenshots/i18n-<view>-<language>.png.
+// build/screenshots/i18n-<view>-<language>.png. At the window's default size
+// the places where long texts meet their neighbours (the header's title, the
+// toolbar's drop-downs, the shared popup, the wizard's buttons, a folding
+// settings header) are checked in every language, English included.
 //
 // Each language is entered from the source texts, so a text that misses the
 // switch is left in its source form and shows up.
@@ -469,6 +472,182 @@ TEST_F(LanguageWalk, DialogsAndTheCommandPalette) {
   pause(500);
   walk(QStringLiteral("command palette search"));
   expect_all_followed_and_fit();
+}
+
+// What does not fit at the default window size, in `language`: the layout
+// faults, and texts cut short by their elision (those the walk lets pass).
+QStringList fit_faults(QQuickWindow* window, const QString& language, const QString& stop) {
+  QStringList out;
+  for (const auto& fault : texts::layout_faults(window)) {
+    if (rewording_pending().contains(language + '\t' + fault.shown.text)) continue;
+    out << QStringLiteral("%1 %2 | %3 | \"%4\" %5")
+               .arg(language, stop, fault.shown.where, fault.shown.text, fault.problem);
+  }
+  for (const auto& shown : texts::shown_texts(window)) {
+    if (shown.item->property("truncated").toBool()) {
+      out << QStringLiteral("%1 %2 | %3 | \"%4\" elided")
+                 .arg(language, stop, shown.where, shown.text);
+    }
+  }
+  return out;
+}
+
+// Calls `method` on `item` or the nearest ancestor that has it.
+bool call_up(QQuickItem* item, const char* method) {
+  for (; item != nullptr; item = item->parentItem()) {
+    const QByteArray signature = QByteArray(method) + "()";
+    if (item->metaObject()->indexOfMethod(signature.constData()) >= 0) {
+      return QMetaObject::invokeMethod(item, method);
+    }
+  }
+  return false;
+}
+
+class DefaultWindowSize : public LanguageWalk {
+ protected:
+  void start_small(bool setup_completed) {
+    start(setup_completed);
+    window_->resize(840, 532);
+    pause(300);
+  }
+  void enter(const QString& language) {
+    app_config::apply_language("");
+    settle();
+    app_config::apply_language(language.toStdString());
+    settle();
+    pause(50);
+    settle();
+  }
+  // Every language, each with `check` run on what is on screen; the shots of
+  // English and German go to build/screenshots/fit-<shot>-<language>.png.
+  void each_language(const QString& shot, const std::function<void(const QString&)>& check) {
+    for (const QString& language : ui::text::catalogue_names()) {
+      enter(language);
+      check(language);
+      if (!shot.isEmpty() && (language == "en_US" || language == "de_DE")) {
+        const QString file = QStringLiteral("fit-%1-%2.png").arg(shot, language);
+        window_->grabWindow().save(widget_gallery::screenshot_path(file.toUtf8().constData()));
+      }
+    }
+    app_config::apply_language("");
+    settle();
+  }
+  void close_popup() {
+    ui::globals::DropdownPopupState::get().setProperty("open", false);
+    pause(300);
+  }
+  // Opens the shared popup through `opener` in every language (its rows are
+  // filled in the language of the moment) and checks that every row fits.
+  void popup_fits(const char* opener, const char* method, const QString& stop) {
+    each_language({}, [&](const QString& language) {
+      ASSERT_TRUE(call_up(item(opener), method)) << opener;
+      pause(300);
+      settle();
+      faults_ << fit_faults(window_, language, stop);
+      if (language == "en_US" || language == "de_DE") {
+        const QString file = QStringLiteral("fit-%1-%2.png").arg(stop, language);
+        window_->grabWindow().save(widget_gallery::screenshot_path(file.toUtf8().constData()));
+      }
+      close_popup();
+    });
+  }
+  QStringList faults_;
+};
+
+TEST_F(DefaultWindowSize, GameViewTitleToolbarAndPopups) {
+  start_small(true);
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
+  GameViewBridge::get().select_instance(QString());
+  ASSERT_TRUE(wait_for([] { return !GameViewBridge::get().has_current_instance(); }));
+  pause(300);
+  QQuickItem* title = item("headerTitle");
+  QQuickItem* toolbar = item("toolbarReveal");
+  ASSERT_TRUE(title != nullptr && toolbar != nullptr);
+  auto& bridge = GameViewBridge::get();
+  for (const char* group : {"none", "loader"}) {
+    bridge.set_group_mode(QString::fromLatin1(group));
+    pause(300);
+    each_language(QStringLiteral("game-") + group, [&](const QString& language) {
+      faults_ << fit_faults(window_, language, QStringLiteral("game view"));
+      // The title stays clear of the toolbar panel beside it.
+      const QRectF title_box = title->mapRectToScene(title->boundingRect());
+      const QRectF panel = toolbar->mapRectToScene(toolbar->boundingRect());
+      if (title_box.right() > panel.left() || title_box.bottom() > window_->height() - 56) {
+        faults_ << language + " title \"" + title->property("text").toString() + "\" overlaps";
+      }
+    });
+  }
+  for (const char* opener : {"sortDropdown", "groupDropdown"}) {
+    popup_fits(opener, "toggle", QString::fromLatin1(opener));
+  }
+  popup_fits("accountPill", "toggle_switcher", QStringLiteral("account-switcher"));
+  bridge.select_instance(QStringLiteral("copper"));
+  pause(600);
+  popup_fits("instanceHeader", "toggle_launch_menu", QStringLiteral("launch-menu"));
+  EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
+}
+
+TEST_F(DefaultWindowSize, SetupWizardSteps) {
+  start_small(false);
+  QQuickItem* setup = item("setupView");
+  ASSERT_NE(setup, nullptr);
+  auto* steps = setup->property("state_machine").value<QObject*>();
+  QQuickItem* next = item("nextButton");
+  QQuickItem* header = item("headerPanel");
+  QQuickItem* bar = item("dragArea");
+  ASSERT_TRUE(steps != nullptr && next != nullptr && header != nullptr && bar != nullptr);
+  const QStringList names = setup->property("steps").toStringList();
+  for (int i = 0; i < names.size(); ++i) {
+    QMetaObject::invokeMethod(steps, "go_to_step", Q_ARG(int, i), Q_ARG(bool, true));
+    pause(700);
+    each_language(names[i] == "import-instances" ? QStringLiteral("setup-import") : QString(),
+                  [&](const QString& language) {
+                    const QString stop = QStringLiteral("setup step ") + names[i];
+                    faults_ << fit_faults(window_, language, stop);
+                    // The Next button keeps a margin to the window's edge, and
+                    // the header band stands clear of the title bar.
+                    const QRectF box = next->mapRectToScene(next->boundingRect());
+                    if (box.right() > window_->width() - 8) {
+                      faults_ << language + " " + stop + ": the Next button reaches the edge";
+                    }
+                    if (header->mapToScene(QPointF(0, 0)).y() < bar->height() + 4) {
+                      faults_ << language + " " + stop + ": the header touches the title bar";
+                    }
+                  });
+  }
+  EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
+}
+
+TEST_F(DefaultWindowSize, FoldingSettingsHeaders) {
+  start_small(true);
+  NavigationState::get().navigate(QStringLiteral("settings"));
+  pause(900);
+  auto* view = item("settingsSlot")->property("item").value<QQuickItem*>();
+  ASSERT_NE(view, nullptr);
+  auto* scroller = view->property("scroller").value<QObject*>();
+  QQuickItem* content = item("content");
+  QQuickItem* java = item("page2");
+  ASSERT_TRUE(scroller != nullptr && content != nullptr && java != nullptr);
+  const double top = java->mapToItem(content, QPointF(0, 0)).y() - 16;
+  for (double at = top; at < top + java->height(); at += window_->height() - 100) {
+    QMetaObject::invokeMethod(scroller, "jump_to", Q_ARG(double, at));
+    pause(100);
+    each_language(at == top ? QStringLiteral("settings-java") : QString(),
+                  [&](const QString& language) {
+                    faults_ << fit_faults(window_, language, QStringLiteral("java page"));
+                    // A folding header's text ends before its chevron.
+                    for (QQuickItem* chevron : view->findChildren<QQuickItem*>("chevron")) {
+                      if (!chevron->isVisible()) continue;
+                      const QRectF mark = chevron->mapRectToScene(chevron->boundingRect());
+                      for (const auto& shown : texts::shown_texts(window_)) {
+                        if (shown.painted.intersects(mark)) {
+                          faults_ << language + " \"" + shown.text + "\" runs under a chevron";
+                        }
+                      }
+                    }
+                  });
+  }
+  EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
 }
 
 // The selected card is scaled and drawn through a cached picture; after a

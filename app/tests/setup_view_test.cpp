@@ -125,11 +125,11 @@ class SetupViewMarkup : public ::testing::Test {
 TEST_F(SetupViewMarkup, FrameGeometryAndTheLanguageGrid) {
   open();
   EXPECT_EQ(view()->property("current_step").toString(), "language");
-  EXPECT_EQ(rect(find("setupHeader")), QRectF(50, 0, 1180, 84));
-  EXPECT_EQ(rect(find("closeButton")), QRectF(50 + 1128, 20, 20, 20));
+  EXPECT_EQ(rect(find("setupHeader")), QRectF(50, 8, 1180, 84));
+  EXPECT_EQ(rect(find("closeButton")), QRectF(50 + 1128, 28, 20, 20));
   EXPECT_EQ(rect(find("setupCard")), QRectF(93, 100, 1094, 512));
   EXPECT_EQ(rect(find("backButton")), QRectF(16, 688 - 56, 200, 40));
-  EXPECT_EQ(rect(find("nextButton")), QRectF(248, 688 - 56, 1280 - 246, 40));
+  EXPECT_EQ(rect(find("nextButton")), QRectF(248, 688 - 56, 1280 - 264, 40));
   EXPECT_EQ(find("nextLabel")->property("text").toString(), "Let's get started!");
   EXPECT_EQ(find("backButton")->opacity(), 0.7);
   EXPECT_FALSE(find("backButton")->isEnabled());

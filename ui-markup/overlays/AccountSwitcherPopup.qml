@@ -8,7 +8,34 @@ import "../widgets"
 Item {
     id: root
 
-    readonly property real list_width: DropdownPopupState.width
+    property real list_width: DropdownPopupState.width
+    // The list width that shows every name and the add row whole.
+    readonly property real needed_width: Math.ceil(Math.max(measure.width,
+        DropdownPopupState.show_add_account ? addSize.advanceWidth + 60 : 0))
+
+    TextMetrics {
+        id: addSize
+        font.pixelSize: 12
+        text: addLabel.text
+    }
+    Column {
+        id: measure
+        visible: false
+        Repeater {
+            model: DropdownPopupState.accounts
+            delegate: Item {
+                id: measured
+                required property string label
+                width: nameSize.advanceWidth + 64
+                height: 1
+                TextMetrics {
+                    id: nameSize
+                    font.pixelSize: 12
+                    text: measured.label
+                }
+            }
+        }
+    }
 
     x: 1
     y: 1
@@ -86,6 +113,7 @@ Item {
                 size: 14
             }
             Text {
+                id: addLabel
                 x: 30
                 y: (26 - height) / 2
                 width: root.list_width - 60

@@ -19,6 +19,10 @@ Item {
     readonly property real popup_y: DropdownPopupState.opens_upward
         ? DropdownPopupState.anchor_y + full_height - popup_height : DropdownPopupState.anchor_y
     readonly property bool catching: DropdownPopupState.open || popup_height > 0.5
+    // The opener's width, widened to the widest row so that no row is cut.
+    readonly property real menu_width: Math.max(DropdownPopupState.width,
+        accountList.item ? accountList.item.needed_width : 0,
+        optionList.item ? optionList.item.needed_width : 0)
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
@@ -78,9 +82,9 @@ Item {
         visible: host.popup_height > 0 || host.popup_appear > 0
         // Kept inside the window: an opener near the right edge (the account
         // switcher beside a long name) would otherwise push rows out of sight.
-        x: Math.max(0, Math.min(DropdownPopupState.anchor_x, host.width - DropdownPopupState.width))
+        x: Math.max(0, Math.min(DropdownPopupState.anchor_x, host.width - host.menu_width))
         y: host.popup_y
-        width: DropdownPopupState.width
+        width: host.menu_width
         height: host.popup_height
         opacity: host.popup_appear
 
@@ -109,14 +113,16 @@ Item {
                 onWheel: (wheel) => { wheel.accepted = true }
             }
             Loader {
+                id: accountList
                 objectName: "accountList"
                 active: DropdownPopupState.account_mode
-                sourceComponent: AccountSwitcherPopup {}
+                sourceComponent: AccountSwitcherPopup { list_width: host.menu_width }
             }
             Loader {
+                id: optionList
                 objectName: "optionList"
                 active: !DropdownPopupState.account_mode
-                sourceComponent: PopupOptionList {}
+                sourceComponent: PopupOptionList { list_width: host.menu_width }
             }
         }
     }

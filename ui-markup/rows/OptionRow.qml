@@ -30,10 +30,14 @@ Item {
     property bool expanded: false
     // A click the host answers (the expander of the advanced options).
     signal host_activated()
+    // Room kept free at the right end for something the host draws there (a
+    // section header's chevron).
+    property real end_room: 0
 
     // The room the title block has beside the control; the control moves down
     // when the title's text would not fit in it (the hidden busy cell may be cut).
-    readonly property real title_room: root.width - 30 - trailing.width - (body.has_slot ? 48 : 0)
+    readonly property real title_room: root.width - 30 - root.end_room - trailing.width
+                                       - (body.has_slot ? 48 : 0)
     readonly property bool stacked: trailing.width > 0
                                     && root.title_room < Math.ceil(titleMetrics.advanceWidth)
     readonly property real stack_gap: 8
@@ -77,7 +81,7 @@ Item {
         objectName: "rowBody"
         x: 14
         y: 10
-        width: root.width - 30 - (root.stacked ? 0 : trailing.width)
+        width: root.width - 30 - root.end_room - (root.stacked ? 0 : trailing.width)
         height: root.stacked ? body.implicitHeight : root.height - 20
         trailing_spacing: 0
         title: root.source.title

@@ -28,6 +28,19 @@ Item {
         }
     }
     readonly property color text_colour: Theme.faded(Theme.text, 10)
+    // The width that shows the caption and the longest choice whole: the
+    // caption box, the value area's paddings and its chevron.
+    readonly property real needed_width: {
+        let widest = valueMetrics.advanceWidth(root.value_text)
+        for (const option of root.options)
+            widest = Math.max(widest, valueMetrics.advanceWidth(option.label))
+        // 2 px for the rounding between the metrics and the laid-out text.
+        return Math.ceil(caption.implicitWidth + 24 + 12 + widest + 2 + 14 + 12)
+    }
+    FontMetrics {
+        id: valueMetrics
+        font.pixelSize: 13
+    }
 
     implicitHeight: 25
     height: 25

@@ -7,14 +7,36 @@ import Pelmo
 Item {
     id: root
 
-    readonly property real list_width: DropdownPopupState.width
+    property real list_width: DropdownPopupState.width
     readonly property int row_count: rows.count
+    // The list width that shows every label whole: the widest label with its
+    // row's paddings.
+    readonly property real needed_width: Math.ceil(measure.width)
 
     width: list_width - 2
     height: 26 * row_count + 4 * Math.max(row_count - 1, 0) + 16
     x: 1
     y: 1
 
+    Column {
+        id: measure
+        visible: false
+        Repeater {
+            model: DropdownPopupState.options
+            delegate: Item {
+                id: measured
+                required property string icon
+                required property string label
+                width: labelSize.advanceWidth + (icon.length > 0 ? 60 : 38)
+                height: 1
+                TextMetrics {
+                    id: labelSize
+                    font.pixelSize: 12
+                    text: measured.label
+                }
+            }
+        }
+    }
     Column {
         x: 10
         y: 8

@@ -101,7 +101,11 @@ Item {
         y: 0.45 * view.height - height / 2
         width: header.implicitWidth
         height: header.implicitHeight
-        InstanceHeader { id: header }
+        InstanceHeader {
+            id: header
+            // Up to 16 px before the list's toolbar panel.
+            title_room: listSide.x + toolbarSlot.x - headerSlot.x - 16
+        }
     }
     // The launch menu's one entry: repair, then launch. Only a choice made
     // while this view exists counts; a result left from an earlier visit
@@ -168,11 +172,11 @@ Item {
         Item {
             id: toolbarSlot
             objectName: "instanceListToolbarSlot"
-            x: -40
+            x: -40 - toolbar.extra_width
             y: 8
-            width: 400
+            width: 400 + toolbar.extra_width
             height: 112
-            InstanceListToolbar {}
+            InstanceListToolbar { id: toolbar }
         }
         Item {
             id: scrollBar

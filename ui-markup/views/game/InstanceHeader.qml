@@ -67,6 +67,10 @@ Item {
         DropdownPopupState.open = true
     }
 
+    // The room the game view leaves beside the instance list's toolbar; a
+    // longer title wraps inside it instead of running under the toolbar.
+    property real title_room: Infinity
+
     implicitWidth: sections.width
     implicitHeight: sections.height
     width: implicitWidth
@@ -79,11 +83,13 @@ Item {
         // Title
         Item {
             objectName: "titleSection"
-            width: title.implicitWidth
-            height: title.implicitHeight
+            width: title.width
+            height: title.height
             Text {
                 id: title
                 objectName: "headerTitle"
+                width: Math.min(implicitWidth, Math.max(0, root.title_room))
+                wrapMode: Text.Wrap
                 x: root.title_offset
                 opacity: root.title_opacity
                 font.pixelSize: 38

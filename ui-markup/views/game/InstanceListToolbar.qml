@@ -42,16 +42,20 @@ Item {
         }
     }
 
-    width: 400
+    // Drop-downs whose texts need more than their 368 px widen the panel to
+    // the left by what they lack; the game view moves it over by as much.
+    readonly property real extra_width: Math.max(0, dropdownRow.width - 368)
+
+    width: 400 + extra_width
     height: 112
-    implicitWidth: 400
+    implicitWidth: 400 + extra_width
     implicitHeight: 112
 
     Item {
         id: reveal
         objectName: "toolbarReveal"
         x: root.reveal_offset
-        width: 400
+        width: 400 + root.extra_width
         height: 112
         opacity: root.reveal_opacity
         // Out of sight, clicks reach what lies beneath.
@@ -83,12 +87,12 @@ Item {
 
             Item {
                 objectName: "searchRow"
-                width: 368
+                width: 368 + root.extra_width
                 height: 40
 
                 Item {
                     objectName: "searchField"
-                    width: 328
+                    width: 328 + root.extra_width
                     height: 40
                     clip: true
                     Rectangle {
@@ -136,7 +140,7 @@ Item {
                 }
                 Item {
                     objectName: "searchButton"
-                    x: 328
+                    x: 328 + root.extra_width
                     width: 40
                     height: 40
                     clip: true
@@ -165,14 +169,21 @@ Item {
                 }
             }
             RowLayout {
+                id: dropdownRow
                 objectName: "dropdownRow"
-                width: 368
+                // 180 px each while both choices fit; else the room goes to the
+                // one that needs it, and the row grows only when both need more.
+                readonly property real sort_width: Math.max(sortDropdown.needed_width,
+                    Math.min(180, 360 - groupDropdown.needed_width))
+                readonly property real group_width: Math.max(groupDropdown.needed_width,
+                    360 - sort_width)
+                width: sort_width + 8 + group_width
                 height: 25
                 spacing: 8
                 DropdownButton {
+                    id: sortDropdown
                     objectName: "sortDropdown"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 0
+                    Layout.preferredWidth: parent.sort_width
                     menu_id: "instance-sort"
                     label: qsTr("Sort")
                     options: root.sort_choices
@@ -181,9 +192,9 @@ Item {
                     onSelected: (id) => GameViewBridge.set_sort(id)
                 }
                 DropdownButton {
+                    id: groupDropdown
                     objectName: "groupDropdown"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 0
+                    Layout.preferredWidth: parent.group_width
                     menu_id: "instance-group"
                     label: qsTr("Group")
                     options: root.group_choices

@@ -50,6 +50,7 @@ Column {
                 // from the moment the section folds or opens.
                 last: !root.expanded
                 fold_corners: true
+                end_room: 17 + 8
                 onHost_activated: root.toggled()
                 Icon {
                     objectName: "chevron"

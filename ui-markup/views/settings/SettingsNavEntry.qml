@@ -13,7 +13,9 @@ Rectangle {
     readonly property real marker_height: entry.selected ? 22 : 0
     signal clicked()
 
-    width: 192
+    // 192 px, wider when the name needs it (it then reaches into the page
+    // area's empty left padding).
+    width: Math.max(192, Math.ceil(label.implicitWidth) + 34 + 4)
     height: 30
     radius: 8
     // The row fills of the option rows, at 80 %: a quiet highlight.
@@ -44,9 +46,10 @@ Rectangle {
         size: 16
     }
     Text {
+        id: label
         objectName: "navLabel"
         x: 34
-        width: 158
+        width: entry.width - 34
         anchors.verticalCenter: parent.verticalCenter
         text: entry.text
         textFormat: Text.PlainText

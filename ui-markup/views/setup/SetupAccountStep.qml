@@ -88,6 +88,8 @@ SetupStepPage {
                             objectName: "profileService"
                             width: 272
                             horizontalAlignment: Text.AlignHCenter
+                            // Long service names take a second line; the card grows.
+                            wrapMode: Text.Wrap
                             text: qsTranslate("SetupView", SetupRules.service_label(GameViewBridge.account_kind))
                             font.pixelSize: 13
                             color: Theme[SetupRules.service_colour(GameViewBridge.account_kind)]

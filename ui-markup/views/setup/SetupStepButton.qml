@@ -11,8 +11,15 @@ Item {
     property bool failed: false
     signal clicked()
 
-    width: 240
+    // 240 px, wider when the label needs it.
+    width: Math.max(240, Math.ceil(labelSize.advanceWidth) + 24)
     height: 36
+
+    TextMetrics {
+        id: labelSize
+        font.pixelSize: 12
+        text: root.text
+    }
     opacity: root.busy ? 0.7 : 1.0
 
     Rectangle {

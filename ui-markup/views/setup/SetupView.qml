@@ -120,12 +120,13 @@ Item {
         onThumb_pressed: InteractionCounter.bump()
     }
 
-    // The header card: square top corners, the lower ones round.
+    // The header card, a band with round corners 8 px under the title bar:
+    // flush against the bar it looked cut off at the top.
     Item {
         id: header
         objectName: "setupHeader"
         x: 50
-        y: view.phase === "shown" ? 0 : -118
+        y: view.phase === "shown" ? 8 : -118
         width: view.width - 100
         height: 84
         Behavior on y {
@@ -137,6 +138,8 @@ Item {
 
         SetupCornerRect {
             anchors.fill: parent
+            top_left: 12
+            top_right: 12
             bottom_left: 12
             bottom_right: 12
             color: Theme.base
@@ -148,6 +151,8 @@ Item {
             height: 76
             SetupCornerRect {
                 anchors.fill: parent
+                top_left: 12
+                top_right: 12
                 bottom_left: 12
                 bottom_right: 12
                 color: WidgetRules.with_alpha(Theme.mauve, 0.2)
@@ -393,7 +398,8 @@ Item {
             objectName: "nextButton"
             x: 16 + 200 + 32
             y: -8
-            width: view.width - 246
+            // The same 16 px from the right edge as the Back button from the left.
+            width: view.width - 264
             height: 40
             fill: Theme.mauve
             enabled: !view.applying
