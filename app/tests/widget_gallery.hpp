@@ -64,8 +64,9 @@ inline bool is_qml_warning(QtMsgType type, const QMessageLogContext& context, co
   if (type != QtWarningMsg && type != QtCriticalMsg) return false;
   const QLatin1String category(context.category != nullptr ? context.category : "");
   if (category == QLatin1String("qml") || category == QLatin1String("js")) return true;
-  static const QRegularExpression located(QStringLiteral(R"(\.qml:\d+(:\d+)?: )"));
-  return located.match(text).hasMatch();
+  // Never destroyed: Qt still prints while the process's statics go away.
+  static const auto* located = new QRegularExpression(QStringLiteral(R"(\.qml:\d+(:\d+)?: )"));
+  return located->match(text).hasMatch();
 }
 inline void fail_on_qml_warnings() {
   static QtMessageHandler previous = nullptr;
