@@ -236,6 +236,23 @@ TEST_F(CommandPaletteView, AScreenReaderEditsTheQueryAndReadsTheKeyCaps) {
   EXPECT_EQ(input->text(QAccessible::Value), QStringLiteral("alp"));
   ASSERT_EQ(bridge().entries().count(), 1);
   EXPECT_EQ(bridge().entries().rows()[0].title, QStringLiteral("Alpha"));
+  // The field is a node of the window's tree, enabled, and its text is its value.
+  const auto tree = accessible_tree::nodes(accessible_tree::root(window()));
+  EXPECT_TRUE(std::ranges::any_of(
+      tree, [&](const accessible_tree::Node& node) { return node.node == input; }));
+  EXPECT_FALSE(input->state().disabled);
+  // A query the field shows already, set again, is an edit all the same.
+  bridge().set_query(QStringLiteral("bet"));
+  advance(20);
+  ASSERT_EQ(bridge().entries().rows()[0].title, QStringLiteral("Alpha"));
+  input->setText(QAccessible::Value, QStringLiteral("bet"));
+  advance(20);
+  ASSERT_EQ(bridge().entries().count(), 1);
+  EXPECT_EQ(bridge().entries().rows()[0].title, QStringLiteral("Beta"));
+  // A selection selects and leaves the query alone.
+  input->textInterface()->setSelection(0, 0, 2);
+  EXPECT_EQ(find("paletteSearchField")->property("selectedText").toString(), QStringLiteral("be"));
+  EXPECT_EQ(bridge().query(), QStringLiteral("bet"));
   // The key caps read out what they show.
   const auto caps = accessible_tree::nodes(accessible_tree::root(window()));
   for (const char* key : {"↑", "↓", "⌫"}) {

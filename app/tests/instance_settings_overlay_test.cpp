@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -346,6 +347,112 @@ TEST_F(InstanceSettingsOverlayMarkup, FieldsSaveSelectAndFollowAutoMemory) {
   EXPECT_FALSE(memory->isEnabled());
   EXPECT_FALSE(overlay()->property("max_memory_enabled").toBool());
   EXPECT_NEAR(find("row_max_memory")->opacity() * memory->parentItem()->opacity(), 0.36, 1e-9);
+}
+
+TEST_F(InstanceSettingsOverlayMarkup, AScreenReaderSetsAndSelectsTheNineFields) {
+  open();
+  auto& form = InstanceSettingsBridge::get();
+  reveal(find("row_advanced"));
+  click(find("row_advanced"));
+  ASSERT_TRUE(page_->settle_until([&] { return fold_at_rest(); }));
+  ASSERT_TRUE(overlay()->property("advanced_expanded").toBool());
+  QAccessibleInterface* tree = accessible_tree::root(&page_->view());
+  ASSERT_NE(tree, nullptr);
+  const std::vector<accessible_tree::Node> nodes = accessible_tree::nodes(tree);
+  const auto input_of = [&](const char* row, const char* box) {
+    return Page::find_in(find((QByteArray("row_") + row).constData()), QString::fromLatin1(box));
+  };
+  // The box's text input as a node of the window's tree, found by walking it.
+  const auto node_of = [&](const char* row, const char* box) -> QAccessibleInterface* {
+    QQuickItem* input = input_of(row, box);
+    if (input == nullptr) return nullptr;
+    input = Page::find_in(input, QStringLiteral("fieldInput"));
+    const auto found = std::ranges::find_if(
+        nodes, [&](const accessible_tree::Node& n) { return n.node->object() == input; });
+    return found != nodes.end() ? found->node : nullptr;
+  };
+  using Launch = decltype(instance::InstanceConfig{}.launch_config);
+  using Stored = QString (*)(const Launch&);
+  const struct {
+    const char* row;
+    const char* box;
+    const char* member;
+    QString text;
+    Stored stored;
+  } cases[] = {
+      {"window_size", "widthBox", "width", "1920",
+       [](const Launch& l) { return QString::number(l.width.value_or(0)); }},
+      {"window_size", "heightBox", "height", "1080",
+       [](const Launch& l) { return QString::number(l.height.value_or(0)); }},
+      // The text the field holds already: saved all the same.
+      {"max_memory", "numberBox", "max_memory", "4096",
+       [](const Launch& l) { return QString::number(l.max_memory.value_or(0)); }},
+      {"extra_jvm_args", "textField", "extra_jvm_args", "-Xss4m",
+       [](const Launch& l) { return QString::fromStdString(l.extra_jvm_args.value_or("")); }},
+      {"extra_mc_args", "textField", "extra_mc_args", "--demo",
+       [](const Launch& l) { return QString::fromStdString(l.extra_mc_args.value_or("")); }},
+      {"extra_class_paths", "textField", "extra_class_paths", "a1.jar",
+       [](const Launch& l) { return QString::fromStdString(l.extra_class_paths.value_or("")); }},
+      {"execute_before_launch", "textField", "execute_before_launch", "echo 1",
+       [](const Launch& l) {
+         return QString::fromStdString(l.execute_before_launch.value_or(""));
+       }},
+      {"wrap_command", "textField", "wrap_command", "nice 1",
+       [](const Launch& l) { return QString::fromStdString(l.wrap_command.value_or("")); }},
+      {"execute_after_launch", "textField", "execute_after_launch", "true 2",
+       [](const Launch& l) { return QString::fromStdString(l.execute_after_launch.value_or("")); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.member);
+    QAccessibleInterface* reader = node_of(c.row, c.box);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::EditableText);
+    EXPECT_TRUE(reader->text(QAccessible::Name).isEmpty());
+    EXPECT_FALSE(reader->state().readOnly);
+    EXPECT_FALSE(reader->state().disabled);
+    EXPECT_EQ(reader->actionInterface(), nullptr);  // no increment, expand or the like
+    ASSERT_NE(reader->textInterface(), nullptr);
+    ASSERT_NE(reader->editableTextInterface(), nullptr);
+    ASSERT_NE(reader->valueInterface(), nullptr);
+
+    // Set value, as a value or as the whole text: stored and saved once each.
+    is::finish_writes();
+    const auto before = saves();
+    reader->valueInterface()->setCurrentValue(c.text);
+    page_->settle();
+    EXPECT_EQ(form.property(c.member).toString(), c.text);
+    EXPECT_EQ(reader->text(QAccessible::Value), c.text);
+    is::finish_writes();
+    EXPECT_EQ(saves(), before + 1);
+    EXPECT_EQ(c.stored(instance::load_instance(root_, "survival")->config.launch_config), c.text);
+    reader->editableTextInterface()->replaceText(0, reader->textInterface()->characterCount(),
+                                                 c.text);
+    is::finish_writes();
+    EXPECT_EQ(saves(), before + 2);
+
+    // A selection selects the characters and saves nothing; a part of the
+    // text is not the reader's to replace here.
+    reader->textInterface()->setSelection(0, 0, 5);
+    EXPECT_EQ(reader->object()->property("selectedText").toString(), c.text.left(5));
+    reader->editableTextInterface()->replaceText(1, 3, QStringLiteral("45"));
+    page_->settle();
+    EXPECT_EQ(form.property(c.member).toString(), c.text);
+    is::finish_writes();
+    EXPECT_EQ(saves(), before + 2);
+  }
+
+  // Automatic memory: the memory field says it is off and takes no typing; on
+  // again, it says so and takes typing at once.
+  QAccessibleInterface* memory = node_of("max_memory", "numberBox");
+  form.set_auto_memory(true);
+  EXPECT_TRUE(memory->state().disabled);
+  EXPECT_FALSE(node_of("window_size", "widthBox")->state().disabled);
+  form.set_auto_memory(false);
+  EXPECT_FALSE(memory->state().disabled);
+  QMetaObject::invokeMethod(memory->object(), "forceActiveFocus");
+  memory->textInterface()->setSelection(0, 0, 4);
+  type("2048");
+  EXPECT_EQ(form.max_memory(), "2048");
 }
 
 TEST_F(InstanceSettingsOverlayMarkup, RenameSavesEachKeyAndEndsOnAnotherClick) {

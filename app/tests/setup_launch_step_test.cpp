@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "accessible_tree.hpp"
 #include "config/file.hpp"
@@ -369,32 +372,132 @@ TEST_F(SetupLaunchStep, AdvancedMarkerAndResetLeaveThePanelAsItIs) {
 }
 
 TEST_F(SetupLaunchStep, FieldsAsAssistiveTechnologySeesThem) {
+  bridge().set_auto_memory(false);
   open();
   open_panel();
-  ASSERT_NE(accessible_tree::root(&page_->view()), nullptr);
-  QQuickItem* wrap = in(row("wrap_command"), "fieldInput");
-  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(wrap);
-  ASSERT_NE(reader, nullptr);
-  EXPECT_EQ(reader->role(), QAccessible::EditableText);
-  EXPECT_FALSE(reader->state().readOnly);
-  changes_ = 0;
-  reader->setText(QAccessible::Value, QStringLiteral("abc"));
-  page_->settle();
-  EXPECT_EQ(bridge().wrap_command(), "abc");
-  EXPECT_EQ(changes_, 1);
-  EXPECT_EQ(reader->text(QAccessible::Value), "abc");
-  EXPECT_EQ(saved().launch.wrap_command, "abc");
+  QAccessibleInterface* tree = accessible_tree::root(&page_->view());
+  ASSERT_NE(tree, nullptr);
+  const std::vector<accessible_tree::Node> nodes = accessible_tree::nodes(tree);
+  // Each box's text input as a node of the window's tree, found by walking it.
+  const auto node_of = [&](const char* row_key, const char* box) -> QAccessibleInterface* {
+    QQuickItem* input = in(box != nullptr ? in(row(row_key), box) : row(row_key), "fieldInput");
+    const auto found = std::ranges::find_if(
+        nodes, [&](const accessible_tree::Node& n) { return n.node->object() == input; });
+    return found != nodes.end() ? found->node : nullptr;
+  };
+  using Stored = QString (*)(const config::Config&);
+  struct Case {
+    const char* row;
+    const char* box;  // the box inside the row; none: the row's text box
+    const char* member;
+    QString text;      // set as a whole
+    QString replaced;  // after a reader replaced characters 1 to 3 with "45"
+    Stored stored;
+  };
+  const Case cases[] = {
+      {"window_size", "widthBox", "width", "1280", "1450",
+       [](const config::Config& c) { return QString::number(c.launch.width); }},
+      {"window_size", "heightBox", "height", "7200", "7450",
+       [](const config::Config& c) { return QString::number(c.launch.height); }},
+      {"max_memory", "numberBox", "max_memory", "3072", "3452",
+       [](const config::Config& c) { return QString::number(c.launch.max_memory); }},
+      {"extra_jvm_args", nullptr, "extra_jvm_args", "-Xss4m", "-45s4m",
+       [](const config::Config& c) { return QString::fromStdString(c.launch.extra_jvm_args); }},
+      {"extra_mc_args", nullptr, "extra_mc_args", "--demo", "-45emo",
+       [](const config::Config& c) { return QString::fromStdString(c.launch.extra_mc_args); }},
+      {"extra_class_paths", nullptr, "extra_class_paths", "a.jar", "a45ar",
+       [](const config::Config& c) { return QString::fromStdString(c.launch.extra_class_paths); }},
+      {"execute_before_launch", nullptr, "execute_before_launch", "echo é", "e45o é",
+       [](const config::Config& c) {
+         return QString::fromStdString(c.launch.execute_before_launch);
+       }},
+      {"wrap_command", nullptr, "wrap_command", "abc", "a45",
+       [](const config::Config& c) { return QString::fromStdString(c.launch.wrap_command); }},
+      {"execute_after_launch", nullptr, "execute_after_launch", "true", "t45e",
+       [](const config::Config& c) {
+         return QString::fromStdString(c.launch.execute_after_launch);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    QAccessibleInterface* reader = node_of(c.row, c.box);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_GE(reader->parent()->indexOfChild(reader), 0);
+    EXPECT_EQ(reader->role(), QAccessible::EditableText);
+    EXPECT_TRUE(reader->text(QAccessible::Name).isEmpty());
+    EXPECT_FALSE(reader->state().readOnly);
+    EXPECT_FALSE(reader->state().disabled);
+    EXPECT_EQ(reader->actionInterface(), nullptr);  // no increment, expand or the like
+    ASSERT_NE(reader->textInterface(), nullptr);
+    ASSERT_NE(reader->editableTextInterface(), nullptr);
+    ASSERT_NE(reader->valueInterface(), nullptr);
+    QSignalSpy edits(static_cast<QQuickItem*>(reader->object())->parentItem(),
+                     SIGNAL(edited(QString)));
 
-  // Boxes that take no typing are disabled items (Qt's accessible state of a
-  // text input does not carry it).
+    // A set value is an edit, saved; the same text again is one more edit.
+    reader->valueInterface()->setCurrentValue(c.text);
+    page_->settle();
+    EXPECT_EQ(bridge().property(c.member).toString(), c.text);
+    EXPECT_EQ(reader->text(QAccessible::Value), c.text);
+    EXPECT_EQ(c.stored(saved()), c.text);
+    reader->setText(QAccessible::Value, c.text);
+    EXPECT_EQ(edits.count(), 2);
+
+    // A selection selects and changes nothing; replacing it is an edit too.
+    reader->textInterface()->setSelection(0, 1, 3);
+    EXPECT_EQ(reader->object()->property("selectedText").toString(), c.text.mid(1, 2));
+    EXPECT_EQ(reader->textInterface()->cursorPosition(), 3);
+    EXPECT_EQ(edits.count(), 2);
+    reader->editableTextInterface()->replaceText(1, 3, QStringLiteral("45"));
+    page_->settle();
+    EXPECT_EQ(edits.count(), 3);
+    EXPECT_EQ(bridge().property(c.member).toString(), c.replaced);
+    EXPECT_EQ(c.stored(saved()), c.replaced);
+    EXPECT_EQ(reader->textInterface()->cursorPosition(), 3);
+  }
+
+  // Offsets land on characters: clamped to the text, never inside a pair.
+  QAccessibleInterface* wrap = node_of("wrap_command", nullptr);
+  ASSERT_NE(wrap, nullptr);
+  const struct {
+    QString text;
+    int start, end;
+    QString selected;
+    int cursor;
+  } selections[] = {
+      {"abc", 2, 100, "c", 3},
+      {"abc", -5, 0, "", 0},
+      {QString::fromUtf8("\xF0\x9F\x98\x80"
+                         "ab"),
+       1, 3, "a", 3},
+      {"abc", 3, 1, "bc", 1},
+  };
+  for (const auto& s : selections) {
+    SCOPED_TRACE(s.text.toStdString());
+    wrap->setText(QAccessible::Value, s.text);
+    page_->settle();
+    wrap->textInterface()->setSelection(0, s.start, s.end);
+    EXPECT_EQ(wrap->object()->property("selectedText").toString(), s.selected);
+    EXPECT_EQ(wrap->textInterface()->cursorPosition(), s.cursor);
+    EXPECT_EQ(bridge().wrap_command(), s.text);
+  }
+
+  // Boxes that take no typing say so, and take a reader's value all the same;
+  // they take typing again the moment their switch is off.
   bridge().set_fullscreen(true);
   bridge().set_auto_memory(true);
   page_->settle();
-  for (QQuickItem* box : {in(in(row("window_size"), "widthBox"), "fieldInput"),
-                          in(in(row("max_memory"), "numberBox"), "fieldInput")}) {
-    EXPECT_FALSE(box->isEnabled());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->role(), QAccessible::EditableText);
+  for (const Case& c : cases) {
+    const bool off = c.box != nullptr;
+    EXPECT_EQ(node_of(c.row, c.box)->state().disabled, off) << c.member;
+    EXPECT_EQ(in(c.box ? in(row(c.row), c.box) : row(c.row), "fieldInput")->isEnabled(), !off);
   }
+  node_of("max_memory", "numberBox")->setText(QAccessible::Value, QStringLiteral("5120"));
+  page_->settle();
+  EXPECT_EQ(saved().launch.max_memory, 5120u);
+  bridge().set_auto_memory(false);
+  EXPECT_FALSE(node_of("max_memory", "numberBox")->state().disabled);
+  EXPECT_TRUE(in(in(row("max_memory"), "numberBox"), "fieldInput")->isEnabled());
 
   // Any counted click lets go of the focus; a field without it is untouched.
   QQuickItem* after = in(row("execute_after_launch"), "fieldInput");

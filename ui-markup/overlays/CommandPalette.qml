@@ -224,8 +224,12 @@ Item {
                     selectByMouse: true
                     Accessible.role: Accessible.EditableText
                     Accessible.name: ""
-                    // Typing, or a value set through accessibility: the query
-                    // follows and the list is rebuilt.
+                    // A screen reader's value is the query, edited as if typed.
+                    function reader_set_text(text) {
+                        CommandPaletteBridge.query = text
+                        CommandPaletteBridge.query_edited()
+                    }
+                    // Typing: the query follows and the list is rebuilt.
                     onTextChanged: {
                         if (text !== CommandPaletteBridge.query) {
                             CommandPaletteBridge.query = text

@@ -15,6 +15,8 @@ Item {
     property string placeholder: ""
     // Room kept free at the right end (a number box's stepper).
     property real end_padding: 8
+    // A screen reader may replace a part of the text, not only all of it.
+    property bool reader_replaces: false
     readonly property alias input: input
     signal edited(string text)
 
@@ -75,21 +77,17 @@ Item {
         selectionColor: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.foreground, 0.3) : selectionColor
         validator: root.numeric && !root.loose ? digits : null
         inputMethodHints: root.numeric && root.loose ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
-        onTextEdited: {
-            input.typed_text = text
-            root.edited(text)
-        }
-        // Assistive technology writes the text directly, without an edit: once
-        // the change has settled, a text that was not typed and that the form
-        // does not hold is taken as an edit.
-        property string typed_text: ""
-        onTextChanged: if (text !== root.text) Qt.callLater(input.take_outside_text)
-        function take_outside_text() {
-            if (input.text !== root.text && input.text !== input.typed_text) root.edited(input.text)
-        }
-        // A field has no label of its own; its value is its text.
+        onTextEdited: root.edited(text)
+        // A field has no label of its own; its value is its text. A screen
+        // reader's value is an edit as typing makes one, also when the field
+        // shows that text already; the box then shows what the form kept.
         Accessible.role: Accessible.EditableText
         Accessible.readOnly: false
+        readonly property bool reader_replaces: root.reader_replaces
+        function reader_set_text(text) {
+            root.edited(text)
+            if (input.text !== root.text) input.text = Qt.binding(function () { return root.text })
+        }
     }
     // Every counted click elsewhere takes the keys away from the field, so
     // that typing after it never lands in a value out of sight.

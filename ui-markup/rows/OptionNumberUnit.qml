@@ -18,6 +18,7 @@ Item {
         objectName: "numberBox"
         enabled: root.enabled && !root.source.field_dimmed
         loose: root.source.loose_numbers === true
+        reader_replaces: root.source.reader_replaces === true
         opacity: root.source.field_dimmed ? 0.6 : 1
         text: root.source.value === undefined ? "" : String(root.source.value)
         onEdited: function (text) { root.rows.edit(root.source.row_index, text) }

@@ -13,5 +13,6 @@ OptionField {
     width: implicitWidth
     height: 30
     text: root.source.value === undefined ? "" : String(root.source.value)
+    reader_replaces: root.source.reader_replaces === true
     onEdited: function (text) { root.rows.edit(root.source.row_index, text) }
 }

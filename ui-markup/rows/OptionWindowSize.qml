@@ -21,6 +21,7 @@ Item {
         x: 0
         enabled: root.boxes_enabled
         loose: root.source.loose_numbers === true
+        reader_replaces: root.source.reader_replaces === true
         opacity: root.source.field_dimmed ? 0.6 : 1
         text: root.source.value === undefined ? "" : String(root.source.value)
         placeholder: root.source.placeholder
@@ -33,6 +34,7 @@ Item {
         x: 116
         enabled: root.boxes_enabled
         loose: root.source.loose_numbers === true
+        reader_replaces: root.source.reader_replaces === true
         opacity: root.source.field_dimmed ? 0.6 : 1
         text: root.source.second_value
         placeholder: root.source.second_placeholder

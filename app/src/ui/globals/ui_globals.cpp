@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "ui/widgets/text_field_access.hpp"
+
 namespace ui::globals {
 
 namespace {
@@ -76,9 +78,11 @@ UiGlobals::UiGlobals(Options options) {
   PELMO_UI_GLOBALS(PELMO_UI_GLOBAL_CREATE)
 #undef PELMO_UI_GLOBAL_CREATE
   language_watch_ = std::make_unique<LanguageWatch>(*this);
+  widgets::install_text_field_access();
 }
 
 UiGlobals::~UiGlobals() {
+  widgets::remove_text_field_access();
   language_watch_.reset();
   // The members go in reverse slot order; `all_` must not point at them meanwhile.
   all_.clear();

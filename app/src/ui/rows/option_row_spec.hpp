@@ -107,6 +107,8 @@ struct OptionRowSpec {
   // Number boxes take any text (a German "1,5" too): the number kind is only a
   // hint to input methods, and the controller decides what it keeps.
   bool loose_numbers = false;
+  // A screen reader may replace a part of a box's text, not only all of it.
+  bool reader_replaces = false;
   QString trailing_icon;  // a navigation row's icon instead of the forward chevron
   // The description on one line, cut off, with its full text as the tooltip.
   bool one_line = false;

@@ -299,6 +299,7 @@ OptionRowState OptionRowsModel::evaluate(int index) const {
     row.selected_label = at < row.option_labels.size() ? row.option_labels[at] : spec.options[at];
   row.field_width = spec.field_width;
   row.loose_numbers = spec.loose_numbers;
+  row.reader_replaces = spec.reader_replaces;
   row.trailing_icon = spec.trailing_icon;
   row.one_line = spec.one_line;
   row.action_text = tr_source(spec.action_text);

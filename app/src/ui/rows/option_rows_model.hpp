@@ -47,6 +47,7 @@ struct OptionRowState {
   Q_PROPERTY(QString selected_label MEMBER selected_label)
   Q_PROPERTY(int field_width MEMBER field_width)
   Q_PROPERTY(bool loose_numbers MEMBER loose_numbers)
+  Q_PROPERTY(bool reader_replaces MEMBER reader_replaces)
   Q_PROPERTY(QString trailing_icon MEMBER trailing_icon)
   Q_PROPERTY(bool one_line MEMBER one_line)
   Q_PROPERTY(QString action_text MEMBER action_text)
@@ -81,6 +82,7 @@ struct OptionRowState {
   QString selected_label;     // the label of the option equal to the value; empty for none
   int field_width = 0;
   bool loose_numbers = false;
+  bool reader_replaces = false;
   QString trailing_icon;
   bool one_line = false;
   QString action_text;

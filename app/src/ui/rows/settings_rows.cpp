@@ -468,6 +468,10 @@ OptionRowList setup_launch_row_list() {
         row.step_minimum.reset();
         row.loose_numbers = true;
       }
+      // The wizard's boxes let a screen reader replace a part of their text.
+      if (row.kind == ControlKind::WindowSize || row.kind == ControlKind::NumberUnit ||
+          row.kind == ControlKind::TextField)
+        row.reader_replaces = true;
       out.rows.push_back(std::move(row));
     }
     out.sections.push_back(std::move(copy));
