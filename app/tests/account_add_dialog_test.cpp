@@ -87,12 +87,18 @@ class AddAccountDialog : public DialogsTest {
     services.poll_clock = &poll_;
     aa::install(window(), std::move(services));
     Globals::require().dialog_flags().set_account_add_open(true);
-    advance(700);
+    rest();
   }
   static ui::globals::AccountAddBridge& bridge() { return ui::globals::AccountAddBridge::get(); }
   QQuickItem* dialog() { return find("addAccountDialog"); }
+  // The dialog has come to rest: its card at its height, its panes slid and
+  // faded, hover colours changed (the real clock runs their animations).
+  void rest() {
+    EXPECT_TRUE(widget_gallery::picture_at_rest(*window()));
+    settle();
+  }
   bool wait_for(const std::function<bool()>& done) {
-    const bool ok = QTest::qWaitFor(done, 10000);
+    const bool ok = QTest::qWaitFor(done, 30000);
     settle();
     return ok;
   }
@@ -125,6 +131,9 @@ class AddAccountDialog : public DialogsTest {
     }
   }
 
+  // The accounts go to a home of this test's own: cases running side by side
+  // (one breaks its accounts folder on purpose) never share one.
+  pelmo_testing::TempHome home_;
   pelmo_testing::Gate gate_;
   FakeMicrosoft microsoft_;
   FakeYggdrasil yggdrasil_;
@@ -149,12 +158,12 @@ TEST_F(AddAccountDialog, BrowserPaneListensAndDeviceCodeCountsDown) {
 
   // Latte: the "Log in" label is light on blue.
   Globals::require().settings_bridge().set_palette(QStringLiteral("Latte"));
-  advance(400);
+  rest();
   auto* login = find("logInButton");
   EXPECT_EQ(find(login, "pillLabel")->property("color").value<QColor>(), QColor("#cdd6f4"));
   shot("add-account-browser-latte.png");
   Globals::require().settings_bridge().set_palette(QStringLiteral("Mocha"));
-  advance(400);
+  rest();
 
   // "Log in" opens the address; the link box copies it, and confirms only a
   // copy that worked.
@@ -180,15 +189,19 @@ TEST_F(AddAccountDialog, BrowserPaneListensAndDeviceCodeCountsDown) {
   });
   click_link(find("browserInstructions"), QStringLiteral("pelmo:device-code"));
   EXPECT_EQ(b.microsoft_state(), "processing");
-  advance(500);
+  auto* tabs = find("tabRow");
+  ASSERT_NE(tabs, nullptr);
+  // The ring turns for as long as the step runs: the tabs' dimming tells the
+  // busy look is in.
+  EXPECT_TRUE(wait_for([&] { return tabs->opacity() == 0.6; }));
   EXPECT_TRUE(b.microsoft_busy());
-  EXPECT_EQ(find("tabRow")->opacity(), 0.6);
+  // The listener stops with its pane, once that has slid out.
+  EXPECT_TRUE(wait_for([&] { return b.browser_login_url().isEmpty(); }));
   shot("add-account-processing.png");
-  EXPECT_TRUE(b.browser_login_url().isEmpty());  // the listener stopped with its pane
   gate_.release();
   ASSERT_TRUE(wait_for([&] { return b.microsoft_state() == "device-code"; }))
       << b.microsoft_state().toStdString() << ": " << b.microsoft_error().toStdString();
-  advance(400);
+  rest();
   auto* instructions = find("deviceInstructions");
   ASSERT_NE(instructions, nullptr);
   const QString first = instructions->property("text").toString();
@@ -218,7 +231,7 @@ TEST_F(AddAccountDialog, BrowserPaneListensAndDeviceCodeCountsDown) {
   microsoft_.script_polls({FakeMicrosoft::poll_error("authorization_declined")});
   poll_.step();
   ASSERT_TRUE(wait_for([&] { return b.microsoft_state() == "error"; }));
-  advance(400);
+  rest();
   EXPECT_EQ(find("microsoftErrorText")->property("text").toString(),
             "Login failed: The sign-in was declined.");
   shot("add-account-error.png");
@@ -226,7 +239,7 @@ TEST_F(AddAccountDialog, BrowserPaneListensAndDeviceCodeCountsDown) {
 
 TEST_F(AddAccountDialog, NoClientIdStartsNothing) {
   open("00000000-0000-0000-0000-000000000000");
-  advance(400);
+  rest();
   auto& b = bridge();
   EXPECT_TRUE(b.browser_login_url().isEmpty());
   EXPECT_EQ(b.microsoft_state(), "error");
@@ -243,7 +256,7 @@ TEST_F(AddAccountDialog, YggdrasilByKeyboardAndMouse) {
   open();
   auto& b = bridge();
   click(find("tabExternal"));
-  advance(500);
+  rest();
   ASSERT_NE(find("yggdrasilForm"), nullptr);
   const std::string root = yggdrasil_.api_root();
   // Five keystrokes 100 ms apart after the address: one look-up.
@@ -268,10 +281,10 @@ TEST_F(AddAccountDialog, YggdrasilByKeyboardAndMouse) {
 
   click(find("yggdrasilSignIn"));
   ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "error"; }));
-  advance(300);
+  rest();
   shot("add-account-yggdrasil-error.png");
   click(find("yggdrasilBack"));
-  advance(400);                              // the card takes the form's height again
+  rest();                                    // the card takes the form's height again
   EXPECT_EQ(b.yggdrasil_username(), "bob");  // "Back" keeps the fields
   password = find(find("passwordField"), "formInput");
   click(password);
@@ -282,7 +295,7 @@ TEST_F(AddAccountDialog, YggdrasilByKeyboardAndMouse) {
   click(find("yggdrasilSignIn"));
   ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "profiles"; }))
       << b.yggdrasil_state().toStdString() << ": " << b.yggdrasil_error().toStdString();
-  advance(300);
+  rest();
   EXPECT_EQ(find("yggdrasilProfileList")->height(), 4 + 3 * 44 + 2 * 8);
   click(find("profileRow2"));
   click(find("profileRow0"));
@@ -290,7 +303,8 @@ TEST_F(AddAccountDialog, YggdrasilByKeyboardAndMouse) {
   EXPECT_TRUE(b.yggdrasil_profiles_chosen());
   shot("add-account-yggdrasil-profiles.png");
   click(find("addProfiles"));
-  ASSERT_TRUE(wait_for([] { return !Globals::require().dialog_flags().account_add_open(); }));
+  ASSERT_TRUE(wait_for([] { return !Globals::require().dialog_flags().account_add_open(); }))
+      << b.yggdrasil_state().toStdString() << ": " << b.profiles_error().toStdString();
   EXPECT_TRUE(b.yggdrasil_password().isEmpty());
 }
 
@@ -307,10 +321,10 @@ TEST_F(AddAccountDialog, TabColoursAndCopyConfirmation) {
   EXPECT_EQ(colour(external).alpha(), 0);
   EXPECT_NEAR(colour(find(external, "tabLabel")).alphaF(), 0.7, 0.01);
   QTest::mouseMove(window(), centre(external));
-  advance(300);
+  rest();
   EXPECT_EQ(colour(external), theme.surface0());
   QTest::mouseMove(window(), centre(microsoft));  // the selected tab keeps its colour
-  advance(300);
+  rest();
   EXPECT_EQ(colour(microsoft), theme.surface2());
   EXPECT_EQ(colour(external).alpha(), 0);
 
@@ -320,11 +334,11 @@ TEST_F(AddAccountDialog, TabColoursAndCopyConfirmation) {
   ASSERT_TRUE(b.microsoft_busy());
   QTest::mouseMove(window(), centre(external));
   click(external);
-  advance(300);
+  advance(300);  // time for a hover that must not come
   EXPECT_EQ(colour(external).alpha(), 0);
   EXPECT_EQ(b.method(), "microsoft");
   b.set_microsoft_state(QStringLiteral("auth-code"));
-  advance(400);
+  rest();
 
   // "Copied!" stays for a second and a half, then goes by itself.
   ASSERT_NE(find("linkBox"), nullptr);
@@ -346,7 +360,7 @@ TEST_F(AddAccountDialog, ProfileListScrolls) {
   open();
   auto& b = bridge();
   click(find("tabExternal"));
-  advance(500);
+  rest();
   type(find(find("serverField"), "formInput"), QString::fromStdString(yggdrasil_.api_root()));
   type(find(find("usernameField"), "formInput"), "bob");
   type(find(find("passwordField"), "formInput"), "pw");
@@ -354,7 +368,7 @@ TEST_F(AddAccountDialog, ProfileListScrolls) {
   click(find("yggdrasilSignIn"));
   ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "profiles"; }))
       << b.yggdrasil_state().toStdString() << ": " << b.yggdrasil_error().toStdString();
-  advance(400);
+  rest();
 
   auto* list = find("yggdrasilProfileList");
   ASSERT_NE(list, nullptr);
@@ -391,7 +405,7 @@ TEST_F(AddAccountDialog, OfflineForm) {
   open();
   auto& b = bridge();
   click(find("tabOffline"));
-  advance(500);
+  rest();
   type(find(find("offlineNameField"), "formInput"), " Steve ");
   EXPECT_TRUE(b.offline_can_add());
   EXPECT_EQ(find(find("offlineUuidField"), "formInput")->property("text").toString(),
@@ -404,7 +418,7 @@ TEST_F(AddAccountDialog, OfflineForm) {
   type(find(find("offlineUuidField"), "formInput"), "abc");
   EXPECT_TRUE(b.offline_uuid_flag());
   EXPECT_EQ(find("uuidHint")->property("text").toString(), "The UUID you entered is not valid");
-  advance(300);
+  rest();
   shot("add-account-offline-invalid.png");
 
   // A store that cannot be written: the form says why and keeps the name.
@@ -423,13 +437,13 @@ TEST_F(AddAccountDialog, OfflineForm) {
   // The reason sits above the buttons and the form grows for it.
   EXPECT_LE(pos(find("offlineError")).y() + find("offlineError")->height(),
             pos(find("createOffline")).y());
-  advance(300);
+  rest();
   shot("add-account-offline-failed.png");
   Globals::require().settings_bridge().set_palette(QStringLiteral("Latte"));
-  advance(400);
+  rest();
   shot("add-account-offline-failed-latte.png");
   Globals::require().settings_bridge().set_palette(QStringLiteral("Mocha"));
-  advance(400);
+  rest();
   std::filesystem::remove(accounts);
 }
 
@@ -462,7 +476,7 @@ TEST(AddAccountDialogEmbedded, NoPaddingNoCancelAndTheListenerRuns) {
     ASSERT_NE(cancel, nullptr);
     EXPECT_FALSE(cancel->isVisible());
     EXPECT_EQ(page.find("logInButton")->width(), dialog->width());
-    QTest::qWait(400);
+    EXPECT_TRUE(widget_gallery::picture_at_rest(page.view()));
     page.grab().save(widget_gallery::screenshot_path("add-account-embedded.png"));
   }
   b.on_start_browser_login({});

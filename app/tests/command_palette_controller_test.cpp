@@ -84,8 +84,9 @@ class CommandPaletteController : public ::testing::Test {
   void TearDown() override {
     ui::globals::GameViewBridge::get().on_select_instance(nullptr);
     gate_.release();
-    // Let tasks still running post into a loop that drops them.
-    QTest::qWait(50);
+    // Tasks still running end, and what they post runs, before the fixture
+    // they captured goes.
+    EXPECT_TRUE(widget_gallery::runtime_drained()) << "tasks still running after the test";
   }
 
   void make_instance(const std::string& id, const std::string& name, const std::string& version,

@@ -63,7 +63,9 @@ class CommandPaletteView : public DialogsTest {
     clock.on_now_ms({});
     clock.on_recent_input({});
     DialogsTest::TearDown();
-    QTest::qWait(50);
+    // Tasks still running end, and what they post runs, before the fixture
+    // they captured goes.
+    EXPECT_TRUE(widget_gallery::runtime_drained()) << "tasks still running after the test";
   }
 
   CommandPaletteBridge& bridge() { return CommandPaletteBridge::get(); }

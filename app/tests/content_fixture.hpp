@@ -122,8 +122,9 @@ class ContentOverlayFixture : public ::testing::Test {
     content::services() = {};
     ui::globals::GameViewBridge::get().on_open_content(nullptr);
     ui::globals::GameViewBridge::get().on_browse_content_online(nullptr);
-    // Let tasks still running post into a loop that drops them.
-    QTest::qWait(50);
+    // Tasks still running end, and what they post runs, before the fixture
+    // they captured goes.
+    EXPECT_TRUE(widget_gallery::runtime_drained()) << "tasks still running after the test";
   }
 
   void make_instance(const std::string& id, const std::string& version,

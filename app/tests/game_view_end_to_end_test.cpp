@@ -48,7 +48,7 @@ namespace fs = std::filesystem;
 using pelmo_testing::FakeGameServer;
 using ui::globals::GameViewBridge;
 
-bool wait_for(const std::function<bool()>& done, int ms = 10000) {
+bool wait_for(const std::function<bool()>& done, int ms = 30000) {
   QDeadlineTimer deadline(ms);
   while (!done()) {
     if (deadline.hasExpired()) return false;
@@ -119,7 +119,7 @@ class GameViewEndToEnd : public ::testing::Test {
     ui::overlays::account_view::wiring(wiring);
     w->show();
     EXPECT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 4; }));
-    QTest::qWait(800);  // the entrance
+    EXPECT_TRUE(widget_gallery::entrance_done(*w));
     return w;
   }
 
@@ -186,7 +186,7 @@ TEST_F(GameViewEndToEnd, ListsSortsSelectsRestoresAndLaunches) {
       std::clamp(bridge.list_scroll_target() + bridge.list_scroll_offset() / 2 - view->height() / 2,
                  0.0, std::max(bridge.list_content_height() - view->height(), 0.0));
   EXPECT_TRUE(wait_for(
-      [&] { return std::abs(view->property("list_scroll").toDouble() - centred) <= 0.5; }, 10000));
+      [&] { return std::abs(view->property("list_scroll").toDouble() - centred) <= 0.5; }, 30000));
 
   // A restart: a new window and controller read the saved view back.
   engine_.reset();

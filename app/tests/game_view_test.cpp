@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 using ui::globals::GameViewBridge;
 using widget_gallery::Page;
 
-bool wait_for(const std::function<bool()>& done, int ms = 10000) {
+bool wait_for(const std::function<bool()>& done, int ms = 30000) {
   QDeadlineTimer deadline(ms);
   while (!done()) {
     if (deadline.hasExpired()) return false;
@@ -81,7 +81,7 @@ class GameViewMarkup : public ::testing::Test {
     EXPECT_TRUE(page->errors().isEmpty()) << page->errors().toStdString();
     EXPECT_TRUE(page->show());
     // The entrance: 50 ms, then rows stagger in over a few hundred ms.
-    QTest::qWait(1400);
+    EXPECT_TRUE(widget_gallery::entrance_done(page->view()));
     page->settle();
     return page;
   }
@@ -324,10 +324,10 @@ TEST_F(GameViewMarkup, AccountSwitcherInTheMainWindow) {
         return ui::components::account_avatar::round_corners(image, static_cast<float>(radius),
                                                              static_cast<float>(size));
       });
-  QTest::qWait(1200);
+  ASSERT_TRUE(widget_gallery::entrance_done(*window));
   // Three accounts, set once the window has settled.
   sign_in_three_accounts();
-  QTest::qWait(500);
+  ASSERT_TRUE(widget_gallery::picture_at_rest(*window));
   auto* chevron = Page::find_in(window->contentItem(), QStringLiteral("accountChevron"));
   auto* pill = Page::find_in(window->contentItem(), QStringLiteral("accountPill"));
   ASSERT_NE(chevron, nullptr);
@@ -336,7 +336,7 @@ TEST_F(GameViewMarkup, AccountSwitcherInTheMainWindow) {
   auto& popup = ui::globals::DropdownPopupState::get();
   ASSERT_TRUE(popup.open());
   EXPECT_DOUBLE_EQ(popup.anchor_y(), pill->mapToScene(QPointF(0, 0)).y() - 136);
-  QTest::qWait(400);
+  ASSERT_TRUE(widget_gallery::picture_at_rest(*window));  // the popup has grown
   window->grabWindow().save(widget_gallery::screenshot_path("game-view-account-popup.png"));
   // The last row asks for a new account through the opener, which owns the choice.
   auto* add = Page::find_in(window->contentItem(), QStringLiteral("addAccountRow"));
@@ -472,7 +472,7 @@ TEST_F(GameViewMarkup, ScreenshotsPageMessageAndClose) {
   QTest::mouseClick(&page->view(), Qt::LeftButton, {},
                     (page->pos(next) + QPointF(22, 22)).toPoint());
   EXPECT_EQ(moved, 1);
-  QTest::qWait(600);
+  EXPECT_TRUE(widget_gallery::picture_at_rest(page->view()));
   shot(*page, "game-view-screenshots.png");
 
   auto* close = Page::find_in(screenshots, QStringLiteral("screenshotsClose"));

@@ -92,7 +92,7 @@ class HeaderAndToolbar : public ::testing::Test {
     page_ = std::make_unique<Page>(QStringLiteral("GameViewPopupPage.qml"));
     EXPECT_TRUE(page_->errors().isEmpty()) << page_->errors().toStdString();
     EXPECT_TRUE(page_->show());
-    QTest::qWait(1200);  // the entrance
+    EXPECT_TRUE(widget_gallery::entrance_done(page_->view()));
     page_->settle();
     return *page_;
   }
@@ -110,7 +110,8 @@ class HeaderAndToolbar : public ::testing::Test {
   void click(QQuickItem* item, QPointF at = {-1, -1}) {
     if (at.x() < 0) at = QPointF(item->width() / 2, item->height() / 2);
     QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
-    QTest::qWait(260);  // flips and the popup's growth
+    // The chevrons' flips and the popup's growth.
+    EXPECT_TRUE(widget_gallery::picture_at_rest(page_->view()));
     page_->settle();
   }
   // A row of the shared popup by its position.

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -26,8 +27,11 @@
 #include <QSet>
 #include <QTest>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "account/records.hpp"
 #include "config/file.hpp"
@@ -71,7 +75,7 @@ using ui::globals::SettingsBridge;
 const QStringList kFitLanguages = {QStringLiteral("de_DE"), QStringLiteral("ja_JP"),
                                    QStringLiteral("zh_CN"), QStringLiteral("ru_RU")};
 
-bool wait_for(const std::function<bool()>& done, int ms = 10000) {
+bool wait_for(const std::function<bool()>& done, int ms = 30000) {
   QDeadlineTimer deadline(ms);
   while (!done()) {
     if (deadline.hasExpired()) return false;
@@ -260,10 +264,47 @@ class LanguageWalk : public ::testing::Test {
     ui::shell::open_first_view(settings, NavigationState::get());
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
-    pause(900);  // the entrance
+    rest();
   }
 
-  void pause(int ms) { QTest::qWait(ms); }
+  // What the walk reads has come to rest: every shown text has kept its
+  // words, place and opacity for `quiet_ms` while events ran (pages slide and
+  // fade on the real clock, lists fill in from the runtime; a turning ring or
+  // a sweeping bar holds no text).
+  void rest(int quiet_ms = 300) {
+    std::vector<std::tuple<QQuickItem*, QString, QRectF, double>> last;
+    QElapsedTimer since_change;
+    since_change.start();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          settle();
+          auto now = texts_now();
+          if (now != last) {
+            last = std::move(now);
+            since_change.restart();
+            return false;
+          }
+          return since_change.elapsed() >= quiet_ms;
+        },
+        30000))
+        << "the shown texts never came to rest";
+  }
+  // After a language switch: what C++ recomputes for it is in.
+  void drained() { rest(100); }
+  std::vector<std::tuple<QQuickItem*, QString, QRectF, double>> texts_now() {
+    std::vector<std::tuple<QQuickItem*, QString, QRectF, double>> out;
+    std::function<void(QQuickItem*, double)> visit = [&](QQuickItem* at, double opacity) {
+      if (!at->isVisible()) return;
+      opacity *= at->opacity();
+      if (at->inherits("QQuickText") || at->inherits("QQuickTextInput") ||
+          at->inherits("QQuickTextEdit"))
+        out.emplace_back(at, at->property("text").toString(),
+                         at->mapRectToScene(at->boundingRect()), opacity);
+      for (QQuickItem* child : at->childItems()) visit(child, opacity);
+    };
+    visit(window_->contentItem(), 1.0);
+    return out;
+  }
   void settle() {
     QCoreApplication::processEvents();
     window_->grabWindow();  // runs pending layouts
@@ -284,8 +325,7 @@ class LanguageWalk : public ::testing::Test {
       settle();
       app_config::apply_language(language.toStdString());
       settle();
-      pause(50);  // texts that C++ recomputes after the switch
-      settle();
+      drained();  // texts that C++ recomputes after the switch
       const auto& catalogue = *catalogues().at(language);
       for (const auto& shown : texts::shown_texts(window_)) {
         if (auto finding = catalogue.left_in_source_form(shown)) {
@@ -349,35 +389,35 @@ TEST_F(LanguageWalk, GameViewItsOverlaysAndTheLaunchView) {
   start(true);
   ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
   GameViewBridge::get().select_instance(QStringLiteral("copper"));
-  pause(600);
+  rest();
   walk(QStringLiteral("game"), QStringLiteral("game"));
 
   GameViewBridge::get().open_instance_settings();
-  pause(800);
+  rest();
   QQuickItem* overlay = item("instanceSettingsOverlay");
   ASSERT_NE(overlay, nullptr);
   // From the top to the end, a window height less a margin at a time.
   const double end = overlay->property("max_scroll").toDouble();
   for (double at = 0;; at = std::min(end, at + window_->height() - 150)) {
     QMetaObject::invokeMethod(overlay, "scroll_to", Q_ARG(QVariant, at));
-    pause(150);
+    rest();
     walk(QStringLiteral("instance settings at %1").arg(at));
     if (at >= end) break;
   }
   ui::globals::InstanceSettingsBridge::get().close();
-  pause(600);
+  rest();
 
   for (const char* kind : {"mods", "resourcepacks", "saves"}) {
     GameViewBridge::get().open_content(QString::fromLatin1(kind));
-    pause(900);
+    rest();
     walk(QStringLiteral("content ") + kind);
     ui::globals::ContentOverlayBridge::get().clear_query();
-    pause(600);
+    rest();
   }
 
   GameViewBridge::get().launch();
   ASSERT_TRUE(wait_for([] { return NavigationState::get().current_view() == "launch"; }));
-  pause(900);
+  rest();
   walk(QStringLiteral("launch"));
   expect_all_followed_and_fit();
 }
@@ -385,7 +425,7 @@ TEST_F(LanguageWalk, GameViewItsOverlaysAndTheLaunchView) {
 TEST_F(LanguageWalk, SettingsPages) {
   start(true);
   NavigationState::get().navigate(QStringLiteral("settings"));
-  pause(900);
+  rest();
   QQuickItem* slot = item("settingsSlot");
   ASSERT_NE(slot, nullptr);
   auto* view = slot->property("item").value<QQuickItem*>();
@@ -394,7 +434,7 @@ TEST_F(LanguageWalk, SettingsPages) {
   for (const char* group :
        {"data_storage_expanded", "advanced_launch_expanded", "java_runtimes_expanded"})
     view->setProperty(group, true);
-  pause(600);
+  rest();
   auto* scroller = view->property("scroller").value<QObject*>();
   QQuickItem* content = item("content");
   ASSERT_TRUE(scroller != nullptr && content != nullptr);
@@ -406,7 +446,7 @@ TEST_F(LanguageWalk, SettingsPages) {
     const double start = top->mapToItem(content, QPointF(0, 0)).y() - 16;
     for (double at = start; at < start + top->height(); at += window_->height() - 100) {
       QMetaObject::invokeMethod(scroller, "jump_to", Q_ARG(double, at));
-      pause(100);
+      rest();
       walk(QStringLiteral("settings page %1 at %2").arg(page).arg(at - start),
            at == start ? QString::fromLatin1(shots[page]) : QString());
     }
@@ -424,7 +464,7 @@ TEST_F(LanguageWalk, SetupWizardSteps) {
   const QStringList names = setup->property("steps").toStringList();
   for (int i = 0; i < names.size(); ++i) {
     QMetaObject::invokeMethod(steps, "go_to_step", Q_ARG(int, i), Q_ARG(bool, true));
-    pause(700);
+    rest();
     ASSERT_EQ(setup->property("current_step").toString(), names[i]);
     const QString shot = names[i] == "language"         ? QStringLiteral("setup-language")
                          : names[i] == "launch-options" ? QStringLiteral("setup-launch")
@@ -439,37 +479,37 @@ TEST_F(LanguageWalk, DialogsAndTheCommandPalette) {
   auto& flags = ui::globals::DialogFlags::get();
   GameViewBridge::get().add_account_requested();
   ASSERT_TRUE(wait_for([&] { return flags.account_add_open(); }));
-  pause(700);
+  rest();
   for (const char* method : {"microsoft", "yggdrasil", "offline"}) {
     ui::globals::AccountAddBridge::get().set_method(QString::fromLatin1(method));
-    pause(500);
+    rest();
     walk(QStringLiteral("add account ") + method,
          method == std::string("microsoft") ? QStringLiteral("add-account") : QString());
   }
   flags.set_account_add_open(false);
-  pause(600);
+  rest();
 
   GameViewBridge::get().new_instance_requested();
   ASSERT_TRUE(wait_for([&] { return flags.create_instance_open(); }));
-  pause(700);
+  rest();
   auto& create = ui::globals::CreateInstanceBridge::get();
   for (const char* page : {"minecraft-choose", "settings", "mod-loader-choose"}) {
     create.set_page(QString::fromLatin1(page));
-    pause(700);
+    rest();
     walk(QStringLiteral("create instance ") + page,
          page == std::string("settings") ? QStringLiteral("create-instance") : QString());
   }
   flags.set_create_instance_open(false);
-  pause(600);
+  rest();
 
   auto& palette = ui::globals::CommandPaletteBridge::get();
   palette.open_requested();
   ASSERT_TRUE(wait_for([&] { return palette.open(); }));
-  pause(500);
+  rest();
   walk(QStringLiteral("command palette"));
   palette.set_query(QStringLiteral("java"));
   palette.query_edited();
-  pause(500);
+  rest();
   walk(QStringLiteral("command palette search"));
   expect_all_followed_and_fit();
 }
@@ -508,15 +548,14 @@ class DefaultWindowSize : public LanguageWalk {
   void start_small(bool setup_completed) {
     start(setup_completed);
     window_->resize(840, 532);
-    pause(300);
+    rest();
   }
   void enter(const QString& language) {
     app_config::apply_language("");
     settle();
     app_config::apply_language(language.toStdString());
     settle();
-    pause(50);
-    settle();
+    drained();
   }
   // Every language, each with `check` run on what is on screen; the shots of
   // English and German go to build/screenshots/fit-<shot>-<language>.png.
@@ -534,14 +573,14 @@ class DefaultWindowSize : public LanguageWalk {
   }
   void close_popup() {
     ui::globals::DropdownPopupState::get().setProperty("open", false);
-    pause(300);
+    rest();
   }
   // Opens the shared popup through `opener` in every language (its rows are
   // filled in the language of the moment) and checks that every row fits.
   void popup_fits(const char* opener, const char* method, const QString& stop) {
     each_language({}, [&](const QString& language) {
       ASSERT_TRUE(call_up(item(opener), method)) << opener;
-      pause(300);
+      rest();
       settle();
       faults_ << fit_faults(window_, language, stop);
       if (language == "en_US" || language == "de_DE") {
@@ -559,14 +598,14 @@ TEST_F(DefaultWindowSize, GameViewTitleToolbarAndPopups) {
   ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
   GameViewBridge::get().select_instance(QString());
   ASSERT_TRUE(wait_for([] { return !GameViewBridge::get().has_current_instance(); }));
-  pause(300);
+  rest();
   QQuickItem* title = item("headerTitle");
   QQuickItem* toolbar = item("toolbarReveal");
   ASSERT_TRUE(title != nullptr && toolbar != nullptr);
   auto& bridge = GameViewBridge::get();
   for (const char* group : {"none", "loader"}) {
     bridge.set_group_mode(QString::fromLatin1(group));
-    pause(300);
+    rest();
     each_language(QStringLiteral("game-") + group, [&](const QString& language) {
       faults_ << fit_faults(window_, language, QStringLiteral("game view"));
       // The title stays clear of the toolbar panel beside it.
@@ -582,7 +621,7 @@ TEST_F(DefaultWindowSize, GameViewTitleToolbarAndPopups) {
   }
   popup_fits("accountPill", "toggle_switcher", QStringLiteral("account-switcher"));
   bridge.select_instance(QStringLiteral("copper"));
-  pause(600);
+  rest();
   popup_fits("instanceHeader", "toggle_launch_menu", QStringLiteral("launch-menu"));
   EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
 }
@@ -599,7 +638,7 @@ TEST_F(DefaultWindowSize, SetupWizardSteps) {
   const QStringList names = setup->property("steps").toStringList();
   for (int i = 0; i < names.size(); ++i) {
     QMetaObject::invokeMethod(steps, "go_to_step", Q_ARG(int, i), Q_ARG(bool, true));
-    pause(700);
+    rest();
     each_language(names[i] == "import-instances" ? QStringLiteral("setup-import") : QString(),
                   [&](const QString& language) {
                     const QString stop = QStringLiteral("setup step ") + names[i];
@@ -621,7 +660,7 @@ TEST_F(DefaultWindowSize, SetupWizardSteps) {
 TEST_F(DefaultWindowSize, FoldingSettingsHeaders) {
   start_small(true);
   NavigationState::get().navigate(QStringLiteral("settings"));
-  pause(900);
+  rest();
   auto* view = item("settingsSlot")->property("item").value<QQuickItem*>();
   ASSERT_NE(view, nullptr);
   auto* scroller = view->property("scroller").value<QObject*>();
@@ -631,7 +670,7 @@ TEST_F(DefaultWindowSize, FoldingSettingsHeaders) {
   const double top = java->mapToItem(content, QPointF(0, 0)).y() - 16;
   for (double at = top; at < top + java->height(); at += window_->height() - 100) {
     QMetaObject::invokeMethod(scroller, "jump_to", Q_ARG(double, at));
-    pause(100);
+    rest();
     each_language(at == top ? QStringLiteral("settings-java") : QString(),
                   [&](const QString& language) {
                     faults_ << fit_faults(window_, language, QStringLiteral("java page"));
@@ -658,7 +697,7 @@ TEST_F(LanguageWalk, ScaledInstanceCardRedrawsItsTextsAfterASwitch) {
   start(true);
   ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
   GameViewBridge::get().select_instance(QStringLiteral("copper"));
-  pause(600);
+  rest();
   QQuickItem* card = item("card_copper");
   ASSERT_NE(card, nullptr);
   ASSERT_NE(card->scale(), 1.0);
@@ -672,8 +711,7 @@ TEST_F(LanguageWalk, ScaledInstanceCardRedrawsItsTextsAfterASwitch) {
     settle();
     app_config::apply_language(language);
     settle();
-    pause(50);
-    settle();
+    drained();
     shot = window_->grabWindow();
     shot.save(widget_gallery::screenshot_path(
         (QStringLiteral("i18n-card-") + language + QStringLiteral(".png")).toUtf8().constData()));

@@ -163,7 +163,7 @@ class LaunchEndToEnd : public ::testing::Test {
 
 TEST_F(LaunchEndToEnd, LaunchInstallsStartsTheGameAndComesBack) {
   // The game view in the window's own fonts, for review.
-  QTest::qWait(1200);
+  ASSERT_TRUE(widget_gallery::entrance_done(*window()));
   window()->grabWindow().save(widget_gallery::screenshot_path("launch-e2e-game-view.png"));
   click("launchButton");
   ASSERT_TRUE(wait_for([&] { return said("Game started"); })) << lines_.join("\n").toStdString();

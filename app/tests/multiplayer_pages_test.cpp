@@ -516,15 +516,33 @@ TEST_F(RoomPagesTest, HostingFromDownloadToClose) {
   } cleanup;
   frame_ = find("multiplayerFrame");
   auto until = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 500 && !done(); ++i) QTest::qWait(10);
+    const bool held = QTest::qWaitFor(done, 60000);
     settle();
-    return done();
+    return held;
+  };
+  // A control takes a click once the dialog has popped up to its full height
+  // and every page around it has entered: shown, opaque and in its place.
+  auto takes_input = [&](const char* name) {
+    QQuickItem* item = in_frame(name);
+    if (item == nullptr || state(frame_) != QLatin1String("shown") ||
+        frame_->property("appear").toDouble() != 1 ||
+        frame_->property("content_height").toDouble() !=
+            frame_->property("body_height").toDouble() + 32)
+      return false;
+    for (QQuickItem* at = item; at != nullptr && at != frame_; at = at->parentItem()) {
+      if (!at->isVisible() || !at->isEnabled()) return false;
+      const QVariant phase = at->property("phase");
+      if (phase.isValid() && (phase.toString() != QLatin1String("shown") || at->opacity() != 1 ||
+                              at->property("content_x").toDouble() != 0))
+        return false;
+    }
+    return !Globals::require().theme().fading();
   };
 
   mp.open_requested();
   ASSERT_TRUE(until([&] { return in_frame("startDownloadButton") != nullptr; }));
   EXPECT_EQ(mp.page(), QStringLiteral("downloadDescription"));
-  advance(400);
+  ASSERT_TRUE(until([&] { return takes_input("startDownloadButton"); }));
   click(in_frame("startDownloadButton"));
   ASSERT_TRUE(until([&] { return in_frame("downloadStatus") != nullptr; }));
   ASSERT_TRUE(until([&] { return text_of("downloadStatus") == QStringLiteral("Done!"); }));
@@ -532,7 +550,7 @@ TEST_F(RoomPagesTest, HostingFromDownloadToClose) {
   ASSERT_TRUE(until([&] { return in_frame("roomChoicePage") != nullptr; }));
   EXPECT_TRUE(std::filesystem::exists(stub.file()));
 
-  advance(400);
+  ASSERT_TRUE(until([&] { return takes_input("createCard"); }));
   click(in_frame("createCard"));
   stub.open_control();
   ASSERT_TRUE(until([&] { return stub.count("create_room") == 1; }));
@@ -553,13 +571,14 @@ TEST_F(RoomPagesTest, HostingFromDownloadToClose) {
   }));
   EXPECT_EQ(text_of("roomCode"), QString::fromStdString(code));
 
-  advance(400);
+  ASSERT_TRUE(until([&] { return takes_input("roomCodeTouch"); }));
   click(in_frame("roomCodeTouch"));
   ASSERT_TRUE(until([&] { return in_frame("copiedText") != nullptr; }));
   EXPECT_EQ(*shared::read_whole_file(tools / "copied.txt"), code);
   ASSERT_TRUE(until([&] { return in_frame("roomCode") != nullptr; }));
   EXPECT_FALSE(mp.code_copied());
 
+  ASSERT_TRUE(until([&] { return takes_input("closeConnectionButton"); }));
   click(in_frame("closeConnectionButton"));
   ASSERT_TRUE(until([&] { return stub.count("reset") == 1; }));
   ASSERT_TRUE(until([&] { return in_frame("roomChoicePage") != nullptr; }));

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "support/ui/post.hpp"
+#include "testing/wait.hpp"
 
 using namespace std::chrono_literals;
 namespace rt = support::runtime;
@@ -147,6 +148,32 @@ TEST(Runtime, LongTasksLeaveTheWorkersFree) {
       runtime.spawn_blocking_task([](std::stop_token) { throw std::runtime_error("x"); });
   failing.wait();
   EXPECT_TRUE(failing.finished());
+}
+
+// Work counts as in flight from its hand-over until it has ended and dropped
+// what it captured, queued or running, on either pool: a drained runtime can
+// no longer touch what its tasks were given.
+TEST(Runtime, InFlightCountsWorkUntilItHasEndedOnBothPools) {
+  rt::Runtime runtime(1);
+  EXPECT_EQ(runtime.in_flight(), 0u);
+  std::promise<void> go;
+  const std::shared_future<void> released = go.get_future().share();
+  auto running = runtime.spawn([released](std::stop_token) { released.wait(); });
+  auto captured = std::make_shared<int>(1);
+  const std::weak_ptr<int> watch = captured;
+  // Queued behind the first on the one worker.
+  auto queued = runtime.spawn([held = std::move(captured)](std::stop_token) {});
+  auto long_task = runtime.spawn_blocking_task([released](std::stop_token) { released.wait(); });
+  auto result = runtime.spawn_blocking([released] {
+    released.wait();
+    return 3;
+  });
+  EXPECT_EQ(runtime.in_flight(), 4u);
+  go.set_value();
+  EXPECT_EQ(result.get(), 3);
+  ASSERT_TRUE(pelmo_testing::wait_until([&] { return runtime.in_flight() == 0; }));
+  EXPECT_TRUE(running.finished() && queued.finished() && long_task.finished());
+  EXPECT_TRUE(watch.expired());
 }
 
 // The workers follow the processors this process may use, not all of them.

@@ -7,6 +7,7 @@
 #include <QtQml/qqml.h>
 #include <QAnimationDriver>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,12 +21,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "manual_clock.hpp"
+#include "support/runtime/runtime.hpp"
+#include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 
 namespace widget_gallery {
@@ -41,6 +45,57 @@ bool settle_until(QQuickWindow& window, F done, int ms = 10000) {
         return done();
       },
       ms);
+}
+
+// The window's picture has held still for `quiet_ms` while its events ran:
+// every animation, and every pause inside one, that had started has ended
+// (each is far shorter). For flows on the real clock, once the state that
+// starts their animations is in; false when it never holds within the limit.
+inline bool picture_at_rest(QQuickWindow& window, int quiet_ms = 300, int ms = 30000) {
+  QImage last;
+  QElapsedTimer since_change;
+  since_change.start();
+  return QTest::qWaitFor(
+      [&] {
+        QCoreApplication::processEvents();
+        QImage now = window.grabWindow();
+        if (now != last) {
+          last = std::move(now);
+          since_change.restart();
+          return false;
+        }
+        return since_change.elapsed() >= quiet_ms;
+      },
+      ms);
+}
+
+// The game view's entrance has run: its flag is up and every section has
+// slid and faded into place.
+inline bool entrance_done(QQuickWindow& window, int ms = 30000) {
+  auto& entry = ui::globals::EntryAnimationState::get();
+  return QTest::qWaitFor([&] { return entry.entered(); }, ms) && picture_at_rest(window, 300, ms);
+}
+
+// `runtime` has no work in flight and what its tasks posted has run, twice in
+// a row (a posted result may start more work): nothing a task captured is
+// still in use then.
+inline bool runtime_drained(const support::runtime::Runtime& runtime = support::runtime::runtime(),
+                            int ms = 60000) {
+  QElapsedTimer waited;
+  waited.start();
+  for (int still = 0; still < 2;) {
+    const int left = std::max<int>(1, ms - static_cast<int>(waited.elapsed()));
+    if (!QTest::qWaitFor(
+            [&] {
+              QCoreApplication::processEvents();
+              return runtime.in_flight() == 0;
+            },
+            left))
+      return false;
+    QCoreApplication::processEvents();
+    still = runtime.in_flight() == 0 ? still + 1 : 0;
+  }
+  return true;
 }
 
 inline QString page_dir() {

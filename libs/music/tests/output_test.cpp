@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -306,19 +307,48 @@ long thread_ticks(const std::string& name) {
   return total;
 }
 
+// ALSA's default device, telling when the output has sent it to sleep.
+struct WatchedDevice final : OutputDevice {
+  std::unique_ptr<OutputDevice> device;
+  std::shared_ptr<std::atomic<int>> idles;
+  std::expected<OutputConfig, Error> configure() override { return device->configure(); }
+  std::expected<void, WriteFailure> write(const void* data, std::size_t frames) override {
+    return device->write(data, frames);
+  }
+  std::expected<void, std::string> recover() override { return device->recover(); }
+  void idle() override {
+    device->idle();
+    ++*idles;
+  }
+};
+struct WatchedHost final : OutputHost {
+  std::unique_ptr<OutputHost> host = alsa_host();
+  std::shared_ptr<std::atomic<int>> idles = std::make_shared<std::atomic<int>>(0);
+  std::expected<std::unique_ptr<OutputDevice>, Error> default_device() override {
+    auto device = host->default_device();
+    if (!device) return std::unexpected(device.error());
+    auto watched = std::make_unique<WatchedDevice>();
+    watched->device = std::move(*device);
+    watched->idles = idles;
+    return watched;
+  }
+};
+
 TEST_F(AlsaSink, APausedPlayerSleeps) {
   const auto wav = pelmo_testing::write_clip(home.tmp(), Clip::tone_1k, "tone.wav");
-  auto host = alsa_host();
-  auto player = start_player(*host, {.session_file = home.root() / "music_session.json"});
+  WatchedHost watched;
+  auto player = start_player(watched, {.session_file = home.root() / "music_session.json"});
   ASSERT_TRUE(player.has_value()) << player.error().text();
   auto playlist = std::make_shared<std::vector<music::Track>>(
       std::vector<music::Track>{{"tone.wav", wav.string()}});
   ASSERT_FALSE(send_command(player->shared(), Start{std::nullopt, playlist, false, false}));
-  // The worker has filled the ring and rests; the output has gone idle.
+  // The worker has filled the ring and rests; the output has played out its
+  // silence and sent the device to sleep.
   ASSERT_TRUE(pelmo_testing::wait_until([&] {
     std::lock_guard lock(player->shared().lock);
     return player->shared().state.ring.size() >= 96000 - 10;
   }));
+  ASSERT_TRUE(pelmo_testing::wait_until([&] { return *watched.idles > 0; }));
   const long before = thread_ticks("pelmo-music") + thread_ticks("pelmo-audio");
   std::this_thread::sleep_for(std::chrono::seconds(1));
   const long after = thread_ticks("pelmo-music") + thread_ticks("pelmo-audio");

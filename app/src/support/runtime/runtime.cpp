@@ -86,6 +86,8 @@ void Runtime::worker_loop() {
       tasks_.pop_front();
     }
     job();
+    job = nullptr;  // what the task captured goes before it counts as ended
+    ended();
   }
 }
 
@@ -113,6 +115,7 @@ Runtime::Job Runtime::task_job(TaskHandle& handle, std::function<void(std::stop_
 TaskHandle Runtime::spawn(std::function<void(std::stop_token)> task) {
   TaskHandle handle;
   Job job = task_job(handle, std::move(task));
+  in_flight_.fetch_add(1, std::memory_order_acq_rel);
   {
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(job));
@@ -128,6 +131,7 @@ TaskHandle Runtime::spawn_blocking_task(std::function<void(std::stop_token)> tas
 }
 
 void Runtime::submit_blocking(Job job) {
+  in_flight_.fetch_add(1, std::memory_order_acq_rel);
   std::unique_lock lock(blocking_mutex_);
   blocking_jobs_.push_back(std::move(job));
   if (blocking_idle_ >= blocking_jobs_.size() || blocking_alive_ >= blocking_ceiling()) {
@@ -160,6 +164,8 @@ void Runtime::blocking_loop() {
     blocking_jobs_.pop_front();
     lock.unlock();
     job();  // a packaged_task: exceptions land in its future
+    job = nullptr;
+    ended();
     lock.lock();
   }
   --blocking_alive_;

@@ -10,6 +10,7 @@
 // only: anything long or blocking (downloads, installs, the Play flow, waiting
 // on a child process) goes to the blocking pool through spawn_blocking_task.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -71,6 +72,8 @@ class Runtime {
   std::size_t worker_count() const { return workers_.size(); }
   std::size_t blocking_ceiling() const { return kBlockingCeilingExtra + workers_.size(); }
   std::size_t blocking_threads() const;  // currently alive
+  // Tasks and blocking work handed over and not yet ended, on both pools.
+  std::size_t in_flight() const { return in_flight_.load(std::memory_order_acquire); }
 
   // The keep-alive of idle blocking threads (shortened by tests).
   void set_blocking_keep_alive(std::chrono::milliseconds keep_alive);
@@ -80,6 +83,9 @@ class Runtime {
   void blocking_loop();
   void submit_blocking(Job job);
   static Job task_job(TaskHandle& handle, std::function<void(std::stop_token)> task);
+  void ended() { in_flight_.fetch_sub(1, std::memory_order_acq_rel); }
+
+  std::atomic<std::size_t> in_flight_{0};
 
   std::mutex mutex_;
   std::condition_variable work_ready_;
