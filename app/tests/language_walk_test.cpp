@@ -650,8 +650,15 @@ class DefaultWindowSize : public LanguageWalk {
   };
   // Opens each visible drop-down box under `root` in every language.
   void check_dropdowns(QQuickItem* root, const QString& stop) {
+    // The item tree, not the object tree: list delegates have no object parent.
+    std::vector<QQuickItem*> boxes;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* it) {
+      if (it->objectName() == QLatin1String("rowDropdown")) boxes.push_back(it);
+      for (QQuickItem* child : it->childItems()) collect(child);
+    };
+    collect(root);
     int n = 0;
-    for (QQuickItem* box : root->findChildren<QQuickItem*>("rowDropdown")) {
+    for (QQuickItem* box : boxes) {
       if (!box->isVisible() || !visible_in_window(box)) continue;
       check_stop(QStringLiteral("%1 drop-down %2").arg(stop).arg(n++),
                  [&] { ASSERT_TRUE(QMetaObject::invokeMethod(box, "toggle_popup")); });
