@@ -7,9 +7,11 @@
 // German, Japanese, Simplified Chinese and Russian every text must fit its
 // box. Screenshots of the main views in those four languages go to
 // build/screenshots/i18n-<view>-<language>.png. At the window's default size
-// the places where long texts meet their neighbours (the header's title, the
-// toolbar's drop-downs, the shared popup, the wizard's buttons, a folding
-// settings header) are checked in every language, English included.
+// every view, overlay, dialog, popup and wizard step the walk reaches is
+// checked in every language, English included: no text runs past its box, is
+// cut, is elided without a tooltip that shows it whole, or runs into another
+// text of its box. A stop that does not fit saves
+// build/screenshots/fit-fault-<stop>-<language>.png.
 //
 // Each language is entered from the source texts, so a text that misses the
 // switch is left in its source form and shows up.
@@ -152,6 +154,16 @@ Item {
         Text { y: -10; text: "partly scrolled away" }
         Text { objectName: "cut"; x: 250; y: 20; text: "cut at the right" }
     }
+    Rectangle {
+        objectName: "row"; y: 260; width: 300; height: 20; color: "grey"
+        Text { objectName: "label"; text: "a label that runs on" }
+        Text { objectName: "value"; x: 60; text: "value" }
+        Text { x: 200; text: "apart" }
+    }
+    Rectangle {
+        objectName: "over"; x: 20; y: 262; width: 80; height: 20; color: "black"
+        Text { text: "on top" }
+    }
 })",
                     QUrl());
   std::unique_ptr<QObject> root(component.create());
@@ -179,6 +191,13 @@ Item {
     faults << fault.shown.item->objectName() + " " + fault.problem;
   }
   EXPECT_EQ(faults, (QStringList{"long runs past : card", "cut cut by : viewport"}));
+  // Texts of one box that run into each other; a text of another box drawn
+  // over them is not one of them.
+  QStringList overlaps;
+  for (const auto& [first, second] : texts::overlapping_texts(&window)) {
+    overlaps << first.item->objectName() + " / " + second.item->objectName();
+  }
+  EXPECT_EQ(overlaps, (QStringList{"label / value"}));
   app_config::reset_language_for_tests();
 }
 
@@ -514,8 +533,20 @@ TEST_F(LanguageWalk, DialogsAndTheCommandPalette) {
   expect_all_followed_and_fit();
 }
 
+// Whether an elided text is cut on purpose with its whole text reachable:
+// the tooltip owner around it (a row's one-line description) shows it.
+bool whole_text_reachable(const QQuickItem* text) {
+  for (const QQuickItem* up = text->parentItem(); up != nullptr; up = up->parentItem()) {
+    if (up->property("owns_tooltip").isValid()) {
+      return up->property("text").toString() == text->property("text").toString();
+    }
+  }
+  return false;
+}
+
 // What does not fit at the default window size, in `language`: the layout
-// faults, and texts cut short by their elision (those the walk lets pass).
+// faults, texts cut short by their elision (those the walk lets pass) unless
+// a tooltip shows them whole, and texts that run into another of their box.
 QStringList fit_faults(QQuickWindow* window, const QString& language, const QString& stop) {
   QStringList out;
   for (const auto& fault : texts::layout_faults(window)) {
@@ -524,10 +555,14 @@ QStringList fit_faults(QQuickWindow* window, const QString& language, const QStr
                .arg(language, stop, fault.shown.where, fault.shown.text, fault.problem);
   }
   for (const auto& shown : texts::shown_texts(window)) {
-    if (shown.item->property("truncated").toBool()) {
+    if (shown.item->property("truncated").toBool() && !whole_text_reachable(shown.item)) {
       out << QStringLiteral("%1 %2 | %3 | \"%4\" elided")
                  .arg(language, stop, shown.where, shown.text);
     }
+  }
+  for (const auto& [first, second] : texts::overlapping_texts(window)) {
+    out << QStringLiteral("%1 %2 | %3 | \"%4\" overlaps \"%5\" (%6)")
+               .arg(language, stop, first.where, first.text, second.text, second.where);
   }
   return out;
 }
@@ -562,11 +597,9 @@ class DefaultWindowSize : public LanguageWalk {
   void each_language(const QString& shot, const std::function<void(const QString&)>& check) {
     for (const QString& language : ui::text::catalogue_names()) {
       enter(language);
+      const qsizetype before = faults_.size();
       check(language);
-      if (!shot.isEmpty() && (language == "en_US" || language == "de_DE")) {
-        const QString file = QStringLiteral("fit-%1-%2.png").arg(shot, language);
-        window_->grabWindow().save(widget_gallery::screenshot_path(file.toUtf8().constData()));
-      }
+      if (!shot.isEmpty()) save_shots(shot, language, faults_.size() > before);
     }
     app_config::apply_language("");
     settle();
@@ -589,6 +622,95 @@ class DefaultWindowSize : public LanguageWalk {
       }
       close_popup();
     });
+  }
+  // Checks the stop on screen in every language. A language with faults
+  // saves its shot to fit-fault-<stop>-<language>.png (and drops the shot of
+  // an earlier run once the stop fits); English, German and the languages
+  // named in kMended save fit-<stop>-<language>.png. `open` opens a popup
+  // anew in each language (its rows are filled when it opens).
+  void check_stop(const QString& stop, const std::function<void()>& open = {}) {
+    QQuickItem* host = open ? item("popupHost") : nullptr;
+    for (const QString& language : ui::text::catalogue_names()) {
+      enter(language);
+      if (open) {
+        // Shut and opened again at once, the popup keeps its full height.
+        ui::globals::DropdownPopupState::get().set_open(false);
+        open();
+        EXPECT_TRUE(wait_for([&] {
+          return host->property("popup_height").toDouble() >=
+                 host->property("full_height").toDouble();
+        })) << stop.toStdString();
+        settle();
+      }
+      const QStringList found = fit_faults(window_, language, stop);
+      faults_ << found;
+      save_shots(stop, language, !found.isEmpty());
+    }
+    if (open) close_popup();
+    app_config::apply_language("");
+    settle();
+  }
+  void save_shots(const QString& stop, const QString& language, bool faulty) {
+    const QString name = QString(stop).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+    const QString fault = widget_gallery::screenshot_path(
+        ("fit-fault-" + name + "-" + language + ".png").toUtf8().constData());
+    const bool named =
+        language == "en_US" || language == "de_DE" || mended().contains(language + '\t' + stop);
+    if (!faulty) QFile::remove(fault);
+    if (!faulty && !named) return;
+    const QImage shot = window_->grabWindow();
+    if (faulty) shot.save(fault);
+    if (named) {
+      shot.save(widget_gallery::screenshot_path(
+          ("fit-" + name + "-" + language + ".png").toUtf8().constData()));
+    }
+  }
+  // (language, stop) pairs whose faults were mended: their shots stay saved
+  // to compare with the fault's.
+  static const QSet<QString>& mended() {
+    static const QSet<QString> pairs = [] {
+      QSet<QString> out;
+      for (const auto& [language, stop] : kMended) out << QString(language) + '\t' + stop;
+      return out;
+    }();
+    return pairs;
+  }
+  static constexpr std::pair<const char*, const char*> kMended[] = {
+      {"de_DE", "content details"},
+      {"fr_FR", "create instance minecraft-choose"},
+      {"es_ES", "create instance minecraft-choose"},
+      {"pt_BR", "create instance minecraft-choose"},
+      {"ru_RU", "multiplayer invite code"},
+      {"fr_FR", "multiplayer invite code"},
+      {"ja_JP", "setup-language"},
+      {"ko_KR", "setup-language"},
+      {"zh_CN", "setup-language"},
+      {"zh_TW", "setup-language"},
+  };
+  // Opens each visible drop-down box under `root` in every language.
+  void check_dropdowns(QQuickItem* root, const QString& stop) {
+    // The item tree, not the object tree: list delegates have no object parent.
+    std::vector<QQuickItem*> boxes;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* it) {
+      if (it->objectName() == QLatin1String("rowDropdown")) boxes.push_back(it);
+      for (QQuickItem* child : it->childItems()) collect(child);
+    };
+    collect(root);
+    int n = 0;
+    for (QQuickItem* box : boxes) {
+      if (!box->isVisible() || !visible_in_window(box)) continue;
+      check_stop(QStringLiteral("%1 drop-down %2").arg(stop).arg(n++),
+                 [&] { ASSERT_TRUE(QMetaObject::invokeMethod(box, "toggle_popup")); });
+    }
+  }
+  bool visible_in_window(QQuickItem* it) {
+    const QRectF box = it->mapRectToScene(it->boundingRect());
+    return box.top() >= 40 && box.bottom() <= window_->height() - 8 && effectively_visible(it);
+  }
+  static bool effectively_visible(QQuickItem* it) {
+    for (; it != nullptr; it = it->parentItem())
+      if (!it->isVisible() || it->opacity() < 0.02) return false;
+    return true;
   }
   QStringList faults_;
 };
@@ -639,7 +761,8 @@ TEST_F(DefaultWindowSize, SetupWizardSteps) {
   for (int i = 0; i < names.size(); ++i) {
     QMetaObject::invokeMethod(steps, "go_to_step", Q_ARG(int, i), Q_ARG(bool, true));
     rest();
-    each_language(names[i] == "import-instances" ? QStringLiteral("setup-import") : QString(),
+    each_language(names[i] == "import-instances" ? QStringLiteral("setup-import")
+                                                 : QStringLiteral("setup-") + names[i],
                   [&](const QString& language) {
                     const QString stop = QStringLiteral("setup step ") + names[i];
                     faults_ << fit_faults(window_, language, stop);
@@ -686,6 +809,219 @@ TEST_F(DefaultWindowSize, FoldingSettingsHeaders) {
                     }
                   });
   }
+  EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
+}
+
+// The game view with an instance, its overlays (the account view, the
+// instance settings with their drop-downs, the content pages, a project's
+// details, the screenshots), the music panel with its playlist and the
+// launch view, at the default size in every language.
+TEST_F(DefaultWindowSize, GameViewItsOverlaysAndTheLaunchView) {
+  const fs::path shots = paths_.instances_dir / "copper" / "screenshots";
+  fs::create_directories(shots);
+  QImage picture(64, 36, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(QString::fromStdString((shots / "2024-05-01_10.00.00.png").string())));
+  start_small(true);
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
+  auto& game = GameViewBridge::get();
+  game.select_instance(QStringLiteral("copper"));
+  rest();
+  check_stop(QStringLiteral("game"));
+
+  game.open_account_view();
+  ASSERT_TRUE(wait_for([] { return ui::globals::AccountViewBridge::get().open(); }));
+  rest();
+  check_stop(QStringLiteral("account view"));
+  ui::globals::AccountViewBridge::get().close();
+  rest();
+
+  game.open_instance_settings();
+  rest();
+  QQuickItem* overlay = item("instanceSettingsOverlay");
+  ASSERT_NE(overlay, nullptr);
+  const double end = overlay->property("max_scroll").toDouble();
+  for (double at = 0;; at = std::min(end, at + window_->height() - 150)) {
+    QMetaObject::invokeMethod(overlay, "scroll_to", Q_ARG(QVariant, at));
+    rest();
+    const QString stop = QStringLiteral("instance settings at %1").arg(at);
+    check_stop(stop);
+    check_dropdowns(overlay, stop);
+    if (at >= end) break;
+  }
+  ui::globals::InstanceSettingsBridge::get().close();
+  rest();
+
+  auto& content = ui::globals::ContentOverlayBridge::get();
+  for (const char* kind : {"mods", "resourcepacks", "saves", "screenshots"}) {
+    game.open_content(QString::fromLatin1(kind));
+    rest();
+    check_stop(QStringLiteral("content ") + kind);
+    content.clear_query();
+    rest();
+  }
+
+  // A project's details as the overlay shows them once they have arrived.
+  game.open_content(QStringLiteral("mods"));
+  rest();
+  content.set_detail_title(QStringLiteral("Lantern"));
+  content.set_detail_summary(QStringLiteral("Softer light for caves and villages"));
+  content.set_detail_downloads(QStringLiteral("1,204,388"));
+  content.set_detail_followers(QStringLiteral("2,310"));
+  content.set_detail_has_followers(true);
+  content.set_detail_is_mod(true);
+  content.set_detail_is_modrinth(true);
+  content.set_detail_project_id(QStringLiteral("lantern"));
+  content.set_detail_platform(QStringLiteral("modrinth"));
+  rest();
+  check_stop(QStringLiteral("content details"));
+  content.set_detail_platform({});
+  rest();
+  content.clear_query();
+  rest();
+
+  auto& music = ui::globals::MusicPlayerBridge::get();
+  music.set_panel_open(true);
+  rest();
+  check_stop(QStringLiteral("music panel"));
+  music.set_playlist_open(true);
+  rest();
+  check_stop(QStringLiteral("music playlist"));
+  music.set_playlist_open(false);
+  music.set_panel_open(false);
+  rest();
+
+  game.launch();
+  ASSERT_TRUE(wait_for([] { return NavigationState::get().current_view() == "launch"; }));
+  rest();
+  check_stop(QStringLiteral("launch"));
+  EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
+}
+
+// Every settings page from its top to its end with the folding groups open,
+// and the drop-downs met on the way.
+TEST_F(DefaultWindowSize, SettingsPagesAndTheirDropDowns) {
+  start_small(true);
+  NavigationState::get().navigate(QStringLiteral("settings"));
+  rest();
+  auto* view = item("settingsSlot")->property("item").value<QQuickItem*>();
+  ASSERT_NE(view, nullptr);
+  for (const char* group :
+       {"data_storage_expanded", "advanced_launch_expanded", "java_runtimes_expanded"})
+    view->setProperty(group, true);
+  rest();
+  auto* scroller = view->property("scroller").value<QObject*>();
+  QQuickItem* content = item("content");
+  ASSERT_TRUE(scroller != nullptr && content != nullptr);
+  for (int page = 0; page < 8; ++page) {
+    QQuickItem* top = item(("page" + std::to_string(page)).c_str());
+    ASSERT_NE(top, nullptr);
+    const double start = top->mapToItem(content, QPointF(0, 0)).y() - 16;
+    for (double at = start; at < start + top->height(); at += window_->height() - 100) {
+      QMetaObject::invokeMethod(scroller, "jump_to", Q_ARG(double, at));
+      rest();
+      const QString stop = QStringLiteral("settings page %1 at %2").arg(page).arg(at - start);
+      check_stop(stop);
+      check_dropdowns(view, stop);
+    }
+  }
+  EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
+}
+
+// The add-account dialog with each method, the create-instance pages (the
+// version chooser, the settings, the mod-loader chooser) and the command
+// palette.
+TEST_F(DefaultWindowSize, DialogsAndTheCommandPalette) {
+  start_small(true);
+  auto& flags = ui::globals::DialogFlags::get();
+  GameViewBridge::get().add_account_requested();
+  ASSERT_TRUE(wait_for([&] { return flags.account_add_open(); }));
+  rest();
+  for (const char* method : {"microsoft", "yggdrasil", "offline"}) {
+    ui::globals::AccountAddBridge::get().set_method(QString::fromLatin1(method));
+    rest();
+    check_stop(QStringLiteral("add account ") + method);
+  }
+  flags.set_account_add_open(false);
+  rest();
+
+  GameViewBridge::get().new_instance_requested();
+  ASSERT_TRUE(wait_for([&] { return flags.create_instance_open(); }));
+  rest();
+  auto& create = ui::globals::CreateInstanceBridge::get();
+  for (const char* page : {"minecraft-choose", "settings", "mod-loader-choose"}) {
+    create.set_page(QString::fromLatin1(page));
+    rest();
+    check_stop(QStringLiteral("create instance ") + page);
+  }
+  flags.set_create_instance_open(false);
+  rest();
+
+  auto& palette = ui::globals::CommandPaletteBridge::get();
+  palette.open_requested();
+  ASSERT_TRUE(wait_for([&] { return palette.open(); }));
+  rest();
+  check_stop(QStringLiteral("command palette"));
+  palette.set_query(QStringLiteral("java"));
+  palette.query_edited();
+  rest();
+  check_stop(QStringLiteral("command palette search"));
+  EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
+}
+
+// The confirmations and notices.
+TEST_F(DefaultWindowSize, NoticesAndConfirmations) {
+  start_small(true);
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
+  GameViewBridge::get().select_instance(QStringLiteral("copper"));
+  rest();
+  auto& flags = ui::globals::DialogFlags::get();
+  ui::globals::DeleteAccountConfirmBridge::get().set_account_name(QStringLiteral("Steve"));
+  // Each dialog by its flag.
+  for (const char* flag :
+       {"delete_account_open", "instance_confirm_open", "delete_content_open",
+        "launch_quit_prompt_open", "restart_required", "no_account_notice_open",
+        "no_microsoft_account_notice_open", "account_refresh_notice_open", "no_java_notice_open"}) {
+    ASSERT_TRUE(flags.setProperty(flag, true)) << flag;
+    rest();
+    check_stop(QString::fromLatin1(flag));
+    flags.setProperty(flag, false);
+    rest();
+  }
+  EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
+}
+
+// The multiplayer dialog's pages.
+TEST_F(DefaultWindowSize, MultiplayerDialogPages) {
+  start_small(true);
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
+  GameViewBridge::get().select_instance(QStringLiteral("copper"));
+  rest();
+  auto& mp = ui::globals::MultiplayerBridge::get();
+  mp.set_page(QStringLiteral("downloadDescription"));
+  mp.set_dialog_open(true);
+  rest();
+  check_stop(QStringLiteral("multiplayer download"));
+  mp.set_download_stage(QStringLiteral("failed"));
+  mp.set_download_error(QStringLiteral("Connection failed"));
+  mp.set_page(QStringLiteral("downloadProgress"));
+  rest();
+  check_stop(QStringLiteral("multiplayer download failed"));
+  mp.set_page(QStringLiteral("multiplayerManager"));
+  rest();
+  for (const char* state :
+       {"waiting", "host-scanning", "host-ok", "guest-connecting", "guest-ok", "exception"}) {
+    mp.set_session_state(QString::fromLatin1(state));
+    rest();
+    check_stop(QStringLiteral("multiplayer ") + state);
+  }
+  mp.set_guest_code_input(true);
+  rest();
+  check_stop(QStringLiteral("multiplayer invite code"));
+  mp.set_guest_code_input(false);
+  mp.set_session_state(QStringLiteral("waiting"));
+  mp.set_dialog_open(false);
+  rest();
   EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
 }
 

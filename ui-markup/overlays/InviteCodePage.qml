@@ -29,6 +29,7 @@ MultiplayerPage {
                 text: qsTr("Enter the invite code your friend sent you to connect")
                 font.pixelSize: 14
                 lineHeight: 1.5
+                wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.faded(Theme.text, 10)
                 Accessible.name: text

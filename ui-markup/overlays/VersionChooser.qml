@@ -13,17 +13,21 @@ Item {
     implicitHeight: preferred_height
 
     Rectangle {
+        id: categoryCard
         objectName: "categoryCard"
+        // A label too long to sit beside the choices goes above them.
+        readonly property bool stacked: categoryLabel.implicitWidth + 48 + category.width > width
         x: 8
         y: 8
         width: chooser.width - 16
-        height: 40
+        height: stacked ? 76 : 40
         radius: 8
         color: Theme.surface0
 
         Text {
+            id: categoryLabel
             x: 16
-            width: parent.width - 32 - category.width
+            width: parent.width - 32 - (categoryCard.stacked ? 0 : category.width)
             height: 40
             text: qsTr("Version category")
             verticalAlignment: Text.AlignVCenter
@@ -38,7 +42,7 @@ Item {
             id: category
             objectName: "categoryControl"
             x: parent.width - 16 - width
-            y: 8
+            y: categoryCard.stacked ? 36 : 8
             values: ["releases", "snapshot", "old"]
             labels: [qsTr("Releases"), qsTr("Snapshots"), qsTr("Old versions")]
             value: CreateInstanceBridge.version_category
@@ -49,9 +53,9 @@ Item {
         id: listBox
         objectName: "versionList"
         x: 8
-        y: 56
+        y: categoryCard.height + 16
         width: chooser.width - 16
-        height: Math.max(chooser.preferred_height - 102, 0)
+        height: Math.max(chooser.preferred_height - 62 - categoryCard.height, 0)
         // The model's count, not the view's: the view counts while it refills,
         // and the scroller it feeds moves the view.
         row_count: CreateInstanceBridge.versions.count

@@ -374,4 +374,30 @@ inline std::vector<LayoutFault> layout_faults(QQuickWindow* window) {
   return out;
 }
 
+// The shown texts that overlap another shown text of the same box (the
+// nearest ancestor that draws a box or clips, or the window): a label running
+// into the value beside it. Texts of different boxes are left to
+// layout_faults, which finds a text leaving its box; a dialog's texts over the
+// view behind it are no fault.
+inline std::vector<std::pair<ShownText, ShownText>> overlapping_texts(QQuickWindow* window) {
+  constexpr double kSlack = 2.0;
+  const std::vector<ShownText> shown = shown_texts(window);
+  std::vector<const QQuickItem*> boxes;
+  for (const ShownText& s : shown) {
+    const QQuickItem* box = s.item->parentItem();
+    while (box != nullptr && box != window->contentItem() && !detail::is_box(box))
+      box = box->parentItem();
+    boxes.push_back(box);
+  }
+  std::vector<std::pair<ShownText, ShownText>> out;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      if (boxes[i] != boxes[j]) continue;
+      const QRectF both = shown[i].painted.intersected(shown[j].painted);
+      if (both.width() > kSlack && both.height() > kSlack) out.emplace_back(shown[i], shown[j]);
+    }
+  }
+  return out;
+}
+
 }  // namespace pelmo_testing::ui_texts

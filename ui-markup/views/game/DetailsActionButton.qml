@@ -3,7 +3,8 @@ import Pelmo
 import "../../widgets"
 
 // A 120 x 36 action of the details panel: label and icon centred on a
-// rounded frame; dimmed and inert while a download or removal runs.
+// rounded frame, wider when a translated label needs it; dimmed and inert
+// while a download or removal runs.
 Item {
     id: button
 
@@ -15,9 +16,9 @@ Item {
     readonly property bool hovered: area.containsMouse
     signal clicked()
 
-    implicitWidth: 120
+    implicitWidth: Math.max(120, face.implicitWidth + 24)
     implicitHeight: 36
-    width: 120
+    width: implicitWidth
     height: 36
     opacity: ContentOverlayBridge.detail_busy ? 0.6 : 1.0
 
@@ -30,6 +31,7 @@ Item {
         radius: 6
 
         Row {
+            id: face
             anchors.centerIn: parent
             height: 36
             spacing: 4

@@ -160,6 +160,7 @@ Item {
                 border_color: WidgetRules.with_alpha(Theme.mauve, 0.2)
             }
             Text {
+                id: setupTitle
                 objectName: "setupTitle"
                 x: 32
                 y: 16
@@ -172,7 +173,8 @@ Item {
             Text {
                 objectName: "setupSubtitle"
                 x: 32
-                y: 36
+                // Below the title, whose line is taller in some scripts' fonts.
+                y: Math.max(36, setupTitle.y + setupTitle.height)
                 text: qsTr("Customize Pelmo Launcher to suit your preferences")
                 font.pixelSize: 12
                 color: Theme.faded(Theme.foreground, 10)
