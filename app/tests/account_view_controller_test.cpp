@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "account/stores.hpp"
+#include "choosers.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
 #include "shared/base64.hpp"
@@ -495,10 +496,12 @@ TEST_F(AccountViewTest, SkinsThroughTheChooser) {
   // A cancelled chooser, a file too large and one that is no picture change nothing.
   unsetenv("PELMO_TEST_PICK");
   bridge().skin_action(QStringLiteral("set"));
+  ASSERT_TRUE(choosers::answered());
   const auto big = home_.root() / "big.png";
   pelmo_testing::write_file(big, std::string(3 * 1024 * 1024, 'x'));
   setenv("PELMO_TEST_PICK", big.c_str(), 1);
   bridge().skin_action(QStringLiteral("set"));
+  ASSERT_TRUE(choosers::answered());
   EXPECT_TRUE(log_.contains(kTarget, big.string()));
   settle();
   EXPECT_EQ(*stored_skin(),
@@ -514,6 +517,52 @@ TEST_F(AccountViewTest, SkinsThroughTheChooser) {
   fs::remove(home_.root() / "zenity-args");
   bridge().skin_action(QStringLiteral("save"));
   EXPECT_FALSE(fs::exists(home_.root() / "zenity-args"));
+}
+
+// A skin chosen after the view closed, or while another account shows, is
+// dropped: it was asked for the account shown at the time.
+TEST_F(AccountViewTest, ASkinChosenForAnAccountNoLongerShownIsDropped) {
+  const auto alex = "a1b2c3d4-0000-4000-8000-000000000001";
+  const auto bea = "a1b2c3d4-0000-4000-8000-000000000002";
+  ASSERT_TRUE(stores().save<account::OfflineAccount>({offline("Alex", alex), offline("Bea", bea)}));
+  start();
+  open_and_load();
+  const QString alex_key = QStringLiteral("offline-") + QString::fromLatin1(alex);
+  const QString bea_key = QStringLiteral("offline-") + QString::fromLatin1(bea);
+  const auto png = home_.root() / "skin.png";
+  pelmo_testing::write_file(png, png_of(64, 64, qRgba(200, 40, 40, 255)));
+  auto stored = [&] { return stores().load<account::OfflineAccount>().value(); };
+  auto skins = [&] {
+    int with = 0;
+    for (const auto& a : stored()) with += a.skin.has_value();
+    return with;
+  };
+  choosers::Gated zenity(home_.root() / "gated");
+
+  bridge().select_account(alex_key);
+  bridge().skin_action(QStringLiteral("set"));
+  ASSERT_TRUE(zenity.wait_runs(1));
+  bridge().skin_action(QStringLiteral("set"));  // no second chooser
+  bridge().close();
+  zenity.answer(png.string());
+  ASSERT_TRUE(choosers::answered());
+  EXPECT_EQ(zenity.runs(), 1);
+
+  open_and_load();
+  bridge().select_account(alex_key);
+  bridge().skin_action(QStringLiteral("set"));
+  ASSERT_TRUE(zenity.wait_runs(2));
+  bridge().select_account(bea_key);
+  zenity.answer(png.string());
+  ASSERT_TRUE(choosers::answered());
+  settle();
+  EXPECT_EQ(skins(), 0);
+
+  bridge().skin_action(QStringLiteral("set"));  // for Bea, who shows now
+  ASSERT_TRUE(zenity.wait_runs(3));
+  zenity.answer(png.string());
+  ASSERT_TRUE(wait_for([&] { return skins() == 1; }));
+  for (const auto& a : stored()) EXPECT_EQ(a.skin.has_value(), a.name == "Bea") << a.name;
 }
 
 }  // namespace

@@ -75,10 +75,10 @@ class BackgroundControllerTest : public ::testing::Test {
     ASSERT_TRUE(store_->update(change));
   }
 
-  BackgroundController& start(QObject* window = nullptr) {
+  BackgroundController& start(QObject* window = nullptr, std::shared_ptr<bgc::Host> host = {}) {
     BackgroundController::Options options;
     options.window = window != nullptr ? window : &window_;
-    options.host = host_;
+    options.host = host ? std::move(host) : host_;
     options.bridge = &bridge();
     options.config = store_;
     options.launcher_dir = home_.root();
@@ -295,6 +295,121 @@ TEST_F(BackgroundControllerTest, TheTickerRunsOnlyWhileSomethingMoves) {
   c.viewport_changed();
   EXPECT_TRUE(c.ticker_running());
   EXPECT_EQ(tickers_, 2);
+}
+
+TEST(BackgroundWorldPath, MesasSoftwareRasterisersGiveTheWorldToTheCpu) {
+  namespace gl = ui::components::background::gl;
+  const struct {
+    const char* renderer;
+    gl::WorldPath path;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", gl::WorldPath::Cpu},
+      {"softpipe", gl::WorldPath::Cpu},
+      {"Mesa swrast", gl::WorldPath::Cpu},
+      {"LLVMPIPE (LLVM 17.0.0, 128 bits)", gl::WorldPath::Cpu},
+      // Hardware, also where Mesa's driver names its LLVM.
+      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", gl::WorldPath::OpenGL},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", gl::WorldPath::OpenGL},
+      {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", gl::WorldPath::OpenGL},
+      {"", gl::WorldPath::OpenGL},
+  };
+  for (const auto& c : cases) EXPECT_EQ(gl::world_path(c.renderer), c.path) << c.renderer;
+}
+
+TEST_F(BackgroundControllerTest, WhenOpenGlStandsAsideTheCpuKeepsDrawingTheWorld) {
+  auto& c = start();
+  deliver();
+  c.gpu()->set_renderer(RendererState::Cpu);
+  tick_at(10ms);
+  deliver();
+  log_.clear();
+  tick_at(2500ms);  // past the wait for the GPU
+  EXPECT_FALSE(c.sky_only());
+  EXPECT_FALSE(bridge().sky_only());
+  EXPECT_FALSE(bridge().gpu_enabled());
+  EXPECT_TRUE(log_.contains("background", "frame requested at 907x575 (world yes)"));
+  EXPECT_NEAR(c.camera_depth(), 0.02f + 0.1f, 1e-6);  // the CPU camera flies on
+  deliver();
+  EXPECT_EQ(bridge().world_frame().value<QImage>().size(), QSize(907, 575));
+}
+
+// Passes the window's events on as the program's filter does.
+class ForwardEvents final : public QObject {
+ public:
+  explicit ForwardEvents(BackgroundController& c) : c_(c) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    c_.on_window_event(event);
+    return false;
+  }
+
+ private:
+  BackgroundController& c_;
+};
+
+TEST_F(BackgroundControllerTest, AHiddenOrMinimisedWindowStopsTheTickAndTimeGoesOnWhereItStood) {
+  QQuickWindow window;
+  window.resize(840, 532);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto& c = start(&window, std::make_shared<bgc::WindowHost>(&window));
+  ForwardEvents forward(c);
+  window.installEventFilter(&forward);
+  deliver();
+  tick_at(10ms);
+  deliver();
+  tick_at(1000ms);
+  deliver();
+  ASSERT_TRUE(c.ticker_running());
+
+  // Hidden, then minimised: no tick, no frame, and the background's time
+  // stands still. The platform's events come one after another: each step
+  // waits until the window is where it was sent.
+  auto stands_still = [&](const std::function<bool()>& gone, Clock::duration until) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone() && c.paused(); }, 10'000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(c.ticker_running());
+    EXPECT_FALSE(c.gpu()->camera_moving);
+    const float depth = c.camera_depth();
+    const int tickers = tickers_;
+    log_.clear();
+    tick_at(until);  // a tick already on its way
+    c.viewport_changed();
+    EXPECT_FALSE(c.ticker_running());
+    EXPECT_EQ(tickers_, tickers);
+    EXPECT_FALSE(c.frame_in_flight());
+    EXPECT_FALSE(log_.contains("background", "frame requested"));
+    EXPECT_EQ(c.camera_depth(), depth);
+  };
+  auto goes_on = [&] {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window.visibility() == QWindow::Windowed && !c.paused(); }, 10'000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(c.ticker_running());
+  };
+  window.hide();
+  stands_still([&] { return !window.isExposed(); }, 30s);
+  now_ = start_ + 40s;
+  window.showNormal();
+  goes_on();
+  tick_at(40s + 20ms);  // 20 ms after the last tick the window showed
+  EXPECT_NEAR(c.camera_depth(), 0.02f + 0.1f + 0.04f, 1e-5);
+  deliver();
+  tick_at(40s + 980ms);
+  EXPECT_FALSE(c.sky_only());  // 1.98 s shown: the GPU is still waited for
+  deliver();
+
+  window.showMinimized();
+  stands_still([&] { return window.visibility() == QWindow::Minimized; }, 60s);
+  now_ = start_ + 70s;
+  window.showNormal();
+  goes_on();
+  tick_at(70s + 10ms);
+  EXPECT_FALSE(c.sky_only());
+  deliver();
+  tick_at(70s + 20ms);  // two seconds shown in all
+  EXPECT_TRUE(c.sky_only());
+  window.removeEventFilter(&forward);
 }
 
 // --- picture layers ----------------------------------------------------------

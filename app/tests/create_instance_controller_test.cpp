@@ -11,11 +11,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "choosers.hpp"
 #include "install/metadata.hpp"
 #include "instance/instances.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
+#include "ui/globals/shared_state.hpp"
 #include "ui/overlays/dialogs/create_instance/create_instance.hpp"
 #include "widget_gallery.hpp"
 
@@ -121,6 +123,7 @@ class CreateInstanceController : public ::testing::Test {
   void pick(const fs::path& path) {
     setenv("PELMO_TEST_PICK", path.c_str(), 1);
     bridge().pick_image(QStringLiteral("Images"));
+    ASSERT_TRUE(choosers::answered());
   }
 
   pelmo_testing::Gate gate_;
@@ -203,6 +206,38 @@ TEST_F(CreateInstanceController, PictureFromTheChooser) {
   EXPECT_EQ(b.image().size(), QSize(40, 20));
   pick("");
   EXPECT_EQ(b.icon(), QString::fromStdString(png.string()));
+}
+
+// The chooser stays open while the dialog goes on; a picture chosen after
+// the dialog closed is not taken into the next one.
+TEST_F(CreateInstanceController, APictureChosenAfterTheDialogClosedIsDropped) {
+  auto& b = bridge();
+  auto& flags = ui::globals::DialogFlags::get();
+  const auto png = home_.root() / "pic.png";
+  QImage picture(40, 20, QImage::Format_ARGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(QString::fromStdString(png.string())));
+  choosers::Gated zenity(home_.root() / "gated");
+  flags.set_create_instance_open(true);
+  b.pick_image(QStringLiteral("Images"));
+  ASSERT_TRUE(zenity.wait_runs(1));
+  b.refresh_versions();  // the dialog answers meanwhile
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !b.versions_loading(); }, 10000));
+  b.pick_image(QStringLiteral("Images"));  // the open chooser is the one
+  flags.set_create_instance_open(false);
+  zenity.answer(png.string());
+  ASSERT_TRUE(choosers::answered());
+  EXPECT_EQ(zenity.runs(), 1);
+  EXPECT_TRUE(b.icon().isEmpty());
+  EXPECT_TRUE(b.image().isNull());
+
+  flags.set_create_instance_open(true);
+  b.pick_image(QStringLiteral("Images"));
+  ASSERT_TRUE(zenity.wait_runs(2));
+  zenity.answer(png.string());
+  ASSERT_TRUE(choosers::answered());
+  EXPECT_EQ(b.icon(), QString::fromStdString(png.string()));
+  flags.set_create_instance_open(false);
 }
 
 TEST_F(CreateInstanceController, WikiLinks) {

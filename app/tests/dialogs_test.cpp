@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "choosers.hpp"
 #include "dialogs_fixture.hpp"
 #include "install/metadata.hpp"
 #include "instance/instances.hpp"
@@ -1025,6 +1026,7 @@ TEST_F(CreateInstanceFlow, FromVersionToCreatedInstance) {
   ASSERT_TRUE(picture.save(QString::fromStdString(png.string())));
   setenv("PELMO_TEST_PICK", png.c_str(), 1);
   click(find(form, "rowImage"));
+  ASSERT_TRUE(choosers::answered());
   setenv("PATH", old_path.c_str(), 1);
   advance(200);
   auto* strip = find(form, "previewStrip");

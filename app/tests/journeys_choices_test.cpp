@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "account/records.hpp"
+#include "choosers.hpp"
 #include "context/app_context.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
@@ -439,6 +440,7 @@ TEST_F(Journeys, FinishWaitsForTheFirstInstanceBeforeTheFoldersMove) {
   const fs::path target = home_.root() / "games" / "instances";
   picked_ = target.string();
   SetupWizardBridge::get().browse_storage_location(QStringLiteral("instances"));
+  ASSERT_TRUE(choosers::answered());
   ASSERT_EQ(SettingsBridge::get().instances_dir(), QString::fromStdString(target.string()));
   next_until("import-instances");
   click(item("releaseButton"));

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <future>
 
+#include "choosers.hpp"
 #include "config/file.hpp"
 #include "context/settings_store.hpp"
 #include "storage/locations.hpp"
@@ -18,6 +19,7 @@
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/services/app_config/desktop.hpp"
 #include "ui/views/settings/settings_controller.hpp"
 #include "usecases/storage/activity.hpp"
 #include "usecases/storage/pending_move.hpp"
@@ -57,7 +59,9 @@ class SettingsController : public ::testing::Test {
   void install(bool locale_from_environment) {
     sv::Services services;
     services.pick_folder = [this](const fs::path&) { return picked_folder_; };
-    services.pick_image = [this](std::string_view) { return picked_image_; };
+    services.pick_image = [this](std::string_view title) {
+      return real_chooser_ ? ui::services::app_config::pick_image_file(title) : picked_image_;
+    };
     services.open = [this](std::string_view target) -> std::expected<void, std::string> {
       opened_.emplace_back(target);
       return {};
@@ -105,6 +109,7 @@ class SettingsController : public ::testing::Test {
   QObject window_;
   std::optional<std::string> picked_folder_;
   std::optional<std::string> picked_image_;
+  bool real_chooser_ = false;  // the image chooser is `zenity` on PATH
   std::vector<std::string> opened_;
   std::promise<void> slow_scan_;
   std::atomic<int> scans_started_ = 0;
@@ -203,6 +208,7 @@ TEST_F(SettingsController, BackgroundImageIsReplacedWholeOrKept) {
   pelmo_testing::write_file(home_.root() / "sky.png", "first");
   picked_image_ = (home_.root() / "sky.png").string();
   bridge().pick_background_image();
+  ASSERT_TRUE(choosers::answered());
   EXPECT_EQ(pelmo_testing::read_file(target), "first");
   EXPECT_EQ(bridge().background_image(), "background_image");
   EXPECT_EQ(timer_delays_.back(), 50);
@@ -213,8 +219,10 @@ TEST_F(SettingsController, BackgroundImageIsReplacedWholeOrKept) {
   const auto stamp = fs::last_write_time(target);
   picked_image_ = target.string();
   bridge().pick_background_image();
+  ASSERT_TRUE(choosers::answered());
   picked_image_ = (home_.root() / "missing.png").string();
   bridge().pick_background_image();
+  ASSERT_TRUE(choosers::answered());
   EXPECT_EQ(pelmo_testing::read_file(target), "first");
   EXPECT_EQ(fs::last_write_time(target), stamp);
   EXPECT_FALSE(fs::exists(paths_.launcher_dir / ".background_image.partial"));
@@ -222,6 +230,37 @@ TEST_F(SettingsController, BackgroundImageIsReplacedWholeOrKept) {
   bridge().remove_background_image();
   EXPECT_FALSE(fs::exists(target));
   EXPECT_FALSE(on_disk().appearance.background_image.has_value());
+}
+
+// The chooser stays open while the window goes on; a picture chosen after
+// the view was left is not set.
+TEST_F(SettingsController, APictureChosenAfterTheViewWasLeftIsNotSet) {
+  auto& navigation = ui::globals::NavigationState::get();
+  const fs::path target = paths_.launcher_dir / "background_image";
+  pelmo_testing::write_file(home_.root() / "sky.png", "first");
+  choosers::Gated zenity(home_.root() / "gated");
+  real_chooser_ = true;
+  navigation.set_current_view(QStringLiteral("settings"));
+  bridge().pick_background_image();
+  ASSERT_TRUE(zenity.wait_runs(1));
+  bridge().open_url(QStringLiteral("https://example.org/"));  // the view answers meanwhile
+  EXPECT_EQ(opened_.size(), 1u);
+  bridge().change_storage_location(QStringLiteral("instances"));  // one chooser at a time
+  navigation.set_current_view(QStringLiteral("game"));
+  zenity.answer((home_.root() / "sky.png").string());
+  ASSERT_TRUE(choosers::answered());
+  EXPECT_EQ(zenity.runs(), 1);
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_EQ(background_, 0);
+
+  navigation.set_current_view(QStringLiteral("settings"));
+  bridge().pick_background_image();
+  ASSERT_TRUE(zenity.wait_runs(2));
+  zenity.answer((home_.root() / "sky.png").string());
+  ASSERT_TRUE(choosers::answered());
+  EXPECT_EQ(pelmo_testing::read_file(target), "first");
+  EXPECT_EQ(background_, 1);
+  navigation.set_current_view(QStringLiteral("game"));
 }
 
 TEST_F(SettingsController, OnlyTheNewestJavaScanLands) {

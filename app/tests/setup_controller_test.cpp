@@ -12,6 +12,7 @@
 
 #include <filesystem>
 
+#include "choosers.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
 #include "storage/locations.hpp"
@@ -131,6 +132,7 @@ TEST_F(SetupController, AChosenFolderIsCheckedWhenChosen) {
   auto& wizard = SetupWizardBridge::get();
   picked_ = (paths_.minecraft_dir / "inner").string();
   wizard.browse_storage_location(QStringLiteral("minecraft"));
+  ASSERT_TRUE(choosers::answered());
   EXPECT_EQ(starts_.back(), paths_.minecraft_dir);
   EXPECT_EQ(settings.minecraft_dir().toStdString(), paths_.minecraft_dir.string());
   EXPECT_TRUE(settings.storage_notice().startsWith("Minecraft install"))
@@ -139,16 +141,19 @@ TEST_F(SetupController, AChosenFolderIsCheckedWhenChosen) {
   settings.set_storage_notice(QString());
   picked_ = paths_.instances_dir.string();  // the other game root
   wizard.browse_storage_location(QStringLiteral("minecraft"));
+  ASSERT_TRUE(choosers::answered());
   EXPECT_FALSE(settings.storage_notice().isEmpty());
 
   settings.set_storage_notice(QString());
   picked_ = (home_.root() / "games" / "mc").string();
   wizard.browse_storage_location(QStringLiteral("minecraft"));
+  ASSERT_TRUE(choosers::answered());
   EXPECT_EQ(settings.minecraft_dir().toStdString(), *picked_);
   EXPECT_TRUE(settings.storage_notice().isEmpty());
 
   picked_.reset();  // cancelled
   wizard.browse_storage_location(QStringLiteral("instances"));
+  ASSERT_TRUE(choosers::answered());
   wizard.browse_storage_location(QStringLiteral("elsewhere"));
   EXPECT_EQ(starts_.size(), 4u);
   EXPECT_EQ(settings.instances_dir().toStdString(), paths_.instances_dir.string());

@@ -116,8 +116,15 @@ class BackgroundGlTest : public ::testing::Test {
     globals_->settings_bridge().set_palette(QString::fromLatin1(name));
   }
 
+  // OpenGL draws the world, though this X server's OpenGL is Mesa's software one.
+  static bg::gl::Options drawing() {
+    bg::gl::Options options;
+    options.draw_on_software = true;
+    return options;
+  }
+
   // The window, its controller and the GPU hooks; the camera stands still at `depth`.
-  QQuickWindow* open(float depth, bg::gl::Options options = {}) {
+  QQuickWindow* open(float depth, bg::gl::Options options = drawing()) {
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine_->loadData(kWindow);
@@ -259,7 +266,7 @@ TEST_F(BackgroundGlTest, AResizeMakesNewTargetsAndTheFrameFollows) {
 }
 
 TEST_F(BackgroundGlTest, AShaderWithoutTheEdgeWidthLeavesTheSkyAlone) {
-  bg::gl::Options options;
+  bg::gl::Options options = drawing();
   options.outline_vertex_body = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in float aMix;
@@ -280,6 +287,29 @@ void main() {
   controller_->tick();
   EXPECT_TRUE(controller_->sky_only());
   EXPECT_TRUE(ui::globals::BackgroundBridge::get().sky_only());
+}
+
+// Mesa's software OpenGL is slower than the CPU renderer: the OpenGL renderer
+// stands aside, and the CPU goes on drawing the world past the GPU's wait.
+TEST_F(BackgroundGlTest, OnMesasSoftwareOpenGlTheCpuDrawsTheWorld) {
+  auto* window = open(5.0f, bg::gl::Options{});
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return controller_->gpu()->renderer() == bgc::RendererState::Cpu; }, 10'000));
+  EXPECT_TRUE(log_.contains("background", "the CPU renderer draws the world"));
+  EXPECT_FALSE(log_.contains("background", "rendering the world with OpenGL"));
+  // Nothing is waited for any more, and the background keeps its world
+  // rather than falling back to the sky alone.
+  EXPECT_FALSE(controller_->waiting_for_gpu());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !controller_->frame_in_flight(); }, 10'000));
+  controller_->viewport_changed();
+  controller_->tick();
+  EXPECT_FALSE(controller_->sky_only());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !controller_->frame_in_flight(); }, 10'000));
+  const QImage world = ui::globals::BackgroundBridge::get().world_frame().value<QImage>();
+  EXPECT_EQ(world.size(), QSize(907, 575));
+  std::lock_guard lock(mutex_);
+  EXPECT_TRUE(read_back_.isNull());  // OpenGL drew nothing
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ const char* to_name(RendererState state) {
       return "Running";
     case RendererState::Failed:
       return "Failed";
+    case RendererState::Cpu:
+      return "Cpu";
   }
   return "Pending";
 }
@@ -76,6 +78,13 @@ double WindowHost::scale() const {
 
 void WindowHost::request_redraw() {
   if (!window_.isNull()) window_->update();
+}
+
+bool WindowHost::shown() const {
+  if (window_.isNull() || !window_->isVisible()) return false;
+  const auto visibility = window_->visibility();
+  // The window system reports a fully covered window as not exposed.
+  return visibility != QWindow::Hidden && visibility != QWindow::Minimized && window_->isExposed();
 }
 
 RenderSize render_size(int w, int h, bool world) {
@@ -158,8 +167,31 @@ void BackgroundController::on_window_event(const QEvent* event) {
     case QEvent::Leave:
       pointer_.reset();
       break;
+    case QEvent::Expose:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowStateChange:
+      shown_changed();
+      break;
     default:
       break;
+  }
+}
+
+void BackgroundController::shown_changed() {
+  const bool shown = !options_.host || options_.host->shown();
+  if (!shown && !paused_since_) {
+    paused_since_ = options_.now();
+    ticker_running_->store(false);
+    gpu_->camera_moving.store(false);
+    logging::debug(kTarget, "the window is not shown: the background stands still");
+  } else if (shown && paused_since_) {
+    // The time it stood still does not count: fades, waits and the camera go
+    // on from where they were.
+    paused_for_ += options_.now() - *paused_since_;
+    paused_since_.reset();
+    logging::debug(kTarget, "the window shows again: the background goes on");
+    ensure_ticker();
   }
 }
 
@@ -209,7 +241,7 @@ void BackgroundController::ensure_ticker() {
                         (frame_wanted_ && (scene_shows() || sky_only_)) ||
                         (scene_shows() && (camera_animates() || waiting_for_gpu()));
   last_tick_ = now();
-  if (!animates) {
+  if (!animates || paused_since_) {
     ticker_running_->store(false);
     return;
   }
@@ -238,6 +270,9 @@ void BackgroundController::tick() {
   // The hand-over comes first, so that a stopped GPU's depth is taken before
   // the CPU camera moves on from it.
   const RendererState state = gpu_->renderer();
+  if (state == RendererState::Cpu && options_.bridge->gpu_enabled()) {
+    options_.bridge->set_gpu_enabled(false);
+  }
   if (state == RendererState::Running && !gpu_was_running_) {
     gpu_was_running_ = true;
     frame_wanted_ = true;  // one more CPU frame: the sky at full size, no world
@@ -255,7 +290,8 @@ void BackgroundController::tick() {
     frame_wanted_ = true;
   }
 
-  if (!sky_only_ && state != RendererState::Running && !waiting_for_gpu()) {
+  if (!sky_only_ && state != RendererState::Running && state != RendererState::Cpu &&
+      !waiting_for_gpu()) {
     logging::info(kTarget, "no OpenGL renderer: the background is the hyperbola sky alone");
     sky_only_ = true;
     options_.bridge->set_sky_only(true);

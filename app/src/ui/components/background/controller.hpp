@@ -39,7 +39,10 @@ namespace ui::components::background::controller {
 
 using Clock = std::chrono::steady_clock;
 
-enum class RendererState : int { Pending = 0, Running = 1, Failed = 2 };
+// Cpu: the context is Mesa's software rasteriser, on which our own CPU
+// renderer draws the world faster than OpenGL would; the OpenGL renderer
+// stands aside and the CPU keeps drawing the world.
+enum class RendererState : int { Pending = 0, Running = 1, Failed = 2, Cpu = 3 };
 const char* to_name(RendererState state);
 
 // Shared with the OpenGL renderer, which runs on Qt's render thread on xcb:
@@ -70,6 +73,9 @@ class Host {
   virtual QSize physical_size() const = 0;
   virtual double scale() const = 0;
   virtual void request_redraw() = 0;
+  // Whether anything of the window can be seen: not hidden, minimised or
+  // fully covered (as far as the window system tells).
+  virtual bool shown() const { return true; }
 };
 
 // The main window as the host.
@@ -79,6 +85,7 @@ class WindowHost final : public Host {
   QSize physical_size() const override;
   double scale() const override;
   void request_redraw() override;
+  bool shown() const override;
 
  private:
   QPointer<QQuickWindow> window_;
@@ -162,6 +169,10 @@ class BackgroundController : public std::enable_shared_from_this<BackgroundContr
   void deliver_frame(std::optional<QImage> world, std::optional<QImage> sky);
   bool camera_animates() const;
   bool waiting_for_gpu() const;
+  // The window was hidden, minimised, covered or shown again: while nothing
+  // of it shows, the tick stops and the background's time stands still.
+  void shown_changed();
+  bool paused() const { return paused_since_.has_value(); }
   bool ticker_running() const { return ticker_running_->load(); }
   bool frame_in_flight() const { return in_flight_->load(); }
   bool frame_wanted() const { return frame_wanted_; }
@@ -206,7 +217,10 @@ class BackgroundController : public std::enable_shared_from_this<BackgroundContr
     QImage image;
   };
 
-  Clock::time_point now() const { return options_.now(); }
+  // The background's own time: it does not run while the window is not shown.
+  Clock::time_point now() const {
+    return (paused_since_ ? *paused_since_ : options_.now()) - paused_for_;
+  }
   config::Config settings() const;
 
   // layers.cpp
@@ -237,6 +251,8 @@ class BackgroundController : public std::enable_shared_from_this<BackgroundContr
   Clock::time_point last_tick_;
   Clock::time_point created_at_;
   std::optional<std::pair<double, double>> pointer_;
+  std::optional<Clock::time_point> paused_since_;  // on the injected clock
+  Clock::duration paused_for_{};                   // all pauses before it
 
   std::array<ImageLayer, 2> layers_;
   Crossfade fade_;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSGRendererInterface>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -489,6 +490,14 @@ std::optional<QImage> GpuRenderer::read_back() {
 
 namespace {
 
+// The current context's GL_RENDERER string.
+std::string current_renderer() {
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  if (context == nullptr) return {};
+  const auto* name = reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
+  return name != nullptr ? std::string(name) : std::string();
+}
+
 // Lives on the UI thread; its slots run on Qt's render thread.
 class Hooks final : public QObject {
  public:
@@ -528,6 +537,15 @@ class Hooks final : public QObject {
         controller::gl_render_size(static_cast<int>(std::lround(window_->width() * dpr)),
                                    static_cast<int>(std::lround(window_->height() * dpr)));
     window_->beginExternalCommands();
+    const std::string renderer = current_renderer();
+    if (world_path(renderer) == WorldPath::Cpu && !options_.draw_on_software) {
+      window_->endExternalCommands();
+      logging::info(kTarget, "OpenGL runs on the CPU here ({}): the CPU renderer draws the world",
+                    renderer);
+      standing_aside_ = true;
+      gpu_->set_renderer(controller::RendererState::Cpu);
+      return;
+    }
     auto created = GpuRenderer::create(options_, w, h);
     window_->endExternalCommands();
     if (!created) {
@@ -539,7 +557,7 @@ class Hooks final : public QObject {
   }
 
   void before_rendering() {
-    if (failed_) return;
+    if (failed_ || standing_aside_) return;
     if (!renderer_) {
       if (gone_) gpu_->set_renderer(controller::RendererState::Failed);
       return;
@@ -585,9 +603,21 @@ class Hooks final : public QObject {
   bool synchronised_ = false;
   bool gone_ = false;
   bool failed_ = false;
+  bool standing_aside_ = false;
 };
 
 }  // namespace
+
+WorldPath world_path(std::string_view gl_renderer) {
+  std::string lower(gl_renderer);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  });
+  for (std::string_view software : {"llvmpipe", "softpipe", "swrast"}) {
+    if (lower.find(software) != std::string::npos) return WorldPath::Cpu;
+  }
+  return WorldPath::OpenGL;
+}
 
 std::string version_header(std::string_view gl_version) {
   if (gl_version.find("OpenGL ES") != std::string_view::npos) {

@@ -73,6 +73,24 @@ std::optional<QByteArray> read_bounded(const QString& path) {
   return file.readAll();
 }
 
+// Writes the skin of a data: URL to the chosen file, off the UI thread.
+void write_skin(std::string source, std::string target) {
+  support::runtime::spawn(
+      [source = std::move(source), target = std::move(target)](std::stop_token) {
+        const auto comma = source.find(',');
+        const std::string_view payload = comma == std::string::npos
+                                             ? std::string_view(source)
+                                             : std::string_view(source).substr(comma + 1);
+        auto bytes = decode_base64(payload);
+        if (!bytes) {
+          logging::error(kLogTarget, "failed to save the skin: {}", bytes.error());
+          return;
+        }
+        if (auto written = shared::write_file_atomically(target, *bytes); !written)
+          logging::error(kLogTarget, "failed to save the skin: {}", written.error().message());
+      });
+}
+
 }  // namespace
 
 std::optional<QByteArray> data_url_bytes(std::string_view url) {
@@ -131,10 +149,18 @@ statistics::AccountRef activity_ref(const account::Account& account) {
 
 AccountViewController::AccountViewController(AccountViewSetup setup) : setup_(std::move(setup)) {}
 
+AccountViewController::~AccountViewController() {
+  QObject::disconnect(closed_);
+}
+
 void AccountViewController::register_handlers() {
   auto& bridge = AccountViewBridge::get();
   globals::GameViewBridge::get().on_open_account_view([this] { open(); });
   bridge.on_close([] { AccountViewBridge::get().set_open(false); });
+  QObject::disconnect(closed_);
+  closed_ = QObject::connect(&bridge, &AccountViewBridge::openChanged, [this] {
+    if (!AccountViewBridge::get().open()) chooser_.forget();
+  });
   bridge.on_add_account_requested([] { globals::DialogFlags::get().set_account_add_open(true); });
   bridge.on_select_account([this](const QString& key) { select_account(key); });
   bridge.on_skin_action([this](const QString& action) { skin_action(action); });
@@ -318,6 +344,7 @@ void AccountViewController::select_account(const QString& key) {
   if (setup_.config) {
     (void)setup_.config->update([&](config::Config& c) { c.current_account = *found; });
   }
+  if (!shown_ || shown_->key() != found->key()) chooser_.forget();
   shown_ = *found;
   AccountViewBridge::get().set_cape_error(QString());  // it was another account's
   globals::GameViewBridge::get().refresh();
@@ -342,37 +369,33 @@ void AccountViewController::skin_action(const QString& action) {
 void AccountViewController::save_skin() {
   auto source = preview_source(*shown_);
   if (!source || !source->starts_with("data:")) return;
-  auto target = services::app_config::pick_save_file("Save skin", "skin.png");
-  if (!target) return;
-  support::runtime::spawn(
-      [source = std::move(*source), target = std::move(*target)](std::stop_token) {
-        const auto comma = source.find(',');
-        const std::string_view payload = comma == std::string::npos
-                                             ? std::string_view(source)
-                                             : std::string_view(source).substr(comma + 1);
-        auto bytes = decode_base64(payload);
-        if (!bytes) {
-          logging::error(kLogTarget, "failed to save the skin: {}", bytes.error());
-          return;
-        }
-        if (auto written = shared::write_file_atomically(target, *bytes); !written)
-          logging::error(kLogTarget, "failed to save the skin: {}", written.error().message());
+  (void)chooser_.open(
+      setup_.window, [] { return services::app_config::pick_save_file("Save skin", "skin.png"); },
+      [source = std::move(*source)](std::string target) {
+        write_skin(std::move(source), std::move(target));
       });
 }
 
 void AccountViewController::set_skin() {
+  if (!std::holds_alternative<account::OfflineAccount>(*shown_)) return;
+  (void)chooser_.open(
+      setup_.window, [] { return services::app_config::pick_image_file("Select a skin"); },
+      [this, key = shown_->key()](std::string path) { take_skin(key, path); });
+}
+
+void AccountViewController::take_skin(const std::string& key, const std::string& path) {
+  // The skin is for the account it was chosen for.
+  if (!shown_ || shown_->key() != key) return;
   const auto* offline = std::get_if<account::OfflineAccount>(&*shown_);
   if (offline == nullptr) return;
-  auto path = services::app_config::pick_image_file("Select a skin");
-  if (!path) return;
-  auto bytes = read_bounded(QString::fromStdString(*path));
+  auto bytes = read_bounded(QString::fromStdString(path));
   if (!bytes) {
-    logging::warn(kLogTarget, "failed to read {}", *path);
+    logging::warn(kLogTarget, "failed to read {}", path);
     return;
   }
   // A skin the view could not show is refused: too large or not a picture.
   if (!avatar::decode_image(*bytes)) {
-    logging::warn(kLogTarget, "{} is not a skin picture of at most {} bytes", *path,
+    logging::warn(kLogTarget, "{} is not a skin picture of at most {} bytes", path,
                   avatar::kMaxImageBytes);
     return;
   }

@@ -26,6 +26,7 @@
 #include "statistics/statistics.hpp"
 #include "support/ui/post.hpp"
 #include "ui/models/records.hpp"
+#include "ui/services/app_config/chooser.hpp"
 #include "ui/shared_config.hpp"
 
 namespace ui {
@@ -52,6 +53,7 @@ struct AccountViewSetup {
 class AccountViewController {
  public:
   explicit AccountViewController(AccountViewSetup setup);
+  ~AccountViewController();
   AccountViewController(const AccountViewController&) = delete;
   AccountViewController& operator=(const AccountViewController&) = delete;
 
@@ -82,6 +84,7 @@ class AccountViewController {
   void rebuild_capes();
   void save_skin();
   void set_skin();
+  void take_skin(const std::string& key, const std::string& path);
   void update_offline(account::OfflineAccount updated);
   void finish_delete(const std::string& key, const QString& failure);
   bool window_alive() const { return !setup_.window.isNull(); }
@@ -92,6 +95,10 @@ class AccountViewController {
   // load of the account shown now reaches the view.
   support::ui::RequestGeneration activity_loads_;
   support::ui::RequestGeneration server_lookups_;
+  // The skin's save and picture choosers, for the account shown when asked:
+  // closing the view or showing another account drops the answer.
+  services::app_config::Chooser chooser_;
+  QMetaObject::Connection closed_;
 };
 
 // The data: URL's payload decoded, or none (no data: URL, a payload over

@@ -1,9 +1,10 @@
 #pragma once
 // The desktop outside our window, reached through its standard programs:
 // xdg-open for links and folders, wl-copy or xclip for the clipboard, zenity for
-// the file choosers, and our own executable for a restart. Called from UI
-// callbacks on the UI thread; the choosers and the clipboard wait for their
-// program, the openers never do (their children are reaped in the background).
+// the file choosers, and our own executable for a restart. The clipboard
+// waits for its program and the openers never do (their children are reaped
+// in the background); the choosers wait until the user has chosen, so the UI
+// runs them through a Chooser (chooser.hpp), never on its own thread.
 
 #include <expected>
 #include <filesystem>

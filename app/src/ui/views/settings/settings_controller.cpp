@@ -20,6 +20,7 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/main_window.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
+#include "ui/services/app_config/chooser.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/services/app_config/restart.hpp"
@@ -34,6 +35,7 @@ namespace fs = std::filesystem;
 namespace app_config = services::app_config;
 namespace move = usecases::storage;
 using globals::DialogFlags;
+using globals::NavigationState;
 using globals::SettingsBridge;
 
 constexpr const char* kContext = "SettingsView";
@@ -55,6 +57,9 @@ struct State {
   support::ui::RequestGeneration checks;
   std::optional<PendingMove> pending_move;
   bool moving = false;
+  // The folder and image choosers of the view, one open at a time; leaving
+  // the view drops its answer.
+  app_config::Chooser chooser;
 };
 
 std::shared_ptr<State>& slot() {
@@ -293,6 +298,8 @@ std::optional<move::RootKind> root_kind(const QString& kind) {
   return std::nullopt;
 }
 
+void check_storage_choice(move::RootKind kind, const std::string& picked);
+
 void on_change_storage_location(const QString& kind_name) {
   auto s = slot();
   const auto kind = root_kind(kind_name);
@@ -301,14 +308,21 @@ void on_change_storage_location(const QString& kind_name) {
   const fs::path current = *kind == move::RootKind::Launcher    ? paths.launcher_dir
                            : *kind == move::RootKind::Minecraft ? paths.minecraft_dir
                                                                 : paths.instances_dir;
-  const auto picked = s->services.pick_folder(current);
-  if (!picked) return;
-  auto request = move::move_request(*kind, paths.launcher_dir, paths.minecraft_dir,
-                                    paths.instances_dir, *picked);
+  (void)s->chooser.open(
+      s->window, [pick = s->services.pick_folder, current] { return pick(current); },
+      [kind = *kind](std::string picked) { check_storage_choice(kind, picked); });
+}
+
+void check_storage_choice(move::RootKind kind, const std::string& picked) {
+  auto s = slot();
+  if (!s || s->moving) return;
+  const auto& paths = s->setup.paths;
+  auto request = move::move_request(kind, paths.launcher_dir, paths.minecraft_dir,
+                                    paths.instances_dir, picked);
   // The check measures the entries to move, which may take a while.
   auto ticket = s->checks.bump();
   support::runtime::spawn_blocking_task(
-      [window = s->window, ticket, kind = *kind, request](std::stop_token stop) {
+      [window = s->window, ticket, kind, request](std::stop_token stop) {
         auto checked = move::check_move(request);
         support::ui::post_result(
             window, ticket,
@@ -414,19 +428,31 @@ void on_restart_prompt_changed() {
       Qt::QueuedConnection);
 }
 
+void set_background_image(const std::string& picked);
+
 void on_pick_background_image() {
   auto s = slot();
   if (!s) return;
-  const auto picked = s->services.pick_image(
-      tr_here(QT_TRANSLATE_NOOP("SettingsView", "Select an image")).toStdString());
-  if (!picked) return;
+  (void)s->chooser.open(
+      s->window,
+      [pick = s->services.pick_image,
+       title = tr_here(QT_TRANSLATE_NOOP("SettingsView", "Select an image")).toStdString()] {
+        return pick(title);
+      },
+      set_background_image);
+}
+
+// Copies the picked picture next to the settings and shows it.
+void set_background_image(const std::string& picked) {
+  auto s = slot();
+  if (!s) return;
   const fs::path target = s->setup.paths.launcher_dir / "background_image";
   std::error_code ec;
   // Picking the file we already show keeps it.
-  if (fs::equivalent(*picked, target, ec)) return;
+  if (fs::equivalent(picked, target, ec)) return;
   const fs::path partial = s->setup.paths.launcher_dir / ".background_image.partial";
   fs::create_directories(target.parent_path(), ec);
-  if (!ec) fs::copy_file(*picked, partial, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::copy_file(picked, partial, fs::copy_options::overwrite_existing, ec);
   if (!ec) fs::rename(partial, target, ec);
   if (ec) {
     std::error_code ignored;
@@ -600,6 +626,13 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
   QObject::disconnect(prompt);
   prompt = QObject::connect(&DialogFlags::get(), &DialogFlags::restart_requiredChanged,
                             on_restart_prompt_changed);
+  // A folder or picture chosen after the view was left was not asked for any more.
+  static QMetaObject::Connection left;
+  QObject::disconnect(left);
+  left = QObject::connect(&NavigationState::get(), &NavigationState::current_viewChanged, [] {
+    if (NavigationState::get().current_view() == QLatin1String("settings")) return;
+    if (auto s = slot()) s->chooser.forget();
+  });
   if (auto* main = MainWindow::instance()) main->on_restart_requested(on_restart_requested);
   // A move put off at an earlier run asks again.
   if (auto kept = move::load_pending_move(state->setup.paths.launcher_dir)) {

@@ -31,6 +31,7 @@ inline constexpr int kSaveDelayMs = 400;
 
 // What the controller reaches outside its bridges; `defaults` gives the real ones.
 struct Services {
+  // The choosers wait for the user: they run on the blocking pool, never on the UI thread.
   std::function<std::optional<std::string>(const std::filesystem::path& start)> pick_folder;
   std::function<std::optional<std::string>(std::string_view title)> pick_image;
   // Hands a checked link or one of our folders to the desktop's opener.

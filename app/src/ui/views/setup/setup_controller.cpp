@@ -13,6 +13,8 @@
 #include "ui/common/error_text.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/services/app_config/chooser.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/restart.hpp"
 #include "ui/text/catalogue.hpp"
@@ -44,6 +46,8 @@ struct State {
   // Why the last creation of each kind failed, kept typed for a switch of language.
   std::optional<common::Failure> release_failure;
   std::optional<common::Failure> snapshot_failure;
+  // The folder chooser of the storage step; leaving the wizard drops its answer.
+  app_config::Chooser chooser;
 };
 
 std::shared_ptr<State>& slot() {
@@ -126,29 +130,42 @@ void show_notice(const QString& notice) {
   SettingsBridge::get().set_storage_notice(notice);
 }
 
+void take_choice(RootKind kind, const std::string& picked);
+
 void on_browse(const QString& kind_name) {
   auto s = slot();
   const auto kind = usecases::setup::root_kind(kind_name.toStdString());
   if (!s || !s->window || !kind) return;
-  const auto picked = s->services.pick_folder(fs::path(bridge_dir(*kind).toStdString()));
-  if (!picked) return;
+  (void)s->chooser.open(
+      s->window,
+      [pick = s->services.pick_folder, start = fs::path(bridge_dir(*kind).toStdString())] {
+        return pick(start);
+      },
+      [kind = *kind](std::string picked) { take_choice(kind, picked); });
+}
+
+// Shows a chosen folder in the storage step, or why it cannot be used.
+void take_choice(RootKind kind, const std::string& picked) {
+  auto s = slot();
+  // The wizard holds still while the folders are applied.
+  if (!s || SetupWizardBridge::get().applying()) return;
   const auto refusal =
-      usecases::setup::check_choice(*kind, current_roots(*s), chosen_roots(*s), *picked);
+      usecases::setup::check_choice(kind, current_roots(*s), chosen_roots(*s), picked);
   if (refusal == usecases::setup::Refusal::OwnPlace) {
     show_notice(tr_here(QT_TRANSLATE_NOOP("SetupView",
                                           "%1: the chosen folder lies inside the current one, "
                                           "or around it"))
-                    .arg(location_name(*kind)));
+                    .arg(location_name(kind)));
     return;
   }
   if (refusal == usecases::setup::Refusal::OtherRoot) {
     show_notice(tr_here(QT_TRANSLATE_NOOP("SetupView",
                                           "%1: the chosen folder overlaps the folder of other "
                                           "game data"))
-                    .arg(location_name(*kind)));
+                    .arg(location_name(kind)));
     return;
   }
-  set_bridge_dir(*kind, QString::fromStdString(*picked));
+  set_bridge_dir(kind, QString::fromStdString(picked));
 }
 
 // Marks the setup finished and writes config.toml once, with every pending
@@ -321,6 +338,15 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
   state->setup = std::move(setup);
   state->services = std::move(services);
   slot() = state;
+
+  // A folder chosen after the wizard was left was not asked for any more.
+  static QMetaObject::Connection left;
+  QObject::disconnect(left);
+  left = QObject::connect(
+      &globals::NavigationState::get(), &globals::NavigationState::current_viewChanged, [] {
+        if (globals::NavigationState::get().current_view() == QLatin1String("setup")) return;
+        if (auto s = slot()) s->chooser.forget();
+      });
 
   auto& bridge = SetupWizardBridge::get();
   bridge.on_browse_storage_location(on_browse);

@@ -26,6 +26,7 @@ inline constexpr std::string_view kTarget = "pelmo_launcher::ui::views::setup";
 
 // What the controller reaches outside its bridges; `defaults` gives the real ones.
 struct Services {
+  // Waits for the user: runs on the blocking pool, never on the UI thread.
   std::function<std::optional<std::string>(const std::filesystem::path& start)> pick_folder;
   std::function<void()> restart;
   // Changes the hooks of the storage moves (tests put a failing or held copy in).

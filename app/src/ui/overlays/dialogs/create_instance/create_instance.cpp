@@ -18,6 +18,7 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/dialogs/create_instance/create_instance_rules.hpp"
+#include "ui/services/app_config/chooser.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/text/catalogue.hpp"
@@ -38,6 +39,8 @@ struct State {
   support::ui::RequestGeneration creations;
   // Why the version list did not load.
   std::optional<common::Failure> versions_failure;
+  // The picture chooser; closing the dialog drops its answer.
+  services::app_config::Chooser chooser;
 };
 
 std::shared_ptr<State>& slot() {
@@ -113,6 +116,24 @@ QString create_error_text(const std::string& error) {
       .arg(QString::fromStdString(error));
 }
 
+// The chosen picture becomes the form's icon and preview when it decodes.
+void show_picked_image(const std::string& chosen) {
+  const QString path = QString::fromStdString(chosen);
+  QImageReader reader(path);
+  reader.setAutoTransform(true);
+  QImage image = reader.read();
+  if (image.isNull()) {
+    // The path stays as it was: creating must not copy a file the preview
+    // never showed.
+    logging::warn(kLogTarget, "failed to load '{}': {}", chosen,
+                  reader.errorString().toStdString());
+    return;
+  }
+  auto& bridge = CreateInstanceBridge::get();
+  bridge.set_image(image);
+  bridge.set_icon(path);
+}
+
 }  // namespace
 
 Services Services::defaults(const shared::Endpoints& endpoints, shared::HttpClientHandle http) {
@@ -140,10 +161,11 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
   if (window) {
     QObject::connect(&globals::DialogFlags::get(),
                      &globals::DialogFlags::create_instance_openChanged, window.data(),
-                     [creations = slot()->creations] {
-                       if (!globals::DialogFlags::get().create_instance_open()) {
-                         auto left = creations;
-                         left.retire();
+                     [state = std::weak_ptr<State>(slot())] {
+                       if (globals::DialogFlags::get().create_instance_open()) return;
+                       if (auto s = state.lock()) {
+                         s->creations.retire();
+                         s->chooser.forget();
                        }
                      });
   }
@@ -209,22 +231,9 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
 
   bridge.on_pick_image([window, shared](QString filter_name) {
     if (!window) return;
-    auto chosen = shared->pick_image(text(filter_name));
-    if (!chosen) return;
-    const QString path = QString::fromStdString(*chosen);
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull()) {
-      // The path stays as it was: creating must not copy a file the preview
-      // never showed.
-      logging::warn(kLogTarget, "failed to load '{}': {}", *chosen,
-                    reader.errorString().toStdString());
-      return;
-    }
-    auto& bridge = CreateInstanceBridge::get();
-    bridge.set_image(image);
-    bridge.set_icon(path);
+    (void)slot()->chooser.open(
+        window, [shared, name = text(filter_name)] { return shared->pick_image(name); },
+        show_picked_image);
   });
 
   bridge.on_open_version_wiki([shared, config](QString version) {
