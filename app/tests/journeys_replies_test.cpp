@@ -284,6 +284,7 @@ class AccountJourney : public ::testing::Test {
   }
   void TearDown() override {
     held_.release();
+    slow_.release();
     bridge().close_requested();
     flags().set_account_add_open(false);
   }
@@ -307,6 +308,7 @@ class AccountJourney : public ::testing::Test {
 
   pelmo_testing::TempHome home_;
   pelmo_testing::Gate held_;
+  pelmo_testing::Gate slow_;
   FakeYggdrasil yggdrasil_;
   pelmo_testing::FakeService other_;
   QObject window_;
@@ -324,12 +326,44 @@ TEST_F(AccountJourney, TheAuthServiceLineFollowsTheLookUp) {
   EXPECT_TRUE(b.yggdrasil_server_name().isEmpty());
   ASSERT_TRUE(held_.wait_arrivals(1));
   held_.release();
-  ASSERT_TRUE(wait_for([&] { return other_.count("/auth") == 1; }));
+  // The failure says why, under the address.
+  ASSERT_TRUE(wait_for([&] { return !b.yggdrasil_server_error().isEmpty(); }));
   EXPECT_TRUE(b.yggdrasil_server_name().isEmpty());
 
-  // The address answers now.
+  // An address where nothing listens, typed into the form on screen (which
+  // starts empty).
+  b.set_method(QStringLiteral("yggdrasil"));
+  {
+    widget_gallery::Page page("AddAccountEmbeddedPage.qml");
+    ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+    ASSERT_TRUE(page.show());
+    page.settle();
+    type_server("http://127.0.0.1:9/api");
+    ASSERT_TRUE(wait_for([&] { return !b.yggdrasil_server_error().isEmpty(); }));
+    EXPECT_TRUE(b.yggdrasil_server_error().startsWith("Could not reach the server. (Connection"))
+        << b.yggdrasil_server_error().toStdString();
+    ASSERT_TRUE(page.settle_until([&] {
+      auto* line = page.find("serverLookupError");
+      return line != nullptr && line->isVisible();
+    }));
+    EXPECT_EQ(page.find("serverLookupError")->property("text").toString(),
+              b.yggdrasil_server_error());
+    page.grab().save(widget_gallery::screenshot_path("journey-server-lookup-failed.png"));
+  }
+
+  // An address that does not answer in time says so too.
+  other_.inject("/auth", {.hold = &slow_, .times = 1});
+  type_server(other_.url("/auth") + "?slow");
+  EXPECT_TRUE(b.yggdrasil_server_error().isEmpty());
+  ASSERT_TRUE(wait_for([&] { return !b.yggdrasil_server_error().isEmpty(); }));
+  EXPECT_EQ(b.yggdrasil_server_error(), "Could not reach the server. (Request timed out)");
+  slow_.release();
+
+  // The address answers now: the name, and no failure.
   type_server(other_.url("/auth"));
+  EXPECT_TRUE(b.yggdrasil_server_error().isEmpty());
   ASSERT_TRUE(wait_for([&] { return b.yggdrasil_server_name() == "Other"; }));
+  EXPECT_TRUE(b.yggdrasil_server_error().isEmpty());
 }
 
 TEST_F(AccountJourney, ALateLookUpNeverNamesTheNewServer) {

@@ -151,6 +151,7 @@ void reset_yggdrasil_form() {
   b.set_yggdrasil_password(QString());
   b.set_yggdrasil_username(QString());
   b.set_yggdrasil_server_name(QString());
+  b.set_yggdrasil_server_error(QString());
   b.set_yggdrasil_error(QString());
   b.set_yggdrasil_profiles_chosen(false);
   b.set_profiles_error(QString());
@@ -165,6 +166,7 @@ void yggdrasil_server_edited() {
   // address answers it names none, and an answer for an earlier one is dropped.
   auto ticket = state->lookups.bump();
   b.set_yggdrasil_server_name(QString());
+  b.set_yggdrasil_server_error(QString());
   const std::string server(trimmed(text(b.yggdrasil_server())));
   if (server.empty()) {
     state->lookups.retire();
@@ -172,17 +174,28 @@ void yggdrasil_server_edited() {
   }
   auto http = state->services.http;
   QPointer<QObject> w = state->window;
-  give_up_after(state->lookups, ticket, nullptr);
+  give_up_after(state->lookups, ticket,
+                [] { bridge().set_yggdrasil_server_error(timed_out_text()); });
   support::runtime::spawn_blocking_task([http, server, w, ticket](std::stop_token) {
     auto info = account::yggdrasil::yggdrasil_server::fetch_server_info(*http, server);
-    if (!info) return;
-    auto found = info->meta.find("serverName");
-    if (found == info->meta.end() || !found->second.is_string()) return;
-    support::ui::post_result(w, ticket, [server, name = found->second.get<std::string>()] {
+    std::optional<std::string> name;
+    QString failure;
+    if (!info) {
+      logging::warn(kWiringTarget, "failed to look up the server {}: {}", server,
+                    info.error().message());
+      failure = common::failure_text(common::failure_of(info.error()));
+    } else if (auto found = info->meta.find("serverName");
+               found != info->meta.end() && found->second.is_string()) {
+      name = found->second.get<std::string>();
+    }
+    // A server that gives no name is no failure: no line is shown, but the
+    // look-up has ended before its time limit.
+    support::ui::post_result(w, ticket, [server, name, failure] {
       // The box may hold another address already, its look-up not yet started.
       if (std::string(trimmed(text(bridge().yggdrasil_server()))) != server) return;
       if (auto current = controller_state()) current->lookups.retire();
-      bridge().set_yggdrasil_server_name(qtext(name));
+      if (name) bridge().set_yggdrasil_server_name(qtext(*name));
+      bridge().set_yggdrasil_server_error(failure);
     });
   });
 }
