@@ -390,9 +390,11 @@ TEST_F(AccountViewCapesTest, RowsChoicesAndFailures) {
   microsoft_.service().inject("/minecraft/profile/capes/active", {.status = 500, .times = 1});
   bridge().select_cape(2);
   ASSERT_TRUE(wait_for([] { return !bridge().cape_busy(); }));
-  ASSERT_FALSE(bridge().cape_error().isEmpty());
-  EXPECT_TRUE(log_.contains(
-      kTarget, "failed to change the active cape: " + bridge().cape_error().toStdString()));
+  // The table's sentence, then the library's detail.
+  EXPECT_TRUE(bridge().cape_error().startsWith("The server answered with an error. ("))
+      << bridge().cape_error().toStdString();
+  EXPECT_TRUE(bridge().cape_error().contains("500")) << bridge().cape_error().toStdString();
+  EXPECT_EQ(log_.count(kTarget, "failed to change the active cape: "), 1u);
   EXPECT_EQ(rows(), (Rows{{"-", true}, {"cape-blue", false}, {"cape-red", false}}));
   // The next try starts without the old reason and, when it works, ends without one.
   bridge().select_cape(2);
@@ -434,9 +436,9 @@ TEST_F(AccountViewTest, DeletionRemovesTheAccountOrKeepsEverythingWhenItFails) {
   bridge().delete_account_requested();
   dialog.confirm();
   ASSERT_TRUE(wait_for([&] { return !dialog.busy(); }));
-  ASSERT_FALSE(dialog.error().isEmpty());
-  EXPECT_TRUE(
-      log_.contains(kTarget, "failed to delete the account: " + dialog.error().toStdString()));
+  EXPECT_TRUE(dialog.error().startsWith("A file could not be read or written. ("))
+      << dialog.error().toStdString();
+  EXPECT_TRUE(log_.contains(kTarget, "failed to delete the account: "));
   EXPECT_TRUE(flags.delete_account_open());
   EXPECT_EQ(config_->get().current_account->key(), account::Account(second).key());
   EXPECT_EQ(bridge().player_name(), QStringLiteral("Second"));

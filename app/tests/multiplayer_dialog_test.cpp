@@ -410,7 +410,7 @@ TEST_F(MultiplayerDialog, AFailedDownloadSaysWhyAndCanBeTriedAgain) {
     EXPECT_EQ(bridge().download_status_text(),
               "The Pelmo Ravlet extension could not be downloaded");
     EXPECT_EQ(bridge().download_error(),
-              "The library file could not be downloaded from all sources");
+              "A download failed. (The library file could not be downloaded from all sources)");
     EXPECT_FALSE(bridge().download_indeterminate());
     EXPECT_EQ(bridge().page(), "downloadProgress");
     EXPECT_EQ(logs.count("multiplayer",

@@ -16,6 +16,7 @@
 #include "shared/base64.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
@@ -428,7 +429,7 @@ void AccountViewController::select_cape(int index) {
     support::ui::post(window, [this, changed = std::move(changed)] {
       AccountViewBridge::get().set_cape_busy(false);
       AccountViewBridge::get().set_cape_error(
-          changed ? QString() : QString::fromStdString(changed.error().message()));
+          changed ? QString() : common::failure_text(common::failure_of(changed.error())));
       if (changed) {
         const account::Account account(*changed);
         if (shown_ && shown_->key() == account.key()) shown_ = account;
@@ -467,7 +468,8 @@ void AccountViewController::confirm_delete() {
     }
     if (!removed)
       logging::error(kLogTarget, "failed to delete the account: {}", removed.error().message());
-    const QString reason = removed ? QString() : QString::fromStdString(removed.error().message());
+    const QString reason =
+        removed ? QString() : common::failure_text(common::failure_of(removed.error()));
     support::ui::post_to_ui([this, window, key = account.key(), reason] {
       if (window.isNull()) return;
       finish_delete(key, reason);

@@ -121,10 +121,12 @@ void add_offline_account() {
   support::runtime::spawn_blocking_task([stores, name, id = *id, w](std::stop_token) {
     account::OfflineAccount added{name, id, std::nullopt};
     if (auto saved = stores.add(added); !saved) {
-      const std::string message = saved.error().message();
-      logging::error(kWiringTarget, "failed to add the offline account: {}", message);
+      logging::error(kWiringTarget, "failed to add the offline account: {}",
+                     saved.error().message());
       // The form keeps what was typed, so the player can try again.
-      support::ui::post(w, [message] { bridge().set_offline_error(qtext(message)); });
+      support::ui::post(w, [failure = common::failure_text(common::failure_of(saved.error()))] {
+        bridge().set_offline_error(failure);
+      });
       return;
     }
     support::ui::post(w, [] { after_account_added(); });
@@ -241,15 +243,16 @@ void save_yggdrasil_accounts(const PendingYggdrasilSignIn& sign_in,
             list.push_back(added);
           });
           if (!saved) {
-            const std::string message = saved.error().message();
-            logging::error(kLoginTarget, "failed to add the Yggdrasil account: {}", message);
-            support::ui::post(w, [message, show_failure] {
+            logging::error(kLoginTarget, "failed to add the Yggdrasil account: {}",
+                           saved.error().message());
+            const QString failure = common::failure_text(common::failure_of(saved.error()));
+            support::ui::post(w, [failure, show_failure] {
               if (show_failure) {
-                bridge().set_yggdrasil_error(qtext(message));
+                bridge().set_yggdrasil_error(failure);
                 bridge().set_yggdrasil_state(QStringLiteral("error"));
               } else {
                 // The choice stays on screen to be tried again.
-                bridge().set_profiles_error(qtext(message));
+                bridge().set_profiles_error(failure);
               }
             });
             return;

@@ -108,9 +108,9 @@ void show_versions_failure() {
   bridge.set_versions_failed(failure.has_value());
 }
 
-QString create_error_text(const std::string& error) {
+QString create_error_text(const common::Failure& failure) {
   return QCoreApplication::translate("CreateInstanceDialog", "Could not create the instance: %1")
-      .arg(QString::fromStdString(error));
+      .arg(common::failure_text(failure));
 }
 
 }  // namespace
@@ -253,7 +253,7 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
           usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
       auto created = usecases::create_instance::create_instance(config->instances_root,
                                                                 instance_config(request));
-      std::expected<std::string, std::string> outcome;
+      std::expected<std::string, common::Failure> outcome;
       if (created) {
         outcome = created->id;
         if (!request.image_path.empty()) {
@@ -266,7 +266,7 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
         }
       } else {
         logging::error(kLogTarget, "failed to create the instance: {}", created.error().message());
-        outcome = std::unexpected(created.error().message());
+        outcome = std::unexpected(common::failure_of(created.error()));
       }
       support::ui::post(window, [shared, ticket, outcome = std::move(outcome)] {
         auto& bridge = CreateInstanceBridge::get();
