@@ -215,7 +215,9 @@ void close_detail() {
   state.detail.reset();
   state.detail_failure.reset();
   state.install_failure.reset();
+  state.remove_failure.reset();
   acquire::show_install_failure();
+  acquire::show_remove_failure();
   detail::show_failure();
   state.details.retire();
   state.install_checks.retire();
@@ -450,6 +452,7 @@ void remove_file() {
   const auto detail = *state.detail;
   auto& bridge = ContentOverlayBridge::get();
   bridge.set_detail_busy(true);
+  state.remove_failure.reset();
   const auto root = canonical_or_same(services().instance_dir(state.instance_id));
   for (const auto& mod : detail.installed_files) {
     const auto resolved = canonical_or_same(mod.path);
@@ -458,12 +461,14 @@ void remove_file() {
                     resolved.string());
       continue;
     }
+    // A file that is gone already is what Remove asks for.
     std::error_code ec;
-    if (!fs::remove(resolved, ec) || ec) {
-      logging::warn(kRemoteTarget, "Failed to remove file {}: {}", resolved.string(),
-                    ec ? ec.message() : std::string("no such file"));
+    if (fs::remove(resolved, ec); ec) {
+      logging::warn(kRemoteTarget, "Failed to remove file {}: {}", resolved.string(), ec.message());
+      if (!state.remove_failure) state.remove_failure = common::failure_of(ec);
     }
   }
+  acquire::show_remove_failure();
   lists::open_mods();
   bridge.set_detail_busy(false);
   detail::check_installed();
@@ -517,6 +522,7 @@ void install(Services svc) {
       search::show_failures();
       detail::show_failure();
       acquire::show_install_failure();
+      acquire::show_remove_failure();
     });
   }
 }
