@@ -167,7 +167,7 @@ void AccountViewController::open() {
   else
     shown_ = all.empty() ? std::nullopt : std::optional(all.front());
   AccountViewBridge::get().set_open(true);
-  AccountViewBridge::get().set_cape_error(QString());
+  forget_cape_change();
   fill();
 }
 
@@ -320,7 +320,7 @@ void AccountViewController::select_account(const QString& key) {
     (void)setup_.config->update([&](config::Config& c) { c.current_account = *found; });
   }
   shown_ = *found;
-  AccountViewBridge::get().set_cape_error(QString());  // it was another account's
+  forget_cape_change();  // it was another account's
   globals::GameViewBridge::get().refresh();
   fill();
 }
@@ -421,12 +421,13 @@ void AccountViewController::select_cape(int index) {
                                         .http = setup_.http};
   std::optional<std::string> cape_id;
   if (!row->no_cape) cape_id = row->id.toStdString();
+  auto ticket = cape_changes_.bump();
   support::runtime::spawn([this, services = std::move(services), uuid = ms->profile.uuid, cape_id,
-                           window = setup_.window](std::stop_token stop) {
+                           ticket, window = setup_.window](std::stop_token stop) {
     auto changed = account::microsoft::set_active_cape(services, uuid, cape_id, stop);
     if (!changed)
       logging::error(kLogTarget, "failed to change the active cape: {}", changed.error().message());
-    support::ui::post(window, [this, changed = std::move(changed)] {
+    support::ui::post_result(window, ticket, [this, changed = std::move(changed)] {
       AccountViewBridge::get().set_cape_busy(false);
       AccountViewBridge::get().set_cape_error(
           changed ? QString() : common::failure_text(common::failure_of(changed.error())));
@@ -437,6 +438,13 @@ void AccountViewController::select_cape(int index) {
       rebuild_capes();
     });
   });
+}
+
+// What a cape change still answers belongs to the account it was made on.
+void AccountViewController::forget_cape_change() {
+  cape_changes_.retire();
+  AccountViewBridge::get().set_cape_busy(false);
+  AccountViewBridge::get().set_cape_error(QString());
 }
 
 void AccountViewController::rebuild_capes() {

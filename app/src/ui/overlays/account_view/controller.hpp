@@ -92,6 +92,10 @@ class AccountViewController {
   // load of the account shown now reaches the view.
   support::ui::RequestGeneration activity_loads_;
   support::ui::RequestGeneration server_lookups_;
+  // A cape change answers for the account it was made on, while that account
+  // is still shown in this opening of the view.
+  support::ui::RequestGeneration cape_changes_;
+  void forget_cape_change();
 };
 
 // The data: URL's payload decoded, or none (no data: URL, a payload over

@@ -115,21 +115,24 @@ void add_offline_account() {
   }
   if (!id) return;
   auto state = controller_state();
+  if (!state) return;
   b.set_offline_error(QString());
   account::stores::Stores stores(state->services.accounts_dir);
   QPointer<QObject> w = state->window;
-  support::runtime::spawn_blocking_task([stores, name, id = *id, w](std::stop_token) {
+  auto ticket = state->saves.bump();
+  support::runtime::spawn_blocking_task([stores, name, id = *id, w, ticket](std::stop_token) {
     account::OfflineAccount added{name, id, std::nullopt};
     if (auto saved = stores.add(added); !saved) {
       logging::error(kWiringTarget, "failed to add the offline account: {}",
                      saved.error().message());
       // The form keeps what was typed, so the player can try again.
-      support::ui::post(w, [failure = common::failure_text(common::failure_of(saved.error()))] {
-        bridge().set_offline_error(failure);
-      });
+      support::ui::post_result(w, ticket,
+                               [failure = common::failure_text(common::failure_of(saved.error()))] {
+                                 bridge().set_offline_error(failure);
+                               });
       return;
     }
-    support::ui::post(w, [] { after_account_added(); });
+    support::ui::post(w, [ticket] { after_account_saved(ticket); });
   });
 }
 
@@ -146,6 +149,7 @@ void reset_yggdrasil_form() {
   if (auto state = controller_state()) {
     state->yggdrasil_runs.retire();
     state->lookups.retire();
+    state->saves.retire();
   }
   auto& b = bridge();
   b.set_yggdrasil_state(QStringLiteral("form"));
@@ -232,8 +236,9 @@ void save_yggdrasil_accounts(const PendingYggdrasilSignIn& sign_in,
   }
   account::stores::Stores stores(state->services.accounts_dir);
   QPointer<QObject> w = state->window;
+  auto ticket = state->saves.bump();
   support::runtime::spawn_blocking_task(
-      [stores, accounts = std::move(accounts), w, show_failure](std::stop_token) {
+      [stores, accounts = std::move(accounts), w, show_failure, ticket](std::stop_token) {
         for (const auto& added : accounts) {
           auto saved = stores.modify<account::YggdrasilAccount>([&](auto& list) {
             std::erase_if(list, [&](const account::YggdrasilAccount& a) {
@@ -246,7 +251,7 @@ void save_yggdrasil_accounts(const PendingYggdrasilSignIn& sign_in,
             logging::error(kLoginTarget, "failed to add the Yggdrasil account: {}",
                            saved.error().message());
             const QString failure = common::failure_text(common::failure_of(saved.error()));
-            support::ui::post(w, [failure, show_failure] {
+            support::ui::post_result(w, ticket, [failure, show_failure] {
               if (show_failure) {
                 bridge().set_yggdrasil_error(failure);
                 bridge().set_yggdrasil_state(QStringLiteral("error"));
@@ -258,7 +263,7 @@ void save_yggdrasil_accounts(const PendingYggdrasilSignIn& sign_in,
             return;
           }
         }
-        support::ui::post(w, [] { after_account_added(); });
+        support::ui::post(w, [ticket] { after_account_saved(ticket); });
       });
 }
 
@@ -391,6 +396,7 @@ void close_dialog() {
   if (auto state = controller_state()) {
     state->yggdrasil_runs.retire();
     state->lookups.retire();
+    state->saves.retire();
   }
   abandon_microsoft_login();
   forget_secrets();
@@ -434,6 +440,17 @@ void after_account_added() {
   if (state->services.accounts_changed) state->services.accounts_changed();
   forget_secrets();
   globals::UiGlobals::require().dialog_flags().set_account_add_open(false);
+}
+
+void after_account_saved(const support::ui::RequestTicket& ticket) {
+  if (ticket.is_current()) {
+    after_account_added();
+    return;
+  }
+  // The accounts are stored all the same: the lists show them.
+  auto state = controller_state();
+  if (!state || state->window.isNull()) return;
+  if (state->services.accounts_changed) state->services.accounts_changed();
 }
 
 Services Services::defaults(const Wiring& wiring) {

@@ -38,6 +38,9 @@ struct State {
   support::ui::RequestGeneration creations;
   // Why the version list did not load.
   std::optional<common::Failure> versions_failure;
+  // The newest refresh of the version list: an earlier one's answer neither
+  // replaces its list nor ends its loading.
+  support::ui::RequestGeneration version_loads;
 };
 
 std::shared_ptr<State>& slot() {
@@ -163,9 +166,10 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
     CreateInstanceBridge::get().set_versions_loading(true);
     slot()->versions_failure.reset();
     show_versions_failure();
-    support::runtime::spawn_blocking_task([window, shared](std::stop_token) {
+    auto ticket = slot()->version_loads.bump();
+    support::runtime::spawn_blocking_task([window, shared, ticket](std::stop_token) {
       auto manifest = shared->manifest();
-      support::ui::post(window, [manifest = std::move(manifest)] {
+      support::ui::post_result(window, ticket, [manifest = std::move(manifest)] {
         auto& bridge = CreateInstanceBridge::get();
         if (manifest) {
           slot()->versions = version_entries(*manifest);
