@@ -38,6 +38,8 @@ Item {
 
     objectName: "musicPanel"
     visible: panel_machine.visible
+    // A closing panel takes no clicks while it fades.
+    InputGate { open: MusicPlayerBridge.panel_open }
     width: window_width
     height: window_height
 
@@ -187,7 +189,12 @@ Item {
                                 onPositionChanged: (mouse) => panel.run(
                                     seek_drag.move(mouse.x, track.width, MusicPlayerBridge.duration))
                                 onReleased: panel.run(seek_drag.end())
-                                onCanceled: panel.run(seek_drag.end())
+                                // Closing the panel takes the grab away: that drag
+                                // ends with the leave phase (the machine's onClosed).
+                                onCanceled: {
+                                    if (MusicPlayerBridge.panel_open)
+                                        panel.run(seek_drag.end())
+                                }
                             }
                         }
                         Text {

@@ -23,9 +23,11 @@
 #include "instance/instances.hpp"
 #include "shared/base64.hpp"
 #include "statistics/statistics.hpp"
+#include "support/ui/post.hpp"
 #include "testing/fake_microsoft.hpp"
 #include "testing/fake_yggdrasil.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
 #include "testing/http.hpp"
 #include "testing/log_capture.hpp"
 #include "ui/globals/account_bridges.hpp"
@@ -391,9 +393,11 @@ TEST_F(AccountViewCapesTest, RowsChoicesAndFailures) {
   microsoft_.service().inject("/minecraft/profile/capes/active", {.status = 500, .times = 1});
   bridge().select_cape(2);
   ASSERT_TRUE(wait_for([] { return !bridge().cape_busy(); }));
-  ASSERT_FALSE(bridge().cape_error().isEmpty());
-  EXPECT_TRUE(log_.contains(
-      kTarget, "failed to change the active cape: " + bridge().cape_error().toStdString()));
+  // The table's sentence, then the library's detail.
+  EXPECT_TRUE(bridge().cape_error().startsWith("The server answered with an error. ("))
+      << bridge().cape_error().toStdString();
+  EXPECT_TRUE(bridge().cape_error().contains("500")) << bridge().cape_error().toStdString();
+  EXPECT_EQ(log_.count(kTarget, "failed to change the active cape: "), 1u);
   EXPECT_EQ(rows(), (Rows{{"-", true}, {"cape-blue", false}, {"cape-red", false}}));
   // The next try starts without the old reason and, when it works, ends without one.
   bridge().select_cape(2);
@@ -403,6 +407,29 @@ TEST_F(AccountViewCapesTest, RowsChoicesAndFailures) {
   EXPECT_EQ(rows(), (Rows{{"-", false}, {"cape-blue", false}, {"cape-red", true}}));
   bridge().select_cape(9);  // no such row
   EXPECT_FALSE(bridge().cape_busy());
+}
+
+// A cape change that answers after the player turned to another account
+// belongs to the first: nothing of it shows on the second.
+TEST_F(AccountViewCapesTest, ALateCapeAnswerStaysWithItsAccount) {
+  const auto other = offline("Other", "a1b2c3d4-0000-4000-8000-000000000009");
+  ASSERT_TRUE(stores().save<account::OfflineAccount>({other}));
+  pelmo_testing::Gate held;
+  microsoft_.service().inject("/minecraft/profile/capes/active",
+                              {.status = 500, .hold = &held, .times = 1});
+  bridge().select_cape(1);
+  ASSERT_TRUE(held.wait_arrivals(1));
+  EXPECT_TRUE(bridge().cape_busy());
+
+  bridge().select_account(QString::fromStdString(account::Account(other).key()));
+  EXPECT_EQ(bridge().player_name(), QStringLiteral("Other"));
+  EXPECT_FALSE(bridge().cape_busy());
+  const auto before = support::ui::dropped_results();
+  held.release();
+  ASSERT_TRUE(wait_for([&] { return support::ui::dropped_results() > before; }));
+  EXPECT_EQ(bridge().cape_error(), QString());
+  EXPECT_FALSE(bridge().cape_busy());
+  EXPECT_EQ(bridge().player_name(), QStringLiteral("Other"));
 }
 
 TEST_F(AccountViewTest, DeletionRemovesTheAccountOrKeepsEverythingWhenItFails) {
@@ -435,9 +462,9 @@ TEST_F(AccountViewTest, DeletionRemovesTheAccountOrKeepsEverythingWhenItFails) {
   bridge().delete_account_requested();
   dialog.confirm();
   ASSERT_TRUE(wait_for([&] { return !dialog.busy(); }));
-  ASSERT_FALSE(dialog.error().isEmpty());
-  EXPECT_TRUE(
-      log_.contains(kTarget, "failed to delete the account: " + dialog.error().toStdString()));
+  EXPECT_TRUE(dialog.error().startsWith("A file could not be read or written. ("))
+      << dialog.error().toStdString();
+  EXPECT_TRUE(log_.contains(kTarget, "failed to delete the account: "));
   EXPECT_TRUE(flags.delete_account_open());
   EXPECT_EQ(config_->get().current_account->key(), account::Account(second).key());
   EXPECT_EQ(bridge().player_name(), QStringLiteral("Second"));

@@ -733,7 +733,8 @@ TEST_F(DialogsTest, FailureStatesSayWhy) {
   mp.set_download_stage(QStringLiteral("failed"));
   mp.set_download_indeterminate(false);
   mp.set_download_error(
-      QStringLiteral("The library file could not be downloaded from all sources"));
+      QStringLiteral("A download failed. (The library file could not be downloaded from all "
+                     "sources)"));
   rest_height(frame);
   EXPECT_EQ(find(frame, "downloadStatus")->property("text").toString(),
             QStringLiteral("The Pelmo Ravlet extension could not be downloaded"));
@@ -772,14 +773,15 @@ TEST_F(DialogsTest, FailureStatesSayWhy) {
   content.set_kind(QStringLiteral("file"));
   content.set_file_name(QStringLiteral("sodium-fabric-0.5.8.jar"));
   content.set_file_path(QStringLiteral("/inst/mods/sodium-fabric-0.5.8.jar"));
-  content.set_error(QStringLiteral("No such file or directory"));
+  content.set_error(QStringLiteral("A file could not be read or written. (Permission denied)"));
   flags.set_delete_content_open(true);
   advance(600);
   auto* delete_frame = find("deleteContentFrame");
   EXPECT_EQ(find(delete_frame, "confirmTitle")->property("text").toString(),
             QStringLiteral("Delete “sodium-fabric-0.5.8.jar”?"));
   EXPECT_EQ(find(delete_frame, "confirmError")->property("text").toString(),
-            QStringLiteral("Could not delete: No such file or directory"));
+            QStringLiteral("Could not delete: A file could not be read or written. (Permission "
+                           "denied)"));
   auto* header = find(delete_frame, "confirmHeader");
   EXPECT_EQ(find(delete_frame, "cancelButton")->y(), header->y() + header->height() + 16);
   pair(delete_frame, "delete-file-failed.png");
@@ -791,12 +793,14 @@ TEST_F(DialogsTest, FailureStatesSayWhy) {
 
   auto& account = g.delete_account_confirm_bridge();
   account.set_account_name(QStringLiteral("Steve"));
-  account.set_error(QStringLiteral("Failed to write the account file: Is a directory"));
+  account.set_error(
+      QStringLiteral("A file could not be read or written. (Is a directory (os error 21))"));
   flags.set_delete_account_open(true);
   advance(600);
   auto* account_frame = find("deleteAccountFrame");
   EXPECT_EQ(find(account_frame, "confirmError")->property("text").toString(),
-            QStringLiteral("Could not delete: Failed to write the account file: Is a directory"));
+            QStringLiteral("Could not delete: A file could not be read or written. (Is a "
+                           "directory (os error 21))"));
   pair(account_frame, "delete-account-failed.png");
   account.set_error(QString());
   flags.set_delete_account_open(false);

@@ -7,11 +7,16 @@
 
 #include <QGuiApplication>
 
+#include <vector>
+
 #include "account/error.hpp"
+#include "content/error.hpp"
 #include "curseforge/error.hpp"
 #include "install/error.hpp"
+#include "instance/error.hpp"
 #include "launch/error.hpp"
 #include "modrinth/error.hpp"
+#include "multiplayer/error.hpp"
 #include "shared/http_client.hpp"
 #include "ui/text/catalogue.hpp"
 #include "usecases/launch/launch.hpp"
@@ -20,6 +25,7 @@ namespace {
 
 using ui::common::Failure;
 using ui::common::failure_of;
+using ui::common::failure_sentence;
 using ui::common::failure_text;
 using HttpKind = shared::HttpError::Kind;
 
@@ -67,6 +73,20 @@ TEST(ErrorText, EveryErrorFindsItsKind) {
       {"account declined", failure_of(account::Error(account::Error::Kind::AuthorizationDeclined)),
        "account.declined"},
       {"account other", failure_of(account::Error(account::Error::Kind::Other, "odd")), "other"},
+      {"account file", failure_of(account::Error::io(std::make_error_code(std::errc::io_error))),
+       "io"},
+      {"own file", failure_of(std::make_error_code(std::errc::permission_denied)), "io"},
+      {"instance file", failure_of(instance::Error::io("disk full")), "io"},
+      {"instance toml", failure_of(instance::Error::deserialize("line 3")), "instance.damaged"},
+      {"save file",
+       failure_of(content::Error::io(std::make_error_code(std::errc::permission_denied))), "io"},
+      {"save other", failure_of(content::Error::message("odd")), "other"},
+      {"room plug-in download", failure_of(multiplayer::Error::download_failed()), "download"},
+      {"room plug-in broken", failure_of(multiplayer::Error::broken()), "download"},
+      {"room plug-in file",
+       failure_of(multiplayer::Error::io(std::make_error_code(std::errc::read_only_file_system))),
+       "io"},
+      {"room plug-in loader", failure_of(multiplayer::Error::library("bad ELF")), "other"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -128,6 +148,40 @@ TEST(ErrorText, EachCatalogueHasTheSentences) {
     SCOPED_TRACE(c.catalogue);
     ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString::fromUtf8(c.catalogue)));
     EXPECT_EQ(failure_text(offline), QString::fromUtf8(c.text));
+  }
+
+  // Every sentence of the table, in every other catalogue, reads in its language.
+  const char* kinds[] = {"offline",
+                         "service_error",
+                         "bad_reply",
+                         "no_suitable_file",
+                         "download",
+                         "io",
+                         "install.already_installing",
+                         "install.no_java_runtime",
+                         "install.forge_installer_failed",
+                         "instance.damaged",
+                         "launch.no_instance",
+                         "launch.account",
+                         "launch.cancelled",
+                         "account.declined",
+                         "account.code",
+                         "account.profile",
+                         "other"};
+  ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
+  std::vector<QString> english;
+  for (const char* kind : kinds) english.push_back(failure_sentence(kind));
+  const char* catalogues[] = {"de_DE", "es_ES", "fr_FR", "ja_JP", "ko_KR", "pl_PL",
+                              "pt_BR", "ru_RU", "tr_TR", "zh_CN", "zh_TW"};
+  for (const char* catalogue : catalogues) {
+    SCOPED_TRACE(catalogue);
+    ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString::fromUtf8(catalogue)));
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+      SCOPED_TRACE(kinds[i]);
+      const QString sentence = failure_sentence(kinds[i]);
+      EXPECT_FALSE(sentence.isEmpty());
+      EXPECT_NE(sentence, english[i]);
+    }
   }
   ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
 }

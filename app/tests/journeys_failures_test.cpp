@@ -232,6 +232,51 @@ TEST_F(FailureJourney, AFailedInstallSaysWhyAndInstallsOnRetry) {
   EXPECT_EQ(pelmo_testing::read_file(root_ / "inst" / "mods" / "m1.jar"), body);
 }
 
+// Remove on the detail panel that leaves a file behind says why, and the
+// retry removes it once it can go.
+TEST_F(FailureJourney, AFailedRemoveSaysWhyAndRemovesOnRetry) {
+  platforms_.mirror.serve_json("/modrinth/v2/project/p1", {{"title", "Sodium"}});
+  game().open_content(QStringLiteral("mods"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
+  content::detail::open_project(content::kModrinth, "p1");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_loading(); }, kWait));
+  // A folder with something in it where the file was: it cannot be removed as one.
+  const fs::path stuck = root_ / "inst" / "mods" / "stuck.jar";
+  pelmo_testing::write_file(stuck / "inside", "x");
+  ::content::ResolvedMod mod;
+  mod.path = stuck;
+  content::overlay_state().detail->installed_files = {mod};
+  bridge().remove_file();
+  ASSERT_TRUE(bridge().remove_failed());
+  EXPECT_TRUE(bridge().remove_error().startsWith("A file could not be read or written. ("))
+      << bridge().remove_error().toStdString();
+  EXPECT_TRUE(fs::exists(stuck));
+  {
+    widget_gallery::Page page(QStringLiteral("ContentDetailsPagePage.qml"));
+    ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+    ASSERT_TRUE(page.show());
+    ASSERT_TRUE(page.settle_until([&] {
+      auto* notice = page.find("detailsRemoveFailure");
+      return notice != nullptr && notice->isVisible() && page.find("failureRetry") != nullptr;
+    }));
+    save_schemes(page, "journey-remove-failed.png");
+  }
+
+  fs::remove(stuck / "inside");
+  content::overlay_state().detail->installed_files = {mod};
+  bridge().remove_file();
+  EXPECT_FALSE(bridge().remove_failed());
+  EXPECT_EQ(bridge().remove_error(), QString());
+  EXPECT_FALSE(fs::exists(stuck));
+
+  // Another project starts without the old reason.
+  content::overlay_state().remove_failure = ui::common::Failure{"io", "x"};
+  content::acquire::show_remove_failure();
+  ASSERT_TRUE(bridge().remove_failed());
+  content::detail::open_project(content::kModrinth, "p1");
+  EXPECT_FALSE(bridge().remove_failed());
+}
+
 // The failure's words follow a switch of language.
 TEST_F(FailureJourney, TheReasonFollowsTheLanguage) {
   content::services().endpoints.mcim_mirror = "http://127.0.0.1:1";

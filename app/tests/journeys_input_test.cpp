@@ -31,6 +31,7 @@
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
+#include "ui/globals/media_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
@@ -518,6 +519,25 @@ TEST_F(InputJourneys, NothingClosedKeepsTheKeys) {
        },
        [&] { return in("offlineNameField", "formInput"); },
        [&] { g.dialog_flags().set_account_add_open(false); }},
+      {"multiplayer dialog",
+       [&] {
+         auto& mp = g.multiplayer_bridge();
+         mp.set_page(QStringLiteral("multiplayerManager"));
+         mp.set_guest_code_input(true);
+         mp.set_dialog_open(true);
+       },
+       [&] { return item("inviteCodeInput"); },
+       [&] {
+         g.multiplayer_bridge().set_dialog_open(false);
+         g.multiplayer_bridge().set_guest_code_input(false);
+       }},
+      {"resource packs page",
+       [] {
+         GameViewBridge::get().open_content(QStringLiteral("resourcepacks"));
+         ContentOverlayBridge::get().select_source(QStringLiteral("modrinth"));
+       },
+       [&] { return in("resourcepacksHost", "searchInput"); },
+       [] { ContentOverlayBridge::get().clear_query(); }},
   };
   for (const Stop& stop : stops) {
     SCOPED_TRACE(stop.name);

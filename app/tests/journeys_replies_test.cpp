@@ -9,8 +9,13 @@
 #include <QImage>
 #include <QTest>
 
+#include <atomic>
+#include <functional>
+
 #include "account/stores.hpp"
 #include "content_fixture.hpp"
+#include "context/settings_store.hpp"
+#include "install/metadata.hpp"
 #include "storage/paths.hpp"
 #include "support/ui/post.hpp"
 #include "testing/fake_yggdrasil.hpp"
@@ -19,6 +24,8 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/content/detail.hpp"
 #include "ui/overlays/dialogs/account_add/account_add.hpp"
+#include "ui/overlays/dialogs/create_instance/create_instance.hpp"
+#include "ui/views/game/game_view_controller.hpp"
 
 namespace {
 
@@ -265,7 +272,7 @@ class AccountJourney : public ::testing::Test {
     aa::Services services;
     services.http = pelmo_testing::http();
     services.accounts_dir = accounts_;
-    services.accounts_changed = [] {};
+    services.accounts_changed = [this] { ++accounts_changed_; };
     services.page_language = "en-US";
     // Long enough for a loopback answer, short enough for the test.
     services.request_time_limit = std::chrono::milliseconds(1500);
@@ -284,6 +291,7 @@ class AccountJourney : public ::testing::Test {
   }
   void TearDown() override {
     held_.release();
+    slow_.release();
     bridge().close_requested();
     flags().set_account_add_open(false);
   }
@@ -307,10 +315,12 @@ class AccountJourney : public ::testing::Test {
 
   pelmo_testing::TempHome home_;
   pelmo_testing::Gate held_;
+  pelmo_testing::Gate slow_;
   FakeYggdrasil yggdrasil_;
   pelmo_testing::FakeService other_;
   QObject window_;
   fs::path accounts_;
+  int accounts_changed_ = 0;
 };
 
 TEST_F(AccountJourney, TheAuthServiceLineFollowsTheLookUp) {
@@ -324,12 +334,44 @@ TEST_F(AccountJourney, TheAuthServiceLineFollowsTheLookUp) {
   EXPECT_TRUE(b.yggdrasil_server_name().isEmpty());
   ASSERT_TRUE(held_.wait_arrivals(1));
   held_.release();
-  ASSERT_TRUE(wait_for([&] { return other_.count("/auth") == 1; }));
+  // The failure says why, under the address.
+  ASSERT_TRUE(wait_for([&] { return !b.yggdrasil_server_error().isEmpty(); }));
   EXPECT_TRUE(b.yggdrasil_server_name().isEmpty());
 
-  // The address answers now.
+  // An address where nothing listens, typed into the form on screen (which
+  // starts empty).
+  b.set_method(QStringLiteral("yggdrasil"));
+  {
+    widget_gallery::Page page("AddAccountEmbeddedPage.qml");
+    ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+    ASSERT_TRUE(page.show());
+    page.settle();
+    type_server("http://127.0.0.1:9/api");
+    ASSERT_TRUE(wait_for([&] { return !b.yggdrasil_server_error().isEmpty(); }));
+    EXPECT_TRUE(b.yggdrasil_server_error().startsWith("Could not reach the server. (Connection"))
+        << b.yggdrasil_server_error().toStdString();
+    ASSERT_TRUE(page.settle_until([&] {
+      auto* line = page.find("serverLookupError");
+      return line != nullptr && line->isVisible();
+    }));
+    EXPECT_EQ(page.find("serverLookupError")->property("text").toString(),
+              b.yggdrasil_server_error());
+    page.grab().save(widget_gallery::screenshot_path("journey-server-lookup-failed.png"));
+  }
+
+  // An address that does not answer in time says so too.
+  other_.inject("/auth", {.hold = &slow_, .times = 1});
+  type_server(other_.url("/auth") + "?slow");
+  EXPECT_TRUE(b.yggdrasil_server_error().isEmpty());
+  ASSERT_TRUE(wait_for([&] { return !b.yggdrasil_server_error().isEmpty(); }));
+  EXPECT_EQ(b.yggdrasil_server_error(), "Could not reach the server. (Request timed out)");
+  slow_.release();
+
+  // The address answers now: the name, and no failure.
   type_server(other_.url("/auth"));
+  EXPECT_TRUE(b.yggdrasil_server_error().isEmpty());
   ASSERT_TRUE(wait_for([&] { return b.yggdrasil_server_name() == "Other"; }));
+  EXPECT_TRUE(b.yggdrasil_server_error().isEmpty());
 }
 
 TEST_F(AccountJourney, ALateLookUpNeverNamesTheNewServer) {
@@ -396,6 +438,173 @@ TEST_F(AccountJourney, AFreshFormIsNotTouchedByTheRunBefore) {
   sign_in_as_alice();
   ASSERT_TRUE(wait_for([] { return !flags().account_add_open(); }));
   EXPECT_EQ(stored(), 1u);
+}
+
+TEST_F(AccountJourney, AProfileSaveEndingAfterAReopenLeavesTheNewDialogAlone) {
+  auto& b = bridge();
+  FakeYggdrasil::Profile first{std::string(32, 'b'), "Bob", {}, false};
+  FakeYggdrasil::Profile second{std::string(32, 'c'), "Carol", {}, false};
+  yggdrasil_.add_user("bob", "pw", {first, second});
+  type_server(yggdrasil_.api_root());
+  b.set_yggdrasil_username(QStringLiteral("bob"));
+  b.set_yggdrasil_password(QStringLiteral("pw"));
+  b.yggdrasil_sign_in();
+  ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "profiles"; }));
+  b.toggle_yggdrasil_profile(0);
+  b.add_selected_profiles();
+  // Closed and opened again before the save's answer is handled.
+  b.close_requested();
+  flags().set_account_add_open(true);
+  b.reset();
+
+  ASSERT_TRUE(wait_for([&] { return accounts_changed_ == 1; }));
+  EXPECT_EQ(stored(), 1u);  // stored all the same, and the lists know it
+  EXPECT_TRUE(flags().account_add_open());
+  EXPECT_EQ(b.yggdrasil_state(), "form");
+  EXPECT_TRUE(b.profiles_error().isEmpty());
+}
+
+// --- the create-instance dialog's version list ------------------------------------------
+
+class CreateInstanceJourney : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    const json entry = {{"id", "1.21.1"},
+                        {"type", "release"},
+                        {"url", "http://x/1.21.1.json"},
+                        {"time", "2024-08-08T12:24:45+00:00"},
+                        {"releaseTime", "2024-08-08T12:24:45+00:00"},
+                        {"sha1", std::string(40, '0')},
+                        {"complianceLevel", 1}};
+    const json manifest = {{"latest", {{"release", "1.21.1"}, {"snapshot", "1.21.1"}}},
+                           {"versions", json::array({entry})}};
+    // The first refresh fails, the second lists one version; each waits for its gate.
+    service_.handle("GET", "/mc/game/version_manifest_v2.json",
+                    [this, body = manifest.dump()](const auto&) {
+                      if (++asked_ == 1) {
+                        first_.hold();
+                        return pelmo_testing::Response{500, "down", "text/plain"};
+                      }
+                      second_.hold();
+                      return pelmo_testing::Response{200, body, "application/json"};
+                    });
+    shared::Endpoints endpoints;
+    endpoints.version_meta = service_.base_url();
+    auto http = pelmo_testing::http();
+    auto services = ui::overlays::dialogs::create_instance::Services::defaults(endpoints, http);
+    services.manifest = [endpoints, http] {
+      return install::fetch_version_manifest(*http, endpoints);
+    };
+    services.reload_and_select = [](QString) {};
+    ui::overlays::dialogs::create_instance::install(
+        &window_,
+        {home_.root() / "instances", "https://minecraft.wiki", "https://zh.minecraft.wiki", false},
+        std::move(services));
+  }
+  void TearDown() override {
+    first_.release();
+    second_.release();
+  }
+
+  pelmo_testing::TempHome home_;
+  pelmo_testing::Gate first_;
+  pelmo_testing::Gate second_;
+  std::atomic<int> asked_{0};
+  pelmo_testing::FakeService service_;
+  QObject window_;
+};
+
+TEST_F(CreateInstanceJourney, AnEarlierRefreshsAnswerNeitherEndsNorFailsTheNewerOne) {
+  auto& b = ui::globals::CreateInstanceBridge::get();
+  b.refresh_versions();
+  ASSERT_TRUE(first_.wait_arrivals(1));
+  b.refresh_versions();
+  ASSERT_TRUE(second_.wait_arrivals(1));
+
+  const auto before = support::ui::dropped_results();
+  first_.release();
+  ASSERT_TRUE(wait_dropped(before));
+  EXPECT_TRUE(b.versions_loading());
+  EXPECT_FALSE(b.versions_failed());
+
+  second_.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !b.versions_loading(); }, kWait));
+  EXPECT_FALSE(b.versions_failed());
+  ASSERT_EQ(b.versions().rowCount(), 1);
+  EXPECT_EQ(b.versions().rows().front().id, QStringLiteral("1.21.1"));
+}
+
+// --- "Repair game and launch" ------------------------------------------------------------
+
+class RepairJourney : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    fs::create_directories(root_);
+    fs::create_directories(home_.root() / "launcher");
+    for (const char* id : {"alpha", "beta"}) {
+      instance::InstanceConfig config;
+      config.name = id;
+      config.runtime.minecraft = "1.20.1";
+      ASSERT_TRUE(instance::create_instance(root_, config, id));
+    }
+    controller_ = std::make_unique<ui::views::game::GameViewController>(
+        ui::views::game::GameViewSetup{.instances_root = root_,
+                                       .launcher_dir = home_.root() / "launcher",
+                                       .accounts_dir = home_.root() / "accounts",
+                                       .config = config_,
+                                       .window = &window_});
+    controller_->register_handlers();
+    controller_->reload();
+    ASSERT_TRUE(QTest::qWaitFor([] { return game().instances().rowCount() >= 2; }, kWait));
+    game().select_instance(QStringLiteral("alpha"));
+    navigation().set_current_view(QStringLiteral("game"));
+  }
+  static ui::globals::GameViewBridge& game() { return ui::globals::GameViewBridge::get(); }
+  static ui::globals::NavigationState& navigation() { return ui::globals::NavigationState::get(); }
+
+  pelmo_testing::TempHome home_;
+  fs::path root_ = home_.root() / "instances";
+  QObject window_;
+  std::shared_ptr<context::SettingsStore> config_ =
+      std::make_shared<context::SettingsStore>(home_.root() / "config.toml");
+  std::unique_ptr<ui::views::game::GameViewController> controller_;
+};
+
+// The lock goes on a worker; by the time it is gone the player may have moved
+// on. Only a player still on the game view with that instance is taken to the launch.
+TEST_F(RepairJourney, ARepairThatEndsAfterThePlayerMovedOnLaunchesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void()> move_on;
+    const char* view;
+  };
+  const Case cases[] = {
+      {"another instance", [] { game().select_instance(QStringLiteral("beta")); }, "game"},
+      {"another view", [] { navigation().set_current_view(QStringLiteral("settings")); },
+       "settings"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    game().select_instance(QStringLiteral("alpha"));
+    navigation().set_current_view(QStringLiteral("game"));
+    pelmo_testing::write_file(root_ / "alpha" / ".install.lock", "x");
+    const auto before = support::ui::dropped_results();
+    // Both happen before the worker's answer is handled.
+    game().repair_and_launch();
+    c.move_on();
+    ASSERT_TRUE(wait_dropped(before));
+    EXPECT_FALSE(fs::exists(root_ / "alpha" / ".install.lock"));
+    EXPECT_EQ(navigation().current_view(), QString::fromLatin1(c.view));
+  }
+
+  // Staying put, the launch follows.
+  game().select_instance(QStringLiteral("alpha"));
+  navigation().set_current_view(QStringLiteral("game"));
+  game().repair_and_launch();
+  ASSERT_TRUE(QTest::qWaitFor([] { return navigation().current_view() == "launch"; }, kWait));
+  navigation().set_current_view(QStringLiteral("game"));
 }
 
 }  // namespace

@@ -209,6 +209,32 @@ TEST_F(LaunchControllerTest, ListenerRaisesDialogsFailuresAndDropsStaleJobs) {
   EXPECT_EQ(bridge().stage(), "error");
 }
 
+// A failed launch reads as the error table says: the kind's sentence, then
+// the library's detail in brackets.
+TEST_F(LaunchControllerTest, AFailureShowsTheTablesSentenceWithItsDetail) {
+  struct Case {
+    launch::Error error;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {launch::Error::io("Permission denied"),
+       "A file could not be read or written. (Permission denied)"},
+      {launch::Error::no_instance(), "The instance no longer exists. ("},
+      {launch::Error::http("Connection failed"), "A download failed. (Connection failed"},
+      {launch::Error::task_failed("boom"), "Something went wrong. ("},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    support::ui::RequestGeneration attempts;
+    auto listener = launch_view::make_listener({}, &window_, attempts.bump(), nullptr);
+    listener(LaunchEvent{LaunchEvent::Failed{{c.error}}});
+    pump();
+    ASSERT_TRUE(bridge().failed());
+    EXPECT_TRUE(bridge().error_message().startsWith(QString::fromUtf8(c.shown)))
+        << bridge().error_message().toStdString();
+  }
+}
+
 TEST_F(LaunchControllerTest, RefreshedAccountIsSavedAndShown) {
   pelmo_testing::TempHome home;
   auto file = home.root() / "config.toml";

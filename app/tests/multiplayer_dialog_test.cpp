@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QMetaProperty>
 #include <QThread>
@@ -331,27 +332,21 @@ TEST_F(MultiplayerDialog, ExitShutsDownOnlyAStartedSessionAndOnce) {
 
 TEST_F(MultiplayerDialog, CopyShowsCopiedOnlyAfterACopyThatWorked) {
   pelmo_testing::LogCapture logs;
-  const auto tools = stub.native().parent_path() / "bin";
-  std::filesystem::create_directories(tools);
-  pelmo_testing::ScopedEnv path("PATH", tools.string());
   bridge().set_room_code("U/BBBB-AAAA-KKKK-AAAA");
+  auto real_copy = state().copy_text;
+  state().copy_text = [](std::string_view) -> std::expected<void, std::string> {
+    return std::unexpected(std::string("the clipboard refused the text"));
+  };
   bridge().copy_room_code();
   EXPECT_FALSE(bridge().code_copied());
   EXPECT_TRUE(logs.contains("multiplayer",
-                            "failed to write to the clipboard: neither wl-copy nor xclip is "
-                            "installed"));
+                            "failed to write to the clipboard: the clipboard refused the text"));
 
-  const auto record = tools / "copied.txt";
-  {
-    std::ofstream script(tools / "xclip");
-    script << "#!/bin/sh\necho \"$@\" > '" << (tools / "args.txt").string() << "'\n/bin/cat > '"
-           << record.string() << "'\n";
-  }
-  std::filesystem::permissions(tools / "xclip", std::filesystem::perms::owner_all);
+  // The toolkit's own clipboard holds the code afterwards.
+  state().copy_text = real_copy;
   bridge().copy_room_code();
   EXPECT_TRUE(bridge().code_copied());
-  EXPECT_EQ(*shared::read_whole_file(record), "U/BBBB-AAAA-KKKK-AAAA");
-  EXPECT_EQ(*shared::read_whole_file(tools / "args.txt"), "-selection clipboard\n");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("U/BBBB-AAAA-KKKK-AAAA"));
 }
 
 TEST_F(MultiplayerDialog, DownloadShowsProgressThenTheManager) {
@@ -410,7 +405,7 @@ TEST_F(MultiplayerDialog, AFailedDownloadSaysWhyAndCanBeTriedAgain) {
     EXPECT_EQ(bridge().download_status_text(),
               "The Pelmo Ravlet extension could not be downloaded");
     EXPECT_EQ(bridge().download_error(),
-              "The library file could not be downloaded from all sources");
+              "A download failed. (The library file could not be downloaded from all sources)");
     EXPECT_FALSE(bridge().download_indeterminate());
     EXPECT_EQ(bridge().page(), "downloadProgress");
     EXPECT_EQ(logs.count("multiplayer",

@@ -258,6 +258,29 @@ TEST_F(MusicPanelTest, SeekDragPausesSeeksAndResumes) {
   QTest::mouseRelease(window(), Qt::LeftButton, {}, at(bar, 0.1));
 }
 
+// While the panel fades out it takes no clicks: neither its buttons nor the
+// backdrop answer, and a new open makes them answer again.
+TEST_F(MusicPanelTest, AClosingPanelTakesNoClicks) {
+  ASSERT_TRUE(start_player());
+  ASSERT_TRUE(wait_idle());
+  open_panel();
+  auto* machine = find("musicPanel")->property("machine").value<QObject*>();
+  const bool shuffle = bridge().shuffle();
+  bridge().close_panel();
+  ASSERT_EQ(machine->property("state").toString(), QStringLiteral("leaving"));
+  EXPECT_FALSE(find("musicPanel")->isEnabled());
+  QTest::mouseClick(window(), Qt::LeftButton, {}, centre(find("musicShuffle")));
+  settle();
+  EXPECT_EQ(bridge().shuffle(), shuffle);
+  ASSERT_TRUE(panel_at_rest(false));
+
+  open_panel();
+  EXPECT_TRUE(find("musicPanel")->isEnabled());
+  QTest::mouseClick(window(), Qt::LeftButton, {}, centre(find("musicShuffle")));
+  ASSERT_TRUE(settle_until([&] { return bridge().shuffle() != shuffle; }));
+  bridge().toggle_shuffle();
+}
+
 TEST_F(MusicPanelTest, PlaylistOpensBelowTheCardAndPlaysRows) {
   for (const char* name : {"one.wav", "two.wav"}) {
     pelmo_testing::write_clip(folders.music_dir, Clip::short_03, name);

@@ -49,6 +49,18 @@ Column {
                 }
             }
         }
+        Text {
+            objectName: "serverLookupError"
+            visible: AccountAddBridge.yggdrasil_server_error.length > 0
+            width: form.width
+            text: AccountAddBridge.yggdrasil_server_error
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: Theme.red
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
         Item {
             width: form.width
             height: 30

@@ -241,6 +241,21 @@ Rectangle {
             }
         }
 
+        // Remove left a file behind: why, and a way to try again.
+        Loader {
+            objectName: "detailsRemoveFailure"
+            active: ContentOverlayBridge.remove_failed === true && !ContentOverlayBridge.detail_busy
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 26
+            sourceComponent: FailureNotice {
+                compact: true
+                wrap: true
+                reason: ContentOverlayBridge.remove_error || ""
+                onRetry: ContentOverlayBridge.remove_file()
+            }
+        }
+
         // Where a downloaded modpack went, with a way to see it.
         RowLayout {
             objectName: "detailsInstallNotice"

@@ -1,9 +1,12 @@
 #include "ui/common/error_text.hpp"
 
 #include "account/error.hpp"
+#include "content/error.hpp"
 #include "curseforge/error.hpp"
 #include "install/error.hpp"
+#include "instance/error.hpp"
 #include "modrinth/error.hpp"
+#include "multiplayer/error.hpp"
 #include "shared/http_client.hpp"
 #include "ui/text/catalogue.hpp"
 #include "usecases/launch/launch.hpp"
@@ -27,6 +30,7 @@ constexpr Sentence kSentences[] = {
     {"bad_reply", QT_TRANSLATE_NOOP("Failure", "The server's reply could not be read.")},
     {"no_suitable_file",
      QT_TRANSLATE_NOOP("Failure", "No version of this project suits the instance.")},
+    {"download", QT_TRANSLATE_NOOP("Failure", "A download failed.")},
     {"install.http", QT_TRANSLATE_NOOP("Failure", "A download failed.")},
     {"install.chunk_length_mismatch", QT_TRANSLATE_NOOP("Failure", "A download failed.")},
     {"launch.http", QT_TRANSLATE_NOOP("Failure", "A download failed.")},
@@ -35,6 +39,7 @@ constexpr Sentence kSentences[] = {
      QT_TRANSLATE_NOOP("Failure", "Another installation or launch is still running.")},
     {"launch.another_instance_launching",
      QT_TRANSLATE_NOOP("Failure", "Another installation or launch is still running.")},
+    {"io", QT_TRANSLATE_NOOP("Failure", "A file could not be read or written.")},
     {"install.io", QT_TRANSLATE_NOOP("Failure", "A file could not be read or written.")},
     {"launch.io", QT_TRANSLATE_NOOP("Failure", "A file could not be read or written.")},
     {"install.no_java_runtime",
@@ -62,6 +67,8 @@ constexpr Sentence kSentences[] = {
     {"launch.invalid_profile",
      QT_TRANSLATE_NOOP("Failure", "The instance's files are damaged or incomplete.")},
     {"launch.instance_broken",
+     QT_TRANSLATE_NOOP("Failure", "The instance's files are damaged or incomplete.")},
+    {"instance.damaged",
      QT_TRANSLATE_NOOP("Failure", "The instance's files are damaged or incomplete.")},
     {"launch.no_instance", QT_TRANSLATE_NOOP("Failure", "The instance no longer exists.")},
     {"launch.account", QT_TRANSLATE_NOOP("Failure", "The account's sign-in could not be renewed.")},
@@ -128,6 +135,8 @@ Failure failure_of(const install::Error& error) {
 Failure failure_of(const account::Error& error) {
   using K = account::Error::Kind;
   switch (error.kind()) {
+    case K::Io:
+      return {"io", error.message()};
     case K::Http:
       return {"offline", error.message()};
     case K::HttpStatus:
@@ -152,6 +161,45 @@ Failure failure_of(const account::Error& error) {
 Failure failure_of(const usecases::launch::PlayError& error) {
   if (const auto* install = std::get_if<install::Error>(&error.cause)) return failure_of(*install);
   return {error.kind_name(), error.message()};
+}
+
+Failure failure_of(const instance::Error& error) {
+  using K = instance::Error::Kind;
+  switch (error.kind) {
+    case K::Io:
+    case K::Serialize:
+      return {"io", error.message()};
+    case K::Deserialize:
+      return {"instance.damaged", error.message()};
+    case K::Invalid:
+      break;
+  }
+  return {"other", error.message()};
+}
+
+Failure failure_of(const content::Error& error) {
+  if (error.kind() == content::Error::Kind::Io) return {"io", error.message()};
+  return {"other", error.message()};
+}
+
+Failure failure_of(const multiplayer::Error& error) {
+  using K = multiplayer::Error::Kind;
+  switch (error.kind()) {
+    case K::DownloadFailed:
+    case K::Broken:
+      return {"download", error.message()};
+    case K::Io:
+    case K::NotRegular:
+      return {"io", error.message()};
+    case K::Library:
+    case K::Plugin:
+      break;
+  }
+  return {"other", error.message()};
+}
+
+Failure failure_of(const std::error_code& error) {
+  return {"io", error.message()};
 }
 
 QString failure_sentence(std::string_view kind) {

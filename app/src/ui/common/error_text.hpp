@@ -9,8 +9,12 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace account {
+class Error;
+}
+namespace content {
 class Error;
 }
 namespace curseforge {
@@ -19,7 +23,13 @@ class Error;
 namespace install {
 class Error;
 }
+namespace instance {
+struct Error;
+}
 namespace modrinth {
+class Error;
+}
+namespace multiplayer {
 class Error;
 }
 namespace shared {
@@ -33,7 +43,8 @@ namespace ui::common {
 
 // A failure kept typed until it is shown: its kind name and the library's text.
 struct Failure {
-  // "offline", "service_error", "bad_reply", "no_suitable_file", or a flow's own kind name such as
+  // "offline", "service_error", "bad_reply", "no_suitable_file", "io", "download", or a flow's own
+  // kind name such as
   // "launch.no_suitable_java" or "install.io"; unknown names read as "other".
   std::string kind;
   std::string detail;
@@ -47,6 +58,11 @@ Failure failure_of(const curseforge::Error& error);
 Failure failure_of(const install::Error& error);
 Failure failure_of(const account::Error& error);
 Failure failure_of(const usecases::launch::PlayError& error);
+Failure failure_of(const instance::Error& error);
+Failure failure_of(const content::Error& error);
+Failure failure_of(const multiplayer::Error& error);
+// A file operation of the program's own.
+Failure failure_of(const std::error_code& error);
 
 // The translated sentence of a kind, without the detail.
 QString failure_sentence(std::string_view kind);

@@ -45,6 +45,8 @@ class AccountAddBridge : public Global {
   PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_username, QString())
   PELMO_LIST(YggdrasilProfileRow, yggdrasil_profiles)
   PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_server_name, QString())
+  // Why the typed address could not be looked up; empty while it can or is being asked.
+  PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_server_error, QString())
   PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_password, QString())
   PELMO_PROPERTY(AccountAddBridge, QString, yggdrasil_state, QStringLiteral("form"))
   PELMO_CALLBACK0(void, add_offline_account)

@@ -51,6 +51,9 @@ class ContentOverlayBridge : public Global {
   // The last install did not finish: why; install_project tries again.
   PELMO_PROPERTY(ContentOverlayBridge, bool, install_failed, false)
   PELMO_PROPERTY(ContentOverlayBridge, QString, install_error, QString())
+  // Why the detail panel's Remove left files behind.
+  PELMO_PROPERTY(ContentOverlayBridge, bool, remove_failed, false)
+  PELMO_PROPERTY(ContentOverlayBridge, QString, remove_error, QString())
   // Where the last downloaded modpack was saved; empty otherwise.
   PELMO_PROPERTY(ContentOverlayBridge, QString, saved_pack_path, QString())
   // The shown project, as its detail arrives.

@@ -16,6 +16,7 @@
 #include "shared/base64.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
@@ -192,7 +193,7 @@ void AccountViewController::open() {
   else
     shown_ = all.empty() ? std::nullopt : std::optional(all.front());
   AccountViewBridge::get().set_open(true);
-  AccountViewBridge::get().set_cape_error(QString());
+  forget_cape_change();
   fill();
 }
 
@@ -346,7 +347,7 @@ void AccountViewController::select_account(const QString& key) {
   }
   if (!shown_ || shown_->key() != found->key()) chooser_.forget();
   shown_ = *found;
-  AccountViewBridge::get().set_cape_error(QString());  // it was another account's
+  forget_cape_change();  // it was another account's
   globals::GameViewBridge::get().refresh();
   fill();
 }
@@ -443,15 +444,16 @@ void AccountViewController::select_cape(int index) {
                                         .http = setup_.http};
   std::optional<std::string> cape_id;
   if (!row->no_cape) cape_id = row->id.toStdString();
+  auto ticket = cape_changes_.bump();
   support::runtime::spawn([this, services = std::move(services), uuid = ms->profile.uuid, cape_id,
-                           window = setup_.window](std::stop_token stop) {
+                           ticket, window = setup_.window](std::stop_token stop) {
     auto changed = account::microsoft::set_active_cape(services, uuid, cape_id, stop);
     if (!changed)
       logging::error(kLogTarget, "failed to change the active cape: {}", changed.error().message());
-    support::ui::post(window, [this, changed = std::move(changed)] {
+    support::ui::post_result(window, ticket, [this, changed = std::move(changed)] {
       AccountViewBridge::get().set_cape_busy(false);
       AccountViewBridge::get().set_cape_error(
-          changed ? QString() : QString::fromStdString(changed.error().message()));
+          changed ? QString() : common::failure_text(common::failure_of(changed.error())));
       if (changed) {
         const account::Account account(*changed);
         if (shown_ && shown_->key() == account.key()) shown_ = account;
@@ -459,6 +461,13 @@ void AccountViewController::select_cape(int index) {
       rebuild_capes();
     });
   });
+}
+
+// What a cape change still answers belongs to the account it was made on.
+void AccountViewController::forget_cape_change() {
+  cape_changes_.retire();
+  AccountViewBridge::get().set_cape_busy(false);
+  AccountViewBridge::get().set_cape_error(QString());
 }
 
 void AccountViewController::rebuild_capes() {
@@ -490,7 +499,8 @@ void AccountViewController::confirm_delete() {
     }
     if (!removed)
       logging::error(kLogTarget, "failed to delete the account: {}", removed.error().message());
-    const QString reason = removed ? QString() : QString::fromStdString(removed.error().message());
+    const QString reason =
+        removed ? QString() : common::failure_text(common::failure_of(removed.error()));
     support::ui::post_to_ui([this, window, key = account.key(), reason] {
       if (window.isNull()) return;
       finish_delete(key, reason);

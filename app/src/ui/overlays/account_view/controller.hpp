@@ -99,6 +99,10 @@ class AccountViewController {
   // closing the view or showing another account drops the answer.
   services::app_config::Chooser chooser_;
   QMetaObject::Connection closed_;
+  // A cape change answers for the account it was made on, while that account
+  // is still shown in this opening of the view.
+  support::ui::RequestGeneration cape_changes_;
+  void forget_cape_change();
 };
 
 // The data: URL's payload decoded, or none (no data: URL, a payload over

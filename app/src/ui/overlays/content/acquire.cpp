@@ -284,6 +284,13 @@ void show_install_failure() {
   bridge.set_install_failed(failure.has_value());
 }
 
+void show_remove_failure() {
+  const auto& failure = overlay_state().remove_failure;
+  auto& bridge = globals::ContentOverlayBridge::get();
+  bridge.set_remove_error(failure ? common::failure_text(*failure) : QString());
+  bridge.set_remove_failed(failure.has_value());
+}
+
 void install_project() {
   auto& state = overlay_state();
   if (!state.detail) return;

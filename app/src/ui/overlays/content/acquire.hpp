@@ -47,5 +47,7 @@ std::expected<std::filesystem::path, common::Failure> install_content(
 void install_project();
 // The last install's failure in the current language; none once another starts.
 void show_install_failure();
+// Shows the detail panel's failed Remove, or that there is none.
+void show_remove_failure();
 
 }  // namespace ui::overlays::content::acquire

@@ -212,8 +212,10 @@ void open_project(std::uint8_t platform, const std::string& project_id) {
   bridge.set_detail_loading(true);
   state.detail_failure.reset();
   state.install_failure.reset();
+  state.remove_failure.reset();
   show_failure();
   acquire::show_install_failure();
+  acquire::show_remove_failure();
   bridge.set_detail_is_mod(state.content_kind == kKindMods);
   bridge.set_detail_is_modrinth(platform == kModrinth);
   bridge.set_detail_installed(false);

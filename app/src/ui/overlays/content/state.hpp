@@ -83,6 +83,8 @@ struct ContentOverlayState {
   // Why the shown project's detail did not load, and why its install failed.
   std::optional<common::Failure> detail_failure;
   std::optional<common::Failure> install_failure;
+  // Why Remove on the detail panel left a file behind.
+  std::optional<common::Failure> remove_failure;
   std::set<std::string> favorites;
   std::unordered_map<std::string, EntryTarget> targets;
   std::map<std::string, ListPage> list_pages;

@@ -18,6 +18,7 @@
 #include "shared/utf8.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/acquire.hpp"
 #include "ui/overlays/content/body.hpp"
@@ -214,7 +215,9 @@ void close_detail() {
   state.detail.reset();
   state.detail_failure.reset();
   state.install_failure.reset();
+  state.remove_failure.reset();
   acquire::show_install_failure();
+  acquire::show_remove_failure();
   detail::show_failure();
   state.details.retire();
   state.install_checks.retire();
@@ -351,9 +354,9 @@ std::optional<fs::path> listed_file(const std::string& key) {
   return path;
 }
 
-// Removes a listed file off the UI thread; `done` gets the error text, empty
-// on success, after the list it was in has been reloaded.
-void remove_listed_file(const fs::path& path, std::function<void(const std::string&)> done) {
+// Removes a listed file off the UI thread; `done` gets the failure's text,
+// empty on success, after the list it was in has been reloaded.
+void remove_listed_file(const fs::path& path, std::function<void(const QString&)> done) {
   const std::uint8_t grid_kind = overlay_state().grid_kind;
   support::runtime::spawn_blocking_task(
       [path, grid_kind, done = std::move(done), window = services().window](std::stop_token) {
@@ -370,7 +373,7 @@ void remove_listed_file(const fs::path& path, std::function<void(const std::stri
         support::ui::post(window, [ec, path, grid_kind, done] {
           if (ec) {
             logging::error(kWiringTarget, "failed to remove {}: {}", path.string(), ec.message());
-            if (done) done(ec.message());
+            if (done) done(common::failure_text(common::failure_of(ec)));
             return;
           }
           if (grid_kind == kGridMods) lists::open_mods();
@@ -395,11 +398,11 @@ void delete_requested(const QString& name, const QString& path) {
 }
 
 // The question closes on success; a failure keeps it open with its reason.
-void finish_delete(const std::string& error) {
+void finish_delete(const QString& error) {
   auto& confirm = globals::DeleteContentConfirmBridge::get();
   confirm.set_busy(false);
-  confirm.set_error(QString::fromStdString(error));
-  if (error.empty()) globals::DialogFlags::get().set_delete_content_open(false);
+  confirm.set_error(error);
+  if (error.isEmpty()) globals::DialogFlags::get().set_delete_content_open(false);
 }
 
 void confirm_delete() {
@@ -413,7 +416,7 @@ void confirm_delete() {
     if (!path) return;
     confirm.set_busy(true);
     confirm.set_error(QString());
-    remove_listed_file(*path, [](const std::string& error) { finish_delete(error); });
+    remove_listed_file(*path, [](const QString& error) { finish_delete(error); });
     return;
   }
   // Only a world of the shown list is deleted, by its folder name.
@@ -427,13 +430,13 @@ void confirm_delete() {
                                          folder = key,
                                          window = services().window](std::stop_token) {
     auto deleted = ::content::saves::delete_save(root, id, folder);
-    std::string error = deleted ? std::string() : deleted.error().message();
-    support::ui::post(window, [error, folder] {
-      if (!error.empty()) {
-        logging::error(kWiringTarget, "failed to delete the save {}: {}", folder, error);
-      } else {
-        lists::open_saves();
-      }
+    if (!deleted)
+      logging::error(kWiringTarget, "failed to delete the save {}: {}", folder,
+                     deleted.error().message());
+    const QString error =
+        deleted ? QString() : common::failure_text(common::failure_of(deleted.error()));
+    support::ui::post(window, [error] {
+      if (error.isEmpty()) lists::open_saves();
       finish_delete(error);
     });
   });
@@ -449,6 +452,7 @@ void remove_file() {
   const auto detail = *state.detail;
   auto& bridge = ContentOverlayBridge::get();
   bridge.set_detail_busy(true);
+  state.remove_failure.reset();
   const auto root = canonical_or_same(services().instance_dir(state.instance_id));
   for (const auto& mod : detail.installed_files) {
     const auto resolved = canonical_or_same(mod.path);
@@ -457,12 +461,14 @@ void remove_file() {
                     resolved.string());
       continue;
     }
+    // A file that is gone already is what Remove asks for.
     std::error_code ec;
-    if (!fs::remove(resolved, ec) || ec) {
-      logging::warn(kRemoteTarget, "Failed to remove file {}: {}", resolved.string(),
-                    ec ? ec.message() : std::string("no such file"));
+    if (fs::remove(resolved, ec); ec) {
+      logging::warn(kRemoteTarget, "Failed to remove file {}: {}", resolved.string(), ec.message());
+      if (!state.remove_failure) state.remove_failure = common::failure_of(ec);
     }
   }
+  acquire::show_remove_failure();
   lists::open_mods();
   bridge.set_detail_busy(false);
   detail::check_installed();
@@ -516,6 +522,7 @@ void install(Services svc) {
       search::show_failures();
       detail::show_failure();
       acquire::show_install_failure();
+      acquire::show_remove_failure();
     });
   }
 }

@@ -121,6 +121,8 @@ void GameViewController::register_handlers() {
   bridge.on_new_instance_requested(
       [] { globals::DialogFlags::get().set_create_instance_open(true); });
   bridge.on_add_account_requested([] { globals::DialogFlags::get().set_account_add_open(true); });
+  QObject::connect(&globals::NavigationState::get(), &globals::NavigationState::current_viewChanged,
+                   alive_.get(), [this] { repairs_.retire(); });
 }
 
 void GameViewController::reload(std::optional<std::string> select) {
@@ -361,6 +363,7 @@ void GameViewController::select_instance(const QString& id) {
   auto wanted = id.toStdString();
   if (state_.current_id == wanted) return;
   state_.current_id = wanted;
+  repairs_.retire();
   save_state();
   rebuild();
 }
@@ -425,17 +428,19 @@ void GameViewController::repair_and_launch() {
   if (!current) return;
   auto dir = instance::instance_dir(setup_.instances_root, current->id);
   if (!dir) return;
-  support::runtime::spawn_blocking_task(
-      [lock = *dir / ".install.lock", guard = QPointer<QObject>(setup_.window)](std::stop_token) {
-        std::error_code error;
-        fs::remove(lock, error);  // a missing file is no error
-        if (error) {
-          logging::error(kTarget, "failed to remove install lock: {}", error.message());
-          return;
-        }
-        support::ui::post(
-            guard, [] { globals::NavigationState::get().navigate(QStringLiteral("launch")); });
-      });
+  auto ticket = repairs_.bump();
+  support::runtime::spawn_blocking_task([lock = *dir / ".install.lock", ticket,
+                                         guard =
+                                             QPointer<QObject>(setup_.window)](std::stop_token) {
+    std::error_code error;
+    fs::remove(lock, error);  // a missing file is no error
+    if (error) {
+      logging::error(kTarget, "failed to remove install lock: {}", error.message());
+      return;
+    }
+    support::ui::post_result(
+        guard, ticket, [] { globals::NavigationState::get().navigate(QStringLiteral("launch")); });
+  });
 }
 
 void GameViewController::open_instance_folder() {

@@ -94,6 +94,9 @@ class GameViewController {
   QString search_;
   std::optional<std::string> pending_select_;
   support::ui::RequestGeneration listings_;
+  // "Repair game and launch": it launches only while the player is still on
+  // the game view with the instance it was chosen for.
+  support::ui::RequestGeneration repairs_;
   std::uint64_t listing_serial_ = 0;  // counts read for an older listing are dropped
   std::map<std::string, usecases::game::InstanceSummary> summary_cache_;
   std::map<std::string, bool> summary_running_;

@@ -115,19 +115,24 @@ void add_offline_account() {
   }
   if (!id) return;
   auto state = controller_state();
+  if (!state) return;
   b.set_offline_error(QString());
   account::stores::Stores stores(state->services.accounts_dir);
   QPointer<QObject> w = state->window;
-  support::runtime::spawn_blocking_task([stores, name, id = *id, w](std::stop_token) {
+  auto ticket = state->saves.bump();
+  support::runtime::spawn_blocking_task([stores, name, id = *id, w, ticket](std::stop_token) {
     account::OfflineAccount added{name, id, std::nullopt};
     if (auto saved = stores.add(added); !saved) {
-      const std::string message = saved.error().message();
-      logging::error(kWiringTarget, "failed to add the offline account: {}", message);
+      logging::error(kWiringTarget, "failed to add the offline account: {}",
+                     saved.error().message());
       // The form keeps what was typed, so the player can try again.
-      support::ui::post(w, [message] { bridge().set_offline_error(qtext(message)); });
+      support::ui::post_result(w, ticket,
+                               [failure = common::failure_text(common::failure_of(saved.error()))] {
+                                 bridge().set_offline_error(failure);
+                               });
       return;
     }
-    support::ui::post(w, [] { after_account_added(); });
+    support::ui::post(w, [ticket] { after_account_saved(ticket); });
   });
 }
 
@@ -144,6 +149,7 @@ void reset_yggdrasil_form() {
   if (auto state = controller_state()) {
     state->yggdrasil_runs.retire();
     state->lookups.retire();
+    state->saves.retire();
   }
   auto& b = bridge();
   b.set_yggdrasil_state(QStringLiteral("form"));
@@ -151,6 +157,7 @@ void reset_yggdrasil_form() {
   b.set_yggdrasil_password(QString());
   b.set_yggdrasil_username(QString());
   b.set_yggdrasil_server_name(QString());
+  b.set_yggdrasil_server_error(QString());
   b.set_yggdrasil_error(QString());
   b.set_yggdrasil_profiles_chosen(false);
   b.set_profiles_error(QString());
@@ -165,6 +172,7 @@ void yggdrasil_server_edited() {
   // address answers it names none, and an answer for an earlier one is dropped.
   auto ticket = state->lookups.bump();
   b.set_yggdrasil_server_name(QString());
+  b.set_yggdrasil_server_error(QString());
   const std::string server(trimmed(text(b.yggdrasil_server())));
   if (server.empty()) {
     state->lookups.retire();
@@ -172,17 +180,28 @@ void yggdrasil_server_edited() {
   }
   auto http = state->services.http;
   QPointer<QObject> w = state->window;
-  give_up_after(state->lookups, ticket, nullptr);
+  give_up_after(state->lookups, ticket,
+                [] { bridge().set_yggdrasil_server_error(timed_out_text()); });
   support::runtime::spawn_blocking_task([http, server, w, ticket](std::stop_token) {
     auto info = account::yggdrasil::yggdrasil_server::fetch_server_info(*http, server);
-    if (!info) return;
-    auto found = info->meta.find("serverName");
-    if (found == info->meta.end() || !found->second.is_string()) return;
-    support::ui::post_result(w, ticket, [server, name = found->second.get<std::string>()] {
+    std::optional<std::string> name;
+    QString failure;
+    if (!info) {
+      logging::warn(kWiringTarget, "failed to look up the server {}: {}", server,
+                    info.error().message());
+      failure = common::failure_text(common::failure_of(info.error()));
+    } else if (auto found = info->meta.find("serverName");
+               found != info->meta.end() && found->second.is_string()) {
+      name = found->second.get<std::string>();
+    }
+    // A server that gives no name is no failure: no line is shown, but the
+    // look-up has ended before its time limit.
+    support::ui::post_result(w, ticket, [server, name, failure] {
       // The box may hold another address already, its look-up not yet started.
       if (std::string(trimmed(text(bridge().yggdrasil_server()))) != server) return;
       if (auto current = controller_state()) current->lookups.retire();
-      bridge().set_yggdrasil_server_name(qtext(name));
+      if (name) bridge().set_yggdrasil_server_name(qtext(*name));
+      bridge().set_yggdrasil_server_error(failure);
     });
   });
 }
@@ -217,8 +236,9 @@ void save_yggdrasil_accounts(const PendingYggdrasilSignIn& sign_in,
   }
   account::stores::Stores stores(state->services.accounts_dir);
   QPointer<QObject> w = state->window;
+  auto ticket = state->saves.bump();
   support::runtime::spawn_blocking_task(
-      [stores, accounts = std::move(accounts), w, show_failure](std::stop_token) {
+      [stores, accounts = std::move(accounts), w, show_failure, ticket](std::stop_token) {
         for (const auto& added : accounts) {
           auto saved = stores.modify<account::YggdrasilAccount>([&](auto& list) {
             std::erase_if(list, [&](const account::YggdrasilAccount& a) {
@@ -228,21 +248,22 @@ void save_yggdrasil_accounts(const PendingYggdrasilSignIn& sign_in,
             list.push_back(added);
           });
           if (!saved) {
-            const std::string message = saved.error().message();
-            logging::error(kLoginTarget, "failed to add the Yggdrasil account: {}", message);
-            support::ui::post(w, [message, show_failure] {
+            logging::error(kLoginTarget, "failed to add the Yggdrasil account: {}",
+                           saved.error().message());
+            const QString failure = common::failure_text(common::failure_of(saved.error()));
+            support::ui::post_result(w, ticket, [failure, show_failure] {
               if (show_failure) {
-                bridge().set_yggdrasil_error(qtext(message));
+                bridge().set_yggdrasil_error(failure);
                 bridge().set_yggdrasil_state(QStringLiteral("error"));
               } else {
                 // The choice stays on screen to be tried again.
-                bridge().set_profiles_error(qtext(message));
+                bridge().set_profiles_error(failure);
               }
             });
             return;
           }
         }
-        support::ui::post(w, [] { after_account_added(); });
+        support::ui::post(w, [ticket] { after_account_saved(ticket); });
       });
 }
 
@@ -375,6 +396,7 @@ void close_dialog() {
   if (auto state = controller_state()) {
     state->yggdrasil_runs.retire();
     state->lookups.retire();
+    state->saves.retire();
   }
   abandon_microsoft_login();
   forget_secrets();
@@ -418,6 +440,17 @@ void after_account_added() {
   if (state->services.accounts_changed) state->services.accounts_changed();
   forget_secrets();
   globals::UiGlobals::require().dialog_flags().set_account_add_open(false);
+}
+
+void after_account_saved(const support::ui::RequestTicket& ticket) {
+  if (ticket.is_current()) {
+    after_account_added();
+    return;
+  }
+  // The accounts are stored all the same: the lists show them.
+  auto state = controller_state();
+  if (!state || state->window.isNull()) return;
+  if (state->services.accounts_changed) state->services.accounts_changed();
 }
 
 Services Services::defaults(const Wiring& wiring) {

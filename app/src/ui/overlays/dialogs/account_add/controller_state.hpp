@@ -47,6 +47,9 @@ struct ControllerState {
   // answers is dropped.
   support::ui::RequestGeneration yggdrasil_runs;
   support::ui::RequestGeneration lookups;
+  // Saves of added accounts: one that ends after the dialog was closed or
+  // reset stores its accounts but no longer closes or marks the dialog.
+  support::ui::RequestGeneration saves;
   std::optional<PendingYggdrasilSignIn> pending;
 };
 
@@ -55,6 +58,8 @@ std::shared_ptr<ControllerState>& controller_state();
 
 // The account was stored: the views that list accounts reload, the dialog closes.
 void after_account_added();
+// As above for a save started under `ticket`: a dialog left since stays as it is.
+void after_account_saved(const support::ui::RequestTicket& ticket);
 
 // Microsoft sign-in handlers (login.cpp).
 void register_login_handlers();

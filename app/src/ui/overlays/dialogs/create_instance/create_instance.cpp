@@ -41,6 +41,9 @@ struct State {
   std::optional<common::Failure> versions_failure;
   // The picture chooser; closing the dialog drops its answer.
   services::app_config::Chooser chooser;
+  // The newest refresh of the version list: an earlier one's answer neither
+  // replaces its list nor ends its loading.
+  support::ui::RequestGeneration version_loads;
 };
 
 std::shared_ptr<State>& slot() {
@@ -111,9 +114,9 @@ void show_versions_failure() {
   bridge.set_versions_failed(failure.has_value());
 }
 
-QString create_error_text(const std::string& error) {
+QString create_error_text(const common::Failure& failure) {
   return QCoreApplication::translate("CreateInstanceDialog", "Could not create the instance: %1")
-      .arg(QString::fromStdString(error));
+      .arg(common::failure_text(failure));
 }
 
 // The chosen picture becomes the form's icon and preview when it decodes.
@@ -185,9 +188,10 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
     CreateInstanceBridge::get().set_versions_loading(true);
     slot()->versions_failure.reset();
     show_versions_failure();
-    support::runtime::spawn_blocking_task([window, shared](std::stop_token) {
+    auto ticket = slot()->version_loads.bump();
+    support::runtime::spawn_blocking_task([window, shared, ticket](std::stop_token) {
       auto manifest = shared->manifest();
-      support::ui::post(window, [manifest = std::move(manifest)] {
+      support::ui::post_result(window, ticket, [manifest = std::move(manifest)] {
         auto& bridge = CreateInstanceBridge::get();
         if (manifest) {
           slot()->versions = version_entries(*manifest);
@@ -262,7 +266,7 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
           usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
       auto created = usecases::create_instance::create_instance(config->instances_root,
                                                                 instance_config(request));
-      std::expected<std::string, std::string> outcome;
+      std::expected<std::string, common::Failure> outcome;
       if (created) {
         outcome = created->id;
         if (!request.image_path.empty()) {
@@ -275,7 +279,7 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
         }
       } else {
         logging::error(kLogTarget, "failed to create the instance: {}", created.error().message());
-        outcome = std::unexpected(created.error().message());
+        outcome = std::unexpected(common::failure_of(created.error()));
       }
       support::ui::post(window, [shared, ticket, outcome = std::move(outcome)] {
         auto& bridge = CreateInstanceBridge::get();

@@ -1,5 +1,7 @@
 #include "ui/overlays/dialogs/multiplayer/rules.hpp"
 
+#include "ui/common/error_text.hpp"
+
 namespace ui::overlays::dialogs::multiplayer {
 namespace {
 
@@ -119,7 +121,7 @@ DownloadView download_view(const download::ProgressSnapshot& snapshot) {
 }
 
 QString download_failure_text(const ::multiplayer::Error& error) {
-  return text(error.message());
+  return common::failure_text(common::failure_of(error));
 }
 
 }  // namespace ui::overlays::dialogs::multiplayer

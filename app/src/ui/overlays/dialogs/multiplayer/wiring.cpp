@@ -92,10 +92,11 @@ void reset_to_waiting(MultiplayerDialogState& state) {
   });
 }
 
-void copy_room_code() {
-  auto copied = services::app_config::copy_to_clipboard(bridge().room_code().toStdString());
+void copy_room_code(MultiplayerDialogState& state) {
+  if (!state.copy_text) return;
+  auto copied = state.copy_text(bridge().room_code().toStdString());
   if (!copied) {
-    logging::warn(kTarget, "failed to write to the clipboard: {}", copied.error().text());
+    logging::warn(kTarget, "failed to write to the clipboard: {}", copied.error());
     return;  // "Copied!" only after a copy that worked
   }
   bridge().set_code_copied(true);
@@ -115,6 +116,12 @@ void install(QPointer<QObject> window, usecases::multiplayer::PluginSource sourc
   state->session = std::make_shared<::multiplayer::PluginSession>(
       usecases::multiplayer::make_loader(source), make_event_listener(handle));
   state->source = std::move(source);
+  state->copy_text = [](std::string_view value) -> std::expected<void, std::string> {
+    if (auto copied = services::app_config::copy_to_toolkit_clipboard(value); !copied) {
+      return std::unexpected(copied.error().text());
+    }
+    return {};
+  };
   state->peer_timer = std::make_unique<QTimer>();
   QObject::connect(state->peer_timer.get(), &QTimer::timeout, [] {
     if (auto* state = thread_state(); state != nullptr && !state->window.isNull()) {
@@ -143,7 +150,7 @@ void install(QPointer<QObject> window, usecases::multiplayer::PluginSource sourc
   b.on_create_room(handler(create_room));
   b.on_join_room(handler(join_room));
   b.on_reset_to_waiting(handler(reset_to_waiting));
-  b.on_copy_room_code(handler([](MultiplayerDialogState&) { copy_room_code(); }));
+  b.on_copy_room_code(handler(copy_room_code));
   b.on_invite_code_edited(handler([](MultiplayerDialogState&) {
     bridge().set_invite_code_flag(
         ::multiplayer::room_code::is_valid(bridge().invite_code().toStdString()));

@@ -8,7 +8,11 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <expected>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "multiplayer/ravlet.hpp"
 #include "support/runtime/runtime.hpp"
@@ -36,6 +40,8 @@ struct MultiplayerDialogState {
   bool monitoring_started = false;
   // The newest state version shown; an older read arriving late is dropped.
   std::uint64_t newest_version = 0;
+  // Puts the room code on the clipboard (the toolkit's own); the reason when it did not.
+  std::function<std::expected<void, std::string>(std::string_view)> copy_text;
 };
 
 // The UI thread's dialog state; null before `install` and after `uninstall`.
