@@ -27,8 +27,10 @@ struct Installed {
 };
 
 Installed& installed() {
-  static Installed state;  // UI thread only
-  return state;
+  // UI thread only. Never destroyed: removing the catalogue at exit would send
+  // a LanguageChange to callbacks whose controllers' statics are already gone.
+  static auto* state = new Installed;
+  return *state;
 }
 
 // One filter on the application turns its LanguageChange events into calls
