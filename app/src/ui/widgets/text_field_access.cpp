@@ -137,7 +137,8 @@ class TextFieldAccess : public QAccessibleObject,
   void setSelection(int index, int start, int end) override {
     if (index != 0) return;
     const QString text = field_text();
-    QMetaObject::invokeMethod(field(), "select", Q_ARG(int, text_position_on_character(text, start)),
+    QMetaObject::invokeMethod(field(), "select",
+                              Q_ARG(int, text_position_on_character(text, start)),
                               Q_ARG(int, text_position_on_character(text, end)));
   }
 
@@ -159,7 +160,8 @@ class TextFieldAccess : public QAccessibleObject,
     if (offset < 0 || offset >= characterCount() || field()->window() == nullptr) return {};
     const QRectF from = position_rect(offset);
     const QRectF to = position_rect(offset + 1);
-    const QRectF local(from.x(), from.y(), std::max(to.x() - from.x(), from.width()), from.height());
+    const QRectF local(from.x(), from.y(), std::max(to.x() - from.x(), from.width()),
+                       from.height());
     return QRectF(field()->mapToGlobal(local.topLeft()), local.size()).toAlignedRect();
   }
   // The character under a point of the screen; -1 off the field.
