@@ -2,7 +2,9 @@
 // animation clock, and the whole hosting flow on the stand-in plug-in.
 
 #include <filesystem>
-#include <fstream>
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include "dialogs_fixture.hpp"
 #include "multiplayer/download.hpp"
@@ -496,14 +498,6 @@ TEST_F(RoomPagesTest, HostingFromDownloadToClose) {
   releases.serve(urls[1].substr(releases.base_url().size()),
                  *shared::read_whole_file(mp_test::stub_path("libravlet_stub.so")));
   std::filesystem::remove(stub.file());
-  const auto tools = stub.native().parent_path() / "bin";
-  std::filesystem::create_directories(tools);
-  {
-    std::ofstream script(tools / "wl-copy");
-    script << "#!/bin/sh\n/bin/cat > '" << (tools / "copied.txt").string() << "'\n";
-  }
-  std::filesystem::permissions(tools / "wl-copy", std::filesystem::perms::owner_all);
-  pelmo_testing::ScopedEnv path("PATH", tools.string());
   Globals::require().game_view_bridge().set_player_name(QStringLiteral("Steve"));
 
   build();
@@ -574,7 +568,8 @@ TEST_F(RoomPagesTest, HostingFromDownloadToClose) {
   ASSERT_TRUE(until([&] { return takes_input("roomCodeTouch"); }));
   click(in_frame("roomCodeTouch"));
   ASSERT_TRUE(until([&] { return in_frame("copiedText") != nullptr; }));
-  EXPECT_EQ(*shared::read_whole_file(tools / "copied.txt"), code);
+  // The code went to the toolkit's clipboard.
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(code));
   ASSERT_TRUE(until([&] { return in_frame("roomCode") != nullptr; }));
   EXPECT_FALSE(mp.code_copied());
 
