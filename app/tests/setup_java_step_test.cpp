@@ -356,9 +356,13 @@ TEST_F(SetupJavaStep, BackAndReturnDuringASlowScanEndsOnTheNewest) {
   EXPECT_EQ(cut->property("elide").toInt(), Qt::ElideRight);
   QTest::mouseMove(&page_->view(), cut->mapToScene(QPointF(20, 5)).toPoint());
   const QString whole_path = QString::fromStdString(java17_.string());
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return anchor->property("text").toString() == whole_path; }, 10000));
-  EXPECT_TRUE(anchor->property("hovered").toBool());
+  // The tooltip's text and its hovered flag may arrive in different events.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return anchor->property("text").toString() == whole_path &&
+               anchor->property("hovered").toBool();
+      },
+      10000));
   QQuickItem* fits = in(list[1], "helpText");
   QTest::mouseMove(&page_->view(), fits->mapToScene(QPointF(20, 5)).toPoint());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !anchor->property("hovered").toBool(); }, 10000));
