@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include "account/offline.hpp"
+#include "shared/text.hpp"
 #include "ui/overlays/dialogs/account_add/account_add_rules.hpp"
 #include "ui/overlays/dialogs/account_add/markup/account_add_markup.hpp"
 #include "ui/overlays/page_switch.hpp"
@@ -36,7 +37,7 @@ TEST(AccountAddRules, TypedUuids) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(aa::parse_typed_uuid(c.text).has_value(), c.parses);
     // The red hint only for something typed that is no UUID.
-    EXPECT_EQ(aa::typed_uuid_invalid(c.text), !c.parses && !aa::trimmed(c.text).empty());
+    EXPECT_EQ(aa::typed_uuid_invalid(c.text), !c.parses && !shared::text::trim(c.text).empty());
   }
 }
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "shared/text.hpp"
+
 namespace config {
 namespace {
 
@@ -22,14 +24,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kByLangu
     {"tr", "tr_tr"},
     {"pl", "pl_pl"},
 }};
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (auto& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
 
 // The POSIX locale value as a tag: code set and modifier cut off, "_" as "-".
 std::string to_tag(std::string_view value) {
@@ -68,7 +62,7 @@ std::vector<std::string> subtags(std::string locale) {
   std::string_view rest = locale;
   for (;;) {
     auto end = rest.find('-');
-    parts.push_back(lower(rest.substr(0, end)));
+    parts.push_back(shared::text::ascii_lower(rest.substr(0, end)));
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
   }

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "shared/text.hpp"
+
 namespace shared::base64 {
 namespace {
 
@@ -88,6 +90,20 @@ std::expected<std::string, std::string> decode(std::string_view text, Padding pa
     return std::unexpected(invalid_symbol("Invalid last symbol", text[symbols - 1], symbols - 1));
   }
   return out;
+}
+
+std::expected<std::string, std::string> decode_data_url(std::string_view url,
+                                                        std::size_t max_text) {
+  if (!url.starts_with("data:")) return std::unexpected(std::string("Not a data URL"));
+  const auto comma = url.find(',');
+  if (comma == std::string_view::npos) return std::unexpected(std::string("Not a data URL"));
+  if (url.substr(5, comma - 5).find(";base64") == std::string_view::npos)
+    return std::unexpected(std::string("Not Base64 data"));
+  const auto text = shared::text::trim(url.substr(comma + 1));
+  if (text.size() > max_text)
+    return std::unexpected(fmt::format("Data longer than {} characters", max_text));
+  if (auto bytes = decode(text, Padding::None)) return bytes;
+  return decode(text, Padding::Canonical);
 }
 
 std::string png_data_url(std::string_view bytes, Padding padding) {

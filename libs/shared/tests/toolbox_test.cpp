@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "shared/base64.hpp"
@@ -55,6 +56,33 @@ TEST(Base64, PngDataUrl) {
   EXPECT_EQ(shared::base64::png_data_url("P"), "data:image/png;base64,UA");
   EXPECT_EQ(shared::base64::png_data_url("P", Padding::Canonical), "data:image/png;base64,UA==");
   EXPECT_EQ(shared::base64::png_data_url(""), "data:image/png;base64,");
+}
+
+TEST(Base64, DataUrlsDecodeWithOrWithoutPaddingAndRefuseTheRest) {
+  struct Case {
+    std::string_view url;
+    std::optional<std::string_view> bytes;
+  };
+  const Case cases[] = {
+      {"data:image/png;base64,UA", "P"},
+      {"data:image/png;base64,UA==", "P"},
+      {"data:image/png;base64, Zm9v\n", "foo"},
+      {"data:;base64,", ""},
+      {"data:image/png,UA", std::nullopt},           // not Base64
+      {"data:image/png;base64", std::nullopt},       // no comma
+      {"https://host/a.png", std::nullopt},          // not a data URL
+      {"data:image/png;base64,U!A=", std::nullopt},  // a stray character
+      {"data:image/png;base64,UA=", std::nullopt},   // half a padding
+  };
+  for (const auto& c : cases) {
+    auto decoded = shared::base64::decode_data_url(c.url);
+    ASSERT_EQ(decoded.has_value(), c.bytes.has_value()) << c.url;
+    if (c.bytes) {
+      EXPECT_EQ(*decoded, *c.bytes) << c.url;
+    }
+  }
+  EXPECT_FALSE(shared::base64::decode_data_url("data:image/png;base64,Zm9v", 3));
+  EXPECT_TRUE(shared::base64::decode_data_url("data:image/png;base64,Zm9v", 4));
 }
 
 TEST(Text, TrimCaseAndVisibility) {

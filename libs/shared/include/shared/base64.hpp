@@ -26,6 +26,12 @@ enum class Padding {
 [[nodiscard]] std::expected<std::string, std::string> decode(
     std::string_view text, Padding padding, Alphabet alphabet = Alphabet::Standard);
 
+// The bytes of a "data:<type>;base64,<text>" URL, its text padded with "=" or
+// not and trimmed of white space; the fault for any other URL and for a text
+// longer than `max_text` characters.
+[[nodiscard]] std::expected<std::string, std::string> decode_data_url(
+    std::string_view url, std::size_t max_text = std::string_view::npos);
+
 // "data:image/png;base64," and the bytes in standard Base64 with `padding`.
 [[nodiscard]] std::string png_data_url(std::string_view bytes, Padding padding = Padding::None);
 

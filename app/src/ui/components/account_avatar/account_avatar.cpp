@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/base64.hpp"
+
 namespace ui::components::account_avatar {
 
 namespace {
@@ -195,15 +197,9 @@ std::optional<QImage> avatar_from_skin(const std::optional<std::string>& source,
                                        std::string_view uuid, int size) {
   QImage skin;
   if (source) {
-    if (!source->starts_with("data:")) return std::nullopt;
-    const auto comma = source->find(',');
-    if (comma == std::string::npos) return std::nullopt;
-    const QByteArray payload = QByteArray::fromStdString(source->substr(comma + 1));
-    // Unpadded first, then padded; a stray character fails both.
-    auto decoded = QByteArray::fromBase64Encoding(
-        payload, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    auto decoded = shared::base64::decode_data_url(*source);
     if (!decoded) return std::nullopt;
-    auto image = decode_image(*decoded);
+    auto image = decode_image(QByteArray::fromStdString(*decoded));
     if (!image) return std::nullopt;
     skin = *image;
   } else {

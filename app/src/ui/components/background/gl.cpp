@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "logging/log.hpp"
+#include "shared/text.hpp"
 #include "ui/components/background/scene.hpp"
 #include "ui/globals/media_bridges.hpp"
 #include "ui/models/world_frame_item.hpp"
@@ -609,10 +610,7 @@ class Hooks final : public QObject {
 }  // namespace
 
 WorldPath world_path(std::string_view gl_renderer) {
-  std::string lower(gl_renderer);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  });
+  const std::string lower = shared::text::ascii_lower(gl_renderer);
   for (std::string_view software : {"llvmpipe", "softpipe", "swrast"}) {
     if (lower.find(software) != std::string::npos) return WorldPath::Cpu;
   }

@@ -41,13 +41,6 @@ QString qs(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-// The padded Base64 is tried after the unpadded form.
-std::expected<std::string, std::string> decode_base64(std::string_view text) {
-  auto bytes = shared::base64::decode(text, shared::base64::Padding::None);
-  if (bytes) return bytes;
-  return shared::base64::decode(text, shared::base64::Padding::Canonical);
-}
-
 // The local date of an instant, when it has one.
 std::optional<QDate> local_date(std::int64_t secs, const QTimeZone& zone) {
   const auto when = QDateTime::fromSecsSinceEpoch(secs, zone);
@@ -78,11 +71,7 @@ std::optional<QByteArray> read_bounded(const QString& path) {
 void write_skin(std::string source, std::string target) {
   support::runtime::spawn(
       [source = std::move(source), target = std::move(target)](std::stop_token) {
-        const auto comma = source.find(',');
-        const std::string_view payload = comma == std::string::npos
-                                             ? std::string_view(source)
-                                             : std::string_view(source).substr(comma + 1);
-        auto bytes = decode_base64(payload);
+        auto bytes = shared::base64::decode_data_url(source);
         if (!bytes) {
           logging::error(kLogTarget, "failed to save the skin: {}", bytes.error());
           return;
@@ -95,12 +84,8 @@ void write_skin(std::string source, std::string target) {
 }  // namespace
 
 std::optional<QByteArray> data_url_bytes(std::string_view url) {
-  if (!url.starts_with("data:")) return std::nullopt;
-  const auto comma = url.find(',');
-  if (comma == std::string_view::npos) return std::nullopt;
-  const auto payload = url.substr(comma + 1);
-  if (payload.size() > static_cast<std::size_t>(avatar::kMaxImageBytes)) return std::nullopt;
-  auto bytes = decode_base64(payload);
+  auto bytes =
+      shared::base64::decode_data_url(url, static_cast<std::size_t>(avatar::kMaxImageBytes));
   if (!bytes) return std::nullopt;
   return QByteArray::fromStdString(*bytes);
 }

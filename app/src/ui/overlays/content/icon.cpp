@@ -56,18 +56,9 @@ QImage image_in(Cache which, const IconPixels& pixels) {
 std::optional<std::string> fetch_icon(const std::string& reference, const HttpCache& cache) {
   if (reference.empty()) return std::nullopt;
   if (reference.starts_with("data:")) {
-    const auto comma = reference.find(',');
-    if (comma == std::string::npos) return std::nullopt;
-    const std::string_view meta(reference.data() + 5, comma - 5);
-    if (meta.find("base64") == std::string_view::npos) return std::nullopt;
-    const auto payload = shared::text::trim(std::string_view(reference).substr(comma + 1));
-    if (auto bytes = shared::base64::decode(payload, shared::base64::Padding::Canonical)) {
-      return std::move(*bytes);
-    }
-    if (auto bytes = shared::base64::decode(payload, shared::base64::Padding::None)) {
-      return std::move(*bytes);
-    }
-    return std::nullopt;
+    auto bytes = shared::base64::decode_data_url(reference);
+    if (!bytes) return std::nullopt;
+    return std::move(*bytes);
   }
   // Only web addresses go out: a file or other scheme in a platform's reply
   // must not reach the disk or another handler.

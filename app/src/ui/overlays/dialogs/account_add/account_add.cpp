@@ -13,6 +13,7 @@
 #include "account/stores.hpp"
 #include "account/yggdrasil.hpp"
 #include "logging/log.hpp"
+#include "shared/text.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
@@ -105,7 +106,7 @@ void toggle_offline_custom_uuid() {
 
 void add_offline_account() {
   auto& b = bridge();
-  const std::string name(trimmed(text(b.offline_name())));
+  const std::string name(shared::text::trim(text(b.offline_name())));
   if (name.empty()) return;
   std::optional<uuid::Uuid> id;
   if (b.offline_custom_uuid()) {
@@ -173,7 +174,7 @@ void yggdrasil_server_edited() {
   auto ticket = state->lookups.bump();
   b.set_yggdrasil_server_name(QString());
   b.set_yggdrasil_server_error(QString());
-  const std::string server(trimmed(text(b.yggdrasil_server())));
+  const std::string server(shared::text::trim(text(b.yggdrasil_server())));
   if (server.empty()) {
     state->lookups.retire();
     return;
@@ -198,7 +199,7 @@ void yggdrasil_server_edited() {
     // look-up has ended before its time limit.
     support::ui::post_result(w, ticket, [server, name, failure] {
       // The box may hold another address already, its look-up not yet started.
-      if (std::string(trimmed(text(bridge().yggdrasil_server()))) != server) return;
+      if (std::string(shared::text::trim(text(bridge().yggdrasil_server()))) != server) return;
       if (auto current = controller_state()) current->lookups.retire();
       if (name) bridge().set_yggdrasil_server_name(qtext(*name));
       bridge().set_yggdrasil_server_error(failure);
@@ -309,8 +310,8 @@ void yggdrasil_signed_in(PendingYggdrasilSignIn sign_in,
 
 void yggdrasil_sign_in() {
   auto& b = bridge();
-  const std::string server(trimmed(text(b.yggdrasil_server())));
-  const std::string username(trimmed(text(b.yggdrasil_username())));
+  const std::string server(shared::text::trim(text(b.yggdrasil_server())));
+  const std::string username(shared::text::trim(text(b.yggdrasil_username())));
   const std::string password = text(b.yggdrasil_password());
   if (!yggdrasil_can_sign_in(server, username, password)) return;
   auto state = controller_state();

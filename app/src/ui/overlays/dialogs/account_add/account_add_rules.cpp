@@ -3,14 +3,11 @@
 #include <cctype>
 
 #include "account/offline.hpp"
+#include "shared/text.hpp"
 #include "shared/url.hpp"
 
 namespace ui::overlays::dialogs::account_add {
 namespace {
-
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
 
 struct RootParts {
   std::string host;
@@ -48,35 +45,30 @@ std::optional<RootParts> root_parts(std::string_view url) {
 
 }  // namespace
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::optional<uuid::Uuid> parse_typed_uuid(std::string_view text) {
-  auto parsed = uuid::Uuid::parse(trimmed(text));
+  auto parsed = uuid::Uuid::parse(shared::text::trim(text));
   if (!parsed) return std::nullopt;
   return *parsed;
 }
 
 bool typed_uuid_invalid(std::string_view text) {
-  return !trimmed(text).empty() && !parse_typed_uuid(text);
+  return !shared::text::trim(text).empty() && !parse_typed_uuid(text);
 }
 
 std::string offline_uuid_text(std::string_view name) {
-  return account::offline::uuid_from_name(trimmed(name)).to_string();
+  return account::offline::uuid_from_name(shared::text::trim(name)).to_string();
 }
 
 bool offline_can_add(std::string_view name, bool custom_uuid, std::string_view uuid_text) {
-  if (trimmed(name).empty()) return false;
+  if (shared::text::trim(name).empty()) return false;
   if (!custom_uuid) return true;
   return parse_typed_uuid(uuid_text).has_value();
 }
 
 bool yggdrasil_can_sign_in(std::string_view server, std::string_view username,
                            std::string_view password) {
-  return !trimmed(server).empty() && !trimmed(username).empty() && !trimmed(password).empty();
+  return !shared::text::trim(server).empty() && !shared::text::trim(username).empty() &&
+         !shared::text::trim(password).empty();
 }
 
 bool same_api_root(std::string_view a, std::string_view b) {

@@ -10,9 +10,6 @@
 
 namespace ui::overlays::dialogs::account_add {
 
-// Without leading and trailing white space (blanks, tabs, line ends).
-std::string_view trimmed(std::string_view text);
-
 // A typed UUID after trimming: 32 hexadecimal digits, the hyphenated form, that
 // form in braces or as a URN; none for anything else (the empty text included).
 std::optional<uuid::Uuid> parse_typed_uuid(std::string_view text);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "shared/text.hpp"
+
 namespace ui::overlays::dialogs::create_instance {
 namespace {
 
@@ -17,13 +19,6 @@ int number(std::string_view text, std::size_t at, std::size_t count) {
   int value = 0;
   for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
   return value;
-}
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
 }
 
 bool leap(int year) {
@@ -117,7 +112,7 @@ std::string loader_row_text(std::string_view game_version, std::string_view load
 }
 
 std::string_view badge_role(std::string_view loader) {
-  const std::string key = lower(loader);
+  const std::string key = shared::text::ascii_lower(loader);
   if (key == "quilt") return "mauve";
   if (key == "fabric") return "yellow";
   if (key == "forge") return "blue";

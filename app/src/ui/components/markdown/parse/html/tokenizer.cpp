@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "shared/text.hpp"
 #include "shared/utf8.hpp"
 
 namespace ui::components::markdown {
@@ -77,14 +78,6 @@ std::optional<char32_t> lookup_reference(std::string_view name) {
 
 bool is_ascii_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (auto& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
 }
 
 bool is_ascii_letter(char c) {
@@ -177,7 +170,7 @@ std::vector<HtmlAttribute> read_attributes(std::string_view rest) {
     if (i >= rest.size()) break;
     const std::size_t name_start = i;
     while (i < rest.size() && rest[i] != '=' && rest[i] != '/' && !is_ascii_space(rest[i])) ++i;
-    std::string name = lower(rest.substr(name_start, i - name_start));
+    std::string name = shared::text::ascii_lower(rest.substr(name_start, i - name_start));
     if (name.empty() && i < rest.size() && rest[i] == '/') {
       ++i;  // a stray slash between attributes
       continue;
@@ -208,22 +201,16 @@ std::vector<HtmlAttribute> read_attributes(std::string_view rest) {
   return attributes;
 }
 
-std::string_view trim_ascii(std::string_view s) {
-  while (!s.empty() && is_ascii_space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && is_ascii_space(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 // The tag between "<" and ">", or nothing when it yields no token.
 std::optional<HtmlToken> read_tag(std::string_view raw) {
-  std::string_view content = trim_ascii(raw);
+  std::string_view content = shared::text::trim(raw);
   if (content.empty()) return std::nullopt;
   if (content[0] == '/') {
     content.remove_prefix(1);
     std::size_t end = 0;
     while (end < content.size() && !is_ascii_space(content[end])) ++end;
     if (end == 0) return std::nullopt;
-    return EndTag{lower(content.substr(0, end))};
+    return EndTag{shared::text::ascii_lower(content.substr(0, end))};
   }
   StartTag tag;
   if (content.back() == '/') {
@@ -233,7 +220,7 @@ std::optional<HtmlToken> read_tag(std::string_view raw) {
   if (content.empty() || !is_ascii_letter(content[0])) return std::nullopt;
   std::size_t end = 0;
   while (end < content.size() && !is_ascii_space(content[end])) ++end;
-  tag.name = lower(content.substr(0, end));
+  tag.name = shared::text::ascii_lower(content.substr(0, end));
   tag.attributes = read_attributes(content.substr(end));
   return tag;
 }
@@ -386,7 +373,7 @@ std::string html_text(std::string_view text) {
       out += t->text;
     }
   }
-  return std::string(trim_ascii(out));
+  return std::string(shared::text::trim(out));
 }
 
 }  // namespace ui::components::markdown::parse::html
