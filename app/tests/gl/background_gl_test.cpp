@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QRasterWindow>
 #include <QTest>
 
 #include <atomic>
@@ -310,6 +311,35 @@ TEST_F(BackgroundGlTest, OnMesasSoftwareOpenGlTheCpuDrawsTheWorld) {
   EXPECT_EQ(world.size(), QSize(907, 575));
   std::lock_guard lock(mutex_);
   EXPECT_TRUE(read_back_.isNull());  // OpenGL drew nothing
+}
+
+// A window fully covered by another on the X server stops the background's
+// tick as a minimised one does, and goes on when it shows again.
+TEST_F(BackgroundGlTest, AFullyCoveredWindowStandsStillUntilItShowsAgain) {
+  engine_ = std::make_unique<QQmlApplicationEngine>();
+  engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  engine_->loadData(kWindow);
+  auto* window = qobject_cast<QQuickWindow*>(engine_->rootObjects().value(0));
+  ASSERT_NE(window, nullptr);
+  store_ = std::make_shared<context::SettingsStore>(home_.root() / "config.toml");
+  ASSERT_TRUE(bgc::install(*window, store_, home_.root()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  // The controller may start before the window shows: it stands still until then.
+  constexpr const char* kStill = "the window is not shown: the background stands still";
+  constexpr const char* kGoesOn = "the window shows again: the background goes on";
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return log_.count("background", kStill) == log_.count("background", kGoesOn); },
+      10'000));
+  const auto stood = log_.count("background", kStill);
+
+  QRasterWindow cover;
+  cover.setGeometry(window->geometry().adjusted(-60, -60, 60, 60));
+  cover.show();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return log_.count("background", kStill) == stood + 1; }, 10'000));
+  cover.hide();
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return log_.count("background", kGoesOn) == stood + 1; }, 10'000));
 }
 
 }  // namespace

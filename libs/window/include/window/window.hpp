@@ -49,4 +49,12 @@ void start_drag(QWindow& window);
 // `fullscreen` (macOS), else the maximised state.
 std::function<void()> toggle_maximize_handler(QPointer<QWindow> window, bool fullscreen);
 
+// Calls `changed(true)` when the window system reports `window` as fully
+// covered by other windows and `changed(false)` when part of it can be seen
+// again. Only xcb tells this (the X server's visibility events; under a
+// compositing manager a window never counts as covered); on other back ends
+// `changed` is never called. Runs on the UI thread, for as long as the window
+// lives.
+void watch_covered(QWindow& window, std::function<void(bool covered)> changed);
+
 }  // namespace window

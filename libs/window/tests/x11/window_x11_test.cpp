@@ -231,6 +231,30 @@ TEST_F(X11Window, MinimiseAsksTheWindowManager) {
   }));
 }
 
+TEST_F(X11Window, AWindowOnTopThatCoversItAllIsReportedAndSoIsItsLeaving) {
+  std::vector<bool> reports;
+  window::watch_covered(*window_, [&](bool covered) { reports.push_back(covered); });
+  show_and_activate(*window_);
+
+  TestWindow cover;
+  cover.fill = kOtherFill;
+  cover.setGeometry(window_->geometry().adjusted(-100, -100, 100, 100));
+  show_and_activate(cover);
+  ASSERT_TRUE(wait_for([&] { return !reports.empty(); })) << "no report while covered";
+  EXPECT_EQ(reports, std::vector<bool>{true});
+
+  // Partly seen counts as seen.
+  cover.setGeometry(window_->geometry().adjusted(200, -100, 300, 100));
+  ASSERT_TRUE(wait_for([&] { return reports.size() == 2; }));
+  EXPECT_FALSE(reports.back());
+
+  cover.setGeometry(window_->geometry().adjusted(-100, -100, 100, 100));
+  ASSERT_TRUE(wait_for([&] { return reports.size() == 3; }));
+  cover.hide();
+  ASSERT_TRUE(wait_for([&] { return reports.size() == 4; }));
+  EXPECT_EQ(reports, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST_F(X11Window, PressingAndMovingThePointerMovesTheWindow) {
   window_->drag_on_press = true;
   show_and_activate(*window_);

@@ -14,6 +14,7 @@
 #include "ui/components/background/gl.hpp"
 #include "ui/components/background/renderer_thread.hpp"
 #include "ui/globals/media_bridges.hpp"
+#include "window/window.hpp"
 
 namespace ui::components::background::controller {
 
@@ -83,8 +84,10 @@ void WindowHost::request_redraw() {
 bool WindowHost::shown() const {
   if (window_.isNull() || !window_->isVisible()) return false;
   const auto visibility = window_->visibility();
-  // The window system reports a fully covered window as not exposed.
-  return visibility != QWindow::Hidden && visibility != QWindow::Minimized && window_->isExposed();
+  // Some window systems report a fully covered window as not exposed; on X11
+  // the covering is watched apart (see install()).
+  return visibility != QWindow::Hidden && visibility != QWindow::Minimized &&
+         window_->isExposed() && !covered_;
 }
 
 RenderSize render_size(int w, int h, bool world) {
@@ -361,7 +364,8 @@ std::expected<void, std::string> install(QQuickWindow& window, SharedConfig conf
   auto& bridge = globals::BackgroundBridge::get();
   BackgroundController::Options options;
   options.window = &window;
-  options.host = std::make_shared<WindowHost>(&window);
+  auto host = std::make_shared<WindowHost>(&window);
+  options.host = host;
   options.bridge = &bridge;
   options.config = std::move(config);
   options.launcher_dir = std::move(launcher_dir);
@@ -369,6 +373,12 @@ std::expected<void, std::string> install(QQuickWindow& window, SharedConfig conf
   if (!controller) return std::unexpected(controller.error());
   thread_state() = std::move(*controller);
   window.installEventFilter(new WindowEvents(&window));
+  window::watch_covered(window, [weak = std::weak_ptr<WindowHost>(host)](bool covered) {
+    auto shown_host = weak.lock();
+    if (!shown_host) return;
+    shown_host->set_covered(covered);
+    if (auto& c = thread_state()) c->shown_changed();
+  });
   bridge.on_viewport_changed([] {
     if (auto& c = thread_state()) c->viewport_changed();
   });

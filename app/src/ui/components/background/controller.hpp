@@ -86,9 +86,12 @@ class WindowHost final : public Host {
   double scale() const override;
   void request_redraw() override;
   bool shown() const override;
+  // Whether the window system says that other windows cover it all.
+  void set_covered(bool covered) { covered_ = covered; }
 
  private:
   QPointer<QQuickWindow> window_;
+  bool covered_ = false;
 };
 
 // Render size of the world for a window of w x h physical pixels: 8 % larger,
