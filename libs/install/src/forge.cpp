@@ -7,6 +7,7 @@
 
 #include "download/engine.hpp"
 #include "embedded.hpp"
+#include "install/game.hpp"
 #include "install/installer.hpp"
 #include "install/vanilla.hpp"
 #include "installer_output.hpp"
@@ -132,9 +133,7 @@ std::expected<void, Error> prefetch_libraries(const fs::path& installer, const C
 
   download::Progress progress;
   reporter->report(InstallStage::download_deps(progress.snapshot()));
-  download::DownloadSettings settings;
-  settings.endpoints = context.endpoints;
-  settings.http = context.http;
+  const auto settings = download_settings(context.download, context.endpoints, context.http);
   auto result = download::track_progress(
       [&] { return download::download_all(std::move(items), settings, progress); }, progress,
       deps_progress_listener(reporter));

@@ -156,7 +156,9 @@ std::expected<void, Error> install_game(const instance::Instance& instance,
     reporter->report(InstallStage::install_mod_loader());
     auto java_path = installer_java(instance, settings, install);
     if (!java_path) return std::unexpected(java_path.error());
-    if (auto loader = install_mod_loader(runtime, *java_path, reporter, install.context); !loader) {
+    auto context = install.context;
+    context.download = settings.download;
+    if (auto loader = install_mod_loader(runtime, *java_path, reporter, context); !loader) {
       return std::unexpected(loader.error());
     }
   }

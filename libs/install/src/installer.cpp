@@ -5,6 +5,7 @@
 #include "download/engine.hpp"
 #include "download/progress.hpp"
 #include "http.hpp"
+#include "install/game.hpp"
 #include "logging/log.hpp"
 #include "shared/http_client.hpp"
 #include "shared/utf8.hpp"
@@ -73,9 +74,7 @@ std::expected<void, Error> download_installer(const InstallerDownload& installer
   reporter->report(InstallStage::download_installer(progress.snapshot()));
   download::DownloadItem item{std::nullopt, *checksum, installer.url, installer.target,
                               download::MirrorClass::Other};
-  download::DownloadSettings settings;
-  settings.endpoints = context.endpoints;
-  settings.http = context.http;
+  const auto settings = download_settings(context.download, context.endpoints, context.http);
   auto result =
       download::track_progress([&] { return download::download_all({item}, settings, progress); },
                                progress, installer_progress_listener(reporter));

@@ -171,6 +171,25 @@ TEST(ForgeInstall, ModernInstallerRunsThroughTheHeadlessBootstrapper) {
                             s.service.url(kInstallerPath)));
 }
 
+// The installer's libraries are fetched with the user's download settings:
+// a library the official host lacks comes from the configured mirror.
+TEST(ForgeInstall, TheInstallersLibrariesComeThroughTheUsersMirror) {
+  ForgeSetup s;
+  pelmo_testing::FakeService mirror;
+  const std::string path = "/net/minecraftforge/fmlcore/47.2.0/fmlcore-47.2.0.jar";
+  const std::string library = "library";
+  std::string doc = version_json(pelmo_testing::sha1_hex(library));
+  doc.replace(doc.find("LIBRARY_URL"), 11, s.service.url(path));
+  mirror.serve(path, library);
+  s.context.download.mirror.libraries = {mirror.base_url()};
+  s.serve_installer(s.modern("result=true\n").add("version.json", doc));
+
+  auto result = s.install();
+  ASSERT_TRUE(result) << result.error().message();
+  EXPECT_EQ(pelmo_testing::read_file(s.context.dirs.libraries_dir / path.substr(1)), library);
+  EXPECT_EQ(mirror.count(path), 1u);
+}
+
 TEST(ForgeInstall, LegacyInstallerFallsBackToTheVersionedBootstrapperAndItsId) {
   ForgeSetup s;
   pelmo_testing::LogCapture logs;

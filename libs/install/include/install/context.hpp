@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "config/config.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
 #include "storage/paths.hpp"
@@ -14,6 +15,9 @@ struct Context {
   storage::GameDirs dirs;
   std::filesystem::path temp_dir;  // installers and bootstrappers live here while they run
   shared::HttpClientHandle http;   // every request of the installation
+  // The user's limits and mirrors for every file the installation fetches
+  // (the game's files, Java, and the loaders' installers and libraries).
+  config::DownloadConfig download;
 
   // The game directories and temporary directory of this layout, with these
   // services reached through this client.
