@@ -49,10 +49,10 @@ namespace {
 
 constexpr int kRounds = 5;
 constexpr auto kLimit = 60s;
-constexpr auto kSettle = 4s;          // after the window is managed
+constexpr auto kSettle = 4s;           // after the window is managed
 constexpr auto kSettleMinimised = 1s;  // after the iconify request
-constexpr double kCpuTarget = 15;     // per cent of one core, background on, OpenGL
-constexpr double kRssTarget = 1.5;    // times the bare window's
+constexpr double kCpuTarget = 15;      // per cent of one core, background on, OpenGL
+constexpr double kRssTarget = 1.5;     // times the bare window's
 
 [[noreturn]] void fail(const std::string& what) {
   std::fprintf(stderr, "idle_bench: %s\n", what.c_str());
@@ -240,8 +240,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-  const auto span = std::chrono::milliseconds(
-      static_cast<long>(1000 * (argc > 1 ? std::atof(argv[1]) : 4.0)));
+  const auto span =
+      std::chrono::milliseconds(static_cast<long>(1000 * (argc > 1 ? std::atof(argv[1]) : 4.0)));
 
   std::map<Renderer, Series> bare;
   std::map<std::pair<Renderer, bool>, Series> launcher;
@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
     }
   }
   const double gl_cpu = median(launcher[{Renderer::OpenGl, true}].cpu);
-  std::printf("OpenGL, background on: CPU %.1f %% against the target %.0f %%, ratio %.2f\n",
-              gl_cpu, kCpuTarget, gl_cpu / kCpuTarget);
+  std::printf("OpenGL, background on: CPU %.1f %% against the target %.0f %%, ratio %.2f\n", gl_cpu,
+              kCpuTarget, gl_cpu / kCpuTarget);
   return 0;
 }
