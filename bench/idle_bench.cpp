@@ -173,14 +173,22 @@ Sample measure(pid_t pid, std::chrono::milliseconds span) {
   return {100.0 * (cpu1 - cpu0) / wall, rss_mib(pid)};
 }
 
+// The iconify request, until the window manager marks the window hidden (a
+// busy window manager can miss the first request).
 void minimise(const std::string& window) {
-  if (pelmo_testing::run_command("xdotool windowminimize --sync " + window).status != 0) {
-    fail("xdotool could not minimise the window");
+  std::string state;
+  const auto end = Clock::now() + 10s;
+  while (Clock::now() < end) {
+    if (pelmo_testing::run_command("xdotool windowminimize " + window).status != 0) {
+      fail("xdotool could not minimise the window");
+    }
+    for (int i = 0; i < 20; ++i) {
+      state = pelmo_testing::run_command("xprop -id " + window + " _NET_WM_STATE").out;
+      if (state.find("_NET_WM_STATE_HIDDEN") != std::string::npos) return;
+      std::this_thread::sleep_for(50ms);
+    }
   }
-  const auto state = pelmo_testing::run_command("xprop -id " + window + " _NET_WM_STATE").out;
-  if (state.find("_NET_WM_STATE_HIDDEN") == std::string::npos) {
-    fail("the window manager did not minimise the window: " + state);
-  }
+  fail("the window manager did not minimise the window: " + state);
 }
 
 // A home after set-up: the game view comes first, music is off.
