@@ -10,10 +10,13 @@
 #include <string>
 
 #include "best_of.hpp"
+#include "ui/components/markdown/layout/blocks.hpp"
+#include "ui/components/markdown/parse/parse.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/body.hpp"
 
 namespace body = ui::overlays::content::body;
+namespace md = ui::components::markdown;
 
 namespace {
 
@@ -39,6 +42,7 @@ std::string description(std::size_t bytes) {
 
 struct Times {
   double first = 0, relayout = 0;
+  double parse = 0, shape_and_break = 0, rows = 0;  // the steps of the first render
 };
 
 Times measure(const std::string& text) {
@@ -52,6 +56,24 @@ Times measure(const std::string& text) {
   times.relayout = best_of(5, 1, [&] {
     width = width == 500 ? 520 : 500;
     body::on_width_changed(width);
+  });
+  // The steps on their own: the reader, the layout with a fresh shape cache,
+  // and cutting the rows of a finished layout into the panel's model.
+  times.parse = best_of(5, 1, [&] { (void)md::parse::parse_markdown(text); });
+  const auto blocks = md::parse::parse_markdown(text);
+  auto& state = *body::thread_state();
+  times.shape_and_break = best_of(5, 1, [&] {
+    md::layout::ShapeCache shapes;
+    md::LayoutContext context;
+    context.style = state.style;
+    context.shapes = &shapes;
+    (void)md::layout::layout_document(context, blocks, 700);
+  });
+  times.rows = best_of(5, 1, [&] {
+    std::vector<ui::widgets::MarkdownLine> lines;
+    for (const auto& row : state.rows) lines.push_back(body::to_line(row, state.items));
+    ui::globals::ContentOverlayBridge::get().detail_body_rows().set_rows({});
+    ui::globals::ContentOverlayBridge::get().detail_body_rows().set_rows(std::move(lines));
   });
   return times;
 }
@@ -71,5 +93,11 @@ int main(int argc, char** argv) {
               big.first / little.first);
   std::printf("relayout:     %.2f ms vs %.3f ms, ratio %.1f\n", big.relayout * 1e3,
               little.relayout * 1e3, big.relayout / little.relayout);
+  std::printf("  of which reading %.2f ms vs %.3f ms, ratio %.1f\n", big.parse * 1e3,
+              little.parse * 1e3, big.parse / little.parse);
+  std::printf("  of which layout %.2f ms vs %.3f ms, ratio %.1f\n", big.shape_and_break * 1e3,
+              little.shape_and_break * 1e3, big.shape_and_break / little.shape_and_break);
+  std::printf("  of which rows into the model %.2f ms vs %.3f ms, ratio %.1f\n", big.rows * 1e3,
+              little.rows * 1e3, big.rows / little.rows);
   return 0;
 }

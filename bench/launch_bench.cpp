@@ -3,7 +3,8 @@
 // from the call of launch_game (in this process) and as a whole `pelmo-dev
 // play --wait` run, with fresh completeness markers (the usual Play) and with
 // stale ones (every asset, library and runtime file checked again). Prints the
-// times and the ratios to the direct start.
+// times and the ratios to the direct start; the warm Play (everything installed,
+// fresh markers, Java's probes cached) aims at no more than 1.3 times it.
 
 #include <nlohmann/json.hpp>
 
@@ -131,7 +132,8 @@ int main() {
   measure({&reference, &fresh, &stale, &fresh_dev, &stale_dev}, kRounds);
   const double base = reference.best;
   std::printf("direct java start to game end: %.3f s\n", base);
-  std::printf("launch_game, fresh markers: %.3f s, ratio %.2f\n", fresh.best, fresh.best / base);
+  std::printf("warm Play (launch_game, fresh markers): %.3f s, ratio %.2f (target <= 1.30)\n",
+              fresh.best, fresh.best / base);
   std::printf("launch_game, stale markers: %.3f s, ratio %.2f\n", stale.best, stale.best / base);
   std::printf("pelmo-dev play, fresh markers: %.3f s, ratio %.2f\n", fresh_dev.best,
               fresh_dev.best / base);

@@ -8,10 +8,11 @@ Item {
     id: layers
 
     // While the camera moves, a frame clock keeps the window repainting, so
-    // the OpenGL world is drawn on every frame.
+    // the OpenGL world is drawn on every frame. A world drawn by the CPU
+    // repaints the window as each of its frames arrives.
     FrameAnimation {
         id: frames
-        running: BackgroundBridge.camera_moving
+        running: BackgroundBridge.camera_moving && BackgroundBridge.gpu_enabled
     }
     Item {
         objectName: "backgroundTicker"

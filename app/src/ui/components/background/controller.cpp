@@ -24,6 +24,10 @@ constexpr std::string_view kTarget = "background";
 constexpr double kMaxCpuPixels = 1'400'000;
 constexpr auto kTickerPeriod = std::chrono::milliseconds(8);
 constexpr auto kGpuWait = std::chrono::seconds(2);
+// Where OpenGL itself runs on the CPU, each world frame costs the CPU twice:
+// drawing it, then the software rasteriser composing the window around it.
+// There the flight is drawn at this rate, the camera keeping its speed.
+constexpr double kSoftwareGlFramePeriod = 1.0 / 25;
 
 double seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
@@ -126,6 +130,7 @@ std::expected<std::shared_ptr<BackgroundController>, std::string> BackgroundCont
   self->thread_ = std::move(*thread);
   self->created_at_ = self->now();
   self->last_tick_ = self->created_at_;
+  self->last_camera_move_ = self->created_at_;
   self->last_change_ = self->created_at_;
   const auto s = self->settings();
   logging::debug(kTarget, "the camera {} and the parallax {}; the GPU is {}",
@@ -142,6 +147,7 @@ config::Config BackgroundController::settings() const {
 
 void BackgroundController::apply_settings() {
   const auto s = settings();
+  parallax_settled_ = false;
   logging::debug(kTarget, "the camera {} and the parallax {}",
                  camera_words(s.appearance.background_camera_move),
                  parallax_words(s.appearance.background_parallax));
@@ -165,10 +171,12 @@ void BackgroundController::on_window_event(const QEvent* event) {
       const auto* pointer = static_cast<const QSinglePointEvent*>(event);
       const double scale = options_.host ? options_.host->scale() : 1.0;
       pointer_ = std::make_pair(pointer->position().x() * scale, pointer->position().y() * scale);
+      pointer_moved();
       break;
     }
     case QEvent::Leave:
       pointer_.reset();
+      pointer_moved();
       break;
     case QEvent::Expose:
     case QEvent::Show:
@@ -181,12 +189,20 @@ void BackgroundController::on_window_event(const QEvent* event) {
   }
 }
 
+void BackgroundController::pointer_moved() {
+  if (!parallax_settled_) return;
+  parallax_settled_ = false;
+  ensure_ticker();
+}
+
 void BackgroundController::shown_changed() {
   const bool shown = !options_.host || options_.host->shown();
   if (!shown && !paused_since_) {
     paused_since_ = options_.now();
     ticker_running_->store(false);
     gpu_->camera_moving.store(false);
+    // Nor does the window's frame clock run for it.
+    options_.bridge->set_camera_moving(false);
     logging::debug(kTarget, "the window is not shown: the background stands still");
   } else if (shown && paused_since_) {
     // The time it stood still does not count: fades, waits and the camera go
@@ -238,8 +254,9 @@ bool BackgroundController::request_frame() {
 
 void BackgroundController::ensure_ticker() {
   const auto s = settings();
-  const bool animates = s.appearance.background_parallax || fade_.phase != Phase::Idle ||
-                        settle_deadline_.has_value() || desired_source_ != shown_source_ ||
+  const bool animates = (s.appearance.background_parallax && !parallax_settled_) ||
+                        fade_.phase != Phase::Idle || settle_deadline_.has_value() ||
+                        desired_source_ != shown_source_ ||
                         // a frame behind an opaque picture waits until the scene shows
                         (frame_wanted_ && (scene_shows() || sky_only_)) ||
                         (scene_shows() && (camera_animates() || waiting_for_gpu()));
@@ -249,6 +266,7 @@ void BackgroundController::ensure_ticker() {
     return;
   }
   if (ticker_running_->exchange(true)) return;
+  last_camera_move_ = last_tick_;  // the camera stood still while nothing ticked
   std::weak_ptr<BackgroundController> weak = weak_from_this();
   if (options_.start_ticker) {
     options_.start_ticker(weak);
@@ -287,10 +305,19 @@ void BackgroundController::tick() {
     options_.bridge->set_gpu_enabled(false);
   }
 
-  if (animates && state != RendererState::Running && !in_flight_->load()) {
-    camera_depth_ += static_cast<float>(2.0 * step);  // two blocks a second
-    gpu_->camera_depth.store(camera_depth_);
-    frame_wanted_ = true;
+  if (!animates || state == RendererState::Running) {
+    last_camera_move_ = t;  // the CPU camera does not fly now
+  } else if (!in_flight_->load()) {
+    // The time since the camera last moved, so a frame that took longer than
+    // a tick does not slow the flight.
+    const double since = seconds(t - last_camera_move_);
+    if (state != RendererState::Cpu || since >= kSoftwareGlFramePeriod) {
+      camera_depth_ +=
+          static_cast<float>(2.0 * std::clamp(since, 0.0, 0.05));  // two blocks a second
+      last_camera_move_ = t;
+      gpu_->camera_depth.store(camera_depth_);
+      frame_wanted_ = true;
+    }
   }
 
   if (!sky_only_ && state != RendererState::Running && state != RendererState::Cpu &&
@@ -318,13 +345,18 @@ void BackgroundController::tick() {
     parallax_ = {x, y};
     options_.bridge->set_parallax_x(x);
     options_.bridge->set_parallax_y(y);
+  } else {
+    // At rest until the pointer moves again.
+    parallax_settled_ = true;
   }
 
   // An idle opaque picture hides the scene: no frames, but the ticker still
   // gets the chance to stop.
   if (scene_shows() || sky_only_) {
     if (frame_wanted_ || animates) {
-      if (options_.host) options_.host->request_redraw();
+      // The OpenGL world is drawn when the window redraws; a CPU world frame
+      // redraws the window itself when it arrives.
+      if (options_.host && state != RendererState::Cpu) options_.host->request_redraw();
       if (frame_wanted_ && request_frame()) frame_wanted_ = false;
     }
   }

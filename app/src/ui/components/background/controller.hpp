@@ -175,6 +175,8 @@ class BackgroundController : public std::enable_shared_from_this<BackgroundContr
   // The window was hidden, minimised, covered or shown again: while nothing
   // of it shows, the tick stops and the background's time stands still.
   void shown_changed();
+  // The pointer moved or left: the parallax has a new target.
+  void pointer_moved();
   bool paused() const { return paused_since_.has_value(); }
   bool ticker_running() const { return ticker_running_->load(); }
   bool frame_in_flight() const { return in_flight_->load(); }
@@ -251,7 +253,10 @@ class BackgroundController : public std::enable_shared_from_this<BackgroundContr
   bool gpu_was_running_ = false;
   bool sky_only_ = false;
   std::pair<float, float> parallax_{0, 0};
+  // The parallax offset reached its target; the pointer has not moved since.
+  bool parallax_settled_ = false;
   Clock::time_point last_tick_;
+  Clock::time_point last_camera_move_;
   Clock::time_point created_at_;
   std::optional<std::pair<double, double>> pointer_;
   std::optional<Clock::time_point> paused_since_;  // on the injected clock
