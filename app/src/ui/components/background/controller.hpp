@@ -3,7 +3,7 @@
 // the settings and the window, runs an 8 ms animation tick while something
 // moves (camera, pointer parallax, picture cross-fades), decides whether the
 // world is drawn by the CPU, by the OpenGL renderer or not at all, and asks
-// the thread "pelmo-background" for CPU frames and the sky. The background
+// the thread "pelmo-backdrop" for CPU frames and the sky. The background
 // pictures (sources, decoding, cache, cross-fades, darkness) are part of the
 // same record (layers.cpp).
 //

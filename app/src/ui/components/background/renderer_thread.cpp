@@ -39,7 +39,7 @@ std::expected<std::unique_ptr<RendererThread>, std::string> RendererThread::spaw
   std::unique_ptr<RendererThread> self(new RendererThread(std::move(deliver)));
   try {
     self->thread_ = std::thread([raw = self.get()] {
-      pthread_setname_np(pthread_self(), "pelmo-background");
+      pthread_setname_np(pthread_self(), "pelmo-backdrop");
       raw->run();
     });
   } catch (const std::system_error& e) {

@@ -1,5 +1,5 @@
 #pragma once
-// The thread "pelmo-background": waits for frame requests (a channel of
+// The thread "pelmo-backdrop": waits for frame requests (a channel of
 // capacity 1), draws the CPU world and the sky, and hands the images to the
 // UI through `deliver`. It owns the scene, the canvas and the two frame
 // buffers that alternate; the UI shares a finished buffer without a copy and
