@@ -12,9 +12,9 @@
 // and a few seconds have passed (the background's two-second wait for OpenGL
 // included). Minimising is the window manager's iconify request (xdotool).
 //
-// A window that is mapped but fully covered by others cannot be told apart
-// from a shown one with Qt 6.4's xcb plug-in (it never reports such a window
-// as unexposed), so covered windows are not measured.
+// A window fully covered by others stops its background as a minimised one
+// does (the launcher reads the X server's visibility events, which Qt's xcb
+// plug-in leaves unread); the minimised figure stands for both.
 //
 // Usage: idle_bench [seconds measured per sample, default 4]
 

@@ -316,48 +316,6 @@ TEST(BackgroundWorldPath, MesasSoftwareRasterisersGiveTheWorldToTheCpu) {
   for (const auto& c : cases) EXPECT_EQ(gl::world_path(c.renderer), c.path) << c.renderer;
 }
 
-TEST_F(BackgroundControllerTest, WhenOpenGlStandsAsideTheCpuKeepsDrawingTheWorld) {
-  auto& c = start();
-  deliver();
-  c.gpu()->set_renderer(RendererState::Cpu);
-  tick_at(50ms);
-  deliver();
-  log_.clear();
-  tick_at(2500ms);  // past the wait for the GPU
-  EXPECT_FALSE(c.sky_only());
-  EXPECT_FALSE(bridge().sky_only());
-  EXPECT_FALSE(bridge().gpu_enabled());
-  EXPECT_TRUE(log_.contains("background", "frame requested at 907x575 (world yes)"));
-  EXPECT_NEAR(c.camera_depth(), 0.1f + 0.1f, 1e-6);  // the CPU camera flies on
-  deliver();
-  EXPECT_EQ(bridge().world_frame().value<QImage>().size(), QSize(907, 575));
-}
-
-// On Mesa's software OpenGL every world frame is drawn twice on the CPU: the
-// flight runs at 25 frames a second there, at its usual speed, and the ticks
-// ask for no redraw of their own (each delivered frame repaints the window).
-TEST_F(BackgroundControllerTest, OnSoftwareOpenGlTheFlightIsDrawnAt25FramesASecond) {
-  auto& c = start();
-  deliver();
-  c.gpu()->set_renderer(RendererState::Cpu);
-  tick_at(8ms);  // the hand-over
-  deliver();
-  const float depth = c.camera_depth();
-  const int redraws = host_->redraws;
-  int frames = 0;
-  for (int i = 2; i <= 126; ++i) {  // one second of 8 ms ticks
-    tick_at(i * 8ms);
-    if (c.frame_in_flight()) {
-      ++frames;
-      deliver();
-    }
-  }
-  EXPECT_GE(frames, 23);
-  EXPECT_LE(frames, 25);
-  EXPECT_NEAR(c.camera_depth() - depth, 2.0f, 0.1f);
-  EXPECT_EQ(host_->redraws, redraws);
-}
-
 // Passes the window's events on as the program's filter does.
 class ForwardEvents final : public QObject {
  public:

@@ -290,25 +290,21 @@ void main() {
   EXPECT_TRUE(ui::globals::BackgroundBridge::get().sky_only());
 }
 
-// Mesa's software OpenGL is slower than the CPU renderer: the OpenGL renderer
-// stands aside, and the CPU goes on drawing the world past the GPU's wait.
-TEST_F(BackgroundGlTest, OnMesasSoftwareOpenGlTheCpuDrawsTheWorld) {
+// Mesa's software OpenGL runs on the CPU: it counts as no OpenGL renderer,
+// and after the CPU's first frames the background is the sky alone.
+TEST_F(BackgroundGlTest, OnMesasSoftwareOpenGlTheBackgroundIsTheSkyAlone) {
   auto* window = open(5.0f, bg::gl::Options{});
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return controller_->gpu()->renderer() == bgc::RendererState::Cpu; }, 10'000));
-  EXPECT_TRUE(log_.contains("background", "the CPU renderer draws the world"));
+      [&] { return controller_->gpu()->renderer() == bgc::RendererState::Failed; }, 10'000));
+  EXPECT_TRUE(log_.contains("background", "no GPU background: OpenGL runs on the CPU here ("));
   EXPECT_FALSE(log_.contains("background", "rendering the world with OpenGL"));
-  // Nothing is waited for any more, and the background keeps its world
-  // rather than falling back to the sky alone.
   EXPECT_FALSE(controller_->waiting_for_gpu());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !controller_->frame_in_flight(); }, 10'000));
-  controller_->viewport_changed();
   controller_->tick();
-  EXPECT_FALSE(controller_->sky_only());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !controller_->frame_in_flight(); }, 10'000));
-  const QImage world = ui::globals::BackgroundBridge::get().world_frame().value<QImage>();
-  EXPECT_EQ(world.size(), QSize(907, 575));
+  EXPECT_TRUE(controller_->sky_only());
+  EXPECT_TRUE(ui::globals::BackgroundBridge::get().sky_only());
+  EXPECT_TRUE(
+      log_.contains("background", "no OpenGL renderer: the background is the hyperbola sky alone"));
   std::lock_guard lock(mutex_);
   EXPECT_TRUE(read_back_.isNull());  // OpenGL drew nothing
 }

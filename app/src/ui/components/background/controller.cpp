@@ -24,10 +24,6 @@ constexpr std::string_view kTarget = "background";
 constexpr double kMaxCpuPixels = 1'400'000;
 constexpr auto kTickerPeriod = std::chrono::milliseconds(8);
 constexpr auto kGpuWait = std::chrono::seconds(2);
-// Where OpenGL itself runs on the CPU, each world frame costs the CPU twice:
-// drawing it, then the software rasteriser composing the window around it.
-// There the flight is drawn at this rate, the camera keeping its speed.
-constexpr double kSoftwareGlFramePeriod = 1.0 / 25;
 
 double seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
@@ -64,8 +60,6 @@ const char* to_name(RendererState state) {
       return "Running";
     case RendererState::Failed:
       return "Failed";
-    case RendererState::Cpu:
-      return "Cpu";
   }
   return "Pending";
 }
@@ -291,9 +285,6 @@ void BackgroundController::tick() {
   // The hand-over comes first, so that a stopped GPU's depth is taken before
   // the CPU camera moves on from it.
   const RendererState state = gpu_->renderer();
-  if (state == RendererState::Cpu && options_.bridge->gpu_enabled()) {
-    options_.bridge->set_gpu_enabled(false);
-  }
   if (state == RendererState::Running && !gpu_was_running_) {
     gpu_was_running_ = true;
     frame_wanted_ = true;  // one more CPU frame: the sky at full size, no world
@@ -311,17 +302,13 @@ void BackgroundController::tick() {
     // The time since the camera last moved, so a frame that took longer than
     // a tick does not slow the flight.
     const double since = seconds(t - last_camera_move_);
-    if (state != RendererState::Cpu || since >= kSoftwareGlFramePeriod) {
-      camera_depth_ +=
-          static_cast<float>(2.0 * std::clamp(since, 0.0, 0.05));  // two blocks a second
-      last_camera_move_ = t;
-      gpu_->camera_depth.store(camera_depth_);
-      frame_wanted_ = true;
-    }
+    camera_depth_ += static_cast<float>(2.0 * std::clamp(since, 0.0, 0.05));  // two blocks a second
+    last_camera_move_ = t;
+    gpu_->camera_depth.store(camera_depth_);
+    frame_wanted_ = true;
   }
 
-  if (!sky_only_ && state != RendererState::Running && state != RendererState::Cpu &&
-      !waiting_for_gpu()) {
+  if (!sky_only_ && state != RendererState::Running && !waiting_for_gpu()) {
     logging::info(kTarget, "no OpenGL renderer: the background is the hyperbola sky alone");
     sky_only_ = true;
     options_.bridge->set_sky_only(true);
@@ -354,9 +341,7 @@ void BackgroundController::tick() {
   // gets the chance to stop.
   if (scene_shows() || sky_only_) {
     if (frame_wanted_ || animates) {
-      // The OpenGL world is drawn when the window redraws; a CPU world frame
-      // redraws the window itself when it arrives.
-      if (options_.host && state != RendererState::Cpu) options_.host->request_redraw();
+      if (options_.host) options_.host->request_redraw();
       if (frame_wanted_ && request_frame()) frame_wanted_ = false;
     }
   }

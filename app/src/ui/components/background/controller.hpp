@@ -39,10 +39,7 @@ namespace ui::components::background::controller {
 
 using Clock = std::chrono::steady_clock;
 
-// Cpu: the context is Mesa's software rasteriser, on which our own CPU
-// renderer draws the world faster than OpenGL would; the OpenGL renderer
-// stands aside and the CPU keeps drawing the world.
-enum class RendererState : int { Pending = 0, Running = 1, Failed = 2, Cpu = 3 };
+enum class RendererState : int { Pending = 0, Running = 1, Failed = 2 };
 const char* to_name(RendererState state);
 
 // Shared with the OpenGL renderer, which runs on Qt's render thread on xcb:

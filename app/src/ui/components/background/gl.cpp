@@ -541,10 +541,7 @@ class Hooks final : public QObject {
     const std::string renderer = current_renderer();
     if (world_path(renderer) == WorldPath::Cpu && !options_.draw_on_software) {
       window_->endExternalCommands();
-      logging::info(kTarget, "OpenGL runs on the CPU here ({}): the CPU renderer draws the world",
-                    renderer);
-      standing_aside_ = true;
-      gpu_->set_renderer(controller::RendererState::Cpu);
+      fail("OpenGL runs on the CPU here (" + renderer + ")");
       return;
     }
     auto created = GpuRenderer::create(options_, w, h);
@@ -558,7 +555,7 @@ class Hooks final : public QObject {
   }
 
   void before_rendering() {
-    if (failed_ || standing_aside_) return;
+    if (failed_) return;
     if (!renderer_) {
       if (gone_) gpu_->set_renderer(controller::RendererState::Failed);
       return;
@@ -604,7 +601,6 @@ class Hooks final : public QObject {
   bool synchronised_ = false;
   bool gone_ = false;
   bool failed_ = false;
-  bool standing_aside_ = false;
 };
 
 }  // namespace

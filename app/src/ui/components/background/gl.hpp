@@ -5,8 +5,8 @@
 // is invalidated. It draws faces and outlines into an off-screen target at
 // 1.08 times the window, resolves it (premultiplied, as Qt Quick blends) into
 // a display texture that the UI shows as BackgroundBridge.world_frame, and
-// reports Pending, Running or Failed through SharedGpuState. On a software
-// rasteriser it draws nothing and reports Cpu: the CPU renderer is faster.
+// reports Pending, Running or Failed through SharedGpuState. A software
+// rasteriser counts as no OpenGL renderer: it draws nothing and reports Failed.
 //
 // On xcb Qt renders on a render thread of its own: the renderer lives there,
 // reads the bridge and the window only while the UI thread is blocked in the
@@ -27,9 +27,10 @@ namespace ui::components::background::gl {
 // The shader version header for a context's GL_VERSION string.
 std::string version_header(std::string_view gl_version);
 
-// Who draws the world on a context with this GL_RENDERER string. Mesa's
-// software rasterisers (llvmpipe, softpipe, swrast) run OpenGL on the CPU,
-// where our own CPU renderer draws the same frame in less than half the time.
+// Where OpenGL runs on a context with this GL_RENDERER string. Mesa's software
+// rasterisers (llvmpipe, softpipe, swrast) run it on the CPU, which then
+// pays for every frame of the world twice (drawing it, then composing the
+// window around it): there the background is the sky alone, as without OpenGL.
 enum class WorldPath { OpenGL, Cpu };
 WorldPath world_path(std::string_view gl_renderer);
 
