@@ -159,7 +159,8 @@ TEST_F(AccountAddController, BrowserSignInStoresTheAccountAndClosesTheDialog) {
   pelmo_testing::LogCapture log;
   auto& b = bridge();
   QStringList steps;
-  QObject::connect(&b, &ui::globals::AccountAddBridge::microsoft_stepChanged,
+  QObject listening;  // ends the connection with this case: the bridge lives on
+  QObject::connect(&b, &ui::globals::AccountAddBridge::microsoft_stepChanged, &listening,
                    [&] { steps << b.microsoft_step(); });
   b.start_browser_login();
   b.start_browser_login();  // a listener runs already: nothing more

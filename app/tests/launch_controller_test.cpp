@@ -161,9 +161,11 @@ TEST_F(LaunchControllerTest, QuitConfirmationClosesOnceWhenTheGameRuns) {
   support::ui::RequestGeneration attempts;
   auto listener = launch_view::make_listener({}, &window_, attempts.bump(), nullptr);
   int closed = 0;
-  QObject::connect(&flags(), &ui::globals::DialogFlags::launch_quit_prompt_openChanged, [&] {
-    if (!flags().launch_quit_prompt_open()) ++closed;
-  });
+  QObject listening;  // ends the connection with this case: the flags live on
+  QObject::connect(&flags(), &ui::globals::DialogFlags::launch_quit_prompt_openChanged, &listening,
+                   [&] {
+                     if (!flags().launch_quit_prompt_open()) ++closed;
+                   });
   for (auto s : {launch::LaunchStep::spawned(), launch::LaunchStep::user_set()}) {
     flags().set_launch_quit_prompt_open(true);
     listener(step(s));
