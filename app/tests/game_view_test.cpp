@@ -319,6 +319,7 @@ TEST_F(GameViewMarkup, AccountSwitcherInTheMainWindow) {
   window->resize(1280, 720);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ASSERT_TRUE(widget_gallery::overlays_made(*window));
   ui::globals::AvatarImageBridge::get().on_round_corners(
       [](QImage image, double radius, double size) {
         return ui::components::account_avatar::round_corners(image, static_cast<float>(radius),
@@ -404,8 +405,12 @@ TEST_F(GameViewMarkup, TextsAnswerWithWhatTheyShow) {
 TEST_F(GameViewMarkup, DetailsPageShowsTheRingWhileLoading) {
   start_controller();
   auto page = open(1280, 720);
-  auto* details = page->find("contentDetailsPage");
-  ASSERT_NE(details, nullptr);
+  // The page is made when it first opens, as a project's details do.
+  auto& content = ui::globals::ContentOverlayBridge::get();
+  content.set_detail_platform(QStringLiteral("modrinth"));
+  QQuickItem* details = nullptr;
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return (details = page->find("contentDetailsPage")) != nullptr; }));
   EXPECT_NE(Page::find_in(details, QStringLiteral("contentDetailsPanel")), nullptr);
   EXPECT_EQ(Page::find_in(details, QStringLiteral("detailsRing")), nullptr);
   auto* title = Page::find_in(details, QStringLiteral("detailsTitle"));
@@ -420,6 +425,7 @@ TEST_F(GameViewMarkup, DetailsPageShowsTheRingWhileLoading) {
   auto* remove = Page::find_in(details, QStringLiteral("detailsRemoveSlot"));
   ASSERT_NE(remove, nullptr);
   EXPECT_FALSE(remove->property("active").toBool());
+  content.set_detail_platform({});
 }
 
 // The screenshots page without screenshots: the message centred, no viewer;

@@ -2,9 +2,6 @@ import QtQuick
 import QtQuick.Window
 import Pelmo
 import "../../widgets"
-import "../../overlays/instance_settings"
-import "../../overlays/account_view"
-import "../../content"
 
 // The game view: the selected instance's header on the left, the instance
 // list on the right, the action bar along the bottom and eight overlay pages
@@ -296,6 +293,9 @@ Item {
     }
 
     // --- overlay pages -------------------------------------------------------------
+    // A page's markup is read and its items made the first time it opens, and
+    // kept from then on, so that it comes back as it was left. The screenshots
+    // page is made with the view: its zoom starts from the page's own state.
     // Escape closes the topmost open page as a click on its backdrop does;
     // false when no page is open.
     function close_top_page() {
@@ -325,12 +325,13 @@ Item {
             objectName: "instanceSettingsSlot"
             anchors.fill: parent
             active: instanceSettingsHost.machine.present
-            sourceComponent: InstanceSettingsOverlay {}
+            source: "../../overlays/instance_settings/InstanceSettingsOverlay.qml"
         }
     }
     Repeater {
         model: ["saves", "mods", "resourcepacks"]
         delegate: OverlayHost {
+            id: contentHost
             required property string modelData
             objectName: modelData + "Host"
             width: view.width
@@ -340,11 +341,14 @@ Item {
             onClose_requested: view.close_content()
             Loader {
                 anchors.fill: parent
-                sourceComponent: modelData === "saves" ? savesPage
-                    : modelData === "mods" ? modsPage : resourcePacksPage
-                Component { id: savesPage; SavesPage {} }
-                Component { id: modsPage; ModsPage {} }
-                Component { id: resourcePacksPage; ResourcePacksPage {} }
+                readonly property bool wanted: contentHost.machine.present
+                property bool made: false
+                onWantedChanged: if (wanted) made = true
+                Component.onCompleted: if (wanted) made = true
+                active: made
+                source: contentHost.modelData === "saves" ? "../../content/SavesPage.qml"
+                    : contentHost.modelData === "mods" ? "../../content/ModsPage.qml"
+                    : "../../content/ResourcePacksPage.qml"
             }
         }
     }
@@ -359,24 +363,43 @@ Item {
         ScreenshotsPage {}
     }
     OverlayHost {
+        id: packsHost
         objectName: "packsHost"
         width: view.width
         height: view.height
         open: view.content_kind === "packs"
         panel_width: Math.max(0, view.width - 150)
         onClose_requested: view.close_content()
-        ModpacksPage { anchors.fill: parent }
+        Loader {
+            anchors.fill: parent
+            readonly property bool wanted: packsHost.machine.present
+            property bool made: false
+            onWantedChanged: if (wanted) made = true
+            Component.onCompleted: if (wanted) made = true
+            active: made
+            source: "../../content/ModpacksPage.qml"
+        }
     }
     OverlayHost {
+        id: detailsHost
         objectName: "detailsHost"
         width: view.width
         height: view.height
         open: view.details_open
         panel_width: Math.max(0, view.width - 150)
         onClose_requested: view.close_details()
-        ContentDetailsPage {}
+        Loader {
+            anchors.fill: parent
+            readonly property bool wanted: detailsHost.machine.present
+            property bool made: false
+            onWantedChanged: if (wanted) made = true
+            Component.onCompleted: if (wanted) made = true
+            active: made
+            source: "ContentDetailsPage.qml"
+        }
     }
     OverlayHost {
+        id: accountViewHost
         objectName: "accountViewHost"
         width: view.width
         height: view.height
@@ -384,9 +407,14 @@ Item {
         panel_width: Math.max(0, view.width - 200)
         panel_color: AccountViewRules.mix(Theme.base, Theme.lavender, 0.9)
         onClose_requested: AccountViewBridge.close()
-        AccountView {
-            width: Math.max(0, view.width - 200)
-            height: view.height
+        Loader {
+            anchors.fill: parent
+            readonly property bool wanted: accountViewHost.machine.present
+            property bool made: false
+            onWantedChanged: if (wanted) made = true
+            Component.onCompleted: if (wanted) made = true
+            active: made
+            source: "../../overlays/account_view/AccountView.qml"
         }
     }
 }
