@@ -38,6 +38,12 @@ Window {
         || DialogFlags.account_refresh_notice_open || DialogFlags.no_java_notice_open
         || MultiplayerBridge.dialog_open
     readonly property real view_height: Math.max(height - MainWindow.title_bar_height, 0)
+    // Something of the window's overlays is up: they are made at once (also
+    // with the window, so that its first frame shows it), never later.
+    readonly property bool overlay_up: dialog_visible || SettingsBridge.storage_busy
+        || SettingsBridge.storage_notice.length > 0 || MusicPlayerBridge.panel_open
+        || CommandPaletteBridge.open || DropdownPopupState.open || PopupAnchor.hovered
+        || PopupAnchor.visible
 
     // The views on show, taken once NavigationState has finished a change: its
     // members change one by one, and a slot must not drop its view over a
@@ -51,7 +57,8 @@ Window {
     }
 
     function close_tooltip() {
-        tooltip.close_now()
+        if (overlaySlot.item)
+            overlaySlot.item.tooltip.close_now()
     }
 
     width: 840
@@ -227,20 +234,22 @@ Window {
 
                         // Only the current view takes input: the one that
                         // leaves holds no focus and lets clicks through to the
-                        // one that enters, whichever lies on top.
+                        // one that enters, whichever lies on top. Each view's
+                        // file is named, not declared here, so that the markup
+                        // of a view not on show is not even read at start.
                         Loader {
                             id: settingsSlot
                             objectName: "settingsSlot"
                             anchors.fill: parent
                             active: root.slot_holds("settings")
-                            sourceComponent: SettingsView {}
+                            source: "views/settings/SettingsView.qml"
                         }
                         Loader {
                             id: gameSlot
                             objectName: "gameSlot"
                             anchors.fill: parent
                             active: root.slot_holds("game")
-                            sourceComponent: GameView {}
+                            source: "views/game/GameView.qml"
                         }
                         Loader {
                             id: launchSlot
@@ -248,14 +257,14 @@ Window {
                             anchors.fill: parent
                             active: root.slot_views.current === "launch"
                             // The view starts the launch itself, once per creation.
-                            sourceComponent: LaunchView {}
+                            source: "views/launch/LaunchView.qml"
                         }
                         Loader {
                             id: setupSlot
                             objectName: "setupSlot"
                             anchors.fill: parent
                             active: root.slot_holds("setup")
-                            sourceComponent: SetupView {}
+                            source: "views/setup/SetupView.qml"
                         }
                         Loader {
                             id: unknownSlot
@@ -263,7 +272,7 @@ Window {
                             anchors.fill: parent
                             active: ["settings", "game", "launch", "setup"]
                                 .indexOf(root.slot_views.current) < 0
-                            sourceComponent: UnknownViewPage {}
+                            source: "UnknownViewPage.qml"
                         }
                         InputGate { target: settingsSlot; open: NavigationState.current_view === "settings" }
                         InputGate { target: gameSlot; open: NavigationState.current_view === "game" }
@@ -281,27 +290,18 @@ Window {
                         active: MainWindow.bubble_visible
                         sourceComponent: RootTextBubble {}
                     }
-                    TooltipPanel {
-                        id: tooltip
-                        objectName: "tooltip"
+                    // The overlays and dialogs: when none is on show at start
+                    // they are made after the first frame, a slice at a time
+                    // between frames; one that opens meanwhile finishes them.
+                    Loader {
+                        id: overlaySlot
+                        objectName: "overlaySlot"
                         width: root.width
                         height: root.height
-                    }
-
-                    MusicPanel {
-                        window_width: root.width
-                        window_height: root.height
-                    }
-                    PopupMenuHost {
-                        objectName: "popupHost"
-                    }
-                    CommandPalette {
-                        window_width: root.width
-                        window_height: root.height
-                        return_focus: keyScope
-                    }
-                    DialogLayer {
-                        objectName: "dialogLayer"
+                        asynchronous: !root.overlay_up
+                        active: MainWindow.first_frame_shown || root.overlay_up
+                        source: "WindowOverlays.qml"
+                        onLoaded: item.return_focus = keyScope
                     }
                 }
             }

@@ -77,6 +77,7 @@ class DialogsTest : public ::testing::Test {
     window()->resize(w, h);
     window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    ASSERT_TRUE(widget_gallery::overlays_made(*window()));
     advance(300);
   }
 

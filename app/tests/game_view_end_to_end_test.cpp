@@ -118,6 +118,7 @@ class GameViewEndToEnd : public ::testing::Test {
     ui::views::launch::wiring(wiring);
     ui::overlays::account_view::wiring(wiring);
     w->show();
+    EXPECT_TRUE(widget_gallery::overlays_made(*w));
     EXPECT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 4; }));
     EXPECT_TRUE(widget_gallery::entrance_done(*w));
     return w;

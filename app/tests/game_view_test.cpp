@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "accessible_tree.hpp"
 #include "account/records.hpp"
@@ -17,6 +18,7 @@
 #include "instance/instances.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
+#include "ui/globals/account_bridges.hpp"
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
@@ -159,16 +161,35 @@ TEST_F(GameViewMarkup, GeometryFollowsTheWindowEdges) {
     EXPECT_NEAR(at("instanceHeaderSlot").y() + page->find("instanceHeaderSlot")->height() / 2,
                 0.45 * h, 0.5)
         << w;
-    for (auto [host, margin] :
-         {std::pair{"instanceSettingsHost", 200}, std::pair{"modsHost", 150},
-          std::pair{"screenshotsHost", 0}, std::pair{"accountViewHost", 200}}) {
-      auto* item = page->find(host);
+    if (w == 1280) shot(*page, "game-view-list.png");
+    // Each page is made when it first opens.
+    auto& content = ui::globals::ContentOverlayBridge::get();
+    auto content_kind = [&](const char* kind) {
+      return [&content, kind](bool open) {
+        content.set_kind(open ? QString::fromLatin1(kind) : QString());
+      };
+    };
+    struct Case {
+      const char* host;
+      int margin;
+      std::function<void(bool)> set_open;
+    };
+    for (const auto& [host, margin, set_open] :
+         {Case{"instanceSettingsHost", 200,
+               [](bool open) { ui::globals::InstanceSettingsBridge::get().set_open(open); }},
+          Case{"modsHost", 150, content_kind("mods")},
+          Case{"screenshotsHost", 0, content_kind("screenshots")},
+          Case{"accountViewHost", 200,
+               [](bool open) { ui::globals::AccountViewBridge::get().set_open(open); }}}) {
+      set_open(true);
+      QQuickItem* item = nullptr;
+      EXPECT_TRUE(QTest::qWaitFor([&] { return (item = page->find(host)) != nullptr; })) << host;
+      set_open(false);
       ASSERT_NE(item, nullptr) << host;
       auto* panel = Page::find_in(item, QStringLiteral("panel"));
       ASSERT_NE(panel, nullptr) << host;
       EXPECT_EQ(panel->width(), w - margin) << host << " " << w;
     }
-    if (w == 1280) shot(*page, "game-view-list.png");
   }
 }
 
@@ -319,6 +340,7 @@ TEST_F(GameViewMarkup, AccountSwitcherInTheMainWindow) {
   window->resize(1280, 720);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ASSERT_TRUE(widget_gallery::overlays_made(*window));
   ui::globals::AvatarImageBridge::get().on_round_corners(
       [](QImage image, double radius, double size) {
         return ui::components::account_avatar::round_corners(image, static_cast<float>(radius),
@@ -404,8 +426,12 @@ TEST_F(GameViewMarkup, TextsAnswerWithWhatTheyShow) {
 TEST_F(GameViewMarkup, DetailsPageShowsTheRingWhileLoading) {
   start_controller();
   auto page = open(1280, 720);
-  auto* details = page->find("contentDetailsPage");
-  ASSERT_NE(details, nullptr);
+  // The page is made when it first opens, as a project's details do.
+  auto& content = ui::globals::ContentOverlayBridge::get();
+  content.set_detail_platform(QStringLiteral("modrinth"));
+  QQuickItem* details = nullptr;
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return (details = page->find("contentDetailsPage")) != nullptr; }));
   EXPECT_NE(Page::find_in(details, QStringLiteral("contentDetailsPanel")), nullptr);
   EXPECT_EQ(Page::find_in(details, QStringLiteral("detailsRing")), nullptr);
   auto* title = Page::find_in(details, QStringLiteral("detailsTitle"));
@@ -420,6 +446,7 @@ TEST_F(GameViewMarkup, DetailsPageShowsTheRingWhileLoading) {
   auto* remove = Page::find_in(details, QStringLiteral("detailsRemoveSlot"));
   ASSERT_NE(remove, nullptr);
   EXPECT_FALSE(remove->property("active").toBool());
+  content.set_detail_platform({});
 }
 
 // The screenshots page without screenshots: the message centred, no viewer;

@@ -145,6 +145,7 @@ class Journeys : public ::testing::Test {
     ui::shell::open_first_view(settings, NavigationState::get());
     window_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_));
+    EXPECT_TRUE(widget_gallery::overlays_made(*window_));
     EXPECT_TRUE(at_rest());
     return window_;
   }

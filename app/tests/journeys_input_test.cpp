@@ -145,6 +145,7 @@ class InputJourneys : public ::testing::Test {
     ui::shell::open_first_view(settings, NavigationState::get());
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    ASSERT_TRUE(widget_gallery::overlays_made(*window_));
     ASSERT_EQ(window_->size(), QSize(840, 532));
     ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
     GameViewBridge::get().select_instance(QStringLiteral("survival"));

@@ -283,6 +283,7 @@ class LanguageWalk : public ::testing::Test {
     ui::shell::open_first_view(settings, NavigationState::get());
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    ASSERT_TRUE(widget_gallery::overlays_made(*window_));
     rest();
   }
 

@@ -68,6 +68,7 @@ class LaunchEndToEnd : public ::testing::Test {
     window()->resize(1000, 600);
     window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    ASSERT_TRUE(widget_gallery::overlays_made(*window()));
 
     game_ = std::make_unique<ui::views::game::GameViewController>(
         ui::views::game::GameViewSetup{.instances_root = paths_.instances_dir,

@@ -51,6 +51,7 @@ class MainWindowTest : public ::testing::Test {
     resize(1000, 600);
     window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    ASSERT_TRUE(widget_gallery::overlays_made(*window()));
     advance(300);  // the first view's entrance
   }
 

@@ -68,6 +68,7 @@ class MusicPanelTest : public ::testing::Test {
     window()->resize(1000, 600);
     window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    ASSERT_TRUE(widget_gallery::overlays_made(*window()));
   }
   void TearDown() override {
     Globals::require().settings_bridge().set_show_visualizer(true);

@@ -32,6 +32,7 @@ class RootBubble : public ::testing::Test {
     main_->window()->resize(1000, 700);
     main_->window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main_->window()));
+    ASSERT_TRUE(widget_gallery::overlays_made(*main_->window()));
     advance(300);
   }
   void TearDown() override {

@@ -111,6 +111,7 @@ class SetupEndToEnd : public ::testing::Test {
     ui::shell::open_first_view(settings, NavigationState::get());
     w->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_TRUE(widget_gallery::overlays_made(*w));
     EXPECT_TRUE(at_rest(w));  // the entrance
     return w;
   }

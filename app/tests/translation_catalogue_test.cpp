@@ -327,6 +327,7 @@ TEST(TranslationCatalogues, WindowFontFollowsTheLanguage) {
   QQuickWindow* window = main->window();
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ASSERT_TRUE(widget_gallery::overlays_made(*window));
   // Language names in the window's own font, shown in every language.
   QQmlComponent component(&engine);
   component.setData(R"(import QtQuick

@@ -281,6 +281,17 @@ inline bool folding_at_rest(QQuickItem* item) {
   return true;
 }
 
+// The main window's overlays and dialogs, which it makes in the background
+// after its first frame, exist (false when they do not appear within the limit).
+inline bool overlays_made(QQuickWindow& window, int ms = 10000) {
+  return QTest::qWaitFor(
+      [&] {
+        auto* slot = window.findChild<QQuickItem*>(QStringLiteral("overlaySlot"));
+        return slot != nullptr && slot->property("item").value<QObject*>() != nullptr;
+      },
+      ms);
+}
+
 // A page of the game view (OverlayHost) has slid up and faded in.
 inline bool overlay_page_shown(QQuickItem* host) {
   return host != nullptr && host->isVisible() && host->property("slide_shown").toDouble() == 0 &&

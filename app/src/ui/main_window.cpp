@@ -143,6 +143,15 @@ std::expected<std::unique_ptr<MainWindow>, std::string> MainWindow::create(
   auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
   if (window == nullptr) return std::unexpected(std::string("the main window is not a window"));
   main->window_ = window;
+  // The render thread reports the frame; the flag changes on this thread.
+  QObject::connect(
+      window, &QQuickWindow::frameSwapped, main.get(),
+      [owner = main.get()] {
+        if (owner->first_frame_shown_) return;
+        owner->first_frame_shown_ = true;
+        emit owner->first_frame_shownChanged();
+      },
+      Qt::QueuedConnection);
   window->setIcon(window_icon());
   // Hiding the last window ends the event loop, whoever hides it.
   QObject::connect(window, &QWindow::visibleChanged, main.get(), [](bool visible) {

@@ -31,6 +31,9 @@ class MainWindow : public QObject {
   Q_PROPERTY(qreal title_bar_height READ title_bar_height CONSTANT)
   Q_PROPERTY(bool exiting READ exiting WRITE set_exiting NOTIFY exitingChanged)
   Q_PROPERTY(bool palette_is_dark READ palette_is_dark NOTIFY palette_is_darkChanged)
+  // Set once the window's first frame has been drawn; the parts not on show
+  // at start are made after it.
+  Q_PROPERTY(bool first_frame_shown READ first_frame_shown NOTIFY first_frame_shownChanged)
   // The small text bubble over the window's content: shown while bubble_visible,
   // centred in a band bubble_band_height high, placed from bubble_area_width.
   Q_PROPERTY(
@@ -65,6 +68,7 @@ class MainWindow : public QObject {
   qreal title_bar_height() const { return 44; }
   bool exiting() const { return exiting_; }
   bool palette_is_dark() const;
+  bool first_frame_shown() const { return first_frame_shown_; }
   void set_is_linux(bool value);
   void set_is_macos(bool value);
   void set_is_windows(bool value);
@@ -112,6 +116,7 @@ class MainWindow : public QObject {
   void search_hintChanged();
   void exitingChanged();
   void palette_is_darkChanged();
+  void first_frame_shownChanged();
   void bubble_visibleChanged();
   void bubble_textChanged();
   void bubble_band_heightChanged();
@@ -130,6 +135,7 @@ class MainWindow : public QObject {
   bool is_macos_ = false;
   bool is_windows_ = false;
   bool exiting_ = false;
+  bool first_frame_shown_ = false;
   QString shortcut_label_;
   bool bubble_visible_ = false;
   QString bubble_text_;

@@ -70,6 +70,11 @@ class DialogShots : public ::testing::Test {
     main_->window()->resize(840, 532);
     main_->window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main_->window()));
+    // The dialogs are made after the first frame.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      auto* slot = main_->window()->findChild<QQuickItem*>("overlaySlot");
+      return slot != nullptr && slot->property("item").value<QObject*>() != nullptr;
+    }));
     clock_->advance_by(400);
   }
   void TearDown() override {

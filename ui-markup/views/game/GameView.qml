@@ -2,9 +2,6 @@ import QtQuick
 import QtQuick.Window
 import Pelmo
 import "../../widgets"
-import "../../overlays/instance_settings"
-import "../../overlays/account_view"
-import "../../content"
 
 // The game view: the selected instance's header on the left, the instance
 // list on the right, the action bar along the bottom and eight overlay pages
@@ -296,6 +293,8 @@ Item {
     }
 
     // --- overlay pages -------------------------------------------------------------
+    // Each page and its host are made the first time the page opens (a page's
+    // markup is read only then) and kept from then on.
     // Escape closes the topmost open page as a click on its backdrop does;
     // false when no page is open.
     function close_top_page() {
@@ -311,82 +310,113 @@ Item {
             return false;
         return true;
     }
-    OverlayHost {
-        id: instanceSettingsHost
-        objectName: "instanceSettingsHost"
-        width: view.width
-        height: view.height
-        open: view.settings_open
-        panel_width: Math.max(0, view.width - 200)
-        onClose_requested: InstanceSettingsBridge.close()
-        // The form exists only while the page is on screen: each opening
-        // starts from the bridge the controller has just filled.
-        Loader {
-            objectName: "instanceSettingsSlot"
-            anchors.fill: parent
-            active: instanceSettingsHost.machine.present
-            sourceComponent: InstanceSettingsOverlay {}
+    PageSlot {
+        id: settingsPage
+        wanted: view.settings_open
+        sourceComponent: OverlayHost {
+            id: instanceSettingsHost
+            objectName: "instanceSettingsHost"
+            width: view.width
+            height: view.height
+            open: settingsPage.opened
+            panel_width: Math.max(0, view.width - 200)
+            onClose_requested: InstanceSettingsBridge.close()
+            // The form exists only while the page is on screen: each opening
+            // starts from the bridge the controller has just filled.
+            Loader {
+                objectName: "instanceSettingsSlot"
+                anchors.fill: parent
+                active: instanceSettingsHost.machine.present
+                source: "../../overlays/instance_settings/InstanceSettingsOverlay.qml"
+            }
         }
     }
     Repeater {
         model: ["saves", "mods", "resourcepacks"]
-        delegate: OverlayHost {
+        delegate: PageSlot {
+            id: contentSlot
             required property string modelData
-            objectName: modelData + "Host"
+            wanted: view.content_kind === modelData
+            sourceComponent: OverlayHost {
+                objectName: contentSlot.modelData + "Host"
+                width: view.width
+                height: view.height
+                open: contentSlot.opened
+                panel_width: Math.max(0, view.width - 150)
+                onClose_requested: view.close_content()
+                Loader {
+                    anchors.fill: parent
+                    source: contentSlot.modelData === "saves" ? "../../content/SavesPage.qml"
+                        : contentSlot.modelData === "mods" ? "../../content/ModsPage.qml"
+                        : "../../content/ResourcePacksPage.qml"
+                }
+            }
+        }
+    }
+    PageSlot {
+        id: screenshotsPage
+        wanted: view.content_kind === "screenshots"
+        sourceComponent: OverlayHost {
+            objectName: "screenshotsHost"
             width: view.width
             height: view.height
-            open: view.content_kind === modelData
+            open: screenshotsPage.opened
+            slides: false
+            panel_color: "transparent"
+            onClose_requested: view.close_content()
+            Loader {
+                anchors.fill: parent
+                source: "ScreenshotsPage.qml"
+            }
+        }
+    }
+    PageSlot {
+        id: packsPage
+        wanted: view.content_kind === "packs"
+        sourceComponent: OverlayHost {
+            objectName: "packsHost"
+            width: view.width
+            height: view.height
+            open: packsPage.opened
             panel_width: Math.max(0, view.width - 150)
             onClose_requested: view.close_content()
             Loader {
                 anchors.fill: parent
-                sourceComponent: modelData === "saves" ? savesPage
-                    : modelData === "mods" ? modsPage : resourcePacksPage
-                Component { id: savesPage; SavesPage {} }
-                Component { id: modsPage; ModsPage {} }
-                Component { id: resourcePacksPage; ResourcePacksPage {} }
+                source: "../../content/ModpacksPage.qml"
             }
         }
     }
-    OverlayHost {
-        objectName: "screenshotsHost"
-        width: view.width
-        height: view.height
-        open: view.content_kind === "screenshots"
-        slides: false
-        panel_color: "transparent"
-        onClose_requested: view.close_content()
-        ScreenshotsPage {}
-    }
-    OverlayHost {
-        objectName: "packsHost"
-        width: view.width
-        height: view.height
-        open: view.content_kind === "packs"
-        panel_width: Math.max(0, view.width - 150)
-        onClose_requested: view.close_content()
-        ModpacksPage { anchors.fill: parent }
-    }
-    OverlayHost {
-        objectName: "detailsHost"
-        width: view.width
-        height: view.height
-        open: view.details_open
-        panel_width: Math.max(0, view.width - 150)
-        onClose_requested: view.close_details()
-        ContentDetailsPage {}
-    }
-    OverlayHost {
-        objectName: "accountViewHost"
-        width: view.width
-        height: view.height
-        open: view.account_view_open
-        panel_width: Math.max(0, view.width - 200)
-        panel_color: AccountViewRules.mix(Theme.base, Theme.lavender, 0.9)
-        onClose_requested: AccountViewBridge.close()
-        AccountView {
-            width: Math.max(0, view.width - 200)
+    PageSlot {
+        id: detailsPage
+        wanted: view.details_open
+        sourceComponent: OverlayHost {
+            objectName: "detailsHost"
+            width: view.width
             height: view.height
+            open: detailsPage.opened
+            panel_width: Math.max(0, view.width - 150)
+            onClose_requested: view.close_details()
+            Loader {
+                anchors.fill: parent
+                source: "ContentDetailsPage.qml"
+            }
+        }
+    }
+    PageSlot {
+        id: accountViewPage
+        wanted: view.account_view_open
+        sourceComponent: OverlayHost {
+            objectName: "accountViewHost"
+            width: view.width
+            height: view.height
+            open: accountViewPage.opened
+            panel_width: Math.max(0, view.width - 200)
+            panel_color: AccountViewRules.mix(Theme.base, Theme.lavender, 0.9)
+            onClose_requested: AccountViewBridge.close()
+            Loader {
+                anchors.fill: parent
+                source: "../../overlays/account_view/AccountView.qml"
+            }
         }
     }
 }

@@ -1,0 +1,26 @@
+import QtQuick
+
+// Where one page of the game view goes: the page (an OverlayHost) is made the
+// first time it is wanted and kept from then on, so that it comes back as it
+// was left. A page made while the view is being built opens with it, without
+// a transition; one made later is made closed and then opened, so that it
+// slides in as a page made with the view would.
+Loader {
+    id: slot
+
+    // The page's open condition.
+    property bool wanted: false
+    // The page may follow `wanted` (bind its host's `open` to opened).
+    readonly property bool opened: armed && wanted
+    property bool armed: false
+
+    active: false
+    onWantedChanged: if (wanted) active = true
+    onLoaded: armed = true
+    Component.onCompleted: {
+        if (!wanted)
+            return
+        armed = true
+        active = true
+    }
+}
