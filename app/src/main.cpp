@@ -32,6 +32,7 @@
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
+#include "ui/member_check.hpp"
 #include "ui/overlays/dialogs/multiplayer/wiring.hpp"
 #include "ui/overlays/instance_settings/controller.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
@@ -231,6 +232,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setApplicationName(QStringLiteral("pelmo-launcher"));
   ui::shell::quit_on_termination_signals();
   ui::globals::UiGlobals globals;  // outlives the engine and its bindings
+  ui::assert_members_fit();
   QQmlApplicationEngine engine;
   QQuickWindow& window = construct_window(engine);
 

@@ -1,10 +1,12 @@
-// The instance settings form's pure rules: what the form shows of a record and
-// what it writes back.
+// The instance settings form: what the bridge shows of a record and what it
+// writes back, and the form's pure rules.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include "testing/fixtures.hpp"
+#include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
 #include "ui/views/game/list_rules.hpp"
 
@@ -12,6 +14,8 @@ namespace {
 
 using namespace ui::overlays::instance_settings;
 using config::GcType;
+using ui::globals::InstanceSettingsBridge;
+using ui::globals::UiGlobals;
 
 instance::InstanceConfig with_own_settings() {
   instance::InstanceConfig config;
@@ -23,7 +27,14 @@ instance::InstanceConfig with_own_settings() {
   return config;
 }
 
-TEST(InstanceSettingsForm, NumbersKeepTheStoredValueUnlessAWholeNumberFromOne) {
+class InstanceFormMirror : public ::testing::Test {
+ protected:
+  pelmo_testing::TempHome home;
+  UiGlobals globals{UiGlobals::Options{.watch_desktop = false}};
+  InstanceSettingsBridge& bridge = globals.instance_settings_bridge();
+};
+
+TEST_F(InstanceFormMirror, NumbersKeepTheStoredValueUnlessAWholeNumberFromOne) {
   struct Case {
     const char* typed;
     std::optional<std::uint64_t> loaded;
@@ -46,66 +57,84 @@ TEST(InstanceSettingsForm, NumbersKeepTheStoredValueUnlessAWholeNumberFromOne) {
       {"99999999999999999999", 1024, 1024},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(read_number(QString::fromUtf8(c.typed), c.loaded), c.stored) << c.typed;
     // The same rule for each of the three number fields.
     auto base = with_own_settings();
     base.launch_config.width = c.loaded;
-    Form form = config_to_form(base);
-    form.width = QString::fromUtf8(c.typed);
-    EXPECT_EQ(form_to_config(form, base).launch_config.width, c.stored) << c.typed;
+    base.launch_config.height = c.loaded;
+    base.launch_config.max_memory = c.loaded;
+    mirror_instance(base, bridge);
+    bridge.set_width(QString::fromUtf8(c.typed));
+    bridge.set_height(QString::fromUtf8(c.typed));
+    bridge.set_max_memory(QString::fromUtf8(c.typed));
+    const auto launch = instance_from_bridge(bridge, base).launch_config;
+    EXPECT_EQ(launch.width, c.stored) << c.typed;
+    EXPECT_EQ(launch.height, c.stored) << c.typed;
+    EXPECT_EQ(launch.max_memory, c.stored) << c.typed;
   }
 }
 
-TEST(InstanceSettingsForm, CollectorDarknessAndName) {
-  EXPECT_EQ(read_gc("", GcType::Parallel), GcType::Parallel);
-  EXPECT_EQ(read_gc("", std::nullopt), std::nullopt);
-  EXPECT_EQ(read_gc("Z", std::nullopt), GcType::Z);
-  EXPECT_EQ(read_gc("ZGC", GcType::Z), GcType::G1);
-  EXPECT_EQ(read_gc("serial", std::nullopt), GcType::G1);
-  EXPECT_EQ(read_gc("Serial", std::nullopt), GcType::Serial);
+TEST_F(InstanceFormMirror, CollectorDarknessAndName) {
+  struct Gc {
+    const char* shown;
+    std::optional<GcType> loaded;
+    std::optional<GcType> stored;
+  };
+  for (const Gc& c :
+       {Gc{"", GcType::Parallel, GcType::Parallel}, Gc{"", std::nullopt, std::nullopt},
+        Gc{"Z", std::nullopt, GcType::Z}, Gc{"ZGC", GcType::Z, GcType::G1},
+        Gc{"serial", std::nullopt, GcType::G1}, Gc{"Serial", std::nullopt, GcType::Serial}}) {
+    auto base = with_own_settings();
+    base.launch_config.gc = c.loaded;
+    mirror_instance(base, bridge);
+    bridge.set_gc(QString::fromUtf8(c.shown));
+    EXPECT_EQ(instance_from_bridge(bridge, base).launch_config.gc, c.stored) << c.shown;
+  }
 
   auto base = with_own_settings();
   base.background_darkness = 40;
   for (auto [shown, stored] : {std::pair{300, 40}, {-1, 40}, {0, 0}, {255, 255}}) {
-    Form form = config_to_form(base);
-    form.background_darkness = shown;
-    EXPECT_EQ(form_to_config(form, base).background_darkness, stored) << shown;
+    mirror_instance(base, bridge);
+    bridge.set_background_darkness(shown);
+    EXPECT_EQ(instance_from_bridge(bridge, base).background_darkness, stored) << shown;
   }
-  Form form = config_to_form(base);
+  mirror_instance(base, bridge);
   for (const char* blank : {"", "  "}) {
-    form.name = QString::fromUtf8(blank);
-    EXPECT_EQ(form_to_config(form, base).name, "Survival");
+    bridge.set_name(QString::fromUtf8(blank));
+    EXPECT_EQ(instance_from_bridge(bridge, base).name, "Survival");
   }
-  form.name = "Creative";
-  EXPECT_EQ(form_to_config(form, base).name, "Creative");
+  bridge.set_name("Creative");
+  EXPECT_EQ(instance_from_bridge(bridge, base).name, "Creative");
 }
 
-TEST(InstanceSettingsForm, AnEditWritesEveryShownKeyAndKeepsTheHiddenOnes) {
+TEST_F(InstanceFormMirror, AnEditWritesEveryShownKeyAndKeepsTheHiddenOnes) {
   auto base = with_own_settings();
-  const Form shown = config_to_form(base);
-  EXPECT_EQ(shown.max_memory, "");
-  EXPECT_EQ(shown.gc, "");
-  EXPECT_FALSE(shown.auto_memory);
-  auto saved = form_to_config(shown, base).launch_config;
+  mirror_instance(base, bridge);
+  EXPECT_EQ(bridge.max_memory(), "");
+  EXPECT_EQ(bridge.gc(), "");
+  EXPECT_FALSE(bridge.auto_memory());
+  const auto edited = instance_from_bridge(bridge, base);
+  const auto& saved = edited.launch_config;
   EXPECT_EQ(saved.auto_memory, false);
   EXPECT_EQ(saved.extra_jvm_args, "");
   EXPECT_EQ(saved.quit_app_after_launch, false);
   EXPECT_EQ(saved.max_memory, std::nullopt);
   EXPECT_EQ(saved.java_path, "/opt/java");
   EXPECT_EQ(saved.launcher_name, "custom");
-  EXPECT_EQ(config_to_form(form_to_config(shown, base)), shown);
+  // Shown again, the saved record reads back as itself.
+  mirror_instance(edited, bridge);
+  EXPECT_EQ(instance_from_bridge(bridge, edited), edited);
 }
 
-TEST(InstanceSettingsForm, WithoutOwnSettingsTheLaunchKeysAreLeftAlone) {
+TEST_F(InstanceFormMirror, WithoutOwnSettingsTheLaunchKeysAreLeftAlone) {
   instance::InstanceConfig base;
   base.name = "Old";
   base.launch_config.max_memory = 1024;  // honoured by the launch whatever the switch says
   base.launch_config.wrap_command = "gamemoderun";
-  Form form = config_to_form(base);
-  form.name = "New";
-  form.max_memory = "8192";
-  form.wrap_command = "";
-  const auto saved = form_to_config(form, base);
+  mirror_instance(base, bridge);
+  bridge.set_name("New");
+  bridge.set_max_memory("8192");
+  bridge.set_wrap_command("");
+  const auto saved = instance_from_bridge(bridge, base);
   EXPECT_EQ(saved.name, "New");
   EXPECT_EQ(saved.launch_config, base.launch_config);
 }

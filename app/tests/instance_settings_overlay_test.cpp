@@ -592,4 +592,35 @@ TEST_F(InstanceSettingsOverlayMarkup, RowsDriveTheRealController) {
   EXPECT_TRUE(fs::exists(root_ / "survival"));
 }
 
+// The overlay's text hooks name bridge members by text: each one writes the
+// member it is named after, and finds the box that shows it.
+TEST_F(InstanceSettingsOverlayMarkup, EveryTextHookNamesABridgeMember) {
+  open();
+  reveal(find("row_advanced"));
+  click(find("row_advanced"));
+  ASSERT_TRUE(page_->settle_until([&] { return fold_at_rest(); }));
+  auto& form = InstanceSettingsBridge::get();
+  const QMetaObject* meta = overlay()->metaObject();
+  int hooks = 0;
+  for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+    const QString name = QString::fromLatin1(meta->method(i).name());
+    QString member;
+    if (name.startsWith("set_") && name.endsWith("_text"))
+      member = name.mid(4, name.size() - 9);
+    else if (name.startsWith("select_") && name != "select_field")
+      member = name.mid(7);
+    else
+      continue;
+    SCOPED_TRACE(name.toStdString());
+    ++hooks;
+    ASSERT_GE(form.metaObject()->indexOfProperty(member.toLatin1().constData()), 0);
+    EXPECT_NE(call("field_of", member).value<QObject*>(), nullptr);
+    if (name.startsWith("set_")) {
+      call(name.toLatin1().constData(), QStringLiteral("1234"));
+      EXPECT_EQ(form.property(member.toLatin1().constData()).toString(), "1234");
+    }
+  }
+  EXPECT_GT(hooks, 0);
+}
+
 }  // namespace

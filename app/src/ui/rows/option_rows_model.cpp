@@ -456,3 +456,75 @@ bool OptionRowsModel::act(int row) {
 }
 
 }  // namespace ui::rows
+
+namespace ui::rows {
+namespace {
+
+bool has_method(const QMetaObject& meta, const QByteArray& name, int arguments) {
+  for (int i = 0; i < meta.methodCount(); ++i) {
+    const QMetaMethod method = meta.method(i);
+    if (method.name() == name && method.parameterCount() == arguments) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+QStringList unknown_names(const OptionRowList& list, const QMetaObject& form,
+                          const QMetaObject* context) {
+  QStringList out;
+  auto lacks = [&](const QString& where, const char* what, const QByteArray& name,
+                   const QMetaObject& meta) {
+    out << QStringLiteral("%1: %2 %3: no member of %4")
+               .arg(where, QLatin1String(what), QString::fromUtf8(name),
+                    QLatin1String(meta.className()));
+  };
+  auto member = [&](const QString& where, const char* what, const QByteArray& name,
+                    const QMetaObject& meta) {
+    if (!name.isEmpty() && meta.indexOfProperty(name.constData()) < 0)
+      lacks(where, what, name, meta);
+  };
+  auto conditions = [&](const QString& where, const AnyOf& list) {
+    for (const RowCondition& c : list) {
+      if (!c.on_context)
+        member(where, "condition", c.member, form);
+      else if (context != nullptr)
+        member(where, "context condition", c.member, *context);
+    }
+  };
+  auto callback = [&](const QString& where, const char* what, const QByteArray& name,
+                      int arguments) {
+    if (name.isEmpty() || has_method(form, name, arguments)) return;
+    out << QStringLiteral("%1: %2 %3: no callback of %4 that takes %5 arguments")
+               .arg(where, QLatin1String(what), QString::fromUtf8(name),
+                    QLatin1String(form.className()))
+               .arg(arguments);
+  };
+  for (const OptionRowSpec& spec : list.rows) {
+    const QString where = QStringLiteral("row ") + QString::fromUtf8(spec.key);
+    member(where, "value member", spec.value_member, form);
+    member(where, "second member", spec.second_member, form);
+    member(where, "flag member", spec.flag_member, form);
+    member(where, "description member", spec.description_member, form);
+    for (const AnyOf* when : {&spec.activate_when, &spec.action_when, &spec.dimmed_when,
+                              &spec.field_dimmed_when, &spec.shielded_when, &spec.variant_when,
+                              &spec.marker_when, &spec.alternate_description_when})
+      conditions(where, *when);
+    callback(where, "edit callback", spec.edit_callback, spec.edit_passes_value ? 1 : 0);
+    // A reset raises the edit callback without the value.
+    if (spec.action_resets) callback(where, "edit callback", spec.edit_callback, 0);
+    callback(where, "settle callback", spec.settle_callback, 0);
+    const bool argument =
+        !spec.activate_argument.isEmpty() || !spec.activate_fixed_argument.isEmpty();
+    callback(where, "activate callback", spec.activate_callback, argument ? 1 : 0);
+    callback(where, "action callback", spec.action_callback, 0);
+  }
+  for (std::size_t i = 0; i < list.sections.size(); ++i) {
+    const QString where = QStringLiteral("section %1").arg(i + 1);
+    conditions(where, list.sections[i].dimmed_when);
+    conditions(where, list.sections[i].shielded_when);
+  }
+  return out;
+}
+
+}  // namespace ui::rows

@@ -235,4 +235,12 @@ class OptionRowsModel : public QObject {
 // The built-in lists by name; empty for an unknown name.
 [[nodiscard]] OptionRowList option_row_list(const QString& name);
 
+// The names `list` gives that its form lacks, one text each ("row max_memory:
+// value member max_memry: no member of ui::globals::InstanceSettingsBridge"):
+// the members its rows and sections read and write, and the callbacks they
+// raise with the number of arguments they pass. Conditions on the context are
+// checked against `context` when one is given. Empty when every name fits.
+[[nodiscard]] QStringList unknown_names(const OptionRowList& list, const QMetaObject& form,
+                                        const QMetaObject* context = nullptr);
+
 }  // namespace ui::rows

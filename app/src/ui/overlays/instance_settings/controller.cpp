@@ -1,7 +1,6 @@
 #include "ui/overlays/instance_settings/controller.hpp"
 
 #include <QImageReader>
-#include <QProperty>
 #include <QTimer>
 
 #include <chrono>
@@ -123,69 +122,14 @@ QImage load_preview(const fs::path& root, const instance::Instance& record) {
   return preview_of(image);
 }
 
-Form read_form() {
-  const auto& b = form_bridge();
-  Form f;
-  f.name = b.name();
-  f.use_as_launcher_background = b.use_as_launcher_background();
-  f.background_darkness = b.background_darkness();
-  f.enable_instance_specific_settings = b.enable_instance_specific_settings();
-  f.auto_memory = b.auto_memory();
-  f.max_memory = b.max_memory();
-  f.width = b.width();
-  f.height = b.height();
-  f.fullscreen = b.fullscreen();
-  f.gc = b.gc();
-  f.extra_jvm_args = b.extra_jvm_args();
-  f.extra_mc_args = b.extra_mc_args();
-  f.extra_class_paths = b.extra_class_paths();
-  f.wrap_command = b.wrap_command();
-  f.execute_before_launch = b.execute_before_launch();
-  f.execute_after_launch = b.execute_after_launch();
-  f.ignore_invalid_minecraft_certificates = b.ignore_invalid_minecraft_certificates();
-  f.ignore_patch_discrepancies = b.ignore_patch_discrepancies();
-  f.skip_check_files = b.skip_check_files();
-  f.quit_app_after_launch = b.quit_app_after_launch();
-  return f;
-}
-
-// The launch options, the switch and the background's use into the bridge.
-void show_launch(const Form& f) {
-  auto& b = form_bridge();
-  // One notification round for the whole form: the computed members read
-  // several of these at once.
-  Qt::beginPropertyUpdateGroup();
-  b.set_enable_instance_specific_settings(f.enable_instance_specific_settings);
-  b.set_auto_memory(f.auto_memory);
-  b.set_max_memory(f.max_memory);
-  b.set_width(f.width);
-  b.set_height(f.height);
-  b.set_fullscreen(f.fullscreen);
-  b.set_gc(f.gc);
-  b.set_extra_jvm_args(f.extra_jvm_args);
-  b.set_extra_mc_args(f.extra_mc_args);
-  b.set_extra_class_paths(f.extra_class_paths);
-  b.set_wrap_command(f.wrap_command);
-  b.set_execute_before_launch(f.execute_before_launch);
-  b.set_execute_after_launch(f.execute_after_launch);
-  b.set_ignore_invalid_minecraft_certificates(f.ignore_invalid_minecraft_certificates);
-  b.set_ignore_patch_discrepancies(f.ignore_patch_discrepancies);
-  b.set_skip_check_files(f.skip_check_files);
-  b.set_quit_app_after_launch(f.quit_app_after_launch);
-  b.set_use_as_launcher_background(f.use_as_launcher_background);
-  Qt::endPropertyUpdateGroup();
-}
-
 void fill_form(State& s, Loaded loaded, bool show) {
   const auto& config = loaded.record.config;
   auto& b = form_bridge();
-  b.set_name(qt(config.name));
   b.set_loader_name(loader_name(config));
   b.set_game_version(qt(config.runtime.minecraft));
   b.set_has_background(loaded.record.has_background);
-  b.set_background_darkness(config.background_darkness);
+  mirror_instance(config, b);
   b.set_editing(false);
-  show_launch(config_to_form(config));
   b.set_background_preview(loaded.preview);
   s.base = config;
   s.loaded = std::move(loaded.record);
@@ -269,7 +213,7 @@ void on_open() {
 void on_field_changed() {
   auto& s = *slot();
   if (!s.loaded) return;
-  schedule(s, form_to_config(read_form(), s.base));
+  schedule(s, instance_from_bridge(form_bridge(), s.base));
 }
 
 // The boxes show what the edit keeps: a refused width, height or memory
@@ -277,30 +221,26 @@ void on_field_changed() {
 void on_settle_numbers() {
   auto& s = *slot();
   if (!s.loaded) return;
-  const Form kept = config_to_form(form_to_config(read_form(), s.base));
-  auto& b = form_bridge();
-  if (b.width() != kept.width) b.set_width(kept.width);
-  if (b.height() != kept.height) b.set_height(kept.height);
-  if (b.max_memory() != kept.max_memory) b.set_max_memory(kept.max_memory);
+  mirror_instance(instance_from_bridge(form_bridge(), s.base), form_bridge(), Shown::Numbers);
 }
 
 void on_set_specific_settings(bool enabled) {
   auto& s = *slot();
   if (!s.loaded) return;
-  auto edited = form_to_config(read_form(), s.base);
+  auto edited = instance_from_bridge(form_bridge(), s.base);
   const config::LaunchConfig app =
       s.setup.config ? s.setup.config->get().launch : config::LaunchConfig{};
   edited.launch_config = specific_settings(enabled, app);
-  show_launch(config_to_form(edited));
+  mirror_instance(edited, form_bridge(), Shown::Launch);
   schedule(s, std::move(edited));
 }
 
 void on_reset_advanced() {
   auto& s = *slot();
   if (!s.loaded) return;
-  auto edited = form_to_config(read_form(), s.base);
+  auto edited = instance_from_bridge(form_bridge(), s.base);
   reset_advanced(edited.launch_config);
-  show_launch(config_to_form(edited));
+  mirror_instance(edited, form_bridge(), Shown::Launch);
   schedule(s, std::move(edited));
 }
 

@@ -1,93 +1,62 @@
 #include "ui/overlays/instance_settings/form.hpp"
 
-#include <algorithm>
-#include <cmath>
+#include <QProperty>
 
-#include "ui/services/app_config/setting_fields.hpp"
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <type_traits>
 
 namespace ui::overlays::instance_settings {
 namespace {
 
-QString text_of(const std::optional<std::string>& value) {
-  return value ? QString::fromStdString(*value) : QString();
-}
+using globals::mirror::Rule;
+using Key = globals::mirror::Key<instance::InstanceConfig>;
 
-QString number_text(const std::optional<std::uint64_t>& value) {
-  return value ? QString::number(*value) : QString();
-}
+// Every other member of the record is shown as it stands by the bridge member
+// of its own key; the header shows the runtime apart, read-only.
+constexpr auto kKeys = std::to_array<Key>({
+    {.key = "name", .rule = Rule::KeptWhenBlank},
+    {.key = "icon", .rule = Rule::Unshown},
+    {.key = "runtime", .rule = Rule::Unshown},
+    {.key = "group", .rule = Rule::Unshown},
+    {.key = "launch_config.java_path", .rule = Rule::Unshown},
+    {.key = "launch_config.max_memory", .rule = Rule::Number, .minimum = 1},
+    {.key = "launch_config.server", .rule = Rule::Unshown},
+    {.key = "launch_config.width", .rule = Rule::Number, .minimum = 1},
+    {.key = "launch_config.height", .rule = Rule::Number, .minimum = 1},
+    {.key = "launch_config.is_demo", .rule = Rule::Unshown},
+    {.key = "launch_config.gc", .rule = Rule::Choice, .fallback = "G1"},
+    {.key = "launch_config.launcher_name", .rule = Rule::Unshown},
+    {.key = "background_darkness", .rule = Rule::Byte},
+});
+
+constexpr std::string_view kLaunch = "launch_config";
 
 }  // namespace
 
-Form config_to_form(const instance::InstanceConfig& config) {
-  const auto& launch = config.launch_config;
-  Form form;
-  form.name = QString::fromStdString(config.name);
-  form.use_as_launcher_background = config.use_as_launcher_background;
-  form.background_darkness = config.background_darkness;
-  form.enable_instance_specific_settings = launch.enable_instance_specific_settings;
-  form.auto_memory = launch.auto_memory.value_or(false);
-  form.max_memory = number_text(launch.max_memory);
-  form.width = number_text(launch.width);
-  form.height = number_text(launch.height);
-  form.fullscreen = launch.fullscreen.value_or(false);
-  form.gc = launch.gc ? QString::fromUtf8(config::to_name(*launch.gc)) : QString();
-  form.extra_jvm_args = text_of(launch.extra_jvm_args);
-  form.extra_mc_args = text_of(launch.extra_mc_args);
-  form.extra_class_paths = text_of(launch.extra_class_paths);
-  form.wrap_command = text_of(launch.wrap_command);
-  form.execute_before_launch = text_of(launch.execute_before_launch);
-  form.execute_after_launch = text_of(launch.execute_after_launch);
-  form.ignore_invalid_minecraft_certificates =
-      launch.ignore_invalid_minecraft_certificates.value_or(false);
-  form.ignore_patch_discrepancies = launch.ignore_patch_discrepancies.value_or(false);
-  form.skip_check_files = launch.skip_check_files.value_or(false);
-  form.quit_app_after_launch = launch.quit_app_after_launch.value_or(false);
-  return form;
+std::span<const Key> instance_keys() {
+  return kKeys;
 }
 
-std::optional<std::uint64_t> read_number(const QString& text, std::optional<std::uint64_t> loaded) {
-  // An empty box gives the setting back to the launcher's own.
-  if (text.trimmed().isEmpty()) return std::nullopt;
-  // 0 is no size; a text that is no number keeps what was loaded as well.
-  const std::uint64_t value = services::app_config::parse_number_or(text.toStdString(), 0);
-  if (value == 0) return loaded;
-  return value;
+void mirror_instance(const instance::InstanceConfig& config,
+                     globals::InstanceSettingsBridge& bridge, Shown shown) {
+  // One notification round for the whole form: the computed members read
+  // several of these at once.
+  Qt::beginPropertyUpdateGroup();
+  globals::mirror::show(config, bridge, kKeys,
+                        {.within = shown == Shown::Launch ? kLaunch : std::string_view(),
+                         .numbers_only = shown == Shown::Numbers});
+  Qt::endPropertyUpdateGroup();
 }
 
-std::optional<config::GcType> read_gc(const QString& text, std::optional<config::GcType> loaded) {
-  if (text.isEmpty()) return loaded;
-  if (text == QLatin1String("Z")) return config::GcType::Z;
-  if (text == QLatin1String("Parallel")) return config::GcType::Parallel;
-  if (text == QLatin1String("Serial")) return config::GcType::Serial;
-  return config::GcType::G1;
-}
-
-instance::InstanceConfig form_to_config(const Form& form, instance::InstanceConfig base) {
-  if (!form.name.trimmed().isEmpty()) base.name = form.name.toStdString();
-  base.use_as_launcher_background = form.use_as_launcher_background;
-  if (form.background_darkness >= 0 && form.background_darkness <= 255)
-    base.background_darkness = static_cast<std::uint8_t>(form.background_darkness);
-  if (!form.enable_instance_specific_settings) return base;
-
-  auto& launch = base.launch_config;
-  launch.enable_instance_specific_settings = true;
-  launch.auto_memory = form.auto_memory;
-  launch.max_memory = read_number(form.max_memory, launch.max_memory);
-  launch.width = read_number(form.width, launch.width);
-  launch.height = read_number(form.height, launch.height);
-  launch.fullscreen = form.fullscreen;
-  launch.gc = read_gc(form.gc, launch.gc);
-  launch.extra_jvm_args = form.extra_jvm_args.toStdString();
-  launch.extra_mc_args = form.extra_mc_args.toStdString();
-  launch.extra_class_paths = form.extra_class_paths.toStdString();
-  launch.wrap_command = form.wrap_command.toStdString();
-  launch.execute_before_launch = form.execute_before_launch.toStdString();
-  launch.execute_after_launch = form.execute_after_launch.toStdString();
-  launch.ignore_invalid_minecraft_certificates = form.ignore_invalid_minecraft_certificates;
-  launch.ignore_patch_discrepancies = form.ignore_patch_discrepancies;
-  launch.skip_check_files = form.skip_check_files;
-  launch.quit_app_after_launch = form.quit_app_after_launch;
-  return base;
+instance::InstanceConfig instance_from_bridge(const globals::InstanceSettingsBridge& bridge,
+                                              instance::InstanceConfig base) {
+  auto edited = globals::mirror::stored(bridge, base, kKeys);
+  if (!bridge.enable_instance_specific_settings()) edited.launch_config = base.launch_config;
+  return edited;
 }
 
 bool relevant_change(const instance::InstanceConfig& edited,
@@ -100,26 +69,19 @@ bool relevant_change(const instance::InstanceConfig& edited,
 instance::InstanceLaunchConfig specific_settings(bool enabled, const config::LaunchConfig& app) {
   instance::InstanceLaunchConfig launch;
   if (!enabled) return launch;
+  // Every launch setting the instance may give, as the launcher has it.
+  auto from_app = [&launch](std::string_view name, const auto& value) {
+    using V = std::remove_cvref_t<decltype(value)>;
+    auto give = [&](std::string_view own, auto& member) {
+      using M = std::remove_cvref_t<decltype(member)>;
+      if constexpr (std::is_same_v<M, V> || std::is_same_v<M, std::optional<V>>)
+        if (own == name) member = value;
+    };
+    config::LaunchOverrides::fields(launch, give);
+  };
+  config::LaunchConfig::fields(app, from_app);
+  if (!app.server || app.server->ip.empty()) launch.server.reset();
   launch.enable_instance_specific_settings = true;
-  if (app.server && !app.server->ip.empty()) launch.server = app.server;
-  launch.auto_memory = app.auto_memory;
-  launch.max_memory = app.max_memory;
-  launch.width = app.width;
-  launch.height = app.height;
-  launch.fullscreen = app.fullscreen;
-  launch.extra_jvm_args = app.extra_jvm_args;
-  launch.extra_mc_args = app.extra_mc_args;
-  launch.is_demo = app.is_demo;
-  launch.ignore_invalid_minecraft_certificates = app.ignore_invalid_minecraft_certificates;
-  launch.ignore_patch_discrepancies = app.ignore_patch_discrepancies;
-  launch.extra_class_paths = app.extra_class_paths;
-  launch.gc = app.gc;
-  launch.launcher_name = app.launcher_name;
-  launch.wrap_command = app.wrap_command;
-  launch.execute_before_launch = app.execute_before_launch;
-  launch.execute_after_launch = app.execute_after_launch;
-  launch.skip_check_files = app.skip_check_files;
-  launch.quit_app_after_launch = app.quit_app_after_launch;
   return launch;
 }
 

@@ -1,60 +1,42 @@
 #pragma once
 // The instance settings form: the values the overlay shows, read from an
-// instance's record and written back onto one. Pure rules, unit-tested.
+// instance's record into InstanceSettingsBridge and written back onto one.
 
 #include <QImage>
 #include <QString>
 
-#include <cstdint>
-#include <optional>
+#include <span>
 
 #include "config/config.hpp"
 #include "instance/config.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/record_mirror.hpp"
 
 namespace ui::overlays::instance_settings {
 
-// What InstanceSettingsBridge shows of one record; numbers as typed text.
-struct Form {
-  QString name;
-  bool use_as_launcher_background = false;
-  int background_darkness = 0;
-  bool enable_instance_specific_settings = false;
-  bool auto_memory = false;
-  QString max_memory;
-  QString width;
-  QString height;
-  bool fullscreen = false;
-  QString gc;
-  QString extra_jvm_args;
-  QString extra_mc_args;
-  QString extra_class_paths;
-  QString wrap_command;
-  QString execute_before_launch;
-  QString execute_after_launch;
-  bool ignore_invalid_minecraft_certificates = false;
-  bool ignore_patch_discrepancies = false;
-  bool skip_check_files = false;
-  bool quit_app_after_launch = false;
-  bool operator==(const Form&) const = default;
+// Which members a copy into the bridge writes.
+enum class Shown {
+  All,
+  Launch,   // the switch of the instance's own launch settings and those settings
+  Numbers,  // the memory, width and height boxes
 };
 
-// Absent keys show as false or empty.
-Form config_to_form(const instance::InstanceConfig& config);
+// Writes what InstanceSettingsBridge shows of `config`, in one notification
+// round: absent keys show as false or empty, numbers as text.
+void mirror_instance(const instance::InstanceConfig& config,
+                     globals::InstanceSettingsBridge& bridge, Shown shown = Shown::All);
 
-// `base` with the form's values written over it. While the form's own launch
-// settings are off the launch keys stay as they are in `base`: the launch
-// honours every present key, whatever the switch says. A blank name, a
+// `base` with the bridge's values written over it. While the instance's own
+// launch settings are off the launch keys stay as they are in `base`: the
+// launch honours every present key, whatever the switch says. A blank name, a
 // darkness outside 0..255 and a number that is not a whole number from 1 up
-// keep `base`'s value.
-instance::InstanceConfig form_to_config(const Form& form, instance::InstanceConfig base);
+// keep `base`'s value; a blank number box gives the setting back to the
+// launcher's own. An empty collector keeps `base`'s, an unknown one is G1.
+instance::InstanceConfig instance_from_bridge(const globals::InstanceSettingsBridge& bridge,
+                                              instance::InstanceConfig base);
 
-// A memory, width or height as typed: empty gives absent; " 2048 " and "+2048"
-// give 2048; anything else ("abc", "0", "-1", "12.5") keeps `loaded`.
-std::optional<std::uint64_t> read_number(const QString& text, std::optional<std::uint64_t> loaded);
-
-// The collector as chosen: empty keeps `loaded`; "Z", "Parallel" and "Serial"
-// name theirs (exactly); anything else is G1.
-std::optional<config::GcType> read_gc(const QString& text, std::optional<config::GcType> loaded);
+// The record members that are not copied as they stand, with their rules.
+std::span<const globals::mirror::Key<instance::InstanceConfig>> instance_keys();
 
 // Whether the game view must refresh after saving `edited`: its name, its
 // background's use or its darkness differ from `loaded`.

@@ -7,24 +7,25 @@
 namespace ui::services::app_config {
 
 config::GcType parse_gc_type(std::string_view text) {
-  if (text == "Z") return config::GcType::Z;
-  if (text == "Parallel") return config::GcType::Parallel;
-  if (text == "Serial") return config::GcType::Serial;
-  return config::GcType::G1;
+  return read_choice<config::GcType>(text).value_or(config::GcType::G1);
 }
 
 std::string_view gc_type_name(config::GcType gc) {
   return config::to_name(gc);
 }
 
-std::uint64_t parse_number_or(std::string_view text, std::uint64_t current) {
+std::optional<std::uint64_t> parse_number(std::string_view text) {
   text = shared::utf8::trim(text);
   if (text.starts_with('+')) text.remove_prefix(1);
   // from_chars takes no sign for unsigned types, so "-1" and "++1" fail here.
   std::uint64_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return current;
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+std::uint64_t parse_number_or(std::string_view text, std::uint64_t current) {
+  return parse_number(text).value_or(current);
 }
 
 }  // namespace ui::services::app_config

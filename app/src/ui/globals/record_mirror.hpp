@@ -1,0 +1,309 @@
+#pragma once
+// A record and a bridge, both ways, driven by the record's own list of members
+// (`fields`). Every member, also one of a nested record, is shown by the bridge
+// member of its own key (`launch.width` by `width`). Plain members copy as they
+// stand: a bool as a bool, text as UTF-8 text; an optional one shows its value
+// or the empty one of its kind and is always given back. Every other member is
+// named in the caller's table of keys with its rule, and `faults` checks such a
+// table against a bridge, so that a misspelt key or member fails loudly.
+
+#include <QByteArray>
+#include <QMetaObject>
+#include <QMetaProperty>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "records/record.hpp"
+#include "ui/services/app_config/setting_fields.hpp"
+
+namespace ui::globals::mirror {
+
+enum class Rule {
+  Plain,
+  // No bridge member shows it (a whole nested record, when the key names one):
+  // left alone both ways.
+  Unshown,
+  // A whole number as text. A text that does not read as a number of at least
+  // `minimum` keeps the stored value; a blank one leaves an optional member absent.
+  Number,
+  // 0 to 255 as an int; any other number keeps the stored value.
+  Byte,
+  // An enumeration by its written name; any other text is the one named
+  // `fallback`, and an empty one keeps an optional member as it is.
+  Choice,
+  // Optional text: an empty text is absent.
+  TextOrNone,
+  // Text: a blank one keeps the stored text.
+  KeptWhenBlank,
+  // A bridge member computed from the whole record, written one way only.
+  Derived,
+};
+
+template <class Record>
+struct Key {
+  // The member's keys joined by "." ("music.enabled"); a derived member's name.
+  std::string_view key;
+  Rule rule = Rule::Plain;
+  // The bridge member, where it is not named by the member's last key.
+  std::string_view member = {};
+  std::uint64_t minimum = 0;       // Number
+  std::string_view fallback = {};  // Choice
+  // Plain text, both ways: the one spelling of a name that has several.
+  std::string_view (*normalise)(std::string_view) = nullptr;
+  QVariant (*derive)(const Record&) = nullptr;  // Derived
+};
+
+// The members a copy to the bridge writes: those under `within` (a key, with
+// the members of the record it names), and with `numbers_only` only numbers.
+struct Part {
+  std::string_view within = {};
+  bool numbers_only = false;
+};
+
+namespace detail {
+
+QString text(std::string_view s);
+std::string utf8(const QVariant& value);
+bool blank(const QVariant& value);
+std::string_view last_key(std::string_view key);
+bool admits(const Part& part, std::string_view key, Rule rule);
+// The bridge member of `key` as a NUL-terminated name.
+QByteArray member_name(std::string_view key, std::string_view member);
+// Writes an existing property only: QObject::setProperty would make up a
+// dynamic one for a misspelt name.
+void write(QObject& bridge, const QByteArray& name, const QVariant& value);
+QString fault(std::string_view key, const QString& what);
+
+template <class T>
+struct Plain {
+  using type = T;
+};
+template <class T>
+struct Plain<std::optional<T>> {
+  using type = T;
+};
+template <class M>
+using ValueOf = typename Plain<M>::type;
+
+template <class Record>
+const Key<Record>* find(std::span<const Key<Record>> keys, std::string_view key) {
+  for (const Key<Record>& k : keys)
+    if (k.key == key && k.rule != Rule::Derived) return &k;
+  return nullptr;
+}
+
+// Calls `leaf(key, entry, member)` for every member that is no record, and
+// `seen(key)` for every member met, records too. A record whose key the table
+// leaves unshown is not entered.
+template <class Record, class Self, class Leaf, class Seen>
+void each_member(Self& self, std::span<const Key<Record>> keys, std::string& key, Leaf& leaf,
+                 Seen& seen) {
+  auto visit = [&](std::string_view name, auto& member) {
+    using M = std::remove_cvref_t<decltype(member)>;
+    const std::size_t outer = key.size();
+    if (outer != 0) key += '.';
+    key += name;
+    seen(std::string_view(key));
+    const Key<Record>* entry = find(keys, key);
+    if constexpr (records::Record<M>) {
+      if (entry == nullptr || entry->rule != Rule::Unshown)
+        each_member<Record>(member, keys, key, leaf, seen);
+    } else {
+      leaf(std::string_view(key), entry, member);
+    }
+    key.resize(outer);
+  };
+  std::remove_const_t<Self>::fields(self, visit);
+}
+
+template <class Record, class Self, class Leaf>
+void each_member(Self& self, std::span<const Key<Record>> keys, Leaf leaf) {
+  std::string key;
+  auto seen = [](std::string_view) {};
+  each_member<Record>(self, keys, key, leaf, seen);
+}
+
+// Whether `rule` can copy a member of type M.
+template <class M>
+constexpr bool fits(Rule rule) {
+  using V = ValueOf<M>;
+  constexpr bool optional = records::is_optional<M>::value;
+  switch (rule) {
+    case Rule::Plain:
+      return std::is_same_v<V, bool> || std::is_same_v<V, std::string>;
+    case Rule::Unshown:
+      return true;
+    case Rule::Number:
+      return std::is_same_v<V, std::uint64_t>;
+    case Rule::Byte:
+      return std::is_same_v<M, std::uint8_t>;
+    case Rule::Choice:
+      return records::NamedEnum<V>;
+    case Rule::TextOrNone:
+      return optional && std::is_same_v<V, std::string>;
+    case Rule::KeptWhenBlank:
+      return std::is_same_v<M, std::string>;
+    case Rule::Derived:
+      return false;
+  }
+  return false;
+}
+
+// The kind of the bridge member that shows a member of type M.
+template <class M>
+QMetaType bridge_type() {
+  using V = ValueOf<M>;
+  if constexpr (std::is_same_v<V, bool>) return QMetaType::fromType<bool>();
+  if constexpr (std::is_same_v<V, std::uint8_t>) return QMetaType::fromType<int>();
+  return QMetaType::fromType<QString>();
+}
+
+template <class Record, class M>
+QVariant to_bridge(const M& member, const Key<Record>* entry) {
+  if constexpr (records::is_optional<M>::value) {
+    if (member) return to_bridge<Record>(*member, entry);
+    if constexpr (std::is_same_v<typename M::value_type, bool>) return QVariant(false);
+    return QVariant(QString());
+  } else if constexpr (std::is_same_v<M, bool>) {
+    return QVariant(member);
+  } else if constexpr (std::is_same_v<M, std::string>) {
+    return text(entry != nullptr && entry->normalise ? entry->normalise(member) : member);
+  } else if constexpr (std::is_same_v<M, std::uint8_t>) {
+    return QVariant(static_cast<int>(member));
+  } else if constexpr (std::is_same_v<M, std::uint64_t>) {
+    return QVariant(QString::number(member));
+  } else if constexpr (records::NamedEnum<M>) {
+    return text(to_name(member));
+  } else {
+    return {};
+  }
+}
+
+template <class Record, class M>
+void from_bridge(const QVariant& value, M& member, const Key<Record>* entry) {
+  using V = ValueOf<M>;
+  constexpr bool optional = records::is_optional<M>::value;
+  const Rule rule = entry != nullptr ? entry->rule : Rule::Plain;
+  if constexpr (std::is_same_v<V, bool>) {
+    member = value.toBool();
+  } else if constexpr (std::is_same_v<V, std::string>) {
+    std::string read = utf8(value);
+    if (rule == Rule::TextOrNone && read.empty()) {
+      if constexpr (optional) member = std::nullopt;
+    } else if (rule != Rule::KeptWhenBlank || !blank(value)) {
+      member = entry != nullptr && entry->normalise ? std::string(entry->normalise(read))
+                                                    : std::move(read);
+    }
+  } else if constexpr (std::is_same_v<M, std::uint8_t>) {
+    const int read = value.toInt();
+    if (read >= 0 && read <= 255) member = static_cast<std::uint8_t>(read);
+  } else if constexpr (std::is_same_v<V, std::uint64_t>) {
+    if (optional && blank(value)) {
+      if constexpr (optional) member = std::nullopt;
+    } else if (const auto read = services::app_config::parse_number(utf8(value));
+               read && *read >= (entry != nullptr ? entry->minimum : 0)) {
+      member = *read;
+    }
+  } else if constexpr (records::NamedEnum<V>) {
+    const std::string read = utf8(value);
+    if (optional && read.empty()) return;
+    using services::app_config::read_choice;
+    auto chosen = read_choice<V>(read);
+    if (!chosen && entry != nullptr) chosen = read_choice<V>(entry->fallback);
+    if (chosen) member = *chosen;
+  }
+}
+
+}  // namespace detail
+
+// Writes the bridge members that show `record` (those of `part`).
+template <class Record>
+void show(const Record& record, QObject& bridge,
+          std::type_identity_t<std::span<const Key<Record>>> keys, Part part = {}) {
+  detail::each_member<Record>(
+      record, keys, [&](std::string_view key, const Key<Record>* entry, const auto& member) {
+        using M = std::remove_cvref_t<decltype(member)>;
+        const Rule rule = entry != nullptr ? entry->rule : Rule::Plain;
+        if (rule == Rule::Unshown || !detail::fits<M>(rule) || !detail::admits(part, key, rule))
+          return;
+        detail::write(bridge, detail::member_name(key, entry ? entry->member : std::string_view()),
+                      detail::to_bridge<Record>(member, entry));
+      });
+  for (const Key<Record>& k : keys)
+    if (k.rule == Rule::Derived && k.derive != nullptr && detail::admits(part, k.key, k.rule))
+      detail::write(bridge, detail::member_name(k.key, k.member), k.derive(record));
+}
+
+// `record` with the bridge's members copied in, each by its rule.
+template <class Record>
+Record stored(const QObject& bridge, Record record,
+              std::type_identity_t<std::span<const Key<Record>>> keys) {
+  detail::each_member<Record>(
+      record, keys, [&](std::string_view key, const Key<Record>* entry, auto& member) {
+        using M = std::remove_cvref_t<decltype(member)>;
+        const Rule rule = entry != nullptr ? entry->rule : Rule::Plain;
+        if (rule == Rule::Unshown || !detail::fits<M>(rule)) return;
+        const QVariant value = bridge.property(
+            detail::member_name(key, entry ? entry->member : std::string_view()).constData());
+        if (value.isValid()) detail::from_bridge<Record>(value, member, entry);
+      });
+  return record;
+}
+
+// What does not fit between the table `keys`, the record and the bridge: a key
+// that names no member of the record, a member that no bridge member of the
+// right kind shows, a rule that cannot copy its member. Empty when all fit.
+template <class Record>
+QStringList faults(const QMetaObject& bridge,
+                   std::type_identity_t<std::span<const Key<Record>>> keys) {
+  QStringList out;
+  std::vector<std::string> met;
+  const QString bridge_name = QString::fromLatin1(bridge.className());
+  auto property = [&](std::string_view key, std::string_view member) {
+    return bridge.property(bridge.indexOfProperty(detail::member_name(key, member).constData()));
+  };
+  auto leaf = [&](std::string_view key, const Key<Record>* entry, const auto& member) {
+    using M = std::remove_cvref_t<decltype(member)>;
+    const Rule rule = entry != nullptr ? entry->rule : Rule::Plain;
+    if (rule == Rule::Unshown) return;
+    if (!detail::fits<M>(rule)) {
+      out << detail::fault(key, QStringLiteral("its rule cannot copy the member"));
+      return;
+    }
+    const QMetaProperty shown = property(key, entry ? entry->member : std::string_view());
+    if (!shown.isValid())
+      out << detail::fault(key, QStringLiteral("no member of %1 shows it").arg(bridge_name));
+    else if (shown.metaType() != detail::bridge_type<M>() || !shown.isWritable())
+      out << detail::fault(key, QStringLiteral("%1.%2 is no writable %3")
+                                    .arg(bridge_name, QString::fromLatin1(shown.name()),
+                                         QString::fromLatin1(detail::bridge_type<M>().name())));
+  };
+  auto seen = [&](std::string_view key) { met.emplace_back(key); };
+  std::string key;
+  Record record{};
+  detail::each_member<Record>(std::as_const(record), keys, key, leaf, seen);
+  for (const Key<Record>& k : keys) {
+    if (k.rule == Rule::Derived) {
+      if (k.derive == nullptr || !property(k.key, k.member).isValid())
+        out << detail::fault(k.key, QStringLiteral("no member of %1 to derive").arg(bridge_name));
+    } else if (std::find(met.begin(), met.end(), k.key) == met.end()) {
+      out << detail::fault(k.key, QStringLiteral("the record has no such member"));
+    }
+  }
+  return out;
+}
+
+}  // namespace ui::globals::mirror
