@@ -103,23 +103,6 @@ const std::map<QString, std::unique_ptr<texts::Catalogue>>& catalogues() {
   return loaded;
 }
 
-// (language, shown text) of finished translations that wait for a shorter
-// wording (layout_rewording_pending.tsv).
-const QSet<QString>& rewording_pending() {
-  static const QSet<QString> pending = [] {
-    QSet<QString> out;
-    QFile file(QStringLiteral(PELMO_SOURCE_DIR "/app/tests/layout_rewording_pending.tsv"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    while (!file.atEnd()) {
-      const QString line = QString::fromUtf8(file.readLine()).trimmed();
-      if (line.isEmpty() || line.startsWith('#')) continue;
-      out << line.section('\t', 0, 0) + '\t' + line.section('\t', 3, 3);
-    }
-    return out;
-  }();
-  return pending;
-}
-
 // The walk itself, on a small page in German: texts that missed the switch
 // are found and those that followed it are not, hidden texts are not walked,
 // and a text that runs past its card or is cut by a clipping box is told
@@ -356,17 +339,12 @@ class LanguageWalk : public ::testing::Test {
       if (!kFitLanguages.contains(language)) continue;
       for (const auto& fault : texts::layout_faults(window_)) {
         QStringList sources;
-        bool unfinished = false;
         for (const auto& m : catalogue.messages_showing(fault.shown.text)) {
           sources << m.context + " \"" + m.source + "\"";
-          unfinished = unfinished || !m.finished;
         }
-        const bool waiting =
-            unfinished || rewording_pending().contains(language + '\t' + fault.shown.text);
-        (waiting ? waiting_layout_ : layout_)
-            << QStringLiteral("%1 %2 | %3 | \"%4\" %5 (%6)")
-                   .arg(language, stop, fault.shown.where, fault.shown.text, fault.problem,
-                        sources.join(", "));
+        layout_ << QStringLiteral("%1 %2 | %3 | \"%4\" %5 (%6)")
+                       .arg(language, stop, fault.shown.where, fault.shown.text, fault.problem,
+                            sources.join(", "));
       }
       if (!shot.isEmpty()) {
         const QString file = QStringLiteral("i18n-%1-%2.png").arg(shot, language);
@@ -383,12 +361,6 @@ class LanguageWalk : public ::testing::Test {
                                          << untranslated_.join('\n').toStdString();
     EXPECT_TRUE(layout_.isEmpty()) << "texts that do not fit:\n"
                                    << layout_.join('\n').toStdString();
-    // Unfinished entries and translations waiting for a shorter wording are
-    // listed for the translators, not failed.
-    if (!waiting_layout_.isEmpty()) {
-      std::printf("unfinished or waiting for a shorter wording:\n%s\n",
-                  waiting_layout_.join('\n').toUtf8().constData());
-    }
   }
 
   pelmo_testing::TempHome home_;
@@ -401,7 +373,6 @@ class LanguageWalk : public ::testing::Test {
   QQuickWindow* window_ = nullptr;
   QStringList untranslated_;
   QStringList layout_;
-  QStringList waiting_layout_;
 };
 
 TEST_F(LanguageWalk, GameViewItsOverlaysAndTheLaunchView) {
@@ -550,7 +521,6 @@ bool whole_text_reachable(const QQuickItem* text) {
 QStringList fit_faults(QQuickWindow* window, const QString& language, const QString& stop) {
   QStringList out;
   for (const auto& fault : texts::layout_faults(window)) {
-    if (rewording_pending().contains(language + '\t' + fault.shown.text)) continue;
     out << QStringLiteral("%1 %2 | %3 | \"%4\" %5")
                .arg(language, stop, fault.shown.where, fault.shown.text, fault.problem);
   }
