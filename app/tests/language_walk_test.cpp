@@ -270,9 +270,11 @@ class LanguageWalk : public ::testing::Test {
   }
 
   // What the walk reads has come to rest: every shown text has kept its
-  // words, place and opacity for `quiet_ms` while events ran (pages slide and
-  // fade on the real clock, lists fill in from the runtime; a turning ring or
-  // a sweeping bar holds no text).
+  // words, place and opacity, and every clipping box its place and size, for
+  // `quiet_ms` while events ran (pages slide and fade on the real clock, lists
+  // fill in from the runtime, a dialog grows to a longer text, which its
+  // panel cuts until the growth ends; a turning ring or a sweeping bar holds
+  // no text).
   void rest(int quiet_ms = 300) {
     std::vector<std::tuple<QQuickItem*, QString, QRectF, double>> last;
     QElapsedTimer since_change;
@@ -280,7 +282,7 @@ class LanguageWalk : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
           settle();
-          auto now = texts_now();
+          auto now = shown_now();
           if (now != last) {
             last = std::move(now);
             since_change.restart();
@@ -293,7 +295,7 @@ class LanguageWalk : public ::testing::Test {
   }
   // After a language switch: what C++ recomputes for it is in.
   void drained() { rest(100); }
-  std::vector<std::tuple<QQuickItem*, QString, QRectF, double>> texts_now() {
+  std::vector<std::tuple<QQuickItem*, QString, QRectF, double>> shown_now() {
     std::vector<std::tuple<QQuickItem*, QString, QRectF, double>> out;
     std::function<void(QQuickItem*, double)> visit = [&](QQuickItem* at, double opacity) {
       if (!at->isVisible()) return;
@@ -302,6 +304,8 @@ class LanguageWalk : public ::testing::Test {
           at->inherits("QQuickTextEdit"))
         out.emplace_back(at, at->property("text").toString(),
                          at->mapRectToScene(at->boundingRect()), opacity);
+      else if (at->clip())
+        out.emplace_back(at, QString(), at->mapRectToScene(at->boundingRect()), opacity);
       for (QQuickItem* child : at->childItems()) visit(child, opacity);
     };
     visit(window_->contentItem(), 1.0);
