@@ -1012,6 +1012,10 @@ TEST_F(DefaultWindowSize, DialogsAndTheCommandPalette) {
   palette.set_search_failed(true);
   rest();
   check_stop(QStringLiteral("command palette online failed"));
+  // The next window starts with the palette shut.
+  palette.set_search_failed(false);
+  palette.dismissed();
+  ASSERT_TRUE(wait_for([&] { return !palette.open(); }));
   EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
 }
 
