@@ -235,6 +235,7 @@ TEST_F(AddAccountDialog, BrowserPaneListensAndDeviceCodeCountsDown) {
   EXPECT_EQ(find("microsoftErrorText")->property("text").toString(),
             "Login failed: The sign-in was declined.");
   shot("add-account-error.png");
+  EXPECT_TRUE(widget_gallery::save_light_shot(*window(), "add-account-error-latte.png"));
 }
 
 TEST_F(AddAccountDialog, NoClientIdStartsNothing) {
@@ -283,6 +284,7 @@ TEST_F(AddAccountDialog, YggdrasilByKeyboardAndMouse) {
   ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "error"; }));
   rest();
   shot("add-account-yggdrasil-error.png");
+  EXPECT_TRUE(widget_gallery::save_light_shot(*window(), "add-account-yggdrasil-error-latte.png"));
   click(find("yggdrasilBack"));
   rest();                                    // the card takes the form's height again
   EXPECT_EQ(b.yggdrasil_username(), "bob");  // "Back" keeps the fields
@@ -420,6 +422,7 @@ TEST_F(AddAccountDialog, OfflineForm) {
   EXPECT_EQ(find("uuidHint")->property("text").toString(), "The UUID you entered is not valid");
   rest();
   shot("add-account-offline-invalid.png");
+  EXPECT_TRUE(widget_gallery::save_light_shot(*window(), "add-account-offline-invalid-latte.png"));
 
   // A store that cannot be written: the form says why and keeps the name.
   click(find("customUuidSwitch"));

@@ -441,6 +441,12 @@ TEST_F(CommandPaletteView, SearchingFailedAndNoResults) {
   advance(20);
   EXPECT_EQ(text_of("paletteSearchMessage"), QStringLiteral("Search failed, please try again"));
   shot("palette_failed.png");
+  auto& settings = ui::globals::UiGlobals::require().settings_bridge();
+  settings.set_palette(QStringLiteral("Latte"));
+  advance(700);  // the scheme's fade
+  shot("palette_failed_latte.png");
+  settings.set_palette(QStringLiteral("Mocha"));
+  advance(700);
   // Leaving the page removes the status.
   bridge().show_root();
   advance(20);

@@ -176,6 +176,12 @@ class Journeys : public ::testing::Test {
     QTest::mouseClick(window_, Qt::LeftButton, {}, centre(target));
   }
   void shot(const char* name) { window_->grabWindow().save(widget_gallery::screenshot_path(name)); }
+  // A failure once it has come to rest, in the dark and the light scheme.
+  void failure_shots(const std::string& name) {
+    ASSERT_TRUE(widget_gallery::picture_at_rest(*window_));
+    shot((name + ".png").c_str());
+    EXPECT_TRUE(widget_gallery::save_light_shot(*window_, (name + "-latte.png").c_str()));
+  }
 
   // The wizard.
   QQuickItem* wizard() { return item("setupView"); }
@@ -382,7 +388,7 @@ TEST_F(Journeys, AFailedMicrosoftSignInCanBeTriedAgainInTheWizard) {
     }));
   };
   ASSERT_NO_FATAL_FAILURE(fail());
-  shot("journey-wizard-sign-in-failed.png");
+  failure_shots("journey-wizard-sign-in-failed");
   click(item("tabMicrosoft"));
   EXPECT_EQ(account.microsoft_state(), "auth-code");
   EXPECT_TRUE(account.microsoft_error().isEmpty());
@@ -416,7 +422,7 @@ TEST_F(Journeys, AFailedFirstInstanceIsTriedAgainFromTheWizard) {
   EXPECT_TRUE(reason->property("text").toString().startsWith(
       "The server answered with an error. (HTTP status 500 for "))
       << reason->property("text").toString().toStdString();
-  shot("journey-wizard-instance-failed.png");
+  failure_shots("journey-wizard-instance-failed");
 
   vendor_.serve_json("/mc/game/version_manifest_v2.json", manifest());
   click(release);

@@ -48,6 +48,7 @@
 #include "testing/gate.hpp"
 #include "testing/ui_texts.hpp"
 #include "testing/world_writer.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
@@ -101,23 +102,6 @@ const std::map<QString, std::unique_ptr<texts::Catalogue>>& catalogues() {
     return out;
   }();
   return loaded;
-}
-
-// (language, shown text) of finished translations that wait for a shorter
-// wording (layout_rewording_pending.tsv).
-const QSet<QString>& rewording_pending() {
-  static const QSet<QString> pending = [] {
-    QSet<QString> out;
-    QFile file(QStringLiteral(PELMO_SOURCE_DIR "/app/tests/layout_rewording_pending.tsv"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    while (!file.atEnd()) {
-      const QString line = QString::fromUtf8(file.readLine()).trimmed();
-      if (line.isEmpty() || line.startsWith('#')) continue;
-      out << line.section('\t', 0, 0) + '\t' + line.section('\t', 3, 3);
-    }
-    return out;
-  }();
-  return pending;
 }
 
 // The walk itself, on a small page in German: texts that missed the switch
@@ -288,9 +272,11 @@ class LanguageWalk : public ::testing::Test {
   }
 
   // What the walk reads has come to rest: every shown text has kept its
-  // words, place and opacity for `quiet_ms` while events ran (pages slide and
-  // fade on the real clock, lists fill in from the runtime; a turning ring or
-  // a sweeping bar holds no text).
+  // words, place and opacity, and every clipping box its place and size, for
+  // `quiet_ms` while events ran (pages slide and fade on the real clock, lists
+  // fill in from the runtime, a dialog grows to a longer text, which its
+  // panel cuts until the growth ends; a turning ring or a sweeping bar holds
+  // no text).
   void rest(int quiet_ms = 300) {
     std::vector<std::tuple<QQuickItem*, QString, QRectF, double>> last;
     QElapsedTimer since_change;
@@ -298,7 +284,7 @@ class LanguageWalk : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
           settle();
-          auto now = texts_now();
+          auto now = shown_now();
           if (now != last) {
             last = std::move(now);
             since_change.restart();
@@ -311,7 +297,7 @@ class LanguageWalk : public ::testing::Test {
   }
   // After a language switch: what C++ recomputes for it is in.
   void drained() { rest(100); }
-  std::vector<std::tuple<QQuickItem*, QString, QRectF, double>> texts_now() {
+  std::vector<std::tuple<QQuickItem*, QString, QRectF, double>> shown_now() {
     std::vector<std::tuple<QQuickItem*, QString, QRectF, double>> out;
     std::function<void(QQuickItem*, double)> visit = [&](QQuickItem* at, double opacity) {
       if (!at->isVisible()) return;
@@ -320,6 +306,8 @@ class LanguageWalk : public ::testing::Test {
           at->inherits("QQuickTextEdit"))
         out.emplace_back(at, at->property("text").toString(),
                          at->mapRectToScene(at->boundingRect()), opacity);
+      else if (at->clip())
+        out.emplace_back(at, QString(), at->mapRectToScene(at->boundingRect()), opacity);
       for (QQuickItem* child : at->childItems()) visit(child, opacity);
     };
     visit(window_->contentItem(), 1.0);
@@ -357,17 +345,12 @@ class LanguageWalk : public ::testing::Test {
       if (!kFitLanguages.contains(language)) continue;
       for (const auto& fault : texts::layout_faults(window_)) {
         QStringList sources;
-        bool unfinished = false;
         for (const auto& m : catalogue.messages_showing(fault.shown.text)) {
           sources << m.context + " \"" + m.source + "\"";
-          unfinished = unfinished || !m.finished;
         }
-        const bool waiting =
-            unfinished || rewording_pending().contains(language + '\t' + fault.shown.text);
-        (waiting ? waiting_layout_ : layout_)
-            << QStringLiteral("%1 %2 | %3 | \"%4\" %5 (%6)")
-                   .arg(language, stop, fault.shown.where, fault.shown.text, fault.problem,
-                        sources.join(", "));
+        layout_ << QStringLiteral("%1 %2 | %3 | \"%4\" %5 (%6)")
+                       .arg(language, stop, fault.shown.where, fault.shown.text, fault.problem,
+                            sources.join(", "));
       }
       if (!shot.isEmpty()) {
         const QString file = QStringLiteral("i18n-%1-%2.png").arg(shot, language);
@@ -384,12 +367,6 @@ class LanguageWalk : public ::testing::Test {
                                          << untranslated_.join('\n').toStdString();
     EXPECT_TRUE(layout_.isEmpty()) << "texts that do not fit:\n"
                                    << layout_.join('\n').toStdString();
-    // Unfinished entries and translations waiting for a shorter wording are
-    // listed for the translators, not failed.
-    if (!waiting_layout_.isEmpty()) {
-      std::printf("unfinished or waiting for a shorter wording:\n%s\n",
-                  waiting_layout_.join('\n').toUtf8().constData());
-    }
   }
 
   pelmo_testing::TempHome home_;
@@ -402,7 +379,6 @@ class LanguageWalk : public ::testing::Test {
   QQuickWindow* window_ = nullptr;
   QStringList untranslated_;
   QStringList layout_;
-  QStringList waiting_layout_;
 };
 
 TEST_F(LanguageWalk, GameViewItsOverlaysAndTheLaunchView) {
@@ -506,6 +482,8 @@ TEST_F(LanguageWalk, DialogsAndTheCommandPalette) {
     walk(QStringLiteral("add account ") + method,
          method == std::string("microsoft") ? QStringLiteral("add-account") : QString());
   }
+  // The next window starts from a fresh dialog.
+  ui::globals::AccountAddBridge::get().reset();
   flags.set_account_add_open(false);
   rest();
 
@@ -551,7 +529,6 @@ bool whole_text_reachable(const QQuickItem* text) {
 QStringList fit_faults(QQuickWindow* window, const QString& language, const QString& stop) {
   QStringList out;
   for (const auto& fault : texts::layout_faults(window)) {
-    if (rewording_pending().contains(language + '\t' + fault.shown.text)) continue;
     out << QStringLiteral("%1 %2 | %3 | \"%4\" %5")
                .arg(language, stop, fault.shown.where, fault.shown.text, fault.problem);
   }
@@ -651,6 +628,16 @@ class DefaultWindowSize : public LanguageWalk {
     app_config::apply_language("");
     settle();
   }
+  // Checks the stop in every language after `show` has put up, in that
+  // language, what the stop shows (a reason or a notice the program writes
+  // in the language of the moment).
+  void check_stop_as(const QString& stop, const std::function<void()>& show) {
+    each_language(stop, [&](const QString& language) {
+      show();
+      rest();
+      faults_ << fit_faults(window_, language, stop);
+    });
+  }
   void save_shots(const QString& stop, const QString& language, bool faulty) {
     const QString name = QString(stop).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
     const QString fault = widget_gallery::screenshot_path(
@@ -700,9 +687,25 @@ class DefaultWindowSize : public LanguageWalk {
     int n = 0;
     for (QQuickItem* box : boxes) {
       if (!box->isVisible() || !visible_in_window(box)) continue;
+      opened_.insert(box);
       check_stop(QStringLiteral("%1 drop-down %2").arg(stop).arg(n++),
                  [&] { ASSERT_TRUE(QMetaObject::invokeMethod(box, "toggle_popup")); });
     }
+  }
+  // The drop-down boxes under `root` that no stop opened.
+  QStringList never_opened(QQuickItem* root) {
+    QStringList out;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* it) {
+      if (it->objectName() == QLatin1String("rowDropdown") && !opened_.contains(it)) {
+        QQuickItem* row = it;
+        while (row != nullptr && !row->objectName().startsWith(QLatin1String("row_")))
+          row = row->parentItem();
+        out << (row != nullptr ? row->objectName() : QStringLiteral("a drop-down"));
+      }
+      for (QQuickItem* child : it->childItems()) visit(child);
+    };
+    visit(root);
+    return out;
   }
   bool visible_in_window(QQuickItem* it) {
     const QRectF box = it->mapRectToScene(it->boundingRect());
@@ -714,6 +717,7 @@ class DefaultWindowSize : public LanguageWalk {
     return true;
   }
   QStringList faults_;
+  QSet<QQuickItem*> opened_;
 };
 
 TEST_F(DefaultWindowSize, GameViewTitleToolbarAndPopups) {
@@ -850,6 +854,7 @@ TEST_F(DefaultWindowSize, GameViewItsOverlaysAndTheLaunchView) {
     check_dropdowns(overlay, stop);
     if (at >= end) break;
   }
+  EXPECT_EQ(never_opened(overlay), QStringList());
   ui::globals::InstanceSettingsBridge::get().close();
   rest();
 
@@ -926,6 +931,7 @@ TEST_F(DefaultWindowSize, SettingsPagesAndTheirDropDowns) {
       check_dropdowns(view, stop);
     }
   }
+  EXPECT_EQ(never_opened(view), QStringList());
   EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
 }
 
@@ -943,6 +949,8 @@ TEST_F(DefaultWindowSize, DialogsAndTheCommandPalette) {
     rest();
     check_stop(QStringLiteral("add account ") + method);
   }
+  // The next window starts from a fresh dialog.
+  ui::globals::AccountAddBridge::get().reset();
   flags.set_account_add_open(false);
   rest();
 
@@ -955,6 +963,23 @@ TEST_F(DefaultWindowSize, DialogsAndTheCommandPalette) {
     rest();
     check_stop(QStringLiteral("create instance ") + page);
   }
+  // The version chooser with its rows (the list of the walk never answers),
+  // then with the reason the list did not load.
+  create.set_page(QStringLiteral("minecraft-choose"));
+  create.versions().set_rows({{"1.21.4", "release", 2024, 12, 3},
+                              {"25w02a", "snapshot", 2025, 1, 8},
+                              {"1.21.4-pre3", "snapshot", 2024, 11, 26},
+                              {"b1.7.3", "old_beta", 2011, 7, 8},
+                              {"rd-132211", "old_alpha", 2009, 5, 13}});
+  create.set_versions_loading(false);
+  rest();
+  check_stop(QStringLiteral("create instance version rows"));
+  create.versions().set_rows({});
+  create.set_versions_failed(true);
+  check_stop_as(QStringLiteral("create instance versions failed"), [&] {
+    create.set_versions_error(ui::common::failure_text(
+        {"offline", "Connection failed: Could not resolve host: piston-meta.example.net"}));
+  });
   flags.set_create_instance_open(false);
   rest();
 
@@ -967,6 +992,130 @@ TEST_F(DefaultWindowSize, DialogsAndTheCommandPalette) {
   palette.query_edited();
   rest();
   check_stop(QStringLiteral("command palette search"));
+  // The sub-pages, the online search in each of its states.
+  palette.open_page(QStringLiteral("launch-instance"), QString());
+  rest();
+  check_stop(QStringLiteral("command palette launch"));
+  for (const char* platform : {"modrinth", "curseforge"}) {
+    palette.open_page(QStringLiteral("search-online"), QString::fromLatin1(platform));
+    rest();
+    check_stop(QStringLiteral("command palette online ") + platform);
+  }
+  // The search's states as its controller writes them; nothing is asked.
+  palette.set_query(QStringLiteral("sodium"));
+  palette.set_query_empty(false);
+  palette.set_searching(true);
+  rest();
+  check_stop(QStringLiteral("command palette online searching"));
+  palette.set_searching(false);
+  rest();
+  check_stop(QStringLiteral("command palette online no results"));
+  palette.set_search_failed(true);
+  rest();
+  check_stop(QStringLiteral("command palette online failed"));
+  // The next window starts with the palette shut.
+  palette.set_search_failed(false);
+  palette.dismissed();
+  ASSERT_TRUE(wait_for([&] { return !palette.open(); }));
+  EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
+}
+
+// The add-account dialog's sub-panes: the device code, the progress and the
+// error of the Microsoft sign-in, the auth server's lookup, progress, error
+// and profile choice, and the offline form's refused UUID and failed save;
+// each reason as the controller writes it, in the language of the moment.
+TEST_F(DefaultWindowSize, SignInPanesAndTheirErrors) {
+  using ui::common::failure_text;
+  start_small(true);
+  auto& flags = ui::globals::DialogFlags::get();
+  auto& add = ui::globals::AccountAddBridge::get();
+  GameViewBridge::get().add_account_requested();
+  ASSERT_TRUE(wait_for([&] { return flags.account_add_open(); }));
+  rest();
+  add.set_device_code(QStringLiteral("HJ4K-9QWX"));
+  add.set_verification_url(QStringLiteral("https://www.microsoft.com/link"));
+  add.set_microsoft_step_index(899);
+  add.set_microsoft_state(QStringLiteral("device-code"));
+  rest();
+  check_stop(QStringLiteral("sign-in device code"));
+  add.set_microsoft_step(QStringLiteral("minecraft-authenticate"));
+  add.set_microsoft_state(QStringLiteral("processing"));
+  rest();
+  check_stop(QStringLiteral("sign-in progress"));
+  add.set_microsoft_state(QStringLiteral("error"));
+  check_stop_as(QStringLiteral("sign-in failed"), [&] {
+    add.set_microsoft_error(
+        failure_text({"account.code", "AADSTS70020: The provided authorization code has expired"}));
+  });
+  add.set_microsoft_state(QStringLiteral("auth-code"));
+  rest();
+
+  add.set_method(QStringLiteral("yggdrasil"));
+  add.set_yggdrasil_server(QStringLiteral("https://auth.example.invalid/api/yggdrasil"));
+  rest();
+  check_stop_as(QStringLiteral("sign-in server lookup failed"), [&] {
+    add.set_yggdrasil_server_error(failure_text(
+        {"offline", "Connection failed: Could not resolve host: auth.example.invalid"}));
+  });
+  add.set_yggdrasil_server_error(QString());
+  add.set_yggdrasil_state(QStringLiteral("processing"));
+  rest();
+  check_stop(QStringLiteral("sign-in server progress"));
+  add.set_yggdrasil_state(QStringLiteral("error"));
+  check_stop_as(QStringLiteral("sign-in server failed"), [&] {
+    add.set_yggdrasil_error(
+        failure_text({"service_error", "Invalid credentials. Invalid username or password."}));
+  });
+  add.yggdrasil_profiles().set_rows(
+      {{"5f8e0b0a-3c1d-4e2f-9a7b-6c5d4e3f2a1b", "Steve", {}, false, true},
+       {"9a7b6c5d-4e3f-2a1b-5f8e-0b0a3c1d4e2f", "Alex_the_builder", {}, true, false}});
+  add.set_yggdrasil_profiles_chosen(true);
+  add.set_yggdrasil_state(QStringLiteral("profiles"));
+  rest();
+  check_stop(QStringLiteral("sign-in server profiles"));
+  check_stop_as(QStringLiteral("sign-in server profiles failed"), [&] {
+    add.set_profiles_error(failure_text({"io", "Permission denied"}));
+  });
+  add.set_yggdrasil_state(QStringLiteral("form"));
+  rest();
+
+  add.set_method(QStringLiteral("offline"));
+  add.set_offline_name(QStringLiteral("Steve"));
+  add.set_offline_custom_uuid(true);
+  add.set_offline_uuid(QStringLiteral("not-a-uuid"));
+  add.set_offline_uuid_flag(true);
+  rest();
+  check_stop(QStringLiteral("sign-in offline refused uuid"));
+  add.set_offline_uuid(QStringLiteral("5f8e0b0a-3c1d-4e2f-9a7b-6c5d4e3f2a1b"));
+  add.set_offline_uuid_flag(false);
+  check_stop_as(QStringLiteral("sign-in offline failed"), [&] {
+    add.set_offline_error(failure_text({"io", "Permission denied"}));
+  });
+  // The next window starts from a fresh dialog.
+  add.reset();
+  add.set_profiles_error(QString());
+  add.cancel_requested();
+  rest();
+  EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
+}
+
+// An expanded world's map panel in the saves page.
+TEST_F(DefaultWindowSize, TheWorldMap) {
+  start_small(true);
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
+  auto& game = GameViewBridge::get();
+  game.select_instance(QStringLiteral("copper"));
+  rest();
+  game.open_content(QStringLiteral("saves"));
+  auto& content = ui::globals::ContentOverlayBridge::get();
+  ASSERT_TRUE(wait_for([&] { return content.saves_rows().count() >= 1; }));
+  rest();
+  content.set_active_save(content.saves_rows().rows().front().key);
+  ASSERT_TRUE(wait_for([&] {
+    return widget_gallery::Page::find_in(window_->contentItem(), QStringLiteral("mapPreview"));
+  }));
+  rest();
+  check_stop(QStringLiteral("world map"));
   EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
 }
 
@@ -989,6 +1138,28 @@ TEST_F(DefaultWindowSize, NoticesAndConfirmations) {
     flags.setProperty(flag, false);
     rest();
   }
+  // The data-storage notice while the data moves, then with the reasons a
+  // move is refused or fails, as the settings write them.
+  auto& settings = SettingsBridge::get();
+  settings.set_storage_busy(true);
+  rest();
+  check_stop(QStringLiteral("storage notice moving"));
+  settings.set_storage_busy(false);
+  for (const char* reason : {"The new folder lies inside the current one, or around it",
+                             "The new folder already holds an entry of the same name",
+                             "The data cannot move while a game or an installation runs"}) {
+    check_stop_as(QStringLiteral("storage notice ") + QString::fromLatin1(reason).left(24), [&] {
+      settings.set_storage_notice(QCoreApplication::translate("SettingsView", reason));
+    });
+  }
+  check_stop_as(QStringLiteral("storage notice move failed"), [&] {
+    settings.set_storage_notice(
+        QCoreApplication::translate("SettingsView", "Moving the data failed: %1")
+            .arg("copy /home/player/.local/share/pelmo-launcher/instances/copper/saves/Valley/"
+                 "region/r.0.0.mca: No space left on device"));
+  });
+  settings.set_storage_notice(QString());
+  rest();
   EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
 }
 

@@ -76,10 +76,16 @@ class LaunchViewMarkup : public ::testing::Test {
     return item;
   }
   QString text(const char* name) { return find(name)->property("text").toString(); }
+  // Once the panel's height and colours have come to rest.
   void wait_and_shot(const char* name) {
-    QTest::qWait(400);  // the panel's height
-    page_->settle();
+    ASSERT_TRUE(widget_gallery::picture_at_rest(page_->view()));
     page_->grab().save(widget_gallery::screenshot_path(name));
+  }
+  // A failure, in the dark and the light scheme.
+  void failure_shots(const char* name) {
+    wait_and_shot((std::string(name) + ".png").c_str());
+    EXPECT_TRUE(
+        widget_gallery::save_light_shot(page_->view(), (std::string(name) + "-latte.png").c_str()));
   }
   static QRectF rect_in(QQuickItem* item, QQuickItem* in) {
     return QRectF(item->mapToItem(in, QPointF(0, 0)), item->size());
@@ -153,7 +159,7 @@ TEST_F(LaunchViewMarkup, FailedPanelIsRedWithoutBarAndCancelGoesBack) {
   bridge().set_failed(true);
   bridge().set_stage(QStringLiteral("error"));
   bridge().set_error_message(QStringLiteral("Download failed"));
-  wait_and_shot("launch-failed.png");
+  failure_shots("launch-failed");
   QQuickItem* panel = find("launchStatusPanel");
   EXPECT_EQ(panel->height(), 50);
   EXPECT_EQ(panel->property("border").value<QObject*>()->property("width").toInt(), 2);
@@ -201,7 +207,7 @@ TEST_F(LaunchViewMarkup, CountsAndLongFailuresAreReadWhole) {
   // The text stays inside the panel's border.
   QQuickItem* panel = find("launchStatusPanel");
   EXPECT_LE(rect_in(stage, panel).bottom(), panel->height() - 2);
-  wait_and_shot("launch-failed-long.png");
+  failure_shots("launch-failed-long");
 }
 
 TEST_F(LaunchViewMarkup, FailureWithoutAnInstanceStillOffersCancel) {
@@ -215,7 +221,7 @@ TEST_F(LaunchViewMarkup, FailureWithoutAnInstanceStillOffersCancel) {
   bridge().set_failed(true);
   bridge().set_stage(QStringLiteral("error"));
   bridge().set_error_message(QStringLiteral("currentInstance is null"));
-  wait_and_shot("launch-failed-no-instance.png");
+  failure_shots("launch-failed-no-instance");
   EXPECT_TRUE(find("launchContent")->isVisible());
   EXPECT_EQ(text("launchStage"), "Error: currentInstance is null");
   EXPECT_EQ(text("launchTitle"), "");

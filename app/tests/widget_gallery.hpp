@@ -315,4 +315,18 @@ inline bool save_pair(const QImage& left, const QImage& right, const char* name)
   return out.save(screenshot_path(name));
 }
 
+// `window` in the light scheme, switched through the settings as the player
+// switches it, saved to `name` once the fade and every control's own colour
+// animation have ended; then the dark scheme again, at rest.
+inline bool save_light_shot(QQuickWindow& window, const char* name) {
+  auto& g = ui::globals::UiGlobals::require();
+  auto at_rest = [&] {
+    return QTest::qWaitFor([&] { return !g.theme().fading(); }, 30000) && picture_at_rest(window);
+  };
+  g.settings_bridge().set_palette(QStringLiteral("Latte"));
+  const bool saved = at_rest() && window.grabWindow().save(screenshot_path(name));
+  g.settings_bridge().set_palette(QStringLiteral("Mocha"));
+  return at_rest() && saved;
+}
+
 }  // namespace widget_gallery

@@ -16,7 +16,10 @@ PanelSlide {
     Text {
         id: message
         objectName: "microsoftErrorText"
-        width: view.width
+        // Anchored to the panel's edges: bound to its width, the wrapped
+        // text met a binding loop when a language switch came while it showed.
+        anchors.left: parent.left
+        anchors.right: parent.right
         text: qsTr("Login failed: %1").arg(AccountAddBridge.microsoft_error)
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap

@@ -18,6 +18,10 @@ Item {
     property bool has_background: false
     property bool selected: false
     property real shift: 200
+    // Where the window cuts the card, from the entry's left edge: the card
+    // runs past the window's edge, and a last-played line too long for what
+    // shows of it wraps its date under its label.
+    property real visible_right: 100000
 
     signal clicked()
 
@@ -104,6 +108,7 @@ Item {
         height: 14
         spacing: 8
         Rectangle {
+            id: badge
             width: badgeText.implicitWidth + 12
             height: 13
             radius: height / 2
@@ -118,14 +123,22 @@ Item {
                 color: Theme.on_accent
             }
         }
-        Row {
+        Flow {
+            objectName: "lastPlayed"
+            readonly property real whole: lastPlayedLabel.implicitWidth + lastPlayedDate.implicitWidth
+            // What shows of the card right of the loader badge, less a margin to the edge.
+            readonly property real room: card.visible_right - card.x - 32 - badge.width - 8 - 8
+            width: Math.max(Math.min(whole, room), Math.max(lastPlayedLabel.implicitWidth,
+                                                            lastPlayedDate.implicitWidth))
             Text {
+                id: lastPlayedLabel
                 text: qsTr("Last played: ")
                 font.pixelSize: 10
                 font.weight: Font.Light
                 color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.509)
             }
             Text {
+                id: lastPlayedDate
                 text: card.date_text
                 textFormat: Text.PlainText
                 font.pixelSize: 10

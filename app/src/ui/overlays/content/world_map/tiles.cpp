@@ -161,7 +161,7 @@ void open_map(const QPointer<QQuickWindow>& window, const models::WorldMapReques
     state.rect.reset();
   } else {
     abort_debounce(state);
-    state.source = state.source_factory();  // set by the wiring
+    state.source = state.source_factory ? state.source_factory() : state.saves_factory();
     state.map = std::move(key);
     state.tile_size = tile_size;
     state.options = options;

@@ -116,8 +116,11 @@ struct WorldMapState {
   std::int32_t tile_size = 1;
   std::uint32_t view_generation = 0;
   Options options;
-  // Where an opened map takes its tiles from: the saves (tests put a fake here).
+  // Where an opened map takes its tiles from: a fake a test put here, or
+  // else the saves of the wired window's instances folder (made anew for each
+  // window, so a later window never reads an earlier one's folder).
   SourceFactory source_factory;
+  SourceFactory saves_factory;
 };
 
 // The UI thread's state, made on first use.

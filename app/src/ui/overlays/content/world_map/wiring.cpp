@@ -54,14 +54,12 @@ void wiring(const Wiring& wiring) {
       [window](int a, int b, int c, int d) { tiles::render_tiles(window, a, b, c, d); });
   // A fresh state for this window (tests wire several in turn on one thread).
   tiles::WorldMapState& state = tiles::thread_state();
-  tiles::SourceFactory factory = std::move(state.source_factory);
-  if (!factory) {
-    // The saves of the launcher's instances, one source for every map opened.
-    auto saves = std::make_shared<::content::worldmap::SaveSource>(wiring.paths.instances_dir);
-    factory = [saves] { return saves; };
-  }
+  tiles::SourceFactory fake = std::move(state.source_factory);
+  // The saves of the launcher's instances, one source for every map opened.
+  auto saves = std::make_shared<::content::worldmap::SaveSource>(wiring.paths.instances_dir);
   state = tiles::WorldMapState{};
-  state.source_factory = std::move(factory);
+  state.source_factory = std::move(fake);
+  state.saves_factory = [saves] { return saves; };
   state.model = &bridge.tiles();
 }
 
