@@ -67,6 +67,8 @@ TEST(ErrorText, EveryErrorFindsItsKind) {
        "launch.http"},
       {"account http", failure_of(account::Error(account::Error::Kind::Http, "refused")),
        "offline"},
+      {"account refused", failure_of(account::Error::http(refused)), "offline"},
+      {"account garbage", failure_of(account::Error::http(garbage)), "bad_reply"},
       {"account status", failure_of(account::Error::http_status(403, "forbidden")),
        "service_error"},
       {"account json", failure_of(account::Error(account::Error::Kind::Json, "eof")), "bad_reply"},

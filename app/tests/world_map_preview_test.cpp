@@ -195,7 +195,8 @@ TEST_F(WorldMapPreview, ABrokenSaveShowsItsErrorAndAnotherInstanceReopens) {
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front(), "open inst");
   ASSERT_TRUE(wait_until([&] { return !bridge().error().isEmpty(); }));
-  EXPECT_TRUE(bridge().error().startsWith("region parse error: failed to decompress level.dat: "))
+  EXPECT_TRUE(bridge().error().startsWith(
+      "The world map could not be drawn. (region parse error: failed to decompress level.dat: "))
       << bridge().error().toStdString();
   QCoreApplication::processEvents();
   EXPECT_TRUE(find("worldMapStatus")->isVisible());

@@ -287,7 +287,7 @@ TEST_F(WorldMapTiles, FailuresShowOnlyWhileNothingIsDrawn) {
   bridge().render_tiles(0, 2, 0, 0);
   tiles::on_tile_rendered(handle(), {0, 0}, state().map_generation,
                           std::unexpected(std::string("first")));
-  EXPECT_EQ(bridge().error(), "first");
+  EXPECT_EQ(bridge().error(), "The world map could not be drawn. (first)");
   EXPECT_FALSE(bridge().loading());
   arrive({1, 0});
   EXPECT_EQ(bridge().error(), "");
@@ -305,12 +305,12 @@ TEST_F(WorldMapTiles, ABrokenWorldShowsItsErrorEachTimeItOpens) {
     EXPECT_EQ(bridge().error(), "");
     bridge().render_tiles(0, 1, 0, 0);
     ASSERT_TRUE(wait_until([&] { return !bridge().error().isEmpty(); })) << round;
-    EXPECT_EQ(bridge().error(), "invalid NBT data: broken");
+    EXPECT_EQ(bridge().error(), "The world map could not be drawn. (invalid NBT data: broken)");
     // The first failure shows while the other tile may still be rendering;
     // the next opening comes once both have answered, so it asks for both again.
     ASSERT_TRUE(wait_until([&] { return state().in_flight.empty(); })) << round;
     EXPECT_EQ(source->requests().size(), 2u * (round + 1));
-    EXPECT_EQ(bridge().error(), "invalid NBT data: broken");
+    EXPECT_EQ(bridge().error(), "The world map could not be drawn. (invalid NBT data: broken)");
   }
 }
 

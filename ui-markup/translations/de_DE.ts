@@ -995,6 +995,10 @@
         <translation>Der Start wurde abgebrochen.</translation>
     </message>
     <message>
+        <source>The world map could not be drawn.</source>
+        <translation>Die Weltkarte konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
         <source>Something went wrong.</source>
         <translation>Etwas ist schiefgelaufen.</translation>
     </message>

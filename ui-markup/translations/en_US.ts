@@ -995,6 +995,10 @@
         <translation>The launch was cancelled.</translation>
     </message>
     <message>
+        <source>The world map could not be drawn.</source>
+        <translation>The world map could not be drawn.</translation>
+    </message>
+    <message>
         <source>Something went wrong.</source>
         <translation>Something went wrong.</translation>
     </message>

@@ -995,6 +995,10 @@
         <translation>Se canceló el inicio.</translation>
     </message>
     <message>
+        <source>The world map could not be drawn.</source>
+        <translation>No se pudo dibujar el mapa del mundo.</translation>
+    </message>
+    <message>
         <source>Something went wrong.</source>
         <translation>Algo salió mal.</translation>
     </message>

@@ -995,6 +995,10 @@
         <translation>Le lancement a été annulé.</translation>
     </message>
     <message>
+        <source>The world map could not be drawn.</source>
+        <translation>La carte du monde n&apos;a pas pu être dessinée.</translation>
+    </message>
+    <message>
         <source>Something went wrong.</source>
         <translation>Une erreur s&apos;est produite.</translation>
     </message>

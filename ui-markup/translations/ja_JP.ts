@@ -994,6 +994,10 @@
         <translation>起動はキャンセルされました。</translation>
     </message>
     <message>
+        <source>The world map could not be drawn.</source>
+        <translation>ワールドマップを描画できませんでした。</translation>
+    </message>
+    <message>
         <source>Something went wrong.</source>
         <translation>問題が発生しました。</translation>
     </message>

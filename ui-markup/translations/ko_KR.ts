@@ -994,6 +994,10 @@
         <translation>실행이 취소되었습니다.</translation>
     </message>
     <message>
+        <source>The world map could not be drawn.</source>
+        <translation>월드 맵을 그릴 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Something went wrong.</source>
         <translation>문제가 발생했습니다.</translation>
     </message>

@@ -996,6 +996,10 @@
         <translation>Uruchamianie zostało anulowane.</translation>
     </message>
     <message>
+        <source>The world map could not be drawn.</source>
+        <translation>Nie udało się narysować mapy świata.</translation>
+    </message>
+    <message>
         <source>Something went wrong.</source>
         <translation>Coś poszło nie tak.</translation>
     </message>

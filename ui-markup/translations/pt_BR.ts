@@ -995,6 +995,10 @@
         <translation>A inicialização foi cancelada.</translation>
     </message>
     <message>
+        <source>The world map could not be drawn.</source>
+        <translation>Não foi possível desenhar o mapa do mundo.</translation>
+    </message>
+    <message>
         <source>Something went wrong.</source>
         <translation>Algo deu errado.</translation>
     </message>

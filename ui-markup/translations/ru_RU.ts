@@ -996,6 +996,10 @@
         <translation>Запуск отменён.</translation>
     </message>
     <message>
+        <source>The world map could not be drawn.</source>
+        <translation>Не удалось нарисовать карту мира.</translation>
+    </message>
+    <message>
         <source>Something went wrong.</source>
         <translation>Что-то пошло не так.</translation>
     </message>

@@ -994,6 +994,10 @@
         <translation>Başlatma iptal edildi.</translation>
     </message>
     <message>
+        <source>The world map could not be drawn.</source>
+        <translation>Dünya haritası çizilemedi.</translation>
+    </message>
+    <message>
         <source>Something went wrong.</source>
         <translation>Bir şeyler ters gitti.</translation>
     </message>

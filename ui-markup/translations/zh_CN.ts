@@ -994,6 +994,10 @@
         <translation>启动已取消。</translation>
     </message>
     <message>
+        <source>The world map could not be drawn.</source>
+        <translation>无法绘制世界地图。</translation>
+    </message>
+    <message>
         <source>Something went wrong.</source>
         <translation>出了点问题。</translation>
     </message>

@@ -994,6 +994,10 @@
         <translation>啟動已取消。</translation>
     </message>
     <message>
+        <source>The world map could not be drawn.</source>
+        <translation>無法繪製世界地圖。</translation>
+    </message>
+    <message>
         <source>Something went wrong.</source>
         <translation>發生了問題。</translation>
     </message>

@@ -12,6 +12,12 @@ Error Error::account_not_found(const uuid::Uuid& uuid) {
   return Error(Kind::AccountNotFound, uuid.to_string());
 }
 
+Error Error::http(const shared::HttpError& cause) {
+  Error error(Kind::Http, cause.message());
+  error.http_cause_ = cause;
+  return error;
+}
+
 Error Error::http_status(std::uint16_t status, std::string body) {
   Error error(Kind::HttpStatus, std::move(body));
   error.status_ = status;

@@ -123,7 +123,7 @@ std::mutex& refresh_mutex() {
 namespace detail {
 
 Error http_error(const shared::HttpError& error) {
-  return Error(Error::Kind::Http, error.message());
+  return Error::http(error);
 }
 
 Error cancelled() {

@@ -22,7 +22,7 @@ constexpr std::size_t kTextureRequests = 4;
 constexpr std::size_t kPropertyTasks = 4;
 
 Error http_error(const shared::HttpError& error) {
-  return Error(Error::Kind::Http, error.message());
+  return Error::http(error);
 }
 
 std::expected<shared::HttpResponse, Error> send(shared::HttpClient& http,

@@ -77,6 +77,7 @@ constexpr Sentence kSentences[] = {
     {"account.code",
      QT_TRANSLATE_NOOP("Failure", "The sign-in code has expired or is not valid. Try again.")},
     {"account.profile", QT_TRANSLATE_NOOP("Failure", "This profile is no longer available.")},
+    {"world_map", QT_TRANSLATE_NOOP("Failure", "The world map could not be drawn.")},
 };
 
 constexpr const char* kOther = QT_TRANSLATE_NOOP("Failure", "Something went wrong.");
@@ -138,6 +139,7 @@ Failure failure_of(const account::Error& error) {
     case K::Io:
       return {"io", error.message()};
     case K::Http:
+      if (const auto& cause = error.http_cause()) return failure_of(*cause);
       return {"offline", error.message()};
     case K::HttpStatus:
       return {"service_error", error.message()};

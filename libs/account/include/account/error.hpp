@@ -3,9 +3,11 @@
 // fixed English texts, or the wrapped lower error's own text unchanged.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <system_error>
 
+#include "shared/http_client.hpp"
 #include "uuid/uuid.hpp"
 
 namespace account {
@@ -42,10 +44,14 @@ class Error {
   static Error io(const std::error_code& code);
   static Error account_not_found(const uuid::Uuid& uuid);
   static Error http_status(std::uint16_t status, std::string body);
+  // `Http` with the client's failure kept, so callers can tell an unreachable
+  // server from a reply that could not be read.
+  static Error http(const shared::HttpError& cause);
 
   Kind kind() const { return kind_; }
   const std::string& detail() const { return detail_; }
   std::uint16_t status() const { return status_; }  // HttpStatus only
+  const std::optional<shared::HttpError>& http_cause() const { return http_cause_; }
   std::string message() const;
 
   bool operator==(const Error&) const = default;
@@ -54,6 +60,7 @@ class Error {
   Kind kind_;
   std::string detail_;
   std::uint16_t status_ = 0;
+  std::optional<shared::HttpError> http_cause_;
 };
 
 }  // namespace account

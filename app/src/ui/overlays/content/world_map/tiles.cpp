@@ -10,6 +10,7 @@
 
 #include "logging/log.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 
@@ -280,7 +281,9 @@ void on_tile_rendered(const QPointer<QQuickWindow>& window, Tile tile, std::uint
     state.in_flight.erase(tile);
     if (!result) {
       state.failed.insert(tile);
-      if (state.images.empty()) bridge.set_error(QString::fromStdString(result.error()));
+      if (state.images.empty()) {
+        bridge.set_error(common::failure_text({"world_map", result.error()}));
+      }
     } else {
       const bool is_new = !state.first_shown.contains(tile);
       state.images.insert_or_assign(tile, tile_image(*result));
