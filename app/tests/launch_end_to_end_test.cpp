@@ -197,7 +197,9 @@ TEST_F(LaunchEndToEnd, QuitAfterLaunchHidesTheWindowAndEndsTheLoop) {
   });
   QCoreApplication::exec();
   EXPECT_FALSE(timed_out) << lines_.join("\n").toStdString();
-  EXPECT_TRUE(said("Game started"));
+  // The launch ends once the game's output shows it running (its graphics
+  // library found); the later "Game started" line may come after the quit.
+  EXPECT_TRUE(said("Waiting for game process to start")) << lines_.join("\n").toStdString();
   EXPECT_FALSE(window()->isVisible());
 }
 

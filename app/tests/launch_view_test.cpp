@@ -193,7 +193,7 @@ TEST_F(LaunchViewMarkup, CountsAndLongFailuresAreReadWhole) {
   EXPECT_EQ(stage->height(), 14);
   wait_and_shot("launch-counted-de.png");
 
-  (void)ui::text::install_catalogue(nullptr, QString());
+  (void)ui::text::install_catalogue(page_->engine(), QString());
   const QString reason = QStringLiteral(
       "Connection failed: Could not resolve host: piston-meta.example.net while fetching "
       "https://piston-meta.example.net/mc/game/version_manifest_v2.json");

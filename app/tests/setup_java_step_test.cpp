@@ -354,8 +354,20 @@ TEST_F(SetupJavaStep, BackAndReturnDuringASlowScanEndsOnTheNewest) {
   EXPECT_EQ(cut->parentItem()->height(), 18);
   EXPECT_GT(cut->property("implicitWidth").toDouble(), cut->width());
   EXPECT_EQ(cut->property("elide").toInt(), Qt::ElideRight);
-  QTest::mouseMove(&page_->view(), cut->mapToScene(QPointF(20, 5)).toPoint());
   const QString whole_path = QString::fromStdString(java17_.string());
+  // On a busy machine the row may still be moving into place: the pointer
+  // goes to the text once it has held its place for a while.
+  QPointF last(-1, -1);
+  int still = 0;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QPointF now = cut->mapToScene(QPointF(20, 5));
+        still = now == last ? still + 1 : 0;
+        last = now;
+        return still >= 10;
+      },
+      10000));
+  QTest::mouseMove(&page_->view(), last.toPoint());
   // The tooltip's text and its hovered flag may arrive in different events.
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
