@@ -1,6 +1,8 @@
 // Closing the launcher's window to the end of its process, against the same
 // for quick_rectangle, the one-rectangle Qt Quick program. Median of five
-// interleaved runs of each, and the ratio.
+// interleaved runs of each, and the ratio. Before each close, the start of the
+// process to its window being mapped (listed by the window manager and
+// viewable), against the same for quick_rectangle.
 //
 // Both run on an X display with a window manager (openbox; the bench starts
 // one of its own, on a session bus of its own, when no display is set). The
@@ -23,12 +25,14 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -69,11 +73,69 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// The display's client list, read straight from the X server: polling it costs
+// a round trip, not a process start as wmctrl does.
+class Display {
+ public:
+  Display() : connection_(xcb_connect(nullptr, nullptr)) {
+    if (xcb_connection_has_error(connection_)) fail("cannot open the X display");
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    client_list_ = atom("_NET_CLIENT_LIST");
+    pid_ = atom("_NET_WM_PID");
+  }
+  ~Display() { xcb_disconnect(connection_); }
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // Whether a viewable window of process `pid` is on the window manager's list.
+  bool mapped(pid_t pid) {
+    for (xcb_window_t window : cardinals<xcb_window_t>(root_, client_list_, XCB_ATOM_WINDOW)) {
+      const auto pids = cardinals<std::uint32_t>(window, pid_, XCB_ATOM_CARDINAL);
+      if (pids.empty() || pids.front() != static_cast<std::uint32_t>(pid)) continue;
+      auto* attributes = xcb_get_window_attributes_reply(
+          connection_, xcb_get_window_attributes(connection_, window), nullptr);
+      const bool viewable =
+          attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+      std::free(attributes);
+      if (viewable) return true;
+    }
+    return false;
+  }
+
+ private:
+  xcb_atom_t atom(const char* name) {
+    auto* reply = xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr);
+    if (reply == nullptr) fail(std::string("no atom ") + name);
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+  }
+  template <class T>
+  std::vector<T> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+    auto* reply = xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, property, type, 0, 4096), nullptr);
+    std::vector<T> out;
+    if (reply != nullptr && reply->format == 32) {
+      const auto* values = static_cast<const T*>(xcb_get_property_value(reply));
+      out.assign(values, values + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return out;
+  }
+
+  xcb_connection_t* connection_;
+  xcb_window_t root_ = 0;
+  xcb_atom_t client_list_ = 0;
+  xcb_atom_t pid_ = 0;
+};
+
 // A program under test; standard error goes to a file, so a chatty child never
 // blocks on a full pipe.
 class Program {
  public:
   Program(const std::string& binary, fs::path log) : log_(std::move(log)) {
+    started_ = Clock::now();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -122,6 +184,16 @@ class Program {
     return std::nullopt;
   }
 
+  // Start of the process to its window being mapped.
+  double mapped_after(Display& display) const {
+    const auto end = Clock::now() + kLimit;
+    while (!display.mapped(pid_)) {
+      if (Clock::now() > end) fail("the window was never mapped:\n" + output());
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return millis(Clock::now() - started_);
+  }
+
   // When the process ended; fails unless it ended with status 0.
   Clock::time_point wait_for_exit() {
     pollfd p{exit_fd_, POLLIN, 0};
@@ -139,6 +211,7 @@ class Program {
 
  private:
   fs::path log_;
+  Clock::time_point started_;
   pid_t pid_ = -1;
   int exit_fd_ = -1;
   bool reaped_ = false;
@@ -196,22 +269,32 @@ int main(int argc, char** argv) {
   ::setenv("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true", 1);
   ::setenv("QT_FORCE_STDERR_LOGGING", "1", 1);
 
-  std::vector<double> reference, launcher;
+  Display display;
+  std::vector<double> reference, launcher, reference_map, launcher_map;
   for (int round = 0; round < kRounds; ++round) {
     {
       pelmo_testing::TempHome home;
       Program program(QUICK_RECTANGLE_BINARY, home.root() / "stderr.txt");
+      reference_map.push_back(program.mapped_after(display));
       reference.push_back(close_to_exit(program, 1, [] { return true; }));
     }
     {
       pelmo_testing::TempHome home;
       const fs::path capture = prepare_launcher_home(home);
       Program program(PELMO_LAUNCHER_BINARY, home.root() / "stderr.txt");
+      launcher_map.push_back(program.mapped_after(display));
       launcher.push_back(close_to_exit(program, 3, [&] { return grew(capture); }));
     }
-    std::printf("round %d: launcher %.0f ms, one-rectangle Qt Quick program %.0f ms\n", round + 1,
-                launcher.back(), reference.back());
+    std::printf(
+        "round %d: start to mapped: launcher %.0f ms, one-rectangle Qt Quick program %.0f ms; "
+        "close to exit: launcher %.0f ms, one-rectangle Qt Quick program %.0f ms\n",
+        round + 1, launcher_map.back(), reference_map.back(), launcher.back(), reference.back());
   }
+  const double lm = median(launcher_map), rm = median(reference_map);
+  std::printf(
+      "start to window mapped, median of %d: launcher %.0f ms, one-rectangle Qt Quick program "
+      "%.0f ms, ratio %.2f\n",
+      kRounds, lm, rm, lm / rm);
   const double l = median(launcher), r = median(reference);
   std::printf(
       "close to exit, median of %d: launcher %.0f ms, one-rectangle Qt Quick program "

@@ -39,6 +39,7 @@
 #include "ui/services/app_config/language.hpp"
 #include "ui/shell/quit_signals.hpp"
 #include "ui/shell/window_handlers.hpp"
+#include "ui/text/language_font.hpp"
 #include "ui/views/settings/settings_controller.hpp"
 #include "ui/wiring.hpp"
 #include "update/apply.hpp"
@@ -227,6 +228,7 @@ int main(int argc, char* argv[]) {
   storage::minecraft::write_launcher_profiles(paths.minecraft_dir);
   auto guard = claim_single_instance();
   if (!guard) return 0;  // handed over to the running copy
+  ui::text::read_font_config_in_background();
 
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("pelmo-launcher"));

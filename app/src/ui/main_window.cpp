@@ -43,10 +43,15 @@ theme::Roles blend(const theme::Roles& a, const theme::Roles& b, double t) {
   return out;
 }
 
-// The 512 px picture is decoded once per process, not for each window (kept to
-// the end, past the application object).
+// One icon per process, not one per window (kept to the end, past the
+// application object). Its size is given, so the 512 px picture is decoded
+// only when the platform asks for its pixels, not here.
 const QIcon& window_icon() {
-  static const auto* icon = new QIcon(QStringLiteral(":/qt/qml/Pelmo/assets/icon.png"));
+  static const auto* icon = [] {
+    auto* made = new QIcon();
+    made->addFile(QStringLiteral(":/qt/qml/Pelmo/assets/icon.png"), QSize(512, 512));
+    return made;
+  }();
   return *icon;
 }
 
@@ -149,10 +154,12 @@ std::expected<std::unique_ptr<MainWindow>, std::string> MainWindow::create(
       [owner = main.get()] {
         if (owner->first_frame_shown_) return;
         owner->first_frame_shown_ = true;
+        // An X window converts the icon to its pixels as it is set; the first
+        // frame does not wait for that.
+        if (owner->window_) owner->window_->setIcon(window_icon());
         emit owner->first_frame_shownChanged();
       },
       Qt::QueuedConnection);
-  window->setIcon(window_icon());
   // Hiding the last window ends the event loop, whoever hides it.
   QObject::connect(window, &QWindow::visibleChanged, main.get(), [](bool visible) {
     if (!visible) QCoreApplication::exit(0);

@@ -1,7 +1,12 @@
 // Audio files through FFmpeg: the file is read through our own I/O callbacks
 // (no protocol is ever opened), only audio demuxers may claim it, and every
 // stream but the chosen audio one is discarded (cover art, subtitles).
+//
+// The FFmpeg libraries and the hundred libraries they pull in are loaded when
+// the first file is opened, not when the program starts: linked in, they made
+// every start-up wait for them, also when no music ever plays.
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +22,7 @@ extern "C" {
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <string>
 
 #include "music/source.hpp"
@@ -29,9 +35,92 @@ namespace {
 constexpr const char* kAudioDemuxers = "mp3,wav,w64,ogg,flac,mov,aac,asf,aiff";
 constexpr int kIoBufferSize = 32768;
 
-std::string av_text(int code) {
+// The functions this file calls, looked up once in the loaded libraries.
+#define PELMO_FFMPEG_FUNCTIONS(X)  \
+  X(av_find_best_stream)           \
+  X(av_frame_alloc)                \
+  X(av_frame_free)                 \
+  X(av_frame_unref)                \
+  X(av_freep)                      \
+  X(av_log_set_level)              \
+  X(av_malloc)                     \
+  X(av_packet_alloc)               \
+  X(av_packet_free)                \
+  X(av_packet_get_side_data)       \
+  X(av_packet_unref)               \
+  X(av_read_frame)                 \
+  X(av_rescale_q)                  \
+  X(av_seek_frame)                 \
+  X(av_strdup)                     \
+  X(av_strerror)                   \
+  X(avcodec_alloc_context3)        \
+  X(avcodec_flush_buffers)         \
+  X(avcodec_free_context)          \
+  X(avcodec_open2)                 \
+  X(avcodec_parameters_to_context) \
+  X(avcodec_receive_frame)         \
+  X(avcodec_send_packet)           \
+  X(avformat_alloc_context)        \
+  X(avformat_close_input)          \
+  X(avformat_find_stream_info)     \
+  X(avformat_flush)                \
+  X(avformat_open_input)           \
+  X(avio_alloc_context)            \
+  X(avio_context_free)             \
+  X(swr_alloc_set_opts2)           \
+  X(swr_convert)                   \
+  X(swr_free)                      \
+  X(swr_init)
+
+struct Ffmpeg {
+#define PELMO_FFMPEG_MEMBER(name) decltype(&::name) name = nullptr;
+  PELMO_FFMPEG_FUNCTIONS(PELMO_FFMPEG_MEMBER)
+#undef PELMO_FFMPEG_MEMBER
+};
+
+// The sonames of the versions the headers describe.
+constexpr const char* kLibraries[] = {
+    "libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR),
+    "libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR),
+    "libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR),
+    "libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR),
+};
+
+// Loads the libraries on the first call (any thread); later calls return the
+// same table or the same failure. The libraries stay loaded to the end.
+std::expected<const Ffmpeg*, std::string> load_ffmpeg() {
+  static std::once_flag once;
+  static Ffmpeg table;
+  static std::string failure;
+  std::call_once(once, [] {
+    std::vector<void*> handles;
+    for (const char* name : kLibraries) {
+      void* handle = ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
+      if (handle == nullptr) {
+        const char* why = ::dlerror();
+        failure = std::string("the audio decoder is not available: ") + (why ? why : name);
+        return;
+      }
+      handles.push_back(handle);
+    }
+    auto find = [&](const char* symbol) -> void* {
+      for (void* handle : handles) {
+        if (void* found = ::dlsym(handle, symbol)) return found;
+      }
+      failure = std::string("the audio decoder lacks ") + symbol;
+      return nullptr;
+    };
+#define PELMO_FFMPEG_LOOKUP(name) table.name = reinterpret_cast<decltype(&::name)>(find(#name));
+    PELMO_FFMPEG_FUNCTIONS(PELMO_FFMPEG_LOOKUP)
+#undef PELMO_FFMPEG_LOOKUP
+  });
+  if (!failure.empty()) return std::unexpected(failure);
+  return &table;
+}
+
+std::string av_text(const Ffmpeg& ff, int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
+  ff.av_strerror(code, text, sizeof text);
   return text;
 }
 
@@ -59,15 +148,16 @@ std::int64_t seek_fd(void* opaque, std::int64_t offset, int whence) {
 
 class FfmpegSource final : public AudioSource {
  public:
+  explicit FfmpegSource(const Ffmpeg& ff) : ff_(&ff) {}
   ~FfmpegSource() override {
-    av_frame_free(&frame_);
-    av_packet_free(&packet_);
-    swr_free(&swr_);
-    avcodec_free_context(&codec_);
-    if (format_ != nullptr) avformat_close_input(&format_);
+    ff_->av_frame_free(&frame_);
+    ff_->av_packet_free(&packet_);
+    ff_->swr_free(&swr_);
+    ff_->avcodec_free_context(&codec_);
+    if (format_ != nullptr) ff_->avformat_close_input(&format_);
     if (io_ != nullptr) {
-      av_freep(&io_->buffer);
-      avio_context_free(&io_);
+      ff_->av_freep(&io_->buffer);
+      ff_->avio_context_free(&io_);
     }
     if (fd_ >= 0) ::close(fd_);
   }
@@ -76,36 +166,36 @@ class FfmpegSource final : public AudioSource {
     path_ = path.string();
     fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return std::unexpected(Error::io(std::strerror(errno)));
-    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kIoBufferSize));
-    io_ = avio_alloc_context(buffer, kIoBufferSize, 0, &fd_, read_fd, nullptr, seek_fd);
-    format_ = avformat_alloc_context();
+    auto* buffer = static_cast<std::uint8_t*>(ff_->av_malloc(kIoBufferSize));
+    io_ = ff_->avio_alloc_context(buffer, kIoBufferSize, 0, &fd_, read_fd, nullptr, seek_fd);
+    format_ = ff_->avformat_alloc_context();
     if (io_ == nullptr || format_ == nullptr) return no_track();
     format_->pb = io_;
     format_->flags |= AVFMT_FLAG_CUSTOM_IO;
-    format_->format_whitelist = av_strdup(kAudioDemuxers);
+    format_->format_whitelist = ff_->av_strdup(kAudioDemuxers);
     // The path only lends its extension to the probe; the file is read through io_.
-    if (avformat_open_input(&format_, path_.c_str(), nullptr, nullptr) < 0) {
+    if (ff_->avformat_open_input(&format_, path_.c_str(), nullptr, nullptr) < 0) {
       format_ = nullptr;  // freed by the failed call
       return no_track();
     }
-    if (avformat_find_stream_info(format_, nullptr) < 0) return no_track();
+    if (ff_->avformat_find_stream_info(format_, nullptr) < 0) return no_track();
     const AVCodec* decoder = nullptr;
-    stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    stream_ = ff_->av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (stream_ < 0 || decoder == nullptr) return no_track();
     for (unsigned i = 0; i < format_->nb_streams; ++i) {
       if (static_cast<int>(i) != stream_) format_->streams[i]->discard = AVDISCARD_ALL;
     }
     AVStream* stream = format_->streams[stream_];
-    codec_ = avcodec_alloc_context3(decoder);
+    codec_ = ff_->avcodec_alloc_context3(decoder);
     if (codec_ == nullptr) return no_track();
-    if (int rc = avcodec_parameters_to_context(codec_, stream->codecpar); rc < 0) {
-      return std::unexpected(Error::decode(path_, av_text(rc)));
+    if (int rc = ff_->avcodec_parameters_to_context(codec_, stream->codecpar); rc < 0) {
+      return std::unexpected(Error::decode(path_, av_text(*ff_, rc)));
     }
-    if (int rc = avcodec_open2(codec_, decoder, nullptr); rc < 0) {
-      return std::unexpected(Error::decode(path_, av_text(rc)));
+    if (int rc = ff_->avcodec_open2(codec_, decoder, nullptr); rc < 0) {
+      return std::unexpected(Error::decode(path_, av_text(*ff_, rc)));
     }
-    packet_ = av_packet_alloc();
-    frame_ = av_frame_alloc();
+    packet_ = ff_->av_packet_alloc();
+    frame_ = ff_->av_frame_alloc();
     rate_ = codec_->sample_rate > 0 ? static_cast<std::uint32_t>(codec_->sample_rate) : 0;
     channels_ = static_cast<std::uint16_t>(std::max(codec_->ch_layout.nb_channels, 0));
     time_base_ = stream->time_base;
@@ -137,20 +227,20 @@ class FfmpegSource final : public AudioSource {
       return ReadResult::Samples;
     }
     if (flushed_) return ReadResult::EndOfStream;
-    const int rc = av_read_frame(format_, packet_);
+    const int rc = ff_->av_read_frame(format_, packet_);
     if (rc == AVERROR_EOF || rc == AVERROR(EPIPE)) {
       // Drain what the decoder still holds.
       flushed_ = true;
-      avcodec_send_packet(codec_, nullptr);
+      ff_->avcodec_send_packet(codec_, nullptr);
       const auto before = out.size();
       receive_frames(out);
       return out.size() > before ? ReadResult::Samples : ReadResult::EndOfStream;
     }
-    if (rc < 0) return std::unexpected(Error::decode(path_, av_text(rc)));
-    if (packet_->stream_index == stream_ && avcodec_send_packet(codec_, packet_) >= 0) {
+    if (rc < 0) return std::unexpected(Error::decode(path_, av_text(*ff_, rc)));
+    if (packet_->stream_index == stream_ && ff_->avcodec_send_packet(codec_, packet_) >= 0) {
       receive_frames(out);
     }
-    av_packet_unref(packet_);
+    ff_->av_packet_unref(packet_);
     return ReadResult::Samples;
   }
 
@@ -159,10 +249,11 @@ class FfmpegSource final : public AudioSource {
     if (duration_ > 0) seconds = std::min(seconds, duration_);
     const auto ts =
         static_cast<std::int64_t>(std::floor(seconds * time_base_.den / time_base_.num));
-    int rc = av_seek_frame(format_, stream_, ts, AVSEEK_FLAG_BACKWARD);
-    if (rc < 0) rc = av_seek_frame(format_, stream_, ts, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
-    if (rc < 0) return std::unexpected(Error::decode(path_, av_text(rc)));
-    avcodec_flush_buffers(codec_);
+    int rc = ff_->av_seek_frame(format_, stream_, ts, AVSEEK_FLAG_BACKWARD);
+    if (rc < 0)
+      rc = ff_->av_seek_frame(format_, stream_, ts, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
+    if (rc < 0) return std::unexpected(Error::decode(path_, av_text(*ff_, rc)));
+    ff_->avcodec_flush_buffers(codec_);
     pending_.clear();
     flushed_ = false;
     // Decoding restarts at a packet at or before the target; the samples
@@ -190,29 +281,30 @@ class FfmpegSource final : public AudioSource {
   // No length in the container: add up the packets, then start again.
   double scanned_duration() {
     std::int64_t total = 0;
-    AVPacket* packet = av_packet_alloc();
-    while (av_read_frame(format_, packet) >= 0) {
+    AVPacket* packet = ff_->av_packet_alloc();
+    while (ff_->av_read_frame(format_, packet) >= 0) {
       if (packet->stream_index == stream_ && packet->duration > 0) {
         total += packet->duration;
         std::size_t size = 0;
-        const std::uint8_t* skip = av_packet_get_side_data(packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
+        const std::uint8_t* skip =
+            ff_->av_packet_get_side_data(packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
         if (skip != nullptr && size >= 8 && rate_ > 0) {
           const auto dropped = static_cast<std::int64_t>(AV_RL32(skip)) + AV_RL32(skip + 4);
-          total -= av_rescale_q(dropped, AVRational{1, static_cast<int>(rate_)}, time_base_);
+          total -= ff_->av_rescale_q(dropped, AVRational{1, static_cast<int>(rate_)}, time_base_);
         }
       }
-      av_packet_unref(packet);
+      ff_->av_packet_unref(packet);
     }
-    av_packet_free(&packet);
-    av_seek_frame(format_, stream_, 0, AVSEEK_FLAG_BACKWARD);
-    avformat_flush(format_);
+    ff_->av_packet_free(&packet);
+    ff_->av_seek_frame(format_, stream_, 0, AVSEEK_FLAG_BACKWARD);
+    ff_->avformat_flush(format_);
     return static_cast<double>(total) * av_q2d(time_base_);
   }
 
   void receive_frames(std::vector<std::int16_t>& out) {
-    while (avcodec_receive_frame(codec_, frame_) >= 0) {
+    while (ff_->avcodec_receive_frame(codec_, frame_) >= 0) {
       append_frame(out);
-      av_frame_unref(frame_);
+      ff_->av_frame_unref(frame_);
     }
   }
 
@@ -220,12 +312,12 @@ class FfmpegSource final : public AudioSource {
     const int frames = frame_->nb_samples;
     if (frames <= 0 || frame_->ch_layout.nb_channels != channels_) return;
     if (swr_ == nullptr || frame_->format != swr_format_) {
-      swr_free(&swr_);
-      if (swr_alloc_set_opts2(&swr_, &frame_->ch_layout, AV_SAMPLE_FMT_S16, frame_->sample_rate,
-                              &frame_->ch_layout, static_cast<AVSampleFormat>(frame_->format),
-                              frame_->sample_rate, 0, nullptr) < 0 ||
-          swr_init(swr_) < 0) {
-        swr_free(&swr_);
+      ff_->swr_free(&swr_);
+      if (ff_->swr_alloc_set_opts2(
+              &swr_, &frame_->ch_layout, AV_SAMPLE_FMT_S16, frame_->sample_rate, &frame_->ch_layout,
+              static_cast<AVSampleFormat>(frame_->format), frame_->sample_rate, 0, nullptr) < 0 ||
+          ff_->swr_init(swr_) < 0) {
+        ff_->swr_free(&swr_);
         return;
       }
       swr_format_ = frame_->format;
@@ -241,7 +333,7 @@ class FfmpegSource final : public AudioSource {
     const std::size_t at = out.size();
     out.resize(at + static_cast<std::size_t>(frames) * channels_);
     auto* target = reinterpret_cast<std::uint8_t*>(out.data() + at);
-    const int converted = swr_convert(
+    const int converted = ff_->swr_convert(
         swr_, &target, frames, const_cast<const std::uint8_t**>(frame_->extended_data), frames);
     out.resize(at + static_cast<std::size_t>(std::max(converted, 0)) * channels_);
     if (skip_until_ > start) {
@@ -253,6 +345,7 @@ class FfmpegSource final : public AudioSource {
     if (next_sample_ >= skip_until_) skip_until_ = -1;
   }
 
+  const Ffmpeg* ff_;
   std::string path_;
   int fd_ = -1;
   AVIOContext* io_ = nullptr;
@@ -278,8 +371,10 @@ class FfmpegSource final : public AudioSource {
 
 std::expected<std::unique_ptr<AudioSource>, Error> open_audio_file(
     const std::filesystem::path& path) {
-  av_log_set_level(AV_LOG_QUIET);
-  auto source = std::make_unique<FfmpegSource>();
+  auto ff = load_ffmpeg();
+  if (!ff) return std::unexpected(Error::decode(path.string(), ff.error()));
+  (*ff)->av_log_set_level(AV_LOG_QUIET);
+  auto source = std::make_unique<FfmpegSource>(**ff);
   if (auto opened = source->open(path); !opened) return std::unexpected(opened.error());
   return source;
 }

@@ -9,6 +9,9 @@
 #include <QQuickWindow>
 #include <QWindow>
 
+#include <fontconfig/fontconfig.h>
+
+#include "support/runtime/runtime.hpp"
 #include "ui/text/catalogue.hpp"
 
 namespace ui::text {
@@ -88,6 +91,16 @@ void register_ui_faces() {
     return true;
   }();
   (void)done;
+}
+
+void read_font_config_in_background() {
+  static const bool started = [] {
+    // The configuration is process-wide and built once; Qt's own FcInit()
+    // finds it made (or builds it itself if it comes first).
+    support::runtime::spawn_blocking_task([](std::stop_token) { FcInit(); });
+    return true;
+  }();
+  (void)started;
 }
 
 void apply_language_font(const QString& catalogue) {

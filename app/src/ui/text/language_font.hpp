@@ -28,6 +28,11 @@ QString current_ui_face();
 // goes on using.
 void register_ui_faces();
 
+// Reads the font configuration and its caches on a blocking thread of the
+// task runtime, so that the font database the first texts need is filled
+// from memory on the UI thread. Call it first thing; harmless to repeat.
+void read_font_config_in_background();
+
 // Moves the application font and every text of the open windows that asks
 // for a UI face to the language's face. Texts made from now on take it from
 // the application font.
