@@ -355,26 +355,17 @@ TEST_F(SetupJavaStep, BackAndReturnDuringASlowScanEndsOnTheNewest) {
   EXPECT_GT(cut->property("implicitWidth").toDouble(), cut->width());
   EXPECT_EQ(cut->property("elide").toInt(), Qt::ElideRight);
   const QString whole_path = QString::fromStdString(java17_.string());
-  // On a busy machine the row may still be moving into place: the pointer
-  // goes to the text once it has held its place for a while.
-  QPointF last(-1, -1);
-  int still = 0;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        const QPointF now = cut->mapToScene(QPointF(20, 5));
-        still = now == last ? still + 1 : 0;
-        last = now;
-        return still >= 10;
-      },
-      10000));
-  QTest::mouseMove(&page_->view(), last.toPoint());
-  // The tooltip's text and its hovered flag may arrive in different events.
+  QTest::mouseMove(&page_->view(), cut->mapToScene(QPointF(20, 5)).toPoint());
+  // The tooltip opens over the text, under the pointer: from then on the
+  // panel's own hover keeps it open (`visible`) and the text's hover ends, so
+  // the text's `hovered` may be seen only for a moment, or not at all.
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
         return anchor->property("text").toString() == whole_path &&
-               anchor->property("hovered").toBool();
+               (anchor->property("hovered").toBool() || anchor->property("visible").toBool());
       },
-      10000));
+      10000))
+      << anchor->property("text").toString().toStdString();
   QQuickItem* fits = in(list[1], "helpText");
   QTest::mouseMove(&page_->view(), fits->mapToScene(QPointF(20, 5)).toPoint());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !anchor->property("hovered").toBool(); }, 10000));
