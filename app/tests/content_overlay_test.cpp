@@ -292,10 +292,11 @@ TEST_F(ContentOverlay, AnUnchangedProgressSnapshotIsNotReported) {
       "slow", json::array({FakePlatforms::modrinth_version(
                   "v", {}, url, "slow.jar", shared::digest::sha512_hex(body), body.size())}));
   std::vector<download::ProgressSnapshot> reported;
-  auto outcome = content::acquire::install_content(
-      content::services(), {"slow", {}, content::kModrinth, content::kKindMods}, "inst",
+  auto outcome = usecases::content::install_project(
+      content::services(),
+      {usecases::content::Platform::Modrinth, "slow", usecases::content::Kind::Mods}, "inst",
       [&](const download::ProgressSnapshot& snapshot) { reported.push_back(snapshot); });
-  ASSERT_TRUE(outcome) << outcome.error().detail;
+  ASSERT_TRUE(outcome) << outcome.error().message();
   EXPECT_EQ(pelmo_testing::read_file(root_ / "inst" / "mods" / "slow.jar"), body);
   ASSERT_FALSE(reported.empty());
   EXPECT_LE(reported.size(), 3u);  // at least five ticks passed while nothing moved

@@ -7,12 +7,12 @@
 
 #include <QUrl>
 
-#include "ui/overlays/content/acquire.hpp"
 #include "ui/overlays/content/grid.hpp"
 #include "ui/overlays/content/lists.hpp"
 #include "ui/overlays/content/search_rules.hpp"
 #include "ui/overlays/content/wiring.hpp"
 #include "ui/views/game/instance_match.hpp"
+#include "usecases/content/content.hpp"
 
 namespace {
 
@@ -334,7 +334,7 @@ TEST(ContentActions, FileUrisAndNames) {
                                                  {"a/b.jar", false},
                                                  {std::string("a\0b", 3), false},
                                                  {"..jar", true}}) {
-    EXPECT_EQ(overlay::acquire::is_plain_file_name(name), plain) << name;
+    EXPECT_EQ(usecases::content::is_plain_file_name(name), plain) << name;
   }
 }
 

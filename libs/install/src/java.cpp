@@ -63,6 +63,50 @@ std::expected<version::ResolvedVersion, Error> resolve_version(const std::string
   return std::move(*resolved);
 }
 
+// Installs the runtime `java` names for `platform`.
+std::expected<fs::path, Error> install_runtime(const version::JavaVersion& java,
+                                               const Context& context,
+                                               const download::DownloadSettings& settings,
+                                               const download::Progress& progress,
+                                               const java_discovery::resolve::Platform& platform,
+                                               std::stop_token stop) {
+  const std::string& component = java.component;
+  // It names the directory the runtime is written to: refuse it before any fetch.
+  if (!java_discovery::resolve::is_runtime_component(component)) {
+    return std::unexpected(
+        Error(Error::Kind::Message, java_discovery::Error::invalid_component(component).message()));
+  }
+
+  auto index = detail::get_parsed(*context.http,
+                                  context.endpoints.version_meta + std::string(jr::kIndexPath),
+                                  jr::parse_runtime_index);
+  if (!index) return std::unexpected(index.error());
+
+  auto key = platform.os_family == "linux" ? platform_key(platform.arch) : std::nullopt;
+  if (!key) return std::unexpected(Error(Error::Kind::NoJavaRuntime));
+  const jr::ComponentMap& components = *key == "linux" ? index->linux_ : index->linux_i386;
+  auto builds = components.find(component);
+  if (builds == components.end() || builds->second.empty()) {
+    return std::unexpected(Error(Error::Kind::NoJavaRuntime));
+  }
+  auto directory = java_discovery::resolve::mojang_runtime_directory(context.dirs.runtime_dir,
+                                                                     platform, component);
+  if (!directory) return std::unexpected(Error(Error::Kind::NoJavaRuntime));
+
+  auto manifest = detail::get_parsed(*context.http, builds->second.front().manifest.url,
+                                     jr::parse_runtime_manifest);
+  if (!manifest) return std::unexpected(manifest.error());
+  if (auto checked = check_manifest(*manifest); !checked) return std::unexpected(checked.error());
+
+  auto downloaded = download::download_all(manifest_download_items(*directory, *manifest), settings,
+                                           progress, std::move(stop));
+  if (!downloaded) return std::unexpected(Error::from(downloaded.error()));
+  if (auto applied = apply_links_and_modes(*directory, *manifest); !applied) {
+    return std::unexpected(applied.error());
+  }
+  return *directory;
+}
+
 }  // namespace
 
 std::optional<std::string_view> platform_key(std::string_view arch) {
@@ -142,41 +186,18 @@ std::expected<fs::path, Error> install_java_runtime(
     const java_discovery::resolve::Platform& platform, std::stop_token stop) {
   auto resolved = resolve_version(runtime.minecraft, context);
   if (!resolved) return std::unexpected(resolved.error());
-  const std::string& component = resolved->java_version.component;
-  // It names the directory the runtime is written to: refuse it before any fetch.
-  if (!java_discovery::resolve::is_runtime_component(component)) {
-    return std::unexpected(
-        Error(Error::Kind::Message, java_discovery::Error::invalid_component(component).message()));
-  }
+  return install_runtime(resolved->java_version, context, settings, progress, platform,
+                         std::move(stop));
+}
 
-  auto index = detail::get_parsed(*context.http,
-                                  context.endpoints.version_meta + std::string(jr::kIndexPath),
-                                  jr::parse_runtime_index);
-  if (!index) return std::unexpected(index.error());
-
-  auto key = platform.os_family == "linux" ? platform_key(platform.arch) : std::nullopt;
-  if (!key) return std::unexpected(Error(Error::Kind::NoJavaRuntime));
-  const jr::ComponentMap& components = *key == "linux" ? index->linux_ : index->linux_i386;
-  auto builds = components.find(component);
-  if (builds == components.end() || builds->second.empty()) {
-    return std::unexpected(Error(Error::Kind::NoJavaRuntime));
-  }
-  auto directory = java_discovery::resolve::mojang_runtime_directory(context.dirs.runtime_dir,
-                                                                     platform, component);
-  if (!directory) return std::unexpected(Error(Error::Kind::NoJavaRuntime));
-
-  auto manifest = detail::get_parsed(*context.http, builds->second.front().manifest.url,
-                                     jr::parse_runtime_manifest);
-  if (!manifest) return std::unexpected(manifest.error());
-  if (auto checked = check_manifest(*manifest); !checked) return std::unexpected(checked.error());
-
-  auto downloaded = download::download_all(manifest_download_items(*directory, *manifest), settings,
-                                           progress, std::move(stop));
-  if (!downloaded) return std::unexpected(Error::from(downloaded.error()));
-  if (auto applied = apply_links_and_modes(*directory, *manifest); !applied) {
-    return std::unexpected(applied.error());
-  }
-  return *directory;
+std::expected<fs::path, Error> install_java_runtime(const version::JavaVersion& java,
+                                                    const Context& context,
+                                                    const download::DownloadSettings& settings,
+                                                    const download::Progress& progress,
+                                                    std::stop_token stop) {
+  const auto& host = version::host_platform();
+  return install_runtime(java, context, settings, progress, {host.os_name, host.arch},
+                         std::move(stop));
 }
 
 }  // namespace install::java

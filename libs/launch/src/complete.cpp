@@ -57,25 +57,21 @@ std::expected<version::ResolvedVersion, Error> load_launch_version(
 }
 
 std::expected<void, Error> complete_assets(const download::Progress& progress,
-                                           const instance::Instance& instance,
+                                           const version::ResolvedVersion& version,
                                            const CompleteInputs& inputs) {
-  auto resolved = load_launch_version(instance, inputs.dirs, inputs.download.endpoints);
-  if (!resolved) return std::unexpected(resolved.error());
-  if (!resolved->asset_index) return {};
-  auto items = install::vanilla::asset_download_items(*inputs.download.http, *resolved->asset_index,
+  if (!version.asset_index) return {};
+  auto items = install::vanilla::asset_download_items(*inputs.download.http, *version.asset_index,
                                                       inputs.dirs, inputs.download.endpoints);
   if (!items) return std::unexpected(from_install_error(items.error()));
   return download(std::move(*items), progress, inputs);
 }
 
 std::expected<void, Error> complete_libraries(const download::Progress& progress,
-                                              const instance::Instance& instance,
+                                              const version::ResolvedVersion& version,
                                               const CompleteInputs& inputs) {
-  auto resolved = load_launch_version(instance, inputs.dirs, inputs.download.endpoints);
-  if (!resolved) return std::unexpected(resolved.error());
   std::vector<download::DownloadItem> items;
-  items.reserve(resolved->libraries.size());
-  for (const auto& library : resolved->libraries) {
+  items.reserve(version.libraries.size());
+  for (const auto& library : version.libraries) {
     items.push_back(install::vanilla::library_download_item(library, inputs.dirs.libraries_dir));
   }
   return download(std::move(items), progress, inputs);
@@ -83,6 +79,7 @@ std::expected<void, Error> complete_libraries(const download::Progress& progress
 
 std::expected<void, Error> ensure_mojang_java(const download::Progress& progress,
                                               const instance::Instance& instance,
+                                              const version::ResolvedVersion& version,
                                               const CompleteInputs& inputs) {
   const fs::path marker = inputs.instance_dir / kJavaMarker;
   if (marker_is_fresh(marker)) {
@@ -92,8 +89,16 @@ std::expected<void, Error> ensure_mojang_java(const download::Progress& progress
   logging::info(kTarget, "Checking and completing Mojang-provided Java runtime");
   install::Context context{inputs.download.endpoints, inputs.dirs, inputs.temp_dir,
                            inputs.download.http};
-  auto installed = install::java::install_java_runtime(instance.config.runtime, context,
-                                                       inputs.download, progress, inputs.stop);
+  // The runtime is the one the game version asks for. A vanilla instance
+  // launches that very version, already read; for a loader (or an id that is
+  // no version id, which the install refuses) the game version's own document decides.
+  const auto& runtime = instance.config.runtime;
+  const bool vanilla = !runtime.mod_loader_type && version::is_valid_version_id(runtime.minecraft);
+  auto installed = vanilla
+                       ? install::java::install_java_runtime(version.java_version, context,
+                                                             inputs.download, progress, inputs.stop)
+                       : install::java::install_java_runtime(runtime, context, inputs.download,
+                                                             progress, inputs.stop);
   if (!installed) return std::unexpected(from_install_error(installed.error()));
   logging::info(kTarget, "Saving Java runtime lock file");
   write_marker(marker);
@@ -102,22 +107,23 @@ std::expected<void, Error> ensure_mojang_java(const download::Progress& progress
 
 std::expected<void, Error> complete_game_files(const download::Progress& progress,
                                                const instance::Instance& instance,
+                                               const version::ResolvedVersion& version,
                                                const CompleteInputs& inputs) {
   if (auto assets = marked_step(inputs.instance_dir / kAssetsMarker, "assets",
                                 "Checking and completing assets files", "Saving assets lock file",
-                                [&] { return complete_assets(progress, instance, inputs); });
+                                [&] { return complete_assets(progress, version, inputs); });
       !assets) {
     return assets;
   }
   if (auto libraries =
           marked_step(inputs.instance_dir / kLibrariesMarker, "libraries",
                       "Checking and completing libraries files", "Saving libraries lock file",
-                      [&] { return complete_libraries(progress, instance, inputs); });
+                      [&] { return complete_libraries(progress, version, inputs); });
       !libraries) {
     return libraries;
   }
   if (inputs.prefer_mojang_java && !instance.config.launch_config.java_path) {
-    if (auto java = ensure_mojang_java(progress, instance, inputs); !java) {
+    if (auto java = ensure_mojang_java(progress, instance, version, inputs); !java) {
       logging::warn(kTarget, "Failed to ensure the Mojang-provided Java runtime: {}",
                     java.error().message());
     }

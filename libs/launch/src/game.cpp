@@ -24,23 +24,26 @@ arguments::AccountIdentity identity_of(const account::Account& account) {
           account.user_type()};
 }
 
-std::expected<void, Error> check_game_files(const instance::Instance& instance,
-                                            const config::Config& settings,
-                                            const std::shared_ptr<ProgressReporter>& reporter,
-                                            const LaunchContext& context,
-                                            const fs::path& instance_dir) {
-  download::Progress progress;
-  reporter->report(LaunchStep::game_files(progress.snapshot()));
-  complete::CompleteInputs inputs{
-      storage::GameDirs::from(context.paths),
-      instance_dir,
-      install::download_settings(settings.download, context.endpoints, context.http),
-      settings.prefer_mojang_java,
-      context.paths.temp_dir,
-      context.stop};
-  return download::track_progress(
-      [&] { return complete::complete_game_files(progress, instance, inputs); }, progress,
-      files_progress_listener(reporter));
+// The plan's first part: the one read of the launch version, which every
+// later step takes from the plan.
+std::expected<LaunchPlan, Error> plan_at(const fs::path& instance_dir,
+                                         const instance::Instance& instance,
+                                         const LaunchContext& context) {
+  auto version = complete::load_launch_version(instance, storage::GameDirs::from(context.paths),
+                                               context.endpoints);
+  if (!version) return std::unexpected(version.error());
+  return LaunchPlan{instance_dir, std::move(*version), {}, {}, {}};
+}
+
+complete::CompleteInputs complete_inputs(const config::Config& settings,
+                                         const LaunchContext& context,
+                                         const fs::path& instance_dir) {
+  return {storage::GameDirs::from(context.paths),
+          instance_dir,
+          install::download_settings(settings.download, context.endpoints, context.http),
+          settings.prefer_mojang_java,
+          context.paths.temp_dir,
+          context.stop};
 }
 
 std::expected<void, Error> prepare_authlib(const std::shared_ptr<ProgressReporter>& reporter,
@@ -64,25 +67,37 @@ std::expected<std::uint32_t, Error> run_launch(const instance::Instance& instanc
                                                const LaunchContext& context) {
   auto instance_dir = instance::instance_dir(context.paths.instances_dir, instance.id);
   if (!instance_dir) return std::unexpected(from_instance_error(instance_dir.error()));
-  const auto& launch_config = instance.config.launch_config;
-  if (launch_config.skip_check_files.value_or(settings.launch.skip_check_files)) {
+  const bool check =
+      !instance.config.launch_config.skip_check_files.value_or(settings.launch.skip_check_files);
+  download::Progress progress;
+  if (check) {
+    reporter->report(LaunchStep::game_files(progress.snapshot()));
+  } else {
     logging::info(kTarget, "File checking disabled by user");
-  } else if (auto checked = check_game_files(instance, settings, reporter, context, *instance_dir);
-             !checked) {
-    return std::unexpected(checked.error());
   }
-  auto prepared = prepare_launch(instance, settings, reporter, context);
-  if (!prepared) return std::unexpected(prepared.error());
-  GameRun run{prepared->instance_dir,
+  auto planned = plan_at(*instance_dir, instance, context);
+  if (!planned) return std::unexpected(planned.error());
+  LaunchPlan& plan = *planned;
+  if (check) {
+    const auto inputs = complete_inputs(settings, context, plan.instance_dir);
+    auto checked = download::track_progress(
+        [&] { return complete::complete_game_files(progress, instance, plan.version, inputs); },
+        progress, files_progress_listener(reporter));
+    if (!checked) return std::unexpected(checked.error());
+  }
+  if (auto prepared = prepare_launch(instance, settings, reporter, context, plan); !prepared) {
+    return std::unexpected(prepared.error());
+  }
+  GameRun run{plan.instance_dir,
               instance.id,
-              prepared->java,
-              prepared->arguments,
+              plan.java,
+              plan.arguments,
               context.paths.launcher_dir,
               reporter,
               context.start,
               context.start_limit,
               context.stop};
-  return run_game(run, prepared->options);
+  return run_game(run, plan.options);
 }
 
 }  // namespace
@@ -101,40 +116,38 @@ LaunchContext LaunchContext::at(const storage::LauncherPaths& paths, shared::End
   return context;
 }
 
-std::expected<PreparedLaunch, Error> prepare_launch(
-    const instance::Instance& instance, const config::Config& settings,
-    const std::shared_ptr<ProgressReporter>& reporter, const LaunchContext& context) {
-  logging::info(kTarget, "Generating startup parameters");
-  const storage::GameDirs dirs = storage::GameDirs::from(context.paths);
-  auto resolved = complete::load_launch_version(instance, dirs, context.endpoints);
-  if (!resolved) return std::unexpected(resolved.error());
+std::expected<LaunchPlan, Error> plan_launch(const instance::Instance& instance,
+                                             const LaunchContext& context) {
+  auto instance_dir = instance::instance_dir(context.paths.instances_dir, instance.id);
+  if (!instance_dir) return std::unexpected(from_instance_error(instance_dir.error()));
+  return plan_at(*instance_dir, instance, context);
+}
 
+std::expected<void, Error> prepare_launch(const instance::Instance& instance,
+                                          const config::Config& settings,
+                                          const std::shared_ptr<ProgressReporter>& reporter,
+                                          const LaunchContext& context, LaunchPlan& plan) {
+  logging::info(kTarget, "Generating startup parameters");
   auto java = java_discovery::resolve_java(
-      install::java_request(instance, settings, resolved->java_version), context.java);
+      install::java_request(instance, settings, plan.version.java_version), context.java);
   if (!java) return std::unexpected(from_java_error(java.error()));
   reporter->report(LaunchStep::generating_script());
 
   if (!settings.current_account) return std::unexpected(Error::invalid_profile());
   const account::Account& account = *settings.current_account;
-  auto instance_dir = instance::instance_dir(context.paths.instances_dir, instance.id);
-  if (!instance_dir) return std::unexpected(from_instance_error(instance_dir.error()));
-
-  PreparedLaunch prepared{
-      *instance_dir,
-      java->path,
-      {},
-      effective_options(instance.config.launch_config, settings.launch, account)};
+  plan.java = java->path;
+  plan.options = effective_options(instance.config.launch_config, settings.launch, account);
   const options::MachineFacts facts{context.available_memory ? context.available_memory() : 0,
-                                    options::count_regular_files(*instance_dir / "mods"),
+                                    options::count_regular_files(plan.instance_dir / "mods"),
                                     instance.config.runtime.mod_loader_type.has_value(),
                                     java->arch};
-  const auto heap = options::memory_allocation(prepared.options, facts);
-  prepared.options.max_memory = heap.max_memory;
-  prepared.options.min_memory = heap.min_memory;
+  const auto heap = options::memory_allocation(plan.options, facts);
+  plan.options.max_memory = heap.max_memory;
+  plan.options.min_memory = heap.min_memory;
 
   arguments::CommandInputs inputs;
-  inputs.dirs = dirs;
-  inputs.instance_dir = *instance_dir;
+  inputs.dirs = storage::GameDirs::from(context.paths);
+  inputs.instance_dir = plan.instance_dir;
   inputs.minecraft = instance.config.runtime.minecraft;
   inputs.identity = identity_of(account);
   inputs.launcher_version = context.launcher_version;
@@ -148,10 +161,10 @@ std::expected<PreparedLaunch, Error> prepare_launch(
     if (!agent) return std::unexpected(agent.error());
     inputs.agent_options = std::move(*agent);
   }
-  auto built = arguments::build_command_arguments(inputs, prepared.options, *resolved);
+  auto built = arguments::build_command_arguments(inputs, plan.options, plan.version);
   if (!built) return std::unexpected(built.error());
-  prepared.arguments = std::move(*built);
-  return prepared;
+  plan.arguments = std::move(*built);
+  return {};
 }
 
 std::expected<std::uint32_t, Error> launch_game(const instance::Instance& instance,

@@ -54,6 +54,12 @@ struct Checks {
     pelmo_testing::write_file(version::version_json_path(inputs.dirs.versions_dir, id), text);
   }
   fs::path marker(std::string_view name) const { return inputs.instance_dir / name; }
+  // The checks over the launch version as the documents now on disk give it.
+  std::expected<void, launch::Error> complete() {
+    auto version = complete::load_launch_version(instance, inputs.dirs, inputs.download.endpoints);
+    if (!version) return std::unexpected(version.error());
+    return complete::complete_game_files(progress, instance, *version, inputs);
+  }
   std::size_t asset_requests() {
     std::size_t n = 0;
     for (const auto& [name, bytes] : server.assets()) {
@@ -96,7 +102,7 @@ TEST(CompleteGameFiles, FreshMarkersSkipTheirStepsAndSuccessesLeaveOne) {
     if (c.assets_age) write_marker_aged(s.marker(complete::kAssetsMarker), *c.assets_age);
     if (c.libraries_age) write_marker_aged(s.marker(complete::kLibrariesMarker), *c.libraries_age);
     if (c.java_age) write_marker_aged(s.marker(complete::kJavaMarker), *c.java_age);
-    auto done = complete::complete_game_files(s.progress, s.instance, s.inputs);
+    auto done = s.complete();
     ASSERT_TRUE(done) << c.name << ": " << done.error().message();
     EXPECT_EQ(s.asset_requests(), c.assets) << c.name;
     EXPECT_EQ(s.library_requests(), c.libraries) << c.name;
@@ -114,7 +120,7 @@ TEST(CompleteGameFiles, AFailedStepWritesNoMarkerAndEndsTheChecks) {
     const auto& [name, bytes] = *s.server.assets().begin();
     const std::string hash = pelmo_testing::sha1_hex(bytes);
     s.server.service().inject("/" + hash.substr(0, 2) + "/" + hash, {.status = 500});
-    auto done = complete::complete_game_files(s.progress, s.instance, s.inputs);
+    auto done = s.complete();
     ASSERT_FALSE(done);
     EXPECT_FALSE(fs::exists(s.marker(complete::kAssetsMarker)));
     EXPECT_FALSE(fs::exists(s.marker(complete::kLibrariesMarker)));
@@ -123,7 +129,7 @@ TEST(CompleteGameFiles, AFailedStepWritesNoMarkerAndEndsTheChecks) {
   {  // libraries fail after the assets succeeded
     Checks s;
     s.server.service().inject("/maven/" + s.server.library_path(), {.status = 500});
-    auto done = complete::complete_game_files(s.progress, s.instance, s.inputs);
+    auto done = s.complete();
     ASSERT_FALSE(done);
     EXPECT_TRUE(complete::marker_is_fresh(s.marker(complete::kAssetsMarker)));
     EXPECT_FALSE(fs::exists(s.marker(complete::kLibrariesMarker)));
@@ -134,14 +140,13 @@ TEST(CompleteGameFiles, AFailedStepWritesNoMarkerAndEndsTheChecks) {
     write_marker_aged(s.marker(complete::kLibrariesMarker), kStale);
     const std::string stale = pelmo_testing::read_file(s.marker(complete::kLibrariesMarker));
     s.server.service().inject("/maven/" + s.server.library_path(), {.status = 404});
-    ASSERT_FALSE(complete::complete_game_files(s.progress, s.instance, s.inputs));
+    ASSERT_FALSE(s.complete());
     EXPECT_EQ(pelmo_testing::read_file(s.marker(complete::kLibrariesMarker)), stale);
   }
-  {  // a version document that cannot be read fails the first step
+  {  // a version document that cannot be read leaves no step to run
     Checks s;
     fs::remove_all(s.inputs.dirs.versions_dir);
-    auto done = complete::complete_game_files(s.progress, s.instance, s.inputs);
-    ASSERT_FALSE(done);
+    ASSERT_FALSE(s.complete());
     EXPECT_FALSE(fs::exists(s.marker(complete::kAssetsMarker)));
   }
 }
@@ -151,7 +156,7 @@ TEST(CompleteGameFiles, AJavaRuntimeFailureOnlyWarns) {
   Checks s;
   s.inputs.prefer_mojang_java = true;
   s.server.service().inject(kRuntimeIndex, {.status = 404});
-  auto done = complete::complete_game_files(s.progress, s.instance, s.inputs);
+  auto done = s.complete();
   ASSERT_TRUE(done) << done.error().message();
   EXPECT_TRUE(complete::marker_is_fresh(s.marker(complete::kAssetsMarker)));
   EXPECT_TRUE(complete::marker_is_fresh(s.marker(complete::kLibrariesMarker)));
@@ -164,10 +169,10 @@ TEST(CompleteGameFiles, AJavaRuntimeFailureOnlyWarns) {
   // Without the preference, or with the instance's own Java, nothing is tried.
   log.clear();
   s.inputs.prefer_mojang_java = false;
-  ASSERT_TRUE(complete::complete_game_files(s.progress, s.instance, s.inputs));
+  ASSERT_TRUE(s.complete());
   s.inputs.prefer_mojang_java = true;
   s.instance.config.launch_config.java_path = "/usr/bin/java";
-  ASSERT_TRUE(complete::complete_game_files(s.progress, s.instance, s.inputs));
+  ASSERT_TRUE(s.complete());
   EXPECT_EQ(s.runtime_requests(), 1u);
   EXPECT_FALSE(log.contains("Mojang-provided"));
 }
@@ -194,13 +199,13 @@ TEST(CompleteGameFiles, AChainWithTwoVersionsOfOneLibraryUsesTheChildsOnly) {
   s.instance.config.runtime.mod_loader_type = instance::ModLoaderType::Fabric;
   s.instance.config.runtime.mod_loader_version = "0.16.9";
 
-  ASSERT_TRUE(complete::complete_libraries(s.progress, s.instance, s.inputs));
-  EXPECT_EQ(s.server.service().count("/maven/" + new_asm), 1u);
-  EXPECT_EQ(s.server.service().count("/maven/" + old_asm), 0u);
-
   auto resolved =
       complete::load_launch_version(s.instance, s.inputs.dirs, s.inputs.download.endpoints);
   ASSERT_TRUE(resolved) << resolved.error().message();
+  ASSERT_TRUE(complete::complete_libraries(s.progress, *resolved, s.inputs));
+  EXPECT_EQ(s.server.service().count("/maven/" + new_asm), 1u);
+  EXPECT_EQ(s.server.service().count("/maven/" + old_asm), 0u);
+
   std::vector<std::string> classpath;
   launch::arguments::ClasspathEntries entries(s.inputs.dirs, *resolved);
   while (auto entry = entries.next()) classpath.push_back(*entry);

@@ -17,11 +17,12 @@ pelmo_dev::Registration reg{
       auto context = launch::LaunchContext::at(app->paths, app->endpoints, app->version, app->http);
       auto instance = instance::load_instance(context.paths.instances_dir, ctx.args[0]);
       if (!instance) return pelmo_dev::fail("no such instance: " + ctx.args[0]);
+      auto plan = launch::plan_launch(*instance, context);
+      if (!plan) return pelmo_dev::fail(plan.error().message());
       auto prepared = launch::prepare_launch(
-          *instance, *settings, launch::ProgressReporter::create([](auto) {}), context);
+          *instance, *settings, launch::ProgressReporter::create([](auto) {}), context, *plan);
       if (!prepared) return pelmo_dev::fail(prepared.error().message());
-      pelmo_dev::print_json(
-          {{"java", prepared->java.string()}, {"arguments", prepared->arguments}});
+      pelmo_dev::print_json({{"java", plan->java.string()}, {"arguments", plan->arguments}});
       return 0;
     }};
 

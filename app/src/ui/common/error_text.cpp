@@ -9,6 +9,7 @@
 #include "multiplayer/error.hpp"
 #include "shared/http_client.hpp"
 #include "ui/text/catalogue.hpp"
+#include "usecases/content/content.hpp"
 #include "usecases/launch/launch.hpp"
 
 namespace ui::common {
@@ -163,6 +164,29 @@ Failure failure_of(const account::Error& error) {
 Failure failure_of(const usecases::launch::PlayError& error) {
   if (const auto* install = std::get_if<install::Error>(&error.cause)) return failure_of(*install);
   return {error.kind_name(), error.message()};
+}
+
+Failure failure_of(const usecases::content::InstallError& error) {
+  using Reason = usecases::content::Problem::Reason;
+  return std::visit(
+      [](const auto& cause) -> Failure {
+        if constexpr (std::is_same_v<std::decay_t<decltype(cause)>, usecases::content::Problem>) {
+          switch (cause.reason) {
+            case Reason::BadReply:
+              return {"bad_reply", cause.detail};
+            case Reason::NoSuitableFile:
+              return {"no_suitable_file", cause.detail};
+            case Reason::Folder:
+              return {"install.io", cause.detail};
+            case Reason::NotAProjectId:
+              break;
+          }
+          return {"other", cause.detail};
+        } else {
+          return failure_of(cause);
+        }
+      },
+      error.cause);
 }
 
 Failure failure_of(const instance::Error& error) {

@@ -35,6 +35,9 @@ class Error;
 namespace shared {
 struct HttpError;
 }
+namespace usecases::content {
+struct InstallError;
+}
 namespace usecases::launch {
 struct PlayError;
 }
@@ -58,6 +61,7 @@ Failure failure_of(const curseforge::Error& error);
 Failure failure_of(const install::Error& error);
 Failure failure_of(const account::Error& error);
 Failure failure_of(const usecases::launch::PlayError& error);
+Failure failure_of(const usecases::content::InstallError& error);
 Failure failure_of(const instance::Error& error);
 Failure failure_of(const content::Error& error);
 Failure failure_of(const multiplayer::Error& error);

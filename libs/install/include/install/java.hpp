@@ -18,6 +18,7 @@
 #include "install/error.hpp"
 #include "instance/config.hpp"
 #include "java_discovery/resolve.hpp"
+#include "version/document.hpp"
 #include "version/java_runtime.hpp"
 
 namespace install::java {
@@ -39,6 +40,12 @@ std::optional<std::string_view> platform_key(std::string_view arch);
     const instance::InstanceRuntime& runtime, const Context& context,
     const download::DownloadSettings& settings, const download::Progress& progress,
     const java_discovery::resolve::Platform& platform, std::stop_token stop = {});
+
+// The runtime a version already read asks for, on the running platform.
+[[nodiscard]] std::expected<std::filesystem::path, Error> install_java_runtime(
+    const version::JavaVersion& java, const Context& context,
+    const download::DownloadSettings& settings, const download::Progress& progress,
+    std::stop_token stop = {});
 
 // Refuses a manifest with an entry that would reach outside the runtime
 // directory: an absolute path, a ".." step, or a link whose target leaves it.

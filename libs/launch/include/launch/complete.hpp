@@ -53,19 +53,21 @@ struct CompleteInputs {
 
 // Assets, then libraries, then (when preferred and the instance names no Java
 // of its own) the vendor Java runtime, whose failure is only logged. Every
-// download reports into `progress`.
-[[nodiscard]] std::expected<void, Error> complete_game_files(const download::Progress& progress,
-                                                             const instance::Instance& instance,
-                                                             const CompleteInputs& inputs);
+// download reports into `progress`. `version` is the instance's launch version
+// as load_launch_version gave it.
+[[nodiscard]] std::expected<void, Error> complete_game_files(
+    const download::Progress& progress, const instance::Instance& instance,
+    const version::ResolvedVersion& version, const CompleteInputs& inputs);
 
 [[nodiscard]] std::expected<void, Error> complete_assets(const download::Progress& progress,
-                                                         const instance::Instance& instance,
+                                                         const version::ResolvedVersion& version,
                                                          const CompleteInputs& inputs);
 [[nodiscard]] std::expected<void, Error> complete_libraries(const download::Progress& progress,
-                                                            const instance::Instance& instance,
+                                                            const version::ResolvedVersion& version,
                                                             const CompleteInputs& inputs);
 [[nodiscard]] std::expected<void, Error> ensure_mojang_java(const download::Progress& progress,
                                                             const instance::Instance& instance,
+                                                            const version::ResolvedVersion& version,
                                                             const CompleteInputs& inputs);
 
 }  // namespace launch::complete

@@ -22,6 +22,7 @@
 #include "shared/endpoints.hpp"
 #include "statistics/statistics.hpp"
 #include "storage/paths.hpp"
+#include "version/resolved.hpp"
 
 namespace launch {
 
@@ -71,19 +72,27 @@ struct LaunchContext {
                           std::string launcher_version, shared::HttpClientHandle http);
 };
 
-// A command line ready to run.
-struct PreparedLaunch {
+// What a launch runs with, worked out once after the install step and read by
+// every later step: the file check, the Java, the options and the command line.
+struct LaunchPlan {
   std::filesystem::path instance_dir;
+  version::ResolvedVersion version;  // the launch version, folded with its ancestors
+  // Set by prepare_launch, after the file check (which may install the vendor Java).
   std::filesystem::path java;
+  LaunchOptions options;  // the effective options, with the heap sized
   std::vector<std::string> arguments;
-  LaunchOptions options;  // with the heap sized
 };
 
-// Loads the launch version, resolves Java, sizes the heap, prepares
-// authlib-injector for a Yggdrasil account and builds the command line.
-[[nodiscard]] std::expected<PreparedLaunch, Error> prepare_launch(
+// The instance's directory and its launch version, read once.
+[[nodiscard]] std::expected<LaunchPlan, Error> plan_launch(const instance::Instance& instance,
+                                                           const LaunchContext& context);
+
+// Resolves Java, sizes the heap, prepares authlib-injector for a Yggdrasil
+// account and builds the command line into the plan.
+[[nodiscard]] std::expected<void, Error> prepare_launch(
     const instance::Instance& instance, const config::Config& settings,
-    const std::shared_ptr<ProgressReporter>& reporter, const LaunchContext& context);
+    const std::shared_ptr<ProgressReporter>& reporter, const LaunchContext& context,
+    LaunchPlan& plan);
 
 // The whole launch of an installed instance; the game process's id.
 [[nodiscard]] std::expected<std::uint32_t, Error> launch_game(const instance::Instance& instance,

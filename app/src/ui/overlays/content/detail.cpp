@@ -94,16 +94,6 @@ std::optional<std::string> source_label(std::string_view text, std::string_view 
   return (segments[0] + u'/' + repo).toStdString();
 }
 
-std::optional<std::int64_t> curseforge_id(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.front() == '+') return std::nullopt;
-  std::int64_t value = 0;
-  const auto* end = text.data() + text.size();
-  const auto [stop, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
-
 std::string curseforge_body(std::string_view html) {
   // Descriptions that carry scripts or styles are not shown at all.
   if (html.find("<script") != std::string_view::npos ||

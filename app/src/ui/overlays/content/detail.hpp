@@ -58,8 +58,7 @@ std::string count_text(const nlohmann::json& value);
 std::optional<std::string> source_label(std::string_view url, std::string_view host);
 // The host part of a base address ("https://github.com" gives "github.com").
 std::string host_of(std::string_view address);
-// A CurseForge mod id: decimal with an optional sign, nothing else.
-std::optional<std::int64_t> curseforge_id(std::string_view text);
+using usecases::content::curseforge_id;
 // The description as shown: empty when it carries a script or style element.
 std::string curseforge_body(std::string_view html);
 

@@ -4,14 +4,7 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
-#include "shared/text.hpp"
-
 namespace ui::overlays::content {
-
-bool is_web_address(std::string_view text) {
-  const auto lower = shared::text::ascii_lower(text.substr(0, 8));
-  return lower.starts_with("http://") || lower.starts_with("https://");
-}
 
 std::string capitalize_first(std::string_view text) {
   if (text.empty()) return {};

@@ -11,6 +11,11 @@
 #include <variant>
 #include <vector>
 
+namespace usecases::content {
+// Whether the text starts with "http://" or "https://" (letter case ignored).
+bool is_web_address(std::string_view text);
+}  // namespace usecases::content
+
 namespace ui::overlays::content {
 
 // Decoded RGBA pixels: the only form in which images cross threads.
@@ -72,8 +77,7 @@ struct WorldTarget {
 };
 using EntryTarget = std::variant<ProjectTarget, FileTarget, WorldTarget>;
 
-// Whether the text starts with "http://" or "https://" (letter case ignored).
-bool is_web_address(std::string_view text);
+using usecases::content::is_web_address;
 
 // The first character upper-cased (full Unicode mapping), the rest unchanged.
 std::string capitalize_first(std::string_view text);

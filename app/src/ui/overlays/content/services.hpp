@@ -6,35 +6,17 @@
 
 #include <QPointer>
 
-#include <filesystem>
 #include <memory>
-#include <optional>
-#include <string>
 
-#include "curseforge/client.hpp"
 #include "http_cache/cache.hpp"
-#include "modrinth/client.hpp"
-#include "shared/endpoints.hpp"
-#include "shared/http_client.hpp"
+#include "usecases/content/content.hpp"
 
 namespace ui::overlays::content {
 
-struct Services {
+// The content use cases' services, with the window and the icon cache.
+struct Services : usecases::content::Services {
   QPointer<QObject> window;
-  std::filesystem::path instances_root;
-  std::filesystem::path launcher_dir;  // `favorites.json`, `modpacks`
-  std::filesystem::path cache_dir;     // the mod caches
-  shared::Endpoints endpoints;
-  shared::HttpClientHandle http;
   std::shared_ptr<::http_cache::Cache> http_cache;  // icons; none: fetched plainly
-  // Sent to the official CurseForge API only; never logged.
-  std::optional<std::string> curseforge_key;
-
-  modrinth::Settings modrinth() const { return modrinth::Settings::from(endpoints, http); }
-  curseforge::Settings curseforge() const {
-    return curseforge::Settings::from(endpoints, http, curseforge_key);
-  }
-  std::filesystem::path instance_dir(const std::string& id) const { return instances_root / id; }
 };
 
 // The UI thread's copy.

@@ -29,6 +29,7 @@
 #include "ui/overlays/content/search.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/text/catalogue.hpp"
+#include "usecases/content/content.hpp"
 
 namespace ui::overlays::content::wiring {
 
@@ -37,8 +38,6 @@ namespace {
 namespace fs = std::filesystem;
 using globals::ContentOverlayBridge;
 using globals::ContentSearchBridge;
-
-constexpr const char* kRemoteTarget = "content::mods::remote";
 
 std::string text(const QString& value) {
   return value.toStdString();
@@ -75,21 +74,6 @@ void with_runtime(Then then) {
     support::ui::post_result(window, ticket,
                              [runtime = std::move(runtime), then] { then(runtime); });
   });
-}
-
-bool is_inside(const fs::path& path, const fs::path& root) {
-  auto p = path.begin();
-  for (auto r = root.begin(); r != root.end(); ++r, ++p) {
-    if (r->empty()) continue;
-    if (p == path.end() || *p != *r) return false;
-  }
-  return true;
-}
-
-fs::path canonical_or_same(const fs::path& path) {
-  std::error_code ec;
-  auto resolved = fs::canonical(path, ec);
-  return ec ? path : resolved;
 }
 
 }  // namespace
@@ -347,7 +331,7 @@ std::optional<fs::path> listed_file(const std::string& key) {
   const fs::path dir =
       dir_name ? services().instance_dir(state.instance_id) / dir_name : fs::path();
   if (file == nullptr || dir_name == nullptr || path.parent_path() != dir ||
-      !acquire::is_plain_file_name(path.filename().string())) {
+      !usecases::content::is_plain_file_name(path.filename().string())) {
     logging::error(kWiringTarget, "refusing to remove {}: not an entry of the shown list", key);
     return std::nullopt;
   }
@@ -360,20 +344,12 @@ void remove_listed_file(const fs::path& path, std::function<void(const QString&)
   const std::uint8_t grid_kind = overlay_state().grid_kind;
   support::runtime::spawn_blocking_task(
       [path, grid_kind, done = std::move(done), window = services().window](std::stop_token) {
-        std::error_code ec;
-        const auto status = fs::symlink_status(path, ec);
-        if (!ec) {
-          // A link is removed itself; a pack folder goes whole, its links unfollowed.
-          if (fs::is_directory(status)) {
-            fs::remove_all(path, ec);
-          } else {
-            fs::remove(path, ec);
-          }
-        }
-        support::ui::post(window, [ec, path, grid_kind, done] {
-          if (ec) {
-            logging::error(kWiringTarget, "failed to remove {}: {}", path.string(), ec.message());
-            if (done) done(common::failure_text(common::failure_of(ec)));
+        auto removed = usecases::content::remove_file(path);
+        support::ui::post(window, [removed, path, grid_kind, done] {
+          if (!removed) {
+            logging::error(kWiringTarget, "failed to remove {}: {}", path.string(),
+                           removed.error().message());
+            if (done) done(common::failure_text(common::failure_of(removed.error())));
             return;
           }
           if (grid_kind == kGridMods) lists::open_mods();
@@ -426,10 +402,9 @@ void confirm_delete() {
   }
   confirm.set_busy(true);
   confirm.set_error(QString());
-  support::runtime::spawn_blocking_task([root = services().instances_root, id = state.instance_id,
-                                         folder = key,
+  support::runtime::spawn_blocking_task([svc = services(), id = state.instance_id, folder = key,
                                          window = services().window](std::stop_token) {
-    auto deleted = ::content::saves::delete_save(root, id, folder);
+    auto deleted = usecases::content::delete_world(svc, id, folder);
     if (!deleted)
       logging::error(kWiringTarget, "failed to delete the save {}: {}", folder,
                      deleted.error().message());
@@ -453,20 +428,12 @@ void remove_file() {
   auto& bridge = ContentOverlayBridge::get();
   bridge.set_detail_busy(true);
   state.remove_failure.reset();
-  const auto root = canonical_or_same(services().instance_dir(state.instance_id));
-  for (const auto& mod : detail.installed_files) {
-    const auto resolved = canonical_or_same(mod.path);
-    if (!is_inside(resolved, root)) {
-      logging::warn(kRemoteTarget, "Refusing to remove file outside instance root: {}",
-                    resolved.string());
-      continue;
-    }
-    // A file that is gone already is what Remove asks for.
-    std::error_code ec;
-    if (fs::remove(resolved, ec); ec) {
-      logging::warn(kRemoteTarget, "Failed to remove file {}: {}", resolved.string(), ec.message());
-      if (!state.remove_failure) state.remove_failure = common::failure_of(ec);
-    }
+  std::vector<fs::path> files;
+  for (const auto& mod : detail.installed_files) files.push_back(mod.path);
+  if (auto removed =
+          usecases::content::remove_installed_files(services(), state.instance_id, files);
+      !removed) {
+    state.remove_failure = common::failure_of(removed.error());
   }
   acquire::show_remove_failure();
   lists::open_mods();

@@ -1,0 +1,364 @@
+#include "usecases/content/content.hpp"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "content/mods/remote/cache.hpp"
+#include "content/mods/remote/hash.hpp"
+#include "content/saves.hpp"
+#include "download/engine.hpp"
+#include "instance/instances.hpp"
+#include "logging/log.hpp"
+#include "shared/text.hpp"
+#include "usecases/storage/activity.hpp"
+
+namespace usecases::content {
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using Item = std::expected<download::DownloadItem, InstallError>;
+
+constexpr const char* kRemoteTarget = "content::mods::remote";
+
+std::unexpected<InstallError> bad_reply(std::string detail) {
+  return std::unexpected(InstallError{Problem{Problem::Reason::BadReply, std::move(detail)}});
+}
+
+std::unexpected<InstallError> no_suitable_file(std::string detail) {
+  return std::unexpected(InstallError{Problem{Problem::Reason::NoSuitableFile, std::move(detail)}});
+}
+
+std::optional<std::string> text_at(const json& object, std::string_view key) {
+  if (!object.is_object()) return std::nullopt;
+  auto found = object.find(key);
+  if (found == object.end() || !found->is_string()) return std::nullopt;
+  return found->get<std::string>();
+}
+
+std::optional<std::uint64_t> size_at(const json& object, std::string_view key) {
+  auto found = object.find(key);
+  if (found == object.end() || !found->is_number_unsigned()) return std::nullopt;
+  return found->get<std::uint64_t>();
+}
+
+// Nothing unchecked is installed: the digest must be there, the address a web
+// one, the name a plain file name.
+Item make_item(std::optional<std::string> digest, std::string url, const std::string& name,
+               std::optional<std::uint64_t> size, const std::filesystem::path& dir) {
+  if (!is_plain_file_name(name))
+    return bad_reply("invalid file name");
+  if (!is_web_address(url))
+    return bad_reply("unsupported download url");
+  if (!digest || digest->empty())
+    return bad_reply("no file digest");
+  auto hex = shared::text::ascii_lower(*digest);
+  download::DownloadItem item;
+  item.size = size;
+  item.checksum = hex.size() == 40 ? download::Checksum::sha1(std::move(hex))
+                                   : download::Checksum::sha512(std::move(hex));
+  item.url = std::move(url);
+  item.path = dir / name;
+  return item;
+}
+
+Item curseforge_file(const Services& svc, const Project& project,
+                     const InstanceFilters& filters, const std::filesystem::path& dir) {
+  const auto mod_id = curseforge_id(project.id);
+  if (!mod_id) {
+    return std::unexpected(
+        InstallError{Problem{Problem::Reason::NotAProjectId, "not a CurseForge mod id"}});
+  }
+  json query = json::object();
+  if (filters.game_version) query["gameVersion"] = *filters.game_version;
+  if (filters.loader_id && project.kind != Kind::ResourcePacks) {
+    static const std::pair<std::string_view, int> kTypes[] = {
+        {"forge", 1}, {"fabric", 4}, {"quilt", 5}, {"neoforge", 6}};
+    for (const auto& [name, number] : kTypes) {
+      if (*filters.loader_id == name) query["modLoaderType"] = number;
+    }
+  }
+  const auto settings = svc.curseforge();
+  const std::string mod = std::to_string(*mod_id);
+  auto reply = curseforge::request(settings, "GET", {"v1", "mods", mod, "files"}, query);
+  if (!reply) return std::unexpected(InstallError{reply.error()});
+  json files = reply->is_object() && reply->contains("data") && (*reply)["data"].is_array()
+                   ? (*reply)["data"]
+                   : json::array();
+  if (files.empty())
+    return no_suitable_file("no compatible CurseForge file");
+  const json* chosen = &files.front();
+  for (const auto& file : files) {
+    if (file.is_object() && file.contains("isAvailable") && file["isAvailable"] == true) {
+      chosen = &file;
+      break;
+    }
+  }
+  const json& file = *chosen;
+  auto file_id = file.is_object() ? file.find("id") : file.end();
+  if (!file.is_object() || file_id == file.end() || !file_id->is_number_integer() ||
+      (file_id->is_number_unsigned() && file_id->get<std::uint64_t>() > INT64_MAX)) {
+    return bad_reply("no file id");
+  }
+  auto url = text_at(file, "downloadUrl");
+  if (!url || url->empty()) {
+    auto link = curseforge::request(
+        settings, "GET",
+        {"v1", "mods", mod, "files", std::to_string(file_id->get<std::int64_t>()), "download-url"});
+    if (!link) return std::unexpected(InstallError{link.error()});
+    url = text_at(*link, "data");
+    if (!url) return bad_reply("no download url");
+  }
+  std::optional<std::string> digest;
+  if (auto hashes = file.find("hashes"); hashes != file.end() && hashes->is_array()) {
+    for (const auto& hash : *hashes) {
+      if (hash.is_object() && hash.contains("algo") && hash["algo"].is_number_integer() &&
+          hash["algo"].get<std::int64_t>() == 1) {
+        digest = text_at(hash, "value");
+        break;
+      }
+    }
+  }
+  auto name = text_at(file, "fileName");
+  if (!name) return bad_reply("no file name");
+  auto item =
+      make_item(std::move(digest), std::move(*url), *name, size_at(file, "fileLength"), dir);
+  if (item) item->mirror_class = static_cast<download::MirrorClass>(6);
+  return item;
+}
+
+bool suits(const json& version, const std::optional<std::string>& game_version) {
+  if (!game_version) return true;
+  auto versions = version.find("game_versions");
+  if (versions == version.end() || !versions->is_array() || versions->empty()) return true;
+  return std::ranges::any_of(*versions, [&](const json& v) {
+    return v.is_string() && v.get_ref<const std::string&>() == *game_version;
+  });
+}
+
+bool has_files(const json& version) {
+  if (!version.is_object()) return false;
+  auto files = version.find("files");
+  return files != version.end() && files->is_array() && !files->empty();
+}
+
+Item modrinth_file(const Services& svc, const Project& project, const InstanceFilters& filters,
+                   const std::filesystem::path& dir) {
+  modrinth::VersionParams params;
+  if (filters.loader_id && project.kind != Kind::ResourcePacks) {
+    params.loaders = json::array({*filters.loader_id}).dump();
+  }
+  if (filters.game_version) params.game_versions = json::array({*filters.game_version}).dump();
+  auto reply = modrinth::project_versions(svc.modrinth(), project.id, params);
+  if (!reply) return std::unexpected(InstallError{reply.error()});
+  const json versions = reply->is_array() ? *reply : json::array();
+  const json* chosen = nullptr;
+  for (const auto& version : versions) {
+    if (has_files(version) && suits(version, filters.game_version)) {
+      chosen = &version;
+      break;
+    }
+  }
+  if (chosen == nullptr) {
+    for (const auto& version : versions) {
+      if (has_files(version)) {
+        chosen = &version;
+        break;
+      }
+    }
+  }
+  if (chosen == nullptr)
+    return no_suitable_file("no compatible Modrinth version");
+  const auto& files = (*chosen)["files"];
+  const json* file = &files.front();
+  for (const auto& candidate : files) {
+    if (candidate.is_object() && candidate.contains("primary") && candidate["primary"] == true) {
+      file = &candidate;
+      break;
+    }
+  }
+  if (!file->is_object())
+    return bad_reply("no downloadable file");
+  auto url = text_at(*file, "url");
+  if (!url) return bad_reply("no download url");
+  auto name = text_at(*file, "filename");
+  if (!name) return bad_reply("no file name");
+  std::optional<std::string> digest;
+  const json::json_pointer sha512("/hashes/sha512");
+  if (file->contains(sha512) && file->at(sha512).is_string()) {
+    digest = file->at(sha512).get<std::string>();
+  }
+  auto item = make_item(std::move(digest), std::move(*url), *name, size_at(*file, "size"), dir);
+  if (item) item->mirror_class = download::MirrorClass::ModrinthCdn;
+  return item;
+}
+
+// The installed check finds a project's files through the digests that the mod
+// list has tied to it, and the list identifies a new file only when it runs
+// again. The file just fetched for this project is tied to it at once, so the
+// check that follows the install sees it.
+void remember_project(const Services& svc, const Project& project,
+                      const std::filesystem::path& file) {
+  auto digest = ::content::mods::remote::sha512_file(file);
+  if (!digest) return;
+  ::content::mods::remote::ProjectIds ids;
+  if (project.platform == Platform::CurseForge) {
+    const auto id = curseforge_id(project.id);
+    if (!id) return;
+    ids.emplace(std::move(*digest), std::to_string(*id));
+    ::content::mods::remote::save_identities(::content::mods::remote::mod_cache_dir(svc.cache_dir),
+                                             {}, ids);
+  } else {
+    ids.emplace(std::move(*digest), project.id);
+    ::content::mods::remote::save_identities(::content::mods::remote::mod_cache_dir(svc.cache_dir),
+                                             ids, {});
+  }
+}
+
+bool is_inside(const fs::path& path, const fs::path& root) {
+  auto p = path.begin();
+  for (auto r = root.begin(); r != root.end(); ++r, ++p) {
+    if (r->empty()) continue;
+    if (p == path.end() || *p != *r) return false;
+  }
+  return true;
+}
+
+fs::path canonical_or_same(const fs::path& path) {
+  std::error_code ec;
+  auto resolved = fs::canonical(path, ec);
+  return ec ? path : resolved;
+}
+
+}  // namespace
+
+std::string InstallError::message() const {
+  return std::visit(
+      [](const auto& e) -> std::string {
+        if constexpr (std::is_same_v<std::decay_t<decltype(e)>, Problem>) {
+          return e.detail;
+        } else {
+          return e.message();
+        }
+      },
+      cause);
+}
+
+bool is_web_address(std::string_view text) {
+  const auto lower = shared::text::ascii_lower(text.substr(0, 8));
+  return lower.starts_with("http://") || lower.starts_with("https://");
+}
+
+std::optional<std::int64_t> curseforge_id(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty() || text.front() == '+') return std::nullopt;
+  std::int64_t value = 0;
+  const auto* end = text.data() + text.size();
+  const auto [stop, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+InstanceFilters filters_of(const std::optional<instance::InstanceRuntime>& runtime) {
+  InstanceFilters filters;
+  if (!runtime) return filters;
+  if (!runtime->minecraft.empty()) filters.game_version = runtime->minecraft;
+  if (runtime->mod_loader_type) {
+    filters.loader_id = shared::text::ascii_lower(instance::to_string(*runtime->mod_loader_type));
+  }
+  return filters;
+}
+
+fs::path target_dir(const Services& svc, const std::string& instance_id, Kind kind) {
+  switch (kind) {
+    case Kind::ResourcePacks:
+      return svc.instance_dir(instance_id) / "resourcepacks";
+    case Kind::Modpacks:
+      return svc.launcher_dir / "modpacks";
+    case Kind::Mods:
+      break;
+  }
+  return svc.instance_dir(instance_id) / "mods";
+}
+
+bool is_plain_file_name(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+Item choose_file(const Services& svc, const Project& project, const InstanceFilters& filters,
+                 const fs::path& dir) {
+  return project.platform == Platform::CurseForge ? curseforge_file(svc, project, filters, dir)
+                                                  : modrinth_file(svc, project, filters, dir);
+}
+
+std::expected<fs::path, InstallError> install_project(const Services& svc, const Project& project,
+                                                      const std::string& instance_id,
+                                                      const ProgressReport& report) {
+  const auto installing = storage::activity().hold(storage::Activity::Kind::Install);
+  std::optional<instance::InstanceRuntime> runtime;
+  if (auto loaded = instance::load_instance(svc.instances_root, instance_id)) {
+    runtime = loaded->config.runtime;
+  }
+  const auto dir = target_dir(svc, instance_id, project.kind);
+  auto item = choose_file(svc, project, filters_of(runtime), dir);
+  if (!item) return std::unexpected(item.error());
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) return std::unexpected(InstallError{Problem{Problem::Reason::Folder, ec.message()}});
+  download::Progress progress;
+  download::ProgressNotifier notifier(report);
+  auto outcome = download::track_progress(
+      [&] { return download::download_file(*svc.http, *item, progress); }, progress,
+      [&](const download::ProgressSnapshot& snapshot) { notifier.update(snapshot); });
+  if (!outcome) return std::unexpected(InstallError{install::Error::from(outcome.error())});
+  if (project.kind == Kind::Mods) remember_project(svc, project, item->path);
+  return item->path;
+}
+
+std::expected<void, std::error_code> remove_file(const fs::path& path) {
+  std::error_code ec;
+  const auto status = fs::symlink_status(path, ec);
+  if (!ec) {
+    // A link is removed itself; a pack folder goes whole, its links unfollowed.
+    if (fs::is_directory(status)) {
+      fs::remove_all(path, ec);
+    } else {
+      fs::remove(path, ec);
+    }
+  }
+  if (ec) return std::unexpected(ec);
+  return {};
+}
+
+std::expected<void, std::error_code> remove_installed_files(const Services& svc,
+                                                            const std::string& instance_id,
+                                                            const std::vector<fs::path>& files) {
+  std::optional<std::error_code> first;
+  const auto root = canonical_or_same(svc.instance_dir(instance_id));
+  for (const auto& file : files) {
+    const auto resolved = canonical_or_same(file);
+    if (!is_inside(resolved, root)) {
+      logging::warn(kRemoteTarget, "Refusing to remove file outside instance root: {}",
+                    resolved.string());
+      continue;
+    }
+    // A file that is gone already is what Remove asks for.
+    std::error_code ec;
+    if (fs::remove(resolved, ec); ec) {
+      logging::warn(kRemoteTarget, "Failed to remove file {}: {}", resolved.string(), ec.message());
+      if (!first) first = ec;
+    }
+  }
+  if (first) return std::unexpected(*first);
+  return {};
+}
+
+std::expected<void, ::content::Error> delete_world(const Services& svc,
+                                                   const std::string& instance_id,
+                                                   const std::string& folder) {
+  return ::content::saves::delete_save(svc.instances_root, instance_id, folder);
+}
+
+}  // namespace usecases::content
