@@ -212,6 +212,10 @@ void split_description_lists(cmark_node* document) {
   for (cmark_node* paragraph : paragraphs) split_paragraph(paragraph);
 }
 
+void split_description_list(cmark_node* paragraph) {
+  split_paragraph(paragraph);
+}
+
 namespace {
 
 bool is_space(char c) {

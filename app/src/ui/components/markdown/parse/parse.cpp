@@ -382,6 +382,7 @@ void Converter::block(cmark_node* node, int depth, int nesting, BlockBuilder& bu
                          type != CMARK_NODE_HEADING;
   if (container && nesting + static_cast<int>(builder.frames.size()) >= kMaxDepth &&
       type != CMARK_NODE_DOCUMENT) {
+    split_description_lists(node);
     if (auto text = subtree_text(node); !is_blank(text)) {
       builder.append(blocks::Text{std::move(text)});
     }
@@ -426,6 +427,9 @@ void Converter::block(cmark_node* node, int depth, int nesting, BlockBuilder& bu
       html_block(node, nesting, builder);
       return;
     case CMARK_NODE_PARAGRAPH: {
+      // Split here rather than in a pass of its own over the whole tree: the
+      // definitions come next among the siblings and are converted in turn.
+      split_description_list(node);
       Inlines content = inlines(node, nesting);
       if (content.size() == 1 && !tight_rule_keeps_paragraph(node, depth)) {
         if (const auto* image = content.front().get<inlines::Image>()) {
@@ -681,7 +685,6 @@ Blocks parse_markdown(std::string_view input) {
   const ParseArena arena;
   cmark_node* const document = run_parser(text);
   if (!document) return {};
-  split_description_lists(document);
 
   Converter converter;
   BlockBuilder top;
