@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -96,6 +97,7 @@ class ParseArena {
   }
 
   static void* arena_calloc(std::size_t count, std::size_t size) {
+    if (size != 0 && count > SIZE_MAX / size) std::abort();
     void* piece = current_->take(count * size);
     std::memset(piece, 0, count * size);
     return piece;
