@@ -124,16 +124,21 @@ bool is_space(char32_t c) {
   return QChar::isSpace(c);
 }
 
+// One per character of a long description, kept twice (the paragraph's and the
+// shape cache's), so the flags share a word with the count.
 struct Cluster {
+  double advance = 0;
   int span = 0;
   int start = 0;
   int length = 0;
-  double advance = 0;
-  bool whitespace = false;
-  bool hard_break = false;
-  int blank_lines = 0;  // empty code lines after the hard break
-  bool image = false;
+  unsigned blank_lines : 29 = 0;  // empty code lines after the hard break
+  bool whitespace : 1 = false;
+  bool hard_break : 1 = false;
+  bool image : 1 = false;
 };
+static_assert(sizeof(Cluster) == 24);
+// The text bound keeps the count of empty lines far below the field's range.
+static_assert(kMaxTextBytes < (std::size_t{1} << 29));
 
 struct ShapedSpan {
   std::shared_ptr<const FontEntry> font;
@@ -196,11 +201,14 @@ void shape_text(const TextSpan& span, int span_index, const FontEntry& font, boo
           ++previous->blank_lines;
         } else {
           // Line feeds before any text: an empty line each.
-          Cluster marker{span_index, bounds[i], 0, 0, true, true, 0, false};
-          clusters.push_back(marker);
+          clusters.push_back(
+              {.span = span_index, .start = bounds[i], .whitespace = true, .hard_break = true});
         }
       } else {
-        clusters.push_back({span_index, bounds[i], bounds[i + 1] - bounds[i], 0, true});
+        clusters.push_back({.span = span_index,
+                            .start = bounds[i],
+                            .length = bounds[i + 1] - bounds[i],
+                            .whitespace = true});
       }
       ++i;
       continue;
@@ -224,8 +232,11 @@ void shape_text(const TextSpan& span, int span_index, const FontEntry& font, boo
     double previous_x = line.cursorToX(0);
     for (std::size_t k = i; k < end; ++k) {
       const double next_x = line.cursorToX(bounds[k + 1] - piece_start);
-      clusters.push_back({span_index, bounds[k], bounds[k + 1] - bounds[k],
-                          std::abs(next_x - previous_x), is_space(code_point_at(text, bounds[k]))});
+      clusters.push_back({.advance = std::abs(next_x - previous_x),
+                          .span = span_index,
+                          .start = bounds[k],
+                          .length = bounds[k + 1] - bounds[k],
+                          .whitespace = is_space(code_point_at(text, bounds[k]))});
       previous_x = next_x;
     }
     i = end;
@@ -329,9 +340,10 @@ Shaped shape(LayoutContext& context, const std::vector<TextSpan>& spans, std::si
           out.natural_width = loaded->width;
           out.natural_height = loaded->height;
           out.picture = loaded->image;
-          shaped.clusters.push_back({int(s), 0, int(span.text.size()),
-                                     out.natural_width + 2 * span.style.padding_x, false, false, 0,
-                                     true});
+          shaped.clusters.push_back({.advance = out.natural_width + 2 * span.style.padding_x,
+                                     .span = int(s),
+                                     .length = int(span.text.size()),
+                                     .image = true});
         }
       }
     }

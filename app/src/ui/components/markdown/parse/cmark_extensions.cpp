@@ -2,6 +2,9 @@
 
 #include "ui/components/markdown/limits.hpp"
 
+#include <cmark-gfm/node.h>
+#include <cmark-gfm/parser.h>
+
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -44,7 +47,7 @@ bool superscript_content_ok(cmark_node* first, cmark_node* closer) {
   return true;
 }
 
-cmark_node* match_caret(cmark_syntax_extension*, cmark_parser*, cmark_node*,
+cmark_node* match_caret(cmark_syntax_extension*, cmark_parser* parser, cmark_node*,
                         unsigned char character, cmark_inline_parser* inline_parser) {
   if (character != '^') return nullptr;
   // Inside brackets a caret is left to the core parser: "[^name]" is a
@@ -60,7 +63,8 @@ cmark_node* match_caret(cmark_syntax_extension*, cmark_parser*, cmark_node*,
   const int delims = cmark_inline_parser_scan_delimiters(
       inline_parser, 100, '^', &left_flanking, &right_flanking, &punct_before, &punct_after);
   std::string carets(static_cast<std::size_t>(delims), '^');
-  cmark_node* text = cmark_node_new_with_mem(CMARK_NODE_TEXT, cmark_get_default_mem_allocator());
+  // From the parser's own memory, like every other node of its tree.
+  cmark_node* text = cmark_node_new_with_mem(CMARK_NODE_TEXT, parser->mem);
   cmark_node_set_literal(text, carets.c_str());
   if (delims == 1 && (left_flanking || right_flanking)) {
     cmark_inline_parser_push_delimiter(inline_parser, '^', left_flanking, right_flanking, text);
@@ -164,7 +168,8 @@ void split_paragraph(cmark_node* paragraph) {
   cmark_node* current = paragraph;
   for (std::size_t k = 0; k < breaks.size(); ++k) {
     cmark_node* const stop = k + 1 < breaks.size() ? breaks[k + 1] : nullptr;
-    cmark_node* definition = cmark_node_new(CMARK_NODE_PARAGRAPH);
+    cmark_node* definition =
+        cmark_node_new_with_mem(CMARK_NODE_PARAGRAPH, cmark_node_mem(paragraph));
     if (!cmark_node_insert_after(current, definition)) {
       cmark_node_free(definition);
       return;
@@ -205,6 +210,10 @@ void split_description_lists(cmark_node* document) {
   }
   cmark_iter_free(iter);
   for (cmark_node* paragraph : paragraphs) split_paragraph(paragraph);
+}
+
+void split_description_list(cmark_node* paragraph) {
+  split_paragraph(paragraph);
 }
 
 namespace {

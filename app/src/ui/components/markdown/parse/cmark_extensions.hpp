@@ -20,6 +20,9 @@ namespace ui::components::markdown::parse {
 // a definition paragraph, in place.
 void split_description_lists(cmark_node* document);
 
+// The same for one paragraph: the definitions follow it as its next siblings.
+void split_description_list(cmark_node* paragraph);
+
 // Escapes table delimiter rows with more columns than the bound so that the
 // table extension never sees them; they stay text. Rows inside fenced code are left alone.
 [[nodiscard]] std::string guard_wide_tables(std::string_view text);

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -26,9 +28,92 @@ namespace {
 struct ParserDeleter {
   void operator()(cmark_parser* parser) const { cmark_parser_free(parser); }
 };
-struct NodeDeleter {
-  void operator()(cmark_node* node) const { cmark_node_free(node); }
+
+// The parser's nodes and buffers for one reading, cut from large blocks that
+// are dropped together once the tree is converted: no walk over the tree to
+// free it node by node, and nodes made one after another lie side by side.
+// The parser's allocation hooks take no context, so the arena in use is the
+// thread's current one.
+class ParseArena {
+ public:
+  ParseArena() : previous_(current_) { current_ = this; }
+  ~ParseArena() {
+    current_ = previous_;
+    for (void* block : blocks_) std::free(block);
+  }
+  ParseArena(const ParseArena&) = delete;
+  ParseArena& operator=(const ParseArena&) = delete;
+
+  static cmark_mem* mem() {
+    static cmark_mem hooks{&arena_calloc, &arena_realloc, &arena_free};
+    return &hooks;
+  }
+
+ private:
+  // Every piece starts with its size, 16 bytes keep the alignment of malloc.
+  static constexpr std::size_t kHeader = 16;
+  static constexpr std::size_t kBlock = std::size_t{1} << 20;
+
+  static std::size_t rounded(std::size_t n) { return (n + 15) & ~std::size_t{15}; }
+  static std::size_t& size_of(void* piece) {
+    return *reinterpret_cast<std::size_t*>(static_cast<char*>(piece) - kHeader);
+  }
+
+  void* take(std::size_t n) {
+    n = rounded(std::max<std::size_t>(n, 1));
+    if (kHeader + n > left_) {
+      const std::size_t size = std::max(kBlock, kHeader + n);
+      char* block = static_cast<char*>(std::malloc(size));
+      // As the parser's own allocator does: nothing can unwind through it.
+      if (block == nullptr) std::abort();
+      blocks_.push_back(block);
+      next_ = block;
+      left_ = size;
+    }
+    char* piece = next_ + kHeader;
+    size_of(piece) = n;
+    next_ += kHeader + n;
+    left_ -= kHeader + n;
+    last_ = piece;
+    return piece;
+  }
+
+  void* grow(void* piece, std::size_t n) {
+    if (piece == nullptr) return take(n);
+    std::size_t& size = size_of(piece);
+    n = rounded(std::max<std::size_t>(n, 1));
+    if (n <= size) return piece;
+    // A buffer that grows while nothing else was cut after it grows in place.
+    if (piece == last_ && n - size <= left_) {
+      next_ += n - size;
+      left_ -= n - size;
+      size = n;
+      return piece;
+    }
+    const std::size_t old = size;
+    void* moved = take(n);
+    std::memcpy(moved, piece, old);
+    return moved;
+  }
+
+  static void* arena_calloc(std::size_t count, std::size_t size) {
+    if (size != 0 && count > SIZE_MAX / size) std::abort();
+    void* piece = current_->take(count * size);
+    std::memset(piece, 0, count * size);
+    return piece;
+  }
+  static void* arena_realloc(void* piece, std::size_t size) { return current_->grow(piece, size); }
+  static void arena_free(void*) {}
+
+  static thread_local ParseArena* current_;
+  ParseArena* previous_;
+  std::vector<char*> blocks_;
+  char* next_ = nullptr;
+  std::size_t left_ = 0;
+  void* last_ = nullptr;
 };
+
+thread_local ParseArena* ParseArena::current_ = nullptr;
 
 const char* const kExtensions[] = {"table", "strikethrough", "autolink", "tagfilter", "tasklist"};
 
@@ -40,14 +125,16 @@ void ensure_extensions() {
   });
 }
 
-std::unique_ptr<cmark_node, NodeDeleter> run_parser(std::string_view text) {
+// The tree lives in the current arena, which frees it.
+cmark_node* run_parser(std::string_view text) {
   ensure_extensions();
   // Footnotes cost the parser two more walks over the whole tree, which on a
   // long description no longer fits the processor's caches; a text without
   // "[^" holds no footnote reference or definition, so it is read without them.
   const bool footnotes = text.find("[^") != std::string_view::npos;
-  std::unique_ptr<cmark_parser, ParserDeleter> parser(cmark_parser_new(
-      CMARK_OPT_DEFAULT | CMARK_OPT_VALIDATE_UTF8 | (footnotes ? CMARK_OPT_FOOTNOTES : 0)));
+  std::unique_ptr<cmark_parser, ParserDeleter> parser(cmark_parser_new_with_mem(
+      CMARK_OPT_DEFAULT | CMARK_OPT_VALIDATE_UTF8 | (footnotes ? CMARK_OPT_FOOTNOTES : 0),
+      ParseArena::mem()));
   for (const char* name : kExtensions) {
     if (auto* ext = cmark_find_syntax_extension(name)) {
       cmark_parser_attach_syntax_extension(parser.get(), ext);
@@ -59,7 +146,7 @@ std::unique_ptr<cmark_node, NodeDeleter> run_parser(std::string_view text) {
   static std::mutex parse_mutex;
   const std::lock_guard lock(parse_mutex);
   cmark_parser_feed(parser.get(), text.data(), text.size());
-  return std::unique_ptr<cmark_node, NodeDeleter>(cmark_parser_finish(parser.get()));
+  return cmark_parser_finish(parser.get());
 }
 
 std::string type_string(cmark_node* node) {
@@ -297,6 +384,7 @@ void Converter::block(cmark_node* node, int depth, int nesting, BlockBuilder& bu
                          type != CMARK_NODE_HEADING;
   if (container && nesting + static_cast<int>(builder.frames.size()) >= kMaxDepth &&
       type != CMARK_NODE_DOCUMENT) {
+    split_description_lists(node);
     if (auto text = subtree_text(node); !is_blank(text)) {
       builder.append(blocks::Text{std::move(text)});
     }
@@ -341,6 +429,9 @@ void Converter::block(cmark_node* node, int depth, int nesting, BlockBuilder& bu
       html_block(node, nesting, builder);
       return;
     case CMARK_NODE_PARAGRAPH: {
+      // Split here rather than in a pass of its own over the whole tree: the
+      // definitions come next among the siblings and are converted in turn.
+      split_description_list(node);
       Inlines content = inlines(node, nesting);
       if (content.size() == 1 && !tight_rule_keeps_paragraph(node, depth)) {
         if (const auto* image = content.front().get<inlines::Image>()) {
@@ -593,13 +684,13 @@ void resolve_footnotes(Blocks& blocks, const std::vector<FootnoteEntry>& entries
 
 Blocks parse_markdown(std::string_view input) {
   const std::string text = guard_wide_tables(bounded_text(input));
-  const auto document = run_parser(text);
+  const ParseArena arena;
+  cmark_node* const document = run_parser(text);
   if (!document) return {};
-  split_description_lists(document.get());
 
   Converter converter;
   BlockBuilder top;
-  converter.blocks(document.get(), 0, 0, top);
+  converter.blocks(document, 0, 0, top);
 
   // The parser moves definitions to the end in the order of their first
   // reference; they are numbered in the order they were written.

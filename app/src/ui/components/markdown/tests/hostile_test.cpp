@@ -118,6 +118,14 @@ TEST(HostileInput, DeepNestingIsFlattenedAndKeepsItsText) {
   }
 }
 
+// Past the bound a subtree becomes plain text; its definition lists are split
+// all the same, so a definition keeps its own line.
+TEST(HostileInput, DescriptionListsPastTheBoundStaySplit) {
+  const std::string quotes = repeat("> ", 2 * kMaxDepth);
+  const auto shape = shape_of(parse_markdown(quotes + "Term\n" + quotes + ": Definition\n"));
+  EXPECT_NE(shape.text.find("Term\nDefinition"), std::string::npos) << shape.text;
+}
+
 TEST(HostileInput, WideTableDelimiterRowsStayText) {
   const std::string header = repeat("| h ", 8'000) + "|\n";
   const std::string delimiter = repeat("|---", 8'000) + "|\n";
