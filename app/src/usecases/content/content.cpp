@@ -47,12 +47,9 @@ std::optional<std::uint64_t> size_at(const json& object, std::string_view key) {
 // one, the name a plain file name.
 Item make_item(std::optional<std::string> digest, std::string url, const std::string& name,
                std::optional<std::uint64_t> size, const std::filesystem::path& dir) {
-  if (!is_plain_file_name(name))
-    return bad_reply("invalid file name");
-  if (!is_web_address(url))
-    return bad_reply("unsupported download url");
-  if (!digest || digest->empty())
-    return bad_reply("no file digest");
+  if (!is_plain_file_name(name)) return bad_reply("invalid file name");
+  if (!is_web_address(url)) return bad_reply("unsupported download url");
+  if (!digest || digest->empty()) return bad_reply("no file digest");
   auto hex = shared::text::ascii_lower(*digest);
   download::DownloadItem item;
   item.size = size;
@@ -63,8 +60,8 @@ Item make_item(std::optional<std::string> digest, std::string url, const std::st
   return item;
 }
 
-Item curseforge_file(const Services& svc, const Project& project,
-                     const InstanceFilters& filters, const std::filesystem::path& dir) {
+Item curseforge_file(const Services& svc, const Project& project, const InstanceFilters& filters,
+                     const std::filesystem::path& dir) {
   const auto mod_id = curseforge_id(project.id);
   if (!mod_id) {
     return std::unexpected(
@@ -86,8 +83,7 @@ Item curseforge_file(const Services& svc, const Project& project,
   json files = reply->is_object() && reply->contains("data") && (*reply)["data"].is_array()
                    ? (*reply)["data"]
                    : json::array();
-  if (files.empty())
-    return no_suitable_file("no compatible CurseForge file");
+  if (files.empty()) return no_suitable_file("no compatible CurseForge file");
   const json* chosen = &files.front();
   for (const auto& file : files) {
     if (file.is_object() && file.contains("isAvailable") && file["isAvailable"] == true) {
@@ -168,8 +164,7 @@ Item modrinth_file(const Services& svc, const Project& project, const InstanceFi
       }
     }
   }
-  if (chosen == nullptr)
-    return no_suitable_file("no compatible Modrinth version");
+  if (chosen == nullptr) return no_suitable_file("no compatible Modrinth version");
   const auto& files = (*chosen)["files"];
   const json* file = &files.front();
   for (const auto& candidate : files) {
@@ -178,8 +173,7 @@ Item modrinth_file(const Services& svc, const Project& project, const InstanceFi
       break;
     }
   }
-  if (!file->is_object())
-    return bad_reply("no downloadable file");
+  if (!file->is_object()) return bad_reply("no downloadable file");
   auto url = text_at(*file, "url");
   if (!url) return bad_reply("no download url");
   auto name = text_at(*file, "filename");
