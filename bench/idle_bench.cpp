@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "testing/fixtures.hpp"
+#include "x_display.hpp"
 
 extern char** environ;
 
@@ -237,16 +238,7 @@ struct Series {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("DISPLAY") == nullptr) {
-    // An X display with a window manager, and a session bus, of its own.
-    std::vector<char*> args{const_cast<char*>("dbus-run-session"), const_cast<char*>("--"),
-                            const_cast<char*>(PELMO_WITH_X_SERVER)};
-    for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
-    args.push_back(nullptr);
-    ::execvp(args[0], args.data());
-    std::perror("dbus-run-session");
-    return 1;
-  }
+  if (!run_on_an_x_display(argc, argv, PELMO_WITH_X_SERVER)) return 1;
   ::setenv("QT_QPA_PLATFORM", "xcb", 1);
   const auto span =
       std::chrono::milliseconds(static_cast<long>(1000 * (argc > 1 ? std::atof(argv[1]) : 4.0)));
