@@ -19,6 +19,7 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/world_map/tiles.hpp"
 #include "ui/overlays/content/world_map/wiring.hpp"
+#include "ui/text/catalogue.hpp"
 
 namespace tiles = ui::overlays::content::world_map::tiles;
 namespace cw = content::worldmap;
@@ -289,6 +290,14 @@ TEST_F(WorldMapTiles, FailuresShowOnlyWhileNothingIsDrawn) {
                           std::unexpected(std::string("first")));
   EXPECT_EQ(bridge().error(), "The world map could not be drawn. (first)");
   EXPECT_FALSE(bridge().loading());
+  // The failure is written in the language of the moment, and again after a switch.
+  ASSERT_TRUE(ui::text::install_catalogue(nullptr, "de_DE"));
+  EXPECT_TRUE(wait_until([] {
+    return bridge().error() == "Die Weltkarte konnte nicht gezeichnet werden. (first)";
+  })) << bridge().error().toStdString();
+  ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
+  EXPECT_TRUE(wait_until(
+      [] { return bridge().error() == "The world map could not be drawn. (first)"; }));
   arrive({1, 0});
   EXPECT_EQ(bridge().error(), "");
   tiles::on_tile_rendered(handle(), {2, 0}, state().map_generation,

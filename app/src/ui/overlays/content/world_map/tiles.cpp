@@ -178,7 +178,8 @@ void open_map(const QPointer<QQuickWindow>& window, const models::WorldMapReques
   }
   auto& bridge = globals::WorldMapBridge::get();
   bridge.set_dimension(QString::fromStdString(*state.map->dimension));
-  bridge.set_error(QString());
+  state.failure.reset();
+  show_failure();
   bridge.set_fade_until(0.0);
   sync_model();
 }
@@ -271,6 +272,12 @@ void request_tiles(const QPointer<QQuickWindow>& window) {
   }
 }
 
+void show_failure() {
+  const WorldMapState& state = thread_state();
+  globals::WorldMapBridge::get().set_error(state.failure ? common::failure_text(*state.failure)
+                                                          : QString());
+}
+
 void on_tile_rendered(const QPointer<QQuickWindow>& window, Tile tile, std::uint64_t generation,
                       cw::TileResult result) {
   if (window.isNull()) return;
@@ -282,7 +289,8 @@ void on_tile_rendered(const QPointer<QQuickWindow>& window, Tile tile, std::uint
     if (!result) {
       state.failed.insert(tile);
       if (state.images.empty()) {
-        bridge.set_error(common::failure_text({"world_map", result.error()}));
+        state.failure = common::Failure{"world_map", result.error()};
+        show_failure();
       }
     } else {
       const bool is_new = !state.first_shown.contains(tile);
@@ -299,7 +307,8 @@ void on_tile_rendered(const QPointer<QQuickWindow>& window, Tile tile, std::uint
           state.last_wanted.erase(candidates[i].tile);
         }
       }
-      bridge.set_error(QString());
+      state.failure.reset();
+      show_failure();
       if (is_new) {
         const double t = globals::ClockBridge::get().now_ms() + kFadeMs;
         bridge.set_fade_until(later(bridge.fade_until(), t));

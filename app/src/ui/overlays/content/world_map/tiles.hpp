@@ -19,6 +19,7 @@
 
 #include "content/worldmap.hpp"
 #include "support/runtime/runtime.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/models/records.hpp"
 #include "ui/models/row_model.hpp"
 
@@ -109,6 +110,9 @@ struct WorldMapState {
   models::RowModel<models::WorldMapTile>* model = nullptr;
   std::set<Tile> in_flight;
   std::set<Tile> failed;
+  // The failure shown while nothing is drawn, kept typed so its text follows a
+  // switch of language.
+  std::optional<common::Failure> failure;
   std::shared_ptr<::content::worldmap::WorldSource> source;
   std::optional<support::runtime::TaskHandle> debounce;
   std::uint64_t map_generation = 0;
@@ -136,6 +140,8 @@ void request_tiles(const QPointer<QQuickWindow>& window);
 // One finished render, on the UI thread.
 void on_tile_rendered(const QPointer<QQuickWindow>& window, Tile tile, std::uint64_t generation,
                       ::content::worldmap::TileResult result);
+// Writes the kept failure's text (none: no error) to the bridge.
+void show_failure();
 // Makes the tile list match `visible`, row by row.
 void sync_model();
 

@@ -9,6 +9,7 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/content/world_map/tiles.hpp"
 #include "ui/overlays/content/world_map/wiring.hpp"
+#include "ui/text/catalogue.hpp"
 
 namespace ui::overlays::content::world_map {
 
@@ -61,6 +62,12 @@ void wiring(const Wiring& wiring) {
   state.source_factory = std::move(fake);
   state.saves_factory = [saves] { return saves; };
   state.model = &bridge.tiles();
+  // The failure text is ours: it follows a switch of language.
+  static QPointer<QObject> watched;
+  if (watched != &bridge) {
+    watched = &bridge;
+    ::ui::text::on_language_change(&bridge, [] { tiles::show_failure(); });
+  }
 }
 
 }  // namespace ui::overlays::content::world_map
