@@ -296,8 +296,8 @@ TEST_F(WorldMapTiles, FailuresShowOnlyWhileNothingIsDrawn) {
     return bridge().error() == "Die Weltkarte konnte nicht gezeichnet werden. (first)";
   })) << bridge().error().toStdString();
   ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
-  EXPECT_TRUE(wait_until(
-      [] { return bridge().error() == "The world map could not be drawn. (first)"; }));
+  EXPECT_TRUE(
+      wait_until([] { return bridge().error() == "The world map could not be drawn. (first)"; }));
   arrive({1, 0});
   EXPECT_EQ(bridge().error(), "");
   tiles::on_tile_rendered(handle(), {2, 0}, state().map_generation,

@@ -275,7 +275,7 @@ void request_tiles(const QPointer<QQuickWindow>& window) {
 void show_failure() {
   const WorldMapState& state = thread_state();
   globals::WorldMapBridge::get().set_error(state.failure ? common::failure_text(*state.failure)
-                                                          : QString());
+                                                         : QString());
 }
 
 void on_tile_rendered(const QPointer<QQuickWindow>& window, Tile tile, std::uint64_t generation,
