@@ -58,8 +58,9 @@ TEST_F(AccountsUsecase, YggdrasilSignInStoresOneAccountPerProfileInPlaceOfTheSam
   EXPECT_NE(stored->at(1).identifier, first->at(1).identifier);
   EXPECT_EQ(stored->at(1).access_token, signed_in->access_token);
 
-  EXPECT_EQ(uc::server_name(services(), server_.api_root()),
-            std::optional<std::string>("Fake Yggdrasil"));
+  const auto name = uc::server_name(services(), server_.api_root());
+  ASSERT_TRUE(name) << name.error().message();
+  EXPECT_EQ(*name, std::optional<std::string>("Fake Yggdrasil"));
   EXPECT_FALSE(uc::sign_in_yggdrasil(services(), server_.api_root(), "bob", "wrong"));
 }
 
