@@ -86,10 +86,10 @@ TEST(ContentSearchRequests, VersionPartsAndLoaderNumbers) {
   EXPECT_EQ(uc::version_parts("a1.+2"), (std::vector<std::uint32_t>{0, 2}));
   EXPECT_EQ(uc::curseforge_loader_types({"fabric", "liteloader", "forge"}),
             (std::vector<int>{4, 1}));
-  EXPECT_EQ(
-      uc::curseforge_loader_types({"forge", "fabric", "quilt", "neoforge", "forge", "fabric", "quilt"})
-          .size(),
-      5u);
+  EXPECT_EQ(uc::curseforge_loader_types(
+                {"forge", "fabric", "quilt", "neoforge", "forge", "fabric", "quilt"})
+                .size(),
+            5u);
 }
 
 TEST(ContentSearchReaders, ModrinthHits) {
@@ -121,7 +121,8 @@ TEST(ContentSearchReaders, ModrinthHits) {
   EXPECT_FALSE(uc::read_modrinth_hit({{"project_id", ""}}, uc::Kind::Mods, "x"));
   EXPECT_FALSE(uc::read_modrinth_hit({{"project_id", 5}}, uc::Kind::Mods, "x"));
 
-  auto reply = uc::read_modrinth_reply({{"hits", {hit, {{"title", "no id"}}}}}, uc::Kind::Mods, "x");
+  auto reply =
+      uc::read_modrinth_reply({{"hits", {hit, {{"title", "no id"}}}}}, uc::Kind::Mods, "x");
   EXPECT_EQ(reply.projects.size(), 1u);
   EXPECT_EQ(reply.total, 0u);
 }
@@ -157,12 +158,12 @@ TEST(ContentSearchReaders, CurseForgeRecords) {
 }
 
 TEST(ContentSearchReaders, ReleasesNewestFirstAndTranslations) {
-  const auto versions = uc::release_versions(std::vector<std::pair<std::string, std::string>>{
-      {"1.9", "release"},
-      {"24w01a", "snapshot"},
-      {"1.10", "release"},
-      {"1.8.9", "release"},
-      {"1.10", "release"}});
+  const auto versions =
+      uc::release_versions(std::vector<std::pair<std::string, std::string>>{{"1.9", "release"},
+                                                                            {"24w01a", "snapshot"},
+                                                                            {"1.10", "release"},
+                                                                            {"1.8.9", "release"},
+                                                                            {"1.10", "release"}});
   EXPECT_EQ(versions, (std::vector<std::string>{"1.10", "1.9", "1.8.9"}));
   EXPECT_EQ(uc::read_translations(json::array({{{"project_id", "p"}, {"translated", ""}}})).size(),
             0u);

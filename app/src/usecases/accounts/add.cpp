@@ -43,8 +43,8 @@ BrowserAnswer wait_for_browser(account::login_listener::BrowserLogin login, std:
     return BrowserRefused{refused->text};
   }
   const auto& code = std::get<login_listener::CallbackOutcome::Code>(result.outcome->value);
-  return BrowserCode{account::MicrosoftLoginMethod{account::MicrosoftLoginMethod::AuthCode{
-      code.code, login.redirect_uri, login.code_verifier}}};
+  return BrowserCode{account::MicrosoftLoginMethod{
+      account::MicrosoftLoginMethod::AuthCode{code.code, login.redirect_uri, login.code_verifier}}};
 }
 
 std::expected<YggdrasilSignIn, account::Error> sign_in_yggdrasil(const Services& services,

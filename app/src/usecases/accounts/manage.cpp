@@ -86,7 +86,8 @@ std::expected<account::MicrosoftAccount, account::Error> set_cape(
 
 std::expected<void, account::Error> remove(const Services& services,
                                            const account::Account& account) {
-  if (!services.http) return std::unexpected(account::Error(account::Error::Kind::Other, "no HTTP client"));
+  if (!services.http)
+    return std::unexpected(account::Error(account::Error::Kind::Other, "no HTTP client"));
   return account::removal::remove_account(*services.http, services.stores(), account);
 }
 

@@ -265,9 +265,9 @@ std::expected<std::vector<std::pair<std::string, std::string>>, Error> translati
       const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), number);
       if (ec == std::errc() && end == id.data() + id.size()) numbers.push_back(number);
     }
-    auto sent = curseforge::send_json(*services.http, services.endpoints.mcim_mirror, "POST",
-                                      {"translate", "curseforge"}, json{{"modids", numbers}},
-                                      std::nullopt);
+    auto sent =
+        curseforge::send_json(*services.http, services.endpoints.mcim_mirror, "POST",
+                              {"translate", "curseforge"}, json{{"modids", numbers}}, std::nullopt);
     if (!sent) return std::unexpected(Error{sent.error()});
     reply = std::move(*sent);
   } else {

@@ -37,7 +37,8 @@ std::optional<Loaded> load(const fs::path& instances_root, const std::string& id
   if (!record) return std::nullopt;
   Loaded loaded{std::move(*record), std::nullopt, 0};
   loaded.background = background_of(instances_root, loaded.record);
-  if (play_time) loaded.play_seconds = instance::play_time_from_logs(instances_root, id).value_or(0);
+  if (play_time)
+    loaded.play_seconds = instance::play_time_from_logs(instances_root, id).value_or(0);
   return loaded;
 }
 
@@ -86,8 +87,9 @@ std::expected<void, instance::Error> save(const fs::path& instances_root,
   return instance::save_config(instances_root, config, id);
 }
 
-std::expected<std::optional<Loaded>, instance::Error> set_background(
-    const fs::path& instances_root, const fs::path& picture, const std::string& id) {
+std::expected<std::optional<Loaded>, instance::Error> set_background(const fs::path& instances_root,
+                                                                     const fs::path& picture,
+                                                                     const std::string& id) {
   if (auto set = instance::set_background(instances_root, picture, id); !set)
     return std::unexpected(std::move(set.error()));
   return load(instances_root, id);

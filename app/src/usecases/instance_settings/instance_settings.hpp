@@ -72,9 +72,9 @@ instance::InstanceLaunchConfig specific_settings(bool enabled, const config::Lau
 void reset_advanced(instance::InstanceLaunchConfig& launch);
 
 // Writes the record as the instance's `instance.toml`. Blocks.
-[[nodiscard]] std::expected<void, instance::Error> save(
-    const std::filesystem::path& instances_root, const instance::InstanceConfig& config,
-    const std::string& id);
+[[nodiscard]] std::expected<void, instance::Error> save(const std::filesystem::path& instances_root,
+                                                        const instance::InstanceConfig& config,
+                                                        const std::string& id);
 
 // Copies the picture as the instance's background and reads the record again
 // (none when it does not read). Blocks.
