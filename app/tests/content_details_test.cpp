@@ -61,7 +61,7 @@ class ContentDetails : public DetailsFixture {
 
 }  // namespace
 
-TEST(ContentDetailRules, SourceLabelsCountsAndIds) {
+TEST(ContentDetailRules, SourceLabelsPerPlatform) {
   const std::pair<const char*, std::optional<std::string>> labels[] = {
       {"https://github.com/owner/repo.git", "owner/repo"},
       {"https://github.com/owner/repo/tree/main", "owner/repo"},
@@ -76,46 +76,20 @@ TEST(ContentDetailRules, SourceLabelsCountsAndIds) {
   }
   EXPECT_EQ(detail::host_of("https://github.com"), "github.com");
 
-  const std::pair<json, std::string> counts[] = {
-      {json(0), "0"},   {json(-5), "-5"},    {json(1.5), ""},
-      {json("12"), ""}, {json(nullptr), ""}, {json(18446744073709551615ull), ""},
-  };
-  for (const auto& [value, text] : counts) EXPECT_EQ(detail::count_text(value), text) << value;
-
-  EXPECT_EQ(detail::curseforge_id("+123"), 123);
-  EXPECT_EQ(detail::curseforge_id("-4"), -4);
-  for (const char* bad : {"abc", "", "+", "12 ", "++1", "1.0"}) {
-    EXPECT_EQ(detail::curseforge_id(bad), std::nullopt) << bad;
-  }
-  EXPECT_EQ(detail::curseforge_body("  <p>x</p>\n"), "<p>x</p>");
-  EXPECT_EQ(detail::curseforge_body("<p>x</p><style>p{}</style>"), "");
-  EXPECT_EQ(detail::curseforge_body("<SCRIPT>x</SCRIPT>"), "<SCRIPT>x</SCRIPT>");
-}
-
-TEST(ContentDetailRules, FollowersAndSourcesPerPlatform) {
-  const auto modrinth = detail::read_modrinth_project(
-      {{"title", "T"},
-       {"followers", 0},
-       {"source_url", "https://github.com/o/r"},
-       {"gallery",
-        {{{"url", "https://i/1.png"}}, {{"title", "no url"}}, {{"url", "https://i/2.png"}}}}},
-      "github.com");
-  EXPECT_EQ(modrinth.followers, "0");
-  EXPECT_TRUE(modrinth.has_followers);
+  detail::ProjectDetail modrinth;
+  modrinth.source_url = "https://github.com/o/r";
+  detail::label_source(modrinth, "github.com", overlay::kModrinth);
   EXPECT_EQ(modrinth.source_label, "o/r");
   EXPECT_TRUE(modrinth.source_is_github);
-  EXPECT_EQ(modrinth.gallery_urls,
-            (std::vector<std::string>{"https://i/1.png", "https://i/2.png"}));
-  EXPECT_FALSE(detail::read_modrinth_project({{"title", "T"}}, "github.com").has_followers);
 
-  const auto curseforge = detail::read_curseforge_mod(
-      {{"name", "C"}, {"thumbsUpCount", 0}, {"links", {{"sourceUrl", "https://github.com/o/r"}}}},
-      {{"data", "<p>hi</p>"}}, "github.com");
-  EXPECT_EQ(curseforge.followers, "0");
-  EXPECT_FALSE(curseforge.has_followers);
+  auto curseforge = modrinth;
+  detail::label_source(curseforge, "github.com", overlay::kCurseForge);
   EXPECT_EQ(curseforge.source_label, "https://github.com/o/r");
   EXPECT_TRUE(curseforge.source_is_github);
-  EXPECT_TRUE(curseforge.body_is_html);
+
+  detail::label_source(modrinth, "gitlab.com", overlay::kModrinth);
+  EXPECT_EQ(modrinth.source_label, "https://github.com/o/r");
+  EXPECT_FALSE(modrinth.source_is_github);
 }
 
 TEST_F(ContentDetails, ModrinthProjectFillsThePanel) {
@@ -568,15 +542,6 @@ TEST_F(ContentDetails, VersionStripButtonsClamp) {
   EXPECT_FLOAT_EQ(state.version_chip_widths[0], 33);
 }
 
-TEST(VersionList, ReleasesNewestFirst) {
-  const auto versions = overlay::search::release_versions({{"1.9", "release"},
-                                                           {"24w01a", "snapshot"},
-                                                           {"1.10", "release"},
-                                                           {"1.8.9", "release"},
-                                                           {"1.10", "release"}});
-  EXPECT_EQ(versions, (std::vector<std::string>{"1.10", "1.9", "1.8.9"}));
-}
-
 TEST_F(ContentDetails, TranslationsOnlyForChineseAndOnlyNewIds) {
   std::vector<std::string> bodies;
   platforms_.mirror.handle(
@@ -612,8 +577,4 @@ TEST_F(ContentDetails, TranslationsOnlyForChineseAndOnlyNewIds) {
             json({{"modids", json::array()}}));
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return overlay::overlay_state().translations.contains("curseforge:7"); }, kWait));
-  EXPECT_EQ(
-      overlay::search::read_translations(json::array({{{"project_id", "p"}, {"translated", ""}}}))
-          .size(),
-      0u);
 }

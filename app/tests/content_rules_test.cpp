@@ -1,5 +1,5 @@
-// The pure rules of the content overlay: search keys and requests, the
-// readers of both platforms' replies, page buttons, filters, the tile layout,
+// The pure rules of the content overlay: search keys, the question a list
+// asks and its results as entries, page buttons, filters, the tile layout,
 // local entries and the instance search match.
 
 #include <gtest/gtest.h>
@@ -45,125 +45,56 @@ TEST(ContentSearchKeys, ListAndRequestKeys) {
   EXPECT_NE(a, search::request_key(state, 1));
 }
 
-TEST(ContentSearchRequests, ModrinthFacetsOffsetAndQuery) {
-  auto state = mods_state();
-  state.selected_loaders = {"fabric", "quilt"};
-  state.selected_versions = {"1.20.1"};
-  state.selected_categories = {"magic"};
-  state.query = "  ";
-  auto params = search::modrinth_params(search::snapshot(state, 3));
-  EXPECT_FALSE(params.query);
-  EXPECT_EQ(*params.facets, R"([["project_type:mod"],["categories:fabric","categories:quilt"],)"
-                            R"(["versions:1.20.1"],["categories:magic"]])");
-  EXPECT_EQ(*params.offset, 40u);
-  EXPECT_EQ(*params.limit, 20u);
-  EXPECT_FALSE(params.index);
-  EXPECT_EQ(*search::modrinth_params(search::snapshot(state, 0)).offset, 0u);
-
-  // Resource packs send no loader facet; nothing selected sends only the type.
-  state.content_kind = overlay::kKindResourcePacks;
-  state.selected_versions.clear();
-  state.selected_categories.clear();
-  EXPECT_EQ(*search::modrinth_params(search::snapshot(state, 1)).facets,
-            R"([["project_type:resourcepack"]])");
-}
-
-TEST(ContentSearchRequests, CurseForgeQueryKeys) {
+TEST(ContentSearchRequests, TheListsQuestion) {
   auto state = mods_state(overlay::kCurseForge);
-  EXPECT_EQ(search::curseforge_query(search::snapshot(state, 1)),
-            (json{{"gameId", 432}, {"classId", 6}, {"index", 0}, {"pageSize", 20}}));
-
-  state.query = " jei ";
-  state.selected_versions = {"1.21", "1.20.6", "1.20.4", "1.20.1", "1.19.2", "1.18.2"};
-  state.selected_loaders = {"fabric", "liteloader", "quilt"};
-  state.selected_categories = {"422", "magic", "434"};
-  auto query = search::curseforge_query(search::snapshot(state, 3));
-  EXPECT_EQ(query["index"], 40);
-  EXPECT_EQ(query["searchFilter"], "jei");
-  EXPECT_EQ(query["gameVersions"], R"(["1.21","1.20.6","1.20.4","1.20.1"])");
-  EXPECT_EQ(query["modLoaderTypes"], "[4,5]");
-  EXPECT_EQ(query["categoryIds"], "[422,434]");
-  // Modrinth gets every version.
-  EXPECT_NE(search::modrinth_params(search::snapshot(state, 1)).facets->find("versions:1.18.2"),
-            std::string::npos);
-
-  state.selected_categories = {"magic"};
-  state.content_kind = overlay::kKindResourcePacks;
-  query = search::curseforge_query(search::snapshot(state, 1));
-  EXPECT_EQ(query["categoryIds"], "[]");
-  EXPECT_EQ(query["classId"], 12);
-  EXPECT_FALSE(query.contains("modLoaderTypes"));
   state.content_kind = overlay::kKindPacks;
-  EXPECT_EQ(search::curseforge_query(search::snapshot(state, 1))["classId"], 4471);
+  state.query = " jei ";
+  state.selected_loaders = {"fabric"};
+  state.selected_versions = {"1.20.1"};
+  state.selected_categories = {"4472"};
+  const auto request = search::snapshot(state, 3);
+  EXPECT_EQ(request.input.query, " jei ");
+  EXPECT_EQ(request.input.loaders, state.selected_loaders);
+  EXPECT_EQ(request.input.versions, state.selected_versions);
+  EXPECT_EQ(request.input.categories, state.selected_categories);
+  EXPECT_EQ(request.input.page, 3u);
+  EXPECT_EQ(request.input.platform, usecases::content::Platform::CurseForge);
+  EXPECT_EQ(request.input.kind, usecases::content::Kind::Modpacks);
+  EXPECT_EQ(request.list_key, "packs:curseforge");
+  EXPECT_EQ(request.request_key, search::request_key(state, 3));
 }
 
-TEST(ContentSearchReaders, ModrinthHits) {
-  const json hit = {{"project_id", "AANobbMI"},
-                    {"slug", "sodium extra"},
-                    {"title", "Sodium"},
-                    {"author", "jellysquid3"},
-                    {"description", "Fast"},
-                    {"categories", {"quilt", "fabric", "adventure", 7}},
-                    {"icon_url", ""}};
-  auto result = search::read_modrinth_hit(hit, overlay::kKindMods, "https://modrinth.com");
-  ASSERT_TRUE(result);
-  EXPECT_EQ(result->entry.key, "AANobbMI");
-  EXPECT_EQ(result->target, (overlay::ProjectTarget{"AANobbMI", overlay::kModrinth}));
-  EXPECT_EQ(result->entry.link, "https://modrinth.com/mod/sodium%20extra");
-  EXPECT_EQ(result->entry.subtitle, "by jellysquid3");
-  ASSERT_EQ(result->entry.chips.size(), 2u);
-  EXPECT_EQ(result->entry.chips[0].text, "Fabric");
-  EXPECT_EQ(result->entry.chips[1].kind, "loader-quilt");
-  EXPECT_EQ(result->entry.icon_url, std::optional<std::string>(""));
-  EXPECT_EQ(result->entry.actions, "favorite");
+TEST(ContentSearchResults, FoundProjectsAsGridEntries) {
+  usecases::content::FoundProject modrinth{.id = "AANobbMI",
+                                           .link = "https://modrinth.com/mod/sodium",
+                                           .title = "Sodium",
+                                           .authors = {"jellysquid3"},
+                                           .summary = "Fast",
+                                           .loaders = {"fabric", "quilt"},
+                                           .icon_url = ""};
+  auto result = search::result_of(modrinth, overlay::kModrinth);
+  EXPECT_EQ(result.entry.key, "AANobbMI");
+  EXPECT_EQ(result.target, (overlay::ProjectTarget{"AANobbMI", overlay::kModrinth}));
+  EXPECT_EQ(result.entry.link, "https://modrinth.com/mod/sodium");
+  EXPECT_EQ(result.entry.title, "Sodium");
+  EXPECT_EQ(result.entry.subtitle, "by jellysquid3");
+  EXPECT_EQ(result.entry.description, "Fast");
+  ASSERT_EQ(result.entry.chips.size(), 2u);
+  EXPECT_EQ(result.entry.chips[0].text, "Fabric");
+  EXPECT_EQ(result.entry.chips[1].kind, "loader-quilt");
+  EXPECT_EQ(result.entry.icon_url, std::optional<std::string>(""));
+  EXPECT_EQ(result.entry.actions, "favorite");
 
-  EXPECT_TRUE(
-      search::read_modrinth_hit(hit, overlay::kKindResourcePacks, "x")->entry.chips.empty());
-  auto bare = search::read_modrinth_hit({{"project_id", "p"}}, overlay::kKindPacks, "https://m/");
-  EXPECT_EQ(bare->entry.link, "https://m/modpack/");
-  EXPECT_EQ(bare->entry.subtitle, "by ");
-  EXPECT_FALSE(bare->entry.icon_url);
-  auto typed = search::read_modrinth_hit({{"project_id", "p"}, {"project_type", "shader"}},
-                                         overlay::kKindPacks, "https://m");
-  EXPECT_EQ(typed->entry.link, "https://m/shader/");
-  EXPECT_FALSE(search::read_modrinth_hit({{"project_id", ""}}, 0, "x"));
-  EXPECT_FALSE(search::read_modrinth_hit({{"project_id", 5}}, 0, "x"));
-
-  auto reply = search::read_modrinth_reply({{"hits", {hit, {{"title", "no id"}}}}}, 0, "x");
-  EXPECT_EQ(reply.results.size(), 1u);
-  EXPECT_EQ(reply.total, 0u);
-}
-
-TEST(ContentSearchReaders, CurseForgeRecords) {
-  const json record = {{"id", 238222},
-                       {"name", "JEI"},
-                       {"summary", "Items"},
-                       {"links", {{"websiteUrl", "https://cf.example/jei"}}},
-                       {"authors", {{{"name", "A"}}, {{"id", 3}}, {{"name", "B"}}}},
-                       {"logo", {{"url", "https://img.example/jei.png"}}},
-                       {"latestFilesIndexes", {{{"gameVersion", "1.20.1"}}}}};
-  auto result = search::read_curseforge_mod(record);
-  ASSERT_TRUE(result);
-  EXPECT_EQ(result->entry.key, "238222");
-  EXPECT_EQ(result->target.platform, overlay::kCurseForge);
-  EXPECT_EQ(result->entry.subtitle, "by A,B");
-  EXPECT_EQ(result->entry.link, "https://cf.example/jei");
-  ASSERT_EQ(result->entry.chips.size(), 1u);
-  EXPECT_EQ(result->entry.chips[0].kind, "version");
-  EXPECT_EQ(*result->entry.icon_url, "https://img.example/jei.png");
-
-  EXPECT_FALSE(search::read_curseforge_mod({{"id", "238222"}}));
-  EXPECT_FALSE(search::read_curseforge_mod({{"id", -4}}));
-  auto plain = search::read_curseforge_mod({{"id", 1}, {"latestFilesIndexes", json::array()}});
-  EXPECT_TRUE(plain->entry.chips.empty());
-  EXPECT_EQ(plain->entry.subtitle, "by ");
-
-  for (const auto& [total, expected] :
-       std::vector<std::pair<json, std::uint64_t>>{{-1, 0}, {json(), 0}, {45, 45}}) {
-    json body = {{"data", json::array()}};
-    if (!total.is_null()) body["pagination"] = {{"totalCount", total}};
-    EXPECT_EQ(search::read_curseforge_reply(body).total, expected) << total;
-  }
+  usecases::content::FoundProject curseforge{
+      .id = "238222", .authors = {"A", "B"}, .game_version = "1.20.1"};
+  result = search::result_of(curseforge, overlay::kCurseForge);
+  EXPECT_EQ(result.target.platform, overlay::kCurseForge);
+  EXPECT_EQ(result.entry.subtitle, "by A,B");
+  ASSERT_EQ(result.entry.chips.size(), 1u);
+  EXPECT_EQ(result.entry.chips[0].text, "1.20.1");
+  EXPECT_EQ(result.entry.chips[0].kind, "version");
+  EXPECT_FALSE(result.entry.icon_url);
+  EXPECT_EQ(search::result_of({.id = "1"}, overlay::kCurseForge).entry.subtitle, "by ");
 }
 
 TEST(ContentSearchPages, PageButtonsAndCounts) {
@@ -244,18 +175,6 @@ TEST(ContentSearchFilters, InstanceDefaultsOncePerInstance) {
   search::apply_instance_defaults(state, "resourcepacks:modrinth", fabric);
   EXPECT_TRUE(state.selected_loaders.empty());
   EXPECT_EQ(state.selected_versions, std::vector<std::string>{"1.20.1"});
-}
-
-TEST(ContentSearchRules, VersionPartsAndLoaderNumbers) {
-  EXPECT_EQ(search::version_parts("1.20.4"), (std::vector<std::uint32_t>{1, 20, 4}));
-  EXPECT_EQ(search::version_parts("1.21-pre1"), (std::vector<std::uint32_t>{1, 0}));
-  EXPECT_EQ(search::version_parts("a1.+2"), (std::vector<std::uint32_t>{0, 2}));
-  EXPECT_EQ(search::curseforge_loader_types({"fabric", "liteloader", "forge"}),
-            (std::vector<int>{4, 1}));
-  EXPECT_EQ(search::curseforge_loader_types(
-                {"forge", "fabric", "quilt", "neoforge", "forge", "fabric", "quilt"})
-                .size(),
-            5u);
 }
 
 TEST(ContentGrid, TileLayout) {

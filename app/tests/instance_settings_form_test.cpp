@@ -1,5 +1,5 @@
 // The instance settings form: what the bridge shows of a record and what it
-// writes back, and the form's pure rules.
+// writes back, the play time's text and the background preview.
 
 #include <gtest/gtest.h>
 
@@ -139,45 +139,7 @@ TEST_F(InstanceFormMirror, WithoutOwnSettingsTheLaunchKeysAreLeftAlone) {
   EXPECT_EQ(saved.launch_config, base.launch_config);
 }
 
-TEST(InstanceSettingsForm, SwitchingOwnSettingsCopiesOrClearsTheLauncherSettings) {
-  config::LaunchConfig app;
-  app.max_memory = 3072;
-  app.gc = GcType::Z;
-  auto on = specific_settings(true, app);
-  EXPECT_TRUE(on.enable_instance_specific_settings);
-  EXPECT_EQ(on.max_memory, 3072u);
-  EXPECT_EQ(on.gc, GcType::Z);
-  EXPECT_EQ(on.launcher_name, "Pelmo_Launcher");
-  EXPECT_EQ(on.java_path, std::nullopt);
-  EXPECT_EQ(on.server, std::nullopt);  // no address
-  app.server = config::Server{"play.example.org", 25566};
-  EXPECT_EQ(specific_settings(true, app).server, app.server);
-  app.server = config::Server{"", 25565};
-  EXPECT_EQ(specific_settings(true, app).server, std::nullopt);
-  EXPECT_EQ(specific_settings(false, app), instance::InstanceLaunchConfig{});
-
-  on.wrap_command = "prime-run";
-  on.ignore_patch_discrepancies = true;
-  on.max_memory = 1234;
-  reset_advanced(on);
-  EXPECT_EQ(on.gc, GcType::G1);
-  EXPECT_EQ(on.wrap_command, "");
-  EXPECT_EQ(on.ignore_patch_discrepancies, false);
-  EXPECT_EQ(on.max_memory, 1234u);
-}
-
-TEST(InstanceSettingsForm, RelevantChangesAndPlayTime) {
-  auto loaded = with_own_settings();
-  auto edited = loaded;
-  edited.launch_config.max_memory = 4096;
-  EXPECT_FALSE(relevant_change(edited, loaded));
-  for (auto change : {+[](instance::InstanceConfig& c) { c.name = "x"; },
-                      +[](instance::InstanceConfig& c) { c.use_as_launcher_background = true; },
-                      +[](instance::InstanceConfig& c) { c.background_darkness = 9; }}) {
-    auto other = loaded;
-    change(other);
-    EXPECT_TRUE(relevant_change(other, loaded));
-  }
+TEST(InstanceSettingsForm, PlayTimeTexts) {
   using ui::views::game::play_time_text;
   EXPECT_EQ(play_time_text(3599).amount, "60");
   EXPECT_EQ(play_time_text(3599).unit, "minutes");

@@ -6,11 +6,11 @@
 
 #include "command.hpp"
 #include "commands/mod_json.hpp"
-#include "content/mods/remote/lookup.hpp"
 #include "instance/instances.hpp"
 #include "instances_root.hpp"
 #include "launcher_cache.hpp"
 #include "storage/files.hpp"
+#include "usecases/content/details.hpp"
 
 namespace {
 
@@ -24,8 +24,9 @@ int identify_mods(pelmo_dev::Context& ctx) {
         "[--curseforge-key-file FILE]");
   }
   if (!root || !cache_dir) return pelmo_dev::fail("Could not find home");
-  auto dir = instance::instance_dir(*root, ctx.args[0]);
-  if (!dir) return pelmo_dev::fail(dir.error().message());
+  if (auto dir = instance::instance_dir(*root, ctx.args[0]); !dir) {
+    return pelmo_dev::fail(dir.error().message());
+  }
 
   // The key comes from a file so that it shows neither in the process list nor in logs.
   std::optional<std::string> key;
@@ -37,11 +38,13 @@ int identify_mods(pelmo_dev::Context& ctx) {
       text->pop_back();
     key = std::move(*text);
   }
-  auto options = content::mods::remote::online_lookups(
-      modrinth::Settings::from(ctx.endpoints, ctx.http()),
-      curseforge::Settings::from(ctx.endpoints, ctx.http(), key));
-  pelmo_dev::print_json(
-      pelmo_dev::mods_json(content::mods::remote::list_mods(*dir, *cache_dir, options)));
+  usecases::content::Services services;
+  services.instances_root = *root;
+  services.cache_dir = *cache_dir;
+  services.endpoints = ctx.endpoints;
+  services.http = ctx.http();
+  services.curseforge_key = std::move(key);
+  pelmo_dev::print_json(pelmo_dev::mods_json(usecases::content::list_mods(services, ctx.args[0])));
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "account/login_listener.hpp"
 #include "account/microsoft_task.hpp"
 #include "command.hpp"
+#include "usecases/accounts/add.hpp"
 
 namespace {
 
@@ -36,45 +37,39 @@ int finish(const std::expected<account::MicrosoftAccount, account::Error>& accou
   return 0;
 }
 
-int sign_in(const account::microsoft::Services& services, account::MicrosoftLoginMethod method) {
-  return finish(account::microsoft_task::start(
+int sign_in(const usecases::accounts::Services& services, account::MicrosoftLoginMethod method) {
+  return finish(usecases::accounts::sign_in_microsoft(
       account::microsoft_task::task_slot(), services, std::move(method),
       [](account::MicrosoftLoginStep step) { pelmo_dev::print_json_line(step_json(step)); }));
 }
 
-int browser(const account::microsoft::Services& services, std::chrono::seconds wait) {
+int browser(const usecases::accounts::Services& services, std::chrono::seconds wait) {
   namespace login_listener = account::login_listener;
-  auto login = login_listener::prepare_browser_login(services.endpoints.microsoft_login,
-                                                     services.client.client_id,
-                                                     login_listener::PageLook::defaults());
+  auto login = login_listener::prepare_browser_login(
+      services.endpoints.microsoft_login, services.client_id, login_listener::PageLook::defaults());
   if (!login) return pelmo_dev::fail(login.error().message());
   pelmo_dev::print_json_line({{"authorize_url", login->authorize_url},
                               {"redirect_uri", login->redirect_uri},
                               {"port", login->listeners.port()}});
   login_listener::ServeLimits limits;
   limits.wait = wait;
-  auto result =
-      login_listener::serve_session(std::move(login->listeners), login->session, {}, limits);
-  if (!result.outcome) {
-    return pelmo_dev::fail("no browser came back to the sign-in callback in " +
-                           std::to_string(wait.count()) + "s");
+  auto answer = usecases::accounts::wait_for_browser(std::move(*login), {}, limits);
+  if (auto* code = std::get_if<usecases::accounts::BrowserCode>(&answer)) {
+    return sign_in(services, std::move(code->method));
   }
-  if (const auto* refused =
-          std::get_if<login_listener::CallbackOutcome::Refused>(&result.outcome->value)) {
+  if (const auto* refused = std::get_if<usecases::accounts::BrowserRefused>(&answer)) {
     return pelmo_dev::fail("the browser refused the sign-in: " + refused->text);
   }
-  const auto& code = std::get<login_listener::CallbackOutcome::Code>(result.outcome->value);
-  return sign_in(services, {account::MicrosoftLoginMethod::AuthCode{code.code, login->redirect_uri,
-                                                                    login->code_verifier}});
+  return pelmo_dev::fail("no browser came back to the sign-in callback in " +
+                         std::to_string(wait.count()) + "s");
 }
 
 pelmo_dev::Registration reg{
     "ms-login", "--device-code | --browser [--client-id ID] [--wait SECONDS]",
     [](pelmo_dev::Context& ctx) {
-      account::microsoft::Services services{
-          ctx.endpoints, {}, account::stores::Stores(ctx.paths().accounts_dir), ctx.http()};
-      if (auto id = pelmo_dev::take_option(ctx.args, "--client-id"))
-        services.client.client_id = *id;
+      usecases::accounts::Services services{
+          .endpoints = ctx.endpoints, .http = ctx.http(), .accounts_dir = ctx.paths().accounts_dir};
+      if (auto id = pelmo_dev::take_option(ctx.args, "--client-id")) services.client_id = *id;
       std::chrono::seconds wait{600};
       if (auto text = pelmo_dev::take_option(ctx.args, "--wait")) {
         long seconds = 0;

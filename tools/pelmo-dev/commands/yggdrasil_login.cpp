@@ -5,8 +5,8 @@
 #include <iostream>
 #include <string>
 
-#include "account/yggdrasil.hpp"
 #include "command.hpp"
+#include "usecases/accounts/add.hpp"
 
 namespace {
 
@@ -26,7 +26,9 @@ pelmo_dev::Registration reg{
       std::string password;
       std::getline(std::cin, password);
       if (password.ends_with('\r')) password.pop_back();
-      auto result = account::yggdrasil::sign_in(*ctx.http(), ctx.args[0], ctx.args[1], password);
+      const usecases::accounts::Services services{.http = ctx.http()};
+      auto result =
+          usecases::accounts::sign_in_yggdrasil(services, ctx.args[0], ctx.args[1], password);
       if (!result) return pelmo_dev::fail(result.error().message());
       nlohmann::ordered_json out = {{"api_root", ctx.args[0]},
                                     {"username", ctx.args[1]},

@@ -166,7 +166,7 @@ Failure failure_of(const usecases::launch::PlayError& error) {
   return {error.kind_name(), error.message()};
 }
 
-Failure failure_of(const usecases::content::InstallError& error) {
+Failure failure_of(const usecases::content::Error& error) {
   using Reason = usecases::content::Problem::Reason;
   return std::visit(
       [](const auto& cause) -> Failure {
@@ -174,6 +174,8 @@ Failure failure_of(const usecases::content::InstallError& error) {
           switch (cause.reason) {
             case Reason::BadReply:
               return {"bad_reply", cause.detail};
+            case Reason::ServiceError:
+              return {"service_error", cause.detail};
             case Reason::NoSuitableFile:
               return {"no_suitable_file", cause.detail};
             case Reason::Folder:

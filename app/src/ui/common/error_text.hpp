@@ -36,7 +36,7 @@ namespace shared {
 struct HttpError;
 }
 namespace usecases::content {
-struct InstallError;
+struct Error;
 }
 namespace usecases::launch {
 struct PlayError;
@@ -61,7 +61,7 @@ Failure failure_of(const curseforge::Error& error);
 Failure failure_of(const install::Error& error);
 Failure failure_of(const account::Error& error);
 Failure failure_of(const usecases::launch::PlayError& error);
-Failure failure_of(const usecases::content::InstallError& error);
+Failure failure_of(const usecases::content::Error& error);
 Failure failure_of(const instance::Error& error);
 Failure failure_of(const content::Error& error);
 Failure failure_of(const multiplayer::Error& error);

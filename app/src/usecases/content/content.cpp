@@ -10,6 +10,7 @@
 #include "instance/instances.hpp"
 #include "logging/log.hpp"
 #include "shared/text.hpp"
+#include "usecases/content/search.hpp"
 #include "usecases/storage/activity.hpp"
 
 namespace usecases::content {
@@ -18,16 +19,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using Item = std::expected<download::DownloadItem, InstallError>;
+using Item = std::expected<download::DownloadItem, Error>;
 
 constexpr const char* kRemoteTarget = "content::mods::remote";
 
-std::unexpected<InstallError> bad_reply(std::string detail) {
-  return std::unexpected(InstallError{Problem{Problem::Reason::BadReply, std::move(detail)}});
+std::unexpected<Error> bad_reply(std::string detail) {
+  return std::unexpected(Error{Problem{Problem::Reason::BadReply, std::move(detail)}});
 }
 
-std::unexpected<InstallError> no_suitable_file(std::string detail) {
-  return std::unexpected(InstallError{Problem{Problem::Reason::NoSuitableFile, std::move(detail)}});
+std::unexpected<Error> no_suitable_file(std::string detail) {
+  return std::unexpected(Error{Problem{Problem::Reason::NoSuitableFile, std::move(detail)}});
 }
 
 std::optional<std::string> text_at(const json& object, std::string_view key) {
@@ -65,21 +66,17 @@ Item curseforge_file(const Services& svc, const Project& project, const Instance
   const auto mod_id = curseforge_id(project.id);
   if (!mod_id) {
     return std::unexpected(
-        InstallError{Problem{Problem::Reason::NotAProjectId, "not a CurseForge mod id"}});
+        Error{Problem{Problem::Reason::NotAProjectId, "not a CurseForge mod id"}});
   }
   json query = json::object();
   if (filters.game_version) query["gameVersion"] = *filters.game_version;
   if (filters.loader_id && project.kind != Kind::ResourcePacks) {
-    static const std::pair<std::string_view, int> kTypes[] = {
-        {"forge", 1}, {"fabric", 4}, {"quilt", 5}, {"neoforge", 6}};
-    for (const auto& [name, number] : kTypes) {
-      if (*filters.loader_id == name) query["modLoaderType"] = number;
-    }
+    if (auto number = curseforge_loader_type(*filters.loader_id)) query["modLoaderType"] = *number;
   }
   const auto settings = svc.curseforge();
   const std::string mod = std::to_string(*mod_id);
   auto reply = curseforge::request(settings, "GET", {"v1", "mods", mod, "files"}, query);
-  if (!reply) return std::unexpected(InstallError{reply.error()});
+  if (!reply) return std::unexpected(Error{reply.error()});
   json files = reply->is_object() && reply->contains("data") && (*reply)["data"].is_array()
                    ? (*reply)["data"]
                    : json::array();
@@ -102,7 +99,7 @@ Item curseforge_file(const Services& svc, const Project& project, const Instance
     auto link = curseforge::request(
         settings, "GET",
         {"v1", "mods", mod, "files", std::to_string(file_id->get<std::int64_t>()), "download-url"});
-    if (!link) return std::unexpected(InstallError{link.error()});
+    if (!link) return std::unexpected(Error{link.error()});
     url = text_at(*link, "data");
     if (!url) return bad_reply("no download url");
   }
@@ -147,7 +144,7 @@ Item modrinth_file(const Services& svc, const Project& project, const InstanceFi
   }
   if (filters.game_version) params.game_versions = json::array({*filters.game_version}).dump();
   auto reply = modrinth::project_versions(svc.modrinth(), project.id, params);
-  if (!reply) return std::unexpected(InstallError{reply.error()});
+  if (!reply) return std::unexpected(Error{reply.error()});
   const json versions = reply->is_array() ? *reply : json::array();
   const json* chosen = nullptr;
   for (const auto& version : versions) {
@@ -227,7 +224,7 @@ fs::path canonical_or_same(const fs::path& path) {
 
 }  // namespace
 
-std::string InstallError::message() const {
+std::string Error::message() const {
   return std::visit(
       [](const auto& e) -> std::string {
         if constexpr (std::is_same_v<std::decay_t<decltype(e)>, Problem>) {
@@ -287,9 +284,9 @@ Item choose_file(const Services& svc, const Project& project, const InstanceFilt
                                                   : modrinth_file(svc, project, filters, dir);
 }
 
-std::expected<fs::path, InstallError> install_project(const Services& svc, const Project& project,
-                                                      const std::string& instance_id,
-                                                      const ProgressReport& report) {
+std::expected<fs::path, Error> install_project(const Services& svc, const Project& project,
+                                               const std::string& instance_id,
+                                               const ProgressReport& report) {
   const auto installing = storage::activity().hold(storage::Activity::Kind::Install);
   std::optional<instance::InstanceRuntime> runtime;
   if (auto loaded = instance::load_instance(svc.instances_root, instance_id)) {
@@ -300,13 +297,13 @@ std::expected<fs::path, InstallError> install_project(const Services& svc, const
   if (!item) return std::unexpected(item.error());
   std::error_code ec;
   fs::create_directories(dir, ec);
-  if (ec) return std::unexpected(InstallError{Problem{Problem::Reason::Folder, ec.message()}});
+  if (ec) return std::unexpected(Error{Problem{Problem::Reason::Folder, ec.message()}});
   download::Progress progress;
   download::ProgressNotifier notifier(report);
   auto outcome = download::track_progress(
       [&] { return download::download_file(*svc.http, *item, progress); }, progress,
       [&](const download::ProgressSnapshot& snapshot) { notifier.update(snapshot); });
-  if (!outcome) return std::unexpected(InstallError{install::Error::from(outcome.error())});
+  if (!outcome) return std::unexpected(Error{install::Error::from(outcome.error())});
   if (project.kind == Kind::Mods) remember_project(svc, project, item->path);
   return item->path;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The content flows: installing an online project (mod, resource pack or
 // modpack) into an instance, choosing the one file that suits it, and deleting
-// what the instance's lists show. The content overlay and the developer
-// harness both run them.
+// what the instance's lists show (searching and a project's details are in
+// search.hpp and details.hpp). The content overlay and the developer harness
+// both run them.
 
 #include <cstdint>
 #include <expected>
@@ -54,16 +55,23 @@ struct Project {
   Kind kind = Kind::Mods;
 };
 
-// A reply the flow cannot use, or a folder it cannot make.
+// A reply the flow cannot use (or the service's own error object in place of
+// a reply), or a folder it cannot make.
 struct Problem {
-  enum class Reason : std::uint8_t { BadReply, NoSuitableFile, NotAProjectId, Folder };
+  enum class Reason : std::uint8_t {
+    BadReply,
+    ServiceError,
+    NoSuitableFile,
+    NotAProjectId,
+    Folder
+  };
   Reason reason;
   std::string detail;
   bool operator==(const Problem&) const = default;
 };
 
-// Why an install failed, kept typed until the view words it.
-struct InstallError {
+// Why a flow failed, kept typed until the view words it.
+struct Error {
   std::variant<modrinth::Error, curseforge::Error, install::Error, Problem> cause;
   std::string message() const;
 };
@@ -89,19 +97,19 @@ bool is_web_address(std::string_view text);
 std::optional<std::int64_t> curseforge_id(std::string_view text);
 
 // The download item of the project's file that suits the filters; blocks.
-std::expected<download::DownloadItem, InstallError> choose_file(const Services& services,
-                                                                const Project& project,
-                                                                const InstanceFilters& filters,
-                                                                const std::filesystem::path& dir);
+std::expected<download::DownloadItem, Error> choose_file(const Services& services,
+                                                         const Project& project,
+                                                         const InstanceFilters& filters,
+                                                         const std::filesystem::path& dir);
 
 using ProgressReport = std::function<void(const download::ProgressSnapshot&)>;
 // Chooses the file for the instance, creates the directory and downloads it
 // with a report every 100 ms when the numbers changed. Gives the path of the
 // file it wrote. Blocks, and counts as an install while it runs.
-std::expected<std::filesystem::path, InstallError> install_project(const Services& services,
-                                                                   const Project& project,
-                                                                   const std::string& instance_id,
-                                                                   const ProgressReport& report);
+std::expected<std::filesystem::path, Error> install_project(const Services& services,
+                                                            const Project& project,
+                                                            const std::string& instance_id,
+                                                            const ProgressReport& report);
 
 // Removes a listed mod or resource pack: a link itself, a pack folder whole
 // with its links unfollowed.

@@ -6,13 +6,7 @@
 #include <fstream>
 #include <memory>
 
-#include "account/microsoft.hpp"
-#include "account/removal.hpp"
-#include "account/stores.hpp"
-#include "account/yggdrasil.hpp"
-#include "instance/instances.hpp"
 #include "logging/log.hpp"
-#include "shared/atomic_file.hpp"
 #include "shared/base64.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
@@ -25,6 +19,7 @@
 #include "ui/overlays/account_view/skin.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/wiring.hpp"
+#include "usecases/accounts/manage.hpp"
 
 namespace ui::overlays::account_view {
 namespace {
@@ -71,14 +66,13 @@ std::optional<QByteArray> read_bounded(const QString& path) {
 void write_skin(std::string source, std::string target) {
   support::runtime::spawn(
       [source = std::move(source), target = std::move(target)](std::stop_token) {
-        auto bytes = shared::base64::decode_data_url(source);
-        if (!bytes) {
-          logging::error(kLogTarget, "failed to save the skin: {}", bytes.error());
-          return;
-        }
-        if (auto written = shared::write_file_atomically(target, *bytes); !written)
-          logging::error(kLogTarget, "failed to save the skin: {}", written.error().message());
+        if (auto saved = usecases::accounts::save_skin(source, target); !saved)
+          logging::error(kLogTarget, "failed to save the skin: {}", saved.error());
       });
+}
+
+usecases::accounts::Services account_services(const AccountViewSetup& setup) {
+  return {.endpoints = setup.endpoints, .http = setup.http, .accounts_dir = setup.accounts_dir};
 }
 
 }  // namespace
@@ -88,16 +82,6 @@ std::optional<QByteArray> data_url_bytes(std::string_view url) {
       shared::base64::decode_data_url(url, static_cast<std::size_t>(avatar::kMaxImageBytes));
   if (!bytes) return std::nullopt;
   return QByteArray::fromStdString(*bytes);
-}
-
-std::optional<std::string> preview_source(const account::Account& account) {
-  if (const auto* ms = std::get_if<account::MicrosoftAccount>(&account)) {
-    if (ms->profile.skins.empty()) return std::nullopt;
-    return ms->profile.skins.front().url;
-  }
-  if (const auto* offline = std::get_if<account::OfflineAccount>(&account)) return offline->skin;
-  return account::yggdrasil::parse_textures_property(
-      std::get<account::YggdrasilAccount>(account).profile);
 }
 
 std::vector<models::CapeRow> cape_rows(const account::Account& account) {
@@ -122,15 +106,6 @@ std::vector<models::CapeRow> cape_rows(const account::Account& account) {
   }
   if (!rows.empty()) rows.insert(rows.begin(), {.active = !any_active, .no_cape = true});
   return rows;
-}
-
-statistics::AccountRef activity_ref(const account::Account& account) {
-  using Kind = statistics::AccountRef::Kind;
-  if (const auto* ms = std::get_if<account::MicrosoftAccount>(&account))
-    return {Kind::Microsoft, ms->profile.uuid.to_string()};
-  if (const auto* offline = std::get_if<account::OfflineAccount>(&account))
-    return {Kind::Offline, offline->uuid.to_string()};
-  return {Kind::Yggdrasil, std::get<account::YggdrasilAccount>(account).identifier.to_string()};
 }
 
 AccountViewController::AccountViewController(AccountViewSetup setup) : setup_(std::move(setup)) {}
@@ -158,25 +133,14 @@ void AccountViewController::register_handlers() {
 }
 
 std::vector<account::Account> AccountViewController::load_all() const {
-  const auto stored = account::stores::Stores(setup_.accounts_dir).load_for_view();
-  std::vector<account::Account> all;
-  for (const auto& item : stored.microsoft) all.emplace_back(item);
-  for (const auto& item : stored.offline) all.emplace_back(item);
-  for (const auto& item : stored.yggdrasil) all.emplace_back(item);
-  return all;
+  return usecases::accounts::load_all(account_services(setup_));
 }
 
 void AccountViewController::open() {
-  const auto all = load_all();
   std::optional<account::Account> current;
   if (setup_.config) current = setup_.config->get().current_account;
-  const bool stored =
-      current && std::ranges::any_of(all, [&](const auto& a) { return a.key() == current->key(); });
   // The settings' copy: it may carry a token refreshed since the store was read.
-  if (stored)
-    shown_ = current;
-  else
-    shown_ = all.empty() ? std::nullopt : std::optional(all.front());
+  shown_ = usecases::accounts::shown_account(load_all(), current);
   AccountViewBridge::get().set_open(true);
   forget_cape_change();
   fill();
@@ -184,10 +148,7 @@ void AccountViewController::open() {
 
 void AccountViewController::refresh() {
   if (!AccountViewBridge::get().open()) return;
-  const auto all = load_all();
-  const bool still_stored =
-      shown_ && std::ranges::any_of(all, [&](const auto& a) { return a.key() == shown_->key(); });
-  if (!still_stored) shown_ = all.empty() ? std::nullopt : std::optional(all.front());
+  shown_ = usecases::accounts::shown_account(load_all(), shown_);
   fill();
 }
 
@@ -242,7 +203,7 @@ void AccountViewController::fill() {
 
 void AccountViewController::fill_skin_preview(const account::Account& account) {
   auto& bridge = AccountViewBridge::get();
-  const auto source = preview_source(account);
+  const auto source = usecases::accounts::preview_source(account);
   std::optional<QImage> image;
   if (source) {
     if (auto bytes = data_url_bytes(*source)) {
@@ -275,23 +236,15 @@ void AccountViewController::fill_skin_preview(const account::Account& account) {
 }
 
 void AccountViewController::start_activity(const account::Account& account) {
-  const auto ref = activity_ref(account);
+  const auto ref = usecases::accounts::activity_ref(account);
   const QString key = qs(account.key());
   auto ticket = activity_loads_.bump();
   support::runtime::spawn([ref, key, ticket, window = setup_.window, root = setup_.launcher_dir,
                            instances = setup_.instances_root, now = setup_.now(),
                            zone = setup_.zone](std::stop_token) {
-    auto read = statistics::read_entries(root);
-    std::vector<statistics::StatisticsEntry> kept;
-    if (read) {
-      for (auto& entry : *read)
-        if (entry.profile == ref) kept.push_back(std::move(entry));
-    }
-    std::map<std::string, std::string> names;
-    if (auto listed = instance::list_instances(instances, instance::InstanceSort::Name)) {
-      for (const auto& item : *listed) names.emplace(item.id, item.config.name);
-    }
-    auto chart = std::make_shared<ActivityChart>(build_chart(kept, names, now, zone));
+    const auto launched = usecases::accounts::launches(root, instances, ref);
+    auto chart =
+        std::make_shared<ActivityChart>(build_chart(launched.entries, launched.names, now, zone));
     support::ui::post_result(window, ticket, [key, chart] {
       auto& bridge = AccountViewBridge::get();
       if (bridge.account_id() != key) return;  // another account is shown by now
@@ -310,13 +263,11 @@ void AccountViewController::start_server_lookup(const account::YggdrasilAccount&
   if (!setup_.http) return;
   const QString key = qs(account::Account(account).key());
   auto ticket = server_lookups_.bump();
-  support::runtime::spawn([http = setup_.http, api_root = account.api_root, key, ticket,
-                           window = setup_.window](std::stop_token) {
-    auto info = account::yggdrasil::yggdrasil_server::fetch_server_info(*http, api_root);
-    if (!info) return;
-    auto found = info->meta.find("serverName");
-    if (found == info->meta.end() || !found->second.is_string()) return;
-    support::ui::post_result(window, ticket, [key, name = found->second.get<std::string>()] {
+  support::runtime::spawn([services = account_services(setup_), api_root = account.api_root, key,
+                           ticket, window = setup_.window](std::stop_token) {
+    auto found = usecases::accounts::server_name(services, api_root);
+    if (!found || !*found) return;
+    support::ui::post_result(window, ticket, [key, name = std::move(**found)] {
       auto& bridge = AccountViewBridge::get();
       if (bridge.account_id() == key) bridge.set_auth_service(qs(name));
     });
@@ -353,7 +304,7 @@ void AccountViewController::skin_action(const QString& action) {
 }
 
 void AccountViewController::save_skin() {
-  auto source = preview_source(*shown_);
+  auto source = usecases::accounts::preview_source(*shown_);
   if (!source || !source->starts_with("data:")) return;
   (void)chooser_.open(
       setup_.window, [] { return services::app_config::pick_save_file("Save skin", "skin.png"); },
@@ -385,16 +336,13 @@ void AccountViewController::take_skin(const std::string& key, const std::string&
                   avatar::kMaxImageBytes);
     return;
   }
-  auto updated = *offline;
-  updated.skin = "data:image/png;base64," +
-                 shared::base64::encode(bytes->toStdString(), shared::base64::Padding::Canonical);
-  update_offline(std::move(updated));
+  update_offline(usecases::accounts::with_skin(*offline, bytes->toStdString()));
 }
 
 void AccountViewController::update_offline(account::OfflineAccount updated) {
-  support::runtime::spawn([this, updated = std::move(updated), dir = setup_.accounts_dir,
+  support::runtime::spawn([this, updated = std::move(updated), services = account_services(setup_),
                            window = setup_.window](std::stop_token) {
-    auto saved = account::stores::Stores(dir).update(updated);
+    auto saved = usecases::accounts::update_offline(services, updated);
     if (!saved) {
       logging::error(kLogTarget, "failed to update the offline account: {}",
                      saved.error().message());
@@ -424,15 +372,12 @@ void AccountViewController::select_cape(int index) {
   if (!row || row->active) return;
   bridge.set_cape_busy(true);
   bridge.set_cape_error(QString());
-  account::microsoft::Services services{.endpoints = setup_.endpoints,
-                                        .stores = account::stores::Stores(setup_.accounts_dir),
-                                        .http = setup_.http};
   std::optional<std::string> cape_id;
   if (!row->no_cape) cape_id = row->id.toStdString();
   auto ticket = cape_changes_.bump();
-  support::runtime::spawn([this, services = std::move(services), uuid = ms->profile.uuid, cape_id,
-                           ticket, window = setup_.window](std::stop_token stop) {
-    auto changed = account::microsoft::set_active_cape(services, uuid, cape_id, stop);
+  support::runtime::spawn([this, services = account_services(setup_), uuid = ms->profile.uuid,
+                           cape_id, ticket, window = setup_.window](std::stop_token stop) {
+    auto changed = usecases::accounts::set_cape(services, uuid, cape_id, stop);
     if (!changed)
       logging::error(kLogTarget, "failed to change the active cape: {}", changed.error().message());
     support::ui::post_result(window, ticket, [this, changed = std::move(changed)] {
@@ -474,14 +419,9 @@ void AccountViewController::confirm_delete() {
   if (!window_alive() || !shown_) return;
   DeleteAccountConfirmBridge::get().set_busy(true);
   DeleteAccountConfirmBridge::get().set_error(QString());
-  support::runtime::spawn([this, account = *shown_, http = setup_.http, dir = setup_.accounts_dir,
+  support::runtime::spawn([this, account = *shown_, services = account_services(setup_),
                            window = setup_.window](std::stop_token) {
-    std::expected<void, account::Error> removed;
-    if (http) {
-      removed = account::removal::remove_account(*http, account::stores::Stores(dir), account);
-    } else {
-      removed = std::unexpected(account::Error(account::Error::Kind::Other, "no HTTP client"));
-    }
+    auto removed = usecases::accounts::remove(services, account);
     if (!removed)
       logging::error(kLogTarget, "failed to delete the account: {}", removed.error().message());
     const QString reason =

@@ -23,7 +23,6 @@
 #include "account/records.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
-#include "statistics/statistics.hpp"
 #include "support/ui/post.hpp"
 #include "ui/models/records.hpp"
 #include "ui/services/app_config/chooser.hpp"
@@ -109,16 +108,9 @@ class AccountViewController {
 // 2 MiB, or no Base64 with or without padding).
 std::optional<QByteArray> data_url_bytes(std::string_view url);
 
-// The skin a view of this account shows: Microsoft's first skin, the offline
-// skin text, the Yggdrasil profile's SKIN texture.
-std::optional<std::string> preview_source(const account::Account& account);
-
 // The cape tiles of a Microsoft account, sorted by alias then id, with the
 // no-cape tile first; empty when no cape gives a picture.
 std::vector<models::CapeRow> cape_rows(const account::Account& account);
-
-// The statistics identity of an account.
-statistics::AccountRef activity_ref(const account::Account& account);
 
 // Creates the program's controller and registers its handlers.
 void wiring(const Wiring& wiring);

@@ -4,14 +4,7 @@
 
 #include <QUrl>
 
-#include <charconv>
-#include <limits>
-
-#include "content/mods/remote/lookup.hpp"
-#include "content/mods/remote/project.hpp"
-#include "curseforge/client.hpp"
 #include "logging/log.hpp"
-#include "modrinth/client.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/globals/ui_globals.hpp"
@@ -27,33 +20,9 @@ namespace ui::overlays::content::detail {
 namespace {
 
 using globals::ContentOverlayBridge;
-using json = nlohmann::json;
 
 QString q(const std::string& text) {
   return QString::fromStdString(text);
-}
-
-std::string text_at(const json& object, const json::json_pointer& pointer) {
-  if (!object.is_object() || !object.contains(pointer)) return {};
-  const auto& value = object.at(pointer);
-  return value.is_string() ? value.get<std::string>() : std::string();
-}
-
-std::string text_of(const json& object, const char* key) {
-  return text_at(object, json::json_pointer(std::string("/") + key));
-}
-
-const json& member(const json& object, const char* key) {
-  static const json null;
-  if (!object.is_object()) return null;
-  auto found = object.find(key);
-  return found == object.end() ? null : *found;
-}
-
-void fill_source(ProjectDetail& detail, std::string_view host, bool labelled) {
-  const auto label = source_label(detail.source_url, host);
-  detail.source_is_github = label.has_value();
-  detail.source_label = labelled && label ? *label : detail.source_url;
 }
 
 std::optional<IconPixels> load(const std::optional<std::string>& url, const Services& svc) {
@@ -62,16 +31,6 @@ std::optional<IconPixels> load(const std::optional<std::string>& url, const Serv
 }
 
 }  // namespace
-
-std::string count_text(const json& value) {
-  if (value.is_number_unsigned()) {
-    const auto n = value.get<std::uint64_t>();
-    if (n > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return {};
-    return std::to_string(n);
-  }
-  if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
-  return {};
-}
 
 std::string host_of(std::string_view address) {
   const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
@@ -94,91 +53,23 @@ std::optional<std::string> source_label(std::string_view text, std::string_view 
   return (segments[0] + u'/' + repo).toStdString();
 }
 
-std::string curseforge_body(std::string_view html) {
-  // Descriptions that carry scripts or styles are not shown at all.
-  if (html.find("<script") != std::string_view::npos ||
-      html.find("<style") != std::string_view::npos) {
-    return {};
-  }
-  const auto first = html.find_first_not_of(" \t\n\r\f\v");
-  if (first == std::string_view::npos) return {};
-  const auto last = html.find_last_not_of(" \t\n\r\f\v");
-  return std::string(html.substr(first, last - first + 1));
-}
-
-ProjectDetail read_modrinth_project(const json& project, std::string_view host) {
-  ProjectDetail detail;
-  detail.title = text_of(project, "title");
-  if (member(project, "icon_url").is_string()) detail.icon_url = text_of(project, "icon_url");
-  detail.source_url = text_of(project, "source_url");
-  fill_source(detail, host, true);
-  if (const auto& gallery = member(project, "gallery"); gallery.is_array()) {
-    for (const auto& entry : gallery) {
-      if (member(entry, "url").is_string()) detail.gallery_urls.push_back(text_of(entry, "url"));
-    }
-  }
-  detail.downloads = count_text(member(project, "downloads"));
-  detail.followers = count_text(member(project, "followers"));
-  detail.has_followers =
-      project.is_object() && project.contains("followers") && !project.at("followers").is_null();
-  detail.summary = text_of(project, "description");
-  detail.body = text_of(project, "body");
-  return detail;
-}
-
-ProjectDetail read_curseforge_mod(const json& mod, const json& description, std::string_view host) {
-  ProjectDetail detail;
-  detail.source_url = text_at(mod, json::json_pointer("/links/sourceUrl"));
-  detail.body = curseforge_body(text_of(description, "data"));
-  detail.title = text_of(mod, "name");
-  if (mod.is_object() && mod.contains(json::json_pointer("/logo/url")) &&
-      mod.at(json::json_pointer("/logo/url")).is_string()) {
-    detail.icon_url = text_at(mod, json::json_pointer("/logo/url"));
-  }
-  fill_source(detail, host, false);
-  detail.downloads = count_text(member(mod, "downloadCount"));
-  const auto& thumbs = member(mod, "thumbsUpCount");
-  detail.followers = count_text(thumbs);
-  detail.has_followers = (thumbs.is_number_unsigned() && thumbs.get<std::uint64_t>() > 0) ||
-                         (thumbs.is_number_integer() && thumbs.get<std::int64_t>() > 0);
-  detail.summary = text_of(mod, "summary");
-  detail.body_is_html = true;
-  return detail;
+void label_source(ProjectDetail& detail, std::string_view host, std::uint8_t platform) {
+  const auto label = source_label(detail.source_url, host);
+  detail.source_is_github = label.has_value();
+  detail.source_label = platform == kModrinth && label ? *label : detail.source_url;
 }
 
 DetailOutcome fetch_project(const Services& svc, const std::string& project_id,
                             std::uint8_t platform, std::uint64_t generation) {
   DetailOutcome out{project_id, common::Failure{}, generation, platform};
-  const auto host = host_of(svc.endpoints.source_hosting);
-  ProjectDetail detail;
-  if (platform == kCurseForge) {
-    const auto id = curseforge_id(project_id);
-    if (!id) {
-      out.outcome = common::Failure{"other", "not a CurseForge mod id"};
-      return out;
-    }
-    const auto settings = svc.curseforge();
-    auto mod = curseforge::get_mod(settings, *id);
-    if (!mod) {
-      out.outcome = common::failure_of(mod.error());
-      return out;
-    }
-    auto description =
-        curseforge::request(settings, "GET", {"v1", "mods", std::to_string(*id), "description"},
-                            json{{"markup", true}});
-    if (!description) {
-      out.outcome = common::failure_of(description.error());
-      return out;
-    }
-    detail = read_curseforge_mod(member(*mod, "data"), *description, host);
-  } else {
-    auto project = modrinth::project(svc.modrinth(), project_id);
-    if (!project) {
-      out.outcome = common::failure_of(project.error());
-      return out;
-    }
-    detail = read_modrinth_project(*project, host);
+  auto found = usecases::content::project_details(
+      svc, static_cast<usecases::content::Platform>(platform), project_id);
+  if (!found) {
+    out.outcome = common::failure_of(found.error());
+    return out;
   }
+  ProjectDetail detail{std::move(*found)};
+  label_source(detail, host_of(svc.endpoints.source_hosting), platform);
   detail.icon = load(detail.icon_url, svc);
   for (const auto& url : detail.gallery_urls) {
     if (auto pixels = load(url, svc)) detail.gallery.push_back(std::move(*pixels));
@@ -288,14 +179,10 @@ void check_installed() {
   ContentOverlayBridge::get().set_detail_checking(true);
   auto ticket = state.install_checks.bump();
   const auto& svc = services();
-  const auto platform = state.detail->platform == kCurseForge ? ::content::ModPlatform::CurseForge
-                                                              : ::content::ModPlatform::Modrinth;
+  const auto platform = static_cast<usecases::content::Platform>(state.detail->platform);
   support::runtime::spawn_blocking_task([svc, platform, id = state.detail->project_id,
-                                         dir = svc.instance_dir(state.instance_id),
-                                         ticket](std::stop_token) {
-    auto found = ::content::mods::remote::project_mods(
-        dir, svc.cache_dir, platform, id,
-        ::content::mods::remote::online_lookups(svc.modrinth(), svc.curseforge()));
+                                         instance = state.instance_id, ticket](std::stop_token) {
+    auto found = usecases::content::installed_files(svc, instance, platform, id);
     InstalledState installed{id, std::move(found.mods), found.installed};
     support::ui::post_result(svc.window, ticket, [installed = std::move(installed)]() mutable {
       show_installed(std::move(installed));

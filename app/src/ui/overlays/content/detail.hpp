@@ -3,8 +3,6 @@
 // the project from its platform, showing the outcome, and whether the project
 // is installed in the instance.
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,27 +14,18 @@
 #include "ui/common/error_text.hpp"
 #include "ui/overlays/content/entry.hpp"
 #include "ui/overlays/content/services.hpp"
+#include "usecases/content/details.hpp"
 
 namespace ui::overlays::content::detail {
 
 inline constexpr const char* kDetailTarget = "pelmo_launcher::ui::overlays::content::detail";
 
-struct ProjectDetail {
-  std::string title;
-  std::string source_url;
+// The platform's details with their pictures loaded and the source link labelled.
+struct ProjectDetail : usecases::content::ProjectDetails {
   std::string source_label;
-  std::string downloads;
-  std::string followers;
-  std::string summary;
-  std::string body;
   std::vector<IconPixels> gallery;
   std::optional<IconPixels> icon;
   bool source_is_github = false;
-  bool has_followers = false;
-  bool body_is_html = false;
-  // Where the pictures come from; read by the loader, not shown.
-  std::optional<std::string> icon_url;
-  std::vector<std::string> gallery_urls;
 };
 
 struct DetailOutcome {
@@ -52,20 +41,13 @@ struct InstalledState {
   bool installed = false;
 };
 
-// The decimal form of an integer that fits 64 signed bits; "" for anything else.
-std::string count_text(const nlohmann::json& value);
 // "owner/repo" of a repository URL on `host`; nothing for any other URL.
 std::optional<std::string> source_label(std::string_view url, std::string_view host);
 // The host part of a base address ("https://github.com" gives "github.com").
 std::string host_of(std::string_view address);
-using usecases::content::curseforge_id;
-// The description as shown: empty when it carries a script or style element.
-std::string curseforge_body(std::string_view html);
-
-// The replies turned into a detail (pictures not loaded yet).
-ProjectDetail read_modrinth_project(const nlohmann::json& project, std::string_view host);
-ProjectDetail read_curseforge_mod(const nlohmann::json& mod, const nlohmann::json& description,
-                                  std::string_view host);
+// Marks a source on `host` and labels it: Modrinth's as "owner/repo", the
+// others with their address.
+void label_source(ProjectDetail& detail, std::string_view host, std::uint8_t platform);
 
 // Fetches and converts; blocks (runs on the blocking pool).
 DetailOutcome fetch_project(const Services& services, const std::string& project_id,

@@ -7,8 +7,6 @@
 #include <iterator>
 #include <sstream>
 
-#include "content/mods/remote/list.hpp"
-#include "content/mods/remote/lookup.hpp"
 #include "content/resourcepack.hpp"
 #include "content/saves.hpp"
 #include "content/screenshots.hpp"
@@ -21,6 +19,7 @@
 #include "ui/overlays/content/services.hpp"
 #include "ui/overlays/content/state.hpp"
 #include "ui/views/game/list_rules.hpp"
+#include "usecases/content/details.hpp"
 
 namespace ui::overlays::content::lists {
 
@@ -146,12 +145,6 @@ void start(std::uint8_t grid_kind, Load load) {
   });
 }
 
-std::vector<::content::ResolvedMod> list_mods(const Services& svc, const std::string& id) {
-  return ::content::mods::remote::list_mods(
-      svc.instance_dir(id), svc.cache_dir,
-      ::content::mods::remote::online_lookups(svc.modrinth(), svc.curseforge()));
-}
-
 }  // namespace
 
 DetailChip kind_chip(std::string kind) {
@@ -216,7 +209,7 @@ void open_saves() {
 void open_mods() {
   start(kGridMods, [](const Services& svc, const std::string& id) {
     std::vector<ContentEntry> entries;
-    for (const auto& mod : list_mods(svc, id)) {
+    for (const auto& mod : usecases::content::list_mods(svc, id)) {
       if (auto entry = mod_entry(mod)) entries.push_back(std::move(*entry));
     }
     return entries;
@@ -261,7 +254,7 @@ PreviewSet collect_previews(const Services& svc, const std::string& instance_id)
     }
   }
   std::size_t tried = 0;
-  for (const auto& mod : list_mods(svc, instance_id)) {
+  for (const auto& mod : usecases::content::list_mods(svc, instance_id)) {
     if (mod.embedded || !mod.icon) continue;
     if (tried++ == 5) break;
     if (auto pixels = icon::load_icon(*mod.icon, svc.http_cache)) set.mods.push_back(*pixels);

@@ -1,9 +1,7 @@
 #include "ui/overlays/content/search.hpp"
 
-#include <charconv>
 #include <cmath>
 
-#include "install/metadata.hpp"
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
@@ -44,60 +42,25 @@ std::pair<std::uint64_t, std::uint64_t> current_page(const ContentOverlayState& 
   return {found->second.page, found->second.page_count};
 }
 
-namespace {
-
-// A reply that parsed but holds no result list: the service's own error
-// object, or something else that is not a search reply.
-std::optional<common::Failure> unreadable(const nlohmann::json& body, const char* list) {
-  if (body.is_object()) {
-    if (auto found = body.find(list); found != body.end() && found->is_array()) return std::nullopt;
-    for (const char* member : {"description", "error", "message"}) {
-      if (auto found = body.find(member); found != body.end() && found->is_string()) {
-        return common::Failure{"service_error", found->get<std::string>()};
-      }
-    }
-  }
-  return common::Failure{"bad_reply", std::string("The reply has no \"") + list + "\" list"};
-}
-
-}  // namespace
-
-SearchReply fetch_page(const SearchRequest& request, const modrinth::Settings& modrinth,
-                       const curseforge::Settings& curseforge, const std::string& website) {
+SearchReply fetch_page(const SearchRequest& request, const usecases::content::Services& services) {
   SearchReply reply{request.list_key,
                     request.request_key,
                     common::Failure{},
                     0,
                     request.generation,
-                    request.page,
+                    request.input.page,
                     {}};
-  if (request.platform == kCurseForge) {
-    auto body = curseforge::get_v1(curseforge, curseforge_query(request));
-    if (!body) {
-      reply.outcome = common::failure_of(body.error());
-      return reply;
-    }
-    if (auto failure = unreadable(*body, "data")) {
-      reply.outcome = std::move(*failure);
-      return reply;
-    }
-    auto read = read_curseforge_reply(*body);
-    reply.outcome = std::move(read.results);
-    reply.total = read.total;
-  } else {
-    auto body = modrinth::search(modrinth, modrinth_params(request));
-    if (!body) {
-      reply.outcome = common::failure_of(body.error());
-      return reply;
-    }
-    if (auto failure = unreadable(*body, "hits")) {
-      reply.outcome = std::move(*failure);
-      return reply;
-    }
-    auto read = read_modrinth_reply(*body, request.kind, website);
-    reply.outcome = std::move(read.results);
-    reply.total = read.total;
+  auto page = usecases::content::search(services, request.input);
+  if (!page) {
+    reply.outcome = common::failure_of(page.error());
+    return reply;
   }
+  const auto platform = static_cast<std::uint8_t>(request.input.platform);
+  std::vector<SearchResult> results;
+  results.reserve(page->projects.size());
+  for (const auto& project : page->projects) results.push_back(result_of(project, platform));
+  reply.outcome = std::move(results);
+  reply.total = page->total;
   return reply;
 }
 
@@ -125,9 +88,9 @@ void run_search(std::uint64_t page) {
   update_page_buttons();
   const auto& svc = services();
   support::runtime::spawn_blocking_task(
-      [snap = std::move(snap), previous, window = svc.window, ticket, modrinth = svc.modrinth(),
-       curseforge = svc.curseforge(), website = svc.endpoints.modrinth_web](std::stop_token) {
-        auto reply = fetch_page(snap, modrinth, curseforge, website);
+      [snap = std::move(snap), previous, window = svc.window, ticket,
+       services = static_cast<const usecases::content::Services&>(svc)](std::stop_token) {
+        auto reply = fetch_page(snap, services);
         reply.previous = previous;
         support::ui::post_result(window, ticket, [reply = std::move(reply)]() mutable {
           apply_reply(std::move(reply));
@@ -307,39 +270,16 @@ void request_translations(std::uint8_t platform, const std::vector<std::string>&
   const auto& svc = services();
   support::runtime::spawn_blocking_task([wanted = std::move(wanted), platform,
                                          svc](std::stop_token) {
-    std::expected<nlohmann::json, std::string> reply;
-    if (platform == kCurseForge) {
-      nlohmann::json numbers = nlohmann::json::array();
-      for (const auto& id : wanted) {
-        std::uint64_t number = 0;
-        const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), number);
-        if (ec == std::errc() && end == id.data() + id.size()) numbers.push_back(number);
-      }
-      auto sent = curseforge::send_json(*svc.http, svc.endpoints.mcim_mirror, "POST",
-                                        {"translate", "curseforge"},
-                                        nlohmann::json{{"modids", numbers}}, std::nullopt);
-      if (sent) {
-        reply = std::move(*sent);
-      } else {
-        reply = std::unexpected(sent.error().message());
-      }
-    } else {
-      auto sent = modrinth::translations(svc.modrinth(), svc.endpoints.mcim_mirror, wanted);
-      if (sent) {
-        reply = std::move(*sent);
-      } else {
-        reply = std::unexpected(sent.error().message());
-      }
-    }
-    if (!reply) {
+    auto pairs = usecases::content::translations(
+        svc, static_cast<usecases::content::Platform>(platform), wanted);
+    if (!pairs) {
       logging::warn(kSearchTarget, "failed to fetch the translated descriptions: {}",
-                    reply.error());
+                    pairs.error().message());
       return;
     }
-    auto pairs = read_translations(*reply);
-    if (pairs.empty()) return;
+    if (pairs->empty()) return;
     support::ui::post(
-        svc.window, [pairs = std::move(pairs), platform] { store_translations(pairs, platform); });
+        svc.window, [pairs = std::move(*pairs), platform] { store_translations(pairs, platform); });
   });
 }
 
@@ -380,19 +320,17 @@ void ensure_version_list() {
   state.versions_fetching = true;
   const auto& svc = services();
   support::runtime::spawn_blocking_task([svc](std::stop_token) {
-    auto manifest = install::version_manifest(*svc.http, svc.endpoints);
-    if (!manifest) {
+    auto versions = usecases::content::release_versions(svc);
+    if (!versions) {
       logging::warn(kSearchTarget,
                     "failed to fetch the Minecraft version list for the version filter: {}",
-                    manifest.error().message());
-      support::ui::post(svc.window, [failure = common::failure_of(manifest.error())]() mutable {
+                    versions.error().message());
+      support::ui::post(svc.window, [failure = common::failure_of(versions.error())]() mutable {
         store_version_failure(std::move(failure));
       });
       return;
     }
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (const auto& info : manifest->versions) entries.emplace_back(info.id, info.type);
-    support::ui::post(svc.window, [versions = release_versions(entries)]() mutable {
+    support::ui::post(svc.window, [versions = std::move(*versions)]() mutable {
       store_versions(std::move(versions));
     });
   });

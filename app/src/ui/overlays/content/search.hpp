@@ -8,9 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "curseforge/client.hpp"
 #include "instance/config.hpp"
-#include "modrinth/client.hpp"
 #include "ui/common/error_text.hpp"
 #include "ui/overlays/content/search_rules.hpp"
 
@@ -65,9 +63,8 @@ void on_search();
 void on_go_to_page(int page);
 void on_toggle_filter(const std::string& value);
 
-// The reply body of one request, read; blocks (runs in the fetch task).
-SearchReply fetch_page(const SearchRequest& request, const modrinth::Settings& modrinth,
-                       const curseforge::Settings& curseforge, const std::string& website);
+// One request asked and its results made grid entries; blocks (runs in the fetch task).
+SearchReply fetch_page(const SearchRequest& request, const usecases::content::Services& services);
 
 void register_handlers();
 

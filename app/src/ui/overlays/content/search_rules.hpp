@@ -1,6 +1,6 @@
 #pragma once
-// The pure rules of the online search: keys, the requests to both platforms,
-// the readers of their replies, the page buttons and the filters.
+// The pure rules of the online search: keys, the question a list asks, its
+// results as grid entries, the page buttons and the filters.
 
 #include <nlohmann/json.hpp>
 
@@ -11,31 +11,22 @@
 #include <vector>
 
 #include "instance/config.hpp"
-#include "modrinth/client.hpp"
 #include "ui/overlays/content/state.hpp"
+#include "usecases/content/search.hpp"
 
 namespace ui::overlays::content::search {
 
-inline constexpr std::uint64_t kPageSize = 20;
-inline constexpr std::uint32_t kMinecraftGameId = 432;
+using usecases::content::kPageSize;
 
 std::string_view kind_id(std::uint8_t kind);          // "mods", "resourcepacks", "packs"
 std::string_view platform_id(std::uint8_t platform);  // "modrinth", "curseforge"
-std::string_view modrinth_project_type(std::uint8_t kind);
-std::uint32_t curseforge_class_id(std::uint8_t kind);
 
 std::string list_key(std::uint8_t kind, std::uint8_t platform);
 std::string request_key(const ContentOverlayState& state, std::uint64_t page);
 
 // What one fetch carries; taken on the UI thread.
 struct SearchRequest {
-  std::string query;
-  std::vector<std::string> selected_loaders;
-  std::vector<std::string> selected_versions;
-  std::vector<std::string> selected_categories;
-  std::uint64_t page = 1;
-  std::uint8_t platform = kModrinth;
-  std::uint8_t kind = kKindMods;
+  usecases::content::SearchInput input;
   std::string list_key;
   std::string request_key;
   std::uint64_t generation = 0;
@@ -43,24 +34,8 @@ struct SearchRequest {
 
 SearchRequest snapshot(const ContentOverlayState& state, std::uint64_t page);
 
-std::optional<int> curseforge_loader_type(std::string_view loader);
-// At most five numbers; names without one are passed over.
-std::vector<int> curseforge_loader_types(const std::vector<std::string>& loaders);
-
-modrinth::SearchParams modrinth_params(const SearchRequest& request);
-nlohmann::json curseforge_query(const SearchRequest& request);
-
-std::optional<SearchResult> read_modrinth_hit(const nlohmann::json& hit, std::uint8_t kind,
-                                              std::string_view website);
-std::optional<SearchResult> read_curseforge_mod(const nlohmann::json& record);
-
-struct ReadReply {
-  std::vector<SearchResult> results;
-  std::uint64_t total = 0;
-};
-ReadReply read_modrinth_reply(const nlohmann::json& reply, std::uint8_t kind,
-                              std::string_view website);
-ReadReply read_curseforge_reply(const nlohmann::json& reply);
+// A found project as the result grid shows it, and what it stands for.
+SearchResult result_of(const usecases::content::FoundProject& project, std::uint8_t platform);
 
 struct PageButtonSpec {
   std::string label;
@@ -103,10 +78,6 @@ void toggle_filter(ContentOverlayState& state, const std::string& value);
 void apply_instance_defaults(ContentOverlayState& state, const std::string& list_key,
                              const instance::InstanceRuntime& runtime);
 
-// The parts of a version text split at ".", each as an unsigned 32-bit number
-// (0 when a part does not read as one).
-std::vector<std::uint32_t> version_parts(std::string_view version);
-
 // The chip layout of the filter panel and the paged version strip.
 inline constexpr float kChipLineHeight = 20;
 inline constexpr float kChipGap = 6;
@@ -131,11 +102,5 @@ std::string translation_key(std::uint8_t platform, std::string_view id);
 // The ids still to ask for: not empty, not translated yet, each once.
 std::vector<std::string> untranslated_ids(const ContentOverlayState& state, std::uint8_t platform,
                                           const std::vector<std::string>& ids);
-// (project id, translated text) pairs of the mirror's reply, in order.
-std::vector<std::pair<std::string, std::string>> read_translations(const nlohmann::json& reply);
-
-// Release ids of a manifest's entries, newest first by number, each once.
-std::vector<std::string> release_versions(
-    const std::vector<std::pair<std::string, std::string>>& entries);
 
 }  // namespace ui::overlays::content::search

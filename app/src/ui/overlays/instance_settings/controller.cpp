@@ -4,14 +4,11 @@
 #include <QTimer>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <utility>
 
 #include "instance/instances.hpp"
-#include "instance/play_time.hpp"
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
@@ -20,6 +17,7 @@
 #include "ui/overlays/instance_settings/form.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/views/game/list_rules.hpp"
+#include "usecases/instance_settings/instance_settings.hpp"
 
 namespace ui::overlays::instance_settings {
 namespace {
@@ -28,38 +26,8 @@ namespace fs = std::filesystem;
 using globals::InstanceConfirmBridge;
 using globals::InstanceSettingsBridge;
 
-// Runs the writes of instance files one after another, in the order the UI
-// thread asked for them, whatever thread each runs on: a deletion waits for
-// the saves before it, and the newest save is the one the file keeps.
-class Writer {
- public:
-  // Taken on the UI thread when the write is decided.
-  std::uint64_t take() {
-    std::lock_guard lock(mutex_);
-    return next_++;
-  }
-  // On a blocking-pool thread: waits for the writes taken before, then runs.
-  template <class F>
-  void run(std::uint64_t ticket, F&& write) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return served_ == ticket; });
-    lock.unlock();
-    write();
-    lock.lock();
-    ++served_;
-    changed_.notify_all();
-  }
-  bool wait_idle(std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, limit, [&] { return served_ == next_; });
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::uint64_t next_ = 0;
-  std::uint64_t served_ = 0;
-};
+namespace settings = usecases::instance_settings;
+using Writer = settings::WriteQueue;
 
 struct PendingSave {
   instance::InstanceConfig config;
@@ -108,9 +76,7 @@ QString loader_name(const instance::InstanceConfig& config) {
   return loader ? QString::fromUtf8(instance::to_string(*loader)) : QString();
 }
 
-QImage load_preview(const fs::path& root, const instance::Instance& record) {
-  if (!record.has_background) return {};
-  auto path = instance::background_path(root, record.id);
+QImage load_preview(const std::optional<fs::path>& path) {
   if (!path) return {};
   QImageReader reader(QString::fromStdString(path->string()));
   reader.setDecideFormatFromContent(true);
@@ -147,7 +113,7 @@ void start_save(State& s) {
                                          window = s.window, refresh = s.services.refresh_game_view,
                                          ticket, job = std::move(job)](std::stop_token) {
     std::expected<void, instance::Error> saved;
-    writer->run(ticket, [&] { saved = instance::save_config(root, job.config, job.id); });
+    writer->run(ticket, [&] { saved = settings::save(root, job.config, job.id); });
     if (!saved) {
       logging::error(kFormTarget, "failed to save the instance '{}': {}", job.id,
                      saved.error().message());
@@ -163,7 +129,7 @@ void start_save(State& s) {
 
 void schedule(State& s, instance::InstanceConfig edited) {
   if (!s.loaded) return;
-  const bool relevant = relevant_change(edited, s.loaded->config);
+  const bool relevant = settings::relevant_change(edited, s.loaded->config);
   s.base = edited;
   s.pending = PendingSave{std::move(edited), s.loaded->id, relevant};
   s.timer.start(kSaveDelayMs);
@@ -179,15 +145,13 @@ void load(State& s, std::string id, bool play_time, std::function<void(Loaded)> 
                                          window = s.window, ticket, write_ticket, play_time,
                                          id = std::move(id),
                                          done = std::move(done)](std::stop_token) {
-    std::optional<instance::Instance> record;
-    writer->run(write_ticket, [&] { record = instance::load_instance(root, id); });
-    if (!record) {
+    std::optional<settings::Loaded> read;
+    writer->run(write_ticket, [&] { read = settings::load(root, id, play_time); });
+    if (!read) {
       logging::warn(kFormTarget, "the instance settings were opened without a current instance");
       return;
     }
-    Loaded loaded{std::move(*record), {}, 0};
-    loaded.preview = load_preview(root, loaded.record);
-    if (play_time) loaded.play_seconds = instance::play_time_from_logs(root, id).value_or(0);
+    Loaded loaded{std::move(read->record), load_preview(read->background), read->play_seconds};
     support::ui::post_result(window, ticket,
                              [done, loaded = std::move(loaded)] { done(std::move(loaded)); });
   });
@@ -230,7 +194,7 @@ void on_set_specific_settings(bool enabled) {
   auto edited = instance_from_bridge(form_bridge(), s.base);
   const config::LaunchConfig app =
       s.setup.config ? s.setup.config->get().launch : config::LaunchConfig{};
-  edited.launch_config = specific_settings(enabled, app);
+  edited.launch_config = settings::specific_settings(enabled, app);
   mirror_instance(edited, form_bridge(), Shown::Launch);
   schedule(s, std::move(edited));
 }
@@ -239,7 +203,7 @@ void on_reset_advanced() {
   auto& s = *slot();
   if (!s.loaded) return;
   auto edited = instance_from_bridge(form_bridge(), s.base);
-  reset_advanced(edited.launch_config);
+  settings::reset_advanced(edited.launch_config);
   mirror_instance(edited, form_bridge(), Shown::Launch);
   schedule(s, std::move(edited));
 }
@@ -267,15 +231,15 @@ void on_pick_background(QString title) {
     };
     auto chosen = pick(title);
     if (!chosen) return finish({});
-    if (auto set = instance::set_background(root, *chosen, id); !set) {
+    auto set = settings::set_background(root, *chosen, id);
+    if (!set) {
       logging::error(kFormTarget, "failed to set the background of '{}': {}", id,
                      set.error().message());
       return finish({});
     }
-    auto record = instance::load_instance(root, id);
-    if (!record) return finish({});
-    QImage preview = load_preview(root, *record);
-    finish([id, has = record->has_background, preview = std::move(preview)] {
+    if (!*set) return finish({});
+    QImage preview = load_preview((*set)->background);
+    finish([id, has = (*set)->record.has_background, preview = std::move(preview)] {
       auto& s = slot();
       if (!s || !s->loaded || s->loaded->id != id) return;  // another instance is shown now
       auto& b = form_bridge();
@@ -294,16 +258,12 @@ void on_remove_background() {
   form_bridge().set_busy(true);
   support::runtime::spawn_blocking_task(
       [root = s.setup.instances_root, window = s.window, id = s.loaded->id](std::stop_token) {
-        std::error_code ec;
-        auto path = instance::background_path(root, id);
-        bool removed = path && fs::remove(*path, ec);
+        auto removed = settings::remove_background(root, id);
         if (!removed) {
-          const std::string why = !path ? path.error().message()
-                                  : ec  ? ec.message()
-                                        : std::string("no background image");
-          logging::error(kFormTarget, "failed to remove the background of '{}': {}", id, why);
+          logging::error(kFormTarget, "failed to remove the background of '{}': {}", id,
+                         removed.error());
         }
-        support::ui::post(window, [id, removed] {
+        support::ui::post(window, [id, removed = removed.has_value()] {
           form_bridge().set_busy(false);
           auto& s = slot();
           if (!removed || !s || !s->loaded || s->loaded->id != id) return;
@@ -351,7 +311,7 @@ void on_confirm_delete() {
   support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
                                          window = s.window, ticket, id](std::stop_token) {
     std::expected<void, instance::Error> removed;
-    writer->run(ticket, [&] { removed = instance::remove_instance(root, id); });
+    writer->run(ticket, [&] { removed = settings::remove(root, id); });
     if (!removed)
       logging::error(kDialogsTarget, "failed to delete the instance: {}",
                      removed.error().message());

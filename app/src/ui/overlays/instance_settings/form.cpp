@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <string_view>
-#include <type_traits>
 
 namespace ui::overlays::instance_settings {
 namespace {
@@ -57,45 +55,6 @@ instance::InstanceConfig instance_from_bridge(const globals::InstanceSettingsBri
   auto edited = globals::mirror::stored(bridge, base, kKeys);
   if (!bridge.enable_instance_specific_settings()) edited.launch_config = base.launch_config;
   return edited;
-}
-
-bool relevant_change(const instance::InstanceConfig& edited,
-                     const instance::InstanceConfig& loaded) {
-  return edited.name != loaded.name ||
-         edited.use_as_launcher_background != loaded.use_as_launcher_background ||
-         edited.background_darkness != loaded.background_darkness;
-}
-
-instance::InstanceLaunchConfig specific_settings(bool enabled, const config::LaunchConfig& app) {
-  instance::InstanceLaunchConfig launch;
-  if (!enabled) return launch;
-  // Every launch setting the instance may give, as the launcher has it.
-  auto from_app = [&launch](std::string_view name, const auto& value) {
-    using V = std::remove_cvref_t<decltype(value)>;
-    auto give = [&](std::string_view own, auto& member) {
-      using M = std::remove_cvref_t<decltype(member)>;
-      if constexpr (std::is_same_v<M, V> || std::is_same_v<M, std::optional<V>>)
-        if (own == name) member = value;
-    };
-    config::LaunchOverrides::fields(launch, give);
-  };
-  config::LaunchConfig::fields(app, from_app);
-  if (!app.server || app.server->ip.empty()) launch.server.reset();
-  launch.enable_instance_specific_settings = true;
-  return launch;
-}
-
-void reset_advanced(instance::InstanceLaunchConfig& launch) {
-  const config::LaunchConfig defaults;
-  launch.gc = defaults.gc;
-  launch.extra_jvm_args = defaults.extra_jvm_args;
-  launch.extra_mc_args = defaults.extra_mc_args;
-  launch.extra_class_paths = defaults.extra_class_paths;
-  launch.wrap_command = defaults.wrap_command;
-  launch.execute_before_launch = defaults.execute_before_launch;
-  launch.execute_after_launch = defaults.execute_after_launch;
-  launch.ignore_invalid_minecraft_certificates = defaults.ignore_invalid_minecraft_certificates;
-  launch.ignore_patch_discrepancies = defaults.ignore_patch_discrepancies;
 }
 
 QImage preview_of(const QImage& decoded) {

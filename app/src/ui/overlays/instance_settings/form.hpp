@@ -7,7 +7,6 @@
 
 #include <span>
 
-#include "config/config.hpp"
 #include "instance/config.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/record_mirror.hpp"
@@ -37,18 +36,6 @@ instance::InstanceConfig instance_from_bridge(const globals::InstanceSettingsBri
 
 // The record members that are not copied as they stand, with their rules.
 std::span<const globals::mirror::Key<instance::InstanceConfig>> instance_keys();
-
-// Whether the game view must refresh after saving `edited`: its name, its
-// background's use or its darkness differ from `loaded`.
-bool relevant_change(const instance::InstanceConfig& edited,
-                     const instance::InstanceConfig& loaded);
-
-// The launch keys of an instance whose own settings were switched on (a copy
-// of the launcher's launch settings, without Java path) or off (nothing).
-instance::InstanceLaunchConfig specific_settings(bool enabled, const config::LaunchConfig& app);
-
-// The nine advanced keys set to the launcher's defaults; the rest kept.
-void reset_advanced(instance::InstanceLaunchConfig& launch);
 
 // The background as the overlay and the delete dialog show it: 8-bit RGBA
 // whose left half fades in from transparent at the left edge.

@@ -82,12 +82,7 @@ void save_icons(const fs::path& cache_dir, const LocalCache& entries) {
   for (const auto& [digest, entry] : entries) {
     const ResolvedMod* mod = first_own(entry.mods);
     if (!mod || !mod->icon) continue;
-    auto comma = mod->icon->find(',');
-    if (comma == std::string::npos) continue;
-    if (std::string_view(*mod->icon).substr(0, comma).find("base64") == std::string_view::npos)
-      continue;
-    auto bytes = shared::base64::decode(std::string_view(*mod->icon).substr(comma + 1),
-                                        shared::base64::Padding::None);
+    auto bytes = shared::base64::decode_data_url(*mod->icon);
     if (!bytes) continue;
     if (auto written = shared::write_file_atomically(dir / (digest + ".png"), *bytes); !written) {
       logging::warn(kTarget, "Failed to save the cached icon of {}: {}", digest,

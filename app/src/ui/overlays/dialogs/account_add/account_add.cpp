@@ -118,23 +118,22 @@ void add_offline_account() {
   auto state = controller_state();
   if (!state) return;
   b.set_offline_error(QString());
-  account::stores::Stores stores(state->services.accounts_dir);
   QPointer<QObject> w = state->window;
   auto ticket = state->saves.bump();
-  support::runtime::spawn_blocking_task([stores, name, id = *id, w, ticket](std::stop_token) {
-    account::OfflineAccount added{name, id, std::nullopt};
-    if (auto saved = stores.add(added); !saved) {
-      logging::error(kWiringTarget, "failed to add the offline account: {}",
-                     saved.error().message());
-      // The form keeps what was typed, so the player can try again.
-      support::ui::post_result(w, ticket,
-                               [failure = common::failure_text(common::failure_of(saved.error()))] {
-                                 bridge().set_offline_error(failure);
-                               });
-      return;
-    }
-    support::ui::post(w, [ticket] { after_account_saved(ticket); });
-  });
+  support::runtime::spawn_blocking_task(
+      [services = account_services(state->services), name, id = *id, w, ticket](std::stop_token) {
+        if (auto saved = usecases::accounts::add_offline(services, name, id); !saved) {
+          logging::error(kWiringTarget, "failed to add the offline account: {}",
+                         saved.error().message());
+          // The form keeps what was typed, so the player can try again.
+          support::ui::post_result(
+              w, ticket, [failure = common::failure_text(common::failure_of(saved.error()))] {
+                bridge().set_offline_error(failure);
+              });
+          return;
+        }
+        support::ui::post(w, [ticket] { after_account_saved(ticket); });
+      });
 }
 
 // --- Yggdrasil -----------------------------------------------------------------------------
@@ -179,32 +178,31 @@ void yggdrasil_server_edited() {
     state->lookups.retire();
     return;
   }
-  auto http = state->services.http;
   QPointer<QObject> w = state->window;
   give_up_after(state->lookups, ticket,
                 [] { bridge().set_yggdrasil_server_error(timed_out_text()); });
-  support::runtime::spawn_blocking_task([http, server, w, ticket](std::stop_token) {
-    auto info = account::yggdrasil::yggdrasil_server::fetch_server_info(*http, server);
-    std::optional<std::string> name;
-    QString failure;
-    if (!info) {
-      logging::warn(kWiringTarget, "failed to look up the server {}: {}", server,
-                    info.error().message());
-      failure = common::failure_text(common::failure_of(info.error()));
-    } else if (auto found = info->meta.find("serverName");
-               found != info->meta.end() && found->second.is_string()) {
-      name = found->second.get<std::string>();
-    }
-    // A server that gives no name is no failure: no line is shown, but the
-    // look-up has ended before its time limit.
-    support::ui::post_result(w, ticket, [server, name, failure] {
-      // The box may hold another address already, its look-up not yet started.
-      if (std::string(shared::text::trim(text(bridge().yggdrasil_server()))) != server) return;
-      if (auto current = controller_state()) current->lookups.retire();
-      if (name) bridge().set_yggdrasil_server_name(qtext(*name));
-      bridge().set_yggdrasil_server_error(failure);
-    });
-  });
+  support::runtime::spawn_blocking_task(
+      [services = account_services(state->services), server, w, ticket](std::stop_token) {
+        auto found = usecases::accounts::server_name(services, server);
+        std::optional<std::string> name;
+        QString failure;
+        if (!found) {
+          logging::warn(kWiringTarget, "failed to look up the server {}: {}", server,
+                        found.error().message());
+          failure = common::failure_text(common::failure_of(found.error()));
+        } else {
+          name = std::move(*found);
+        }
+        // A server that gives no name is no failure: no line is shown, but the
+        // look-up has ended before its time limit.
+        support::ui::post_result(w, ticket, [server, name, failure] {
+          // The box may hold another address already, its look-up not yet started.
+          if (std::string(shared::text::trim(text(bridge().yggdrasil_server()))) != server) return;
+          if (auto current = controller_state()) current->lookups.retire();
+          if (name) bridge().set_yggdrasil_server_name(qtext(*name));
+          bridge().set_yggdrasil_server_error(failure);
+        });
+      });
 }
 
 QImage profile_avatar(const account::YggdrasilProfile& profile) {
@@ -213,62 +211,36 @@ QImage profile_avatar(const account::YggdrasilProfile& profile) {
   return head.value_or(QImage());
 }
 
-std::uint64_t now_ms() {
-  const auto since = std::chrono::system_clock::now().time_since_epoch();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
-  return ms < 0 ? 0 : static_cast<std::uint64_t>(ms);
-}
-
 // Stores one account per profile, in order; the dialog closes when all are stored.
-void save_yggdrasil_accounts(const PendingYggdrasilSignIn& sign_in,
+void save_yggdrasil_accounts(const usecases::accounts::YggdrasilSignIn& sign_in,
                              std::vector<account::YggdrasilProfile> profiles, bool show_failure) {
   auto state = controller_state();
-  std::vector<account::YggdrasilAccount> accounts;
-  for (auto& profile : profiles) {
-    account::YggdrasilAccount a;
-    a.api_root = sign_in.api_root;
-    a.username = sign_in.username;
-    a.access_token = sign_in.access_token;
-    a.client_token = sign_in.client_token;
-    a.identifier = uuid::Uuid::random_v4();
-    a.profile = std::move(profile);
-    a.added_at = now_ms();
-    accounts.push_back(std::move(a));
-  }
-  account::stores::Stores stores(state->services.accounts_dir);
   QPointer<QObject> w = state->window;
   auto ticket = state->saves.bump();
-  support::runtime::spawn_blocking_task(
-      [stores, accounts = std::move(accounts), w, show_failure, ticket](std::stop_token) {
-        for (const auto& added : accounts) {
-          auto saved = stores.modify<account::YggdrasilAccount>([&](auto& list) {
-            std::erase_if(list, [&](const account::YggdrasilAccount& a) {
-              return a.api_root == added.api_root && a.profile.name == added.profile.name &&
-                     a.profile.id == added.profile.id;
-            });
-            list.push_back(added);
-          });
-          if (!saved) {
-            logging::error(kLoginTarget, "failed to add the Yggdrasil account: {}",
-                           saved.error().message());
-            const QString failure = common::failure_text(common::failure_of(saved.error()));
-            support::ui::post_result(w, ticket, [failure, show_failure] {
-              if (show_failure) {
-                bridge().set_yggdrasil_error(failure);
-                bridge().set_yggdrasil_state(QStringLiteral("error"));
-              } else {
-                // The choice stays on screen to be tried again.
-                bridge().set_profiles_error(failure);
-              }
-            });
-            return;
-          }
+  support::runtime::spawn_blocking_task([services = account_services(state->services), sign_in,
+                                         profiles = std::move(profiles), w, show_failure,
+                                         ticket](std::stop_token) mutable {
+    auto saved = usecases::accounts::add_yggdrasil_accounts(services, sign_in, std::move(profiles));
+    if (!saved) {
+      logging::error(kLoginTarget, "failed to add the Yggdrasil account: {}",
+                     saved.error().message());
+      const QString failure = common::failure_text(common::failure_of(saved.error()));
+      support::ui::post_result(w, ticket, [failure, show_failure] {
+        if (show_failure) {
+          bridge().set_yggdrasil_error(failure);
+          bridge().set_yggdrasil_state(QStringLiteral("error"));
+        } else {
+          // The choice stays on screen to be tried again.
+          bridge().set_profiles_error(failure);
         }
-        support::ui::post(w, [ticket] { after_account_saved(ticket); });
       });
+      return;
+    }
+    support::ui::post(w, [ticket] { after_account_saved(ticket); });
+  });
 }
 
-void show_profile_choice(PendingYggdrasilSignIn sign_in) {
+void show_profile_choice(usecases::accounts::YggdrasilSignIn sign_in) {
   auto state = controller_state();
   const auto stored =
       account::stores::Stores(state->services.accounts_dir).load_for_view().yggdrasil;
@@ -293,19 +265,18 @@ void show_profile_choice(PendingYggdrasilSignIn sign_in) {
   bridge().set_yggdrasil_state(QStringLiteral("profiles"));
 }
 
-void yggdrasil_signed_in(PendingYggdrasilSignIn sign_in,
-                         std::optional<account::yggdrasil::ProfileWithTextures> selected) {
-  if (!selected && sign_in.profiles.size() > 1) {
+void yggdrasil_signed_in(usecases::accounts::YggdrasilSignIn sign_in) {
+  auto single = usecases::accounts::single_profile(sign_in);
+  if (!single && sign_in.profiles.size() > 1) {
     show_profile_choice(std::move(sign_in));
     return;
   }
-  if (!selected && sign_in.profiles.size() == 1) selected = sign_in.profiles.front();
-  if (!selected) {
+  if (!single) {
     bridge().set_yggdrasil_error(bridge().no_profile_text());
     bridge().set_yggdrasil_state(QStringLiteral("error"));
     return;
   }
-  save_yggdrasil_accounts(sign_in, {selected->profile}, true);
+  save_yggdrasil_accounts(sign_in, {std::move(*single)}, true);
 }
 
 void yggdrasil_sign_in() {
@@ -319,7 +290,6 @@ void yggdrasil_sign_in() {
   b.set_yggdrasil_state(QStringLiteral("processing"));
   b.set_yggdrasil_error(QString());
   auto ticket = state->yggdrasil_runs.bump();
-  auto http = state->services.http;
   QPointer<QObject> w = state->window;
   // A server that never answers leaves the form with an error and a way to
   // try again; its answer, should it still come, stores nothing.
@@ -327,10 +297,10 @@ void yggdrasil_sign_in() {
     bridge().set_yggdrasil_error(timed_out_text());
     bridge().set_yggdrasil_state(QStringLiteral("error"));
   });
-  support::runtime::spawn_blocking_task([http, server, username, password, w,
-                                         ticket](std::stop_token) {
-    auto result = account::yggdrasil::sign_in(*http, server, username, password);
-    support::ui::post_result(w, ticket, [server, username, result = std::move(result)]() mutable {
+  support::runtime::spawn_blocking_task([services = account_services(state->services), server,
+                                         username, password, w, ticket](std::stop_token) {
+    auto result = usecases::accounts::sign_in_yggdrasil(services, server, username, password);
+    support::ui::post_result(w, ticket, [result = std::move(result)]() mutable {
       // The run has ended: the time limit no longer applies to it.
       if (auto current = controller_state()) current->yggdrasil_runs.retire();
       if (!result) {
@@ -338,9 +308,7 @@ void yggdrasil_sign_in() {
         bridge().set_yggdrasil_state(QStringLiteral("error"));
         return;
       }
-      PendingYggdrasilSignIn sign_in{server, username, std::move(result->access_token),
-                                     std::move(result->client_token), std::move(result->profiles)};
-      yggdrasil_signed_in(std::move(sign_in), std::move(result->selected));
+      yggdrasil_signed_in(std::move(*result));
     });
   });
 }
@@ -423,6 +391,13 @@ void open_url(const QString& url) {
 }
 
 }  // namespace
+
+usecases::accounts::Services account_services(const Services& services) {
+  return {.endpoints = services.endpoints,
+          .http = services.http,
+          .accounts_dir = services.accounts_dir,
+          .client_id = services.client_id};
+}
 
 std::shared_ptr<ControllerState>& controller_state() {
   thread_local std::shared_ptr<ControllerState> state;

@@ -10,21 +10,12 @@
 #include <optional>
 
 #include "account/microsoft_task.hpp"
-#include "account/yggdrasil.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/overlays/dialogs/account_add/account_add.hpp"
+#include "usecases/accounts/add.hpp"
 
 namespace ui::overlays::dialogs::account_add {
-
-// The sign-in that answered with several profiles, kept for "Add profiles".
-struct PendingYggdrasilSignIn {
-  std::string api_root;
-  std::string username;
-  std::string access_token;
-  std::string client_token;
-  std::vector<account::yggdrasil::ProfileWithTextures> profiles;
-};
 
 // The Microsoft sign-in: the library's task slot (one sign-in at a time), the
 // number of the run the dialog follows and the browser listener's task.
@@ -50,8 +41,12 @@ struct ControllerState {
   // Saves of added accounts: one that ends after the dialog was closed or
   // reset stores its accounts but no longer closes or marks the dialog.
   support::ui::RequestGeneration saves;
-  std::optional<PendingYggdrasilSignIn> pending;
+  // The sign-in that answered with several profiles, kept for "Add profiles".
+  std::optional<usecases::accounts::YggdrasilSignIn> pending;
 };
+
+// The account use cases' services of the dialog's.
+usecases::accounts::Services account_services(const Services& services);
 
 // The UI thread's controller state; empty until `install`.
 std::shared_ptr<ControllerState>& controller_state();

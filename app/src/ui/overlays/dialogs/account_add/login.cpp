@@ -96,13 +96,6 @@ bool refuse_without_client_id(const ControllerState& state) {
   return true;
 }
 
-account::microsoft::Services microsoft_services(const Services& services) {
-  account::microsoft::Services out{
-      services.endpoints, {}, account::stores::Stores(services.accounts_dir), services.http};
-  out.client.client_id = services.client_id;
-  return out;
-}
-
 void show_login_step(const MicrosoftLoginStep& step) {
   auto& b = bridge();
   if (step.kind != MicrosoftLoginStep::Kind::WaitingForAuthorization || !step.authorization) {
@@ -168,12 +161,13 @@ void start_microsoft_login(MicrosoftLoginMethod method, Mode mode) {
     });
   };
   auto slot = state->login.slot;
-  auto services = microsoft_services(state->services);
+  auto services = account_services(state->services);
   auto* clock = state->services.poll_clock;
   support::runtime::spawn_blocking_task([slot, services = std::move(services),
                                          method = std::move(method), listener, clock, mode, run,
                                          window](std::stop_token stop) {
-    auto outcome = account::microsoft_task::start(*slot, services, method, listener, stop, *clock);
+    auto outcome =
+        usecases::accounts::sign_in_microsoft(*slot, services, method, listener, stop, *clock);
     support::ui::post(
         window, [run, mode, outcome = std::move(outcome)] { handle_outcome(run, mode, outcome); });
   });
@@ -226,21 +220,17 @@ void stop_browser_login() {
 
 void start_browser_login();
 
-void handle_browser_result(std::uint64_t listener_id, const login_listener::SessionResult& result,
-                           const std::string& redirect_uri, const std::string& verifier,
+void handle_browser_answer(std::uint64_t listener_id, usecases::accounts::BrowserAnswer answer,
                            std::chrono::milliseconds waited) {
   auto state = controller_state();
   if (!state || listener_id != state->login.listener_id || !state->login.listener) return;
   stop_browser_login();
-  if (result.outcome) {
-    if (const auto* code =
-            std::get_if<login_listener::CallbackOutcome::Code>(&result.outcome->value)) {
-      start_microsoft_login({MicrosoftLoginMethod::AuthCode{code->code, redirect_uri, verifier}},
-                            Mode::Browser);
-      return;
-    }
-    const auto& refused = std::get<login_listener::CallbackOutcome::Refused>(result.outcome->value);
-    logging::info(kLoginTarget, "the browser refused the sign-in: {}", refused.text);
+  if (auto* code = std::get_if<usecases::accounts::BrowserCode>(&answer)) {
+    start_microsoft_login(std::move(code->method), Mode::Browser);
+    return;
+  }
+  if (const auto* refused = std::get_if<usecases::accounts::BrowserRefused>(&answer)) {
+    logging::info(kLoginTarget, "the browser refused the sign-in: {}", refused->text);
   } else {
     logging::info(kLoginTarget, "no browser came back to the sign-in callback in {}s",
                   std::chrono::duration_cast<std::chrono::seconds>(waited).count());
@@ -269,13 +259,11 @@ void start_browser_login() {
   state->login.listener = support::runtime::spawn_blocking_task(
       [login = std::make_shared<login_listener::BrowserLogin>(std::move(*login)), limits, id,
        window](std::stop_token stop) {
-        auto result = login_listener::serve_session(std::move(login->listeners), login->session,
-                                                    stop, limits);
+        auto answer = usecases::accounts::wait_for_browser(std::move(*login), stop, limits);
         // A stopped listener reports nothing: whoever stopped it has moved on.
-        if (result.end == login_listener::SessionResult::End::Stopped) return;
-        support::ui::post(window, [id, result = std::move(result), redirect = login->redirect_uri,
-                                   verifier = login->code_verifier, waited = limits.wait] {
-          handle_browser_result(id, result, redirect, verifier, waited);
+        if (std::holds_alternative<usecases::accounts::ListenerStopped>(answer)) return;
+        support::ui::post(window, [id, answer = std::move(answer), waited = limits.wait]() mutable {
+          handle_browser_answer(id, std::move(answer), waited);
         });
       });
 }

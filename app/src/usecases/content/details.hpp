@@ -1,0 +1,55 @@
+#pragma once
+// One online project's details as its platform describes it, and which of the
+// instance's mod files belong to it.
+
+#include <nlohmann/json.hpp>
+
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/mods/remote/project.hpp"
+#include "content/resolved_mod.hpp"
+#include "usecases/content/content.hpp"
+
+namespace usecases::content {
+
+// The details of one project; its pictures are addresses still to load.
+struct ProjectDetails {
+  std::string title;
+  std::string source_url;
+  std::string downloads;  // counts as decimal text, "" when the platform gives none
+  std::string followers;
+  std::string summary;
+  std::string body;  // Markdown, or HTML when `body_is_html`
+  bool has_followers = false;
+  bool body_is_html = false;
+  std::optional<std::string> icon_url;
+  std::vector<std::string> gallery_urls;
+};
+
+// The decimal form of an integer that fits 64 signed bits; "" for anything else.
+std::string count_text(const nlohmann::json& value);
+// The description as shown: empty when it carries a script or style element.
+std::string curseforge_body(std::string_view html);
+
+ProjectDetails read_modrinth_project(const nlohmann::json& project);
+ProjectDetails read_curseforge_mod(const nlohmann::json& mod, const nlohmann::json& description);
+
+// Asks the project's platform (for CurseForge the mod and its description). Blocks.
+std::expected<ProjectDetails, Error> project_details(const Services& services, Platform platform,
+                                                     const std::string& project_id);
+
+// The instance's mods, identified on both platforms. Blocks.
+std::vector<::content::ResolvedMod> list_mods(const Services& services,
+                                              const std::string& instance_id);
+// The records of the instance's mod files that belong to the project, and
+// whether one does. Blocks.
+::content::mods::remote::ProjectMods installed_files(const Services& services,
+                                                     const std::string& instance_id,
+                                                     Platform platform,
+                                                     const std::string& project_id);
+
+}  // namespace usecases::content

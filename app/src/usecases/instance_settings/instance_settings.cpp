@@ -1,0 +1,112 @@
+#include "usecases/instance_settings/instance_settings.hpp"
+
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <type_traits>
+
+#include "instance/play_time.hpp"
+
+namespace usecases::instance_settings {
+
+namespace fs = std::filesystem;
+
+std::uint64_t WriteQueue::take() {
+  std::lock_guard lock(mutex_);
+  return next_++;
+}
+
+bool WriteQueue::wait_idle(std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, limit, [&] { return served_ == next_; });
+}
+
+namespace {
+
+std::optional<fs::path> background_of(const fs::path& root, const instance::Instance& record) {
+  if (!record.has_background) return std::nullopt;
+  auto path = instance::background_path(root, record.id);
+  if (!path) return std::nullopt;
+  return *path;
+}
+
+}  // namespace
+
+std::optional<Loaded> load(const fs::path& instances_root, const std::string& id, bool play_time) {
+  auto record = instance::load_instance(instances_root, id);
+  if (!record) return std::nullopt;
+  Loaded loaded{std::move(*record), std::nullopt, 0};
+  loaded.background = background_of(instances_root, loaded.record);
+  if (play_time)
+    loaded.play_seconds = instance::play_time_from_logs(instances_root, id).value_or(0);
+  return loaded;
+}
+
+bool relevant_change(const instance::InstanceConfig& edited,
+                     const instance::InstanceConfig& loaded) {
+  return edited.name != loaded.name ||
+         edited.use_as_launcher_background != loaded.use_as_launcher_background ||
+         edited.background_darkness != loaded.background_darkness;
+}
+
+instance::InstanceLaunchConfig specific_settings(bool enabled, const config::LaunchConfig& app) {
+  instance::InstanceLaunchConfig launch;
+  if (!enabled) return launch;
+  // Every launch setting the instance may give, as the launcher has it.
+  auto from_app = [&launch](std::string_view name, const auto& value) {
+    using V = std::remove_cvref_t<decltype(value)>;
+    auto give = [&](std::string_view own, auto& member) {
+      using M = std::remove_cvref_t<decltype(member)>;
+      if constexpr (std::is_same_v<M, V> || std::is_same_v<M, std::optional<V>>)
+        if (own == name) member = value;
+    };
+    config::LaunchOverrides::fields(launch, give);
+  };
+  config::LaunchConfig::fields(app, from_app);
+  if (!app.server || app.server->ip.empty()) launch.server.reset();
+  launch.enable_instance_specific_settings = true;
+  return launch;
+}
+
+void reset_advanced(instance::InstanceLaunchConfig& launch) {
+  const config::LaunchConfig defaults;
+  launch.gc = defaults.gc;
+  launch.extra_jvm_args = defaults.extra_jvm_args;
+  launch.extra_mc_args = defaults.extra_mc_args;
+  launch.extra_class_paths = defaults.extra_class_paths;
+  launch.wrap_command = defaults.wrap_command;
+  launch.execute_before_launch = defaults.execute_before_launch;
+  launch.execute_after_launch = defaults.execute_after_launch;
+  launch.ignore_invalid_minecraft_certificates = defaults.ignore_invalid_minecraft_certificates;
+  launch.ignore_patch_discrepancies = defaults.ignore_patch_discrepancies;
+}
+
+std::expected<void, instance::Error> save(const fs::path& instances_root,
+                                          const instance::InstanceConfig& config,
+                                          const std::string& id) {
+  return instance::save_config(instances_root, config, id);
+}
+
+std::expected<std::optional<Loaded>, instance::Error> set_background(const fs::path& instances_root,
+                                                                     const fs::path& picture,
+                                                                     const std::string& id) {
+  if (auto set = instance::set_background(instances_root, picture, id); !set)
+    return std::unexpected(std::move(set.error()));
+  return load(instances_root, id);
+}
+
+std::expected<void, std::string> remove_background(const fs::path& instances_root,
+                                                   const std::string& id) {
+  std::error_code ec;
+  auto path = instance::background_path(instances_root, id);
+  if (path && fs::remove(*path, ec)) return {};
+  return std::unexpected(!path ? path.error().message()
+                         : ec  ? ec.message()
+                               : std::string("no background image"));
+}
+
+std::expected<void, instance::Error> remove(const fs::path& instances_root, const std::string& id) {
+  return instance::remove_instance(instances_root, id);
+}
+
+}  // namespace usecases::instance_settings

@@ -1,0 +1,93 @@
+#pragma once
+// An instance's own settings: reading its record, the edits that copy or reset
+// launch settings, and the writes (the record, its background picture, the
+// whole instance) in the order they were decided.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "config/config.hpp"
+#include "instance/config.hpp"
+#include "instance/error.hpp"
+#include "instance/instances.hpp"
+
+namespace usecases::instance_settings {
+
+// Runs the writes of instance files one after another, in the order their
+// tickets were taken, whatever thread each runs on: a deletion waits for the
+// saves before it, and the newest save is the one the file keeps.
+class WriteQueue {
+ public:
+  // Taken when the write is decided.
+  std::uint64_t take();
+  // Waits for the writes taken before, then runs `write`.
+  template <class F>
+  void run(std::uint64_t ticket, F&& write) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return served_ == ticket; });
+    lock.unlock();
+    write();
+    lock.lock();
+    ++served_;
+    changed_.notify_all();
+  }
+  // Whether every write taken has run, waiting up to `limit`.
+  bool wait_idle(std::chrono::milliseconds limit);
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::uint64_t next_ = 0;
+  std::uint64_t served_ = 0;
+};
+
+// The record as the settings show it.
+struct Loaded {
+  instance::Instance record;
+  std::optional<std::filesystem::path> background;  // the picture it uses, when it has one
+  std::uint64_t play_seconds = 0;                   // asked for only
+};
+
+// The instance's record, its background's file and, when asked, its play time
+// from the game logs; none when the record does not read. Blocks.
+std::optional<Loaded> load(const std::filesystem::path& instances_root, const std::string& id,
+                           bool play_time = false);
+
+// Whether the game view must refresh after saving `edited`: its name, its
+// background's use or its darkness differ from `loaded`.
+bool relevant_change(const instance::InstanceConfig& edited,
+                     const instance::InstanceConfig& loaded);
+
+// The launch keys of an instance whose own settings were switched on (a copy
+// of the launcher's launch settings, without Java path) or off (nothing).
+instance::InstanceLaunchConfig specific_settings(bool enabled, const config::LaunchConfig& app);
+
+// The nine advanced keys set to the launcher's defaults; the rest kept.
+void reset_advanced(instance::InstanceLaunchConfig& launch);
+
+// Writes the record as the instance's `instance.toml`. Blocks.
+[[nodiscard]] std::expected<void, instance::Error> save(const std::filesystem::path& instances_root,
+                                                        const instance::InstanceConfig& config,
+                                                        const std::string& id);
+
+// Copies the picture as the instance's background and reads the record again
+// (none when it does not read). Blocks.
+[[nodiscard]] std::expected<std::optional<Loaded>, instance::Error> set_background(
+    const std::filesystem::path& instances_root, const std::filesystem::path& picture,
+    const std::string& id);
+
+// Removes the instance's background picture; why not, when it could not. Blocks.
+[[nodiscard]] std::expected<void, std::string> remove_background(
+    const std::filesystem::path& instances_root, const std::string& id);
+
+// Deletes the instance with everything in it. Blocks.
+[[nodiscard]] std::expected<void, instance::Error> remove(
+    const std::filesystem::path& instances_root, const std::string& id);
+
+}  // namespace usecases::instance_settings
