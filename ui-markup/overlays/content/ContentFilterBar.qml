@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../widgets"
 
 // The paged strip of game-version chips: round previous and next buttons at
 // its ends and, between them, a clipped row that slides to the page the

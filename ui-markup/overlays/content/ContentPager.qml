@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../widgets"
 
 // The pager row under the online results of one platform: previous, a slot
 // per page button, next. Hidden it takes no room.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../widgets"
 
 // A content page with a local list and the online search: the mods page, the
 // resource packs page with its own kind, title, icon, local list and hint, and

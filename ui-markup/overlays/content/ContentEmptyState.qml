@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../widgets"
 
 // The message a content page shows in place of an empty list: the "about"
 // icon, a title and an optional wrapped description, scaling and fading in.

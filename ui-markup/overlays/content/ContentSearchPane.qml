@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../widgets"
 
 // The online search's block at the top of a content page: the query field
 // with its search button, and a filter row per filter group. The field and

@@ -1,6 +1,7 @@
 import QtQuick
 import Pelmo
-import "../widgets"
+import "../../widgets"
+import "world_map"
 
 // One tile of a content grid (a world, a mod or an online project) drawn at
 // the place its record gives. Clicks go out through six signals; which of the

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../widgets"
 
 // The worlds of the selected instance. A click on a world opens its map
 // panel, a click on the background closes it; the empty message stays alive

@@ -1,6 +1,6 @@
 import QtQuick
 import Pelmo
-import "../widgets"
+import "../../../widgets"
 
 // Covers the map while it has no tile: a spinner while it is prepared, or a
 // red cross and the reason it failed.

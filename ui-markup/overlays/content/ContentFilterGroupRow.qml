@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../widgets"
 
 // One filter group of the online search: its title and either the version
 // strip (the row at ContentSearchBridge.version_group_index) or its chips.
