@@ -1,6 +1,6 @@
 import QtQuick
 import Pelmo
-import "../../widgets"
+import "../../../widgets"
 
 // A running Microsoft sign-in: the ring and the text of the current step,
 // centred in 120.

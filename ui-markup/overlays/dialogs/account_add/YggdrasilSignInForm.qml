@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../../widgets"
+import "../../../widgets"
 
 // Server address, username and password, then Cancel and "Verify and add profile".
 Column {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../../widgets"
+import "../../../widgets"
 
 // The device-code sign-in: what to do and how long the code lasts, the code in
 // a box that copies it, a link back to the browser sign-in and Cancel.

@@ -1,6 +1,6 @@
 import QtQuick
 import Pelmo
-import "../../widgets"
+import "../../../widgets"
 
 // A Yggdrasil sign-in under way: the ring and "Please wait", centred in 180.
 Item {

@@ -1,6 +1,6 @@
 import QtQuick
 import Pelmo
-import "../../widgets"
+import "../../../widgets"
 
 // A failed Yggdrasil sign-in: the message in red and "Back" to the filled-in form.
 Item {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../../widgets"
+import "../../../widgets"
 
 // The browser sign-in: instructions with two in-text links, the sign-in
 // address in a box that copies it, "Log in" (opens it) and Cancel.

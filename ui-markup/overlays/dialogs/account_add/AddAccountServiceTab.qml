@@ -1,6 +1,6 @@
 import QtQuick
 import Pelmo
-import "../../widgets"
+import "../../../widgets"
 
 // One service tab of the add-account dialog's header: icon and label on a
 // rounded background that shows selection, press and hover.

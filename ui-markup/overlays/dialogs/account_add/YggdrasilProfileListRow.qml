@@ -1,6 +1,6 @@
 import QtQuick
 import Pelmo
-import "../../widgets"
+import "../../../widgets"
 
 // One profile: check box, round head and name; an added one is dimmed and inert.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "account_add"
 
 // The add-account dialog: the "Sign in" header with the three service tabs and
 // one panel below it (Microsoft, External or Offline), which slides out and

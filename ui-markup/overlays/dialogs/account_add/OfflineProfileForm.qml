@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../../widgets"
+import "../../../widgets"
 
 // An offline profile: a player name and its derived UUID, or a typed one with
 // the advanced settings on.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../../widgets"
+import "../../../widgets"
 
 // An account with several profiles: tick the ones to add, then "Add profiles".
 Column {
