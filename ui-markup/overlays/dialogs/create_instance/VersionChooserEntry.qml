@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../../widgets"
 import "pictures.js" as VersionPictures
 
 // One game version of the version chooser: the picture of its type, "Minecraft

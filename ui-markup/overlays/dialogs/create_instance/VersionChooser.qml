@@ -1,6 +1,6 @@
 import QtQuick
 import Pelmo
-import "../widgets"
+import "../../../widgets"
 
 // The game version page: the category, the versions of that category and
 // Cancel, which closes the dialog. A version asks for the form.

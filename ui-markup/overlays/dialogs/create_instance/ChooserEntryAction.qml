@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../../widgets"
 
 // A chooser entry's small icon button. It takes its own clicks: the entry
 // under it does not see them.

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Window
 import Pelmo
-import "../widgets"
+import "../../../widgets"
+import "../.."
 import "loaders.js" as Loaders
 
 // The create-instance dialog: the common frame around a scrolling column with

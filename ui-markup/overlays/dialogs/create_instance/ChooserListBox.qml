@@ -1,6 +1,6 @@
 import QtQuick
 import Pelmo
-import "../widgets"
+import "../../../widgets"
 
 // The bordered, clipped list of both choosers: 54-px rows that the page puts
 // inside (its default slot), smooth wheel scrolling on the shared scroller, a

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../../widgets"
+import "../.."
 
 // The create-instance form (page "settings"): the header card with the name,
 // the loader badge, the version and the picture strip; the picture rows; the
