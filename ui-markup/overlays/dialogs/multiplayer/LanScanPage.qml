@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../../widgets"
 
 // The host waits for a world opened to the local network: how to open one,
 // the scan with its countdown, and "Cancel".

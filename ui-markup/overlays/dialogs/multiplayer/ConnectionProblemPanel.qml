@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../../widgets"
 
 // What went wrong with the connection, and "Start over". The detailed variant
 // quotes the plug-in's code and message, the generic one only asks to retry.

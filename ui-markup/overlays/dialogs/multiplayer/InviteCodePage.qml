@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../../widgets"
 
 // The guest types the invite code a host sent; "Join" wakes up once the code
 // is well-formed.

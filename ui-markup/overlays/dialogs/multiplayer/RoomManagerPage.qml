@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../../widgets"
 
 // Hosting and joining rooms: the header with the network type, the page of the
 // current room state, and the footer button.

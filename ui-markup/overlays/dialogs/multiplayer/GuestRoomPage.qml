@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../../widgets"
 
 // The guest is in the room: its members, and "Leave group".
 MultiplayerPage {

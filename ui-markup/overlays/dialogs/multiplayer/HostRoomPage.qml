@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../../widgets"
 
 // The host's open room: pass the invite code on, see who joined, close it.
 MultiplayerPage {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../../widgets"
 
 // The extension download; each showing of the page starts a new one. A
 // failed download says why and offers to try again.

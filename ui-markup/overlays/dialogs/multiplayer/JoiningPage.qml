@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../../widgets"
 
 // The plug-in connects to the host's room; "Cancel" gives up.
 MultiplayerPage {
