@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../widgets"
 
 // One key hint of the palette's strip: a key cap and what the key does, or for
 // Enter the label first and the return icon after it.

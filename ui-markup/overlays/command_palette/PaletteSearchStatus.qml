@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../widgets"
 
 // What the online-search page shows while its list has no row: a spinner
 // while a search runs, else a line asking for keywords or telling that the

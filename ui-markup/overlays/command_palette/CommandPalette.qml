@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../widgets"
 
 // The command palette: a search field over a scrolling list of commands,
 // instances or online results, with the key hints at its foot, centred near

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../widgets"
+import "../../widgets"
 
 // One entry of the command palette: a caption over a group's first row, then
 // the body with the icon or picture, the title (and author), the loader chips,
