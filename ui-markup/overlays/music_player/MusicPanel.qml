@@ -1,6 +1,7 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Pelmo
+import "../../widgets"
 
 // The music player card that drops down under the top bar's music button,
 // with the playlist card below it. Everything it shows comes from
