@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "dialogs/create_instance"
 
 // The window's dialogs, back to front: the create-instance flow, the
 // instance delete confirmation, the four launch notices, the multiplayer and

@@ -1,5 +1,7 @@
 import QtQuick
 import Pelmo
+import "dialogs/account_add"
+import "dialogs/multiplayer"
 
 // The multiplayer and add-account dialogs in their frames. Both are built
 // with the window and kept for its whole life; only their pages come and go.

@@ -346,9 +346,9 @@ Item {
                 onClose_requested: view.close_content()
                 Loader {
                     anchors.fill: parent
-                    source: contentSlot.modelData === "saves" ? "../../content/SavesPage.qml"
-                        : contentSlot.modelData === "mods" ? "../../content/ModsPage.qml"
-                        : "../../content/ResourcePacksPage.qml"
+                    source: contentSlot.modelData === "saves" ? "../../overlays/content/SavesPage.qml"
+                        : contentSlot.modelData === "mods" ? "../../overlays/content/ModsPage.qml"
+                        : "../../overlays/content/ResourcePacksPage.qml"
                 }
             }
         }
@@ -382,7 +382,7 @@ Item {
             onClose_requested: view.close_content()
             Loader {
                 anchors.fill: parent
-                source: "../../content/ModpacksPage.qml"
+                source: "../../overlays/content/ModpacksPage.qml"
             }
         }
     }

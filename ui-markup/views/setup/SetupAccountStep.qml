@@ -1,6 +1,6 @@
 import QtQuick
 import Pelmo
-import "../../overlays"
+import "../../overlays/dialogs/account_add"
 import "../../widgets"
 
 // The account: the add-account dialog as a form in the page while there is no

@@ -1,0 +1,443 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+import "../../widgets"
+
+// The command palette: a search field over a scrolling list of commands,
+// instances or online results, with the key hints at its foot, centred near
+// the window's top over a dimming backdrop. The controller fills the list and
+// moves the highlight; this file keeps the keys, the scrolling and the look.
+Item {
+    id: paletteRoot
+    objectName: "commandPalette"
+
+    property real window_width: 840
+    property real window_height: 532
+    // Takes the keys back when the palette closes.
+    property Item return_focus: null
+
+    readonly property real panel_width: PaletteGeometry.panel_width(window_width)
+    readonly property real inner_width: panel_width - 2
+    readonly property string search_state: PaletteGeometry.search_state(
+        CommandPaletteBridge.page, CommandPaletteBridge.searching,
+        CommandPaletteBridge.query_empty, CommandPaletteBridge.search_failed,
+        searchTimer.running, CommandPaletteBridge.entries.count)
+    readonly property real list_height: PaletteGeometry.list_height(
+        CommandPaletteBridge.content_height, search_state === "searching")
+    readonly property real viewport_height: list_height - 12
+    readonly property real track_length: Math.max(list_height - 28, 0)
+    readonly property alias scroller: scroller
+
+    // The shared key cap, sized here: the text's width + 10, 13 high.
+    component PaletteCap: KeyCap {
+        objectName: "keyCap"
+        width: implicitWidth + 10
+        height: 13
+        Layout.minimumWidth: width
+        Layout.preferredWidth: width
+        Layout.maximumWidth: width
+        Layout.minimumHeight: 13
+        Layout.preferredHeight: 13
+        Layout.maximumHeight: 13
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Component {
+        id: keyCap
+        PaletteCap {}
+    }
+
+    function handle_key(event) {
+        const empty = CommandPaletteBridge.query === ""
+        const root_page = CommandPaletteBridge.page === "root"
+        if (event.key === Qt.Key_Backspace && empty && !root_page) {
+            CommandPaletteBridge.show_root()
+        } else if (event.key === Qt.Key_Down) {
+            CommandPaletteBridge.move_highlight(1)
+        } else if (event.key === Qt.Key_Up) {
+            CommandPaletteBridge.move_highlight(-1)
+        } else if (event.key === Qt.Key_Escape) {
+            if (!empty)
+                CommandPaletteBridge.clear_query()
+            else if (!root_page)
+                CommandPaletteBridge.show_root()
+            else
+                CommandPaletteBridge.dismissed()
+        } else {
+            return
+        }
+        event.accepted = true
+    }
+
+    width: window_width
+    height: window_height
+    visible: CommandPaletteBridge.open
+    // Focus moves only when the palette opens or closes, never at construction.
+    onVisibleChanged: {
+        if (visible) {
+            // A drop-down left open under the palette would take the first
+            // click after the palette closes, only to close itself.
+            DropdownPopupState.open = false
+            searchField.forceActiveFocus()
+        } else if (paletteRoot.return_focus) {
+            // The window's scope would hand the keys straight back to the field.
+            searchField.focus = false
+            paletteRoot.return_focus.forceActiveFocus()
+        }
+    }
+
+    Connections {
+        target: CommandPaletteBridge
+        function onQueryChanged() { searchTimer.restart() }
+        function onPageChanged() { searchTimer.restart() }
+        function onScroll_serialChanged() { scroller.jump_to(0) }
+        function onHighlight_serialChanged() {
+            scroller.ensure_visible(CommandPaletteBridge.highlight_y,
+                                    CommandPaletteBridge.highlight_height, 8)
+        }
+    }
+    // The online search waits for a pause in typing. Timed on the animation
+    // clock, as the window's own timers are.
+    SequentialAnimation {
+        id: searchTimer
+        property real progress: 0
+        NumberAnimation {
+            target: searchTimer
+            property: "progress"
+            from: 0
+            to: 1
+            duration: 250
+        }
+        ScriptAction {
+            script: CommandPaletteBridge.search_online()
+        }
+    }
+    SmoothScroller {
+        id: scroller
+        content_height: CommandPaletteBridge.content_height
+        view_height: paletteRoot.viewport_height
+        track_length: paletteRoot.track_length
+        popup_open: DropdownPopupState.open
+        consume_idle_wheel: true
+        onThumb_pressed: InteractionCounter.bump()
+    }
+
+    Rectangle {
+        objectName: "paletteBackdrop"
+        anchors.fill: parent
+        color: "#42000000"
+        radius: 16
+    }
+    MouseArea {
+        objectName: "paletteBackdropCatcher"
+        anchors.fill: parent
+        onClicked: CommandPaletteBridge.dismissed()
+        onWheel: (wheel) => { wheel.accepted = true }
+    }
+
+    SoftShadow {
+        objectName: "paletteShadow"
+        x: panel.x
+        y: panel.y
+        width: panel.width
+        height: panel.height
+        radius: 12
+        blur: 50
+        color: "#71000000"
+    }
+    Rectangle {
+        id: panel
+        objectName: "palettePanel"
+        x: (paletteRoot.window_width - paletteRoot.panel_width) / 2
+        y: 4
+        width: paletteRoot.panel_width
+        height: paletteRoot.list_height + 76
+        color: visible || !Theme.fading ? Theme.base : color
+        border.width: 1
+        property color border_tint: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface1, 0.9) : border_tint
+        border.color: border_tint
+        radius: 12
+
+        Rectangle {
+            id: inner
+            objectName: "paletteInner"
+            x: 1
+            y: 1
+            width: paletteRoot.inner_width
+            height: paletteRoot.list_height + 74
+            color: "transparent"
+            radius: 11
+            clip: true
+
+            MouseArea {
+                objectName: "paletteHoverCatcher"
+                anchors.fill: parent
+                hoverEnabled: true
+                onPositionChanged: CommandPaletteBridge.entry_focused(-1)
+                onWheel: (wheel) => { wheel.accepted = true }
+            }
+
+            Item {
+                objectName: "paletteSearchRow"
+                width: paletteRoot.inner_width
+                height: 41
+
+                Rectangle {
+                    objectName: "paletteSeparator"
+                    y: 40
+                    width: parent.width
+                    height: 1
+                    color: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface1, 0.8) : color
+                }
+                Icon {
+                    objectName: "paletteSearchIcon"
+                    x: 16
+                    y: 12
+                    name: "search"
+                    size: 16
+                    color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 20) : color
+                }
+                PaletteQueryPlaceholder {
+                    objectName: "paletteQueryPlaceholder"
+                    visible: CommandPaletteBridge.query === ""
+                    x: 42
+                    y: 12
+                    width: paletteRoot.inner_width - 58
+                    page: CommandPaletteBridge.page
+                    platform: CommandPaletteBridge.platform
+                }
+                TextInput {
+                    id: searchField
+                    objectName: "paletteSearchField"
+                    x: 42
+                    y: 12
+                    width: paletteRoot.inner_width - 58
+                    height: 16
+                    clip: true
+                    text: CommandPaletteBridge.query
+                    font.pixelSize: 15
+                    font.weight: Font.Normal
+                    color: visible || !Theme.fading ? Theme.foreground : color
+                    selectedTextColor: visible || !Theme.fading ? Theme.foreground : selectedTextColor
+                    selectionColor: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.foreground, 0.3) : selectionColor
+                    verticalAlignment: TextInput.AlignVCenter
+                    selectByMouse: true
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: ""
+                    // A screen reader's value is the query, edited as if typed.
+                    function reader_set_text(text) {
+                        CommandPaletteBridge.query = text
+                        CommandPaletteBridge.query_edited()
+                    }
+                    // Typing: the query follows and the list is rebuilt.
+                    onTextChanged: {
+                        if (text !== CommandPaletteBridge.query) {
+                            CommandPaletteBridge.query = text
+                            CommandPaletteBridge.query_edited()
+                        }
+                    }
+                    onAccepted: CommandPaletteBridge.run_highlighted()
+                    Keys.priority: Keys.BeforeItem
+                    Keys.onPressed: (event) => paletteRoot.handle_key(event)
+                }
+            }
+
+            Item {
+                id: listArea
+                objectName: "paletteListArea"
+                y: 41
+                width: paletteRoot.inner_width
+                height: paletteRoot.list_height
+
+                Item {
+                    id: viewport
+                    objectName: "paletteViewport"
+                    x: 6
+                    y: 6
+                    width: paletteRoot.inner_width - 12
+                    height: paletteRoot.viewport_height
+                    clip: true
+
+                    MouseArea {
+                        objectName: "paletteListCatcher"
+                        anchors.fill: parent
+                        onClicked: InteractionCounter.bump()
+                        onWheel: (wheel) => {
+                            const dy = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y
+                                                                : wheel.angleDelta.y / 8
+                            scroller.wheel(dy, !DropdownPopupState.open && ClockBridge.recent_input())
+                            wheel.accepted = true
+                        }
+                    }
+
+                    Item {
+                        id: listContent
+                        objectName: "paletteListContent"
+                        y: -scroller.position
+                        width: viewport.width
+                        height: Math.max(paletteRoot.viewport_height, CommandPaletteBridge.content_height)
+
+                        // Only the rows near the view get a delegate: a long
+                        // list costs about what a screenful does.
+                        Repeater {
+                            model: RowWindow {
+                                source: CommandPaletteBridge.entries
+                                position: scroller.position
+                                extent: paletteRoot.viewport_height
+                            }
+                            delegate: Item {
+                                id: slot
+                                required property var model
+                                objectName: "paletteRowSlot"
+                                y: model.y
+                                width: listContent.width
+                                height: model.height
+                                PaletteEntryRow {
+                                    objectName: "paletteEntryRow"
+                                    entry: slot.model
+                                    index: slot.model.row
+                                    content_width: slot.width
+                                    onClicked: (index) => CommandPaletteBridge.entry_clicked(index)
+                                    onHovered: (index) => CommandPaletteBridge.entry_focused(index)
+                                }
+                            }
+                        }
+                        Loader {
+                            objectName: "paletteSearchStatusSlot"
+                            active: CommandPaletteBridge.entries.count === 0
+                                    && paletteRoot.search_state !== "none"
+                            width: listContent.width
+                            sourceComponent: PaletteSearchStatus {
+                                objectName: "paletteSearchStatus"
+                                width: listContent.width
+                                state_name: paletteRoot.search_state
+                                platform: CommandPaletteBridge.platform
+                            }
+                        }
+                    }
+
+                    Item {
+                        objectName: "paletteScrollBar"
+                        visible: scroller.max_position > 0.5
+
+                        Item {
+                            id: track
+                            objectName: "paletteTrack"
+                            x: viewport.width - 14
+                            y: 8
+                            width: 6
+                            height: paletteRoot.track_length
+
+                            Rectangle {
+                                objectName: "paletteThumb"
+                                readonly property bool active: thumbCatcher.containsMouse
+                                                               || thumbCatcher.pressed
+                                x: active ? -2 : 0
+                                y: scroller.thumb_top
+                                width: active ? 10 : 8
+                                height: scroller.thumb_length
+                                radius: 999
+                                color: visible || !Theme.fading ? Theme.text : color
+                                opacity: active ? 0.55 : 0.35
+                                scale: thumbCatcher.pressed ? 0.9 : 1
+                                Behavior on x { NumberAnimation { duration: 160 } }
+                                Behavior on width { NumberAnimation { duration: 160 } }
+                                Behavior on opacity { NumberAnimation { duration: 160 } }
+                                Behavior on scale { NumberAnimation { duration: 120 } }
+                            }
+                            MouseArea {
+                                id: thumbCatcher
+                                objectName: "paletteThumbCatcher"
+                                x: -2
+                                width: 10
+                                height: track.height
+                                hoverEnabled: true
+                                onPressed: (mouse) => { mouse.accepted = scroller.press(mouse.y) }
+                                onPositionChanged: (mouse) => scroller.move(mouse.y)
+                                onReleased: scroller.release()
+                                onCanceled: scroller.release()
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "paletteHintStrip"
+                y: paletteRoot.list_height + 43
+                width: paletteRoot.inner_width
+                height: 31
+                color: "transparent"
+                border.width: 1
+                property color border_tint: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface1, 0.8) : border_tint
+                border.color: border_tint
+
+                RowLayout {
+                    objectName: "paletteHintRow"
+                    x: 12
+                    y: 8
+                    width: paletteRoot.inner_width - 24
+                    height: 14
+                    spacing: 12
+
+                    Text {
+                        objectName: "palettePageTitle"
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        Layout.preferredHeight: 14
+                        Layout.alignment: Qt.AlignTop
+                        text: CommandPaletteBridge.page === "launch-instance" ? qsTr("Launch instance")
+                              : CommandPaletteBridge.page !== "search-online" ? qsTr("Commands")
+                              : CommandPaletteBridge.platform === "curseforge" ? qsTr("Search on CurseForge")
+                              : qsTr("Search on Modrinth")
+                        font.pixelSize: 12
+                        font.weight: Font.Normal
+                        color: visible || !Theme.fading ? Theme.subtext0 : color
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    RowLayout {
+                        objectName: "paletteHintGroup"
+                        Layout.alignment: Qt.AlignTop
+                        Layout.preferredHeight: 14
+                        spacing: 12
+
+                        RowLayout {
+                            objectName: "paletteArrowCaps"
+                            Layout.alignment: Qt.AlignTop
+                            spacing: 4
+                            PaletteCap { text: "↑" }
+                            PaletteCap { text: "↓" }
+                        }
+                        PaletteKeyHint {
+                            objectName: "paletteBackHint"
+                            visible: CommandPaletteBridge.page !== "root"
+                            Layout.alignment: Qt.AlignTop
+                            cap: keyCap
+                            key_text: "⌫"
+                            label: qsTr("Back")
+                        }
+                        PaletteKeyHint {
+                            objectName: "paletteCloseHint"
+                            visible: CommandPaletteBridge.page === "root"
+                            Layout.alignment: Qt.AlignTop
+                            cap: keyCap
+                            key_text: "esc"
+                            label: qsTr("Close")
+                        }
+                        PaletteKeyHint {
+                            objectName: "paletteEnterHint"
+                            visible: CommandPaletteBridge.highlighted_action !== ""
+                            Layout.alignment: Qt.AlignTop
+                            enter: true
+                            label: CommandPaletteBridge.highlighted_action === "select" ? qsTr("Switch to")
+                                   : CommandPaletteBridge.highlighted_action === "launch" ? qsTr("Launch", "start the game")
+                                   : CommandPaletteBridge.highlighted_action === "open" ? qsTr("Open")
+                                   : ""
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,310 @@
+import QtQuick
+import Pelmo
+import "../../widgets"
+import "world_map"
+
+// One tile of a content grid (a world, a mod or an online project) drawn at
+// the place its record gives. Clicks go out through six signals; which of the
+// tile's zones was hit is ContentRules' to say.
+Item {
+    id: row
+
+    property var entry: ({})
+    // The width of the icon column; worlds 64, everything else 72.
+    property real column: 72
+    // Worlds dim their picture on hover and use a smaller subtitle.
+    property bool saves_style: false
+
+    signal play_clicked(string key)
+    signal folder_clicked(string key)
+    signal favorite_clicked(string key)
+    signal remove_clicked(string key, string title)
+    signal link_clicked(string link)
+    signal card_clicked(string key)
+
+    readonly property real tile_width: entry.width || 0
+    readonly property real tile_height: entry.height || 0
+    readonly property string actions: entry.actions || ""
+    readonly property bool has_actions: actions !== ""
+    readonly property bool favorite_actions: actions === "favorite"
+    // Only the open panel's preview reports hover for its own tile.
+    readonly property bool panel_hovered: panelArea.containsMouse
+        || (entry.expanded === true && WorldMapBridge.preview_hovered)
+    readonly property bool hovered: area.containsMouse || panel_hovered
+    property real reserve: hovered ? 16 : 0
+    Behavior on reserve { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+    readonly property real card_width: ContentRules.card_width(tile_width, column, reserve)
+    readonly property real click_limit: ContentRules.click_limit(tile_width, column, hovered)
+    readonly property bool top_zone: area.containsMouse
+        && ContentRules.top_zone(actions, hovered, tile_width, tile_height, area.mouseX, area.mouseY)
+    readonly property bool bottom_zone: area.containsMouse
+        && ContentRules.bottom_zone(actions, hovered, tile_width, tile_height, area.mouseX, area.mouseY)
+    property real panel_height: tile_height + (entry.expanded ? 160 : 0)
+    Behavior on panel_height { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+    property real panel_offset: entry.expand_up && entry.expanded ? -160 : 0
+    Behavior on panel_offset { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+
+    function dispatch(x, y) {
+        // The pointer is on the tile when it clicks.
+        const hit = ContentRules.row_click(actions, entry.is_world === true, true, tile_width,
+                                           tile_height, column, x, y);
+        if (hit === "play")
+            play_clicked(entry.key);
+        else if (hit === "folder")
+            folder_clicked(entry.key);
+        else if (hit === "favorite")
+            favorite_clicked(entry.key);
+        else if (hit === "remove")
+            remove_clicked(entry.key, entry.title);
+        else if (hit === "link")
+            link_clicked(entry.link);
+        else if (hit === "card")
+            card_clicked(entry.key);
+    }
+
+    x: entry.x || 0
+    y: entry.y || 0
+    z: entry.expanded ? 10 : 0
+    width: tile_width
+    height: tile_height
+    visible: entry.placed === true
+    opacity: entry.disabled ? 0.7 : 1
+
+    Rectangle {
+        id: frame
+        objectName: "tileFrame"
+        anchors.fill: parent
+        radius: 8
+        color: Theme.faded(Theme.surface0, 60)
+
+        MouseArea {
+            id: area
+            objectName: "tileArea"
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: mouse => row.dispatch(mouse.x, mouse.y)
+        }
+
+        // The two action icons at the right edge, while the pointer is on the tile.
+        Item {
+            objectName: "actionStrip"
+            visible: row.has_actions
+            x: row.tile_width - 18
+            width: 14
+            height: row.tile_height
+            Repeater {
+                model: 2
+                delegate: Item {
+                    required property int index
+                    readonly property bool is_top: index === 0
+                    readonly property bool on_zone: is_top ? row.top_zone : row.bottom_zone
+                    objectName: is_top ? "topAction" : "bottomAction"
+                    y: is_top ? 12 : row.tile_height - 26
+                    width: 14
+                    height: 14
+                    opacity: !row.hovered ? 0 : on_zone ? (area.pressed ? 0.9 : 1.0) : 0.8
+                    Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+                    scale: row.hovered ? 1.0 : 0.5
+                    Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+                    Icon {
+                        objectName: "actionIcon"
+                        anchors.centerIn: parent
+                        size: 14
+                        name: parent.is_top
+                            ? (row.favorite_actions ? (row.entry.favorite ? "heart" : "heart-outline") : "folder")
+                            : (row.favorite_actions ? "link" : "trash")
+                        color: name === "heart" ? Theme.red : Theme.faded(Theme.foreground, 10)
+                    }
+                }
+            }
+        }
+
+        // The icon column: a frame open to the right, the picture or a ring.
+        Item {
+            objectName: "iconColumn"
+            width: row.column
+            height: row.tile_height
+            clip: true
+            Rectangle {
+                width: row.column + 8
+                height: row.tile_height
+                radius: 8
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.surface0
+            }
+            Item {
+                objectName: "imageLayer"
+                x: 2
+                y: 2
+                width: row.column - 4
+                height: Math.max(0, row.tile_height - 4)
+                opacity: row.entry.icon_loading ? 0 : 1
+                Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
+                ImageItem {
+                    objectName: "tileImage"
+                    anchors.fill: parent
+                    image: row.entry.icon
+                    opacity: row.saves_style && row.hovered ? 0.4 : 1
+                    Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
+                }
+            }
+            Item {
+                objectName: "loadingLayer"
+                anchors.fill: parent
+                visible: opacity > 0
+                opacity: row.entry.icon_loading ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
+                ProgressRing {
+                    x: (row.column - 4 - 24) / 2 + 2
+                    y: (row.tile_height - 4 - 24) / 2 + 2
+                    size: 24
+                    gap: 8
+                    thickness: 4
+                }
+            }
+        }
+
+        // The text card, overlapping the icon column by 8.
+        Rectangle {
+            objectName: "textCard"
+            x: row.column - 8
+            width: row.card_width
+            height: row.tile_height
+            radius: 8
+            clip: true
+            color: row.hovered ? Theme.surface1 : Theme.surface0
+            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+
+            Column {
+                x: 12
+                y: 8
+                width: Math.max(0, row.card_width - 24)
+                spacing: 0
+                Item {
+                    width: parent.width
+                    height: 14
+                    Text {
+                        id: title
+                        objectName: "tileTitle"
+                        width: parent.width
+                        height: 14
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        font.pixelSize: 14
+                        font.weight: 700
+                        color: Theme.faded(Theme.foreground, 10)
+                        text: (row.entry.disabled ? CommonTexts.disabled_prefix : "") + (row.entry.title || "")
+                        Accessible.name: text
+                    }
+                    Rectangle {
+                        objectName: "strikeThrough"
+                        visible: row.entry.disabled === true
+                        y: 6.5
+                        height: 1
+                        width: Math.min(title.implicitWidth, Math.max(0, row.card_width - 24))
+                        color: Theme.faded(Theme.foreground, 10)
+                    }
+                }
+                Text {
+                    objectName: "tileSubtitle"
+                    visible: row.entry.show_subtitle === true
+                    width: parent.width
+                    height: row.saves_style ? 18 : 15
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    font.pixelSize: row.saves_style ? 10 : 11
+                    color: Theme.faded(Theme.foreground, row.saves_style ? 40 : 10)
+                    // Outside the worlds the line is "by " and the authors: the
+                    // word is shown in the interface's language, the names as they are.
+                    readonly property string line: row.entry.subtitle || ""
+                    readonly property bool author_line: !row.saves_style && line.startsWith("by ")
+                    text: author_line ? qsTranslate("PaletteEntryRow", "by %1").arg(line.slice(3)) : line
+                    Accessible.name: text
+                }
+                Text {
+                    objectName: "tileDescription"
+                    visible: text !== ""
+                    width: parent.width
+                    height: 14
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    font.pixelSize: 10
+                    color: Theme.faded(Theme.foreground, 40)
+                    text: row.entry.description || ""
+                    Accessible.name: text
+                }
+                Row {
+                    objectName: "chipLine"
+                    height: 16
+                    spacing: 0
+                    Repeater {
+                        model: row.entry.chips || []
+                        delegate: ContentItemDetails {
+                            required property var modelData
+                            chip: modelData
+                        }
+                    }
+                }
+            }
+        }
+
+        // The play icon over a world's picture.
+        Item {
+            objectName: "playOverlay"
+            visible: row.entry.is_world === true
+            x: 20
+            y: (row.tile_height - 18) / 2
+            width: 18
+            height: 18
+            opacity: row.hovered ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+            scale: row.hovered ? 1.0 : 0.5
+            Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+            Icon {
+                anchors.centerIn: parent
+                name: "play"
+                size: 18
+                color: Theme.faded(Theme.foreground, 10)
+            }
+        }
+
+        // The expanded world's map panel.
+        Item {
+            objectName: "mapPanel"
+            y: row.panel_offset
+            width: row.tile_width
+            height: row.panel_height
+            visible: row.entry.expanded === true
+            opacity: row.entry.expanded ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+            Rectangle {
+                anchors.fill: parent
+                radius: 8
+                border.width: 2
+                border.color: Theme.blue
+                color: Theme.surface0
+                MouseArea {
+                    id: panelArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    enabled: row.entry.expanded === true
+                }
+                Loader {
+                    active: row.entry.expanded === true && GameViewBridge.has_current_instance
+                    sourceComponent: WorldMapPreview {
+                        objectName: "mapPreview"
+                        width: row.tile_width
+                        panel_height: row.panel_height
+                        key: row.entry.key || ""
+                        spawn_x: row.entry.spawn_x || 0
+                        spawn_z: row.entry.spawn_z || 0
+                    }
+                }
+            }
+        }
+    }
+}

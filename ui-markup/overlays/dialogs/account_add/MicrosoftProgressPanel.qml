@@ -1,0 +1,55 @@
+import QtQuick
+import Pelmo
+import "../../../widgets"
+
+// A running Microsoft sign-in: the ring and the text of the current step,
+// centred in 120.
+PanelSlide {
+    id: view
+
+    property var host: null
+    readonly property var step_texts: ({
+        "prepare": qsTr("Preparing to log in"),
+        "request-device-code": qsTr("Requesting a device code"),
+        "redeem-access-token": qsTr("Getting the access token"),
+        "xbox-authenticate": qsTr("Signing in to Xbox"),
+        "xsts-authenticate": qsTr("Verifying XSTS"),
+        "minecraft-authenticate": qsTr("Getting the Minecraft access token"),
+        "get-profile": qsTr("Getting the game profile"),
+        "save-account": qsTr("Saving the account")
+    })
+
+    objectName: "microsoftProgressPanel"
+    transition_state: host.sub_state
+    direction: host.slide_direction
+    width: host.width
+    implicitHeight: 120
+
+    Column {
+        width: view.width
+        y: (120 - implicitHeight) / 2
+        spacing: 8
+        Item {
+            width: parent.width
+            height: 56
+            ProgressRing {
+                x: (parent.width - 40) / 2
+                y: 8
+                size: 40
+                thickness: 5
+                gap: 12
+            }
+        }
+        Text {
+            objectName: "stepText"
+            width: parent.width
+            text: view.step_texts[AccountAddBridge.microsoft_step] || ""
+            font.pixelSize: 14
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Theme.faded(Theme.text, 10)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+}

@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+import "../../../widgets"
+
+// An offline profile: a player name and its derived UUID, or a typed one with
+// the advanced settings on.
+PanelSlide {
+    id: form
+
+    property var host: null
+    readonly property bool embedded: host.embedded
+
+    objectName: "offlineForm"
+    transition_state: host.panel_state
+    direction: host.slide_direction
+    width: host.panel_width
+    implicitHeight: column.implicitHeight
+
+    Component.onCompleted: AccountAddBridge.reset_offline_form()
+
+    Column {
+        id: column
+        width: form.width
+
+        Text {
+            objectName: "offlineDescription"
+            width: form.width
+            text: qsTr("Log in without any auth service. Skins are usually invisible in multiplayer, and servers with online-mode enabled will not let you join.")
+            font.pixelSize: 14
+            color: Theme.faded(Theme.text, 10)
+            wrapMode: Text.WordWrap
+            lineHeight: 1.3
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Column {
+            topPadding: 8
+            spacing: 8
+            width: form.width
+
+            Item {
+                width: form.width
+                height: 30
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Username")
+                    font.pixelSize: 13
+                    color: Theme.faded(Theme.text, 10)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                FormTextField {
+                    objectName: "offlineNameField"
+                    x: form.width - width
+                    width: 260
+                    placeholder: qsTr("Username")
+                    value: AccountAddBridge.offline_name
+                    onEdited: (text) => {
+                        AccountAddBridge.offline_name = text
+                        AccountAddBridge.offline_uuid_edited()
+                    }
+                }
+            }
+            Item {
+                width: form.width
+                height: 30
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Enable advanced settings")
+                    font.pixelSize: 13
+                    color: Theme.faded(Theme.text, 10)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                ToggleSwitch {
+                    objectName: "customUuidSwitch"
+                    x: form.width - width
+                    anchors.verticalCenter: parent.verticalCenter
+                    checked: AccountAddBridge.offline_custom_uuid
+                    onToggled: AccountAddBridge.toggle_offline_custom_uuid()
+                }
+            }
+            Item {
+                objectName: "uuidRow"
+                width: form.width
+                height: Math.max(uuidLabels.implicitHeight, 30)
+                opacity: AccountAddBridge.offline_custom_uuid ? 1 : 0.4
+                Behavior on opacity {
+                    NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                }
+                Column {
+                    id: uuidLabels
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    Text {
+                        text: qsTr("UUID")
+                        font.pixelSize: 13
+                        color: Theme.faded(Theme.text, 10)
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Text {
+                        objectName: "uuidHint"
+                        text: AccountAddBridge.offline_uuid_flag ? qsTr("The UUID you entered is not valid")
+                                                                 : qsTr("The unique identifier of a Minecraft player")
+                        font.pixelSize: 12
+                        color: AccountAddBridge.offline_uuid_flag ? Theme.red : Theme.faded(Theme.text, 50)
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+                FormTextField {
+                    objectName: "offlineUuidField"
+                    x: form.width - width
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 260
+                    placeholder: qsTr("UUID")
+                    value: AccountAddBridge.offline_uuid
+                    input_enabled: AccountAddBridge.offline_custom_uuid
+                    opacity: input_enabled ? 1 : 0.6
+                    error: AccountAddBridge.offline_uuid_flag
+                    onEdited: (text) => {
+                        AccountAddBridge.offline_uuid = text
+                        AccountAddBridge.offline_uuid_edited()
+                    }
+                }
+            }
+        }
+        Text {
+            objectName: "offlineError"
+            visible: AccountAddBridge.offline_error.length > 0
+            width: form.width
+            topPadding: 8
+            text: qsTr("The profile could not be saved: %1").arg(AccountAddBridge.offline_error)
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: Theme.red
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        RowLayout {
+            width: form.width
+            height: 12 + 30
+            spacing: 8
+            PillButton {
+                objectName: "offlineCancel"
+                visible: !form.embedded
+                Layout.alignment: Qt.AlignBottom
+                text: qsTr("Cancel")
+                onClicked: AccountAddBridge.cancel_requested()
+            }
+            PillButton {
+                objectName: "createOffline"
+                Layout.alignment: Qt.AlignBottom
+                text: qsTr("Create offline profile")
+                accent: "#7287fd"
+                label_color: "#000000"
+                opacity: AccountAddBridge.offline_can_add ? 1 : 0.5
+                enabled: AccountAddBridge.offline_can_add
+                onClicked: AccountAddBridge.add_offline_account()
+            }
+        }
+    }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import Pelmo
+import "../../../widgets"
+
+// One profile: check box, round head and name; an added one is dimmed and inert.
+Item {
+    id: row
+
+    required property int index
+    required property string name
+    required property var avatar
+    required property bool already_added
+    required property bool selected
+
+    objectName: "profileRow" + index
+    height: 44
+    opacity: already_added ? 0.4 : 1
+
+    Rectangle {
+        objectName: "profileRowBackground"
+        anchors.fill: parent
+        radius: 8
+        color: touch.pressed ? Theme.overlay0 : row.selected || touch.containsMouse ? Theme.surface2 : Theme.surface1
+        border.color: "#7287fd"
+        border.width: row.selected ? 1 : 0
+        Behavior on color {
+            enabled: !Theme.fading
+            ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+        }
+    }
+    CheckBox {
+        objectName: "profileCheck"
+        x: 10
+        y: 13
+        checked: row.selected
+        enabled: false
+    }
+    Item {
+        x: 38
+        y: 8
+        width: 28
+        height: 28
+        // An empty image draws nothing: the gap stays.
+        RoundedImage {
+            objectName: "profileAvatar"
+            anchors.fill: parent
+            image: row.avatar
+            radius: 10000
+        }
+    }
+    Text {
+        objectName: "profileName"
+        x: 76
+        width: row.width - 86
+        height: 44
+        text: row.name + (row.already_added ? qsTr(" (added)") : "")
+        textFormat: Text.PlainText
+        font.pixelSize: 14
+        font.weight: 500
+        lineHeight: 1
+        color: Theme.faded(Theme.text, 10)
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    MouseArea {
+        id: touch
+        objectName: "profileTouch"
+        anchors.fill: parent
+        enabled: !row.already_added
+        hoverEnabled: enabled
+        onClicked: AccountAddBridge.toggle_yggdrasil_profile(row.index)
+    }
+}

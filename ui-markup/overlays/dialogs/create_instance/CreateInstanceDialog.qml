@@ -1,0 +1,530 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmo
+import "../../../widgets"
+import "../.."
+
+// The create-instance form (page "settings"): the header card with the name,
+// the loader badge, the version and the picture strip; the picture rows; the
+// version rows; the error of a failed creation; Cancel and Create.
+Item {
+    id: form
+
+    readonly property bool can_create: !CreateInstanceBridge.creating
+        && CreateInstanceBridge.game_version.length > 0
+        && (CreateInstanceBridge.loader === "None" || CreateInstanceBridge.loader_version.length > 0)
+    readonly property bool background_empty: CreateInstanceBridge.icon.length === 0
+    readonly property bool loader_version_locked: CreateInstanceBridge.game_version.length === 0
+        || CreateInstanceBridge.loader === "None"
+    readonly property real content_width: width - 16
+    readonly property real preferred_height: column.implicitHeight
+
+    function badge_colour(loader) {
+        switch (String(loader).toLowerCase()) {
+        case "quilt": return Theme.mauve
+        case "fabric": return Theme.yellow
+        case "forge": return Theme.blue
+        case "neoforge": return Theme.peach
+        }
+        return Theme.green
+    }
+    function loader_description() {
+        if (CreateInstanceBridge.game_version.length === 0)
+            return qsTr("Select a Minecraft version first")
+        if (CreateInstanceBridge.loader_version.length === 0)
+            return qsTr("Click to select a mod loader version")
+        return qsTr("Selected %1").arg(CreateInstanceBridge.loader + " " + CreateInstanceBridge.loader_version)
+    }
+    function choose_background() {
+        CreateInstanceBridge.pick_image(qsTr("Images"))
+    }
+    function cancel() {
+        DialogFlags.create_instance_open = false
+    }
+    function confirm() {
+        CreateInstanceBridge.create()
+    }
+
+    implicitHeight: column.implicitHeight
+
+    // One option row's frame: background, hover look and the whole-row click.
+    component RowShell: Item {
+        id: shell
+        property bool hover_look: true
+        property bool locked: false
+        property alias row: settingsRow
+        default property alias trailing: settingsRow.trailing
+        property real top_radius: 0
+        property real bottom_radius: 0
+        signal clicked()
+
+        width: form.content_width
+        implicitHeight: settingsRow.implicitHeight + 20
+        opacity: locked ? 0.6 : 1
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Math.max(shell.top_radius, shell.bottom_radius)
+            color: shell.hover_look && touch.pressed ? Theme.sheet_pressed
+                 : shell.hover_look && touch.containsMouse ? Theme.sheet_hover : Theme.sheet
+            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 50 } }
+            // Square off the corners that must not be round.
+            Rectangle {
+                visible: shell.top_radius === 0 && parent.radius > 0
+                width: parent.width
+                height: parent.radius
+                color: parent.color
+            }
+            Rectangle {
+                visible: shell.bottom_radius === 0 && parent.radius > 0
+                y: parent.height - height
+                width: parent.width
+                height: parent.radius
+                color: parent.color
+            }
+        }
+        MouseArea {
+            id: touch
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: {
+                InteractionCounter.bump()
+                shell.clicked()
+            }
+        }
+        SettingsRow {
+            id: settingsRow
+            x: 14
+            y: 10
+            width: shell.width - 30
+            height: implicitHeight
+            trailing_spacing: 8
+        }
+        // Takes every click while the row is locked.
+        MouseArea {
+            objectName: "rowLock"
+            visible: shell.locked
+            anchors.fill: parent
+            hoverEnabled: true
+        }
+    }
+
+    component DialogButton: Item {
+        id: button
+        property string text: ""
+        property bool active: true
+        signal clicked()
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: (form.width - 28) / 2 > 0 ? (form.width - 28) / 2 : label.implicitWidth + 32
+        Layout.minimumWidth: Layout.preferredWidth
+        Layout.preferredHeight: 30
+        opacity: active ? 1 : 0.5
+        scale: buttonTouch.pressed ? 0.97 : buttonTouch.containsMouse ? 1.02 : 1
+        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: if (active) button.clicked()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.control_radius
+            border.width: 1
+            border.color: Theme.control_border
+            color: buttonTouch.pressed ? Theme.surface2
+                 : buttonTouch.containsMouse ? Theme.faded(Theme.surface2, 15) : Theme.control_background
+            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 150 } }
+        }
+        Text {
+            id: label
+            anchors.centerIn: parent
+            text: button.text
+            font.pixelSize: 11
+            font.weight: 400
+            color: Theme.faded(Theme.text, 10)
+        }
+        MouseArea {
+            id: buttonTouch
+            anchors.fill: parent
+            hoverEnabled: true
+            enabled: button.active
+            onClicked: {
+                InteractionCounter.bump()
+                button.clicked()
+            }
+        }
+    }
+
+    Column {
+        id: column
+        x: 8
+        width: form.content_width
+        spacing: 0
+
+        Item { width: 1; height: 4 }
+
+        Rectangle {
+            id: header
+            objectName: "createHeader"
+            width: form.content_width
+            height: 60
+            radius: 8
+            color: Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b, 0.4)
+            clip: true
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 8
+                color: "transparent"
+                border.width: 1
+                border.color: Qt.rgba(Theme.surface1.r, Theme.surface1.g, Theme.surface1.b, 0.8)
+            }
+            Rectangle {
+                width: 16
+                height: 60
+                color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.8)
+            }
+            Loader {
+                objectName: "previewStrip"
+                active: CreateInstanceBridge.icon.length > 0 && CreateInstanceBridge.image_size.width > 0
+                x: 116
+                y: 1
+                width: header.width - 117
+                height: 58
+                sourceComponent: Item {
+                    clip: true
+                    // Covers the strip: scaled to fill it, centred, the rest cut off.
+                    ImageItem {
+                        id: picture
+                        objectName: "previewImage"
+                        readonly property size source_size: CreateInstanceBridge.image_size
+                        readonly property real cover: Math.max(parent.width / source_size.width,
+                                                               parent.height / source_size.height)
+                        width: source_size.width * cover
+                        height: source_size.height * cover
+                        x: (parent.width - width) / 2
+                        y: (parent.height - height) / 2
+                        image: CreateInstanceBridge.image
+                        Accessible.role: Accessible.Graphic
+                    }
+                    Rectangle {
+                        id: shade
+                        anchors.fill: parent
+                        readonly property color mix: Qt.rgba(0.4 * Theme.base.r + 0.6 * Theme.surface0.r,
+                                                             0.4 * Theme.base.g + 0.6 * Theme.surface0.g,
+                                                             0.4 * Theme.base.b + 0.6 * Theme.surface0.b, 1)
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: shade.mix }
+                            GradientStop { position: 1; color: "transparent" }
+                        }
+                    }
+                }
+            }
+            Loader {
+                objectName: "nameLine"
+                active: !CreateInstanceBridge.editing_name
+                x: 32
+                y: 9
+                width: header.width - 49
+                height: 16
+                sourceComponent: Item {
+                    Text {
+                        id: nameText
+                        objectName: "nameText"
+                        width: Math.min(implicitWidth, header.width - 79)
+                        height: 16
+                        text: CreateInstanceBridge.name.length > 0 ? CreateInstanceBridge.name : CreateInstanceBridge.display_name
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: 16
+                        font.weight: 400
+                        color: Theme.faded(Theme.text, 10)
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Icon {
+                        x: nameText.width + 4
+                        name: "create-outline"
+                        size: 16
+                        color: Theme.faded(Theme.text, 10)
+                        scale: nameTouch.pressed ? 0.97 : nameTouch.containsMouse ? 1.02 : 1
+                        Behavior on scale { NumberAnimation { duration: 100 } }
+                    }
+                    MouseArea {
+                        id: nameTouch
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: {
+                            InteractionCounter.bump()
+                            CreateInstanceBridge.editing_name = true
+                        }
+                    }
+                }
+            }
+            Loader {
+                objectName: "nameEditor"
+                active: CreateInstanceBridge.editing_name
+                x: 32
+                y: 9
+                width: header.width - 49
+                height: 16
+                sourceComponent: Item {
+                    TextInput {
+                        id: input
+                        objectName: "nameInput"
+                        anchors.fill: parent
+                        text: CreateInstanceBridge.name
+                        onTextEdited: CreateInstanceBridge.name = text
+                        verticalAlignment: TextInput.AlignVCenter
+                        font.pixelSize: 16
+                        font.weight: 400
+                        color: Theme.faded(Theme.text, 10)
+                        selectedTextColor: Theme.text
+                        selectionColor: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.3)
+                        selectByMouse: true
+                        Component.onCompleted: forceActiveFocus()
+                        onActiveFocusChanged: if (!activeFocus && CreateInstanceBridge.editing_name) CreateInstanceBridge.editing_name = false
+                        Connections {
+                            target: InteractionCounter
+                            function onClicksChanged() { input.focus = false }
+                        }
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: text
+                    }
+                    Text {
+                        visible: CreateInstanceBridge.name.length === 0
+                        anchors.fill: parent
+                        text: CreateInstanceBridge.display_name
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: 16
+                        font.weight: 400
+                        color: Theme.faded(Theme.text, 20)
+                    }
+                }
+            }
+            Row {
+                objectName: "badgeLine"
+                x: 32
+                y: 31
+                height: 13
+                spacing: 8
+                Rectangle {
+                    objectName: "loaderBadge"
+                    width: badgeText.implicitWidth + 12
+                    height: 13
+                    radius: 100
+                    color: form.badge_colour(CreateInstanceBridge.loader)
+                    Text {
+                        id: badgeText
+                        anchors.centerIn: parent
+                        text: CreateInstanceBridge.loader === "None" ? "Vanilla" : CreateInstanceBridge.loader
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        font.weight: 500
+                        color: Theme.on_accent
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+                Row {
+                    visible: CreateInstanceBridge.game_version.length > 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text {
+                        text: "Minecraft: "
+                        font.pixelSize: 11
+                        font.weight: 300
+                        color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.72)
+                    }
+                    Text {
+                        objectName: "versionCaption"
+                        text: CreateInstanceBridge.game_version
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        font.weight: 500
+                        color: Theme.faded(Theme.text, 10)
+                    }
+                }
+            }
+        }
+
+        Item { width: 1; height: 12 }
+
+        // Section 1: the instance's picture.
+        Item {
+            width: form.content_width
+            height: section1.implicitHeight
+            Column {
+                id: section1
+                width: form.content_width
+                spacing: 1
+                RowShell {
+                    id: rowA
+                    objectName: "rowImage"
+                    top_radius: 8
+                    hover_look: form.background_empty
+                    row.icon: "image"
+                    row.title: qsTr("Set background image")
+                    onClicked: if (form.background_empty) form.choose_background()
+                    Icon {
+                        visible: form.background_empty
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "chevron-forward"
+                        size: 17
+                        color: Theme.faded(Theme.text, 10)
+                    }
+                    PillButton {
+                        objectName: "removeImageButton"
+                        visible: !form.background_empty
+                        width: implicitWidth
+                        text: qsTr("Remove image")
+                        label_color: Theme.red
+                        onClicked: {
+                            CreateInstanceBridge.icon = ""
+                        }
+                    }
+                }
+                RowShell {
+                    objectName: "rowLauncherBackground"
+                    bottom_radius: 8
+                    hover_look: false
+                    locked: form.background_empty
+                    row.title: qsTr("Use instance background as launcher background")
+                    ToggleSwitch {
+                        objectName: "launcherBackgroundSwitch"
+                        checked: CreateInstanceBridge.use_as_launcher_background
+                        onToggled: CreateInstanceBridge.use_as_launcher_background = !CreateInstanceBridge.use_as_launcher_background
+                    }
+                }
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 8
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.outline
+            }
+        }
+
+        Item { width: 1; height: 16 }
+
+        // Section 2: the game version, the loader and its version.
+        Column {
+            width: form.content_width
+            spacing: 10
+            Text {
+                leftPadding: 3
+                height: 16
+                text: qsTr("Version settings")
+                verticalAlignment: Text.AlignVCenter
+                font.pointSize: 10.125
+                font.weight: 400
+                color: Theme.faded(Theme.text, 10)
+            }
+            Item {
+                width: form.content_width
+                height: section2.implicitHeight
+                Column {
+                    id: section2
+                    width: form.content_width
+                    spacing: 1
+                    RowShell {
+                        objectName: "rowMinecraft"
+                        top_radius: 8
+                        row.icon: "minecraft"
+                        row.title: "Minecraft"
+                        row.description: CreateInstanceBridge.game_version.length > 0
+                            ? qsTr("Selected %1").arg(CreateInstanceBridge.game_version) : ""
+                        onClicked: CreateInstanceBridge.page = "minecraft-choose"
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "chevron-forward"
+                            size: 17
+                            color: Theme.faded(Theme.text, 10)
+                        }
+                    }
+                    RowShell {
+                        objectName: "rowLoader"
+                        hover_look: false
+                        row.title: qsTr("Mod loader")
+                        row.busy: CreateInstanceBridge.any_loading
+                        row.busy_gap: 8
+                        row.busy_thickness: 8
+                        SegmentedControl {
+                            objectName: "loaderControl"
+                            values: ["None", "Fabric", "Quilt", "Neoforge", "Forge"]
+                            labels: [qsTr("None"), "Fabric", "Quilt", "Neoforge", "Forge"]
+                            enabled_values: [true, CreateInstanceBridge.fabric_available,
+                                CreateInstanceBridge.quilt_available, CreateInstanceBridge.neoforge_available,
+                                CreateInstanceBridge.forge_available]
+                            value: CreateInstanceBridge.loader
+                            onChanged: (value) => {
+                                CreateInstanceBridge.loader = value
+                                CreateInstanceBridge.loader_version = ""
+                            }
+                        }
+                    }
+                    RowShell {
+                        objectName: "rowLoaderVersion"
+                        bottom_radius: 8
+                        locked: form.loader_version_locked
+                        row.icon: "extension-puzzle"
+                        row.title: qsTr("Loader version")
+                        row.value: CreateInstanceBridge.game_version
+                        row.description: form.loader_description()
+                        onClicked: CreateInstanceBridge.page = "mod-loader-choose"
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "chevron-forward"
+                            size: 17
+                            color: Theme.faded(Theme.text, 10)
+                        }
+                    }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 8
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Theme.outline
+                }
+            }
+        }
+
+        Item { width: 1; height: 16 }
+
+        Text {
+            objectName: "createError"
+            visible: CreateInstanceBridge.create_error.length > 0
+            width: form.content_width
+            bottomPadding: 8
+            text: CreateInstanceBridge.create_error
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: Theme.red
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        RowLayout {
+            width: form.content_width
+            height: 30
+            spacing: 12
+            DialogButton {
+                objectName: "createCancelButton"
+                text: qsTr("Cancel")
+                onClicked: form.cancel()
+            }
+            DialogButton {
+                objectName: "createConfirmButton"
+                text: CreateInstanceBridge.creating ? qsTr("Creating...") : qsTr("Create instance")
+                active: form.can_create
+                onClicked: form.confirm()
+            }
+        }
+    }
+}
