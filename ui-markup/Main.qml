@@ -154,16 +154,16 @@ Window {
             transformOrigin: Item.Center
             Behavior on opacity {
                 NumberAnimation {
-                    duration: 250
+                    duration: Theme.duration_medium
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: [0, 0.74, 0.65, 1, 1, 1]
+                    easing.bezierCurve: Theme.ease_window_exit
                 }
             }
             Behavior on scale {
                 NumberAnimation {
-                    duration: 250
+                    duration: Theme.duration_medium
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: [0, 0.74, 0.65, 1, 1, 1]
+                    easing.bezierCurve: Theme.ease_window_exit
                 }
             }
 

@@ -20,10 +20,10 @@ Item {
     property real music_panel_slide: panel_machine.shown ? 0 : -8
     property real playlist_appear: playlist_machine.shown ? 1 : 0
     property real playlist_slide: playlist_machine.shown ? 0 : -4
-    Behavior on music_panel_appear { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
-    Behavior on music_panel_slide { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
-    Behavior on playlist_appear { NumberAnimation { duration: 120; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
-    Behavior on playlist_slide { NumberAnimation { duration: 120; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+    Behavior on music_panel_appear { NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+    Behavior on music_panel_slide { NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+    Behavior on playlist_appear { NumberAnimation { duration: Theme.duration_quick; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+    Behavior on playlist_slide { NumberAnimation { duration: Theme.duration_quick; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
 
     function run(actions) {
         for (const action of actions) {
@@ -305,7 +305,7 @@ Item {
                : area.containsMouse ? Theme.faded(Theme.surface2, 30) : "transparent"
         Behavior on color {
             enabled: !Theme.fading
-            ColorAnimation { duration: 120; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            ColorAnimation { duration: Theme.duration_quick; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
         }
         Accessible.role: Accessible.Button
         Accessible.name: label
@@ -318,7 +318,7 @@ Item {
             color: visible || !Theme.fading ? (button.highlighted ? Theme.mauve : area.containsMouse ? Theme.text : Theme.subtext0) : color
             Behavior on color {
                 enabled: !Theme.fading
-                ColorAnimation { duration: 120; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                ColorAnimation { duration: Theme.duration_quick; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
             }
         }
         MouseArea {

@@ -18,9 +18,9 @@ Rectangle {
     Behavior on color {
         enabled: !Theme.fading
         ColorAnimation {
-            duration: 120
+            duration: Theme.duration_quick
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_standard
         }
     }
     Accessible.role: Accessible.Button

@@ -48,16 +48,16 @@ Item {
         opacity: machine.shown ? 1 : 0
         Behavior on height {
             NumberAnimation {
-                duration: 200
+                duration: Theme.duration_normal
                 easing.type: Easing.Bezier
-                easing.bezierCurve: [0.215, 0.61, 0.355, 1, 1, 1]
+                easing.bezierCurve: Theme.ease_out_cubic
             }
         }
         Behavior on opacity {
             NumberAnimation {
-                duration: 200
+                duration: Theme.duration_normal
                 easing.type: Easing.Bezier
-                easing.bezierCurve: [0.215, 0.61, 0.355, 1, 1, 1]
+                easing.bezierCurve: Theme.ease_out_cubic
             }
         }
 

@@ -35,9 +35,9 @@ Rectangle {
         enabled: !Theme.fading
         ColorAnimation {
             // The hover highlight shows at once and fades out.
-            duration: area.containsMouse && !area.pressed && !chip.selected ? 0 : 120
+            duration: area.containsMouse && !area.pressed && !chip.selected ? 0 : Theme.duration_quick
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0, 0, 0.58, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_out
         }
     }
 

@@ -51,8 +51,8 @@ Item {
         property bool animated: false
         property real shown_opacity: machine.shown ? 1 : 0
         property real shown_scale: machine.shown ? 1 : 0.9
-        Behavior on shown_opacity { enabled: holder.animated; NumberAnimation { duration: machine.shown ? 350 : 250; easing.type: Easing.Bezier; easing.bezierCurve: machine.shown ? [0.34, 1.56, 0.64, 1, 1, 1] : [0.215, 0.61, 0.355, 1, 1, 1] } }
-        Behavior on shown_scale { enabled: holder.animated; NumberAnimation { duration: machine.shown ? 350 : 250; easing.type: Easing.Bezier; easing.bezierCurve: machine.shown ? [0.34, 1.56, 0.64, 1, 1, 1] : [0.215, 0.61, 0.355, 1, 1, 1] } }
+        Behavior on shown_opacity { enabled: holder.animated; NumberAnimation { duration: machine.shown ? Theme.duration_pop : Theme.duration_medium; easing.type: Easing.Bezier; easing.bezierCurve: machine.shown ? Theme.ease_out_back : Theme.ease_out_cubic } }
+        Behavior on shown_scale { enabled: holder.animated; NumberAnimation { duration: machine.shown ? Theme.duration_pop : Theme.duration_medium; easing.type: Easing.Bezier; easing.bezierCurve: machine.shown ? Theme.ease_out_back : Theme.ease_out_cubic } }
         opacity: shown_opacity
         transform: Scale {
             origin.x: 190

@@ -23,7 +23,7 @@ Item {
     readonly property real feedback_scale: touch.pressed ? 0.98 : touch.containsMouse ? 1.01 : 1.0
     scale: feedback_scale
     Behavior on scale {
-        NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1.0, 1, 1] }
+        NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
     }
 
     Rectangle {
@@ -36,7 +36,7 @@ Item {
              : Theme.surface0
         Behavior on color {
             enabled: !Theme.fading
-            ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1.0, 1, 1] }
+            ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
         }
     }
     RowLayout {

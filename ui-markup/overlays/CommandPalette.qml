@@ -106,7 +106,7 @@ Item {
             property: "progress"
             from: 0
             to: 1
-            duration: 250
+            duration: Theme.duration_medium
         }
         ScriptAction {
             script: CommandPaletteBridge.search_online()
@@ -340,10 +340,10 @@ Item {
                                 color: visible || !Theme.fading ? Theme.text : color
                                 opacity: active ? 0.55 : 0.35
                                 scale: thumbCatcher.pressed ? 0.9 : 1
-                                Behavior on x { NumberAnimation { duration: 160 } }
-                                Behavior on width { NumberAnimation { duration: 160 } }
-                                Behavior on opacity { NumberAnimation { duration: 160 } }
-                                Behavior on scale { NumberAnimation { duration: 120 } }
+                                Behavior on x { NumberAnimation { duration: Theme.duration_slide } }
+                                Behavior on width { NumberAnimation { duration: Theme.duration_slide } }
+                                Behavior on opacity { NumberAnimation { duration: Theme.duration_slide } }
+                                Behavior on scale { NumberAnimation { duration: Theme.duration_quick } }
                             }
                             MouseArea {
                                 id: thumbCatcher

@@ -66,7 +66,7 @@ Item {
             radius: Math.max(shell.top_radius, shell.bottom_radius)
             color: shell.hover_look && touch.pressed ? Theme.sheet_pressed
                  : shell.hover_look && touch.containsMouse ? Theme.sheet_hover : Theme.sheet
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 50 } }
+            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_flash } }
             // Square off the corners that must not be round.
             Rectangle {
                 visible: shell.top_radius === 0 && parent.radius > 0
@@ -120,7 +120,7 @@ Item {
         Layout.preferredHeight: 30
         opacity: active ? 1 : 0.5
         scale: buttonTouch.pressed ? 0.97 : buttonTouch.containsMouse ? 1.02 : 1
-        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        Behavior on scale { NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
         Accessible.role: Accessible.Button
         Accessible.name: text
         Accessible.onPressAction: if (active) button.clicked()
@@ -132,7 +132,7 @@ Item {
             border.color: Theme.control_border
             color: buttonTouch.pressed ? Theme.surface2
                  : buttonTouch.containsMouse ? Theme.faded(Theme.surface2, 15) : Theme.control_background
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_short } }
         }
         Text {
             id: label
@@ -249,7 +249,7 @@ Item {
                         size: 16
                         color: Theme.faded(Theme.text, 10)
                         scale: nameTouch.pressed ? 0.97 : nameTouch.containsMouse ? 1.02 : 1
-                        Behavior on scale { NumberAnimation { duration: 100 } }
+                        Behavior on scale { NumberAnimation { duration: Theme.duration_fast } }
                     }
                     MouseArea {
                         id: nameTouch

@@ -32,7 +32,7 @@ Item {
         anchors.fill: parent
         scale: area.pressed ? 0.97 : (area.containsMouse ? 1.02 : 1)
         Behavior on scale {
-            NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
         }
 
         Rectangle {
@@ -44,7 +44,7 @@ Item {
             color: button.fill
             Behavior on color {
                 enabled: !Theme.fading
-                ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
             }
         }
         Text {

@@ -72,16 +72,16 @@ MultiplayerPage {
                          : (swap_state === "leave") === (page.swap_direction === "in") ? 0.9 : 1.03
                     Behavior on opacity {
                         NumberAnimation {
-                            duration: swap.leaving ? 80 : 250
+                            duration: swap.leaving ? Theme.duration_leave : Theme.duration_medium
                             easing.type: Easing.Bezier
-                            easing.bezierCurve: swap.leaving ? [0.65, 0, 1, 0.42, 1, 1] : [0, 0.65, 0.26, 1, 1, 1]
+                            easing.bezierCurve: swap.leaving ? Theme.ease_page_leave : Theme.ease_page_enter
                         }
                     }
                     Behavior on scale {
                         NumberAnimation {
-                            duration: swap.leaving ? 80 : 250
+                            duration: swap.leaving ? Theme.duration_leave : Theme.duration_medium
                             easing.type: Easing.Bezier
-                            easing.bezierCurve: swap.leaving ? [0.65, 0, 1, 0.42, 1, 1] : [0, 0.65, 0.26, 1, 1, 1]
+                            easing.bezierCurve: swap.leaving ? Theme.ease_page_leave : Theme.ease_page_enter
                         }
                     }
                     InviteCodeField {

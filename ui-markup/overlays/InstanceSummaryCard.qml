@@ -135,7 +135,7 @@ Item {
             y: 0
             color: card.text_colour
             scale: nameArea.pressed ? 0.97 : nameArea.containsMouse ? 1.02 : 1
-            Behavior on scale { NumberAnimation { duration: 100 } }
+            Behavior on scale { NumberAnimation { duration: Theme.duration_fast } }
         }
         MouseArea {
             id: nameArea

@@ -85,7 +85,7 @@ ModalFrame {
         Accessible.onPressAction: notice.cancel_launch()
         scale: area.pressed ? 0.97 : (area.containsMouse ? 1.02 : 1)
         Behavior on scale {
-            NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
         }
 
         Rectangle {
@@ -99,7 +99,7 @@ ModalFrame {
                                 : (area.containsMouse ? Theme.faded(Theme.surface2, 15) : Theme.layer2)
             Behavior on color {
                 enabled: !Theme.fading
-                ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
             }
         }
         Text {

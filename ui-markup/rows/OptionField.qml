@@ -38,7 +38,7 @@ Item {
         property color border_tint: visible || !Theme.fading ? (input.activeFocus ? Theme.accent : Theme.accent_outline) : border_tint
         border.color: border_tint
         color: visible || !Theme.fading ? (input.activeFocus || hover.containsMouse ? Theme.layer3 : Theme.layer2) : color
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 100 } }
+        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast } }
     }
     MouseArea {
         id: hover

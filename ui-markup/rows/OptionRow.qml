@@ -147,7 +147,7 @@ Item {
                     Tint.color_fade: 10
                     rotation: root.expanded ? 180 : 0
                     Behavior on rotation {
-                        NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
+                        NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_in_out }
                     }
                 }
             }

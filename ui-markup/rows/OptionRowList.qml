@@ -16,7 +16,6 @@ Item {
     property var controls: ({})
     // The height the folding body takes now, following its animation.
     property real body_height: 0
-    readonly property var fold_curve: [0.215, 0.61, 0.355, 1, 1, 1]
     // After an edit of a row with an edit event (window_width_edited, ...).
     signal edited(string event)
 
@@ -50,7 +49,7 @@ Item {
                 opacity: section.dimmed ? 0.6 : 1
                 // How far the folding body is open; its rows all follow this one value.
                 property real body_fold: root.advanced_expanded ? 1 : 0
-                Behavior on body_fold { enabled: section.collapsible; NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.fold_curve } }
+                Behavior on body_fold { enabled: section.collapsible; NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_cubic } }
 
                 // The folding body is the card below its header row.
                 Binding {

@@ -20,7 +20,7 @@ Item {
     property real overhang: root.last ? 0 : root.radius
     Behavior on overhang {
         enabled: root.fold_corners
-        NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+        NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
     }
 
     clip: true
@@ -35,6 +35,6 @@ Item {
         // and a plain fill redraws faster than rounded corners when it changes.
         radius: root.first || root.overhang < root.radius ? root.radius : 0
         Tint.color: !root.tinted ? "layer1" : root.pressed ? "layer3" : root.hovered ? "layer2" : "layer1"
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 50 } }
+        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_flash } }
     }
 }

@@ -27,9 +27,9 @@ Item {
 
     Behavior on open_fraction {
         NumberAnimation {
-            duration: 200
+            duration: Theme.duration_normal
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_in_out
         }
     }
 

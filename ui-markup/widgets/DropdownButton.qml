@@ -22,9 +22,9 @@ Item {
     property real open_progress: open ? 1 : 0
     Behavior on open_progress {
         NumberAnimation {
-            duration: 200
+            duration: Theme.duration_normal
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_in_out
         }
     }
     readonly property color text_colour: Theme.faded(Theme.text, 10)

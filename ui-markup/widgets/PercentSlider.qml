@@ -82,7 +82,7 @@ Item {
             Tint.color: "lavender"
             scale: slider.dragging ? 0.9 : area.containsMouse ? 1.1 : 1
             Behavior on scale {
-                NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
             }
         }
     }

@@ -64,7 +64,7 @@ Item {
                     Behavior on color {
                         enabled: !Theme.fading
                         ColorAnimation {
-                            duration: 30
+                            duration: Theme.duration_instant
                         }
                     }
                 }

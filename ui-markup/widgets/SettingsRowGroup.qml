@@ -63,9 +63,9 @@ Item {
         rotation: root.expanded ? 90 : 0
         Behavior on rotation {
             NumberAnimation {
-                duration: 200
+                duration: Theme.duration_normal
                 easing.type: Easing.Bezier
-                easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                easing.bezierCurve: Theme.ease_standard
             }
         }
         Shape {

@@ -71,7 +71,7 @@ RowLayout {
         Layout.preferredHeight: 15
         // Fades in and out over 100 ms; the ring exists only while it can be seen.
         opacity: root.busy ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        Behavior on opacity { NumberAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
         Loader {
             objectName: "busyRing"
             scale: 0.8

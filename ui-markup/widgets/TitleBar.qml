@@ -55,9 +55,9 @@ Item {
             Behavior on color {
                 enabled: !Theme.fading
                 ColorAnimation {
-                    duration: 120
+                    duration: Theme.duration_quick
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                    easing.bezierCurve: Theme.ease_standard
                 }
             }
         }
@@ -87,16 +87,16 @@ Item {
             color: Theme.nav_icon
             Behavior on width {
                 NumberAnimation {
-                    duration: 200
+                    duration: Theme.duration_normal
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                    easing.bezierCurve: Theme.ease_standard
                 }
             }
             Behavior on opacity {
                 NumberAnimation {
-                    duration: 200
+                    duration: Theme.duration_normal
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                    easing.bezierCurve: Theme.ease_standard
                 }
             }
         }
@@ -292,9 +292,9 @@ Item {
                 Behavior on color {
                     enabled: !Theme.fading
                     ColorAnimation {
-                        duration: 120
+                        duration: Theme.duration_quick
                         easing.type: Easing.Bezier
-                        easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                        easing.bezierCurve: Theme.ease_standard
                     }
                 }
             }

@@ -24,7 +24,7 @@ Rectangle {
           : touch.containsMouse ? Theme.surface0 : "transparent"
     Behavior on color {
         enabled: !Theme.fading
-        ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+        ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
     }
 
     Icon {

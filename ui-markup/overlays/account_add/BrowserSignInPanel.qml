@@ -75,7 +75,7 @@ PanelSlide {
                        ? (view.dark ? Theme.surface2 : Theme.surface0) : Theme.control_background
                 Behavior on color {
                     enabled: !Theme.fading
-                    ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                    ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                 }
 
                 Text {
@@ -103,10 +103,10 @@ PanelSlide {
                     opacity: AccountAddBridge.browser_link_copied ? 1 : 0
                     scale: AccountAddBridge.browser_link_copied ? 1 : 0
                     Behavior on opacity {
-                        NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                        NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                     }
                     Behavior on scale {
-                        NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                        NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                     }
                     Icon {
                         name: "checkmark-outline"

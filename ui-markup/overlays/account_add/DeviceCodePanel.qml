@@ -74,7 +74,7 @@ PanelSlide {
                 color: codeTouch.pressed ? Theme.surface1 : codeTouch.containsMouse ? Theme.surface0 : "transparent"
                 Behavior on color {
                     enabled: !Theme.fading
-                    ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                    ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                 }
 
                 Text {
@@ -89,7 +89,7 @@ PanelSlide {
                     color: Theme.faded(Theme.text, 10)
                     verticalAlignment: Text.AlignVCenter
                     Behavior on x {
-                        NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                        NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                     }
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -104,10 +104,10 @@ PanelSlide {
                     opacity: AccountAddBridge.device_code_copied ? 1 : 0
                     scale: AccountAddBridge.device_code_copied ? 1 : 0
                     Behavior on opacity {
-                        NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                        NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                     }
                     Behavior on scale {
-                        NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                        NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                     }
                     Icon {
                         name: "checkmark-outline"

@@ -87,7 +87,7 @@ PanelSlide {
                 height: Math.max(uuidLabels.implicitHeight, 30)
                 opacity: AccountAddBridge.offline_custom_uuid ? 1 : 0.4
                 Behavior on opacity {
-                    NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                    NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                 }
                 Column {
                     id: uuidLabels

@@ -62,9 +62,9 @@ Item {
             width: parent.active ? 10 : 8
             height: scroller.thumb_length
             opacity: parent.active ? 0.55 : 0.35
-            Behavior on x { NumberAnimation { duration: 160 } }
-            Behavior on width { NumberAnimation { duration: 160 } }
-            Behavior on opacity { NumberAnimation { duration: 160 } }
+            Behavior on x { NumberAnimation { duration: Theme.duration_slide } }
+            Behavior on width { NumberAnimation { duration: Theme.duration_slide } }
+            Behavior on opacity { NumberAnimation { duration: Theme.duration_slide } }
 
             Rectangle {
                 objectName: "profileThumb"
@@ -72,7 +72,7 @@ Item {
                 radius: 999
                 color: Theme.text
                 scale: barArea.pressed ? 0.9 : 1
-                Behavior on scale { NumberAnimation { duration: 120 } }
+                Behavior on scale { NumberAnimation { duration: Theme.duration_quick } }
             }
         }
         MouseArea {

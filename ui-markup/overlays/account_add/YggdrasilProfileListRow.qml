@@ -25,7 +25,7 @@ Item {
         border.width: row.selected ? 1 : 0
         Behavior on color {
             enabled: !Theme.fading
-            ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
         }
     }
     CheckBox {

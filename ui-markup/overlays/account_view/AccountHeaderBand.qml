@@ -136,9 +136,9 @@ Rectangle {
                     scale: switchTouch.pressed ? 0.9 : 1
                     Behavior on scale {
                         NumberAnimation {
-                            duration: 120
+                            duration: Theme.duration_quick
                             easing.type: Easing.Bezier
-                            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                            easing.bezierCurve: Theme.ease_standard
                         }
                     }
                     Icon {
@@ -150,9 +150,9 @@ Rectangle {
                         Behavior on color {
                             enabled: !Theme.fading
                             ColorAnimation {
-                                duration: 120
+                                duration: Theme.duration_quick
                                 easing.type: Easing.Bezier
-                                easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                                easing.bezierCurve: Theme.ease_standard
                             }
                         }
                     }

@@ -68,18 +68,18 @@ Column {
             visible: opacity > 0
             Behavior on opacity {
                 NumberAnimation {
-                    duration: AccountViewBridge.cape_busy ? 220 : 160
+                    duration: AccountViewBridge.cape_busy ? 220 : Theme.duration_slide
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: AccountViewBridge.cape_busy ? [0.34, 1.56, 0.64, 1, 1, 1]
-                                                                    : [0.25, 1, 0.5, 1, 1, 1]
+                    easing.bezierCurve: AccountViewBridge.cape_busy ? Theme.ease_out_back
+                                                                    : Theme.ease_out_quart
                 }
             }
             Behavior on scale {
                 NumberAnimation {
-                    duration: AccountViewBridge.cape_busy ? 220 : 160
+                    duration: AccountViewBridge.cape_busy ? 220 : Theme.duration_slide
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: AccountViewBridge.cape_busy ? [0.34, 1.56, 0.64, 1, 1, 1]
-                                                                    : [0.25, 1, 0.5, 1, 1, 1]
+                    easing.bezierCurve: AccountViewBridge.cape_busy ? Theme.ease_out_back
+                                                                    : Theme.ease_out_quart
                 }
             }
             Rectangle {

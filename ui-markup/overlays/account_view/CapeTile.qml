@@ -17,9 +17,9 @@ Item {
     opacity: AccountViewBridge.cape_busy ? 0.4 : 1.0
     Behavior on opacity {
         NumberAnimation {
-            duration: 120
+            duration: Theme.duration_quick
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_standard
         }
     }
 

@@ -73,9 +73,9 @@ Item {
                         Behavior on color {
                             enabled: !Theme.fading
                             ColorAnimation {
-                                duration: 150
+                                duration: Theme.duration_short
                                 easing.type: Easing.Bezier
-                                easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                                easing.bezierCurve: Theme.ease_standard
                             }
                         }
                         Text {
@@ -114,9 +114,9 @@ Item {
     property real button_scale_shown: button_scale
     Behavior on button_scale_shown {
         NumberAnimation {
-            duration: 150
+            duration: Theme.duration_short
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_standard
         }
     }
 }

@@ -11,7 +11,7 @@ Item {
     property bool entered: EntryAnimationState.entered
     readonly property bool switcher_open: DropdownPopupState.open && DropdownPopupState.owner_id === "account-switcher"
     property real flip: switcher_open ? 1 : 0
-    Behavior on flip { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] } }
+    Behavior on flip { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_in_out } }
     readonly property real label_width: label.implicitWidth
 
     signal open_account_view()
@@ -77,9 +77,9 @@ Item {
         id: pillHolder
         x: 68
         y: (root.entered ? 0 : 10) - 6
-        Behavior on y { SequentialAnimation { PauseAnimation { duration: 150 } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
+        Behavior on y { SequentialAnimation { PauseAnimation { duration: Theme.duration_short } NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
         opacity: root.entered ? 1 : 0
-        Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 150 } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
+        Behavior on opacity { SequentialAnimation { PauseAnimation { duration: Theme.duration_short } NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
         width: pill.width
         height: 36
 

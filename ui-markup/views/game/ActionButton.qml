@@ -15,13 +15,13 @@ Item {
     signal clicked()
 
     property real raise: EntryAnimationState.entered ? 0 : 10
-    Behavior on raise { SequentialAnimation { PauseAnimation { duration: root.delay } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
+    Behavior on raise { SequentialAnimation { PauseAnimation { duration: root.delay } NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
 
     y: raise - 6
     width: label === "" ? 46 : text.implicitWidth + 54
     height: 36
     opacity: EntryAnimationState.entered ? 1 : 0
-    Behavior on opacity { SequentialAnimation { PauseAnimation { duration: root.delay } NumberAnimation { duration: 200 } } }
+    Behavior on opacity { SequentialAnimation { PauseAnimation { duration: root.delay } NumberAnimation { duration: Theme.duration_normal } } }
 
     Accessible.role: Accessible.Button
     Accessible.name: accessible_name

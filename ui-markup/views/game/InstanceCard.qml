@@ -26,7 +26,7 @@ Item {
     signal clicked()
 
     property real selection_shift: selected ? -20 : 0
-    Behavior on selection_shift { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+    Behavior on selection_shift { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
 
     objectName: "card_" + key
     x: shift + selection_shift
@@ -35,7 +35,7 @@ Item {
     height: 56
     transformOrigin: Item.Center
     scale: selected ? 1.03 : area.pressed ? 0.99 : 1
-    Behavior on scale { NumberAnimation { duration: 100 } }
+    Behavior on scale { NumberAnimation { duration: Theme.duration_fast } }
     // A scaled card is drawn at its own size and then scaled as a picture:
     // text drawn straight at 1.03 leaves seams beside its glyphs.
     layer.enabled: scale !== 1 && !picture_dropped

@@ -10,7 +10,7 @@ Item {
 
     property real view_height: 0
     property real reveal: GameViewBridge.list_empty ? 1 : 0
-    Behavior on reveal { NumberAnimation { duration: 350; easing.type: Easing.Bezier; easing.bezierCurve: [0.34, 1.56, 0.64, 1, 1, 1] } }
+    Behavior on reveal { NumberAnimation { duration: Theme.duration_pop; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_back } }
 
     objectName: "emptyState"
     x: -20

@@ -26,19 +26,18 @@ Item {
     readonly property string group_text: GameViewBridge.group_mode === "loader"
         ? qsTr("Mod loader") : qsTr("Ungrouped")
 
-    readonly property var reveal_curve: [0.25, 1, 0.5, 1, 1, 1]
     property real reveal_opacity: EntryAnimationState.entered ? 1 : 0
     property real reveal_offset: EntryAnimationState.entered ? 0 : 100
     Behavior on reveal_opacity {
         SequentialAnimation {
-            PauseAnimation { duration: 50 }
-            NumberAnimation { duration: 500; easing.type: Easing.Bezier; easing.bezierCurve: root.reveal_curve }
+            PauseAnimation { duration: Theme.duration_flash }
+            NumberAnimation { duration: 500; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart }
         }
     }
     Behavior on reveal_offset {
         SequentialAnimation {
-            PauseAnimation { duration: 50 }
-            NumberAnimation { duration: 500; easing.type: Easing.Bezier; easing.bezierCurve: root.reveal_curve }
+            PauseAnimation { duration: Theme.duration_flash }
+            NumberAnimation { duration: 500; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart }
         }
     }
 

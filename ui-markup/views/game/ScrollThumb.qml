@@ -21,10 +21,10 @@ Item {
         color: root.color
         opacity: root.active ? 0.55 : 0.35
         scale: area.pressed ? 0.9 : 1
-        Behavior on x { NumberAnimation { duration: 160 } }
-        Behavior on width { NumberAnimation { duration: 160 } }
-        Behavior on opacity { NumberAnimation { duration: 160 } }
-        Behavior on scale { NumberAnimation { duration: 120 } }
+        Behavior on x { NumberAnimation { duration: Theme.duration_slide } }
+        Behavior on width { NumberAnimation { duration: Theme.duration_slide } }
+        Behavior on opacity { NumberAnimation { duration: Theme.duration_slide } }
+        Behavior on scale { NumberAnimation { duration: Theme.duration_quick } }
     }
     MouseArea {
         id: area

@@ -17,9 +17,9 @@ Rectangle {
     height: failed ? 50 + stage.height - 14 : 58
     Behavior on height {
         NumberAnimation {
-            duration: 300
+            duration: Theme.duration_long
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_standard
         }
     }
     radius: 8

@@ -29,14 +29,14 @@ Rectangle {
         height: markerBar.height
         y: (30 - height) / 2
         opacity: entry.selected ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        Behavior on opacity { NumberAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
         Rectangle {
             id: markerBar
             width: 3
             height: entry.marker_height
             radius: 10000
             Tint.color: "accent"
-            Behavior on height { NumberAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+            Behavior on height { NumberAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
         }
     }
     Icon {

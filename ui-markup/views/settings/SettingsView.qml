@@ -131,8 +131,8 @@ Rectangle {
     }
 
     color: Theme.faded(Theme.base, view.background_fade)
-    Behavior on background_fade { NumberAnimation { duration: 250; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0.65, 0.26, 1, 1, 1] } }
-    Behavior on enter_offset { NumberAnimation { duration: 250; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0.65, 0.26, 1, 1, 1] } }
+    Behavior on background_fade { NumberAnimation { duration: Theme.duration_medium; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_page_enter } }
+    Behavior on enter_offset { NumberAnimation { duration: Theme.duration_medium; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_page_enter } }
 
     Component.onCompleted: {
         // Shown at once (no transition): nothing to wait for.
@@ -211,7 +211,7 @@ Rectangle {
         width: view.width
         height: view.height
         opacity: view.phase === "shown" ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0.65, 0.26, 1, 1, 1] } }
+        Behavior on opacity { NumberAnimation { duration: Theme.duration_medium; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_page_enter } }
 
         Item {
             objectName: "navColumn"

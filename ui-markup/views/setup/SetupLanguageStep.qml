@@ -62,9 +62,9 @@ SetupStepPage {
                 Behavior on color {
                     enabled: !Theme.fading
                     ColorAnimation {
-                        duration: entry.selected || area.pressed ? 200 : area.containsMouse ? 0 : 100
+                        duration: entry.selected || area.pressed ? Theme.duration_normal : area.containsMouse ? 0 : Theme.duration_fast
                         easing.type: Easing.Bezier
-                        easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                        easing.bezierCurve: Theme.ease_standard
                     }
                 }
                 Text {

@@ -37,8 +37,7 @@ Item {
     readonly property bool applying: SetupWizardBridge.applying
     // Finish was pressed and waits for the locations to be applied.
     property bool finishing: false
-    readonly property real enter_duration: view.phase === "leave" ? 150 : 330
-    readonly property var enter_curve: [0.215, 0.61, 0.355, 1, 1, 1]
+    readonly property real enter_duration: view.phase === "leave" ? Theme.duration_short : Theme.duration_entrance
 
     function go_back() {
         if (view.applying)
@@ -132,7 +131,7 @@ Item {
         Behavior on y {
             SequentialAnimation {
                 PauseAnimation { duration: view.phase === "leave" ? 90 : 0 }
-                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: view.enter_curve }
+                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_cubic }
             }
         }
 
@@ -191,7 +190,7 @@ Item {
                 color: closeArea.pressed ? WidgetRules.with_alpha(Theme.mauve, 0.5)
                      : closeArea.containsMouse ? WidgetRules.with_alpha(Theme.mauve, 0.4)
                      : WidgetRules.with_alpha(Theme.mauve, 0)
-                Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+                Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
                 Icon {
                     x: 2
                     y: 2
@@ -223,14 +222,14 @@ Item {
         scale: view.phase === "shown" ? 1 : 0.9
         Behavior on opacity {
             SequentialAnimation {
-                PauseAnimation { duration: view.phase === "leave" ? 30 : 60 }
-                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: view.enter_curve }
+                PauseAnimation { duration: view.phase === "leave" ? Theme.duration_instant : Theme.duration_stagger }
+                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_cubic }
             }
         }
         Behavior on scale {
             SequentialAnimation {
-                PauseAnimation { duration: view.phase === "leave" ? 30 : 60 }
-                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: view.enter_curve }
+                PauseAnimation { duration: view.phase === "leave" ? Theme.duration_instant : Theme.duration_stagger }
+                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_cubic }
             }
         }
 
@@ -358,7 +357,7 @@ Item {
         Behavior on y {
             SequentialAnimation {
                 PauseAnimation { duration: view.phase === "leave" ? 0 : 90 }
-                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: view.enter_curve }
+                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_cubic }
             }
         }
 
