@@ -138,7 +138,7 @@ Item {
                             elide: Text.ElideRight
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.font_size_title
                             font.weight: 600
                             color: visible || !Theme.fading ? (MusicPlayerBridge.loading ? Theme.subtext0 : Theme.text) : color
                             Accessible.role: Accessible.StaticText
@@ -156,7 +156,7 @@ Item {
                             text: MusicPlayerBridge.position_text
                             textFormat: Text.PlainText
                             verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.font_size_small
                             font.weight: 400
                             color: visible || !Theme.fading ? Theme.subtext0 : color
                             Accessible.role: Accessible.StaticText
@@ -205,7 +205,7 @@ Item {
                             text: MusicPlayerBridge.duration_text
                             textFormat: Text.PlainText
                             verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.font_size_small
                             font.weight: 400
                             color: visible || !Theme.fading ? Theme.subtext0 : color
                             Accessible.role: Accessible.StaticText

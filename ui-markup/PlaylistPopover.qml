@@ -104,7 +104,7 @@ Item {
                                 text: qsTr("Nothing here")
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.font_size_label
                                 font.weight: 400
                                 color: Theme.overlay0
                                 Accessible.role: Accessible.StaticText

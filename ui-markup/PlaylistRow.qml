@@ -37,7 +37,7 @@ Rectangle {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         font.weight: 400
         color: row.is_current ? Theme.blue : area.containsMouse ? Theme.text : Theme.subtext0
         Accessible.role: Accessible.StaticText

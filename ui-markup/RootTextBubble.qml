@@ -24,7 +24,7 @@ Rectangle {
         height: implicitHeight
         text: MainWindow.bubble_text
         textFormat: Text.PlainText
-        font.pixelSize: 11
+        font.pixelSize: Theme.font_size_small
         color: Theme.faded(Theme.foreground, 40)
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -86,7 +86,7 @@ Item {
                 text: PopupAnchor.text
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 font.weight: 400
                 lineHeight: 1.1
                 color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color

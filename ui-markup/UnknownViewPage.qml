@@ -49,7 +49,7 @@ Item {
                 width: parent.width
                 text: "Pelmo Launcher"
                 textFormat: Text.PlainText
-                font.pixelSize: 18
+                font.pixelSize: Theme.font_size_page_title
                 font.weight: 600
                 color: Theme.text
                 Accessible.role: Accessible.StaticText
@@ -60,7 +60,7 @@ Item {
                 width: parent.width
                 text: "Not implemented yet"
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: Theme.overlay1
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

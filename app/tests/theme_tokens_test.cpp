@@ -66,6 +66,21 @@ TEST_F(ThemeTokensTest, DurationsKeepTheirMilliseconds) {
                             {"duration_slower", 600}});
 }
 
+TEST_F(ThemeTokensTest, TextSizesKeepTheirPixels) {
+  expect_ints("font_size_", {{"font_size_micro", 9},
+                             {"font_size_caption", 10},
+                             {"font_size_small", 11},
+                             {"font_size_label", 12},
+                             {"font_size_body", 13},
+                             {"font_size_emphasis", 14},
+                             {"font_size_subtitle", 15},
+                             {"font_size_title", 16},
+                             {"font_size_dialog_title", 17},
+                             {"font_size_page_title", 18},
+                             {"font_size_heading", 20},
+                             {"font_size_headline", 22}});
+}
+
 TEST_F(ThemeTokensTest, CurvesAreBezierListsWithTheirPoints) {
   const std::map<std::string, std::vector<double>> expected = {
       {"ease_standard", {0.25, 0.1, 0.25, 1, 1, 1}},

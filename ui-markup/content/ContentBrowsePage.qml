@@ -57,7 +57,7 @@ ContentPageFrame {
             Text {
                 objectName: "pageTitle"
                 textFormat: Text.PlainText
-                font.pixelSize: 16
+                font.pixelSize: Theme.font_size_title
                 color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                 text: page.title
             }

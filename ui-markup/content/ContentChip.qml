@@ -51,7 +51,7 @@ Rectangle {
         y: (20 - height) / 2
         text: chip.label
         textFormat: Text.PlainText
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         color: chip.selected ? Theme.on_accent : Theme.faded(Theme.foreground, 10)
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -84,7 +84,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
-                font.pixelSize: 16
+                font.pixelSize: Theme.font_size_title
                 color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                 text: root.title
                 Accessible.name: text
@@ -96,7 +96,7 @@ Item {
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                 text: root.description
                 Accessible.name: text

@@ -31,7 +31,7 @@ Item {
             Layout.alignment: Qt.AlignTop
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: Theme.subtext0
             text: row.title
             Accessible.name: text

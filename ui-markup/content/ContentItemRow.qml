@@ -191,7 +191,7 @@ Item {
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.font_size_emphasis
                         font.weight: 700
                         color: Theme.faded(Theme.foreground, 10)
                         text: (row.entry.disabled ? CommonTexts.disabled_prefix : "") + (row.entry.title || "")
@@ -214,7 +214,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    font.pixelSize: row.saves_style ? 10 : 11
+                    font.pixelSize: row.saves_style ? Theme.font_size_caption : Theme.font_size_small
                     color: Theme.faded(Theme.foreground, row.saves_style ? 40 : 10)
                     // Outside the worlds the line is "by " and the authors: the
                     // word is shown in the interface's language, the names as they are.
@@ -231,7 +231,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    font.pixelSize: 10
+                    font.pixelSize: Theme.font_size_caption
                     color: Theme.faded(Theme.foreground, 40)
                     text: row.entry.description || ""
                     Accessible.name: text

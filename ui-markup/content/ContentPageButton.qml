@@ -28,7 +28,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         color: visible || !Theme.fading ? (button.selected ? Theme.on_accent : Theme.faded(Theme.foreground, 10)) : color
         text: button.text
         Accessible.role: Accessible.StaticText

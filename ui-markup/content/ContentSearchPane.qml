@@ -53,7 +53,7 @@ Item {
                 height: 36
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: Theme.faded(Theme.foreground, 10)
                 selectionColor: Qt.rgba(Theme.foreground.r, Theme.foreground.g, Theme.foreground.b, 0.3)
                 selectedTextColor: Theme.foreground
@@ -80,7 +80,7 @@ Item {
                 y: (36 - height) / 2
                 visible: ContentSearchBridge.query === ""
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: Theme.subtext0
                 text: ContentLabels.search_placeholder(ContentOverlayBridge.kind, ContentLabels.language)
             }

@@ -44,7 +44,7 @@ Item {
                     Text {
                         objectName: "pageTitle"
                         textFormat: Text.PlainText
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.font_size_title
                         color: Theme.faded(Theme.foreground, 10)
                         text: qsTr("Saves")
                     }

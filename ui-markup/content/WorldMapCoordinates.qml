@@ -24,7 +24,7 @@ Rectangle {
         x: 10
         y: 4
         text: "x: " + col + ", z: " + row
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         color: Theme.text
         Accessible.role: Accessible.StaticText
         Accessible.name: text

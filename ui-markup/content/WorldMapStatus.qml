@@ -40,7 +40,7 @@ Rectangle {
             text: WorldMapBridge.error
             textFormat: Text.PlainText
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: Theme.red
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

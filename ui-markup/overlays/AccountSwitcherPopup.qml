@@ -15,7 +15,7 @@ Item {
 
     TextMetrics {
         id: addSize
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         text: addLabel.text
     }
     Column {
@@ -30,7 +30,7 @@ Item {
                 height: 1
                 TextMetrics {
                     id: nameSize
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.font_size_label
                     text: measured.label
                 }
             }
@@ -84,7 +84,7 @@ Item {
                     text: row.label
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.font_size_label
                     color: Theme.faded(Theme.text, 10)
                 }
                 MouseArea {
@@ -119,7 +119,7 @@ Item {
                 width: root.list_width - 60
                 text: qsTr("Add account")
                 elide: Text.ElideRight
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 color: Theme.faded(Theme.text, 10)
             }
             MouseArea {

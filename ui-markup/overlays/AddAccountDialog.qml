@@ -72,7 +72,7 @@ Item {
                 width: Math.max(0, header.width - tabRow.width)
                 y: (header.height - 16 - height) / 2
                 text: qsTr("Sign in")
-                font.pixelSize: 22
+                font.pixelSize: Theme.font_size_headline
                 lineHeight: 1
                 Tint.color: "text"
                 Tint.color_fade: 10

@@ -59,7 +59,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: card.title
-                font.pixelSize: 15
+                font.pixelSize: Theme.font_size_subtitle
                 wrapMode: Text.Wrap
                 color: Theme.faded(Theme.text, 10)
                 Accessible.name: text
@@ -68,7 +68,7 @@ Item {
                 Layout.fillWidth: true
                 opacity: 0.8
                 text: card.description
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 wrapMode: Text.Wrap
                 color: Theme.faded(Theme.text, 10)
                 Accessible.name: text

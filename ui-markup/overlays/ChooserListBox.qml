@@ -79,7 +79,7 @@ Item {
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         color: Theme.faded(Theme.text, 30)
         Accessible.role: Accessible.StaticText
         Accessible.name: text

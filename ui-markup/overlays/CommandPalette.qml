@@ -215,7 +215,7 @@ Item {
                     height: 16
                     clip: true
                     text: CommandPaletteBridge.query
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.font_size_subtitle
                     font.weight: Font.Normal
                     color: visible || !Theme.fading ? Theme.foreground : color
                     selectedTextColor: visible || !Theme.fading ? Theme.foreground : selectedTextColor
@@ -390,7 +390,7 @@ Item {
                               : CommandPaletteBridge.page !== "search-online" ? qsTr("Commands")
                               : CommandPaletteBridge.platform === "curseforge" ? qsTr("Search on CurseForge")
                               : qsTr("Search on Modrinth")
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.font_size_label
                         font.weight: Font.Normal
                         color: visible || !Theme.fading ? Theme.subtext0 : color
                         elide: Text.ElideRight

@@ -57,7 +57,7 @@ Item {
                 text: body.title
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: 17
+                font.pixelSize: Theme.font_size_dialog_title
                 color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                 Accessible.name: text
             }
@@ -67,7 +67,7 @@ Item {
                 text: body.message
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                 Accessible.name: text
             }
@@ -78,7 +78,7 @@ Item {
                 text: body.error
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 color: visible || !Theme.fading ? Theme.red : color
                 Accessible.name: text
             }

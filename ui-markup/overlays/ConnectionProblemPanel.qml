@@ -32,7 +32,7 @@ Rectangle {
                                                        .arg(MultiplayerBridge.error_message)
                   : qsTr("Something went wrong with the connection. Please start over.")
             textFormat: Text.PlainText
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             lineHeight: 1.5
             wrapMode: Text.Wrap
             color: Theme.red

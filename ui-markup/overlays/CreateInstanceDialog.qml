@@ -138,7 +138,7 @@ Item {
             id: label
             anchors.centerIn: parent
             text: button.text
-            font.pixelSize: 11
+            font.pixelSize: Theme.font_size_small
             font.weight: 400
             color: Theme.faded(Theme.text, 10)
         }
@@ -237,7 +237,7 @@ Item {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.font_size_title
                         font.weight: 400
                         color: Theme.faded(Theme.text, 10)
                         Accessible.role: Accessible.StaticText
@@ -277,7 +277,7 @@ Item {
                         text: CreateInstanceBridge.name
                         onTextEdited: CreateInstanceBridge.name = text
                         verticalAlignment: TextInput.AlignVCenter
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.font_size_title
                         font.weight: 400
                         color: Theme.faded(Theme.text, 10)
                         selectedTextColor: Theme.text
@@ -299,7 +299,7 @@ Item {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.font_size_title
                         font.weight: 400
                         color: Theme.faded(Theme.text, 20)
                     }
@@ -322,7 +322,7 @@ Item {
                         anchors.centerIn: parent
                         text: CreateInstanceBridge.loader === "None" ? "Vanilla" : CreateInstanceBridge.loader
                         textFormat: Text.PlainText
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.font_size_small
                         font.weight: 500
                         color: Theme.on_accent
                         Accessible.role: Accessible.StaticText
@@ -334,7 +334,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     Text {
                         text: "Minecraft: "
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.font_size_small
                         font.weight: 300
                         color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.72)
                     }
@@ -342,7 +342,7 @@ Item {
                         objectName: "versionCaption"
                         text: CreateInstanceBridge.game_version
                         textFormat: Text.PlainText
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.font_size_small
                         font.weight: 500
                         color: Theme.faded(Theme.text, 10)
                     }
@@ -503,7 +503,7 @@ Item {
             text: CreateInstanceBridge.create_error
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: Theme.red
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -25,7 +25,7 @@ ModalFrame {
         text: InstanceConfirmBridge.delete_warning
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 16
+        font.pixelSize: Theme.font_size_title
         font.weight: 400
         color: dialog.text_colour
         Accessible.name: text

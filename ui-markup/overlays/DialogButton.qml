@@ -53,7 +53,7 @@ Item {
             x: (parent.width - implicitWidth) / 2
             y: (30 - implicitHeight) / 2
             text: button.text
-            font.pixelSize: 11
+            font.pixelSize: Theme.font_size_small
             font.weight: 400
             color: visible || !Theme.fading ? Theme.on_accent : color
             Accessible.name: text

@@ -17,7 +17,7 @@ Rectangle {
         x: (badge.width - implicitWidth) / 2
         y: (15 - implicitHeight) / 2
         text: qsTr("Host")
-        font.pixelSize: 11
+        font.pixelSize: Theme.font_size_small
         color: Theme.blue
         Accessible.name: text
     }

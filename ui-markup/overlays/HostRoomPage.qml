@@ -53,7 +53,7 @@ MultiplayerPage {
                     y: 12 + 6
                     width: inviteCard.width - 24
                     text: qsTr("Invite code (click to copy)")
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.font_size_body
                     lineHeight: 1.0
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter

@@ -119,7 +119,7 @@ Item {
             text: card.name
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 16
+            font.pixelSize: Theme.font_size_title
             font.weight: 400
             color: card.text_colour
             verticalAlignment: Text.AlignVCenter
@@ -183,7 +183,7 @@ Item {
                     anchors.centerIn: parent
                     text: card.loader.length > 0 ? card.loader : card.vanilla_text
                     textFormat: Text.PlainText
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.font_size_small
                     font.weight: 500
                     color: visible || !Theme.fading ? Theme.on_accent : color
                     Accessible.name: text

@@ -27,7 +27,7 @@ MultiplayerPage {
             Text {
                 Layout.preferredWidth: card.width - 32
                 text: qsTr("Enter the invite code your friend sent you to connect")
-                font.pixelSize: 14
+                font.pixelSize: Theme.font_size_emphasis
                 lineHeight: 1.5
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
@@ -73,7 +73,7 @@ MultiplayerPage {
                             MultiplayerBridge.invite_code_edited()
                         }
                         verticalAlignment: TextInput.AlignVCenter
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.font_size_body
                         font.weight: 400
                         color: Theme.faded(Theme.text, 10)
                         selectionColor: WidgetRules.with_alpha(Theme.text, 0.3)
@@ -95,7 +95,7 @@ MultiplayerPage {
                         y: 2 + (26 - (item ? item.implicitHeight : 0)) / 2
                         sourceComponent: Text {
                             text: qsTr("Invite code format: U/BBBB-AAAA-KKKK-AAAA")
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.font_size_body
                             font.weight: 400
                             color: Theme.faded(Theme.text, 20)
                         }

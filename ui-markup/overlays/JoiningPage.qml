@@ -29,7 +29,7 @@ MultiplayerPage {
                 Text {
                     objectName: "joiningText"
                     text: qsTr("Trying to join the group...")
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.font_size_emphasis
                     color: Theme.faded(Theme.text, 10)
                     Accessible.name: text
                 }

@@ -71,7 +71,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 14
+                font.pixelSize: Theme.font_size_emphasis
                 font.weight: 400
                 color: Theme.faded(Theme.text, 10)
                 Accessible.role: Accessible.StaticText

@@ -20,7 +20,7 @@ Rectangle {
         x: 16
         y: 8
         width: box.width - 34
-        font.pixelSize: 14
+        font.pixelSize: Theme.font_size_emphasis
         lineHeight: 1.5
         wrapMode: Text.Wrap
         verticalAlignment: Text.AlignTop

@@ -56,7 +56,7 @@ ModalFrame {
                 text: notice.title
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: 17
+                font.pixelSize: Theme.font_size_dialog_title
                 color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                 Accessible.name: text
             }
@@ -66,7 +66,7 @@ ModalFrame {
                 text: notice.message
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: notice.title.length > 0 ? 12 : 16
+                font.pixelSize: notice.title.length > 0 ? Theme.font_size_label : Theme.font_size_title
                 color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
                 Accessible.name: text
             }
@@ -106,7 +106,7 @@ ModalFrame {
             id: label
             anchors.centerIn: parent
             text: qsTr("Cancel launch")
-            font.pixelSize: 11
+            font.pixelSize: Theme.font_size_small
             font.weight: 400
             color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
             Accessible.name: text

@@ -75,7 +75,7 @@ Item {
         width: row.content_width - 20
         height: 11
         text: row.caption(row.entry.section || "")
-        font.pixelSize: 11
+        font.pixelSize: Theme.font_size_small
         font.weight: Font.Normal
         color: Theme.subtext0
         elide: Text.ElideRight
@@ -152,7 +152,7 @@ Item {
                         Layout.preferredHeight: 13
                         text: row.title_of(row.entry.command || "", row.entry.title || "")
                         textFormat: Text.PlainText
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.font_size_body
                         font.weight: Font.Normal
                         color: Theme.text
                         elide: Text.ElideRight
@@ -167,7 +167,7 @@ Item {
                         Layout.preferredHeight: 13
                         text: qsTr("by %1").arg(row.entry.author || "")
                         textFormat: Text.PlainText
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.font_size_small
                         font.weight: Font.Normal
                         color: Theme.subtext0
                         verticalAlignment: Text.AlignVCenter
@@ -202,7 +202,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: row.chip_text(parent.modelData)
                                 textFormat: Text.PlainText
-                                font.pixelSize: 10
+                                font.pixelSize: Theme.font_size_caption
                                 font.weight: Font.Normal
                                 color: Theme.subtext1
                                 Accessible.role: Accessible.StaticText
@@ -221,7 +221,7 @@ Item {
                 Layout.alignment: Qt.AlignVCenter
                 text: row.kind_text(row.entry.kind || "", row.entry.detail || "")
                 textFormat: Text.PlainText
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 font.weight: Font.Normal
                 color: Theme.subtext0
                 verticalAlignment: Text.AlignVCenter

@@ -33,7 +33,7 @@ RowLayout {
         visible: text !== "" || !hint.enter
         Layout.preferredHeight: 14
         text: hint.label
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         font.weight: Font.Normal
         color: visible || !Theme.fading ? (hint.enter ? Theme.text : Theme.subtext0) : color
         verticalAlignment: Text.AlignVCenter

@@ -55,7 +55,7 @@ MultiplayerPage {
                 Layout.fillWidth: true
                 text: qsTr("Pelmo Ravlet cross-LAN multiplayer")
                 wrapMode: Text.Wrap
-                font.pixelSize: 22
+                font.pixelSize: Theme.font_size_headline
                 color: Theme.faded(Theme.text, 10)
                 Accessible.name: text
             }
@@ -66,7 +66,7 @@ MultiplayerPage {
                 Layout.preferredWidth: implicitWidth
                 horizontalAlignment: Text.AlignRight
                 text: qsTr("Your network environment: %1").arg(MultiplayerBridge.nat_type_text)
-                font.pixelSize: 14
+                font.pixelSize: Theme.font_size_emphasis
                 color: Theme.faded(Theme.text, 10)
             }
         }

@@ -32,7 +32,7 @@ Item {
             text: qsTr("Version category")
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
-            font.pixelSize: 13
+            font.pixelSize: Theme.font_size_body
             font.weight: 400
             color: Theme.faded(Theme.text, 10)
             Accessible.role: Accessible.StaticText
@@ -124,7 +124,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: qsTr("Cancel")
-            font.pixelSize: 11
+            font.pixelSize: Theme.font_size_small
             font.weight: 400
             color: Theme.faded(Theme.text, 10)
         }

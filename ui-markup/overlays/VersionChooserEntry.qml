@@ -87,7 +87,7 @@ Item {
                         text: entry.title
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.font_size_emphasis
                         font.weight: 400
                         color: Theme.faded(Theme.text, 10)
                         Accessible.role: Accessible.StaticText
@@ -100,7 +100,7 @@ Item {
                         text: entry.release_date
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.font_size_label
                         font.weight: 400
                         color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.6)
                         Accessible.role: Accessible.StaticText

@@ -53,7 +53,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: root.placeholder
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 20) : color
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -71,7 +71,7 @@ Item {
         enabled: root.enabled
         activeFocusOnTab: true
         selectByMouse: true
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
         selectedTextColor: visible || !Theme.fading ? Theme.foreground : selectedTextColor
         selectionColor: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.foreground, 0.3) : selectionColor

@@ -73,7 +73,7 @@ Item {
     // The title line's text as the row widget sets it.
     TextMetrics {
         id: titleMetrics
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         text: root.source.title
     }
     SettingsRow {

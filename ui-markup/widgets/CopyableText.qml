@@ -33,7 +33,7 @@ Item {
         y: 4 + (root.height - 8 - height) / 2
         width: implicitWidth
         text: root.text
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         Tint.color: "foreground"
         Accessible.role: Accessible.StaticText
         Accessible.name: text

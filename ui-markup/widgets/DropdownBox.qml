@@ -88,7 +88,7 @@ Item {
             text: root.label.length > 0 ? root.label : root.placeholder
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             Tint.color: "text"
             Tint.color_fade: 10
         }

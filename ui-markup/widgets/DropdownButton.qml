@@ -39,7 +39,7 @@ Item {
     }
     FontMetrics {
         id: valueMetrics
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
     }
 
     implicitHeight: 25
@@ -94,7 +94,7 @@ Item {
                 objectName: "dropdownCaption"
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: root.text_colour
                 text: root.label
                 Accessible.role: Accessible.StaticText
@@ -114,7 +114,7 @@ Item {
                     objectName: "dropdownValue"
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.font_size_body
                     color: root.text_colour
                     wrapMode: Text.NoWrap
                     elide: Text.ElideRight

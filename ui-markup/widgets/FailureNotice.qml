@@ -40,7 +40,7 @@ Item {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
-            font.pixelSize: 13
+            font.pixelSize: Theme.font_size_body
             color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
             text: root.reason
             Accessible.role: Accessible.StaticText
@@ -78,7 +78,7 @@ Item {
             fontSizeMode: root.wrap ? Text.FixedSize : Text.HorizontalFit
             minimumPixelSize: 8
             textFormat: Text.PlainText
-            font.pixelSize: 11
+            font.pixelSize: Theme.font_size_small
             color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
             text: root.reason
             Accessible.role: Accessible.StaticText

@@ -28,7 +28,7 @@ Item {
             id: captionText
             Layout.preferredWidth: root.width - 8
             text: root.caption
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: WidgetRules.with_alpha(Theme.text, 0.8)
             elide: Text.ElideRight
         }
@@ -37,7 +37,7 @@ Item {
             Layout.preferredWidth: root.width - 8
             text: root.value
             textFormat: Text.PlainText
-            font.pixelSize: 15
+            font.pixelSize: Theme.font_size_subtitle
             color: Theme.faded(Theme.text, 10)
             elide: Text.ElideRight
         }

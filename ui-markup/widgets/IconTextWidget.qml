@@ -34,7 +34,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: root.text
             textFormat: Text.PlainText
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: root.clickable ? Theme.outline : Theme.faded(Theme.text, 10)
             Accessible.role: Accessible.StaticText
             Accessible.name: root.text

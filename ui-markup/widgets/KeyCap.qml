@@ -26,7 +26,7 @@ Rectangle {
         x: 5
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
-        font.pixelSize: 11
+        font.pixelSize: Theme.font_size_small
         font.weight: 400
         Tint.color: "subtext0"
         horizontalAlignment: Text.AlignHCenter

@@ -59,7 +59,7 @@ Item {
             visible: root.text.length > 0
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
-            font.pixelSize: 11
+            font.pixelSize: Theme.font_size_small
             font.weight: 400
             color: visible || !Theme.fading ? root.label_color : color
         }

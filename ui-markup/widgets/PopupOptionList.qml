@@ -31,7 +31,7 @@ Item {
                 height: 1
                 TextMetrics {
                     id: labelSize
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.font_size_label
                     text: measured.label
                 }
             }
@@ -86,7 +86,7 @@ Item {
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.font_size_label
                     color: Theme.faded(Theme.text, 10)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: row.label

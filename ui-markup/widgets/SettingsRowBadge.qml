@@ -24,7 +24,7 @@ Rectangle {
         y: (22 - height) / 2
         text: root.text
         textFormat: Text.PlainText
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         font.weight: 400
         color: Theme.faded(Theme.text, 10)
         Accessible.role: Accessible.StaticText

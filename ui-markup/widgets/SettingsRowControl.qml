@@ -61,7 +61,7 @@ Item {
                 anchors.centerIn: parent
                 text: root.text
                 textFormat: Text.PlainText
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 color: Theme.faded(Theme.text, 10)
             }
         }

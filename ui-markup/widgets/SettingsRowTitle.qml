@@ -24,7 +24,7 @@ RowLayout {
     Text {
         objectName: "titleText"
         text: root.title
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         Tint.color: "text"
         Tint.color_fade: 10
         Accessible.role: Accessible.StaticText
@@ -39,7 +39,7 @@ RowLayout {
             text: root.value
             textFormat: Text.PlainText
             opacity: 0.8
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             font.weight: 400
             Tint.color: "text"
             Tint.color_fade: 10

@@ -236,7 +236,7 @@ Item {
                 y: (26 - height) / 2
                 text: root.search_placeholder
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: Theme.faded(Theme.foreground, 20)
             }
             MouseArea {
@@ -247,7 +247,7 @@ Item {
 
         TextMetrics {
             id: shortcutMetrics
-            font.pixelSize: 11
+            font.pixelSize: Theme.font_size_small
             text: root.shortcut_text
         }
         Loader {
@@ -266,7 +266,7 @@ Item {
                     anchors.centerIn: parent
                     text: root.shortcut_text
                     textFormat: Text.PlainText
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.font_size_small
                     color: Theme.faded(Theme.foreground, 40)
                 }
             }

@@ -40,7 +40,7 @@ Rectangle {
         x: 12 + 15 + 4
         anchors.verticalCenter: parent.verticalCenter
         text: tab.label
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         color: tab.ink
         Accessible.role: Accessible.StaticText
         Accessible.name: text

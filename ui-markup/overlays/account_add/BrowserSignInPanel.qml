@@ -27,7 +27,7 @@ PanelSlide {
             width: view.width
             textFormat: Text.StyledText
             wrapMode: Text.WordWrap
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             Tint.color: "text"
             Tint.color_fade: 10
             linkColor: Theme.blue
@@ -56,7 +56,7 @@ PanelSlide {
                 Layout.topMargin: view.host.side_inset
                 Layout.alignment: Qt.AlignVCenter
                 text: qsTr("Login link:")
-                font.pixelSize: 14
+                font.pixelSize: Theme.font_size_emphasis
                 Tint.color: "text"
                 Tint.color_fade: 10
                 Accessible.role: Accessible.StaticText

@@ -22,7 +22,7 @@ PanelSlide {
     // The box is as wide as twenty zeros of the 16-px default font.
     TextMetrics {
         id: zero
-        font.pixelSize: 16
+        font.pixelSize: Theme.font_size_title
         text: "0"
     }
 
@@ -35,7 +35,7 @@ PanelSlide {
             width: view.width
             textFormat: Text.StyledText
             wrapMode: Text.WordWrap
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: Theme.faded(Theme.text, 10)
             linkColor: Theme.blue
             text: AccountAddRules.fill_links(
@@ -84,7 +84,7 @@ PanelSlide {
                     height: 48
                     text: AccountAddBridge.device_code
                     textFormat: Text.PlainText
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.font_size_heading
                     font.letterSpacing: 4
                     color: Theme.faded(Theme.text, 10)
                     verticalAlignment: Text.AlignVCenter

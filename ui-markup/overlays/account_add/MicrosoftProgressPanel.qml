@@ -44,7 +44,7 @@ PanelSlide {
             objectName: "stepText"
             width: parent.width
             text: view.step_texts[AccountAddBridge.microsoft_step] || ""
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             color: Theme.faded(Theme.text, 10)

@@ -27,7 +27,7 @@ PanelSlide {
             objectName: "offlineDescription"
             width: form.width
             text: qsTr("Log in without any auth service. Skins are usually invisible in multiplayer, and servers with online-mode enabled will not let you join.")
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: Theme.faded(Theme.text, 10)
             wrapMode: Text.WordWrap
             lineHeight: 1.3
@@ -45,7 +45,7 @@ PanelSlide {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Username")
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.font_size_body
                     color: Theme.faded(Theme.text, 10)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -68,7 +68,7 @@ PanelSlide {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Enable advanced settings")
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.font_size_body
                     color: Theme.faded(Theme.text, 10)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -95,7 +95,7 @@ PanelSlide {
                     spacing: 2
                     Text {
                         text: qsTr("UUID")
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.font_size_body
                         color: Theme.faded(Theme.text, 10)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -104,7 +104,7 @@ PanelSlide {
                         objectName: "uuidHint"
                         text: AccountAddBridge.offline_uuid_flag ? qsTr("The UUID you entered is not valid")
                                                                  : qsTr("The unique identifier of a Minecraft player")
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.font_size_label
                         color: AccountAddBridge.offline_uuid_flag ? Theme.red : Theme.faded(Theme.text, 50)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -135,7 +135,7 @@ PanelSlide {
             text: qsTr("The profile could not be saved: %1").arg(AccountAddBridge.offline_error)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: Theme.red
             Accessible.role: Accessible.StaticText
             Accessible.name: text

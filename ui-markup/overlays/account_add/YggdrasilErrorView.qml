@@ -19,7 +19,7 @@ Item {
             width: view.width
             text: AccountAddBridge.yggdrasil_error
             textFormat: Text.PlainText
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: Theme.red
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -55,7 +55,7 @@ Item {
         height: 44
         text: row.name + (row.already_added ? qsTr(" (added)") : "")
         textFormat: Text.PlainText
-        font.pixelSize: 14
+        font.pixelSize: Theme.font_size_emphasis
         font.weight: 500
         lineHeight: 1
         color: Theme.faded(Theme.text, 10)

@@ -27,7 +27,7 @@ Column {
                 spacing: 2
                 Text {
                     text: qsTr("Auth server address (API root)")
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.font_size_body
                     color: Theme.faded(Theme.text, 10)
                 }
                 Loader {
@@ -56,7 +56,7 @@ Column {
             text: AccountAddBridge.yggdrasil_server_error
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: Theme.red
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -67,7 +67,7 @@ Column {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Username")
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: Theme.faded(Theme.text, 10)
             }
             FormTextField {
@@ -87,7 +87,7 @@ Column {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Password")
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: Theme.faded(Theme.text, 10)
             }
             FormTextField {

@@ -113,7 +113,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignVCenter
                 text: AccountViewBridge.player_name
                 textFormat: Text.PlainText
-                font.pixelSize: 20
+                font.pixelSize: Theme.font_size_heading
                 font.weight: Font.Bold
                 color: Theme.faded(Theme.foreground, 5)
                 elide: Text.ElideRight

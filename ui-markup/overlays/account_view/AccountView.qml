@@ -98,7 +98,7 @@ Item {
                                 width: Math.max(0, view.width - 92)
                                 height: 52
                                 text: qsTr("Account details")
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.font_size_title
                                 color: Theme.faded(Theme.foreground, 10)
                                 elide: Text.ElideRight
                                 Accessible.role: Accessible.StaticText

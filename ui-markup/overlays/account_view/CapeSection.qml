@@ -103,7 +103,7 @@ Column {
         text: qsTr("The cape could not be changed: %1").arg(AccountViewBridge.cape_error)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         color: Theme.red
         Accessible.role: Accessible.StaticText
         Accessible.name: text

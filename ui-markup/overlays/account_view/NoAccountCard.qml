@@ -46,7 +46,7 @@ Item {
                     objectName: "noAccountTitle"
                     width: card.card_width
                     text: qsTr("No account selected")
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.font_size_subtitle
                     color: Theme.faded(Theme.foreground, 20)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -82,7 +82,7 @@ Item {
                             x: (card.button_width - width) / 2
                             y: (30 - height) / 2
                             text: card.button_label
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.font_size_small
                             color: Theme.faded(Theme.foreground, 10)
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text

@@ -167,7 +167,7 @@ Item {
                                 Text {
                                     objectName: "panelTitle"
                                     text: qsTr("Instance settings")
-                                    font.pixelSize: 16
+                                    font.pixelSize: Theme.font_size_title
                                     color: Theme.faded(Theme.foreground, 10)
                                     anchors.verticalCenter: parent.verticalCenter
                                     Accessible.role: Accessible.StaticText

@@ -98,7 +98,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: GameViewBridge.player_name
                 textFormat: Text.PlainText
-                font.pixelSize: 14
+                font.pixelSize: Theme.font_size_emphasis
                 color: labelArea.containsMouse ? Theme.yellow : Theme.faded(Theme.text, 10)
             }
             MouseArea {

@@ -46,7 +46,7 @@ Item {
                 objectName: "label"
                 visible: root.label !== ""
                 text: root.label
-                font.pixelSize: 14
+                font.pixelSize: Theme.font_size_emphasis
                 color: Theme.faded(Theme.text, 10)
             }
         }

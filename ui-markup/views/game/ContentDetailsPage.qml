@@ -68,7 +68,7 @@ Item {
                     objectName: "detailsTitle"
                     text: page.kind === "mods" ? qsTr("Mod info")
                         : page.kind === "resourcepacks" ? qsTr("Resource pack info") : qsTr("Modpack info")
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.font_size_title
                     color: Theme.faded(Theme.text, 10)
                 }
                 Item { Layout.fillWidth: true }

@@ -125,7 +125,7 @@ Rectangle {
                             text: ContentOverlayBridge.detail_summary
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.font_size_emphasis
                             color: panel.text_colour
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
@@ -268,7 +268,7 @@ Rectangle {
                 text: qsTr("The modpack was saved to %1").arg(ContentOverlayBridge.saved_pack_path)
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAnywhere
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 color: panel.text_colour
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

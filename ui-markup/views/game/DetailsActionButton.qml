@@ -43,7 +43,7 @@ Item {
                 sourceComponent: Text {
                     text: button.text
                     textFormat: Text.PlainText
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.font_size_emphasis
                     color: button.foreground
                     verticalAlignment: Text.AlignVCenter
                     Accessible.role: Accessible.StaticText

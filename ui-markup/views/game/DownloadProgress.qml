@@ -20,7 +20,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: ContentOverlayBridge.download_text
             textFormat: Text.PlainText
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: Theme.subtext1
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -39,7 +39,7 @@ Item {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: root.text_colour
             text: root.title
             Accessible.role: Accessible.StaticText
@@ -88,7 +88,7 @@ Item {
             objectName: "contentCount"
             visible: !GameViewBridge.content_loading
             anchors.verticalCenter: parent.verticalCenter
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: root.text_colour
             text: root.count + " " + GameViewBridge.measure_word
             Accessible.role: Accessible.StaticText

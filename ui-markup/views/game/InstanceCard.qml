@@ -118,7 +118,7 @@ Item {
                 anchors.centerIn: parent
                 text: card.version_label
                 textFormat: Text.PlainText
-                font.pixelSize: 10
+                font.pixelSize: Theme.font_size_caption
                 font.weight: Font.Bold
                 color: Theme.on_accent
             }
@@ -133,7 +133,7 @@ Item {
             Text {
                 id: lastPlayedLabel
                 text: qsTr("Last played: ")
-                font.pixelSize: 10
+                font.pixelSize: Theme.font_size_caption
                 font.weight: Font.Light
                 color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.509)
             }
@@ -141,7 +141,7 @@ Item {
                 id: lastPlayedDate
                 text: card.date_text
                 textFormat: Text.PlainText
-                font.pixelSize: 10
+                font.pixelSize: Theme.font_size_caption
                 font.weight: Font.Medium
                 color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.9)
             }

@@ -66,7 +66,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         text: face.shown_title
         textFormat: Text.PlainText
-        font.pixelSize: 14
+        font.pixelSize: Theme.font_size_emphasis
         color: Theme.faded(Theme.text, 10)
     }
     Rectangle {
@@ -81,7 +81,7 @@ Item {
             anchors.centerIn: parent
             text: face.count
             textFormat: Text.PlainText
-            font.pixelSize: 10
+            font.pixelSize: Theme.font_size_caption
             font.weight: Font.Medium
             color: Theme.on_accent
         }

@@ -210,7 +210,7 @@ Item {
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.font_size_subtitle
                                 color: "#FFFFFFFF"
                                 text: qsTr("Launch", "start the game")
                                 Accessible.role: Accessible.StaticText

@@ -37,7 +37,7 @@ Item {
             Layout.preferredWidth: 380
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("No matching instances")
-            font.pixelSize: 16
+            font.pixelSize: Theme.font_size_title
             color: Theme.faded(Theme.text, 10)
         }
         Item { Layout.minimumHeight: 8; Layout.maximumHeight: 8 }
@@ -45,7 +45,7 @@ Item {
             Layout.preferredWidth: 380
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Consider creating a new instance")
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: Theme.faded(Theme.text, 10)
         }
     }

@@ -105,7 +105,7 @@ Item {
                         objectName: "searchHint"
                         x: 16
                         anchors.verticalCenter: parent.verticalCenter
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.font_size_emphasis
                         color: Theme.faded(Theme.text, 40)
                         text: qsTr("Search...")
                         // Hidden, it keeps its place in the row.
@@ -120,7 +120,7 @@ Item {
                         x: hint.x + hint.width
                         width: parent.width - x
                         height: 40
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.font_size_emphasis
                         verticalAlignment: TextInput.AlignVCenter
                         clip: true
                         // Readable on every palette, the dark ones included.

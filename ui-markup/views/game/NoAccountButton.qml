@@ -30,7 +30,7 @@ Item {
             x: 32
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Not logged in")
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: Theme.faded(Theme.text, 10)
         }
         MouseArea {

@@ -67,7 +67,7 @@ Item {
         x: (page.width - width) / 2
         y: (page.viewer_height - height) / 2
         text: ContentOverlayBridge.screenshots_loading ? qsTr("Loading...") : qsTr("No screenshots")
-        font.pixelSize: 14
+        font.pixelSize: Theme.font_size_emphasis
         color: Theme.overlay2
         Accessible.role: Accessible.StaticText
         Accessible.name: text

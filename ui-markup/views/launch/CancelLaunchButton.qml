@@ -34,7 +34,7 @@ Item {
         objectName: "cancelLaunchLabel"
         x: Math.round((root.width - width) / 2)
         y: Math.round((root.height - height) / 2)
-        font.pixelSize: 11
+        font.pixelSize: Theme.font_size_small
         color: root.hot ? Theme.on_accent : Theme.red
         Behavior on color {
             enabled: !Theme.fading

@@ -37,7 +37,7 @@ Column {
         // The product's name is the same in every language.
         text: "Pelmo Launcher"
         textFormat: Text.PlainText
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         font.weight: Font.DemiBold
         color: footer.text_colour
         Accessible.role: Accessible.StaticText
@@ -53,7 +53,7 @@ Column {
         wrapMode: Text.WrapAnywhere
         text: SettingsBridge.launcher_version
         textFormat: Text.PlainText
-        font.pixelSize: 9
+        font.pixelSize: Theme.font_size_micro
         color: footer.text_colour
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -67,7 +67,7 @@ Column {
         wrapMode: Text.Wrap
         text: qsTr("Copyright © the Pelmo Launcher developers")
         textFormat: Text.PlainText
-        font.pixelSize: 9
+        font.pixelSize: Theme.font_size_micro
         color: footer.text_colour
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -87,7 +87,7 @@ Column {
             text: SettingsRules.disclaimer_markup(footer.disclaimer_before, footer.disclaimer_link,
                                                   footer.disclaimer_after)
             textFormat: Text.StyledText
-            font.pixelSize: 9
+            font.pixelSize: Theme.font_size_micro
             color: footer.text_colour
             linkColor: Theme.blue
             onLinkActivated: {

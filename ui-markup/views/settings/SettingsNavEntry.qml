@@ -53,7 +53,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: entry.text
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         Tint.color: "text"
         Tint.color_fade: 10
         Accessible.role: Accessible.StaticText

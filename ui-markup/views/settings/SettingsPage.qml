@@ -42,7 +42,7 @@ Column {
             y: (18 - height) / 2
             text: page.title
             textFormat: Text.PlainText
-            font.pixelSize: 18
+            font.pixelSize: Theme.font_size_page_title
             Tint.color: "secondary_text"
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -83,7 +83,7 @@ SetupStepPage {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         color: Theme.red
         text: reasons.join("\n")
         Accessible.role: Accessible.StaticText

@@ -71,7 +71,7 @@ SetupStepPage {
                     anchors.fill: parent
                     text: entry.label
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.font_size_label
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight

@@ -17,7 +17,7 @@ Item {
 
     TextMetrics {
         id: labelSize
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         text: root.text
     }
     opacity: root.busy ? 0.7 : 1.0
@@ -40,7 +40,7 @@ Item {
             text: root.text
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: Theme.on_accent
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -164,7 +164,7 @@ Item {
                 x: 32
                 y: 16
                 text: qsTr("First-run setup")
-                font.pixelSize: 16
+                font.pixelSize: Theme.font_size_title
                 color: Theme.faded(Theme.foreground, 10)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -175,7 +175,7 @@ Item {
                 // Below the title, whose line is taller in some scripts' fonts.
                 y: Math.max(36, setupTitle.y + setupTitle.height)
                 text: qsTr("Customize Pelmo Launcher to suit your preferences")
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 color: Theme.faded(Theme.foreground, 10)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -387,7 +387,7 @@ Item {
                     objectName: "backLabel"
                     anchors.verticalCenter: parent.verticalCenter
                     text: view.back_label
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.font_size_body
                     color: Theme.on_accent
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -411,7 +411,7 @@ Item {
                 anchors.centerIn: parent
                 visible: !view.applying
                 text: view.next_label
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: Theme.on_accent
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

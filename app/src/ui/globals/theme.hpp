@@ -1,7 +1,7 @@
 #pragma once
 // SystemTheme (what the desktop says about light, dark and its accent) and
 // Theme (the palette in effect, every colour role the views read, and the
-// design tokens the markup shares: durations and easing curves).
+// design tokens the markup shares: durations, easing curves and text sizes).
 
 #include <functional>
 #include <initializer_list>
@@ -201,6 +201,20 @@ class Theme : public Global {
   PELMO_CURVE_TOKEN(ease_hover, 0, 0.43, 0.25, 1, 1, 1)
   PELMO_CURVE_TOKEN(ease_switch, 0, 0.6, 0.32, 0.99, 1, 1)
   PELMO_CURVE_TOKEN(ease_window_exit, 0, 0.74, 0.65, 1, 1, 1)
+
+  // Text sizes (px), smallest first.
+  PELMO_TOKEN(int, font_size_micro, 9)
+  PELMO_TOKEN(int, font_size_caption, 10)
+  PELMO_TOKEN(int, font_size_small, 11)
+  PELMO_TOKEN(int, font_size_label, 12)
+  PELMO_TOKEN(int, font_size_body, 13)
+  PELMO_TOKEN(int, font_size_emphasis, 14)
+  PELMO_TOKEN(int, font_size_subtitle, 15)
+  PELMO_TOKEN(int, font_size_title, 16)
+  PELMO_TOKEN(int, font_size_dialog_title, 17)
+  PELMO_TOKEN(int, font_size_page_title, 18)
+  PELMO_TOKEN(int, font_size_heading, 20)
+  PELMO_TOKEN(int, font_size_headline, 22)
 
  public:
   explicit Theme(UiGlobals& owner);
