@@ -87,9 +87,9 @@ Item {
 
         Column {
             x: panel.window_width - 16 - 340
-            topPadding: 16
-            bottomPadding: 16
-            spacing: 12
+            topPadding: Theme.spacing_section
+            bottomPadding: Theme.spacing_section
+            spacing: Theme.spacing_large
 
             Item {
                 id: card_layer
@@ -122,8 +122,8 @@ Item {
                 Column {
                     x: 16
                     width: 308
-                    topPadding: 16
-                    bottomPadding: 16
+                    topPadding: Theme.spacing_section
+                    bottomPadding: Theme.spacing_section
 
                     Item {
                         width: 308
@@ -169,14 +169,14 @@ Item {
                             y: 3.5
                             width: 308 - position_label.width - duration_label.width - 16
                             height: 4
-                            radius: 4
+                            radius: Theme.radius_small
                             color: visible || !Theme.fading ? Theme.faded(Theme.surface2, 20) : color
 
                             Rectangle {
                                 objectName: "musicProgressFill"
                                 width: MusicPlayerBridge.progress * track.width
                                 height: 4
-                                radius: 4
+                                radius: Theme.radius_small
                                 color: visible || !Theme.fading ? (MusicPlayerBridge.loading ? Theme.faded(Theme.mauve, 45) : Theme.mauve) : color
                             }
                             MouseArea {
@@ -216,7 +216,7 @@ Item {
                     Row {
                         width: 308
                         height: 40
-                        spacing: 2
+                        spacing: Theme.spacing_tight
 
                         PanelButton {
                             objectName: "musicShuffle"
@@ -299,7 +299,7 @@ Item {
         y: (40 - height) / 2
         width: 34
         height: 34
-        radius: 10
+        radius: Theme.radius_relaxed
         color: !visible && Theme.fading ? color
                : area.pressed ? Theme.faded(Theme.overlay0, 30)
                : area.containsMouse ? Theme.faded(Theme.surface2, 30) : "transparent"

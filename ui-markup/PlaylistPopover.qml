@@ -87,8 +87,8 @@ Item {
 
                         Column {
                             width: 324
-                            topPadding: 4
-                            bottomPadding: 8
+                            topPadding: Theme.spacing_small
+                            bottomPadding: Theme.spacing_normal
 
                             Repeater {
                                 model: MusicPlayerBridge.tracks

@@ -13,7 +13,7 @@ Rectangle {
     objectName: "playlistRow"
     width: 324
     height: 26
-    radius: 8
+    radius: Theme.radius_normal
     color: area.containsMouse ? Theme.faded(Theme.surface1, 30) : "transparent"
     Behavior on color {
         enabled: !Theme.fading

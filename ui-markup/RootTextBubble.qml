@@ -12,7 +12,7 @@ Rectangle {
     y: SettingsRules.bubble_y(MainWindow.bubble_band_height)
     width: label.implicitWidth + 12
     height: 17
-    radius: 4
+    radius: Theme.radius_small
     color: Theme.faded(Theme.surface0, 30)
 
     Text {

@@ -64,13 +64,13 @@ Item {
         SoftShadow {
             objectName: "tooltipShadow"
             anchors.fill: parent
-            radius: 8
+            radius: Theme.radius_normal
             blur: 16
             color: "#71000000"
         }
         Rectangle {
             anchors.fill: parent
-            radius: 8
+            radius: Theme.radius_normal
             color: visible || !Theme.fading ? Theme.surface0 : color
             border.width: 2
             property color border_tint: visible || !Theme.fading ? Theme.blue : border_tint

@@ -15,7 +15,7 @@ Item {
         y: (page.height - height) / 2
         width: page.card_width
         height: page.card_height
-        radius: 16
+        radius: Theme.radius_frame
         color: Theme.faded(Theme.surface0, 50)
         border.width: 1
         border.color: Theme.faded(Theme.lavender, 82)
@@ -24,7 +24,7 @@ Item {
             objectName: "unknownViewBlock"
             width: parent.width
             y: (parent.height - height) / 2
-            spacing: 12
+            spacing: Theme.spacing_large
 
             Shape {
                 width: 44

@@ -81,6 +81,24 @@ TEST_F(ThemeTokensTest, TextSizesKeepTheirPixels) {
                              {"font_size_headline", 22}});
 }
 
+TEST_F(ThemeTokensTest, SpacingAndRadiiKeepTheirPixels) {
+  expect_ints("spacing_", {{"spacing_hairline", 1},
+                           {"spacing_tight", 2},
+                           {"spacing_small", 4},
+                           {"spacing_compact", 6},
+                           {"spacing_normal", 8},
+                           {"spacing_relaxed", 10},
+                           {"spacing_large", 12},
+                           {"spacing_section", 16},
+                           {"spacing_page", 24}});
+  expect_ints("radius_", {{"radius_small", 4},
+                          {"radius_compact", 6},
+                          {"radius_normal", 8},
+                          {"radius_relaxed", 10},
+                          {"radius_large", 12},
+                          {"radius_frame", 16}});
+}
+
 TEST_F(ThemeTokensTest, CurvesAreBezierListsWithTheirPoints) {
   const std::map<std::string, std::vector<double>> expected = {
       {"ease_standard", {0.25, 0.1, 0.25, 1, 1, 1}},

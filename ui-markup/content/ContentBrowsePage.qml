@@ -47,7 +47,7 @@ ContentPageFrame {
             x: 32
             width: Math.max(0, page.width - 64)
             height: 52
-            spacing: 8
+            spacing: Theme.spacing_normal
             Icon {
                 name: page.icon_name
                 // The icon's own colour, held while hidden during a palette fade.
@@ -65,7 +65,7 @@ ContentPageFrame {
             Row {
                 objectName: "sourceSwitch"
                 height: 32
-                spacing: 4
+                spacing: Theme.spacing_small
                 Repeater {
                     model: page.sources
                     delegate: ContentSourceIcon {

@@ -29,7 +29,7 @@ Rectangle {
     Layout.maximumWidth: chip_width
     Layout.minimumHeight: 20
     Layout.maximumHeight: 20
-    radius: 10
+    radius: Theme.radius_relaxed
     color: fill !== "" ? Theme[fill] : Qt.rgba(0, 0, 0, 0)
     Behavior on color {
         enabled: !Theme.fading

@@ -64,7 +64,7 @@ Item {
         Column {
             id: card
             width: 380
-            spacing: 12
+            spacing: Theme.spacing_large
             Item {
                 width: 380
                 height: 64

@@ -72,7 +72,7 @@ Item {
             x: bar.row_offset
             y: 3
             height: 20
-            spacing: 6
+            spacing: Theme.spacing_compact
             Repeater {
                 model: bar.versions
                 delegate: ContentChip {

@@ -21,7 +21,7 @@ Item {
 
     RowLayout {
         width: row.width
-        spacing: 10
+        spacing: Theme.spacing_relaxed
         Text {
             objectName: "groupTitle"
             Layout.minimumWidth: 52

@@ -73,7 +73,7 @@ Item {
         id: frame
         objectName: "tileFrame"
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         color: Theme.faded(Theme.surface0, 60)
 
         MouseArea {
@@ -127,7 +127,7 @@ Item {
             Rectangle {
                 width: row.column + 8
                 height: row.tile_height
-                radius: 8
+                radius: Theme.radius_normal
                 color: "transparent"
                 border.width: 2
                 border.color: Theme.surface0
@@ -170,7 +170,7 @@ Item {
             x: row.column - 8
             width: row.card_width
             height: row.tile_height
-            radius: 8
+            radius: Theme.radius_normal
             clip: true
             color: row.hovered ? Theme.surface1 : Theme.surface0
             Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
@@ -282,7 +282,7 @@ Item {
             Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
             Rectangle {
                 anchors.fill: parent
-                radius: 8
+                radius: Theme.radius_normal
                 border.width: 2
                 border.color: Theme.blue
                 color: Theme.surface0

@@ -15,7 +15,7 @@ Rectangle {
     height: 30
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
-    radius: 6
+    radius: Theme.radius_compact
     border.width: 1
     property color border_tint: visible || !Theme.fading ? (selected ? Theme.lavender : Theme.surface1) : border_tint
     border.color: border_tint

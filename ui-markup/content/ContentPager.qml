@@ -32,7 +32,7 @@ Item {
         opacity: active ? 1 : 0.4
         Rectangle {
             anchors.fill: parent
-            radius: 6
+            radius: Theme.radius_compact
             border.width: 1
             property color border_tint: visible || !Theme.fading ? Theme.surface1 : border_tint
             border.color: border_tint
@@ -61,7 +61,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 20
         height: 30
-        spacing: 6
+        spacing: Theme.spacing_compact
         Arrow {
             objectName: "previousPage"
             points_left: true

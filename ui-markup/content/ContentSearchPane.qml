@@ -31,13 +31,13 @@ Item {
         y: 8 + 24
         width: Math.max(0, pane.width - 48)
         height: 36
-        spacing: 8
+        spacing: Theme.spacing_normal
         Rectangle {
             id: field
             objectName: "searchField"
             Layout.fillWidth: true
             Layout.preferredHeight: 36
-            radius: 8
+            radius: Theme.radius_normal
             color: fieldArea.containsMouse ? Theme.surface1 : Theme.surface0
             MouseArea {
                 id: fieldArea
@@ -89,7 +89,7 @@ Item {
             objectName: "searchButton"
             Layout.preferredWidth: 36
             Layout.preferredHeight: 36
-            radius: 8
+            radius: Theme.radius_normal
             color: buttonArea.pressed ? Theme.lavender : buttonArea.containsMouse ? Theme.surface1 : Theme.surface0
             Icon {
                 x: 10
@@ -113,7 +113,7 @@ Item {
         x: 24
         y: 8 + 24 + 36 + 16
         width: Math.max(0, pane.width - 48)
-        spacing: 8
+        spacing: Theme.spacing_normal
         Repeater {
             model: ContentSearchBridge.filter_groups
             delegate: ContentFilterGroupRow {

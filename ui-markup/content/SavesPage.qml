@@ -36,7 +36,7 @@ Item {
                     x: 32
                     width: Math.max(0, page.width - 64)
                     height: 52
-                    spacing: 8
+                    spacing: Theme.spacing_normal
                     Icon {
                         name: "save"
                         size: 20

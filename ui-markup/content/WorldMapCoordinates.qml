@@ -13,7 +13,7 @@ Rectangle {
     height: label.implicitHeight + 8
     x: (map_width - width) / 2
     y: map_height - height - 8
-    radius: 6
+    radius: Theme.radius_compact
     color: Theme.faded(Theme.mantle, 30)
     border.width: 1
     border.color: Theme.surface0

@@ -46,7 +46,7 @@ Item {
         id: column
         x: 10
         y: 8
-        spacing: 4
+        spacing: Theme.spacing_small
 
         Repeater {
             model: DropdownPopupState.accounts

@@ -91,7 +91,7 @@ Item {
 
                 Row {
                     id: tabs
-                    spacing: 4
+                    spacing: Theme.spacing_small
                     AddAccountServiceTab {
                         objectName: "tabMicrosoft"
                         label: qsTr("Microsoft")

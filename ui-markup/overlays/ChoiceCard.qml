@@ -28,7 +28,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         border.width: 1
         border.color: Theme.control_border
         color: touch.pressed ? Theme.surface2
@@ -44,7 +44,7 @@ Item {
         x: 16
         y: 12
         width: card.width - 32
-        spacing: 8
+        spacing: Theme.spacing_normal
         Icon {
             name: card.icon
             size: 30
@@ -55,7 +55,7 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
-            spacing: 4
+            spacing: Theme.spacing_small
             Text {
                 Layout.fillWidth: true
                 text: card.title

@@ -37,7 +37,7 @@ Item {
         objectName: "listCard"
         anchors.fill: parent
         color: "transparent"
-        radius: 8
+        radius: Theme.radius_normal
         border.width: 1
         border.color: "#29000000"
     }
@@ -134,7 +134,7 @@ Item {
         active: box.loading
         anchors.fill: parent
         sourceComponent: Rectangle {
-            radius: 8
+            radius: Theme.radius_normal
             color: box.veil ? "#4B000000" : "transparent"
             ProgressRing {
                 x: (parent.width - 32) / 2

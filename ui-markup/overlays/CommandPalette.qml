@@ -126,7 +126,7 @@ Item {
         objectName: "paletteBackdrop"
         anchors.fill: parent
         color: "#42000000"
-        radius: 16
+        radius: Theme.radius_frame
     }
     MouseArea {
         objectName: "paletteBackdropCatcher"
@@ -141,7 +141,7 @@ Item {
         y: panel.y
         width: panel.width
         height: panel.height
-        radius: 12
+        radius: Theme.radius_large
         blur: 50
         color: "#71000000"
     }
@@ -156,7 +156,7 @@ Item {
         border.width: 1
         property color border_tint: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface1, 0.9) : border_tint
         border.color: border_tint
-        radius: 12
+        radius: Theme.radius_large
 
         Rectangle {
             id: inner
@@ -378,7 +378,7 @@ Item {
                     y: 8
                     width: paletteRoot.inner_width - 24
                     height: 14
-                    spacing: 12
+                    spacing: Theme.spacing_large
 
                     Text {
                         objectName: "palettePageTitle"
@@ -400,12 +400,12 @@ Item {
                         objectName: "paletteHintGroup"
                         Layout.alignment: Qt.AlignTop
                         Layout.preferredHeight: 14
-                        spacing: 12
+                        spacing: Theme.spacing_large
 
                         RowLayout {
                             objectName: "paletteArrowCaps"
                             Layout.alignment: Qt.AlignTop
-                            spacing: 4
+                            spacing: Theme.spacing_small
                             PaletteCap { text: "↑" }
                             PaletteCap { text: "↓" }
                         }

@@ -49,7 +49,7 @@ Item {
             x: 66
             width: parent.width - 66
             y: (parent.height - implicitHeight) / 2
-            spacing: 8
+            spacing: Theme.spacing_normal
 
             Text {
                 objectName: "confirmTitle"

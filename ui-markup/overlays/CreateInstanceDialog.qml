@@ -167,13 +167,13 @@ Item {
             objectName: "createHeader"
             width: form.content_width
             height: 60
-            radius: 8
+            radius: Theme.radius_normal
             color: Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b, 0.4)
             clip: true
 
             Rectangle {
                 anchors.fill: parent
-                radius: 8
+                radius: Theme.radius_normal
                 color: "transparent"
                 border.width: 1
                 border.color: Qt.rgba(Theme.surface1.r, Theme.surface1.g, Theme.surface1.b, 0.8)
@@ -310,7 +310,7 @@ Item {
                 x: 32
                 y: 31
                 height: 13
-                spacing: 8
+                spacing: Theme.spacing_normal
                 Rectangle {
                     objectName: "loaderBadge"
                     width: badgeText.implicitWidth + 12
@@ -359,7 +359,7 @@ Item {
             Column {
                 id: section1
                 width: form.content_width
-                spacing: 1
+                spacing: Theme.spacing_hairline
                 RowShell {
                     id: rowA
                     objectName: "rowImage"
@@ -401,7 +401,7 @@ Item {
             }
             Rectangle {
                 anchors.fill: parent
-                radius: 8
+                radius: Theme.radius_normal
                 color: "transparent"
                 border.width: 1
                 border.color: Theme.outline
@@ -413,7 +413,7 @@ Item {
         // Section 2: the game version, the loader and its version.
         Column {
             width: form.content_width
-            spacing: 10
+            spacing: Theme.spacing_relaxed
             Text {
                 leftPadding: 3
                 height: 16
@@ -429,7 +429,7 @@ Item {
                 Column {
                     id: section2
                     width: form.content_width
-                    spacing: 1
+                    spacing: Theme.spacing_hairline
                     RowShell {
                         objectName: "rowMinecraft"
                         top_radius: 8
@@ -485,7 +485,7 @@ Item {
                 }
                 Rectangle {
                     anchors.fill: parent
-                    radius: 8
+                    radius: Theme.radius_normal
                     color: "transparent"
                     border.width: 1
                     border.color: Theme.outline
@@ -499,7 +499,7 @@ Item {
             objectName: "createError"
             visible: CreateInstanceBridge.create_error.length > 0
             width: form.content_width
-            bottomPadding: 8
+            bottomPadding: Theme.spacing_normal
             text: CreateInstanceBridge.create_error
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -512,7 +512,7 @@ Item {
         RowLayout {
             width: form.content_width
             height: 30
-            spacing: 12
+            spacing: Theme.spacing_large
             DialogButton {
                 objectName: "createCancelButton"
                 text: qsTr("Cancel")

@@ -37,7 +37,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            radius: 4
+            radius: Theme.radius_small
             border.width: 1
             property color border_tint: visible || !Theme.fading ? Theme.accent_outline : border_tint
             border.color: border_tint

@@ -55,7 +55,7 @@ MultiplayerPage {
         Item { Layout.preferredHeight: 8 }
         RowLayout {
             Layout.fillWidth: true
-            spacing: 12
+            spacing: Theme.spacing_large
             PillButton {
                 objectName: "cancelButton"
                 text: qsTr("Cancel")

@@ -18,7 +18,7 @@ MultiplayerPage {
     RowLayout {
         width: page.width
         height: 50
-        spacing: 16
+        spacing: Theme.spacing_section
 
         Icon {
             name: "download"
@@ -88,7 +88,7 @@ MultiplayerPage {
         visible: page.failed
         y: 66 + page.reason_height
         width: page.width
-        spacing: 12
+        spacing: Theme.spacing_large
         PillButton {
             objectName: "cancelDownloadButton"
             text: qsTr("Cancel")

@@ -9,7 +9,7 @@ Rectangle {
     implicitHeight: 15
     width: implicitWidth
     height: 15
-    radius: 4
+    radius: Theme.radius_small
     color: WidgetRules.with_alpha(Theme.blue, 0.2)
 
     Text {

@@ -32,8 +32,8 @@ MultiplayerPage {
         RowLayout {
             id: cards
             Layout.fillWidth: true
-            Layout.topMargin: 16
-            spacing: 16
+            Layout.topMargin: Theme.spacing_section
+            spacing: Theme.spacing_section
             readonly property real card_height: Math.max(inviteCard.content_height, members.implicitHeight) + 24
 
             Rectangle {
@@ -41,7 +41,7 @@ MultiplayerPage {
                 objectName: "inviteCard"
                 Layout.preferredWidth: (page.width - 16) * 44 / 100
                 Layout.preferredHeight: cards.card_height
-                radius: 8
+                radius: Theme.radius_normal
                 color: Theme.surface0
                 // The code column at the top, the button at the bottom.
                 readonly property real content_height: 6 + caption.implicitHeight + 12 + 16 + 30
@@ -104,7 +104,7 @@ MultiplayerPage {
                 Layout.preferredWidth: (page.width - 16) * 56 / 100
                 Layout.preferredHeight: cards.card_height
                 Layout.alignment: Qt.AlignTop
-                radius: 8
+                radius: Theme.radius_normal
                 color: Theme.surface0
                 PlayerList {
                     id: members

@@ -78,7 +78,7 @@ Item {
         y: 1
         width: card.width - 17
         height: 58
-        radius: 6
+        radius: Theme.radius_compact
         color: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface0, 0.4) : color
         clip: true
 
@@ -163,7 +163,7 @@ Item {
             id: detailsRow
             objectName: "detailLine"
             width: parent.width
-            spacing: 8
+            spacing: Theme.spacing_normal
             height: 13
 
             readonly property real rows_room: width - loaderBadge.width - 8 - (card.extra_wanted > 0 ? 8 : 0)

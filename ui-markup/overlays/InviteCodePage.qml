@@ -14,7 +14,7 @@ MultiplayerPage {
         id: card
         width: page.width
         height: content.implicitHeight + 32
-        radius: 8
+        radius: Theme.radius_normal
         color: Theme.surface0
 
         ColumnLayout {
@@ -38,7 +38,7 @@ MultiplayerPage {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 30
-                spacing: 8
+                spacing: Theme.spacing_normal
 
                 Rectangle {
                     id: field

@@ -20,7 +20,7 @@ MultiplayerPage {
             objectName: "scanNotice"
             Layout.fillWidth: true
             Layout.preferredHeight: steps.implicitHeight + found.implicitHeight + 18
-            radius: 8
+            radius: Theme.radius_normal
             border.width: 1
             border.color: Theme.blue
             color: WidgetRules.with_alpha(Theme.blue, 0.15)
@@ -56,14 +56,14 @@ MultiplayerPage {
             objectName: "scanPanel"
             Layout.fillWidth: true
             Layout.preferredHeight: scanRow.implicitHeight + 32
-            radius: 8
+            radius: Theme.radius_normal
             color: Theme.surface0
             RowLayout {
                 id: scanRow
                 x: 16
                 y: 16
                 width: parent.width - 32
-                spacing: 16
+                spacing: Theme.spacing_section
                 ColumnLayout {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop

@@ -113,7 +113,7 @@ Item {
     Rectangle {
         objectName: "backdrop"
         anchors.fill: parent
-        radius: 16
+        radius: Theme.radius_frame
         color: Qt.rgba(0, 0, 0, 0.259 * frame.dim)
     }
     MouseArea {

@@ -10,7 +10,7 @@ Rectangle {
 
     implicitHeight: label.implicitHeight + 18
     height: implicitHeight
-    radius: 8
+    radius: Theme.radius_normal
     border.width: 1
     border.color: tint
     color: WidgetRules.with_alpha(tint, 0.15)

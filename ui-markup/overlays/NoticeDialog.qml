@@ -47,7 +47,7 @@ ModalFrame {
             x: 66
             width: parent.width - 66
             y: (parent.height - implicitHeight) / 2
-            spacing: 8
+            spacing: Theme.spacing_normal
 
             Text {
                 objectName: "noticeTitle"

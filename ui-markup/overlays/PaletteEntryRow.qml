@@ -88,7 +88,7 @@ Item {
         y: row.header_height
         width: row.content_width
         height: row.row_height
-        radius: 8
+        radius: Theme.radius_normal
         color: row.is_highlighted ? Theme.surface1 : row.is_hovered ? Theme.surface0 : "transparent"
 
         RowLayout {
@@ -97,7 +97,7 @@ Item {
             y: 8
             width: row.content_width - 20
             height: row.row_height - 16
-            spacing: 10
+            spacing: Theme.spacing_relaxed
 
             Item {
                 objectName: "paletteIconSlot"
@@ -114,7 +114,7 @@ Item {
                     y: 3
                     width: 18
                     height: 18
-                    radius: 4
+                    radius: Theme.radius_small
                     cover: true
                     image: row.entry.image
                 }
@@ -143,7 +143,7 @@ Item {
                     objectName: "paletteTitleLine"
                     width: column.width
                     height: 13
-                    spacing: 6
+                    spacing: Theme.spacing_compact
 
                     Text {
                         objectName: "paletteEntryTitle"
@@ -184,7 +184,7 @@ Item {
                     y: 16
                     width: column.width
                     height: 14
-                    spacing: 4
+                    spacing: Theme.spacing_small
 
                     Repeater {
                         model: row.tags
@@ -193,7 +193,7 @@ Item {
                             objectName: "paletteTagChip"
                             width: chip.implicitWidth + 10
                             height: 14
-                            radius: 4
+                            radius: Theme.radius_small
                             color: Theme.surface0
 
                             Text {

@@ -14,7 +14,7 @@ RowLayout {
     // The key cap to draw `key_text` with (its `text` is set here).
     property Component cap: null
 
-    spacing: 4
+    spacing: Theme.spacing_small
     height: 14
     Layout.preferredHeight: 14
 

@@ -9,7 +9,7 @@ ColumnLayout {
 
     property bool show_hint: false
 
-    spacing: 8
+    spacing: Theme.spacing_normal
 
     Repeater {
         objectName: "playerRows"

@@ -22,7 +22,7 @@ MultiplayerPage {
         Item { Layout.preferredHeight: 16 }
         RowLayout {
             Layout.fillWidth: true
-            spacing: 12
+            spacing: Theme.spacing_large
             ChoiceCard {
                 objectName: "createCard"
                 icon: "add-circle"

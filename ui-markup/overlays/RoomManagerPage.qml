@@ -48,9 +48,9 @@ MultiplayerPage {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.topMargin: 4
+            Layout.topMargin: Theme.spacing_small
             Layout.bottomMargin: 20
-            spacing: 8
+            spacing: Theme.spacing_normal
             Text {
                 Layout.fillWidth: true
                 text: qsTr("Pelmo Ravlet cross-LAN multiplayer")
@@ -165,7 +165,7 @@ MultiplayerPage {
         RowLayout {
             Layout.fillWidth: true
             Layout.preferredHeight: 30
-            spacing: 12
+            spacing: Theme.spacing_large
             PillButton {
                 objectName: "footerButton"
                 text: MultiplayerBridge.session_view === "guestCodeInput" ? qsTr("Back")

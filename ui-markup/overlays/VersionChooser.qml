@@ -21,7 +21,7 @@ Item {
         y: 8
         width: chooser.width - 16
         height: stacked ? 76 : 40
-        radius: 8
+        radius: Theme.radius_normal
         color: Theme.surface0
 
         Text {

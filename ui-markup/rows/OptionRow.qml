@@ -107,7 +107,7 @@ Item {
         x: root.stacked ? Math.max(14, root.width - 16 - trailing.width) : root.width - 16 - trailing.width
         y: root.stacked ? 10 + body.implicitHeight + root.stack_gap
                         : 10 + (root.height - 20 - trailing.height) / 2
-        spacing: 8
+        spacing: Theme.spacing_normal
         Loader {
             id: control
             objectName: "control"

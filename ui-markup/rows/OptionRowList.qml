@@ -30,7 +30,7 @@ Item {
     Column {
         id: column
         width: root.width
-        spacing: 16
+        spacing: Theme.spacing_section
 
         Repeater {
             model: root.rows.sections
@@ -45,7 +45,7 @@ Item {
 
                 objectName: "section" + (section.index + 1)
                 width: column.width
-                spacing: 10
+                spacing: Theme.spacing_relaxed
                 opacity: section.dimmed ? 0.6 : 1
                 // How far the folding body is open; its rows all follow this one value.
                 property real body_fold: root.advanced_expanded ? 1 : 0
@@ -64,7 +64,7 @@ Item {
                     visible: section.label.length > 0
                     width: parent.width
                     height: 16
-                    leftPadding: 8
+                    leftPadding: Theme.spacing_normal
                     verticalAlignment: Text.AlignVCenter
                     text: section.label
                     // 13.5 px
@@ -83,7 +83,7 @@ Item {
                     Column {
                         id: cardColumn
                         width: parent.width
-                        spacing: 1
+                        spacing: Theme.spacing_hairline
                         Repeater {
                             id: rowRepeater
                             model: root.rows.section_rows(section.index)
@@ -117,7 +117,7 @@ Item {
                         visible: !section.collapsible
                         anchors.fill: parent
                         color: "transparent"
-                        radius: 8
+                        radius: Theme.radius_normal
                         border.width: 1
                         Tint.border: section.danger ? "red"
                                    : Theme.high_contrast ? "layer_border"

@@ -13,7 +13,7 @@ Item {
     property bool pressed: false
     // Only rows whose click does something tint.
     property bool tinted: false
-    readonly property real radius: 8
+    readonly property real radius: Theme.radius_normal
     // The bottom corners round and square off over 200 ms (a folding header).
     property bool fold_corners: false
     // How far the fill reaches below the strip: its radius squares the bottom corners.

@@ -27,7 +27,7 @@ Item {
             objectName: "box"
             width: 18
             height: 18
-            radius: 4
+            radius: Theme.radius_small
             border.width: 1.5
             // The accent is the same in every colour scheme.
             color: root.checked ? "#7287FD" : "transparent"

@@ -20,7 +20,7 @@ Item {
     Rectangle {
         objectName: "bubble"
         anchors.fill: parent
-        radius: 4
+        radius: Theme.radius_small
         Tint.color: "layer1"
         border.width: 1
         Tint.border: "overlay2"

@@ -79,8 +79,8 @@ Item {
     }
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
+        anchors.leftMargin: Theme.spacing_normal
+        anchors.rightMargin: Theme.spacing_normal
         spacing: 0
         Text {
             objectName: "boxText"

@@ -75,7 +75,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 4
+        radius: Theme.radius_small
         color: Theme.surface0
     }
     RowLayout {
@@ -87,7 +87,7 @@ Item {
             // Across it takes the button's full 25 px.
             Layout.fillHeight: true
             Layout.preferredWidth: caption.implicitWidth + 24
-            radius: 4
+            radius: Theme.radius_small
             color: Theme.surface1
             Text {
                 id: caption
@@ -107,8 +107,8 @@ Item {
             Layout.fillHeight: true
             RowLayout {
                 anchors.fill: parent
-                anchors.leftMargin: 12
-                anchors.rightMargin: 12
+                anchors.leftMargin: Theme.spacing_large
+                anchors.rightMargin: Theme.spacing_large
                 spacing: 0
                 Text {
                     objectName: "dropdownValue"

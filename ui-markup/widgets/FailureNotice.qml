@@ -22,7 +22,7 @@ Item {
         id: card
         visible: !root.compact
         width: root.width
-        spacing: 12
+        spacing: Theme.spacing_large
         Item {
             width: parent.width
             height: 48
@@ -63,7 +63,7 @@ Item {
         visible: root.compact
         width: root.width
         height: root.implicitHeight
-        spacing: 8
+        spacing: Theme.spacing_normal
         Icon {
             name: "warning"
             color: visible || !Theme.fading ? Theme.red : color

@@ -19,11 +19,11 @@ Item {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.leftMargin: 4
-        anchors.rightMargin: 4
-        anchors.topMargin: 2
-        anchors.bottomMargin: 2
-        spacing: 2
+        anchors.leftMargin: Theme.spacing_small
+        anchors.rightMargin: Theme.spacing_small
+        anchors.topMargin: Theme.spacing_tight
+        anchors.bottomMargin: Theme.spacing_tight
+        spacing: Theme.spacing_tight
         Text {
             id: captionText
             Layout.preferredWidth: root.width - 8

@@ -22,7 +22,7 @@ Item {
         objectName: "contentRow"
         x: root.divider ? 13 : 0
         height: 20
-        spacing: 4
+        spacing: Theme.spacing_small
         Icon {
             name: root.icon
             size: 20

@@ -11,7 +11,7 @@ Rectangle {
     property string text: ""
 
     Tint.color: "surface0"
-    radius: 4
+    radius: Theme.radius_small
     border.width: 0
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight

@@ -61,7 +61,7 @@ Item {
             y: 8.25
             width: 300
             height: 3.5
-            radius: 10
+            radius: Theme.radius_relaxed
             color: "#45000000"
         }
         Rectangle {
@@ -69,7 +69,7 @@ Item {
             y: 8.25
             width: slider.shown_value * 300
             height: 3.5
-            radius: 10
+            radius: Theme.radius_relaxed
             Tint.color: "lavender"
         }
         Rectangle {

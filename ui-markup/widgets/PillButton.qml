@@ -53,7 +53,7 @@ Item {
     Row {
         id: contentRow
         anchors.centerIn: parent
-        spacing: 6
+        spacing: Theme.spacing_compact
         Text {
             objectName: "pillLabel"
             visible: root.text.length > 0

@@ -40,7 +40,7 @@ Item {
     Column {
         x: 10
         y: 8
-        spacing: 4
+        spacing: Theme.spacing_small
         Repeater {
             id: rows
             model: DropdownPopupState.options

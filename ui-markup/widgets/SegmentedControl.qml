@@ -23,7 +23,7 @@ Item {
     Rectangle {
         objectName: "frame"
         anchors.fill: parent
-        radius: 4
+        radius: Theme.radius_small
         Tint.color: "control_background"
         border.width: 1
         Tint.border: "control_border"

@@ -12,7 +12,7 @@ Rectangle {
     implicitHeight: 22
     width: implicitWidth
     height: implicitHeight
-    radius: 6
+    radius: Theme.radius_compact
     color: Theme.badge_fill
     border.width: 1
     border.color: Theme.control_border

@@ -19,7 +19,7 @@ RowLayout {
     property int busy_thickness: 4
     signal marker_clicked()
 
-    spacing: 4
+    spacing: Theme.spacing_small
 
     Text {
         objectName: "titleText"

@@ -48,7 +48,7 @@ Item {
         Rectangle {
             objectName: "highlight"
             anchors.fill: parent
-            radius: 6
+            radius: Theme.radius_compact
             color: touch.containsMouse ? Theme.faded(Theme.button_hover, 30)
                  : touch.pressed ? Theme.faded(Theme.overlay0, 30)
                  : "transparent"
@@ -133,7 +133,7 @@ Item {
         y: (root.bar_height - 28) / 2
         width: 60
         height: 28
-        spacing: 4
+        spacing: Theme.spacing_small
 
         NavButton {
             objectName: "settingsButton"
@@ -163,7 +163,7 @@ Item {
                 y: 5
                 width: 66
                 height: 18
-                spacing: 6
+                spacing: Theme.spacing_compact
                 RootButton {
                     objectName: "minimizeButton"
                     width: 18
@@ -258,7 +258,7 @@ Item {
             width: shortcutMetrics.advanceWidth + 12
             height: 17
             sourceComponent: Rectangle {
-                radius: 4
+                radius: Theme.radius_small
                 color: Theme.faded(Theme.button_hover, 30)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: root.shortcut_text
@@ -285,7 +285,7 @@ Item {
             Accessible.name: qsTr("Music")
             Rectangle {
                 anchors.fill: parent
-                radius: 6
+                radius: Theme.radius_compact
                 color: musicTouch.containsMouse ? Theme.faded(Theme.button_hover, 30)
                      : musicTouch.pressed ? Theme.faded(Theme.overlay0, 30)
                      : "transparent"

@@ -34,7 +34,7 @@ Item {
         x: 6
         width: 32
         height: 16
-        radius: 8
+        radius: Theme.radius_normal
         Tint.color: root.checked ? "accent" : touch.containsMouse ? "#14FFFFFF" : "switch_track"
         Behavior on color {
             enabled: !Theme.fading

@@ -18,7 +18,7 @@ Rectangle {
 
     width: 12 + 15 + 4 + labelText.implicitWidth + 12
     height: 32
-    radius: 4
+    radius: Theme.radius_small
     border.width: 0
     color: tab.selected ? Theme.surface2 : touch.pressed ? Theme.surface1
           : touch.containsMouse ? Theme.surface0 : "transparent"

@@ -137,7 +137,7 @@ PanelSlide {
             objectName: "browserButtons"
             width: view.width
             height: (view.embedded ? 36 : 16) + 30
-            spacing: 8
+            spacing: Theme.spacing_normal
             PillButton {
                 objectName: "browserCancel"
                 visible: !view.embedded

@@ -138,7 +138,7 @@ PanelSlide {
             objectName: "deviceButtons"
             width: view.width
             height: view.host.host.embedded ? 36 : 16 + 30
-            spacing: 8
+            spacing: Theme.spacing_normal
             PillButton {
                 objectName: "deviceCancel"
                 visible: !view.host.host.embedded

@@ -28,7 +28,7 @@ PanelSlide {
     Column {
         width: view.width
         y: (120 - implicitHeight) / 2
-        spacing: 8
+        spacing: Theme.spacing_normal
         Item {
             width: parent.width
             height: 56

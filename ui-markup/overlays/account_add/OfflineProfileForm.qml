@@ -35,8 +35,8 @@ PanelSlide {
             Accessible.name: text
         }
         Column {
-            topPadding: 8
-            spacing: 8
+            topPadding: Theme.spacing_normal
+            spacing: Theme.spacing_normal
             width: form.width
 
             Item {
@@ -92,7 +92,7 @@ PanelSlide {
                 Column {
                     id: uuidLabels
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 2
+                    spacing: Theme.spacing_tight
                     Text {
                         text: qsTr("UUID")
                         font.pixelSize: Theme.font_size_body
@@ -131,7 +131,7 @@ PanelSlide {
             objectName: "offlineError"
             visible: AccountAddBridge.offline_error.length > 0
             width: form.width
-            topPadding: 8
+            topPadding: Theme.spacing_normal
             text: qsTr("The profile could not be saved: %1").arg(AccountAddBridge.offline_error)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -143,7 +143,7 @@ PanelSlide {
         RowLayout {
             width: form.width
             height: 12 + 30
-            spacing: 8
+            spacing: Theme.spacing_normal
             PillButton {
                 objectName: "offlineCancel"
                 visible: !form.embedded

@@ -13,7 +13,7 @@ Item {
     Column {
         width: view.width
         y: Math.max(0, (120 - 8 - implicitHeight) / 2)
-        spacing: 16
+        spacing: Theme.spacing_section
         Text {
             objectName: "yggdrasilErrorText"
             width: view.width

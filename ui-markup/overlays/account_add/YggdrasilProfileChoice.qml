@@ -30,7 +30,7 @@ Column {
         objectName: "profilesError"
         visible: AccountAddBridge.profiles_error.length > 0
         width: choice.width
-        topPadding: 8
+        topPadding: Theme.spacing_normal
         text: qsTr("The profiles could not be saved: %1").arg(AccountAddBridge.profiles_error)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
@@ -42,7 +42,7 @@ Column {
     RowLayout {
         width: choice.width
         height: 12 + 30
-        spacing: 16
+        spacing: Theme.spacing_section
         PillButton {
             objectName: "profilesBack"
             Layout.alignment: Qt.AlignBottom

@@ -36,7 +36,7 @@ Item {
             objectName: "profileRows"
             y: 2 - scroller.position
             width: list.width
-            spacing: 8
+            spacing: Theme.spacing_normal
             Repeater {
                 model: AccountAddBridge.yggdrasil_profiles
                 delegate: YggdrasilProfileListRow {

@@ -19,7 +19,7 @@ Item {
     Rectangle {
         objectName: "profileRowBackground"
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         color: touch.pressed ? Theme.overlay0 : row.selected || touch.containsMouse ? Theme.surface2 : Theme.surface1
         border.color: "#7287fd"
         border.width: row.selected ? 1 : 0

@@ -13,7 +13,7 @@ Item {
     Column {
         width: view.width
         y: (180 - implicitHeight) / 2
-        spacing: 8
+        spacing: Theme.spacing_normal
         Item {
             width: parent.width
             height: 56

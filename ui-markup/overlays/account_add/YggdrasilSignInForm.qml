@@ -13,8 +13,8 @@ Column {
     width: host.width
 
     Column {
-        topPadding: 8
-        spacing: 8
+        topPadding: Theme.spacing_normal
+        spacing: Theme.spacing_normal
         width: form.width
 
         Item {
@@ -24,7 +24,7 @@ Column {
             Column {
                 id: serverLabels
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
+                spacing: Theme.spacing_tight
                 Text {
                     text: qsTr("Auth server address (API root)")
                     font.pixelSize: Theme.font_size_body
@@ -106,7 +106,7 @@ Column {
     RowLayout {
         width: form.width
         height: 12 + 30
-        spacing: 8
+        spacing: Theme.spacing_normal
         PillButton {
             objectName: "yggdrasilCancel"
             visible: !form.host.embedded

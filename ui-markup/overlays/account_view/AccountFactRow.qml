@@ -12,7 +12,7 @@ RowLayout {
     property bool elide: false
     readonly property real text_width: label.implicitWidth
 
-    spacing: 6
+    spacing: Theme.spacing_compact
     Icon {
         name: row.icon
         size: 16

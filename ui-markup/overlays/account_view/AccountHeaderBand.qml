@@ -99,12 +99,12 @@ Rectangle {
         x: 114
         width: Math.max(0, band.width - 114 - 32)
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 10
+        spacing: Theme.spacing_relaxed
 
         RowLayout {
             objectName: "nameRow"
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.spacing_normal
             Text {
                 id: nameText
                 objectName: "playerName"

@@ -87,7 +87,7 @@ Item {
                         color: AccountViewRules.mix(Theme.mantle, Theme.lavender, 0.82)
                         Row {
                             x: 32
-                            spacing: 8
+                            spacing: Theme.spacing_normal
                             Icon {
                                 objectName: "headerIcon"
                                 name: "person-circle-outline"

@@ -66,7 +66,7 @@ Rectangle {
         x: 32
         y: 16 + 112 + 4 + 12 + 4
         width: band.row_width
-        spacing: 4
+        spacing: Theme.spacing_small
         Text {
             objectName: "totalText"
             Layout.fillWidth: true

@@ -10,7 +10,7 @@ Column {
 
     readonly property bool has_capes: AccountViewBridge.capes.count > 0
 
-    spacing: 10
+    spacing: Theme.spacing_relaxed
 
     Text {
         objectName: "capeTitle"
@@ -26,7 +26,7 @@ Column {
         objectName: "capeCard"
         width: section.width
         height: 16 + tiles.implicitHeight + 16
-        radius: 8
+        radius: Theme.radius_normal
         color: AccountViewRules.mix(Theme.layer1, Theme.lavender, 0.9)
 
         HorizontalStrip {
@@ -42,7 +42,7 @@ Column {
                 objectName: "capeTiles"
                 x: 16
                 y: 16
-                spacing: 12
+                spacing: Theme.spacing_large
                 Loader {
                     objectName: "noCapesSlot"
                     // An unloaded slot takes no room in the column.
@@ -85,7 +85,7 @@ Column {
             Rectangle {
                 width: 40
                 height: 40
-                radius: 10
+                radius: Theme.radius_relaxed
                 color: Theme.crust
                 ProgressRing {
                     x: 11

@@ -27,7 +27,7 @@ Item {
         objectName: "capeFrame"
         width: 44
         height: 72
-        radius: 8
+        radius: Theme.radius_normal
         color: "transparent"
         border.width: tile.active ? 2 : 0
         border.color: Theme.blue

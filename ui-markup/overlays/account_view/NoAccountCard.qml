@@ -30,13 +30,13 @@ Item {
             objectName: "cardBody"
             width: card.card_width
             height: 220
-            radius: 8
+            radius: Theme.radius_normal
             color: Theme.layer1
 
             Column {
                 objectName: "cardColumn"
                 y: (220 - height) / 2
-                spacing: 12
+                spacing: Theme.spacing_large
                 Icon {
                     name: "person-circle-outline"
                     size: 48
@@ -104,7 +104,7 @@ Item {
             objectName: "cardOutline"
             width: card.card_width
             height: 220
-            radius: 8
+            radius: Theme.radius_normal
             color: "transparent"
             border.width: 1
             border.color: Theme.contrast_border

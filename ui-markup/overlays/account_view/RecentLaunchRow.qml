@@ -16,7 +16,7 @@ RowLayout {
 
     objectName: "recentLaunchRow"
     height: 32
-    spacing: 6
+    spacing: Theme.spacing_compact
 
     Icon {
         name: "play-circle-outline"

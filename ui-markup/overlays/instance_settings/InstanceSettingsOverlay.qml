@@ -157,7 +157,7 @@ Item {
 
                             Row {
                                 x: 32
-                                spacing: 8
+                                spacing: Theme.spacing_normal
                                 anchors.verticalCenter: parent.verticalCenter
                                 Icon {
                                     name: "settings"

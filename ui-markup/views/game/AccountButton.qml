@@ -89,7 +89,7 @@ Item {
             objectName: "accountPill"
             width: root.label_width + 84
             height: 36
-            radius: 8
+            radius: Theme.radius_normal
             color: Theme.surface0
             Text {
                 id: label
@@ -119,7 +119,7 @@ Item {
                 x: pill.width - 36
                 width: 36
                 height: 36
-                radius: 8
+                radius: Theme.radius_normal
                 color: fill
                 Rectangle {
                     width: 8

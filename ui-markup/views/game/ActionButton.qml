@@ -29,11 +29,11 @@ Item {
     ButtonShadow {}
     Rectangle {
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         color: area.pressed ? Theme.surface1 : area.containsMouse ? Theme.faded(Theme.surface1, 20) : Theme.surface0
         RowLayout {
             anchors.centerIn: parent
-            spacing: 8
+            spacing: Theme.spacing_normal
             Icon {
                 Layout.preferredWidth: 22
                 Layout.preferredHeight: 22

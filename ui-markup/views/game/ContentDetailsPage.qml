@@ -59,7 +59,7 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: 32
                 anchors.rightMargin: 32
-                spacing: 8
+                spacing: Theme.spacing_normal
                 Icon {
                     name: page.kind === "packs" ? "package" : "extension-puzzle"
                     size: 20

@@ -31,27 +31,27 @@ Rectangle {
         x: 24
         y: 8
         width: Math.max(0, panel.width - 48)
-        spacing: 16
+        spacing: Theme.spacing_section
 
         RowLayout {
             objectName: "detailsHeader"
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(88, text_column.implicitHeight)
-            spacing: 16
+            spacing: Theme.spacing_section
 
             Rectangle {
                 objectName: "detailsIconFrame"
                 Layout.preferredWidth: 88
                 Layout.preferredHeight: 88
                 Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                radius: 12
+                radius: Theme.radius_large
                 color: Theme.surface0
                 border.width: 0
                 RoundedImage {
                     objectName: "detailsIcon"
                     anchors.fill: parent
                     image: ContentOverlayBridge.detail_icon
-                    radius: 12
+                    radius: Theme.radius_large
                     Accessible.role: Accessible.Graphic
                     // Not read out while the page that holds the panel is hidden.
                     Accessible.ignored: !visible
@@ -68,7 +68,7 @@ Rectangle {
                     objectName: "detailsTextColumn"
                     width: parent.width
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 8
+                    spacing: Theme.spacing_normal
 
                     Loader {
                         objectName: "detailsTitleSlot"
@@ -94,7 +94,7 @@ Rectangle {
                         objectName: "detailsInfoRow"
                         Layout.fillWidth: true
                         Layout.preferredHeight: 20
-                        spacing: 12
+                        spacing: Theme.spacing_large
                         Loader {
                             active: ContentOverlayBridge.detail_source_url !== ""
                             visible: active
@@ -140,13 +140,13 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 36
             Layout.maximumHeight: 36
-            spacing: 8
+            spacing: Theme.spacing_normal
 
             Rectangle {
                 objectName: "detailsFavourite"
                 Layout.preferredWidth: 36
                 Layout.preferredHeight: 36
-                radius: 6
+                radius: Theme.radius_compact
                 color: "#179299"
                 border.width: 0
                 Icon {
@@ -261,7 +261,7 @@ Rectangle {
             objectName: "detailsInstallNotice"
             visible: !ContentOverlayBridge.install_failed && ContentOverlayBridge.saved_pack_path !== ""
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.spacing_normal
             Text {
                 objectName: "installNoticeText"
                 Layout.fillWidth: true

@@ -28,13 +28,13 @@ Item {
         color: button.background
         border.width: button.border_width
         border.color: Theme.red
-        radius: 6
+        radius: Theme.radius_compact
 
         Row {
             id: face
             anchors.centerIn: parent
             height: 36
-            spacing: 4
+            spacing: Theme.spacing_small
             Loader {
                 objectName: "actionLabel"
                 active: button.text !== ""

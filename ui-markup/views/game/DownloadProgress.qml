@@ -13,7 +13,7 @@ Item {
     Column {
         anchors.verticalCenter: parent.verticalCenter
         width: 160
-        spacing: 4
+        spacing: Theme.spacing_small
         Text {
             objectName: "downloadProgressText"
             width: 160

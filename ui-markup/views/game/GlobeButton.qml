@@ -19,7 +19,7 @@ Item {
     ButtonShadow {}
     Rectangle {
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         color: area.pressed ? Theme.surface1 : area.containsMouse ? Theme.faded(Theme.surface1, 20) : Theme.surface0
         Icon {
             anchors.centerIn: parent

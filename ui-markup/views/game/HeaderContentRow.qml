@@ -22,7 +22,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         color: touch.pressed ? Theme.surface1
             : touch.containsMouse ? Theme.surface0
             : WidgetRules.with_alpha(Theme.surface0, 0.7)
@@ -31,7 +31,7 @@ Item {
     Row {
         x: 16
         height: 36
-        spacing: 8
+        spacing: Theme.spacing_normal
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             name: root.icon
@@ -49,13 +49,13 @@ Item {
     Row {
         objectName: "contentRowEnd"
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Theme.spacing_section
         height: 36
-        spacing: 8
+        spacing: Theme.spacing_normal
         Row {
             objectName: "previewStrip"
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 1
+            spacing: Theme.spacing_hairline
             Repeater {
                 model: root.previews
                 delegate: Rectangle {

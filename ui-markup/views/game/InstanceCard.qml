@@ -70,7 +70,7 @@ Item {
         y: 1
         width: 461
         height: 54
-        radius: 6
+        radius: Theme.radius_compact
         clip: true
         color: Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b,
                        area.pressed && !card.selected ? 1 : area.containsMouse && !card.selected ? 0.8 : 0.4)
@@ -106,7 +106,7 @@ Item {
         x: 32
         y: 27
         height: 14
-        spacing: 8
+        spacing: Theme.spacing_normal
         Rectangle {
             id: badge
             width: badgeText.implicitWidth + 12

@@ -44,7 +44,7 @@ Item {
         y: 1
         width: 457
         height: 38
-        radius: 6
+        radius: Theme.radius_compact
         color: Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b, area.containsMouse ? 0.8 : 0.4)
         Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_normal } }
     }

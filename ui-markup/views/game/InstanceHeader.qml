@@ -77,7 +77,7 @@ Item {
 
     Column {
         id: sections
-        spacing: 16
+        spacing: Theme.spacing_section
 
         // Title
         Item {
@@ -178,14 +178,14 @@ Item {
             Row {
                 x: root.actions_offset
                 opacity: root.actions_opacity
-                spacing: 16
+                spacing: Theme.spacing_section
 
                 Row {
                     id: split_button
                     objectName: "launchSplitButton"
                     width: 154
                     height: 42
-                    spacing: 2
+                    spacing: Theme.spacing_tight
 
                     Item {
                         objectName: "launchButton"
@@ -196,12 +196,12 @@ Item {
                         Rectangle {
                             width: 136
                             height: 42
-                            radius: 8
+                            radius: Theme.radius_normal
                             color: "#7287FD"
                         }
                         Row {
                             anchors.centerIn: parent
-                            spacing: 4
+                            spacing: Theme.spacing_small
                             Icon {
                                 anchors.verticalCenter: parent.verticalCenter
                                 name: "play"
@@ -236,7 +236,7 @@ Item {
                             x: -8
                             width: 32
                             height: 42
-                            radius: 8
+                            radius: Theme.radius_normal
                             color: "#7287FD"
                         }
                         Item {
@@ -271,7 +271,7 @@ Item {
                     y: 5
                     width: 112
                     height: 32
-                    spacing: 8
+                    spacing: Theme.spacing_normal
                     opacity: root.selected ? 1 : 0.6
                     Repeater {
                         model: [
@@ -324,9 +324,9 @@ Item {
                 opacity: root.content_opacity * (root.selected ? 1 : 0.6)
                 width: 408
                 height: 164
-                topPadding: 4
-                leftPadding: 4
-                spacing: 4
+                topPadding: Theme.spacing_small
+                leftPadding: Theme.spacing_small
+                spacing: Theme.spacing_small
                 HeaderContentRow {
                     objectName: "savesRow"
                     icon: "save"

@@ -68,7 +68,7 @@ Item {
                 objectName: "toolbarPanel"
                 width: parent.width + 16
                 height: parent.height
-                radius: 16
+                radius: Theme.radius_frame
                 color: Theme.faded(Theme.surface0, 60)
             }
         }
@@ -82,7 +82,7 @@ Item {
         Column {
             x: 16
             y: 16
-            spacing: 12
+            spacing: Theme.spacing_large
 
             Item {
                 objectName: "searchRow"
@@ -97,7 +97,7 @@ Item {
                     Rectangle {
                         width: parent.width + 8
                         height: 40
-                        radius: 8
+                        radius: Theme.radius_normal
                         color: Theme.surface0
                     }
                     Text {
@@ -147,7 +147,7 @@ Item {
                         x: -8
                         width: 48
                         height: 40
-                        radius: 8
+                        radius: Theme.radius_normal
                         color: search_touch.pressed ? Theme.surface2
                             : search_touch.containsMouse ? Theme.faded(Theme.surface2, 20)
                             : Theme.surface1
@@ -178,7 +178,7 @@ Item {
                     360 - sort_width)
                 width: sort_width + 8 + group_width
                 height: 25
-                spacing: 8
+                spacing: Theme.spacing_normal
                 DropdownButton {
                     id: sortDropdown
                     objectName: "sortDropdown"

@@ -22,7 +22,7 @@ Item {
         Behavior on opacity { SequentialAnimation { PauseAnimation { duration: Theme.duration_short } NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
         width: label.implicitWidth + 48
         height: 36
-        radius: 8
+        radius: Theme.radius_normal
         color: Theme.surface0
         ButtonShadow { z: -1 }
         Text {

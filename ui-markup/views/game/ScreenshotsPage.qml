@@ -105,7 +105,7 @@ Item {
                 scale: page.viewer_scale
                 RectangularGlow {
                     anchors.fill: parent
-                    anchors.topMargin: 8
+                    anchors.topMargin: Theme.spacing_normal
                     anchors.bottomMargin: -8
                     glowRadius: 16
                     cornerRadius: glowRadius
@@ -169,7 +169,7 @@ Item {
                     x: 96
                     y: 10
                     height: page.thumbnail_height
-                    spacing: 10
+                    spacing: Theme.spacing_relaxed
                     Repeater {
                         model: ContentOverlayBridge.entries
                         delegate: Thumbnail {}
@@ -185,7 +185,7 @@ Item {
         y: 24
         width: 36
         height: 36
-        radius: 8
+        radius: Theme.radius_normal
         color: closeArea.containsMouse ? Theme.surface1 : Theme.faded(Theme.surface0, 20)
         Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out } }
         Icon {
@@ -229,7 +229,7 @@ Item {
             height: thumb.height
             scale: page.thumbnail_scale
             color: "transparent"
-            radius: 6
+            radius: Theme.radius_compact
             border.width: 2
             border.color: thumb.selected ? Theme.blue : "transparent"
             // Clipped to the rounded inside of the border.
@@ -238,7 +238,7 @@ Item {
                 y: 2
                 width: Math.max(thumb.width - 4, 0)
                 height: Math.max(thumb.height - 4, 0)
-                radius: 4
+                radius: Theme.radius_small
                 cover: true
                 image: thumb.model.image
                 Accessible.role: Accessible.Graphic

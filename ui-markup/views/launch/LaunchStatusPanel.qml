@@ -22,7 +22,7 @@ Rectangle {
             easing.bezierCurve: Theme.ease_standard
         }
     }
-    radius: 8
+    radius: Theme.radius_normal
     color: WidgetRules.with_alpha(Theme.overlay2, 0.16)
     border.color: Theme.red
     border.width: failed ? 2 : 0

@@ -55,7 +55,7 @@ Item {
             objectName: "launchVersionRow"
             anchors.horizontalCenter: parent.horizontalCenter
             height: 16
-            spacing: 16
+            spacing: Theme.spacing_section
             Text {
                 objectName: "launchVersion"
                 height: 16
@@ -92,8 +92,8 @@ Item {
             objectName: "launchAccountGrid"
             anchors.horizontalCenter: parent.horizontalCenter
             columns: 2
-            columnSpacing: 12
-            rowSpacing: 6
+            columnSpacing: Theme.spacing_large
+            rowSpacing: Theme.spacing_compact
 
             Text {
                 Layout.alignment: Qt.AlignRight | Qt.AlignVCenter

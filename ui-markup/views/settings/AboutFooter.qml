@@ -16,7 +16,7 @@ Column {
     readonly property string disclaimer_after: qsTr(".")
 
     width: parent ? parent.width : 0
-    topPadding: 16
+    topPadding: Theme.spacing_section
 
     ImageItem {
         objectName: "aboutLogo"

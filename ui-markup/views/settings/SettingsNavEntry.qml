@@ -17,7 +17,7 @@ Rectangle {
     // area's empty left padding).
     width: Math.max(192, Math.ceil(label.implicitWidth) + 34 + 4)
     height: 30
-    radius: 8
+    radius: Theme.radius_normal
     // The row fills of the option rows, at 80 %: a quiet highlight.
     Tint.color: touch.pressed || entry.selected ? "layer3" : touch.containsMouse ? "layer2" : "transparent"
     Tint.color_fade: 20

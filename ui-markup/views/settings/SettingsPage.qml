@@ -71,7 +71,7 @@ Column {
             objectName: "pageContent"
             x: 8
             width: page.width - 16
-            spacing: 16
+            spacing: Theme.spacing_section
             visible: page.drawn
             Repeater {
                 model: page.rows ? page.rows.page_sections(page.page_index) : null

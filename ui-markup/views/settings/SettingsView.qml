@@ -220,7 +220,7 @@ Rectangle {
             Column {
                 x: 32
                 y: 28
-                spacing: 4
+                spacing: Theme.spacing_small
                 Repeater {
                     model: view.content_made ? 8 : 0
                     delegate: SettingsNavEntry {
@@ -270,9 +270,9 @@ Rectangle {
                             id: pageColumn
                             objectName: "pageColumn"
                             width: view.content_width
-                            topPadding: 24
-                            bottomPadding: 24
-                            spacing: 24
+                            topPadding: Theme.spacing_page
+                            bottomPadding: Theme.spacing_page
+                            spacing: Theme.spacing_page
                             Repeater {
                                 model: view.content_made ? 8 : 0
                                 delegate: SettingsPage {

@@ -55,7 +55,7 @@ SetupStepPage {
                     x: (parent.width - width) / 2
                     width: 320
                     height: cardColumn.height + 48
-                    radius: 12
+                    radius: Theme.radius_large
                     color: Theme.surface0
 
                     Column {

@@ -49,7 +49,7 @@ SetupStepPage {
         height: 36
         Row {
             x: (step.column_width - width) / 2
-            spacing: 16
+            spacing: Theme.spacing_section
             SetupStepButton {
                 objectName: "releaseButton"
                 text: step.label(step.release_state)

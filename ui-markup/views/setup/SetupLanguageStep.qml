@@ -55,7 +55,7 @@ SetupStepPage {
                 y: SetupRules.language_entry_y(entry.index, step.column_width, step.languages.length)
                 width: step.entry_width
                 height: 42
-                radius: 8
+                radius: Theme.radius_normal
                 color: entry.selected || area.pressed ? Theme.surface1
                      : area.containsMouse ? Theme.surface0
                      : WidgetRules.with_alpha(Theme.surface0, 0)

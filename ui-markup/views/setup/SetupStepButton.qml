@@ -25,12 +25,12 @@ Item {
     Rectangle {
         objectName: "face"
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         color: root.failed ? Theme.red : Theme.blue
 
         Rectangle {
             anchors.fill: parent
-            radius: 8
+            radius: Theme.radius_normal
             color: area.pressed ? "#6fffffff" : area.containsMouse ? "#2fffffff" : "#00ffffff"
             Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
         }

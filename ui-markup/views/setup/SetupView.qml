@@ -235,7 +235,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            radius: 12
+            radius: Theme.radius_large
             color: WidgetRules.with_alpha(Theme.base, 0.9)
         }
         MouseArea {
@@ -375,7 +375,7 @@ Item {
 
             Row {
                 anchors.centerIn: parent
-                spacing: 4
+                spacing: Theme.spacing_small
                 Icon {
                     objectName: "setupViewIcon"
                     anchors.verticalCenter: parent.verticalCenter

@@ -1,7 +1,8 @@
 #pragma once
 // SystemTheme (what the desktop says about light, dark and its accent) and
 // Theme (the palette in effect, every colour role the views read, and the
-// design tokens the markup shares: durations, easing curves and text sizes).
+// design tokens the markup shares: durations, easing curves, text sizes,
+// spacing and corner radii).
 
 #include <functional>
 #include <initializer_list>
@@ -215,6 +216,25 @@ class Theme : public Global {
   PELMO_TOKEN(int, font_size_page_title, 18)
   PELMO_TOKEN(int, font_size_heading, 20)
   PELMO_TOKEN(int, font_size_headline, 22)
+
+  // Gaps between items, margins and paddings (px), smallest first.
+  PELMO_TOKEN(int, spacing_hairline, 1)
+  PELMO_TOKEN(int, spacing_tight, 2)
+  PELMO_TOKEN(int, spacing_small, 4)
+  PELMO_TOKEN(int, spacing_compact, 6)
+  PELMO_TOKEN(int, spacing_normal, 8)
+  PELMO_TOKEN(int, spacing_relaxed, 10)
+  PELMO_TOKEN(int, spacing_large, 12)
+  PELMO_TOKEN(int, spacing_section, 16)
+  PELMO_TOKEN(int, spacing_page, 24)
+
+  // Corner radii (px) that do not follow the contrast setting, smallest first.
+  PELMO_TOKEN(int, radius_small, 4)
+  PELMO_TOKEN(int, radius_compact, 6)
+  PELMO_TOKEN(int, radius_normal, 8)
+  PELMO_TOKEN(int, radius_relaxed, 10)
+  PELMO_TOKEN(int, radius_large, 12)
+  PELMO_TOKEN(int, radius_frame, 16)
 
  public:
   explicit Theme(UiGlobals& owner);
