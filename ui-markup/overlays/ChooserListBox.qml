@@ -1,6 +1,7 @@
 import QtQuick
 import Pelmo
 import "../widgets"
+import "../views/game"
 
 // The bordered, clipped list of both choosers: 54-px rows that the page puts
 // inside (its default slot), smooth wheel scrolling on the shared scroller, a
@@ -92,41 +93,9 @@ Item {
         width: 6
         height: Math.max(box.height - 16, 0)
 
-        readonly property bool active: barArea.containsMouse || barArea.pressed
-
-        Item {
-            x: parent.active ? -2 : 0
-            y: scroller.thumb_top
-            width: parent.active ? 10 : 8
-            height: scroller.thumb_length
-            opacity: parent.active ? 0.55 : 0.35
-            Behavior on x { NumberAnimation { duration: Theme.duration_slide } }
-            Behavior on width { NumberAnimation { duration: Theme.duration_slide } }
-            Behavior on opacity { NumberAnimation { duration: Theme.duration_slide } }
-
-            Rectangle {
-                objectName: "listThumb"
-                anchors.fill: parent
-                radius: 999
-                color: Theme.text
-                scale: barArea.pressed ? 0.9 : 1
-                Behavior on scale { NumberAnimation { duration: Theme.duration_quick } }
-            }
-        }
-        MouseArea {
-            id: barArea
-            x: -2
-            width: 10
-            height: parent.height
-            hoverEnabled: true
-            acceptedButtons: Qt.LeftButton
-            onPressed: (mouse) => {
-                if (scroller.press(mouse.y))
-                    InteractionCounter.bump()
-            }
-            onPositionChanged: (mouse) => scroller.move(mouse.y)
-            onReleased: scroller.release()
-            onCanceled: scroller.release()
+        ScrollThumb {
+            scroller: scroller
+            counts_clicks: true
         }
     }
     Loader {

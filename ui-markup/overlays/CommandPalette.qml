@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Pelmo
 import "../widgets"
+import "../views/game"
 
 // The command palette: a search field over a scrolling list of commands,
 // instances or online results, with the key hints at its foot, centred near
@@ -321,42 +322,13 @@ Item {
                         visible: scroller.max_position > 0.5
 
                         Item {
-                            id: track
                             objectName: "paletteTrack"
                             x: viewport.width - 14
                             y: 8
                             width: 6
                             height: paletteRoot.track_length
 
-                            Rectangle {
-                                objectName: "paletteThumb"
-                                readonly property bool active: thumbCatcher.containsMouse
-                                                               || thumbCatcher.pressed
-                                x: active ? -2 : 0
-                                y: scroller.thumb_top
-                                width: active ? 10 : 8
-                                height: scroller.thumb_length
-                                radius: 999
-                                color: visible || !Theme.fading ? Theme.text : color
-                                opacity: active ? 0.55 : 0.35
-                                scale: thumbCatcher.pressed ? 0.9 : 1
-                                Behavior on x { NumberAnimation { duration: Theme.duration_slide } }
-                                Behavior on width { NumberAnimation { duration: Theme.duration_slide } }
-                                Behavior on opacity { NumberAnimation { duration: Theme.duration_slide } }
-                                Behavior on scale { NumberAnimation { duration: Theme.duration_quick } }
-                            }
-                            MouseArea {
-                                id: thumbCatcher
-                                objectName: "paletteThumbCatcher"
-                                x: -2
-                                width: 10
-                                height: track.height
-                                hoverEnabled: true
-                                onPressed: (mouse) => { mouse.accepted = scroller.press(mouse.y) }
-                                onPositionChanged: (mouse) => scroller.move(mouse.y)
-                                onReleased: scroller.release()
-                                onCanceled: scroller.release()
-                            }
+                            ScrollThumb { scroller: scroller }
                         }
                     }
                 }

@@ -314,7 +314,7 @@ Rectangle {
                 visible: scroller.max_position > 0.5 && view.filled
                 ScrollThumb {
                     scroller: scroller
-                    color: Theme.secondary_text
+                    tint: "secondary_text"
                 }
             }
         }

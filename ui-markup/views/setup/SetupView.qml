@@ -341,7 +341,6 @@ Item {
             visible: view.max_scroll > 0.5
             ScrollThumb {
                 scroller: scroller
-                color: Theme.text
             }
         }
     }
