@@ -109,10 +109,10 @@ Item {
                     id: card
                     anchors.fill: parent
                     radius: 14
-                    color: visible || !Theme.fading ? Theme.base : color
+                    Tint.color: "base"
                     border.width: 1
-                    property color border_tint: visible || !Theme.fading ? Theme.faded(Theme.overlay0, 50) : border_tint
-                    border.color: border_tint
+                    Tint.border: "overlay0"
+                    Tint.border_fade: 50
                     MouseArea {
                         anchors.fill: parent
                         acceptedButtons: Qt.AllButtons
@@ -140,7 +140,7 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             font.pixelSize: Theme.font_size_title
                             font.weight: 600
-                            color: visible || !Theme.fading ? (MusicPlayerBridge.loading ? Theme.subtext0 : Theme.text) : color
+                            Tint.color: MusicPlayerBridge.loading ? "subtext0" : "text"
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
@@ -158,7 +158,7 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             font.pixelSize: Theme.font_size_small
                             font.weight: 400
-                            color: visible || !Theme.fading ? Theme.subtext0 : color
+                            Tint.color: "subtext0"
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
@@ -170,14 +170,16 @@ Item {
                             width: 308 - position_label.width - duration_label.width - 16
                             height: 4
                             radius: Theme.radius_small
-                            color: visible || !Theme.fading ? Theme.faded(Theme.surface2, 20) : color
+                            Tint.color: "surface2"
+                            Tint.color_fade: 20
 
                             Rectangle {
                                 objectName: "musicProgressFill"
                                 width: MusicPlayerBridge.progress * track.width
                                 height: 4
                                 radius: Theme.radius_small
-                                color: visible || !Theme.fading ? (MusicPlayerBridge.loading ? Theme.faded(Theme.mauve, 45) : Theme.mauve) : color
+                                Tint.color: "mauve"
+                                Tint.color_fade: MusicPlayerBridge.loading ? 45 : 0
                             }
                             MouseArea {
                                 objectName: "musicProgressArea"
@@ -207,7 +209,7 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             font.pixelSize: Theme.font_size_small
                             font.weight: 400
-                            color: visible || !Theme.fading ? Theme.subtext0 : color
+                            Tint.color: "subtext0"
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
@@ -300,9 +302,8 @@ Item {
         width: 34
         height: 34
         radius: Theme.radius_relaxed
-        color: !visible && Theme.fading ? color
-               : area.pressed ? Theme.faded(Theme.overlay0, 30)
-               : area.containsMouse ? Theme.faded(Theme.surface2, 30) : "transparent"
+        Tint.color: area.pressed ? "overlay0" : area.containsMouse ? "surface2" : "transparent"
+        Tint.color_fade: area.pressed || area.containsMouse ? 30 : 0
         Behavior on color {
             enabled: !Theme.fading
             ColorAnimation { duration: Theme.duration_quick; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
@@ -315,7 +316,7 @@ Item {
             anchors.centerIn: parent
             name: button.icon_name
             size: button.icon_size
-            color: visible || !Theme.fading ? (button.highlighted ? Theme.mauve : area.containsMouse ? Theme.text : Theme.subtext0) : color
+            Tint.color: button.highlighted ? "mauve" : area.containsMouse ? "text" : "subtext0"
             Behavior on color {
                 enabled: !Theme.fading
                 ColorAnimation { duration: Theme.duration_quick; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }

@@ -71,10 +71,9 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: Theme.radius_normal
-            color: visible || !Theme.fading ? Theme.surface0 : color
+            Tint.color: "surface0"
             border.width: 2
-            property color border_tint: visible || !Theme.fading ? Theme.blue : border_tint
-            border.color: border_tint
+            Tint.border: "blue"
             clip: true
 
             Text {
@@ -89,7 +88,8 @@ Item {
                 font.pixelSize: Theme.font_size_label
                 font.weight: 400
                 lineHeight: 1.1
-                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                Tint.color: "foreground"
+                Tint.color_fade: 10
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

@@ -41,7 +41,7 @@ ContentPageFrame {
         objectName: "pageHeader"
         width: page.width
         height: 52
-        color: visible || !Theme.fading ? Theme.mantle : color
+        Tint.color: "mantle"
         clip: true
         RowLayout {
             x: 32
@@ -51,14 +51,16 @@ ContentPageFrame {
             Icon {
                 name: page.icon_name
                 // The icon's own colour, held while hidden during a palette fade.
-                color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
+                Tint.color: "text"
+                Tint.color_fade: 10
                 size: 20
             }
             Text {
                 objectName: "pageTitle"
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.font_size_title
-                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                Tint.color: "foreground"
+                Tint.color_fade: 10
                 text: page.title
             }
             Item { Layout.fillWidth: true }

@@ -73,7 +73,8 @@ Item {
                     x: 158
                     name: "about"
                     // The icon's own colour, held while hidden during a palette fade.
-                    color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
+                    Tint.color: "text"
+                    Tint.color_fade: 10
                     size: 64
                 }
             }
@@ -85,7 +86,8 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.font_size_title
-                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                Tint.color: "foreground"
+                Tint.color_fade: 10
                 text: root.title
                 Accessible.name: text
             }
@@ -97,7 +99,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.font_size_label
-                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                Tint.color: "foreground"
+                Tint.color_fade: 10
                 text: root.description
                 Accessible.name: text
             }

@@ -153,10 +153,10 @@ Item {
         y: 4
         width: paletteRoot.panel_width
         height: paletteRoot.list_height + 76
-        color: visible || !Theme.fading ? Theme.base : color
+        Tint.color: "base"
         border.width: 1
-        property color border_tint: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface1, 0.9) : border_tint
-        border.color: border_tint
+        Tint.border: "surface1"
+        Tint.border_alpha: 0.9
         radius: Theme.radius_large
 
         Rectangle {
@@ -188,7 +188,8 @@ Item {
                     y: 40
                     width: parent.width
                     height: 1
-                    color: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface1, 0.8) : color
+                    Tint.color: "surface1"
+                    Tint.color_alpha: 0.8
                 }
                 Icon {
                     objectName: "paletteSearchIcon"
@@ -196,7 +197,8 @@ Item {
                     y: 12
                     name: "search"
                     size: 16
-                    color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 20) : color
+                    Tint.color: "foreground"
+                    Tint.color_fade: 20
                 }
                 PaletteQueryPlaceholder {
                     objectName: "paletteQueryPlaceholder"
@@ -218,7 +220,7 @@ Item {
                     text: CommandPaletteBridge.query
                     font.pixelSize: Theme.font_size_subtitle
                     font.weight: Font.Normal
-                    color: visible || !Theme.fading ? Theme.foreground : color
+                    Tint.color: "foreground"
                     selectedTextColor: visible || !Theme.fading ? Theme.foreground : selectedTextColor
                     selectionColor: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.foreground, 0.3) : selectionColor
                     verticalAlignment: TextInput.AlignVCenter
@@ -341,8 +343,8 @@ Item {
                 height: 31
                 color: "transparent"
                 border.width: 1
-                property color border_tint: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface1, 0.8) : border_tint
-                border.color: border_tint
+                Tint.border: "surface1"
+                Tint.border_alpha: 0.8
 
                 RowLayout {
                     objectName: "paletteHintRow"
@@ -364,7 +366,7 @@ Item {
                               : qsTr("Search on Modrinth")
                         font.pixelSize: Theme.font_size_label
                         font.weight: Font.Normal
-                        color: visible || !Theme.fading ? Theme.subtext0 : color
+                        Tint.color: "subtext0"
                         elide: Text.ElideRight
                         verticalAlignment: Text.AlignVCenter
                     }

@@ -8,7 +8,8 @@ Item {
     id: button
 
     property string text: ""
-    property color fill: visible || !Theme.fading ? Theme.blue : fill
+    // The Theme role of the face.
+    property string fill: "blue"
     // Reacts to clicks; the confirm button is also drawn at half opacity when not.
     property bool acts: true
     property bool dimmed: false
@@ -39,9 +40,8 @@ Item {
             anchors.fill: parent
             radius: Theme.radius_small
             border.width: 1
-            property color border_tint: visible || !Theme.fading ? Theme.accent_outline : border_tint
-            border.color: border_tint
-            color: button.fill
+            Tint.border: "accent_outline"
+            Tint.color: button.fill
             Behavior on color {
                 enabled: !Theme.fading
                 ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
@@ -55,7 +55,7 @@ Item {
             text: button.text
             font.pixelSize: Theme.font_size_small
             font.weight: 400
-            color: visible || !Theme.fading ? Theme.on_accent : color
+            Tint.color: "on_accent"
             Accessible.name: text
         }
     }

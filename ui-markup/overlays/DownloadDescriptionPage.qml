@@ -49,7 +49,7 @@ MultiplayerPage {
         NoticeBox {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
-            tint: visible || !Theme.fading ? Theme.red : tint
+            tint: "red"
             text: qsTr("Please note that you must strictly obey all laws and regulations of your country and region throughout the whole multiplayer session.")
         }
         Item { Layout.preferredHeight: 8 }

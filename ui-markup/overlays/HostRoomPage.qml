@@ -26,7 +26,7 @@ MultiplayerPage {
         NoticeBox {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
-            tint: visible || !Theme.fading ? Theme.blue : tint
+            tint: "blue"
             text: qsTr("Send the invite code below to your friends and remind them to enter it in the launcher to join the group.")
         }
         RowLayout {

@@ -30,7 +30,6 @@ Item {
                                   ? Math.max(0, detailsRow.rows_room) / detailsRow.rows_wanted : 1
     signal name_clicked()
 
-    readonly property color text_colour: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : text_colour
 
     // A rounded rectangle as an SVG path, clockwise or not.
     function rounded(x, y, w, h, r, reverse) {
@@ -79,7 +78,8 @@ Item {
         width: card.width - 17
         height: 58
         radius: Theme.radius_compact
-        color: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface0, 0.4) : color
+        Tint.color: "surface0"
+        Tint.color_alpha: 0.4
         clip: true
 
         Item {
@@ -121,7 +121,8 @@ Item {
             elide: Text.ElideRight
             font.pixelSize: Theme.font_size_title
             font.weight: 400
-            color: card.text_colour
+            Tint.color: "foreground"
+            Tint.color_fade: 10
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -133,7 +134,8 @@ Item {
             size: 16
             x: nameText.width + 4
             y: 0
-            color: card.text_colour
+            Tint.color: "foreground"
+            Tint.color_fade: 10
             scale: nameArea.pressed ? 0.97 : nameArea.containsMouse ? 1.02 : 1
             Behavior on scale { NumberAnimation { duration: Theme.duration_fast } }
         }
@@ -185,7 +187,7 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.font_size_small
                     font.weight: 500
-                    color: visible || !Theme.fading ? Theme.on_accent : color
+                    Tint.color: "on_accent"
                     Accessible.name: text
                 }
             }

@@ -151,10 +151,9 @@ Item {
         }
         Rectangle {
             anchors.fill: parent
-            color: visible || !Theme.fading ? Theme.dialog_background : color
+            Tint.color: "dialog_background"
             border.width: 1
-            property color border_tint: visible || !Theme.fading ? Theme.dialog_border : border_tint
-            border.color: border_tint
+            Tint.border: "dialog_border"
             radius: Theme.panel_radius
         }
         MouseArea {

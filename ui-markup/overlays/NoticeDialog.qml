@@ -38,7 +38,8 @@ ModalFrame {
             name: "warning"
             size: 50
             // The icon's own colour, held while hidden during a palette fade.
-            color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
+            Tint.color: "text"
+            Tint.color_fade: 10
             y: (parent.height - 50) / 2
         }
         Column {
@@ -57,7 +58,8 @@ ModalFrame {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: Theme.font_size_dialog_title
-                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                Tint.color: "foreground"
+                Tint.color_fade: 10
                 Accessible.name: text
             }
             Text {
@@ -67,7 +69,8 @@ ModalFrame {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: notice.title.length > 0 ? Theme.font_size_label : Theme.font_size_title
-                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                Tint.color: "foreground"
+                Tint.color_fade: 10
                 Accessible.name: text
             }
         }
@@ -92,11 +95,9 @@ ModalFrame {
             anchors.fill: parent
             radius: Theme.control_radius
             border.width: 1
-            property color border_tint: visible || !Theme.fading ? Theme.accent_outline : border_tint
-            border.color: border_tint
-            color: !visible && Theme.fading ? color
-                 : area.pressed ? Theme.surface2
-                                : (area.containsMouse ? Theme.faded(Theme.surface2, 15) : Theme.layer2)
+            Tint.border: "accent_outline"
+            Tint.color: area.pressed || area.containsMouse ? "surface2" : "layer2"
+            Tint.color_fade: !area.pressed && area.containsMouse ? 15 : 0
             Behavior on color {
                 enabled: !Theme.fading
                 ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
@@ -108,7 +109,8 @@ ModalFrame {
             text: qsTr("Cancel launch")
             font.pixelSize: Theme.font_size_small
             font.weight: 400
-            color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+            Tint.color: "foreground"
+            Tint.color_fade: 10
             Accessible.name: text
         }
         MouseArea {

@@ -35,7 +35,7 @@ RowLayout {
         text: hint.label
         font.pixelSize: Theme.font_size_label
         font.weight: Font.Normal
-        color: visible || !Theme.fading ? (hint.enter ? Theme.text : Theme.subtext0) : color
+        Tint.color: hint.enter ? "text" : "subtext0"
         verticalAlignment: Text.AlignVCenter
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -46,6 +46,6 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         name: "corner-down-left"
         size: 14
-        color: visible || !Theme.fading ? Theme.text : color
+        Tint.color: "text"
     }
 }

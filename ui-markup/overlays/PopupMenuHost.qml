@@ -97,10 +97,9 @@ Item {
         }
         Rectangle {
             anchors.fill: parent
-            color: visible || !Theme.fading ? Theme.base : color
+            Tint.color: "base"
             border.width: 1
-            property color border_tint: visible || !Theme.fading ? Theme.accent_outline : border_tint
-            border.color: border_tint
+            Tint.border: "accent_outline"
             radius: Theme.panel_radius
         }
         Item {

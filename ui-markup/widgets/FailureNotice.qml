@@ -30,7 +30,7 @@ Item {
                 objectName: "failureIcon"
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "warning"
-                color: visible || !Theme.fading ? Theme.red : color
+                Tint.color: "red"
                 size: 48
             }
         }
@@ -41,7 +41,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             font.pixelSize: Theme.font_size_body
-            color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+            Tint.color: "foreground"
+            Tint.color_fade: 10
             text: root.reason
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -66,7 +67,7 @@ Item {
         spacing: Theme.spacing_normal
         Icon {
             name: "warning"
-            color: visible || !Theme.fading ? Theme.red : color
+            Tint.color: "red"
             size: 14
         }
         Text {
@@ -79,7 +80,8 @@ Item {
             minimumPixelSize: 8
             textFormat: Text.PlainText
             font.pixelSize: Theme.font_size_small
-            color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+            Tint.color: "foreground"
+            Tint.color_fade: 10
             text: root.reason
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -14,8 +14,6 @@ Item {
     readonly property real glide_value: glide.position
     readonly property real target_value: Math.max(Math.min(slider.value / 100, 1), 0)
     readonly property real shown_value: slider.gliding ? slider.glide_value : slider.target_value
-    // The fill and the knob take the same role through Tint.
-    readonly property color slider_fill: visible || !Theme.fading ? Theme.lavender : slider_fill
     readonly property alias hovered: area.containsMouse
 
     // The pointer picked `value`; the host writes its setting.

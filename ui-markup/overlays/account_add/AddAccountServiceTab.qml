@@ -13,8 +13,6 @@ Rectangle {
     signal chosen(string method)
 
     readonly property bool selected: AccountAddBridge.method === tab.method
-    readonly property color ink: !visible && Theme.fading ? ink
-                                 : tab.selected ? Theme.text : WidgetRules.with_alpha(Theme.text, 0.7)
 
     width: 12 + 15 + 4 + labelText.implicitWidth + 12
     height: 32
@@ -32,7 +30,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         name: tab.icon
         size: 15
-        color: tab.ink
+        Tint.color: "text"
+        Tint.color_alpha: tab.selected ? -1 : 0.7
     }
     Text {
         id: labelText
@@ -41,7 +40,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: tab.label
         font.pixelSize: Theme.font_size_body
-        color: tab.ink
+        Tint.color: "text"
+        Tint.color_alpha: tab.selected ? -1 : 0.7
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

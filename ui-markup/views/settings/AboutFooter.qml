@@ -9,7 +9,6 @@ Column {
 
     readonly property real logo_width: 24
     readonly property string logo: ":/qt/qml/Pelmo/assets/logo.svg"
-    readonly property color text_colour: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : text_colour
     // Three catalogue entries, so a language can put the link inside its sentence.
     readonly property string disclaimer_before: qsTr("Pelmo Launcher is not an official Minecraft product and is not approved or associated with Mojang Studios. \"Minecraft\" is a trademark of Mojang AB. Any use of the Minecraft brand in this project complies with the Mojang Studios ")
     readonly property string disclaimer_link: qsTr("Brand and Asset Guidelines")
@@ -39,7 +38,8 @@ Column {
         textFormat: Text.PlainText
         font.pixelSize: Theme.font_size_label
         font.weight: Font.DemiBold
-        color: footer.text_colour
+        Tint.color: "foreground"
+        Tint.color_fade: 10
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -54,7 +54,8 @@ Column {
         text: SettingsBridge.launcher_version
         textFormat: Text.PlainText
         font.pixelSize: Theme.font_size_micro
-        color: footer.text_colour
+        Tint.color: "foreground"
+        Tint.color_fade: 10
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -68,7 +69,8 @@ Column {
         text: qsTr("Copyright © the Pelmo Launcher developers")
         textFormat: Text.PlainText
         font.pixelSize: Theme.font_size_micro
-        color: footer.text_colour
+        Tint.color: "foreground"
+        Tint.color_fade: 10
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -88,7 +90,8 @@ Column {
                                                   footer.disclaimer_after)
             textFormat: Text.StyledText
             font.pixelSize: Theme.font_size_micro
-            color: footer.text_colour
+            Tint.color: "foreground"
+            Tint.color_fade: 10
             linkColor: Theme.blue
             onLinkActivated: {
                 InteractionCounter.bump()
