@@ -154,16 +154,16 @@ Window {
             transformOrigin: Item.Center
             Behavior on opacity {
                 NumberAnimation {
-                    duration: 250
+                    duration: Theme.duration_medium
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: [0, 0.74, 0.65, 1, 1, 1]
+                    easing.bezierCurve: Theme.ease_window_exit
                 }
             }
             Behavior on scale {
                 NumberAnimation {
-                    duration: 250
+                    duration: Theme.duration_medium
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: [0, 0.74, 0.65, 1, 1, 1]
+                    easing.bezierCurve: Theme.ease_window_exit
                 }
             }
 
@@ -172,7 +172,7 @@ Window {
                 objectName: "frame"
                 anchors.fill: parent
                 color: Theme.crust
-                radius: 16
+                radius: Theme.radius_frame
 
                 Item {
                     id: frameClip
@@ -311,7 +311,7 @@ Window {
             Rectangle {
                 objectName: "frameBorder"
                 anchors.fill: parent
-                radius: 16
+                radius: Theme.radius_frame
                 color: "transparent"
                 border.width: 1
                 border.color: Qt.rgba(1, 1, 1, 0.16)
@@ -319,7 +319,7 @@ Window {
             CornerCut {
                 objectName: "cornerCut"
                 anchors.fill: parent
-                radius: 16
+                radius: Theme.radius_frame
             }
         }
     }

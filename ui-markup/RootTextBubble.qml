@@ -12,7 +12,7 @@ Rectangle {
     y: SettingsRules.bubble_y(MainWindow.bubble_band_height)
     width: label.implicitWidth + 12
     height: 17
-    radius: 4
+    radius: Theme.radius_small
     color: Theme.faded(Theme.surface0, 30)
 
     Text {
@@ -24,7 +24,7 @@ Rectangle {
         height: implicitHeight
         text: MainWindow.bubble_text
         textFormat: Text.PlainText
-        font.pixelSize: 11
+        font.pixelSize: Theme.font_size_small
         color: Theme.faded(Theme.foreground, 40)
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -48,33 +48,32 @@ Item {
         opacity: machine.shown ? 1 : 0
         Behavior on height {
             NumberAnimation {
-                duration: 200
+                duration: Theme.duration_normal
                 easing.type: Easing.Bezier
-                easing.bezierCurve: [0.215, 0.61, 0.355, 1, 1, 1]
+                easing.bezierCurve: Theme.ease_out_cubic
             }
         }
         Behavior on opacity {
             NumberAnimation {
-                duration: 200
+                duration: Theme.duration_normal
                 easing.type: Easing.Bezier
-                easing.bezierCurve: [0.215, 0.61, 0.355, 1, 1, 1]
+                easing.bezierCurve: Theme.ease_out_cubic
             }
         }
 
         SoftShadow {
             objectName: "tooltipShadow"
             anchors.fill: parent
-            radius: 8
+            radius: Theme.radius_normal
             blur: 16
             color: "#71000000"
         }
         Rectangle {
             anchors.fill: parent
-            radius: 8
-            color: visible || !Theme.fading ? Theme.surface0 : color
+            radius: Theme.radius_normal
+            Tint.color: "surface0"
             border.width: 2
-            property color border_tint: visible || !Theme.fading ? Theme.blue : border_tint
-            border.color: border_tint
+            Tint.border: "blue"
             clip: true
 
             Text {
@@ -86,10 +85,11 @@ Item {
                 text: PopupAnchor.text
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 font.weight: 400
                 lineHeight: 1.1
-                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                Tint.color: "foreground"
+                Tint.color_fade: 10
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

@@ -15,7 +15,7 @@ Item {
         y: (page.height - height) / 2
         width: page.card_width
         height: page.card_height
-        radius: 16
+        radius: Theme.radius_frame
         color: Theme.faded(Theme.surface0, 50)
         border.width: 1
         border.color: Theme.faded(Theme.lavender, 82)
@@ -24,7 +24,7 @@ Item {
             objectName: "unknownViewBlock"
             width: parent.width
             y: (parent.height - height) / 2
-            spacing: 12
+            spacing: Theme.spacing_large
 
             Shape {
                 width: 44
@@ -49,7 +49,7 @@ Item {
                 width: parent.width
                 text: "Pelmo Launcher"
                 textFormat: Text.PlainText
-                font.pixelSize: 18
+                font.pixelSize: Theme.font_size_page_title
                 font.weight: 600
                 color: Theme.text
                 Accessible.role: Accessible.StaticText
@@ -60,7 +60,7 @@ Item {
                 width: parent.width
                 text: "Not implemented yet"
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: Theme.overlay1
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

@@ -1143,7 +1143,7 @@ TEST_F(CreateInstanceFlow, LongListScrollsAndCulls) {
   auto* list = find(frame(), "versionList");
   EXPECT_EQ(b.versions().rows().size(), 100u);
   EXPECT_TRUE(find(list, "listScrollbar")->isVisible());
-  EXPECT_EQ(find(list, "listThumb")->height(), 32);
+  EXPECT_EQ(find(find(list, "listScrollbar"), "thumb")->height(), 32);
   // Rows beyond the viewport and 108 px are neither drawn nor hit.
   const double viewport = list->height();
   const int last_seen = static_cast<int>((viewport + 108) / 54);

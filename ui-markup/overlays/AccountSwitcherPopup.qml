@@ -15,7 +15,7 @@ Item {
 
     TextMetrics {
         id: addSize
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         text: addLabel.text
     }
     Column {
@@ -30,7 +30,7 @@ Item {
                 height: 1
                 TextMetrics {
                     id: nameSize
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.font_size_label
                     text: measured.label
                 }
             }
@@ -46,7 +46,7 @@ Item {
         id: column
         x: 10
         y: 8
-        spacing: 4
+        spacing: Theme.spacing_small
 
         Repeater {
             model: DropdownPopupState.accounts
@@ -65,7 +65,7 @@ Item {
                     radius: Theme.control_radius
                     color: row.value === DropdownPopupState.value ? "#17FFFFFF"
                          : hover.containsMouse ? "#1FFFFFFF" : "transparent"
-                    Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 30 } }
+                    Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_instant } }
                 }
                 AccountBadge {
                     objectName: "accountBadge"
@@ -84,7 +84,7 @@ Item {
                     text: row.label
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.font_size_label
                     color: Theme.faded(Theme.text, 10)
                 }
                 MouseArea {
@@ -104,7 +104,7 @@ Item {
                 anchors.fill: parent
                 radius: Theme.control_radius
                 color: addHover.containsMouse ? "#1FFFFFFF" : "transparent"
-                Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 30 } }
+                Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_instant } }
             }
             Icon {
                 x: 8
@@ -119,7 +119,7 @@ Item {
                 width: root.list_width - 60
                 text: qsTr("Add account")
                 elide: Text.ElideRight
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 color: Theme.faded(Theme.text, 10)
             }
             MouseArea {

@@ -41,7 +41,8 @@ Item {
             name: "warning"
             size: 50
             // The icon's own colour, held while hidden during a palette fade.
-            color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
+            Tint.color: "text"
+            Tint.color_fade: 10
             y: (parent.height - 50) / 2
         }
         Column {
@@ -49,7 +50,7 @@ Item {
             x: 66
             width: parent.width - 66
             y: (parent.height - implicitHeight) / 2
-            spacing: 8
+            spacing: Theme.spacing_normal
 
             Text {
                 objectName: "confirmTitle"
@@ -57,8 +58,9 @@ Item {
                 text: body.title
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: 17
-                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                font.pixelSize: Theme.font_size_dialog_title
+                Tint.color: "foreground"
+                Tint.color_fade: 10
                 Accessible.name: text
             }
             Text {
@@ -67,8 +69,9 @@ Item {
                 text: body.message
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: 12
-                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                font.pixelSize: Theme.font_size_label
+                Tint.color: "foreground"
+                Tint.color_fade: 10
                 Accessible.name: text
             }
             Text {
@@ -78,8 +81,8 @@ Item {
                 text: body.error
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: 12
-                color: visible || !Theme.fading ? Theme.red : color
+                font.pixelSize: Theme.font_size_label
+                Tint.color: "red"
                 Accessible.name: text
             }
         }
@@ -92,7 +95,7 @@ Item {
         y: header.y + header.height + 16
         width: DialogRules.button_width(body.row_width, text_width, confirmButton.text_width)
         text: body.cancel_text
-        fill: visible || !Theme.fading ? Theme.blue : fill
+        fill: "blue"
         acts: body.active
         onClicked: body.cancel()
     }
@@ -103,7 +106,7 @@ Item {
         y: cancelButton.y
         width: DialogRules.button_width(body.row_width, text_width, cancelButton.text_width)
         text: body.confirm_text
-        fill: visible || !Theme.fading ? Theme.red : fill
+        fill: "red"
         acts: body.active && body.confirm_enabled
         dimmed: !body.confirm_enabled
         onClicked: body.confirm()

@@ -7,7 +7,6 @@ import Pelmo
 ModalFrame {
     id: dialog
 
-    readonly property color text_colour: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : text_colour
     readonly property real inner_width: box_width - 24
     readonly property string duration_text: TextFormat.duration(
         InstanceConfirmBridge.play_time_unit, InstanceConfirmBridge.play_time_value, TextFormat.language)
@@ -25,9 +24,10 @@ ModalFrame {
         text: InstanceConfirmBridge.delete_warning
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 16
+        font.pixelSize: Theme.font_size_title
         font.weight: 400
-        color: dialog.text_colour
+        Tint.color: "foreground"
+        Tint.color_fade: 10
         Accessible.name: text
     }
 
@@ -75,7 +75,7 @@ ModalFrame {
         x: 12 + dialog.inner_width - width
         y: card.y + 60 + 16
         text: qsTr("确认删除")
-        fill: Theme.red
+        fill: "red"
         acts: dialog.shown && !InstanceConfirmBridge.busy
         dimmed: InstanceConfirmBridge.busy
         width: implicitWidth

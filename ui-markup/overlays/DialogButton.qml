@@ -8,7 +8,8 @@ Item {
     id: button
 
     property string text: ""
-    property color fill: visible || !Theme.fading ? Theme.blue : fill
+    // The Theme role of the face.
+    property string fill: "blue"
     // Reacts to clicks; the confirm button is also drawn at half opacity when not.
     property bool acts: true
     property bool dimmed: false
@@ -32,19 +33,18 @@ Item {
         anchors.fill: parent
         scale: area.pressed ? 0.97 : (area.containsMouse ? 1.02 : 1)
         Behavior on scale {
-            NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
         }
 
         Rectangle {
             anchors.fill: parent
-            radius: 4
+            radius: Theme.radius_small
             border.width: 1
-            property color border_tint: visible || !Theme.fading ? Theme.accent_outline : border_tint
-            border.color: border_tint
-            color: button.fill
+            Tint.border: "accent_outline"
+            Tint.color: button.fill
             Behavior on color {
                 enabled: !Theme.fading
-                ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
             }
         }
         Text {
@@ -53,9 +53,9 @@ Item {
             x: (parent.width - implicitWidth) / 2
             y: (30 - implicitHeight) / 2
             text: button.text
-            font.pixelSize: 11
+            font.pixelSize: Theme.font_size_small
             font.weight: 400
-            color: visible || !Theme.fading ? Theme.on_accent : color
+            Tint.color: "on_accent"
             Accessible.name: text
         }
     }

@@ -18,7 +18,7 @@ RowLayout {
         Layout.preferredWidth: implicitWidth
         text: row.label
         textFormat: Text.PlainText
-        font.pixelSize: 11
+        font.pixelSize: Theme.font_size_small
         font.weight: 300
         Tint.color: "foreground"
         Tint.color_alpha: 0.72
@@ -31,7 +31,7 @@ RowLayout {
         Layout.preferredWidth: implicitWidth
         text: row.value
         textFormat: Text.PlainText
-        font.pixelSize: 11
+        font.pixelSize: Theme.font_size_small
         font.weight: 500
         Tint.color: "foreground"
         Tint.color_fade: 10

@@ -30,7 +30,6 @@ Item {
                                   ? Math.max(0, detailsRow.rows_room) / detailsRow.rows_wanted : 1
     signal name_clicked()
 
-    readonly property color text_colour: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : text_colour
 
     // A rounded rectangle as an SVG path, clockwise or not.
     function rounded(x, y, w, h, r, reverse) {
@@ -78,8 +77,9 @@ Item {
         y: 1
         width: card.width - 17
         height: 58
-        radius: 6
-        color: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface0, 0.4) : color
+        radius: Theme.radius_compact
+        Tint.color: "surface0"
+        Tint.color_alpha: 0.4
         clip: true
 
         Item {
@@ -119,9 +119,10 @@ Item {
             text: card.name
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 16
+            font.pixelSize: Theme.font_size_title
             font.weight: 400
-            color: card.text_colour
+            Tint.color: "foreground"
+            Tint.color_fade: 10
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -133,9 +134,10 @@ Item {
             size: 16
             x: nameText.width + 4
             y: 0
-            color: card.text_colour
+            Tint.color: "foreground"
+            Tint.color_fade: 10
             scale: nameArea.pressed ? 0.97 : nameArea.containsMouse ? 1.02 : 1
-            Behavior on scale { NumberAnimation { duration: 100 } }
+            Behavior on scale { NumberAnimation { duration: Theme.duration_fast } }
         }
         MouseArea {
             id: nameArea
@@ -163,7 +165,7 @@ Item {
             id: detailsRow
             objectName: "detailLine"
             width: parent.width
-            spacing: 8
+            spacing: Theme.spacing_normal
             height: 13
 
             readonly property real rows_room: width - loaderBadge.width - 8 - (card.extra_wanted > 0 ? 8 : 0)
@@ -183,9 +185,9 @@ Item {
                     anchors.centerIn: parent
                     text: card.loader.length > 0 ? card.loader : card.vanilla_text
                     textFormat: Text.PlainText
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.font_size_small
                     font.weight: 500
-                    color: visible || !Theme.fading ? Theme.on_accent : color
+                    Tint.color: "on_accent"
                     Accessible.name: text
                 }
             }

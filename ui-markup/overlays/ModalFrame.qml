@@ -60,9 +60,9 @@ Item {
     Behavior on content_height {
         enabled: machine.shown
         NumberAnimation {
-            duration: 300
+            duration: Theme.duration_long
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_out_quad
         }
     }
 
@@ -74,9 +74,9 @@ Item {
             return
         was_shown = machine.shown
         const s = machine.shown
-        run(appearAnim, appearPause, appearNumber, s ? 200 : 0, s ? 300 : 180,
-            s ? [0.34, 1.56, 0.64, 1, 1, 1] : [0.5, 1, 0.89, 1, 1, 1], s ? 1 : 0)
-        run(dimAnim, dimPause, dimNumber, s ? 0 : 100, 200, [0.5, 1, 0.89, 1, 1, 1], s ? 1 : 0)
+        run(appearAnim, appearPause, appearNumber, s ? Theme.duration_normal : 0, s ? Theme.duration_long : 180,
+            s ? Theme.ease_out_back : Theme.ease_out_quad, s ? 1 : 0)
+        run(dimAnim, dimPause, dimNumber, s ? 0 : Theme.duration_fast, Theme.duration_normal, Theme.ease_out_quad, s ? 1 : 0)
     }
     // The curve and the delay follow the direction: chosen when the state changes.
     function run(sequence, pause, number, delay, duration, curve, to) {
@@ -113,7 +113,7 @@ Item {
     Rectangle {
         objectName: "backdrop"
         anchors.fill: parent
-        radius: 16
+        radius: Theme.radius_frame
         color: Qt.rgba(0, 0, 0, 0.259 * frame.dim)
     }
     MouseArea {
@@ -151,10 +151,9 @@ Item {
         }
         Rectangle {
             anchors.fill: parent
-            color: visible || !Theme.fading ? Theme.dialog_background : color
+            Tint.color: "dialog_background"
             border.width: 1
-            property color border_tint: visible || !Theme.fading ? Theme.dialog_border : border_tint
-            border.color: border_tint
+            Tint.border: "dialog_border"
             radius: Theme.panel_radius
         }
         MouseArea {

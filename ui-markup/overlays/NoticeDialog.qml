@@ -38,7 +38,8 @@ ModalFrame {
             name: "warning"
             size: 50
             // The icon's own colour, held while hidden during a palette fade.
-            color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
+            Tint.color: "text"
+            Tint.color_fade: 10
             y: (parent.height - 50) / 2
         }
         Column {
@@ -47,7 +48,7 @@ ModalFrame {
             x: 66
             width: parent.width - 66
             y: (parent.height - implicitHeight) / 2
-            spacing: 8
+            spacing: Theme.spacing_normal
 
             Text {
                 objectName: "noticeTitle"
@@ -56,8 +57,9 @@ ModalFrame {
                 text: notice.title
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: 17
-                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                font.pixelSize: Theme.font_size_dialog_title
+                Tint.color: "foreground"
+                Tint.color_fade: 10
                 Accessible.name: text
             }
             Text {
@@ -66,8 +68,9 @@ ModalFrame {
                 text: notice.message
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: notice.title.length > 0 ? 12 : 16
-                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                font.pixelSize: notice.title.length > 0 ? Theme.font_size_label : Theme.font_size_title
+                Tint.color: "foreground"
+                Tint.color_fade: 10
                 Accessible.name: text
             }
         }
@@ -85,30 +88,29 @@ ModalFrame {
         Accessible.onPressAction: notice.cancel_launch()
         scale: area.pressed ? 0.97 : (area.containsMouse ? 1.02 : 1)
         Behavior on scale {
-            NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
         }
 
         Rectangle {
             anchors.fill: parent
             radius: Theme.control_radius
             border.width: 1
-            property color border_tint: visible || !Theme.fading ? Theme.accent_outline : border_tint
-            border.color: border_tint
-            color: !visible && Theme.fading ? color
-                 : area.pressed ? Theme.surface2
-                                : (area.containsMouse ? Theme.faded(Theme.surface2, 15) : Theme.layer2)
+            Tint.border: "accent_outline"
+            Tint.color: area.pressed || area.containsMouse ? "surface2" : "layer2"
+            Tint.color_fade: !area.pressed && area.containsMouse ? 15 : 0
             Behavior on color {
                 enabled: !Theme.fading
-                ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
             }
         }
         Text {
             id: label
             anchors.centerIn: parent
             text: qsTr("Cancel launch")
-            font.pixelSize: 11
+            font.pixelSize: Theme.font_size_small
             font.weight: 400
-            color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+            Tint.color: "foreground"
+            Tint.color_fade: 10
             Accessible.name: text
         }
         MouseArea {

@@ -28,10 +28,10 @@ Item {
     height: parent ? parent.height : 0
 
     Behavior on popup_height {
-        NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+        NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
     }
     Behavior on popup_appear {
-        NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+        NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
     }
 
     // The control that would take a press at (x, y) in the window, this host
@@ -97,10 +97,9 @@ Item {
         }
         Rectangle {
             anchors.fill: parent
-            color: visible || !Theme.fading ? Theme.base : color
+            Tint.color: "base"
             border.width: 1
-            property color border_tint: visible || !Theme.fading ? Theme.accent_outline : border_tint
-            border.color: border_tint
+            Tint.border: "accent_outline"
             radius: Theme.panel_radius
         }
         Item {

@@ -46,7 +46,7 @@ ModalFrame {
             text: notice.message
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 16
+            font.pixelSize: Theme.font_size_title
             Tint.color: "foreground"
             Tint.color_fade: 10
             Accessible.name: text

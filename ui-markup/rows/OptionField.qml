@@ -35,10 +35,9 @@ Item {
         anchors.fill: parent
         radius: Theme.control_radius
         border.width: 1
-        property color border_tint: visible || !Theme.fading ? (input.activeFocus ? Theme.accent : Theme.accent_outline) : border_tint
-        border.color: border_tint
-        color: visible || !Theme.fading ? (input.activeFocus || hover.containsMouse ? Theme.layer3 : Theme.layer2) : color
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 100 } }
+        Tint.border: input.activeFocus ? "accent" : "accent_outline"
+        Tint.color: input.activeFocus || hover.containsMouse ? "layer3" : "layer2"
+        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast } }
     }
     MouseArea {
         id: hover
@@ -53,8 +52,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: root.placeholder
         textFormat: Text.PlainText
-        font.pixelSize: 13
-        color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 20) : color
+        font.pixelSize: Theme.font_size_body
+        Tint.color: "foreground"
+        Tint.color_fade: 20
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -71,8 +71,9 @@ Item {
         enabled: root.enabled
         activeFocusOnTab: true
         selectByMouse: true
-        font.pixelSize: 13
-        color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+        font.pixelSize: Theme.font_size_body
+        Tint.color: "foreground"
+        Tint.color_fade: 10
         selectedTextColor: visible || !Theme.fading ? Theme.foreground : selectedTextColor
         selectionColor: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.foreground, 0.3) : selectionColor
         validator: root.numeric && !root.loose ? digits : null

@@ -32,7 +32,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: root.source.unit
         textFormat: Text.PlainText
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         Tint.color: "foreground"
         Tint.color_fade: 10
         Accessible.role: Accessible.StaticText

@@ -73,7 +73,7 @@ Item {
     // The title line's text as the row widget sets it.
     TextMetrics {
         id: titleMetrics
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         text: root.source.title
     }
     SettingsRow {
@@ -107,7 +107,7 @@ Item {
         x: root.stacked ? Math.max(14, root.width - 16 - trailing.width) : root.width - 16 - trailing.width
         y: root.stacked ? 10 + body.implicitHeight + root.stack_gap
                         : 10 + (root.height - 20 - trailing.height) / 2
-        spacing: 8
+        spacing: Theme.spacing_normal
         Loader {
             id: control
             objectName: "control"
@@ -147,7 +147,7 @@ Item {
                     Tint.color_fade: 10
                     rotation: root.expanded ? 180 : 0
                     Behavior on rotation {
-                        NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
+                        NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_in_out }
                     }
                 }
             }

@@ -16,7 +16,6 @@ Item {
     property var controls: ({})
     // The height the folding body takes now, following its animation.
     property real body_height: 0
-    readonly property var fold_curve: [0.215, 0.61, 0.355, 1, 1, 1]
     // After an edit of a row with an edit event (window_width_edited, ...).
     signal edited(string event)
 
@@ -31,7 +30,7 @@ Item {
     Column {
         id: column
         width: root.width
-        spacing: 16
+        spacing: Theme.spacing_section
 
         Repeater {
             model: root.rows.sections
@@ -46,11 +45,11 @@ Item {
 
                 objectName: "section" + (section.index + 1)
                 width: column.width
-                spacing: 10
+                spacing: Theme.spacing_relaxed
                 opacity: section.dimmed ? 0.6 : 1
                 // How far the folding body is open; its rows all follow this one value.
                 property real body_fold: root.advanced_expanded ? 1 : 0
-                Behavior on body_fold { enabled: section.collapsible; NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.fold_curve } }
+                Behavior on body_fold { enabled: section.collapsible; NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_cubic } }
 
                 // The folding body is the card below its header row.
                 Binding {
@@ -65,7 +64,7 @@ Item {
                     visible: section.label.length > 0
                     width: parent.width
                     height: 16
-                    leftPadding: 8
+                    leftPadding: Theme.spacing_normal
                     verticalAlignment: Text.AlignVCenter
                     text: section.label
                     // 13.5 px
@@ -84,7 +83,7 @@ Item {
                     Column {
                         id: cardColumn
                         width: parent.width
-                        spacing: 1
+                        spacing: Theme.spacing_hairline
                         Repeater {
                             id: rowRepeater
                             model: root.rows.section_rows(section.index)
@@ -118,7 +117,7 @@ Item {
                         visible: !section.collapsible
                         anchors.fill: parent
                         color: "transparent"
-                        radius: 8
+                        radius: Theme.radius_normal
                         border.width: 1
                         Tint.border: section.danger ? "red"
                                    : Theme.high_contrast ? "layer_border"

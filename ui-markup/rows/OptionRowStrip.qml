@@ -13,14 +13,14 @@ Item {
     property bool pressed: false
     // Only rows whose click does something tint.
     property bool tinted: false
-    readonly property real radius: 8
+    readonly property real radius: Theme.radius_normal
     // The bottom corners round and square off over 200 ms (a folding header).
     property bool fold_corners: false
     // How far the fill reaches below the strip: its radius squares the bottom corners.
     property real overhang: root.last ? 0 : root.radius
     Behavior on overhang {
         enabled: root.fold_corners
-        NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+        NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
     }
 
     clip: true
@@ -35,6 +35,6 @@ Item {
         // and a plain fill redraws faster than rounded corners when it changes.
         radius: root.first || root.overhang < root.radius ? root.radius : 0
         Tint.color: !root.tinted ? "layer1" : root.pressed ? "layer3" : root.hovered ? "layer2" : "layer1"
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 50 } }
+        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_flash } }
     }
 }

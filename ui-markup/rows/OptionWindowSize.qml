@@ -48,7 +48,7 @@ Item {
         x: 224
         anchors.verticalCenter: parent.verticalCenter
         text: root.source.label
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         Tint.color: "foreground"
         Tint.color_fade: 10
         Accessible.role: Accessible.StaticText

@@ -5,7 +5,7 @@ import Pelmo
 Text {
     id: root
 
-    font.pixelSize: 13
+    font.pixelSize: Theme.font_size_body
     color: Theme.faded(Theme.text, 10)
     wrapMode: Text.Wrap
     lineHeightMode: Text.ProportionalHeight

@@ -27,7 +27,7 @@ Item {
             objectName: "box"
             width: 18
             height: 18
-            radius: 4
+            radius: Theme.radius_small
             border.width: 1.5
             // The accent is the same in every colour scheme.
             color: root.checked ? "#7287FD" : "transparent"
@@ -36,16 +36,16 @@ Item {
             Behavior on color {
                 enabled: !Theme.fading
                 ColorAnimation {
-                    duration: 150
+                    duration: Theme.duration_short
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                    easing.bezierCurve: Theme.ease_standard
                 }
             }
             Behavior on border.color {
                 ColorAnimation {
-                    duration: 150
+                    duration: Theme.duration_short
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                    easing.bezierCurve: Theme.ease_standard
                 }
             }
 

@@ -28,7 +28,7 @@ Item {
         opacity: root.disabled ? 0.6 : 1.0
         Rectangle {
             anchors.fill: parent
-            radius: 10
+            radius: Theme.radius_relaxed
             Tint.color: "outline"
         }
     }
@@ -40,14 +40,14 @@ Item {
         Rectangle {
             id: previewFrame
             anchors.fill: parent
-            radius: 6
+            radius: Theme.radius_compact
             color: "transparent"
         }
         RoundedImage {
             objectName: "previewImage"
             anchors.fill: parent
             source: root.preview
-            radius: 6
+            radius: Theme.radius_compact
         }
     }
     Item {

@@ -30,7 +30,7 @@ Item {
     Rectangle {
         objectName: "face"
         anchors.fill: parent
-        radius: 4
+        radius: Theme.radius_small
         readonly property string fill: TagRules.source_fill(area.pressed, area.containsMouse, button.selected)
         color: fill.length > 0 ? Theme[fill] : "transparent"
     }

@@ -20,7 +20,7 @@ Item {
     Rectangle {
         objectName: "bubble"
         anchors.fill: parent
-        radius: 4
+        radius: Theme.radius_small
         Tint.color: "layer1"
         border.width: 1
         Tint.border: "overlay2"
@@ -33,7 +33,7 @@ Item {
         y: 4 + (root.height - 8 - height) / 2
         width: implicitWidth
         text: root.text
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         Tint.color: "foreground"
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -27,9 +27,9 @@ Item {
 
     Behavior on open_fraction {
         NumberAnimation {
-            duration: 200
+            duration: Theme.duration_normal
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_in_out
         }
     }
 
@@ -79,8 +79,8 @@ Item {
     }
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
+        anchors.leftMargin: Theme.spacing_normal
+        anchors.rightMargin: Theme.spacing_normal
         spacing: 0
         Text {
             objectName: "boxText"
@@ -88,7 +88,7 @@ Item {
             text: root.label.length > 0 ? root.label : root.placeholder
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             Tint.color: "text"
             Tint.color_fade: 10
         }

@@ -22,9 +22,9 @@ Item {
     property real open_progress: open ? 1 : 0
     Behavior on open_progress {
         NumberAnimation {
-            duration: 200
+            duration: Theme.duration_normal
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_in_out
         }
     }
     readonly property color text_colour: Theme.faded(Theme.text, 10)
@@ -39,7 +39,7 @@ Item {
     }
     FontMetrics {
         id: valueMetrics
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
     }
 
     implicitHeight: 25
@@ -75,7 +75,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 4
+        radius: Theme.radius_small
         color: Theme.surface0
     }
     RowLayout {
@@ -87,14 +87,14 @@ Item {
             // Across it takes the button's full 25 px.
             Layout.fillHeight: true
             Layout.preferredWidth: caption.implicitWidth + 24
-            radius: 4
+            radius: Theme.radius_small
             color: Theme.surface1
             Text {
                 id: caption
                 objectName: "dropdownCaption"
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: root.text_colour
                 text: root.label
                 Accessible.role: Accessible.StaticText
@@ -107,14 +107,14 @@ Item {
             Layout.fillHeight: true
             RowLayout {
                 anchors.fill: parent
-                anchors.leftMargin: 12
-                anchors.rightMargin: 12
+                anchors.leftMargin: Theme.spacing_large
+                anchors.rightMargin: Theme.spacing_large
                 spacing: 0
                 Text {
                     objectName: "dropdownValue"
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.font_size_body
                     color: root.text_colour
                     wrapMode: Text.NoWrap
                     elide: Text.ElideRight

@@ -22,7 +22,7 @@ Item {
         id: card
         visible: !root.compact
         width: root.width
-        spacing: 12
+        spacing: Theme.spacing_large
         Item {
             width: parent.width
             height: 48
@@ -30,7 +30,7 @@ Item {
                 objectName: "failureIcon"
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "warning"
-                color: visible || !Theme.fading ? Theme.red : color
+                Tint.color: "red"
                 size: 48
             }
         }
@@ -40,8 +40,9 @@ Item {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
-            font.pixelSize: 13
-            color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+            font.pixelSize: Theme.font_size_body
+            Tint.color: "foreground"
+            Tint.color_fade: 10
             text: root.reason
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -63,10 +64,10 @@ Item {
         visible: root.compact
         width: root.width
         height: root.implicitHeight
-        spacing: 8
+        spacing: Theme.spacing_normal
         Icon {
             name: "warning"
-            color: visible || !Theme.fading ? Theme.red : color
+            Tint.color: "red"
             size: 14
         }
         Text {
@@ -78,8 +79,9 @@ Item {
             fontSizeMode: root.wrap ? Text.FixedSize : Text.HorizontalFit
             minimumPixelSize: 8
             textFormat: Text.PlainText
-            font.pixelSize: 11
-            color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+            font.pixelSize: Theme.font_size_small
+            Tint.color: "foreground"
+            Tint.color_fade: 10
             text: root.reason
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -34,7 +34,7 @@ Rectangle {
     border.width: 1
     border.color: root.error ? Theme.red : input.activeFocus ? root.focus_border : Theme.control_border
     color: input.activeFocus || hover.containsMouse ? root.hover_color : Theme.control_background
-    Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 100 } }
+    Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast } }
 
     MouseArea {
         id: hover
@@ -53,7 +53,7 @@ Rectangle {
         clip: true
         enabled: root.input_enabled
         text: root.value
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         font.weight: 400
         color: Theme.faded(Theme.text, 10)
         verticalAlignment: TextInput.AlignVCenter
@@ -79,7 +79,7 @@ Rectangle {
         x: 8
         anchors.verticalCenter: parent.verticalCenter
         text: root.placeholder
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         font.weight: 400
         color: Theme.faded(Theme.text, 20)
         Accessible.ignored: true

@@ -19,16 +19,16 @@ Item {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.leftMargin: 4
-        anchors.rightMargin: 4
-        anchors.topMargin: 2
-        anchors.bottomMargin: 2
-        spacing: 2
+        anchors.leftMargin: Theme.spacing_small
+        anchors.rightMargin: Theme.spacing_small
+        anchors.topMargin: Theme.spacing_tight
+        anchors.bottomMargin: Theme.spacing_tight
+        spacing: Theme.spacing_tight
         Text {
             id: captionText
             Layout.preferredWidth: root.width - 8
             text: root.caption
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: WidgetRules.with_alpha(Theme.text, 0.8)
             elide: Text.ElideRight
         }
@@ -37,7 +37,7 @@ Item {
             Layout.preferredWidth: root.width - 8
             text: root.value
             textFormat: Text.PlainText
-            font.pixelSize: 15
+            font.pixelSize: Theme.font_size_subtitle
             color: Theme.faded(Theme.text, 10)
             elide: Text.ElideRight
         }

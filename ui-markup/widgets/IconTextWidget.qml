@@ -22,7 +22,7 @@ Item {
         objectName: "contentRow"
         x: root.divider ? 13 : 0
         height: 20
-        spacing: 4
+        spacing: Theme.spacing_small
         Icon {
             name: root.icon
             size: 20
@@ -34,7 +34,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: root.text
             textFormat: Text.PlainText
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: root.clickable ? Theme.outline : Theme.faded(Theme.text, 10)
             Accessible.role: Accessible.StaticText
             Accessible.name: root.text

@@ -11,7 +11,7 @@ Rectangle {
     property string text: ""
 
     Tint.color: "surface0"
-    radius: 4
+    radius: Theme.radius_small
     border.width: 0
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
@@ -26,7 +26,7 @@ Rectangle {
         x: 5
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
-        font.pixelSize: 11
+        font.pixelSize: Theme.font_size_small
         font.weight: 400
         Tint.color: "subtext0"
         horizontalAlignment: Text.AlignHCenter

@@ -18,9 +18,9 @@ Item {
     property real shown_progress: progress_width
     Behavior on shown_progress {
         NumberAnimation {
-            duration: 300
+            duration: Theme.duration_long
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_standard
         }
     }
 

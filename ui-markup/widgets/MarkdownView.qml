@@ -74,9 +74,9 @@ Rectangle {
 
                     Behavior on fraction {
                         NumberAnimation {
-                            duration: 200
+                            duration: Theme.duration_normal
                             easing.type: Easing.Bezier
-                            easing.bezierCurve: [0.215, 0.61, 0.355, 1, 1, 1]
+                            easing.bezierCurve: Theme.ease_out_cubic
                         }
                     }
 
@@ -114,7 +114,7 @@ Rectangle {
 
                             Behavior on color {
                                 enabled: !Theme.fading
-                                ColorAnimation { duration: 50; easing.type: Easing.Linear }
+                                ColorAnimation { duration: Theme.duration_flash; easing.type: Easing.Linear }
                             }
 
                             Item {
@@ -129,9 +129,9 @@ Rectangle {
 
                                 Behavior on rotation {
                                     NumberAnimation {
-                                        duration: 200
+                                        duration: Theme.duration_normal
                                         easing.type: Easing.Bezier
-                                        easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+                                        easing.bezierCurve: Theme.ease_in_out
                                     }
                                 }
 

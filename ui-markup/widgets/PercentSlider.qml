@@ -14,8 +14,6 @@ Item {
     readonly property real glide_value: glide.position
     readonly property real target_value: Math.max(Math.min(slider.value / 100, 1), 0)
     readonly property real shown_value: slider.gliding ? slider.glide_value : slider.target_value
-    // The fill and the knob take the same role through Tint.
-    readonly property color slider_fill: visible || !Theme.fading ? Theme.lavender : slider_fill
     readonly property alias hovered: area.containsMouse
 
     // The pointer picked `value`; the host writes its setting.
@@ -61,7 +59,7 @@ Item {
             y: 8.25
             width: 300
             height: 3.5
-            radius: 10
+            radius: Theme.radius_relaxed
             color: "#45000000"
         }
         Rectangle {
@@ -69,7 +67,7 @@ Item {
             y: 8.25
             width: slider.shown_value * 300
             height: 3.5
-            radius: 10
+            radius: Theme.radius_relaxed
             Tint.color: "lavender"
         }
         Rectangle {
@@ -82,7 +80,7 @@ Item {
             Tint.color: "lavender"
             scale: slider.dragging ? 0.9 : area.containsMouse ? 1.1 : 1
             Behavior on scale {
-                NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
             }
         }
     }

@@ -36,7 +36,7 @@ Item {
     Accessible.onPressAction: root.clicked()
 
     scale: touch.pressed ? 0.97 : touch.containsMouse ? 1.02 : 1.0
-    Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+    Behavior on scale { NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
 
     Rectangle {
         objectName: "pillBackground"
@@ -48,18 +48,18 @@ Item {
               : root.has_accent ? root.accent
               : touch.pressed ? root.press_color
               : touch.containsMouse ? WidgetRules.with_alpha(root.press_color, 0.85) : Theme.control_background
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
     }
     Row {
         id: contentRow
         anchors.centerIn: parent
-        spacing: 6
+        spacing: Theme.spacing_compact
         Text {
             objectName: "pillLabel"
             visible: root.text.length > 0
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
-            font.pixelSize: 11
+            font.pixelSize: Theme.font_size_small
             font.weight: 400
             color: visible || !Theme.fading ? root.label_color : color
         }

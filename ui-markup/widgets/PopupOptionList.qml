@@ -31,7 +31,7 @@ Item {
                 height: 1
                 TextMetrics {
                     id: labelSize
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.font_size_label
                     text: measured.label
                 }
             }
@@ -40,7 +40,7 @@ Item {
     Column {
         x: 10
         y: 8
-        spacing: 4
+        spacing: Theme.spacing_small
         Repeater {
             id: rows
             model: DropdownPopupState.options
@@ -64,7 +64,7 @@ Item {
                     Behavior on color {
                         enabled: !Theme.fading
                         ColorAnimation {
-                            duration: 30
+                            duration: Theme.duration_instant
                         }
                     }
                 }
@@ -86,7 +86,7 @@ Item {
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.font_size_label
                     color: Theme.faded(Theme.text, 10)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: row.label

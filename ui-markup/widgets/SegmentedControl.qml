@@ -23,7 +23,7 @@ Item {
     Rectangle {
         objectName: "frame"
         anchors.fill: parent
-        radius: 4
+        radius: Theme.radius_small
         Tint.color: "control_background"
         border.width: 1
         Tint.border: "control_border"
@@ -64,7 +64,7 @@ Item {
                         x: 8
                         y: (22 - height) / 2
                         text: segment.index < root.labels.length ? root.labels[segment.index] : ""
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.font_size_label
                         font.weight: Font.Normal
                         Tint.color: segment.selected ? "selected_text" : "text"
                         Tint.color_fade: segment.selected ? 0 : 10

@@ -55,7 +55,7 @@ Item {
         anchors.right: trailingRow.left
         anchors.rightMargin: root.trailing_spacing
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        spacing: Theme.spacing_normal
 
         SettingsRowIconSlot {
             objectName: "iconSlot"
@@ -77,7 +77,7 @@ Item {
             // A title wider than the room the control leaves is cut at the
             // block's edge rather than drawn under the control.
             clip: true
-            spacing: 2
+            spacing: Theme.spacing_tight
             SettingsRowTitle {
                 Layout.alignment: Qt.AlignLeft
                 title: root.title
@@ -117,6 +117,6 @@ Item {
         objectName: "trailing"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        spacing: Theme.spacing_normal
     }
 }

@@ -12,7 +12,7 @@ Rectangle {
     implicitHeight: 22
     width: implicitWidth
     height: implicitHeight
-    radius: 6
+    radius: Theme.radius_compact
     color: Theme.badge_fill
     border.width: 1
     border.color: Theme.control_border
@@ -24,7 +24,7 @@ Rectangle {
         y: (22 - height) / 2
         text: root.text
         textFormat: Text.PlainText
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         font.weight: 400
         color: Theme.faded(Theme.text, 10)
         Accessible.role: Accessible.StaticText

@@ -20,7 +20,7 @@ Item {
         property int delta: 0
         width: 28
         height: 28
-        radius: 6
+        radius: Theme.radius_compact
         color: stepTouch.pressed ? Theme.overlay0 : stepTouch.containsMouse ? Theme.button_hover : Theme.button_background
         Accessible.role: Accessible.Button
         Icon {
@@ -40,7 +40,7 @@ Item {
     }
 
     Row {
-        spacing: 6
+        spacing: Theme.spacing_compact
         StepButton {
             objectName: "decrement"
             icon_name: "minus"
@@ -61,7 +61,7 @@ Item {
                 anchors.centerIn: parent
                 text: root.text
                 textFormat: Text.PlainText
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 color: Theme.faded(Theme.text, 10)
             }
         }

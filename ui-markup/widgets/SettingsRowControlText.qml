@@ -3,7 +3,7 @@ import Pelmo
 
 // A short text in front of a numeric control, or standing alone.
 Text {
-    font.pixelSize: 12
+    font.pixelSize: Theme.font_size_label
     color: Theme.faded(Theme.text, 10)
     verticalAlignment: Text.AlignVCenter
 }

@@ -6,7 +6,7 @@ Text {
     id: root
 
     objectName: "description"
-    font.pixelSize: 12
+    font.pixelSize: Theme.font_size_label
     Tint.color: "text"
     Tint.color_alpha: 0.509
     wrapMode: Text.Wrap

@@ -17,7 +17,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         color: touch.containsMouse ? Theme.faded(Theme.button_hover, 50) : Theme.faded(Theme.button_background, 50)
     }
     MouseArea {
@@ -32,17 +32,17 @@ Item {
     RowLayout {
         id: content
         anchors.left: parent.left
-        anchors.leftMargin: 8
+        anchors.leftMargin: Theme.spacing_normal
         anchors.right: chevron.left
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        spacing: Theme.spacing_normal
         SettingsRowIconSlot {
             visible: root.icon.length > 0
             icon: root.icon
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: Theme.spacing_tight
             SettingsRowTitle {
                 title: root.title
             }
@@ -56,16 +56,16 @@ Item {
     Item {
         id: chevron
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: Theme.spacing_large
         anchors.verticalCenter: parent.verticalCenter
         width: 17
         height: 17
         rotation: root.expanded ? 90 : 0
         Behavior on rotation {
             NumberAnimation {
-                duration: 200
+                duration: Theme.duration_normal
                 easing.type: Easing.Bezier
-                easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                easing.bezierCurve: Theme.ease_standard
             }
         }
         Shape {

@@ -60,7 +60,7 @@ Item {
         text: root.text
         // Paths and other outside text: never read as markup.
         textFormat: Text.PlainText
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         Tint.color: "text"
         Tint.color_alpha: 0.509
         maximumLineCount: 1

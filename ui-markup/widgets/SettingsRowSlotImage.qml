@@ -6,7 +6,7 @@ Item {
     id: root
 
     property url source
-    property real radius: 6
+    property real radius: Theme.radius_compact
 
     objectName: "slotImage"
     x: 6

@@ -19,12 +19,12 @@ RowLayout {
     property int busy_thickness: 4
     signal marker_clicked()
 
-    spacing: 4
+    spacing: Theme.spacing_small
 
     Text {
         objectName: "titleText"
         text: root.title
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         Tint.color: "text"
         Tint.color_fade: 10
         Accessible.role: Accessible.StaticText
@@ -39,7 +39,7 @@ RowLayout {
             text: root.value
             textFormat: Text.PlainText
             opacity: 0.8
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             font.weight: 400
             Tint.color: "text"
             Tint.color_fade: 10
@@ -71,7 +71,7 @@ RowLayout {
         Layout.preferredHeight: 15
         // Fades in and out over 100 ms; the ring exists only while it can be seen.
         opacity: root.busy ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        Behavior on opacity { NumberAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
         Loader {
             objectName: "busyRing"
             scale: 0.8

@@ -30,7 +30,7 @@ Item {
         anchors.centerIn: parent
         text: root.text
         textFormat: Text.PlainText
-        font.pixelSize: 11
+        font.pixelSize: Theme.font_size_small
         color: Theme.faded(Theme.text, 10)
     }
 }

@@ -48,16 +48,16 @@ Item {
         Rectangle {
             objectName: "highlight"
             anchors.fill: parent
-            radius: 6
+            radius: Theme.radius_compact
             color: touch.containsMouse ? Theme.faded(Theme.button_hover, 30)
                  : touch.pressed ? Theme.faded(Theme.overlay0, 30)
                  : "transparent"
             Behavior on color {
                 enabled: !Theme.fading
                 ColorAnimation {
-                    duration: 120
+                    duration: Theme.duration_quick
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                    easing.bezierCurve: Theme.ease_standard
                 }
             }
         }
@@ -87,16 +87,16 @@ Item {
             color: Theme.nav_icon
             Behavior on width {
                 NumberAnimation {
-                    duration: 200
+                    duration: Theme.duration_normal
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                    easing.bezierCurve: Theme.ease_standard
                 }
             }
             Behavior on opacity {
                 NumberAnimation {
-                    duration: 200
+                    duration: Theme.duration_normal
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                    easing.bezierCurve: Theme.ease_standard
                 }
             }
         }
@@ -133,7 +133,7 @@ Item {
         y: (root.bar_height - 28) / 2
         width: 60
         height: 28
-        spacing: 4
+        spacing: Theme.spacing_small
 
         NavButton {
             objectName: "settingsButton"
@@ -163,7 +163,7 @@ Item {
                 y: 5
                 width: 66
                 height: 18
-                spacing: 6
+                spacing: Theme.spacing_compact
                 RootButton {
                     objectName: "minimizeButton"
                     width: 18
@@ -236,7 +236,7 @@ Item {
                 y: (26 - height) / 2
                 text: root.search_placeholder
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: Theme.faded(Theme.foreground, 20)
             }
             MouseArea {
@@ -247,7 +247,7 @@ Item {
 
         TextMetrics {
             id: shortcutMetrics
-            font.pixelSize: 11
+            font.pixelSize: Theme.font_size_small
             text: root.shortcut_text
         }
         Loader {
@@ -258,7 +258,7 @@ Item {
             width: shortcutMetrics.advanceWidth + 12
             height: 17
             sourceComponent: Rectangle {
-                radius: 4
+                radius: Theme.radius_small
                 color: Theme.faded(Theme.button_hover, 30)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: root.shortcut_text
@@ -266,7 +266,7 @@ Item {
                     anchors.centerIn: parent
                     text: root.shortcut_text
                     textFormat: Text.PlainText
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.font_size_small
                     color: Theme.faded(Theme.foreground, 40)
                 }
             }
@@ -285,16 +285,16 @@ Item {
             Accessible.name: qsTr("Music")
             Rectangle {
                 anchors.fill: parent
-                radius: 6
+                radius: Theme.radius_compact
                 color: musicTouch.containsMouse ? Theme.faded(Theme.button_hover, 30)
                      : musicTouch.pressed ? Theme.faded(Theme.overlay0, 30)
                      : "transparent"
                 Behavior on color {
                     enabled: !Theme.fading
                     ColorAnimation {
-                        duration: 120
+                        duration: Theme.duration_quick
                         easing.type: Easing.Bezier
-                        easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                        easing.bezierCurve: Theme.ease_standard
                     }
                 }
             }

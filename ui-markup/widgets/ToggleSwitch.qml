@@ -34,14 +34,14 @@ Item {
         x: 6
         width: 32
         height: 16
-        radius: 8
+        radius: Theme.radius_normal
         Tint.color: root.checked ? "accent" : touch.containsMouse ? "#14FFFFFF" : "switch_track"
         Behavior on color {
             enabled: !Theme.fading
             ColorAnimation {
-                duration: 300
+                duration: Theme.duration_long
                 easing.type: Easing.Bezier
-                easing.bezierCurve: [0, 0.6, 0.32, 0.99, 1, 1]
+                easing.bezierCurve: Theme.ease_switch
             }
         }
     }
@@ -67,16 +67,16 @@ Item {
         scale: touch.pressed ? 0.85 : touch.containsMouse ? 1.1 : 1.0
         Behavior on x {
             NumberAnimation {
-                duration: 300
+                duration: Theme.duration_long
                 easing.type: Easing.Bezier
-                easing.bezierCurve: [0, 0.6, 0.32, 0.99, 1, 1]
+                easing.bezierCurve: Theme.ease_switch
             }
         }
         Behavior on scale {
             NumberAnimation {
-                duration: 300
+                duration: Theme.duration_long
                 easing.type: Easing.Bezier
-                easing.bezierCurve: [0, 0.6, 0.32, 0.99, 1, 1]
+                easing.bezierCurve: Theme.ease_switch
             }
         }
         Rectangle {
@@ -88,9 +88,9 @@ Item {
             Behavior on color {
                 enabled: !Theme.fading
                 ColorAnimation {
-                    duration: 300
+                    duration: Theme.duration_long
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: [0, 0.6, 0.32, 0.99, 1, 1]
+                    easing.bezierCurve: Theme.ease_switch
                 }
             }
         }

@@ -32,8 +32,8 @@ Column {
     Column {
         objectName: "lowerBand"
         width: panel.available_width
-        topPadding: 16
-        spacing: 16
+        topPadding: Theme.spacing_section
+        spacing: Theme.spacing_section
         RecentActivitySection {
             x: 24
             width: panel.content_width

@@ -12,7 +12,7 @@ RowLayout {
     property bool elide: false
     readonly property real text_width: label.implicitWidth
 
-    spacing: 6
+    spacing: Theme.spacing_compact
     Icon {
         name: row.icon
         size: 16
@@ -27,7 +27,7 @@ RowLayout {
         Layout.alignment: Qt.AlignVCenter
         text: row.text
         textFormat: Text.PlainText
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         color: WidgetRules.with_alpha(Theme.foreground, 0.65)
         elide: row.elide ? Text.ElideRight : Text.ElideNone
         clip: !row.elide

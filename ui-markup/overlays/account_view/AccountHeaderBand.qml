@@ -99,12 +99,12 @@ Rectangle {
         x: 114
         width: Math.max(0, band.width - 114 - 32)
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 10
+        spacing: Theme.spacing_relaxed
 
         RowLayout {
             objectName: "nameRow"
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.spacing_normal
             Text {
                 id: nameText
                 objectName: "playerName"
@@ -113,7 +113,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignVCenter
                 text: AccountViewBridge.player_name
                 textFormat: Text.PlainText
-                font.pixelSize: 20
+                font.pixelSize: Theme.font_size_heading
                 font.weight: Font.Bold
                 color: Theme.faded(Theme.foreground, 5)
                 elide: Text.ElideRight
@@ -136,9 +136,9 @@ Rectangle {
                     scale: switchTouch.pressed ? 0.9 : 1
                     Behavior on scale {
                         NumberAnimation {
-                            duration: 120
+                            duration: Theme.duration_quick
                             easing.type: Easing.Bezier
-                            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                            easing.bezierCurve: Theme.ease_standard
                         }
                     }
                     Icon {
@@ -150,9 +150,9 @@ Rectangle {
                         Behavior on color {
                             enabled: !Theme.fading
                             ColorAnimation {
-                                duration: 120
+                                duration: Theme.duration_quick
                                 easing.type: Easing.Bezier
-                                easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                                easing.bezierCurve: Theme.ease_standard
                             }
                         }
                     }

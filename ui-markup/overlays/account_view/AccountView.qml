@@ -87,7 +87,7 @@ Item {
                         color: AccountViewRules.mix(Theme.mantle, Theme.lavender, 0.82)
                         Row {
                             x: 32
-                            spacing: 8
+                            spacing: Theme.spacing_normal
                             Icon {
                                 objectName: "headerIcon"
                                 name: "person-circle-outline"
@@ -98,7 +98,7 @@ Item {
                                 width: Math.max(0, view.width - 92)
                                 height: 52
                                 text: qsTr("Account details")
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.font_size_title
                                 color: Theme.faded(Theme.foreground, 10)
                                 elide: Text.ElideRight
                                 Accessible.role: Accessible.StaticText

@@ -66,14 +66,14 @@ Rectangle {
         x: 32
         y: 16 + 112 + 4 + 12 + 4
         width: band.row_width
-        spacing: 4
+        spacing: Theme.spacing_small
         Text {
             objectName: "totalText"
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             Layout.alignment: Qt.AlignVCenter
             text: qsTr("Launched this account %n times in the past year", "", AccountViewBridge.activity_total)
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: WidgetRules.with_alpha(Theme.foreground, 0.65)
             elide: Text.ElideRight
             wrapMode: Text.NoWrap
@@ -85,7 +85,7 @@ Rectangle {
             objectName: "lessText"
             Layout.alignment: Qt.AlignVCenter
             text: qsTr("Less")
-            font.pixelSize: 10
+            font.pixelSize: Theme.font_size_caption
             color: WidgetRules.with_alpha(Theme.foreground, 0.45)
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -98,7 +98,7 @@ Rectangle {
             objectName: "moreText"
             Layout.alignment: Qt.AlignVCenter
             text: qsTr("More")
-            font.pixelSize: 10
+            font.pixelSize: Theme.font_size_caption
             color: WidgetRules.with_alpha(Theme.foreground, 0.45)
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -10,7 +10,7 @@ Column {
 
     readonly property bool has_capes: AccountViewBridge.capes.count > 0
 
-    spacing: 10
+    spacing: Theme.spacing_relaxed
 
     Text {
         objectName: "capeTitle"
@@ -26,7 +26,7 @@ Column {
         objectName: "capeCard"
         width: section.width
         height: 16 + tiles.implicitHeight + 16
-        radius: 8
+        radius: Theme.radius_normal
         color: AccountViewRules.mix(Theme.layer1, Theme.lavender, 0.9)
 
         HorizontalStrip {
@@ -42,7 +42,7 @@ Column {
                 objectName: "capeTiles"
                 x: 16
                 y: 16
-                spacing: 12
+                spacing: Theme.spacing_large
                 Loader {
                     objectName: "noCapesSlot"
                     // An unloaded slot takes no room in the column.
@@ -68,24 +68,24 @@ Column {
             visible: opacity > 0
             Behavior on opacity {
                 NumberAnimation {
-                    duration: AccountViewBridge.cape_busy ? 220 : 160
+                    duration: AccountViewBridge.cape_busy ? 220 : Theme.duration_slide
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: AccountViewBridge.cape_busy ? [0.34, 1.56, 0.64, 1, 1, 1]
-                                                                    : [0.25, 1, 0.5, 1, 1, 1]
+                    easing.bezierCurve: AccountViewBridge.cape_busy ? Theme.ease_out_back
+                                                                    : Theme.ease_out_quart
                 }
             }
             Behavior on scale {
                 NumberAnimation {
-                    duration: AccountViewBridge.cape_busy ? 220 : 160
+                    duration: AccountViewBridge.cape_busy ? 220 : Theme.duration_slide
                     easing.type: Easing.Bezier
-                    easing.bezierCurve: AccountViewBridge.cape_busy ? [0.34, 1.56, 0.64, 1, 1, 1]
-                                                                    : [0.25, 1, 0.5, 1, 1, 1]
+                    easing.bezierCurve: AccountViewBridge.cape_busy ? Theme.ease_out_back
+                                                                    : Theme.ease_out_quart
                 }
             }
             Rectangle {
                 width: 40
                 height: 40
-                radius: 10
+                radius: Theme.radius_relaxed
                 color: Theme.crust
                 ProgressRing {
                     x: 11
@@ -103,7 +103,7 @@ Column {
         text: qsTr("The cape could not be changed: %1").arg(AccountViewBridge.cape_error)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         color: Theme.red
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -17,9 +17,9 @@ Item {
     opacity: AccountViewBridge.cape_busy ? 0.4 : 1.0
     Behavior on opacity {
         NumberAnimation {
-            duration: 120
+            duration: Theme.duration_quick
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_standard
         }
     }
 
@@ -27,7 +27,7 @@ Item {
         objectName: "capeFrame"
         width: 44
         height: 72
-        radius: 8
+        radius: Theme.radius_normal
         color: "transparent"
         border.width: tile.active ? 2 : 0
         border.color: Theme.blue

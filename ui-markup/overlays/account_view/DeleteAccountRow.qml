@@ -13,7 +13,7 @@ Column {
     property string description: ""
     signal activated()
 
-    spacing: 10
+    spacing: Theme.spacing_relaxed
 
     Loader {
         objectName: "labelSlot"
@@ -47,9 +47,9 @@ Column {
         Rectangle {
             objectName: "deleteCardFill"
             anchors.fill: parent
-            radius: 8
+            radius: Theme.radius_normal
             color: touch.pressed ? Theme.layer3 : touch.containsMouse ? Theme.layer2 : Theme.layer1
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 50 } }
+            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_flash } }
         }
         MouseArea {
             id: touch
@@ -84,7 +84,7 @@ Column {
         Rectangle {
             objectName: "deleteCardOutline"
             anchors.fill: parent
-            radius: 8
+            radius: Theme.radius_normal
             color: "transparent"
             border.width: 1
             border.color: Theme.danger

@@ -14,7 +14,7 @@ Item {
         objectName: "thumbLayer"
         anchors.fill: parent
         opacity: root.active ? 0.55 : 0.35
-        Behavior on opacity { NumberAnimation { duration: 160 } }
+        Behavior on opacity { NumberAnimation { duration: Theme.duration_slide } }
         Rectangle {
             objectName: "thumb"
             x: root.scroller.thumb_top
@@ -24,9 +24,9 @@ Item {
             radius: 999
             color: Theme.text
             scale: area.pressed ? 0.9 : 1
-            Behavior on y { NumberAnimation { duration: 160 } }
-            Behavior on height { NumberAnimation { duration: 160 } }
-            Behavior on scale { NumberAnimation { duration: 120 } }
+            Behavior on y { NumberAnimation { duration: Theme.duration_slide } }
+            Behavior on height { NumberAnimation { duration: Theme.duration_slide } }
+            Behavior on scale { NumberAnimation { duration: Theme.duration_quick } }
         }
     }
     MouseArea {

@@ -11,7 +11,7 @@ Text {
     y: 0
     //: A month above the heat map; %1 is its number (3 for March).
     text: qsTr("%1月").arg(month)
-    font.pixelSize: 10
+    font.pixelSize: Theme.font_size_caption
     color: WidgetRules.with_alpha(Theme.foreground, 0.45)
     Accessible.role: Accessible.StaticText
     Accessible.name: text

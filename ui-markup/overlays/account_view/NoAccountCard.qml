@@ -30,13 +30,13 @@ Item {
             objectName: "cardBody"
             width: card.card_width
             height: 220
-            radius: 8
+            radius: Theme.radius_normal
             color: Theme.layer1
 
             Column {
                 objectName: "cardColumn"
                 y: (220 - height) / 2
-                spacing: 12
+                spacing: Theme.spacing_large
                 Icon {
                     name: "person-circle-outline"
                     size: 48
@@ -46,7 +46,7 @@ Item {
                     objectName: "noAccountTitle"
                     width: card.card_width
                     text: qsTr("No account selected")
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.font_size_subtitle
                     color: Theme.faded(Theme.foreground, 20)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -73,16 +73,16 @@ Item {
                         Behavior on color {
                             enabled: !Theme.fading
                             ColorAnimation {
-                                duration: 150
+                                duration: Theme.duration_short
                                 easing.type: Easing.Bezier
-                                easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                                easing.bezierCurve: Theme.ease_standard
                             }
                         }
                         Text {
                             x: (card.button_width - width) / 2
                             y: (30 - height) / 2
                             text: card.button_label
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.font_size_small
                             color: Theme.faded(Theme.foreground, 10)
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
@@ -104,7 +104,7 @@ Item {
             objectName: "cardOutline"
             width: card.card_width
             height: 220
-            radius: 8
+            radius: Theme.radius_normal
             color: "transparent"
             border.width: 1
             border.color: Theme.contrast_border
@@ -114,9 +114,9 @@ Item {
     property real button_scale_shown: button_scale
     Behavior on button_scale_shown {
         NumberAnimation {
-            duration: 150
+            duration: Theme.duration_short
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_standard
         }
     }
 }

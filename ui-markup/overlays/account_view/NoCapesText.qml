@@ -5,7 +5,7 @@ import Pelmo
 Text {
     objectName: "noCapesText"
     text: qsTr("No capes available")
-    font.pixelSize: 12
+    font.pixelSize: Theme.font_size_label
     color: WidgetRules.with_alpha(Theme.foreground, 0.509)
     Accessible.role: Accessible.StaticText
     Accessible.name: text

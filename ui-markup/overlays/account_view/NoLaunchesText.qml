@@ -5,7 +5,7 @@ import Pelmo
 Text {
     objectName: "noLaunchesText"
     text: qsTr("No launches recorded yet")
-    font.pixelSize: 12
+    font.pixelSize: Theme.font_size_label
     color: WidgetRules.with_alpha(Theme.foreground, 0.509)
     verticalAlignment: Text.AlignVCenter
     wrapMode: Text.Wrap

@@ -6,7 +6,7 @@ Column {
     id: section
     objectName: "recentSection"
 
-    spacing: 10
+    spacing: Theme.spacing_relaxed
 
     Text {
         objectName: "recentTitle"
@@ -21,7 +21,7 @@ Column {
         objectName: "recentCard"
         width: section.width
         height: 12 + rows.height + 12
-        radius: 8
+        radius: Theme.radius_normal
         color: AccountViewRules.mix(Theme.layer1, Theme.lavender, 0.9)
         Column {
             id: rows

@@ -16,7 +16,7 @@ RowLayout {
 
     objectName: "recentLaunchRow"
     height: 32
-    spacing: 6
+    spacing: Theme.spacing_compact
 
     Icon {
         name: "play-circle-outline"
@@ -31,7 +31,7 @@ RowLayout {
         Layout.maximumWidth: implicitWidth
         text: AccountViewBridge.player_name
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         color: Theme.lavender
         elide: Text.ElideRight
         wrapMode: Text.NoWrap
@@ -42,7 +42,7 @@ RowLayout {
         objectName: "launchVerb"
         Layout.alignment: Qt.AlignVCenter
         text: qsTr("launched")
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         color: WidgetRules.with_alpha(Theme.foreground, 0.7)
         wrapMode: Text.NoWrap
         Accessible.role: Accessible.StaticText
@@ -58,7 +58,7 @@ RowLayout {
         Layout.preferredWidth: 0
         text: row.instance
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         color: Theme.lavender
         elide: Text.ElideRight
         wrapMode: Text.NoWrap
@@ -69,7 +69,7 @@ RowLayout {
         objectName: "launchWhen"
         Layout.alignment: Qt.AlignVCenter
         text: TextFormat.relative_date(row.when, row.hours, row.month, row.day, row.year, TextFormat.language)
-        font.pixelSize: 11
+        font.pixelSize: Theme.font_size_small
         color: WidgetRules.with_alpha(Theme.foreground, 0.45)
         wrapMode: Text.NoWrap
         Accessible.role: Accessible.StaticText

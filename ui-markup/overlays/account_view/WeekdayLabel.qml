@@ -12,7 +12,7 @@ Text {
     width: 26
     height: 11
     text: value === 1 ? qsTr("Mon") : value === 3 ? qsTr("Wed") : value === 5 ? qsTr("Fri") : ""
-    font.pixelSize: 10
+    font.pixelSize: Theme.font_size_caption
     color: WidgetRules.with_alpha(Theme.foreground, 0.45)
     horizontalAlignment: Text.AlignRight
     verticalAlignment: Text.AlignVCenter

@@ -106,7 +106,7 @@ Item {
             property: "progress"
             from: 0
             to: 1
-            duration: 250
+            duration: Theme.duration_medium
         }
         ScriptAction {
             script: CommandPaletteBridge.search_online()
@@ -126,7 +126,7 @@ Item {
         objectName: "paletteBackdrop"
         anchors.fill: parent
         color: "#42000000"
-        radius: 16
+        radius: Theme.radius_frame
     }
     MouseArea {
         objectName: "paletteBackdropCatcher"
@@ -141,7 +141,7 @@ Item {
         y: panel.y
         width: panel.width
         height: panel.height
-        radius: 12
+        radius: Theme.radius_large
         blur: 50
         color: "#71000000"
     }
@@ -152,11 +152,11 @@ Item {
         y: 4
         width: paletteRoot.panel_width
         height: paletteRoot.list_height + 76
-        color: visible || !Theme.fading ? Theme.base : color
+        Tint.color: "base"
         border.width: 1
-        property color border_tint: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface1, 0.9) : border_tint
-        border.color: border_tint
-        radius: 12
+        Tint.border: "surface1"
+        Tint.border_alpha: 0.9
+        radius: Theme.radius_large
 
         Rectangle {
             id: inner
@@ -187,7 +187,8 @@ Item {
                     y: 40
                     width: parent.width
                     height: 1
-                    color: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface1, 0.8) : color
+                    Tint.color: "surface1"
+                    Tint.color_alpha: 0.8
                 }
                 Icon {
                     objectName: "paletteSearchIcon"
@@ -195,7 +196,8 @@ Item {
                     y: 12
                     name: "search"
                     size: 16
-                    color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 20) : color
+                    Tint.color: "foreground"
+                    Tint.color_fade: 20
                 }
                 PaletteQueryPlaceholder {
                     objectName: "paletteQueryPlaceholder"
@@ -215,9 +217,9 @@ Item {
                     height: 16
                     clip: true
                     text: CommandPaletteBridge.query
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.font_size_subtitle
                     font.weight: Font.Normal
-                    color: visible || !Theme.fading ? Theme.foreground : color
+                    Tint.color: "foreground"
                     selectedTextColor: visible || !Theme.fading ? Theme.foreground : selectedTextColor
                     selectionColor: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.foreground, 0.3) : selectionColor
                     verticalAlignment: TextInput.AlignVCenter
@@ -321,42 +323,13 @@ Item {
                         visible: scroller.max_position > 0.5
 
                         Item {
-                            id: track
                             objectName: "paletteTrack"
                             x: viewport.width - 14
                             y: 8
                             width: 6
                             height: paletteRoot.track_length
 
-                            Rectangle {
-                                objectName: "paletteThumb"
-                                readonly property bool active: thumbCatcher.containsMouse
-                                                               || thumbCatcher.pressed
-                                x: active ? -2 : 0
-                                y: scroller.thumb_top
-                                width: active ? 10 : 8
-                                height: scroller.thumb_length
-                                radius: 999
-                                color: visible || !Theme.fading ? Theme.text : color
-                                opacity: active ? 0.55 : 0.35
-                                scale: thumbCatcher.pressed ? 0.9 : 1
-                                Behavior on x { NumberAnimation { duration: 160 } }
-                                Behavior on width { NumberAnimation { duration: 160 } }
-                                Behavior on opacity { NumberAnimation { duration: 160 } }
-                                Behavior on scale { NumberAnimation { duration: 120 } }
-                            }
-                            MouseArea {
-                                id: thumbCatcher
-                                objectName: "paletteThumbCatcher"
-                                x: -2
-                                width: 10
-                                height: track.height
-                                hoverEnabled: true
-                                onPressed: (mouse) => { mouse.accepted = scroller.press(mouse.y) }
-                                onPositionChanged: (mouse) => scroller.move(mouse.y)
-                                onReleased: scroller.release()
-                                onCanceled: scroller.release()
-                            }
+                            ScrollThumb { scroller: scroller }
                         }
                     }
                 }
@@ -369,8 +342,8 @@ Item {
                 height: 31
                 color: "transparent"
                 border.width: 1
-                property color border_tint: visible || !Theme.fading ? WidgetRules.with_alpha(Theme.surface1, 0.8) : border_tint
-                border.color: border_tint
+                Tint.border: "surface1"
+                Tint.border_alpha: 0.8
 
                 RowLayout {
                     objectName: "paletteHintRow"
@@ -378,7 +351,7 @@ Item {
                     y: 8
                     width: paletteRoot.inner_width - 24
                     height: 14
-                    spacing: 12
+                    spacing: Theme.spacing_large
 
                     Text {
                         objectName: "palettePageTitle"
@@ -390,9 +363,9 @@ Item {
                               : CommandPaletteBridge.page !== "search-online" ? qsTr("Commands")
                               : CommandPaletteBridge.platform === "curseforge" ? qsTr("Search on CurseForge")
                               : qsTr("Search on Modrinth")
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.font_size_label
                         font.weight: Font.Normal
-                        color: visible || !Theme.fading ? Theme.subtext0 : color
+                        Tint.color: "subtext0"
                         elide: Text.ElideRight
                         verticalAlignment: Text.AlignVCenter
                     }
@@ -400,12 +373,12 @@ Item {
                         objectName: "paletteHintGroup"
                         Layout.alignment: Qt.AlignTop
                         Layout.preferredHeight: 14
-                        spacing: 12
+                        spacing: Theme.spacing_large
 
                         RowLayout {
                             objectName: "paletteArrowCaps"
                             Layout.alignment: Qt.AlignTop
-                            spacing: 4
+                            spacing: Theme.spacing_small
                             PaletteCap { text: "↑" }
                             PaletteCap { text: "↓" }
                         }

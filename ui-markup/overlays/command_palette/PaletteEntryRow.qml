@@ -75,7 +75,7 @@ Item {
         width: row.content_width - 20
         height: 11
         text: row.caption(row.entry.section || "")
-        font.pixelSize: 11
+        font.pixelSize: Theme.font_size_small
         font.weight: Font.Normal
         color: Theme.subtext0
         elide: Text.ElideRight
@@ -88,7 +88,7 @@ Item {
         y: row.header_height
         width: row.content_width
         height: row.row_height
-        radius: 8
+        radius: Theme.radius_normal
         color: row.is_highlighted ? Theme.surface1 : row.is_hovered ? Theme.surface0 : "transparent"
 
         RowLayout {
@@ -97,7 +97,7 @@ Item {
             y: 8
             width: row.content_width - 20
             height: row.row_height - 16
-            spacing: 10
+            spacing: Theme.spacing_relaxed
 
             Item {
                 objectName: "paletteIconSlot"
@@ -114,7 +114,7 @@ Item {
                     y: 3
                     width: 18
                     height: 18
-                    radius: 4
+                    radius: Theme.radius_small
                     cover: true
                     image: row.entry.image
                 }
@@ -143,7 +143,7 @@ Item {
                     objectName: "paletteTitleLine"
                     width: column.width
                     height: 13
-                    spacing: 6
+                    spacing: Theme.spacing_compact
 
                     Text {
                         objectName: "paletteEntryTitle"
@@ -152,7 +152,7 @@ Item {
                         Layout.preferredHeight: 13
                         text: row.title_of(row.entry.command || "", row.entry.title || "")
                         textFormat: Text.PlainText
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.font_size_body
                         font.weight: Font.Normal
                         color: Theme.text
                         elide: Text.ElideRight
@@ -167,7 +167,7 @@ Item {
                         Layout.preferredHeight: 13
                         text: qsTr("by %1").arg(row.entry.author || "")
                         textFormat: Text.PlainText
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.font_size_small
                         font.weight: Font.Normal
                         color: Theme.subtext0
                         verticalAlignment: Text.AlignVCenter
@@ -184,7 +184,7 @@ Item {
                     y: 16
                     width: column.width
                     height: 14
-                    spacing: 4
+                    spacing: Theme.spacing_small
 
                     Repeater {
                         model: row.tags
@@ -193,7 +193,7 @@ Item {
                             objectName: "paletteTagChip"
                             width: chip.implicitWidth + 10
                             height: 14
-                            radius: 4
+                            radius: Theme.radius_small
                             color: Theme.surface0
 
                             Text {
@@ -202,7 +202,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: row.chip_text(parent.modelData)
                                 textFormat: Text.PlainText
-                                font.pixelSize: 10
+                                font.pixelSize: Theme.font_size_caption
                                 font.weight: Font.Normal
                                 color: Theme.subtext1
                                 Accessible.role: Accessible.StaticText
@@ -221,7 +221,7 @@ Item {
                 Layout.alignment: Qt.AlignVCenter
                 text: row.kind_text(row.entry.kind || "", row.entry.detail || "")
                 textFormat: Text.PlainText
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 font.weight: Font.Normal
                 color: Theme.subtext0
                 verticalAlignment: Text.AlignVCenter

@@ -14,7 +14,7 @@ RowLayout {
     // The key cap to draw `key_text` with (its `text` is set here).
     property Component cap: null
 
-    spacing: 4
+    spacing: Theme.spacing_small
     height: 14
     Layout.preferredHeight: 14
 
@@ -33,9 +33,9 @@ RowLayout {
         visible: text !== "" || !hint.enter
         Layout.preferredHeight: 14
         text: hint.label
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         font.weight: Font.Normal
-        color: visible || !Theme.fading ? (hint.enter ? Theme.text : Theme.subtext0) : color
+        Tint.color: hint.enter ? "text" : "subtext0"
         verticalAlignment: Text.AlignVCenter
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -46,6 +46,6 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         name: "corner-down-left"
         size: 14
-        color: visible || !Theme.fading ? Theme.text : color
+        Tint.color: "text"
     }
 }

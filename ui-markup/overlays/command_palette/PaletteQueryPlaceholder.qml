@@ -18,7 +18,7 @@ Text {
 
     height: 16
     text: hint(page, platform)
-    font.pixelSize: 15
+    font.pixelSize: Theme.font_size_subtitle
     font.weight: Font.Normal
     Tint.color: "text"
     Tint.color_fade: 50

@@ -47,7 +47,7 @@ Rectangle {
         width: status.width - 32
         height: 13
         text: status.message(status.state_name, status.platform)
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         font.weight: Font.Normal
         color: Theme.subtext0
         horizontalAlignment: Text.AlignHCenter

@@ -41,31 +41,33 @@ ContentPageFrame {
         objectName: "pageHeader"
         width: page.width
         height: 52
-        color: visible || !Theme.fading ? Theme.mantle : color
+        Tint.color: "mantle"
         clip: true
         RowLayout {
             x: 32
             width: Math.max(0, page.width - 64)
             height: 52
-            spacing: 8
+            spacing: Theme.spacing_normal
             Icon {
                 name: page.icon_name
                 // The icon's own colour, held while hidden during a palette fade.
-                color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
+                Tint.color: "text"
+                Tint.color_fade: 10
                 size: 20
             }
             Text {
                 objectName: "pageTitle"
                 textFormat: Text.PlainText
-                font.pixelSize: 16
-                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                font.pixelSize: Theme.font_size_title
+                Tint.color: "foreground"
+                Tint.color_fade: 10
                 text: page.title
             }
             Item { Layout.fillWidth: true }
             Row {
                 objectName: "sourceSwitch"
                 height: 32
-                spacing: 4
+                spacing: Theme.spacing_small
                 Repeater {
                     model: page.sources
                     delegate: ContentSourceIcon {

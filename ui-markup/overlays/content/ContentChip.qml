@@ -29,15 +29,15 @@ Rectangle {
     Layout.maximumWidth: chip_width
     Layout.minimumHeight: 20
     Layout.maximumHeight: 20
-    radius: 10
+    radius: Theme.radius_relaxed
     color: fill !== "" ? Theme[fill] : Qt.rgba(0, 0, 0, 0)
     Behavior on color {
         enabled: !Theme.fading
         ColorAnimation {
             // The hover highlight shows at once and fades out.
-            duration: area.containsMouse && !area.pressed && !chip.selected ? 0 : 120
+            duration: area.containsMouse && !area.pressed && !chip.selected ? 0 : Theme.duration_quick
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0, 0, 0.58, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_out
         }
     }
 
@@ -51,7 +51,7 @@ Rectangle {
         y: (20 - height) / 2
         text: chip.label
         textFormat: Text.PlainText
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         color: chip.selected ? Theme.on_accent : Theme.faded(Theme.foreground, 10)
         Accessible.role: Accessible.StaticText
         Accessible.name: text

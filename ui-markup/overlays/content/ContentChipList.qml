@@ -20,7 +20,7 @@ Item {
         id: flow
         property real widest: 0
         width: list.width
-        spacing: 6
+        spacing: Theme.spacing_compact
         Repeater {
             id: chips
             model: list.values

@@ -51,8 +51,8 @@ Item {
         property bool animated: false
         property real shown_opacity: machine.shown ? 1 : 0
         property real shown_scale: machine.shown ? 1 : 0.9
-        Behavior on shown_opacity { enabled: holder.animated; NumberAnimation { duration: machine.shown ? 350 : 250; easing.type: Easing.Bezier; easing.bezierCurve: machine.shown ? [0.34, 1.56, 0.64, 1, 1, 1] : [0.215, 0.61, 0.355, 1, 1, 1] } }
-        Behavior on shown_scale { enabled: holder.animated; NumberAnimation { duration: machine.shown ? 350 : 250; easing.type: Easing.Bezier; easing.bezierCurve: machine.shown ? [0.34, 1.56, 0.64, 1, 1, 1] : [0.215, 0.61, 0.355, 1, 1, 1] } }
+        Behavior on shown_opacity { enabled: holder.animated; NumberAnimation { duration: machine.shown ? Theme.duration_pop : Theme.duration_medium; easing.type: Easing.Bezier; easing.bezierCurve: machine.shown ? Theme.ease_out_back : Theme.ease_out_cubic } }
+        Behavior on shown_scale { enabled: holder.animated; NumberAnimation { duration: machine.shown ? Theme.duration_pop : Theme.duration_medium; easing.type: Easing.Bezier; easing.bezierCurve: machine.shown ? Theme.ease_out_back : Theme.ease_out_cubic } }
         opacity: shown_opacity
         transform: Scale {
             origin.x: 190
@@ -64,7 +64,7 @@ Item {
         Column {
             id: card
             width: 380
-            spacing: 12
+            spacing: Theme.spacing_large
             Item {
                 width: 380
                 height: 64
@@ -73,7 +73,8 @@ Item {
                     x: 158
                     name: "about"
                     // The icon's own colour, held while hidden during a palette fade.
-                    color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
+                    Tint.color: "text"
+                    Tint.color_fade: 10
                     size: 64
                 }
             }
@@ -84,8 +85,9 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
-                font.pixelSize: 16
-                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                font.pixelSize: Theme.font_size_title
+                Tint.color: "foreground"
+                Tint.color_fade: 10
                 text: root.title
                 Accessible.name: text
             }
@@ -96,8 +98,9 @@ Item {
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
-                font.pixelSize: 12
-                color: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : color
+                font.pixelSize: Theme.font_size_label
+                Tint.color: "foreground"
+                Tint.color_fade: 10
                 text: root.description
                 Accessible.name: text
             }

@@ -14,7 +14,7 @@ Item {
     readonly property bool at_first_page: !(ContentSearchBridge.page > 0)
     readonly property bool at_last_page: ContentSearchBridge.page >= Math.max(0, ContentSearchBridge.page_count - 1)
     property real row_offset: -ContentSearchBridge.version_offset
-    Behavior on row_offset { NumberAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+    Behavior on row_offset { NumberAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
 
     implicitHeight: 26
     height: 26
@@ -72,7 +72,7 @@ Item {
             x: bar.row_offset
             y: 3
             height: 20
-            spacing: 6
+            spacing: Theme.spacing_compact
             Repeater {
                 model: bar.versions
                 delegate: ContentChip {

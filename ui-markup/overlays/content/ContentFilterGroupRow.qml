@@ -21,7 +21,7 @@ Item {
 
     RowLayout {
         width: row.width
-        spacing: 10
+        spacing: Theme.spacing_relaxed
         Text {
             objectName: "groupTitle"
             Layout.minimumWidth: 52
@@ -31,7 +31,7 @@ Item {
             Layout.alignment: Qt.AlignTop
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: Theme.subtext0
             text: row.title
             Accessible.name: text

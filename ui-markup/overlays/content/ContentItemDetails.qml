@@ -52,7 +52,7 @@ Item {
             y: (root.box_height - height) / 2
             text: root.label
             textFormat: Text.PlainText
-            font.pixelSize: root.badge ? 9 : 10
+            font.pixelSize: root.badge ? Theme.font_size_micro : Theme.font_size_caption
             font.weight: root.badge ? 500 : 400
             color: Theme.faded(Theme[root.text_colour], ContentRules.chip_text_faded(root.kind))
             Accessible.name: text

@@ -32,7 +32,7 @@ Item {
         || (entry.expanded === true && WorldMapBridge.preview_hovered)
     readonly property bool hovered: area.containsMouse || panel_hovered
     property real reserve: hovered ? 16 : 0
-    Behavior on reserve { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+    Behavior on reserve { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
     readonly property real card_width: ContentRules.card_width(tile_width, column, reserve)
     readonly property real click_limit: ContentRules.click_limit(tile_width, column, hovered)
     readonly property bool top_zone: area.containsMouse
@@ -40,9 +40,9 @@ Item {
     readonly property bool bottom_zone: area.containsMouse
         && ContentRules.bottom_zone(actions, hovered, tile_width, tile_height, area.mouseX, area.mouseY)
     property real panel_height: tile_height + (entry.expanded ? 160 : 0)
-    Behavior on panel_height { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+    Behavior on panel_height { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
     property real panel_offset: entry.expand_up && entry.expanded ? -160 : 0
-    Behavior on panel_offset { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+    Behavior on panel_offset { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
 
     function dispatch(x, y) {
         // The pointer is on the tile when it clicks.
@@ -74,7 +74,7 @@ Item {
         id: frame
         objectName: "tileFrame"
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         color: Theme.faded(Theme.surface0, 60)
 
         MouseArea {
@@ -103,9 +103,9 @@ Item {
                     width: 14
                     height: 14
                     opacity: !row.hovered ? 0 : on_zone ? (area.pressed ? 0.9 : 1.0) : 0.8
-                    Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+                    Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
                     scale: row.hovered ? 1.0 : 0.5
-                    Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+                    Behavior on scale { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
                     Icon {
                         objectName: "actionIcon"
                         anchors.centerIn: parent
@@ -128,7 +128,7 @@ Item {
             Rectangle {
                 width: row.column + 8
                 height: row.tile_height
-                radius: 8
+                radius: Theme.radius_normal
                 color: "transparent"
                 border.width: 2
                 border.color: Theme.surface0
@@ -140,13 +140,13 @@ Item {
                 width: row.column - 4
                 height: Math.max(0, row.tile_height - 4)
                 opacity: row.entry.icon_loading ? 0 : 1
-                Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
+                Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out } }
                 ImageItem {
                     objectName: "tileImage"
                     anchors.fill: parent
                     image: row.entry.icon
                     opacity: row.saves_style && row.hovered ? 0.4 : 1
-                    Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
+                    Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out } }
                 }
             }
             Item {
@@ -154,7 +154,7 @@ Item {
                 anchors.fill: parent
                 visible: opacity > 0
                 opacity: row.entry.icon_loading ? 1 : 0
-                Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
+                Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out } }
                 ProgressRing {
                     x: (row.column - 4 - 24) / 2 + 2
                     y: (row.tile_height - 4 - 24) / 2 + 2
@@ -171,10 +171,10 @@ Item {
             x: row.column - 8
             width: row.card_width
             height: row.tile_height
-            radius: 8
+            radius: Theme.radius_normal
             clip: true
             color: row.hovered ? Theme.surface1 : Theme.surface0
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
 
             Column {
                 x: 12
@@ -192,7 +192,7 @@ Item {
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.font_size_emphasis
                         font.weight: 700
                         color: Theme.faded(Theme.foreground, 10)
                         text: (row.entry.disabled ? CommonTexts.disabled_prefix : "") + (row.entry.title || "")
@@ -215,7 +215,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    font.pixelSize: row.saves_style ? 10 : 11
+                    font.pixelSize: row.saves_style ? Theme.font_size_caption : Theme.font_size_small
                     color: Theme.faded(Theme.foreground, row.saves_style ? 40 : 10)
                     // Outside the worlds the line is "by " and the authors: the
                     // word is shown in the interface's language, the names as they are.
@@ -232,7 +232,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    font.pixelSize: 10
+                    font.pixelSize: Theme.font_size_caption
                     color: Theme.faded(Theme.foreground, 40)
                     text: row.entry.description || ""
                     Accessible.name: text
@@ -261,9 +261,9 @@ Item {
             width: 18
             height: 18
             opacity: row.hovered ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+            Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
             scale: row.hovered ? 1.0 : 0.5
-            Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+            Behavior on scale { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
             Icon {
                 anchors.centerIn: parent
                 name: "play"
@@ -280,10 +280,10 @@ Item {
             height: row.panel_height
             visible: row.entry.expanded === true
             opacity: row.entry.expanded ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+            Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
             Rectangle {
                 anchors.fill: parent
-                radius: 8
+                radius: Theme.radius_normal
                 border.width: 2
                 border.color: Theme.blue
                 color: Theme.surface0

@@ -15,11 +15,10 @@ Rectangle {
     height: 30
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
-    radius: 6
+    radius: Theme.radius_compact
     border.width: 1
-    property color border_tint: visible || !Theme.fading ? (selected ? Theme.lavender : Theme.surface1) : border_tint
-    border.color: border_tint
-    color: visible || !Theme.fading ? (selected ? Theme.lavender : area.pressed || area.containsMouse ? Theme.surface2 : Theme.surface0) : color
+    Tint.border: selected ? "lavender" : "surface1"
+    Tint.color: selected ? "lavender" : area.pressed || area.containsMouse ? "surface2" : "surface0"
 
     Text {
         id: label
@@ -28,8 +27,9 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
-        font.pixelSize: 12
-        color: visible || !Theme.fading ? (button.selected ? Theme.on_accent : Theme.faded(Theme.foreground, 10)) : color
+        font.pixelSize: Theme.font_size_label
+        Tint.color: button.selected ? "on_accent" : "foreground"
+        Tint.color_fade: button.selected ? 0 : 10
         text: button.text
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -1,6 +1,7 @@
 import QtQuick
 import Pelmo
 import "../../views/game"
+import "../../widgets"
 
 // What every content page scrolls in: a clipped viewport whose column is
 // drawn at -scroll offset, the smooth wheel, the thumb at the right edge, and

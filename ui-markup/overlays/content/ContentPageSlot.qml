@@ -27,7 +27,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         color: Theme.subtext0
         text: slot.label
         Accessible.name: text

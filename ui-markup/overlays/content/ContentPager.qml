@@ -32,17 +32,17 @@ Item {
         opacity: active ? 1 : 0.4
         Rectangle {
             anchors.fill: parent
-            radius: 6
+            radius: Theme.radius_compact
             border.width: 1
-            property color border_tint: visible || !Theme.fading ? Theme.surface1 : border_tint
-            border.color: border_tint
-            color: visible || !Theme.fading ? (arrow.active && (area.pressed || area.containsMouse) ? Theme.surface2 : Theme.surface0) : color
+            Tint.border: "surface1"
+            Tint.color: arrow.active && (area.pressed || area.containsMouse) ? "surface2" : "surface0"
             Icon {
                 x: 9
                 y: 9
                 name: "chevron-forward"
                 // The icon's own colour, held while hidden during a palette fade.
-                color: visible || !Theme.fading ? Theme.faded(Theme.text, 10) : color
+                Tint.color: "text"
+                Tint.color_fade: 10
                 size: 12
                 rotation: arrow.points_left ? 180 : 0
             }
@@ -61,7 +61,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 20
         height: 30
-        spacing: 6
+        spacing: Theme.spacing_compact
         Arrow {
             objectName: "previousPage"
             points_left: true

@@ -31,13 +31,13 @@ Item {
         y: 8 + 24
         width: Math.max(0, pane.width - 48)
         height: 36
-        spacing: 8
+        spacing: Theme.spacing_normal
         Rectangle {
             id: field
             objectName: "searchField"
             Layout.fillWidth: true
             Layout.preferredHeight: 36
-            radius: 8
+            radius: Theme.radius_normal
             color: fieldArea.containsMouse ? Theme.surface1 : Theme.surface0
             MouseArea {
                 id: fieldArea
@@ -53,7 +53,7 @@ Item {
                 height: 36
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: Theme.faded(Theme.foreground, 10)
                 selectionColor: Qt.rgba(Theme.foreground.r, Theme.foreground.g, Theme.foreground.b, 0.3)
                 selectedTextColor: Theme.foreground
@@ -80,7 +80,7 @@ Item {
                 y: (36 - height) / 2
                 visible: ContentSearchBridge.query === ""
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: Theme.subtext0
                 text: ContentLabels.search_placeholder(ContentOverlayBridge.kind, ContentLabels.language)
             }
@@ -89,7 +89,7 @@ Item {
             objectName: "searchButton"
             Layout.preferredWidth: 36
             Layout.preferredHeight: 36
-            radius: 8
+            radius: Theme.radius_normal
             color: buttonArea.pressed ? Theme.lavender : buttonArea.containsMouse ? Theme.surface1 : Theme.surface0
             Icon {
                 x: 10
@@ -113,7 +113,7 @@ Item {
         x: 24
         y: 8 + 24 + 36 + 16
         width: Math.max(0, pane.width - 48)
-        spacing: 8
+        spacing: Theme.spacing_normal
         Repeater {
             model: ContentSearchBridge.filter_groups
             delegate: ContentFilterGroupRow {

@@ -19,7 +19,7 @@ Item {
         y: 40
         width: 64
         height: 64
-        radius: 8
+        radius: Theme.radius_normal
         color: Theme.mantle
         ProgressRing {
             x: 16

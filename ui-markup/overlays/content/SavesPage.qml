@@ -36,7 +36,7 @@ Item {
                     x: 32
                     width: Math.max(0, page.width - 64)
                     height: 52
-                    spacing: 8
+                    spacing: Theme.spacing_normal
                     Icon {
                         name: "save"
                         size: 20
@@ -44,7 +44,7 @@ Item {
                     Text {
                         objectName: "pageTitle"
                         textFormat: Text.PlainText
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.font_size_title
                         color: Theme.faded(Theme.foreground, 10)
                         text: qsTr("Saves")
                     }

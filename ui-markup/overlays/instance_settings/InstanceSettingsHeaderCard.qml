@@ -44,7 +44,7 @@ Item {
                 function onClicksChanged() { editor.focus = false }
             }
             text: InstanceSettingsBridge.name
-            font.pixelSize: 16
+            font.pixelSize: Theme.font_size_title
             font.weight: 400
             color: Theme.faded(Theme.foreground, 10)
             selectedTextColor: Theme.foreground

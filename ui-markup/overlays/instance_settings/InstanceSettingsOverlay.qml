@@ -157,7 +157,7 @@ Item {
 
                             Row {
                                 x: 32
-                                spacing: 8
+                                spacing: Theme.spacing_normal
                                 anchors.verticalCenter: parent.verticalCenter
                                 Icon {
                                     name: "settings"
@@ -167,7 +167,7 @@ Item {
                                 Text {
                                     objectName: "panelTitle"
                                     text: qsTr("Instance settings")
-                                    font.pixelSize: 16
+                                    font.pixelSize: Theme.font_size_title
                                     color: Theme.faded(Theme.foreground, 10)
                                     anchors.verticalCenter: parent.verticalCenter
                                     Accessible.role: Accessible.StaticText

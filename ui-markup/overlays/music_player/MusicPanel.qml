@@ -21,10 +21,10 @@ Item {
     property real music_panel_slide: panel_machine.shown ? 0 : -8
     property real playlist_appear: playlist_machine.shown ? 1 : 0
     property real playlist_slide: playlist_machine.shown ? 0 : -4
-    Behavior on music_panel_appear { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
-    Behavior on music_panel_slide { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
-    Behavior on playlist_appear { NumberAnimation { duration: 120; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
-    Behavior on playlist_slide { NumberAnimation { duration: 120; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+    Behavior on music_panel_appear { NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+    Behavior on music_panel_slide { NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+    Behavior on playlist_appear { NumberAnimation { duration: Theme.duration_quick; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+    Behavior on playlist_slide { NumberAnimation { duration: Theme.duration_quick; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
 
     function run(actions) {
         for (const action of actions) {
@@ -88,9 +88,9 @@ Item {
 
         Column {
             x: panel.window_width - 16 - 340
-            topPadding: 16
-            bottomPadding: 16
-            spacing: 12
+            topPadding: Theme.spacing_section
+            bottomPadding: Theme.spacing_section
+            spacing: Theme.spacing_large
 
             Item {
                 id: card_layer
@@ -110,10 +110,10 @@ Item {
                     id: card
                     anchors.fill: parent
                     radius: 14
-                    color: visible || !Theme.fading ? Theme.base : color
+                    Tint.color: "base"
                     border.width: 1
-                    property color border_tint: visible || !Theme.fading ? Theme.faded(Theme.overlay0, 50) : border_tint
-                    border.color: border_tint
+                    Tint.border: "overlay0"
+                    Tint.border_fade: 50
                     MouseArea {
                         anchors.fill: parent
                         acceptedButtons: Qt.AllButtons
@@ -123,8 +123,8 @@ Item {
                 Column {
                     x: 16
                     width: 308
-                    topPadding: 16
-                    bottomPadding: 16
+                    topPadding: Theme.spacing_section
+                    bottomPadding: Theme.spacing_section
 
                     Item {
                         width: 308
@@ -139,9 +139,9 @@ Item {
                             elide: Text.ElideRight
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.font_size_title
                             font.weight: 600
-                            color: visible || !Theme.fading ? (MusicPlayerBridge.loading ? Theme.subtext0 : Theme.text) : color
+                            Tint.color: MusicPlayerBridge.loading ? "subtext0" : "text"
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
@@ -157,9 +157,9 @@ Item {
                             text: MusicPlayerBridge.position_text
                             textFormat: Text.PlainText
                             verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.font_size_small
                             font.weight: 400
-                            color: visible || !Theme.fading ? Theme.subtext0 : color
+                            Tint.color: "subtext0"
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
@@ -170,15 +170,17 @@ Item {
                             y: 3.5
                             width: 308 - position_label.width - duration_label.width - 16
                             height: 4
-                            radius: 4
-                            color: visible || !Theme.fading ? Theme.faded(Theme.surface2, 20) : color
+                            radius: Theme.radius_small
+                            Tint.color: "surface2"
+                            Tint.color_fade: 20
 
                             Rectangle {
                                 objectName: "musicProgressFill"
                                 width: MusicPlayerBridge.progress * track.width
                                 height: 4
-                                radius: 4
-                                color: visible || !Theme.fading ? (MusicPlayerBridge.loading ? Theme.faded(Theme.mauve, 45) : Theme.mauve) : color
+                                radius: Theme.radius_small
+                                Tint.color: "mauve"
+                                Tint.color_fade: MusicPlayerBridge.loading ? 45 : 0
                             }
                             MouseArea {
                                 objectName: "musicProgressArea"
@@ -206,9 +208,9 @@ Item {
                             text: MusicPlayerBridge.duration_text
                             textFormat: Text.PlainText
                             verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.font_size_small
                             font.weight: 400
-                            color: visible || !Theme.fading ? Theme.subtext0 : color
+                            Tint.color: "subtext0"
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
@@ -217,7 +219,7 @@ Item {
                     Row {
                         width: 308
                         height: 40
-                        spacing: 2
+                        spacing: Theme.spacing_tight
 
                         PanelButton {
                             objectName: "musicShuffle"
@@ -300,13 +302,12 @@ Item {
         y: (40 - height) / 2
         width: 34
         height: 34
-        radius: 10
-        color: !visible && Theme.fading ? color
-               : area.pressed ? Theme.faded(Theme.overlay0, 30)
-               : area.containsMouse ? Theme.faded(Theme.surface2, 30) : "transparent"
+        radius: Theme.radius_relaxed
+        Tint.color: area.pressed ? "overlay0" : area.containsMouse ? "surface2" : "transparent"
+        Tint.color_fade: area.pressed || area.containsMouse ? 30 : 0
         Behavior on color {
             enabled: !Theme.fading
-            ColorAnimation { duration: 120; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            ColorAnimation { duration: Theme.duration_quick; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
         }
         Accessible.role: Accessible.Button
         Accessible.name: label
@@ -316,10 +317,10 @@ Item {
             anchors.centerIn: parent
             name: button.icon_name
             size: button.icon_size
-            color: visible || !Theme.fading ? (button.highlighted ? Theme.mauve : area.containsMouse ? Theme.text : Theme.subtext0) : color
+            Tint.color: button.highlighted ? "mauve" : area.containsMouse ? "text" : "subtext0"
             Behavior on color {
                 enabled: !Theme.fading
-                ColorAnimation { duration: 120; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                ColorAnimation { duration: Theme.duration_quick; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
             }
         }
         MouseArea {

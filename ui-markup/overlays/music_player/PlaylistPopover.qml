@@ -1,6 +1,7 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Pelmo
+import "../../widgets"
 
 // The card listing the music folder's tracks under the music player card: it
 // scrolls with the wheel (gliding) or its thumb, and a click plays a track.
@@ -18,7 +19,6 @@ Item {
     readonly property real viewport_height: popover_height - 16
     readonly property real preferred_height: 4 + (rows > 0 ? 26 * rows : 36) + 8
     readonly property real content_height: Math.max(viewport_height, preferred_height)
-    readonly property bool scrollbar_active: bar_area.containsMouse || bar_area.pressed
     readonly property alias scroller: scroller
 
     objectName: "playlistPopover"
@@ -87,8 +87,8 @@ Item {
 
                         Column {
                             width: 324
-                            topPadding: 4
-                            bottomPadding: 8
+                            topPadding: Theme.spacing_small
+                            bottomPadding: Theme.spacing_normal
 
                             Repeater {
                                 model: MusicPlayerBridge.tracks
@@ -104,7 +104,7 @@ Item {
                                 text: qsTr("Nothing here")
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.font_size_label
                                 font.weight: 400
                                 color: Theme.overlay0
                                 Accessible.role: Accessible.StaticText
@@ -122,38 +122,9 @@ Item {
                     width: 6
                     height: Math.max(popover.viewport_height - 16, 0)
 
-                    Item {
-                        x: popover.scrollbar_active ? -2 : 0
-                        y: scroller.thumb_top
-                        width: popover.scrollbar_active ? 10 : 8
-                        height: scroller.thumb_length
-                        opacity: popover.scrollbar_active ? 0.55 : 0.35
-                        Behavior on x { NumberAnimation { duration: 160 } }
-                        Behavior on width { NumberAnimation { duration: 160 } }
-                        Behavior on opacity { NumberAnimation { duration: 160 } }
-
-                        Rectangle {
-                            objectName: "playlistThumb"
-                            anchors.fill: parent
-                            radius: 999
-                            color: Theme.text
-                            scale: bar_area.pressed ? 0.9 : 1
-                            Behavior on scale { NumberAnimation { duration: 120 } }
-                        }
-                    }
-                    MouseArea {
-                        id: bar_area
-                        x: -2
-                        width: 10
-                        height: parent.height
-                        hoverEnabled: true
-                        onPressed: (mouse) => {
-                            if (scroller.press(mouse.y))
-                                InteractionCounter.bump()
-                        }
-                        onPositionChanged: (mouse) => scroller.move(mouse.y)
-                        onReleased: scroller.release()
-                        onCanceled: scroller.release()
+                    ScrollThumb {
+                        scroller: scroller
+                        counts_clicks: true
                     }
                 }
             }

@@ -13,14 +13,14 @@ Rectangle {
     objectName: "playlistRow"
     width: 324
     height: 26
-    radius: 8
+    radius: Theme.radius_normal
     color: area.containsMouse ? Theme.faded(Theme.surface1, 30) : "transparent"
     Behavior on color {
         enabled: !Theme.fading
         ColorAnimation {
-            duration: 120
+            duration: Theme.duration_quick
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_standard
         }
     }
     Accessible.role: Accessible.Button
@@ -37,7 +37,7 @@ Rectangle {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         font.weight: 400
         color: row.is_current ? Theme.blue : area.containsMouse ? Theme.text : Theme.subtext0
         Accessible.role: Accessible.StaticText

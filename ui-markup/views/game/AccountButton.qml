@@ -11,7 +11,7 @@ Item {
     property bool entered: EntryAnimationState.entered
     readonly property bool switcher_open: DropdownPopupState.open && DropdownPopupState.owner_id === "account-switcher"
     property real flip: switcher_open ? 1 : 0
-    Behavior on flip { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] } }
+    Behavior on flip { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_in_out } }
     readonly property real label_width: label.implicitWidth
 
     signal open_account_view()
@@ -77,9 +77,9 @@ Item {
         id: pillHolder
         x: 68
         y: (root.entered ? 0 : 10) - 6
-        Behavior on y { SequentialAnimation { PauseAnimation { duration: 150 } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
+        Behavior on y { SequentialAnimation { PauseAnimation { duration: Theme.duration_short } NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
         opacity: root.entered ? 1 : 0
-        Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 150 } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
+        Behavior on opacity { SequentialAnimation { PauseAnimation { duration: Theme.duration_short } NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
         width: pill.width
         height: 36
 
@@ -89,7 +89,7 @@ Item {
             objectName: "accountPill"
             width: root.label_width + 84
             height: 36
-            radius: 8
+            radius: Theme.radius_normal
             color: Theme.surface0
             Text {
                 id: label
@@ -98,7 +98,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: GameViewBridge.player_name
                 textFormat: Text.PlainText
-                font.pixelSize: 14
+                font.pixelSize: Theme.font_size_emphasis
                 color: labelArea.containsMouse ? Theme.yellow : Theme.faded(Theme.text, 10)
             }
             MouseArea {
@@ -119,7 +119,7 @@ Item {
                 x: pill.width - 36
                 width: 36
                 height: 36
-                radius: 8
+                radius: Theme.radius_normal
                 color: fill
                 Rectangle {
                     width: 8

@@ -15,13 +15,13 @@ Item {
     signal clicked()
 
     property real raise: EntryAnimationState.entered ? 0 : 10
-    Behavior on raise { SequentialAnimation { PauseAnimation { duration: root.delay } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
+    Behavior on raise { SequentialAnimation { PauseAnimation { duration: root.delay } NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
 
     y: raise - 6
     width: label === "" ? 46 : text.implicitWidth + 54
     height: 36
     opacity: EntryAnimationState.entered ? 1 : 0
-    Behavior on opacity { SequentialAnimation { PauseAnimation { duration: root.delay } NumberAnimation { duration: 200 } } }
+    Behavior on opacity { SequentialAnimation { PauseAnimation { duration: root.delay } NumberAnimation { duration: Theme.duration_normal } } }
 
     Accessible.role: Accessible.Button
     Accessible.name: accessible_name
@@ -29,11 +29,11 @@ Item {
     ButtonShadow {}
     Rectangle {
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         color: area.pressed ? Theme.surface1 : area.containsMouse ? Theme.faded(Theme.surface1, 20) : Theme.surface0
         RowLayout {
             anchors.centerIn: parent
-            spacing: 8
+            spacing: Theme.spacing_normal
             Icon {
                 Layout.preferredWidth: 22
                 Layout.preferredHeight: 22
@@ -46,7 +46,7 @@ Item {
                 objectName: "label"
                 visible: root.label !== ""
                 text: root.label
-                font.pixelSize: 14
+                font.pixelSize: Theme.font_size_emphasis
                 color: Theme.faded(Theme.text, 10)
             }
         }

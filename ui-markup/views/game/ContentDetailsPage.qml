@@ -59,7 +59,7 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: 32
                 anchors.rightMargin: 32
-                spacing: 8
+                spacing: Theme.spacing_normal
                 Icon {
                     name: page.kind === "packs" ? "package" : "extension-puzzle"
                     size: 20
@@ -68,7 +68,7 @@ Item {
                     objectName: "detailsTitle"
                     text: page.kind === "mods" ? qsTr("Mod info")
                         : page.kind === "resourcepacks" ? qsTr("Resource pack info") : qsTr("Modpack info")
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.font_size_title
                     color: Theme.faded(Theme.text, 10)
                 }
                 Item { Layout.fillWidth: true }

@@ -31,27 +31,27 @@ Rectangle {
         x: 24
         y: 8
         width: Math.max(0, panel.width - 48)
-        spacing: 16
+        spacing: Theme.spacing_section
 
         RowLayout {
             objectName: "detailsHeader"
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(88, text_column.implicitHeight)
-            spacing: 16
+            spacing: Theme.spacing_section
 
             Rectangle {
                 objectName: "detailsIconFrame"
                 Layout.preferredWidth: 88
                 Layout.preferredHeight: 88
                 Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                radius: 12
+                radius: Theme.radius_large
                 color: Theme.surface0
                 border.width: 0
                 RoundedImage {
                     objectName: "detailsIcon"
                     anchors.fill: parent
                     image: ContentOverlayBridge.detail_icon
-                    radius: 12
+                    radius: Theme.radius_large
                     Accessible.role: Accessible.Graphic
                     // Not read out while the page that holds the panel is hidden.
                     Accessible.ignored: !visible
@@ -68,7 +68,7 @@ Rectangle {
                     objectName: "detailsTextColumn"
                     width: parent.width
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 8
+                    spacing: Theme.spacing_normal
 
                     Loader {
                         objectName: "detailsTitleSlot"
@@ -94,7 +94,7 @@ Rectangle {
                         objectName: "detailsInfoRow"
                         Layout.fillWidth: true
                         Layout.preferredHeight: 20
-                        spacing: 12
+                        spacing: Theme.spacing_large
                         Loader {
                             active: ContentOverlayBridge.detail_source_url !== ""
                             visible: active
@@ -125,7 +125,7 @@ Rectangle {
                             text: ContentOverlayBridge.detail_summary
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.font_size_emphasis
                             color: panel.text_colour
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
@@ -140,13 +140,13 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 36
             Layout.maximumHeight: 36
-            spacing: 8
+            spacing: Theme.spacing_normal
 
             Rectangle {
                 objectName: "detailsFavourite"
                 Layout.preferredWidth: 36
                 Layout.preferredHeight: 36
-                radius: 6
+                radius: Theme.radius_compact
                 color: "#179299"
                 border.width: 0
                 Icon {
@@ -261,14 +261,14 @@ Rectangle {
             objectName: "detailsInstallNotice"
             visible: !ContentOverlayBridge.install_failed && ContentOverlayBridge.saved_pack_path !== ""
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.spacing_normal
             Text {
                 objectName: "installNoticeText"
                 Layout.fillWidth: true
                 text: qsTr("The modpack was saved to %1").arg(ContentOverlayBridge.saved_pack_path)
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAnywhere
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 color: panel.text_colour
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

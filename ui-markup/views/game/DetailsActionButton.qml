@@ -28,13 +28,13 @@ Item {
         color: button.background
         border.width: button.border_width
         border.color: Theme.red
-        radius: 6
+        radius: Theme.radius_compact
 
         Row {
             id: face
             anchors.centerIn: parent
             height: 36
-            spacing: 4
+            spacing: Theme.spacing_small
             Loader {
                 objectName: "actionLabel"
                 active: button.text !== ""
@@ -43,7 +43,7 @@ Item {
                 sourceComponent: Text {
                     text: button.text
                     textFormat: Text.PlainText
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.font_size_emphasis
                     color: button.foreground
                     verticalAlignment: Text.AlignVCenter
                     Accessible.role: Accessible.StaticText

@@ -17,7 +17,7 @@ Rectangle {
     objectName: "detailsBody"
     implicitHeight: markdown.content_height + 32
     color: Theme.surface0
-    radius: 8
+    radius: Theme.radius_normal
     border.width: 0
 
     // The view reports its width once as it is created and on every change,

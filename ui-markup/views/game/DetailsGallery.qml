@@ -13,7 +13,7 @@ Rectangle {
     objectName: "detailsGallery"
     implicitHeight: 252
     color: Theme.surface0
-    radius: 8
+    radius: Theme.radius_normal
     border.width: 0
 
     SmoothScroller {
@@ -57,7 +57,7 @@ Rectangle {
                 id: tiles
                 objectName: "galleryTiles"
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 12
+                spacing: Theme.spacing_large
                 Repeater {
                     model: ContentOverlayBridge.detail_gallery
                     delegate: GalleryTile {

@@ -14,7 +14,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: "#179299"
-        radius: 6
+        radius: Theme.radius_compact
         border.width: 0
         ProgressRing {
             x: (120 - size) / 2

@@ -13,14 +13,14 @@ Item {
     Column {
         anchors.verticalCenter: parent.verticalCenter
         width: 160
-        spacing: 4
+        spacing: Theme.spacing_small
         Text {
             objectName: "downloadProgressText"
             width: 160
             horizontalAlignment: Text.AlignHCenter
             text: ContentOverlayBridge.download_text
             textFormat: Text.PlainText
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: Theme.subtext1
             Accessible.role: Accessible.StaticText
             Accessible.name: text

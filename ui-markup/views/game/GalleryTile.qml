@@ -18,7 +18,7 @@ Item {
     RoundedImage {
         anchors.fill: parent
         image: tile.image
-        radius: 8
+        radius: Theme.radius_normal
         cover: true
         Accessible.role: Accessible.Graphic
     }

@@ -27,7 +27,7 @@ Item {
 
     objectName: "gameView"
     opacity: NavigationState.view_phase("game") === "leave" ? 0 : 1
-    Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] } }
+    Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
 
     function instance_clicked(id) {
         GameViewBridge.select_instance(id);
@@ -179,13 +179,13 @@ Item {
             id: scrollBar
             objectName: "listScrollBar"
             property real shift: EntryAnimationState.entered ? 0 : 14
-            Behavior on shift { SequentialAnimation { PauseAnimation { duration: 50 } NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
+            Behavior on shift { SequentialAnimation { PauseAnimation { duration: Theme.duration_flash } NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
             x: 346 + shift
             y: 126
             width: 6
             height: Math.max(0, view.height - 186)
             opacity: EntryAnimationState.entered ? 1 : 0
-            Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 50 } NumberAnimation { duration: 300 } } }
+            Behavior on opacity { SequentialAnimation { PauseAnimation { duration: Theme.duration_flash } NumberAnimation { duration: Theme.duration_long } } }
             visible: scroller.max_position > 0.5
             ScrollThumb { scroller: scroller }
         }
@@ -203,7 +203,7 @@ Item {
         Rectangle {
             id: bar
             y: EntryAnimationState.entered ? 0 : 56
-            Behavior on y { NumberAnimation { duration: 600; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } }
+            Behavior on y { NumberAnimation { duration: Theme.duration_slower; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } }
             width: view.width
             height: 56
             color: Theme.faded(Theme.surface0, 40)
@@ -239,13 +239,13 @@ Item {
                 id: accountButton
                 objectName: "accountButton"
                 property real raise: EntryAnimationState.entered ? 0 : 10
-                Behavior on raise { SequentialAnimation { PauseAnimation { duration: 100 } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
+                Behavior on raise { SequentialAnimation { PauseAnimation { duration: Theme.duration_fast } NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
                 x: 28
                 y: raise - 18
                 width: 56
                 height: 56
                 opacity: EntryAnimationState.entered ? 1 : 0
-                Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 100 } NumberAnimation { duration: 200 } } }
+                Behavior on opacity { SequentialAnimation { PauseAnimation { duration: Theme.duration_fast } NumberAnimation { duration: Theme.duration_normal } } }
                 Item {
                     anchors.fill: parent
                     transform: Scale {
@@ -253,7 +253,7 @@ Item {
                         origin.y: 28
                         xScale: badgeArea.pressed ? 0.92 : badgeArea.containsMouse ? 1.04 : 1
                         yScale: xScale
-                        Behavior on xScale { NumberAnimation { duration: 160; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } }
+                        Behavior on xScale { NumberAnimation { duration: Theme.duration_slide; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } }
                     }
                     AccountBadge {
                         size: 56

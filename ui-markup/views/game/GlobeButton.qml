@@ -10,16 +10,16 @@ Item {
     signal clicked()
 
     y: (entered ? 0 : 10) - 6
-    Behavior on y { SequentialAnimation { PauseAnimation { duration: 200 } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
+    Behavior on y { SequentialAnimation { PauseAnimation { duration: Theme.duration_normal } NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
     opacity: entered ? 1 : 0
-    Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 200 } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
+    Behavior on opacity { SequentialAnimation { PauseAnimation { duration: Theme.duration_normal } NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
     width: 46
     height: 36
 
     ButtonShadow {}
     Rectangle {
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         color: area.pressed ? Theme.surface1 : area.containsMouse ? Theme.faded(Theme.surface1, 20) : Theme.surface0
         Icon {
             anchors.centerIn: parent

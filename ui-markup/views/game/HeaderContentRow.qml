@@ -22,16 +22,16 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         color: touch.pressed ? Theme.surface1
             : touch.containsMouse ? Theme.surface0
             : WidgetRules.with_alpha(Theme.surface0, 0.7)
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 100 } }
+        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast } }
     }
     Row {
         x: 16
         height: 36
-        spacing: 8
+        spacing: Theme.spacing_normal
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             name: root.icon
@@ -39,7 +39,7 @@ Item {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: root.text_colour
             text: root.title
             Accessible.role: Accessible.StaticText
@@ -49,13 +49,13 @@ Item {
     Row {
         objectName: "contentRowEnd"
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Theme.spacing_section
         height: 36
-        spacing: 8
+        spacing: Theme.spacing_normal
         Row {
             objectName: "previewStrip"
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 1
+            spacing: Theme.spacing_hairline
             Repeater {
                 model: root.previews
                 delegate: Rectangle {
@@ -88,7 +88,7 @@ Item {
             objectName: "contentCount"
             visible: !GameViewBridge.content_loading
             anchors.verticalCenter: parent.verticalCenter
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: root.text_colour
             text: root.count + " " + GameViewBridge.measure_word
             Accessible.role: Accessible.StaticText

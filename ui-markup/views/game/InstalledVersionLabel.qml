@@ -15,7 +15,7 @@ Item {
         height: 36
         text: qsTr("Installed: %1").arg(ContentOverlayBridge.detail_installed_version)
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         font.italic: true
         color: Theme.subtext1
         horizontalAlignment: Text.AlignLeft

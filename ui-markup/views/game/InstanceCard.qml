@@ -26,7 +26,7 @@ Item {
     signal clicked()
 
     property real selection_shift: selected ? -20 : 0
-    Behavior on selection_shift { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+    Behavior on selection_shift { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
 
     objectName: "card_" + key
     x: shift + selection_shift
@@ -35,7 +35,7 @@ Item {
     height: 56
     transformOrigin: Item.Center
     scale: selected ? 1.03 : area.pressed ? 0.99 : 1
-    Behavior on scale { NumberAnimation { duration: 100 } }
+    Behavior on scale { NumberAnimation { duration: Theme.duration_fast } }
     // A scaled card is drawn at its own size and then scaled as a picture:
     // text drawn straight at 1.03 leaves seams beside its glyphs.
     layer.enabled: scale !== 1 && !picture_dropped
@@ -70,7 +70,7 @@ Item {
         y: 1
         width: 461
         height: 54
-        radius: 6
+        radius: Theme.radius_compact
         clip: true
         color: Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b,
                        area.pressed && !card.selected ? 1 : area.containsMouse && !card.selected ? 0.8 : 0.4)
@@ -106,7 +106,7 @@ Item {
         x: 32
         y: 27
         height: 14
-        spacing: 8
+        spacing: Theme.spacing_normal
         Rectangle {
             id: badge
             width: badgeText.implicitWidth + 12
@@ -118,7 +118,7 @@ Item {
                 anchors.centerIn: parent
                 text: card.version_label
                 textFormat: Text.PlainText
-                font.pixelSize: 10
+                font.pixelSize: Theme.font_size_caption
                 font.weight: Font.Bold
                 color: Theme.on_accent
             }
@@ -133,7 +133,7 @@ Item {
             Text {
                 id: lastPlayedLabel
                 text: qsTr("Last played: ")
-                font.pixelSize: 10
+                font.pixelSize: Theme.font_size_caption
                 font.weight: Font.Light
                 color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.509)
             }
@@ -141,7 +141,7 @@ Item {
                 id: lastPlayedDate
                 text: card.date_text
                 textFormat: Text.PlainText
-                font.pixelSize: 10
+                font.pixelSize: Theme.font_size_caption
                 font.weight: Font.Medium
                 color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.9)
             }

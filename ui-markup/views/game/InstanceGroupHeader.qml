@@ -44,9 +44,9 @@ Item {
         y: 1
         width: 457
         height: 38
-        radius: 6
+        radius: Theme.radius_compact
         color: Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b, area.containsMouse ? 0.8 : 0.4)
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 200 } }
+        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_normal } }
     }
     Icon {
         x: 4
@@ -55,7 +55,7 @@ Item {
         size: 14
         color: Theme.on_accent
         rotation: face.collapsed ? 0 : 90
-        Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        Behavior on rotation { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
     }
     Text {
         id: label
@@ -66,7 +66,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         text: face.shown_title
         textFormat: Text.PlainText
-        font.pixelSize: 14
+        font.pixelSize: Theme.font_size_emphasis
         color: Theme.faded(Theme.text, 10)
     }
     Rectangle {
@@ -81,7 +81,7 @@ Item {
             anchors.centerIn: parent
             text: face.count
             textFormat: Text.PlainText
-            font.pixelSize: 10
+            font.pixelSize: Theme.font_size_caption
             font.weight: Font.Medium
             color: Theme.on_accent
         }

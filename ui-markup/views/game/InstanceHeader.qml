@@ -11,7 +11,6 @@ Item {
 
     readonly property bool selected: GameViewBridge.has_current_instance
     readonly property color text_colour: Theme.faded(Theme.text, 10)
-    readonly property var entrance_curve: [0.25, 1, 0.5, 1, 1, 1]
 
     // Entrance: each section fades in and slides 50 px right into place, staggered.
     property real title_opacity: EntryAnimationState.entered ? 1 : 0
@@ -22,14 +21,14 @@ Item {
     property real actions_offset: EntryAnimationState.entered ? 0 : -50
     property real content_opacity: EntryAnimationState.entered ? 1 : 0
     property real content_offset: EntryAnimationState.entered ? 0 : -50
-    Behavior on title_opacity { NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } }
-    Behavior on title_offset { NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } }
-    Behavior on info_opacity { SequentialAnimation { PauseAnimation { duration: 30 } NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } } }
-    Behavior on info_offset { SequentialAnimation { PauseAnimation { duration: 30 } NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } } }
-    Behavior on content_opacity { SequentialAnimation { PauseAnimation { duration: 30 } NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } } }
-    Behavior on content_offset { SequentialAnimation { PauseAnimation { duration: 30 } NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } } }
-    Behavior on actions_opacity { SequentialAnimation { PauseAnimation { duration: 60 } NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } } }
-    Behavior on actions_offset { SequentialAnimation { PauseAnimation { duration: 60 } NumberAnimation { duration: 330; easing.type: Easing.Bezier; easing.bezierCurve: root.entrance_curve } } }
+    Behavior on title_opacity { NumberAnimation { duration: Theme.duration_entrance; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } }
+    Behavior on title_offset { NumberAnimation { duration: Theme.duration_entrance; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } }
+    Behavior on info_opacity { SequentialAnimation { PauseAnimation { duration: Theme.duration_instant } NumberAnimation { duration: Theme.duration_entrance; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
+    Behavior on info_offset { SequentialAnimation { PauseAnimation { duration: Theme.duration_instant } NumberAnimation { duration: Theme.duration_entrance; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
+    Behavior on content_opacity { SequentialAnimation { PauseAnimation { duration: Theme.duration_instant } NumberAnimation { duration: Theme.duration_entrance; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
+    Behavior on content_offset { SequentialAnimation { PauseAnimation { duration: Theme.duration_instant } NumberAnimation { duration: Theme.duration_entrance; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
+    Behavior on actions_opacity { SequentialAnimation { PauseAnimation { duration: Theme.duration_stagger } NumberAnimation { duration: Theme.duration_entrance; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
+    Behavior on actions_offset { SequentialAnimation { PauseAnimation { duration: Theme.duration_stagger } NumberAnimation { duration: Theme.duration_entrance; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
 
     // The launch menu: the window's shared popup under the split button.
     readonly property var launch_menu_entries: [
@@ -39,7 +38,7 @@ Item {
                                              && DropdownPopupState.owner_id === "launch-menu"
     property real launch_menu_progress: launch_menu_open ? 1 : 0
     Behavior on launch_menu_progress {
-        NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
+        NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_in_out }
     }
     // The game view watches this to run the menu's entry.
     readonly property int menu_activation: DropdownPopupState.result_serial
@@ -78,7 +77,7 @@ Item {
 
     Column {
         id: sections
-        spacing: 16
+        spacing: Theme.spacing_section
 
         // Title
         Item {
@@ -179,14 +178,14 @@ Item {
             Row {
                 x: root.actions_offset
                 opacity: root.actions_opacity
-                spacing: 16
+                spacing: Theme.spacing_section
 
                 Row {
                     id: split_button
                     objectName: "launchSplitButton"
                     width: 154
                     height: 42
-                    spacing: 2
+                    spacing: Theme.spacing_tight
 
                     Item {
                         objectName: "launchButton"
@@ -197,12 +196,12 @@ Item {
                         Rectangle {
                             width: 136
                             height: 42
-                            radius: 8
+                            radius: Theme.radius_normal
                             color: "#7287FD"
                         }
                         Row {
                             anchors.centerIn: parent
-                            spacing: 4
+                            spacing: Theme.spacing_small
                             Icon {
                                 anchors.verticalCenter: parent.verticalCenter
                                 name: "play"
@@ -211,7 +210,7 @@ Item {
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.font_size_subtitle
                                 color: "#FFFFFFFF"
                                 text: qsTr("Launch", "start the game")
                                 Accessible.role: Accessible.StaticText
@@ -237,7 +236,7 @@ Item {
                             x: -8
                             width: 32
                             height: 42
-                            radius: 8
+                            radius: Theme.radius_normal
                             color: "#7287FD"
                         }
                         Item {
@@ -272,7 +271,7 @@ Item {
                     y: 5
                     width: 112
                     height: 32
-                    spacing: 8
+                    spacing: Theme.spacing_normal
                     opacity: root.selected ? 1 : 0.6
                     Repeater {
                         model: [
@@ -325,9 +324,9 @@ Item {
                 opacity: root.content_opacity * (root.selected ? 1 : 0.6)
                 width: 408
                 height: 164
-                topPadding: 4
-                leftPadding: 4
-                spacing: 4
+                topPadding: Theme.spacing_small
+                leftPadding: Theme.spacing_small
+                spacing: Theme.spacing_small
                 HeaderContentRow {
                     objectName: "savesRow"
                     icon: "save"

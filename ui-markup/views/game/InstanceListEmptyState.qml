@@ -10,7 +10,7 @@ Item {
 
     property real view_height: 0
     property real reveal: GameViewBridge.list_empty ? 1 : 0
-    Behavior on reveal { NumberAnimation { duration: 350; easing.type: Easing.Bezier; easing.bezierCurve: [0.34, 1.56, 0.64, 1, 1, 1] } }
+    Behavior on reveal { NumberAnimation { duration: Theme.duration_pop; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_back } }
 
     objectName: "emptyState"
     x: -20
@@ -37,7 +37,7 @@ Item {
             Layout.preferredWidth: 380
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("No matching instances")
-            font.pixelSize: 16
+            font.pixelSize: Theme.font_size_title
             color: Theme.faded(Theme.text, 10)
         }
         Item { Layout.minimumHeight: 8; Layout.maximumHeight: 8 }
@@ -45,7 +45,7 @@ Item {
             Layout.preferredWidth: 380
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Consider creating a new instance")
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: Theme.faded(Theme.text, 10)
         }
     }

@@ -46,27 +46,27 @@ Item {
         row_top = Qt.binding(() => entry.row_y);
     }
 
-    Behavior on presence { NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.22, 1, 0.36, 1, 1, 1] } }
-    Behavior on presence_offset { NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.22, 1, 0.36, 1, 1, 1] } }
+    Behavior on presence { NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quint } }
+    Behavior on presence_offset { NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quint } }
     Behavior on reveal {
         SequentialAnimation {
             PauseAnimation { duration: GameViewRules.stagger_delay(entry.stagger) }
-            NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] }
+            NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart }
         }
     }
     Behavior on reveal_offset {
         SequentialAnimation {
             PauseAnimation { duration: GameViewRules.stagger_delay(entry.stagger) }
-            NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] }
+            NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart }
         }
     }
-    Behavior on dim_factor { NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.33, 1, 0.68, 1, 1, 1] } }
+    Behavior on dim_factor { NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_soft } }
     Behavior on row_top {
         enabled: entry.settled
         NumberAnimation {
-            duration: entry.long_move ? 400 : 300
+            duration: entry.long_move ? Theme.duration_slow : Theme.duration_long
             easing.type: Easing.Bezier
-            easing.bezierCurve: entry.long_move ? [0.22, 1, 0.36, 1, 1, 1] : [0.33, 1, 0.68, 1, 1, 1]
+            easing.bezierCurve: entry.long_move ? Theme.ease_out_quint : Theme.ease_out_soft
         }
     }
 

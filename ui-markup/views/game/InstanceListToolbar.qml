@@ -26,19 +26,18 @@ Item {
     readonly property string group_text: GameViewBridge.group_mode === "loader"
         ? qsTr("Mod loader") : qsTr("Ungrouped")
 
-    readonly property var reveal_curve: [0.25, 1, 0.5, 1, 1, 1]
     property real reveal_opacity: EntryAnimationState.entered ? 1 : 0
     property real reveal_offset: EntryAnimationState.entered ? 0 : 100
     Behavior on reveal_opacity {
         SequentialAnimation {
-            PauseAnimation { duration: 50 }
-            NumberAnimation { duration: 500; easing.type: Easing.Bezier; easing.bezierCurve: root.reveal_curve }
+            PauseAnimation { duration: Theme.duration_flash }
+            NumberAnimation { duration: 500; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart }
         }
     }
     Behavior on reveal_offset {
         SequentialAnimation {
-            PauseAnimation { duration: 50 }
-            NumberAnimation { duration: 500; easing.type: Easing.Bezier; easing.bezierCurve: root.reveal_curve }
+            PauseAnimation { duration: Theme.duration_flash }
+            NumberAnimation { duration: 500; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart }
         }
     }
 
@@ -69,7 +68,7 @@ Item {
                 objectName: "toolbarPanel"
                 width: parent.width + 16
                 height: parent.height
-                radius: 16
+                radius: Theme.radius_frame
                 color: Theme.faded(Theme.surface0, 60)
             }
         }
@@ -83,7 +82,7 @@ Item {
         Column {
             x: 16
             y: 16
-            spacing: 12
+            spacing: Theme.spacing_large
 
             Item {
                 objectName: "searchRow"
@@ -98,7 +97,7 @@ Item {
                     Rectangle {
                         width: parent.width + 8
                         height: 40
-                        radius: 8
+                        radius: Theme.radius_normal
                         color: Theme.surface0
                     }
                     Text {
@@ -106,7 +105,7 @@ Item {
                         objectName: "searchHint"
                         x: 16
                         anchors.verticalCenter: parent.verticalCenter
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.font_size_emphasis
                         color: Theme.faded(Theme.text, 40)
                         text: qsTr("Search...")
                         // Hidden, it keeps its place in the row.
@@ -121,7 +120,7 @@ Item {
                         x: hint.x + hint.width
                         width: parent.width - x
                         height: 40
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.font_size_emphasis
                         verticalAlignment: TextInput.AlignVCenter
                         clip: true
                         // Readable on every palette, the dark ones included.
@@ -148,7 +147,7 @@ Item {
                         x: -8
                         width: 48
                         height: 40
-                        radius: 8
+                        radius: Theme.radius_normal
                         color: search_touch.pressed ? Theme.surface2
                             : search_touch.containsMouse ? Theme.faded(Theme.surface2, 20)
                             : Theme.surface1
@@ -179,7 +178,7 @@ Item {
                     360 - sort_width)
                 width: sort_width + 8 + group_width
                 height: 25
-                spacing: 8
+                spacing: Theme.spacing_normal
                 DropdownButton {
                     id: sortDropdown
                     objectName: "sortDropdown"

@@ -17,12 +17,12 @@ Item {
         objectName: "notLoggedIn"
         x: 68
         y: (root.entered ? 0 : 10) - 6
-        Behavior on y { SequentialAnimation { PauseAnimation { duration: 150 } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
+        Behavior on y { SequentialAnimation { PauseAnimation { duration: Theme.duration_short } NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
         opacity: root.entered ? 1 : 0
-        Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 150 } NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 1, 0.5, 1, 1, 1] } } }
+        Behavior on opacity { SequentialAnimation { PauseAnimation { duration: Theme.duration_short } NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
         width: label.implicitWidth + 48
         height: 36
-        radius: 8
+        radius: Theme.radius_normal
         color: Theme.surface0
         ButtonShadow { z: -1 }
         Text {
@@ -30,7 +30,7 @@ Item {
             x: 32
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Not logged in")
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: Theme.faded(Theme.text, 10)
         }
         MouseArea {

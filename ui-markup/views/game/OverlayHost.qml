@@ -26,16 +26,16 @@ Item {
     property real slide_shown: slide
     Behavior on slide_shown {
         NumberAnimation {
-            duration: machine.leaving ? 280 : 400
+            duration: machine.leaving ? 280 : Theme.duration_slow
             easing.type: Easing.Bezier
-            easing.bezierCurve: machine.leaving ? [0.47, 0, 1, 0.75, 1, 1] : [0, 0.47, 0.25, 1, 1, 1]
+            easing.bezierCurve: machine.leaving ? Theme.ease_overlay_leave : Theme.ease_overlay_enter
         }
     }
     property real fade_shown: fade
     Behavior on fade_shown {
         SequentialAnimation {
-            PauseAnimation { duration: machine.leaving ? 100 : 0 }
-            NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.5, 1, 0.89, 1, 1, 1] }
+            PauseAnimation { duration: machine.leaving ? Theme.duration_fast : 0 }
+            NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad }
         }
     }
 

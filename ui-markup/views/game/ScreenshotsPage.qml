@@ -51,13 +51,13 @@ Item {
     property real viewer_scale: revealed ? 1 : fast ? 0.7 : 0.6
     Behavior on viewer_scale { ZoomAnimation { slow_ms: 500 } }
     property real thumbnail_scale: revealed ? 1 : fast ? 0.7 : 0.6
-    Behavior on thumbnail_scale { ZoomAnimation { slow_ms: 400 } }
+    Behavior on thumbnail_scale { ZoomAnimation { slow_ms: Theme.duration_slow } }
     property real strip_offset: revealed ? 0 : height
     Behavior on strip_offset {
         NumberAnimation {
-            duration: page.fast ? 300 : 600
+            duration: page.fast ? Theme.duration_long : Theme.duration_slower
             easing.type: Easing.Bezier
-            easing.bezierCurve: page.fast ? [0.55, 0.055, 0.675, 0.19, 1, 1] : [0.215, 0.61, 0.355, 1, 1, 1]
+            easing.bezierCurve: page.fast ? Theme.ease_in_cubic : Theme.ease_out_cubic
         }
     }
 
@@ -67,7 +67,7 @@ Item {
         x: (page.width - width) / 2
         y: (page.viewer_height - height) / 2
         text: ContentOverlayBridge.screenshots_loading ? qsTr("Loading...") : qsTr("No screenshots")
-        font.pixelSize: 14
+        font.pixelSize: Theme.font_size_emphasis
         color: Theme.overlay2
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -105,7 +105,7 @@ Item {
                 scale: page.viewer_scale
                 RectangularGlow {
                     anchors.fill: parent
-                    anchors.topMargin: 8
+                    anchors.topMargin: Theme.spacing_normal
                     anchors.bottomMargin: -8
                     glowRadius: 16
                     cornerRadius: glowRadius
@@ -169,7 +169,7 @@ Item {
                     x: 96
                     y: 10
                     height: page.thumbnail_height
-                    spacing: 10
+                    spacing: Theme.spacing_relaxed
                     Repeater {
                         model: ContentOverlayBridge.entries
                         delegate: Thumbnail {}
@@ -185,9 +185,9 @@ Item {
         y: 24
         width: 36
         height: 36
-        radius: 8
+        radius: Theme.radius_normal
         color: closeArea.containsMouse ? Theme.surface1 : Theme.faded(Theme.surface0, 20)
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
+        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out } }
         Icon {
             x: 8
             y: 8
@@ -205,9 +205,9 @@ Item {
 
     component ZoomAnimation: NumberAnimation {
         property int slow_ms: 500
-        duration: page.fast ? 330 : slow_ms
+        duration: page.fast ? Theme.duration_entrance : slow_ms
         easing.type: Easing.Bezier
-        easing.bezierCurve: page.fast ? [0.55, 0.055, 0.675, 0.19, 1, 1] : [0.34, 1.56, 0.64, 1, 1, 1]
+        easing.bezierCurve: page.fast ? Theme.ease_in_cubic : Theme.ease_out_back
     }
 
     // One screenshot of the strip at the strip's height, its own proportions
@@ -221,7 +221,7 @@ Item {
         width: page.thumbnail_height * model.aspect
         height: page.thumbnail_height
         property real shown_opacity: selected || thumbArea.containsMouse ? 1 : 0.6
-        Behavior on shown_opacity { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
+        Behavior on shown_opacity { NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out } }
         opacity: shown_opacity
         Rectangle {
             objectName: "thumbnailFrame"
@@ -229,7 +229,7 @@ Item {
             height: thumb.height
             scale: page.thumbnail_scale
             color: "transparent"
-            radius: 6
+            radius: Theme.radius_compact
             border.width: 2
             border.color: thumb.selected ? Theme.blue : "transparent"
             // Clipped to the rounded inside of the border.
@@ -238,7 +238,7 @@ Item {
                 y: 2
                 width: Math.max(thumb.width - 4, 0)
                 height: Math.max(thumb.height - 4, 0)
-                radius: 4
+                radius: Theme.radius_small
                 cover: true
                 image: thumb.model.image
                 Accessible.role: Accessible.Graphic

@@ -9,14 +9,13 @@ Item {
 
     readonly property bool launched: LaunchProgressBridge.game_launched
     readonly property bool hot: area.containsMouse && !launched
-    readonly property var easing_curve: [0.25, 0.1, 0.25, 1, 1, 1]
 
     width: 240
     height: 30
     opacity: launched ? 0.5 : 1
     scale: area.pressed ? 0.98 : 1
     Behavior on scale {
-        NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.easing_curve }
+        NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
     }
 
     Rectangle {
@@ -28,18 +27,18 @@ Item {
         color: root.hot ? Theme.red : Theme.surface0
         Behavior on color {
             enabled: !Theme.fading
-            ColorAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.easing_curve }
+            ColorAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
         }
     }
     Text {
         objectName: "cancelLaunchLabel"
         x: Math.round((root.width - width) / 2)
         y: Math.round((root.height - height) / 2)
-        font.pixelSize: 11
+        font.pixelSize: Theme.font_size_small
         color: root.hot ? Theme.on_accent : Theme.red
         Behavior on color {
             enabled: !Theme.fading
-            ColorAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.easing_curve }
+            ColorAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
         }
         text: qsTr("Cancel launch")
         Accessible.role: Accessible.StaticText

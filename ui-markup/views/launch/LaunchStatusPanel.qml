@@ -17,12 +17,12 @@ Rectangle {
     height: failed ? 50 + stage.height - 14 : 58
     Behavior on height {
         NumberAnimation {
-            duration: 300
+            duration: Theme.duration_long
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+            easing.bezierCurve: Theme.ease_standard
         }
     }
-    radius: 8
+    radius: Theme.radius_normal
     color: WidgetRules.with_alpha(Theme.overlay2, 0.16)
     border.color: Theme.red
     border.width: failed ? 2 : 0
@@ -44,8 +44,9 @@ Rectangle {
                 width: 276
                 // One line keeps the panel's own 14; more lines take their room.
                 height: root.failed && wrapped.lineCount > 1 ? wrapped.implicitHeight : 14
-                font.pixelSize: root.failed ? 14
-                    : Math.max(11, Math.min(14, Math.floor(14 * 270 / Math.max(stageMetrics.advanceWidth, 1))))
+                font.pixelSize: root.failed ? Theme.font_size_emphasis
+                    : Math.max(Theme.font_size_small, Math.min(Theme.font_size_emphasis,
+                        Math.floor(Theme.font_size_emphasis * 270 / Math.max(stageMetrics.advanceWidth, 1))))
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: root.failed ? Text.Wrap : Text.NoWrap
@@ -56,7 +57,7 @@ Rectangle {
 
                 TextMetrics {
                     id: stageMetrics
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.font_size_emphasis
                     text: stage.text
                 }
                 // The failure's message laid out on its own, to size the label
@@ -65,7 +66,7 @@ Rectangle {
                     id: wrapped
                     visible: false
                     width: 276
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.font_size_emphasis
                     wrapMode: Text.Wrap
                     maximumLineCount: 8
                     textFormat: Text.PlainText

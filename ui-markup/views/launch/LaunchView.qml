@@ -55,12 +55,12 @@ Item {
             objectName: "launchVersionRow"
             anchors.horizontalCenter: parent.horizontalCenter
             height: 16
-            spacing: 16
+            spacing: Theme.spacing_section
             Text {
                 objectName: "launchVersion"
                 height: 16
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 16
+                font.pixelSize: Theme.font_size_title
                 color: root.foreground
                 textFormat: Text.PlainText
                 // Empty too when the instance could not be read.
@@ -74,7 +74,7 @@ Item {
                 visible: LaunchProgressBridge.has_mod_loader
                 height: 16
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 16
+                font.pixelSize: Theme.font_size_title
                 color: root.foreground
                 textFormat: Text.PlainText
                 text: LaunchProgressBridge.loader_name + " " + LaunchProgressBridge.loader_version
@@ -92,14 +92,14 @@ Item {
             objectName: "launchAccountGrid"
             anchors.horizontalCenter: parent.horizontalCenter
             columns: 2
-            columnSpacing: 12
-            rowSpacing: 6
+            columnSpacing: Theme.spacing_large
+            rowSpacing: Theme.spacing_compact
 
             Text {
                 Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                 Layout.preferredHeight: 13
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 opacity: 0.8
                 color: root.foreground
                 text: qsTr("Auth service")
@@ -111,7 +111,7 @@ Item {
                 Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
                 Layout.preferredHeight: 13
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: root.foreground
                 textFormat: Text.PlainText
                 // The kind is also the badge's key; only "Offline" is a word to translate,
@@ -125,7 +125,7 @@ Item {
                 Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                 Layout.preferredHeight: 13
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 opacity: 0.8
                 color: root.foreground
                 text: qsTr("Profile name")
@@ -137,7 +137,7 @@ Item {
                 Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
                 Layout.preferredHeight: 13
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: root.foreground
                 textFormat: Text.PlainText
                 text: LaunchProgressBridge.player_name

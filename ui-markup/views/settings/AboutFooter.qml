@@ -9,14 +9,13 @@ Column {
 
     readonly property real logo_width: 24
     readonly property string logo: ":/qt/qml/Pelmo/assets/logo.svg"
-    readonly property color text_colour: visible || !Theme.fading ? Theme.faded(Theme.foreground, 10) : text_colour
     // Three catalogue entries, so a language can put the link inside its sentence.
     readonly property string disclaimer_before: qsTr("Pelmo Launcher is not an official Minecraft product and is not approved or associated with Mojang Studios. \"Minecraft\" is a trademark of Mojang AB. Any use of the Minecraft brand in this project complies with the Mojang Studios ")
     readonly property string disclaimer_link: qsTr("Brand and Asset Guidelines")
     readonly property string disclaimer_after: qsTr(".")
 
     width: parent ? parent.width : 0
-    topPadding: 16
+    topPadding: Theme.spacing_section
 
     ImageItem {
         objectName: "aboutLogo"
@@ -37,9 +36,10 @@ Column {
         // The product's name is the same in every language.
         text: "Pelmo Launcher"
         textFormat: Text.PlainText
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         font.weight: Font.DemiBold
-        color: footer.text_colour
+        Tint.color: "foreground"
+        Tint.color_fade: 10
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -53,8 +53,9 @@ Column {
         wrapMode: Text.WrapAnywhere
         text: SettingsBridge.launcher_version
         textFormat: Text.PlainText
-        font.pixelSize: 9
-        color: footer.text_colour
+        font.pixelSize: Theme.font_size_micro
+        Tint.color: "foreground"
+        Tint.color_fade: 10
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -67,8 +68,9 @@ Column {
         wrapMode: Text.Wrap
         text: qsTr("Copyright © the Pelmo Launcher developers")
         textFormat: Text.PlainText
-        font.pixelSize: 9
-        color: footer.text_colour
+        font.pixelSize: Theme.font_size_micro
+        Tint.color: "foreground"
+        Tint.color_fade: 10
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -87,8 +89,9 @@ Column {
             text: SettingsRules.disclaimer_markup(footer.disclaimer_before, footer.disclaimer_link,
                                                   footer.disclaimer_after)
             textFormat: Text.StyledText
-            font.pixelSize: 9
-            color: footer.text_colour
+            font.pixelSize: Theme.font_size_micro
+            Tint.color: "foreground"
+            Tint.color_fade: 10
             linkColor: Theme.blue
             onLinkActivated: {
                 InteractionCounter.bump()

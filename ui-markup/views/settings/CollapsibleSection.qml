@@ -27,7 +27,7 @@ Column {
     QtObject {
         id: bodyHeight
         property real value: root.expanded ? Math.max(bodyColumn.implicitHeight, 0) : 0
-        Behavior on value { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.215, 0.61, 0.355, 1, 1, 1] } }
+        Behavior on value { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_cubic } }
     }
 
     // Only the header row is made here; the body's rows live in the body below.
@@ -59,7 +59,7 @@ Column {
                     name: "chevron-down"
                     size: 17
                     rotation: root.expanded ? 180 : 0
-                    Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] } }
+                    Behavior on rotation { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_in_out } }
                 }
             }
         }
@@ -71,7 +71,7 @@ Column {
         visible: root.body_visible
         clip: true
         opacity: root.expanded ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.215, 0.61, 0.355, 1, 1, 1] } }
+        Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_cubic } }
         Column {
             id: bodyColumn
             width: root.width

@@ -30,7 +30,7 @@ Item {
         objectName: "schemeCards"
         x: (strip.width - width) / 2
         y: 18
-        spacing: 24
+        spacing: Theme.spacing_page
         Repeater {
             model: strip.schemes
             delegate: Item {

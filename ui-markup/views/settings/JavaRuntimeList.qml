@@ -8,7 +8,7 @@ Column {
     id: root
 
     objectName: "javaRuntimeList"
-    spacing: 1
+    spacing: Theme.spacing_hairline
 
     JavaRuntimeErrorRow {
         visible: SettingsBridge.java_probe_message.length > 0

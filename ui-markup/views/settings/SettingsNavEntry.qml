@@ -17,7 +17,7 @@ Rectangle {
     // area's empty left padding).
     width: Math.max(192, Math.ceil(label.implicitWidth) + 34 + 4)
     height: 30
-    radius: 8
+    radius: Theme.radius_normal
     // The row fills of the option rows, at 80 %: a quiet highlight.
     Tint.color: touch.pressed || entry.selected ? "layer3" : touch.containsMouse ? "layer2" : "transparent"
     Tint.color_fade: 20
@@ -29,14 +29,14 @@ Rectangle {
         height: markerBar.height
         y: (30 - height) / 2
         opacity: entry.selected ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        Behavior on opacity { NumberAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
         Rectangle {
             id: markerBar
             width: 3
             height: entry.marker_height
             radius: 10000
             Tint.color: "accent"
-            Behavior on height { NumberAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+            Behavior on height { NumberAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
         }
     }
     Icon {
@@ -53,7 +53,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: entry.text
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         Tint.color: "text"
         Tint.color_fade: 10
         Accessible.role: Accessible.StaticText

@@ -42,7 +42,7 @@ Column {
             y: (18 - height) / 2
             text: page.title
             textFormat: Text.PlainText
-            font.pixelSize: 18
+            font.pixelSize: Theme.font_size_page_title
             Tint.color: "secondary_text"
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -71,7 +71,7 @@ Column {
             objectName: "pageContent"
             x: 8
             width: page.width - 16
-            spacing: 16
+            spacing: Theme.spacing_section
             visible: page.drawn
             Repeater {
                 model: page.rows ? page.rows.page_sections(page.page_index) : null

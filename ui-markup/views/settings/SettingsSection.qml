@@ -16,7 +16,7 @@ Column {
     signal row_activated(string key)
 
     width: parent ? parent.width : 0
-    spacing: 10
+    spacing: Theme.spacing_relaxed
     opacity: root.section.dimmed ? 0.6 : 1
 
     Item {
@@ -46,7 +46,7 @@ Column {
         Column {
             id: cardColumn
             width: parent.width
-            spacing: 1
+            spacing: Theme.spacing_hairline
             Repeater {
                 model: root.rows.section_rows(root.section.section_index)
                 delegate: OptionRow {
@@ -72,7 +72,7 @@ Column {
             objectName: "cardOutline"
             anchors.fill: parent
             color: "transparent"
-            radius: 8
+            radius: Theme.radius_normal
             border.width: 1
             Tint.border: Theme.high_contrast ? "layer_border"
                        : Theme.palette_name === "Latte" ? "crust" : "transparent"

@@ -1,6 +1,7 @@
 import QtQuick
 import Pelmo
 import "../game"
+import "../../widgets"
 
 // The settings view: a fixed column of the eight pages on the left, and the
 // pages one below the other in a column that glides when scrolled, with its
@@ -131,8 +132,8 @@ Rectangle {
     }
 
     color: Theme.faded(Theme.base, view.background_fade)
-    Behavior on background_fade { NumberAnimation { duration: 250; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0.65, 0.26, 1, 1, 1] } }
-    Behavior on enter_offset { NumberAnimation { duration: 250; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0.65, 0.26, 1, 1, 1] } }
+    Behavior on background_fade { NumberAnimation { duration: Theme.duration_medium; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_page_enter } }
+    Behavior on enter_offset { NumberAnimation { duration: Theme.duration_medium; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_page_enter } }
 
     Component.onCompleted: {
         // Shown at once (no transition): nothing to wait for.
@@ -211,7 +212,7 @@ Rectangle {
         width: view.width
         height: view.height
         opacity: view.phase === "shown" ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0.65, 0.26, 1, 1, 1] } }
+        Behavior on opacity { NumberAnimation { duration: Theme.duration_medium; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_page_enter } }
 
         Item {
             objectName: "navColumn"
@@ -220,7 +221,7 @@ Rectangle {
             Column {
                 x: 32
                 y: 28
-                spacing: 4
+                spacing: Theme.spacing_small
                 Repeater {
                     model: view.content_made ? 8 : 0
                     delegate: SettingsNavEntry {
@@ -270,9 +271,9 @@ Rectangle {
                             id: pageColumn
                             objectName: "pageColumn"
                             width: view.content_width
-                            topPadding: 24
-                            bottomPadding: 24
-                            spacing: 24
+                            topPadding: Theme.spacing_page
+                            bottomPadding: Theme.spacing_page
+                            spacing: Theme.spacing_page
                             Repeater {
                                 model: view.content_made ? 8 : 0
                                 delegate: SettingsPage {
@@ -314,7 +315,7 @@ Rectangle {
                 visible: scroller.max_position > 0.5 && view.filled
                 ScrollThumb {
                     scroller: scroller
-                    color: Theme.secondary_text
+                    tint: "secondary_text"
                 }
             }
         }

@@ -55,7 +55,7 @@ SetupStepPage {
                     x: (parent.width - width) / 2
                     width: 320
                     height: cardColumn.height + 48
-                    radius: 12
+                    radius: Theme.radius_large
                     color: Theme.surface0
 
                     Column {
@@ -78,7 +78,7 @@ SetupStepPage {
                             text: GameViewBridge.player_name
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.font_size_title
                             color: Theme.faded(Theme.foreground, 10)
                             Accessible.role: Accessible.StaticText
                             Accessible.name: GameViewBridge.player_name
@@ -91,7 +91,7 @@ SetupStepPage {
                             // Long service names take a second line; the card grows.
                             wrapMode: Text.Wrap
                             text: qsTranslate("SetupView", SetupRules.service_label(GameViewBridge.account_kind))
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.font_size_body
                             color: Theme[SetupRules.service_colour(GameViewBridge.account_kind)]
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text

@@ -15,15 +15,15 @@ Item {
     Rectangle {
         id: face
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         color: root.fill
 
         Rectangle {
             objectName: "hoverVeil"
             anchors.fill: parent
-            radius: 8
+            radius: Theme.radius_normal
             color: area.pressed ? "#6fffffff" : area.containsMouse ? "#2fffffff" : "#00ffffff"
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
         }
     }
     MouseArea {

@@ -49,7 +49,7 @@ SetupStepPage {
         height: 36
         Row {
             x: (step.column_width - width) / 2
-            spacing: 16
+            spacing: Theme.spacing_section
             SetupStepButton {
                 objectName: "releaseButton"
                 text: step.label(step.release_state)
@@ -83,7 +83,7 @@ SetupStepPage {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         color: Theme.red
         text: reasons.join("\n")
         Accessible.role: Accessible.StaticText

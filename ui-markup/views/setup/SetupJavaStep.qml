@@ -55,7 +55,7 @@ SetupStepPage {
             color: WidgetRules.with_alpha(Theme.yellow, 0.1)
             border.width: 1
             border.color: Theme.yellow
-            radius: 4
+            radius: Theme.radius_small
             BodyLabel {
                 id: noticeText
                 objectName: "noticeText"
@@ -73,7 +73,7 @@ SetupStepPage {
     Column {
         objectName: "javaOptions"
         width: step.column_width
-        spacing: 16
+        spacing: Theme.spacing_section
         Repeater {
             model: rowsModel.page_sections(step.java_page)
             delegate: Loader {

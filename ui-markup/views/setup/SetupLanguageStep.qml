@@ -55,23 +55,23 @@ SetupStepPage {
                 y: SetupRules.language_entry_y(entry.index, step.column_width, step.languages.length)
                 width: step.entry_width
                 height: 42
-                radius: 8
+                radius: Theme.radius_normal
                 color: entry.selected || area.pressed ? Theme.surface1
                      : area.containsMouse ? Theme.surface0
                      : WidgetRules.with_alpha(Theme.surface0, 0)
                 Behavior on color {
                     enabled: !Theme.fading
                     ColorAnimation {
-                        duration: entry.selected || area.pressed ? 200 : area.containsMouse ? 0 : 100
+                        duration: entry.selected || area.pressed ? Theme.duration_normal : area.containsMouse ? 0 : Theme.duration_fast
                         easing.type: Easing.Bezier
-                        easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+                        easing.bezierCurve: Theme.ease_standard
                     }
                 }
                 Text {
                     anchors.fill: parent
                     text: entry.label
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.font_size_label
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight

@@ -75,7 +75,7 @@ SetupStepPage {
     Column {
         objectName: "sections"
         width: step.width
-        spacing: 16
+        spacing: Theme.spacing_section
         Repeater {
             model: rowsModel.sections
             delegate: Loader {

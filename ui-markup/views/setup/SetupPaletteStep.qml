@@ -90,7 +90,7 @@ SetupStepPage {
                 Row {
                     x: (parent.width - width) / 2
                     y: 18
-                    spacing: 24
+                    spacing: Theme.spacing_page
                     Repeater {
                         model: step.schemes
                         delegate: ColorSchemeCard {
@@ -110,7 +110,7 @@ SetupStepPage {
                 width: group.width
                 height: group.height
                 color: "transparent"
-                radius: 8
+                radius: Theme.radius_normal
                 border.width: 1
                 border.color: Theme.contrast_border
             }

@@ -17,7 +17,7 @@ Item {
 
     TextMetrics {
         id: labelSize
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         text: root.text
     }
     opacity: root.busy ? 0.7 : 1.0
@@ -25,14 +25,14 @@ Item {
     Rectangle {
         objectName: "face"
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         color: root.failed ? Theme.red : Theme.blue
 
         Rectangle {
             anchors.fill: parent
-            radius: 8
+            radius: Theme.radius_normal
             color: area.pressed ? "#6fffffff" : area.containsMouse ? "#2fffffff" : "#00ffffff"
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
         }
         Text {
             objectName: "buttonLabel"
@@ -40,7 +40,7 @@ Item {
             text: root.text
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: Theme.on_accent
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

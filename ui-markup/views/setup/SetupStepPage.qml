@@ -14,8 +14,8 @@ Item {
     readonly property string direction: root.wizard === null ? "" : root.wizard.step_direction
     readonly property real slide_offset: SetupRules.slide_offset(root.phase, root.direction)
     readonly property int slide_duration: SetupRules.slide_duration(root.phase)
-    readonly property var slide_curve: root.phase === "leave" ? [0.65, 0, 1, 0.42, 1, 1]
-                                                               : [0, 0.65, 0.26, 1, 1, 1]
+    readonly property var slide_curve: root.phase === "leave" ? Theme.ease_page_leave
+                                                               : Theme.ease_page_enter
     // The window's width, from which the steps' columns are measured.
     readonly property real window_width: root.wizard === null ? 0 : root.wizard.width
     default property alias content: column.data

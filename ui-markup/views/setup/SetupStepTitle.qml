@@ -16,7 +16,7 @@ Item {
         id: label
         objectName: "stepTitle"
         width: root.width
-        font.pixelSize: 22
+        font.pixelSize: Theme.font_size_headline
         color: root.color
         elide: Text.ElideRight
         Accessible.role: Accessible.StaticText

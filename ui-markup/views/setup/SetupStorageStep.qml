@@ -7,7 +7,7 @@ import "../../widgets"
 SetupStepPage {
     id: step
     objectName: "storageStep"
-    spacing: 16
+    spacing: Theme.spacing_section
 
     SetupStepTitle {
         text: qsTr("Data storage")
@@ -24,7 +24,7 @@ SetupStepPage {
         Column {
             id: rows
             width: parent.width
-            spacing: 1
+            spacing: Theme.spacing_hairline
             SetupStorageRow {
                 objectName: "storageRow_launcher"
                 width: rows.width
@@ -53,7 +53,7 @@ SetupStepPage {
             objectName: "storageOutline"
             anchors.fill: parent
             color: "transparent"
-            radius: 8
+            radius: Theme.radius_normal
             border.width: 1
             border.color: Theme.contrast_border
         }

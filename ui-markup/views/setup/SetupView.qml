@@ -37,8 +37,7 @@ Item {
     readonly property bool applying: SetupWizardBridge.applying
     // Finish was pressed and waits for the locations to be applied.
     property bool finishing: false
-    readonly property real enter_duration: view.phase === "leave" ? 150 : 330
-    readonly property var enter_curve: [0.215, 0.61, 0.355, 1, 1, 1]
+    readonly property real enter_duration: view.phase === "leave" ? Theme.duration_short : Theme.duration_entrance
 
     function go_back() {
         if (view.applying)
@@ -132,7 +131,7 @@ Item {
         Behavior on y {
             SequentialAnimation {
                 PauseAnimation { duration: view.phase === "leave" ? 90 : 0 }
-                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: view.enter_curve }
+                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_cubic }
             }
         }
 
@@ -165,7 +164,7 @@ Item {
                 x: 32
                 y: 16
                 text: qsTr("First-run setup")
-                font.pixelSize: 16
+                font.pixelSize: Theme.font_size_title
                 color: Theme.faded(Theme.foreground, 10)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -176,7 +175,7 @@ Item {
                 // Below the title, whose line is taller in some scripts' fonts.
                 y: Math.max(36, setupTitle.y + setupTitle.height)
                 text: qsTr("Customize Pelmo Launcher to suit your preferences")
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 color: Theme.faded(Theme.foreground, 10)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -191,7 +190,7 @@ Item {
                 color: closeArea.pressed ? WidgetRules.with_alpha(Theme.mauve, 0.5)
                      : closeArea.containsMouse ? WidgetRules.with_alpha(Theme.mauve, 0.4)
                      : WidgetRules.with_alpha(Theme.mauve, 0)
-                Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+                Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
                 Icon {
                     x: 2
                     y: 2
@@ -223,20 +222,20 @@ Item {
         scale: view.phase === "shown" ? 1 : 0.9
         Behavior on opacity {
             SequentialAnimation {
-                PauseAnimation { duration: view.phase === "leave" ? 30 : 60 }
-                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: view.enter_curve }
+                PauseAnimation { duration: view.phase === "leave" ? Theme.duration_instant : Theme.duration_stagger }
+                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_cubic }
             }
         }
         Behavior on scale {
             SequentialAnimation {
-                PauseAnimation { duration: view.phase === "leave" ? 30 : 60 }
-                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: view.enter_curve }
+                PauseAnimation { duration: view.phase === "leave" ? Theme.duration_instant : Theme.duration_stagger }
+                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_cubic }
             }
         }
 
         Rectangle {
             anchors.fill: parent
-            radius: 12
+            radius: Theme.radius_large
             color: WidgetRules.with_alpha(Theme.base, 0.9)
         }
         MouseArea {
@@ -342,7 +341,6 @@ Item {
             visible: view.max_scroll > 0.5
             ScrollThumb {
                 scroller: scroller
-                color: Theme.text
             }
         }
     }
@@ -358,7 +356,7 @@ Item {
         Behavior on y {
             SequentialAnimation {
                 PauseAnimation { duration: view.phase === "leave" ? 0 : 90 }
-                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: view.enter_curve }
+                NumberAnimation { duration: view.enter_duration; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_cubic }
             }
         }
 
@@ -376,7 +374,7 @@ Item {
 
             Row {
                 anchors.centerIn: parent
-                spacing: 4
+                spacing: Theme.spacing_small
                 Icon {
                     objectName: "setupViewIcon"
                     anchors.verticalCenter: parent.verticalCenter
@@ -388,7 +386,7 @@ Item {
                     objectName: "backLabel"
                     anchors.verticalCenter: parent.verticalCenter
                     text: view.back_label
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.font_size_body
                     color: Theme.on_accent
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -412,7 +410,7 @@ Item {
                 anchors.centerIn: parent
                 visible: !view.applying
                 text: view.next_label
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: Theme.on_accent
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

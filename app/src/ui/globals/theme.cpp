@@ -9,6 +9,13 @@
 
 namespace ui::globals {
 
+QVariantList bezier_curve(std::initializer_list<double> points) {
+  QVariantList list;
+  list.reserve(static_cast<qsizetype>(points.size()));
+  for (double point : points) list.append(point);
+  return list;
+}
+
 SystemTheme::SystemTheme(UiGlobals& owner, bool watch_desktop) : Global(owner) {
   bindable_dark().setBinding([this] { return color_scheme() == 1; });
   bindable_foreground().setBinding(

@@ -1,8 +1,11 @@
 #pragma once
 // SystemTheme (what the desktop says about light, dark and its accent) and
-// Theme (the palette in effect and every colour role the views read).
+// Theme (the palette in effect, every colour role the views read, and the
+// design tokens the markup shares: durations, easing curves, text sizes,
+// spacing and corner radii).
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "global.hpp"
@@ -13,7 +16,30 @@ class DesktopPortal;
 struct DesktopAppearance;
 }  // namespace ui::theme
 
+// A design token: a constant member that the markup reads by name.
+#define PELMO_TOKEN(Type, name, value)     \
+  Q_PROPERTY(Type name READ name CONSTANT) \
+ public:                                   \
+  static constexpr Type name() {           \
+    return value;                          \
+  }                                        \
+                                           \
+ private:
+
+// An easing curve token for `easing.bezierCurve` (with `easing.type:
+// Easing.Bezier`): the control points and end point of each segment, x and y.
+#define PELMO_CURVE_TOKEN(name, ...)                   \
+  Q_PROPERTY(QVariantList name READ name CONSTANT)     \
+ public:                                               \
+  static QVariantList name() {                         \
+    return ::ui::globals::bezier_curve({__VA_ARGS__}); \
+  }                                                    \
+                                                       \
+ private:
+
 namespace ui::globals {
+
+QVariantList bezier_curve(std::initializer_list<double> points);
 
 inline QColor to_qcolor(theme::Argb argb) {
   return QColor::fromRgba(argb);
@@ -138,6 +164,77 @@ class Theme : public Global {
   PELMO_SIGNAL_PROPERTY(Theme, QColor, tag_survival, QColor(Qt::transparent))
   PELMO_SIGNAL_PROPERTY(Theme, QColor, tag_outline, QColor(Qt::transparent))
   PELMO_SIGNAL_PROPERTY(Theme, QColor, badge_text, QColor(Qt::transparent))
+
+  // Animation durations (ms), shortest first.
+  PELMO_TOKEN(int, duration_instant, 30)
+  PELMO_TOKEN(int, duration_flash, 50)
+  PELMO_TOKEN(int, duration_stagger, 60)
+  PELMO_TOKEN(int, duration_leave, 80)
+  PELMO_TOKEN(int, duration_fast, 100)
+  PELMO_TOKEN(int, duration_quick, 120)
+  PELMO_TOKEN(int, duration_short, 150)
+  PELMO_TOKEN(int, duration_slide, 160)
+  PELMO_TOKEN(int, duration_normal, 200)
+  PELMO_TOKEN(int, duration_medium, 250)
+  PELMO_TOKEN(int, duration_long, 300)
+  PELMO_TOKEN(int, duration_entrance, 330)
+  PELMO_TOKEN(int, duration_pop, 350)
+  PELMO_TOKEN(int, duration_slow, 400)
+  PELMO_TOKEN(int, duration_slower, 600)
+
+  // Easing curves.
+  PELMO_CURVE_TOKEN(ease_standard, 0.25, 0.1, 0.25, 1, 1, 1)
+  PELMO_CURVE_TOKEN(ease_in_out, 0.42, 0, 0.58, 1, 1, 1)
+  PELMO_CURVE_TOKEN(ease_out, 0, 0, 0.58, 1, 1, 1)
+  PELMO_CURVE_TOKEN(ease_out_quad, 0.5, 1, 0.89, 1, 1, 1)
+  PELMO_CURVE_TOKEN(ease_out_cubic, 0.215, 0.61, 0.355, 1, 1, 1)
+  PELMO_CURVE_TOKEN(ease_out_quart, 0.25, 1, 0.5, 1, 1, 1)
+  PELMO_CURVE_TOKEN(ease_out_quint, 0.22, 1, 0.36, 1, 1, 1)
+  PELMO_CURVE_TOKEN(ease_out_soft, 0.33, 1, 0.68, 1, 1, 1)
+  PELMO_CURVE_TOKEN(ease_out_back, 0.34, 1.56, 0.64, 1, 1, 1)
+  PELMO_CURVE_TOKEN(ease_in_cubic, 0.55, 0.055, 0.675, 0.19, 1, 1)
+  // A page that slides in, and out again.
+  PELMO_CURVE_TOKEN(ease_page_enter, 0, 0.65, 0.26, 1, 1, 1)
+  PELMO_CURVE_TOKEN(ease_page_leave, 0.65, 0, 1, 0.42, 1, 1)
+  // The game view's overlay panel coming in, and going.
+  PELMO_CURVE_TOKEN(ease_overlay_enter, 0, 0.47, 0.25, 1, 1, 1)
+  PELMO_CURVE_TOKEN(ease_overlay_leave, 0.47, 0, 1, 0.75, 1, 1)
+  PELMO_CURVE_TOKEN(ease_hover, 0, 0.43, 0.25, 1, 1, 1)
+  PELMO_CURVE_TOKEN(ease_switch, 0, 0.6, 0.32, 0.99, 1, 1)
+  PELMO_CURVE_TOKEN(ease_window_exit, 0, 0.74, 0.65, 1, 1, 1)
+
+  // Text sizes (px), smallest first.
+  PELMO_TOKEN(int, font_size_micro, 9)
+  PELMO_TOKEN(int, font_size_caption, 10)
+  PELMO_TOKEN(int, font_size_small, 11)
+  PELMO_TOKEN(int, font_size_label, 12)
+  PELMO_TOKEN(int, font_size_body, 13)
+  PELMO_TOKEN(int, font_size_emphasis, 14)
+  PELMO_TOKEN(int, font_size_subtitle, 15)
+  PELMO_TOKEN(int, font_size_title, 16)
+  PELMO_TOKEN(int, font_size_dialog_title, 17)
+  PELMO_TOKEN(int, font_size_page_title, 18)
+  PELMO_TOKEN(int, font_size_heading, 20)
+  PELMO_TOKEN(int, font_size_headline, 22)
+
+  // Gaps between items, margins and paddings (px), smallest first.
+  PELMO_TOKEN(int, spacing_hairline, 1)
+  PELMO_TOKEN(int, spacing_tight, 2)
+  PELMO_TOKEN(int, spacing_small, 4)
+  PELMO_TOKEN(int, spacing_compact, 6)
+  PELMO_TOKEN(int, spacing_normal, 8)
+  PELMO_TOKEN(int, spacing_relaxed, 10)
+  PELMO_TOKEN(int, spacing_large, 12)
+  PELMO_TOKEN(int, spacing_section, 16)
+  PELMO_TOKEN(int, spacing_page, 24)
+
+  // Corner radii (px) that do not follow the contrast setting, smallest first.
+  PELMO_TOKEN(int, radius_small, 4)
+  PELMO_TOKEN(int, radius_compact, 6)
+  PELMO_TOKEN(int, radius_normal, 8)
+  PELMO_TOKEN(int, radius_relaxed, 10)
+  PELMO_TOKEN(int, radius_large, 12)
+  PELMO_TOKEN(int, radius_frame, 16)
 
  public:
   explicit Theme(UiGlobals& owner);

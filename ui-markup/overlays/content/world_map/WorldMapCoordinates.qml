@@ -13,7 +13,7 @@ Rectangle {
     height: label.implicitHeight + 8
     x: (map_width - width) / 2
     y: map_height - height - 8
-    radius: 6
+    radius: Theme.radius_compact
     color: Theme.faded(Theme.mantle, 30)
     border.width: 1
     border.color: Theme.surface0
@@ -24,7 +24,7 @@ Rectangle {
         x: 10
         y: 4
         text: "x: " + col + ", z: " + row
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         color: Theme.text
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -128,7 +128,7 @@ Item {
         y: 8
         width: root.map_width
         height: root.map_height
-        radius: 8
+        radius: Theme.radius_normal
         color: Theme.base
 
         Item {
@@ -213,7 +213,7 @@ Item {
             y: -4
             width: parent.width + 8
             height: parent.height + 8
-            radius: 12
+            radius: Theme.radius_large
             color: "transparent"
             border.width: 4
             border.color: Theme.surface0

@@ -14,7 +14,7 @@ Rectangle {
         // they wrap inside it rather than run past both edges.
         readonly property real room: Math.max(0, cover.width - 24)
         anchors.centerIn: parent
-        spacing: 8
+        spacing: Theme.spacing_normal
 
         ProgressRing {
             visible: WorldMapBridge.loading
@@ -40,7 +40,7 @@ Rectangle {
             text: WorldMapBridge.error
             textFormat: Text.PlainText
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: Theme.red
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -71,7 +71,7 @@ Item {
                 width: Math.max(0, header.width - tabRow.width)
                 y: (header.height - 16 - height) / 2
                 text: qsTr("Sign in")
-                font.pixelSize: 22
+                font.pixelSize: Theme.font_size_headline
                 lineHeight: 1
                 Tint.color: "text"
                 Tint.color_fade: 10
@@ -90,7 +90,7 @@ Item {
 
                 Row {
                     id: tabs
-                    spacing: 4
+                    spacing: Theme.spacing_small
                     AddAccountServiceTab {
                         objectName: "tabMicrosoft"
                         label: qsTr("Microsoft")

@@ -13,18 +13,16 @@ Rectangle {
     signal chosen(string method)
 
     readonly property bool selected: AccountAddBridge.method === tab.method
-    readonly property color ink: !visible && Theme.fading ? ink
-                                 : tab.selected ? Theme.text : WidgetRules.with_alpha(Theme.text, 0.7)
 
     width: 12 + 15 + 4 + labelText.implicitWidth + 12
     height: 32
-    radius: 4
+    radius: Theme.radius_small
     border.width: 0
     color: tab.selected ? Theme.surface2 : touch.pressed ? Theme.surface1
           : touch.containsMouse ? Theme.surface0 : "transparent"
     Behavior on color {
         enabled: !Theme.fading
-        ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+        ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
     }
 
     Icon {
@@ -32,7 +30,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         name: tab.icon
         size: 15
-        color: tab.ink
+        Tint.color: "text"
+        Tint.color_alpha: tab.selected ? -1 : 0.7
     }
     Text {
         id: labelText
@@ -40,8 +39,9 @@ Rectangle {
         x: 12 + 15 + 4
         anchors.verticalCenter: parent.verticalCenter
         text: tab.label
-        font.pixelSize: 13
-        color: tab.ink
+        font.pixelSize: Theme.font_size_body
+        Tint.color: "text"
+        Tint.color_alpha: tab.selected ? -1 : 0.7
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

@@ -27,7 +27,7 @@ PanelSlide {
             width: view.width
             textFormat: Text.StyledText
             wrapMode: Text.WordWrap
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             Tint.color: "text"
             Tint.color_fade: 10
             linkColor: Theme.blue
@@ -56,7 +56,7 @@ PanelSlide {
                 Layout.topMargin: view.host.side_inset
                 Layout.alignment: Qt.AlignVCenter
                 text: qsTr("Login link:")
-                font.pixelSize: 14
+                font.pixelSize: Theme.font_size_emphasis
                 Tint.color: "text"
                 Tint.color_fade: 10
                 Accessible.role: Accessible.StaticText
@@ -75,7 +75,7 @@ PanelSlide {
                        ? (view.dark ? Theme.surface2 : Theme.surface0) : Theme.control_background
                 Behavior on color {
                     enabled: !Theme.fading
-                    ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                    ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                 }
 
                 Text {
@@ -103,10 +103,10 @@ PanelSlide {
                     opacity: AccountAddBridge.browser_link_copied ? 1 : 0
                     scale: AccountAddBridge.browser_link_copied ? 1 : 0
                     Behavior on opacity {
-                        NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                        NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                     }
                     Behavior on scale {
-                        NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                        NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                     }
                     Icon {
                         name: "checkmark-outline"
@@ -137,7 +137,7 @@ PanelSlide {
             objectName: "browserButtons"
             width: view.width
             height: (view.embedded ? 36 : 16) + 30
-            spacing: 8
+            spacing: Theme.spacing_normal
             PillButton {
                 objectName: "browserCancel"
                 visible: !view.embedded

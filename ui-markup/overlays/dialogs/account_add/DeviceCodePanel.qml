@@ -22,7 +22,7 @@ PanelSlide {
     // The box is as wide as twenty zeros of the 16-px default font.
     TextMetrics {
         id: zero
-        font.pixelSize: 16
+        font.pixelSize: Theme.font_size_title
         text: "0"
     }
 
@@ -35,7 +35,7 @@ PanelSlide {
             width: view.width
             textFormat: Text.StyledText
             wrapMode: Text.WordWrap
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: Theme.faded(Theme.text, 10)
             linkColor: Theme.blue
             text: AccountAddRules.fill_links(
@@ -74,7 +74,7 @@ PanelSlide {
                 color: codeTouch.pressed ? Theme.surface1 : codeTouch.containsMouse ? Theme.surface0 : "transparent"
                 Behavior on color {
                     enabled: !Theme.fading
-                    ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                    ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                 }
 
                 Text {
@@ -84,12 +84,12 @@ PanelSlide {
                     height: 48
                     text: AccountAddBridge.device_code
                     textFormat: Text.PlainText
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.font_size_heading
                     font.letterSpacing: 4
                     color: Theme.faded(Theme.text, 10)
                     verticalAlignment: Text.AlignVCenter
                     Behavior on x {
-                        NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                        NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                     }
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -104,10 +104,10 @@ PanelSlide {
                     opacity: AccountAddBridge.device_code_copied ? 1 : 0
                     scale: AccountAddBridge.device_code_copied ? 1 : 0
                     Behavior on opacity {
-                        NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                        NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                     }
                     Behavior on scale {
-                        NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                        NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                     }
                     Icon {
                         name: "checkmark-outline"
@@ -138,7 +138,7 @@ PanelSlide {
             objectName: "deviceButtons"
             width: view.width
             height: view.host.host.embedded ? 36 : 16 + 30
-            spacing: 8
+            spacing: Theme.spacing_normal
             PillButton {
                 objectName: "deviceCancel"
                 visible: !view.host.host.embedded

@@ -28,7 +28,7 @@ PanelSlide {
     Column {
         width: view.width
         y: (120 - implicitHeight) / 2
-        spacing: 8
+        spacing: Theme.spacing_normal
         Item {
             width: parent.width
             height: 56
@@ -44,7 +44,7 @@ PanelSlide {
             objectName: "stepText"
             width: parent.width
             text: view.step_texts[AccountAddBridge.microsoft_step] || ""
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             color: Theme.faded(Theme.text, 10)

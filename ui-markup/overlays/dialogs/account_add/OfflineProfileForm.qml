@@ -27,7 +27,7 @@ PanelSlide {
             objectName: "offlineDescription"
             width: form.width
             text: qsTr("Log in without any auth service. Skins are usually invisible in multiplayer, and servers with online-mode enabled will not let you join.")
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: Theme.faded(Theme.text, 10)
             wrapMode: Text.WordWrap
             lineHeight: 1.3
@@ -35,8 +35,8 @@ PanelSlide {
             Accessible.name: text
         }
         Column {
-            topPadding: 8
-            spacing: 8
+            topPadding: Theme.spacing_normal
+            spacing: Theme.spacing_normal
             width: form.width
 
             Item {
@@ -45,7 +45,7 @@ PanelSlide {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Username")
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.font_size_body
                     color: Theme.faded(Theme.text, 10)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -68,7 +68,7 @@ PanelSlide {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Enable advanced settings")
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.font_size_body
                     color: Theme.faded(Theme.text, 10)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -87,15 +87,15 @@ PanelSlide {
                 height: Math.max(uuidLabels.implicitHeight, 30)
                 opacity: AccountAddBridge.offline_custom_uuid ? 1 : 0.4
                 Behavior on opacity {
-                    NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                    NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
                 }
                 Column {
                     id: uuidLabels
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 2
+                    spacing: Theme.spacing_tight
                     Text {
                         text: qsTr("UUID")
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.font_size_body
                         color: Theme.faded(Theme.text, 10)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -104,7 +104,7 @@ PanelSlide {
                         objectName: "uuidHint"
                         text: AccountAddBridge.offline_uuid_flag ? qsTr("The UUID you entered is not valid")
                                                                  : qsTr("The unique identifier of a Minecraft player")
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.font_size_label
                         color: AccountAddBridge.offline_uuid_flag ? Theme.red : Theme.faded(Theme.text, 50)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -131,11 +131,11 @@ PanelSlide {
             objectName: "offlineError"
             visible: AccountAddBridge.offline_error.length > 0
             width: form.width
-            topPadding: 8
+            topPadding: Theme.spacing_normal
             text: qsTr("The profile could not be saved: %1").arg(AccountAddBridge.offline_error)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: Theme.red
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -143,7 +143,7 @@ PanelSlide {
         RowLayout {
             width: form.width
             height: 12 + 30
-            spacing: 8
+            spacing: Theme.spacing_normal
             PillButton {
                 objectName: "offlineCancel"
                 visible: !form.embedded

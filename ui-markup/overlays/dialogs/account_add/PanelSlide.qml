@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmo
 
 // The root of every panel of the add-account dialog: it fades and slides with
 // its transition state ("enter", "shown", "leave") towards `direction`.
@@ -17,9 +18,9 @@ Item {
     opacity: transition_state === "shown" ? 1 : 0
     Behavior on opacity {
         NumberAnimation {
-            duration: slide.leaving ? 80 : 250
+            duration: slide.leaving ? Theme.duration_leave : Theme.duration_medium
             easing.type: Easing.Bezier
-            easing.bezierCurve: slide.leaving ? [0.65, 0, 1, 0.42, 1, 1] : [0, 0.65, 0.26, 1, 1, 1]
+            easing.bezierCurve: slide.leaving ? Theme.ease_page_leave : Theme.ease_page_enter
         }
     }
 
@@ -35,9 +36,9 @@ Item {
         height: slide.height
         Behavior on x {
             NumberAnimation {
-                duration: slide.leaving ? 80 : 250
+                duration: slide.leaving ? Theme.duration_leave : Theme.duration_medium
                 easing.type: Easing.Bezier
-                easing.bezierCurve: slide.leaving ? [0.65, 0, 1, 0.42, 1, 1] : [0, 0.65, 0.26, 1, 1, 1]
+                easing.bezierCurve: slide.leaving ? Theme.ease_page_leave : Theme.ease_page_enter
             }
         }
     }

@@ -7,7 +7,7 @@ Text {
     width: 200
     text: qsTr("Auth service: %1").arg(AccountAddBridge.yggdrasil_server_name)
     textFormat: Text.PlainText
-    font.pixelSize: 12
+    font.pixelSize: Theme.font_size_label
     lineHeight: 1
     color: Theme.faded(Theme.text, 50)
     elide: Text.ElideRight

@@ -5,7 +5,7 @@ import Pelmo
 Text {
     objectName: "yggdrasilDescription"
     text: qsTr("Sign in to a Minecraft account through a third-party Yggdrasil auth server — for skin sites, self-hosted auth servers and other unofficial account systems.")
-    font.pixelSize: 14
+    font.pixelSize: Theme.font_size_emphasis
     color: Theme.faded(Theme.text, 10)
     wrapMode: Text.WordWrap
     lineHeight: 1.3

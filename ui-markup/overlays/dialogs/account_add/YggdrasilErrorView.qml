@@ -13,13 +13,13 @@ Item {
     Column {
         width: view.width
         y: Math.max(0, (120 - 8 - implicitHeight) / 2)
-        spacing: 16
+        spacing: Theme.spacing_section
         Text {
             objectName: "yggdrasilErrorText"
             width: view.width
             text: AccountAddBridge.yggdrasil_error
             textFormat: Text.PlainText
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: Theme.red
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

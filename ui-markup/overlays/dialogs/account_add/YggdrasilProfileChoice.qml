@@ -12,7 +12,7 @@ Column {
     Text {
         width: choice.width
         text: qsTr("This account has more than one profile — choose the ones to add")
-        font.pixelSize: 14
+        font.pixelSize: Theme.font_size_emphasis
         color: Theme.faded(Theme.text, 10)
         wrapMode: Text.WordWrap
         lineHeight: 1.3
@@ -30,11 +30,11 @@ Column {
         objectName: "profilesError"
         visible: AccountAddBridge.profiles_error.length > 0
         width: choice.width
-        topPadding: 8
+        topPadding: Theme.spacing_normal
         text: qsTr("The profiles could not be saved: %1").arg(AccountAddBridge.profiles_error)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 12
+        font.pixelSize: Theme.font_size_label
         color: Theme.red
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -42,7 +42,7 @@ Column {
     RowLayout {
         width: choice.width
         height: 12 + 30
-        spacing: 16
+        spacing: Theme.spacing_section
         PillButton {
             objectName: "profilesBack"
             Layout.alignment: Qt.AlignBottom

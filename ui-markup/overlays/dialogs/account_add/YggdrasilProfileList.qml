@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../../widgets"
 
 // The profiles to choose from: 44-px rows 8 apart, at most 234 shown, smooth
 // wheel scrolling on the shared scroller and a draggable scrollbar.
@@ -36,7 +37,7 @@ Item {
             objectName: "profileRows"
             y: 2 - scroller.position
             width: list.width
-            spacing: 8
+            spacing: Theme.spacing_normal
             Repeater {
                 model: AccountAddBridge.yggdrasil_profiles
                 delegate: YggdrasilProfileListRow {
@@ -54,41 +55,9 @@ Item {
         width: 6
         height: Math.max(list.height - 16, 0)
 
-        readonly property bool active: barArea.containsMouse || barArea.pressed
-
-        Item {
-            x: parent.active ? -2 : 0
-            y: scroller.thumb_top
-            width: parent.active ? 10 : 8
-            height: scroller.thumb_length
-            opacity: parent.active ? 0.55 : 0.35
-            Behavior on x { NumberAnimation { duration: 160 } }
-            Behavior on width { NumberAnimation { duration: 160 } }
-            Behavior on opacity { NumberAnimation { duration: 160 } }
-
-            Rectangle {
-                objectName: "profileThumb"
-                anchors.fill: parent
-                radius: 999
-                color: Theme.text
-                scale: barArea.pressed ? 0.9 : 1
-                Behavior on scale { NumberAnimation { duration: 120 } }
-            }
-        }
-        MouseArea {
-            id: barArea
-            x: -2
-            width: 10
-            height: parent.height
-            hoverEnabled: true
-            acceptedButtons: Qt.LeftButton
-            onPressed: (mouse) => {
-                if (scroller.press(mouse.y))
-                    InteractionCounter.bump()
-            }
-            onPositionChanged: (mouse) => scroller.move(mouse.y)
-            onReleased: scroller.release()
-            onCanceled: scroller.release()
+        ScrollThumb {
+            scroller: scroller
+            counts_clicks: true
         }
     }
 }

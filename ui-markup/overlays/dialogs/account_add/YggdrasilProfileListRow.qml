@@ -19,13 +19,13 @@ Item {
     Rectangle {
         objectName: "profileRowBackground"
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         color: touch.pressed ? Theme.overlay0 : row.selected || touch.containsMouse ? Theme.surface2 : Theme.surface1
         border.color: "#7287fd"
         border.width: row.selected ? 1 : 0
         Behavior on color {
             enabled: !Theme.fading
-            ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
         }
     }
     CheckBox {
@@ -55,7 +55,7 @@ Item {
         height: 44
         text: row.name + (row.already_added ? qsTr(" (added)") : "")
         textFormat: Text.PlainText
-        font.pixelSize: 14
+        font.pixelSize: Theme.font_size_emphasis
         font.weight: 500
         lineHeight: 1
         color: Theme.faded(Theme.text, 10)

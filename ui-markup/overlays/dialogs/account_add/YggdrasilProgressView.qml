@@ -13,7 +13,7 @@ Item {
     Column {
         width: view.width
         y: (180 - implicitHeight) / 2
-        spacing: 8
+        spacing: Theme.spacing_normal
         Item {
             width: parent.width
             height: 56
@@ -28,7 +28,7 @@ Item {
         Text {
             width: parent.width
             text: qsTr("Please wait")
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             horizontalAlignment: Text.AlignHCenter
             color: Theme.faded(Theme.text, 10)
             Accessible.role: Accessible.StaticText

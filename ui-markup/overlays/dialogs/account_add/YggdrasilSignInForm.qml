@@ -13,8 +13,8 @@ Column {
     width: host.width
 
     Column {
-        topPadding: 8
-        spacing: 8
+        topPadding: Theme.spacing_normal
+        spacing: Theme.spacing_normal
         width: form.width
 
         Item {
@@ -24,10 +24,10 @@ Column {
             Column {
                 id: serverLabels
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
+                spacing: Theme.spacing_tight
                 Text {
                     text: qsTr("Auth server address (API root)")
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.font_size_body
                     color: Theme.faded(Theme.text, 10)
                 }
                 Loader {
@@ -56,7 +56,7 @@ Column {
             text: AccountAddBridge.yggdrasil_server_error
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: Theme.red
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -67,7 +67,7 @@ Column {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Username")
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: Theme.faded(Theme.text, 10)
             }
             FormTextField {
@@ -87,7 +87,7 @@ Column {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Password")
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 color: Theme.faded(Theme.text, 10)
             }
             FormTextField {
@@ -106,7 +106,7 @@ Column {
     RowLayout {
         width: form.width
         height: 12 + 30
-        spacing: 8
+        spacing: Theme.spacing_normal
         PillButton {
             objectName: "yggdrasilCancel"
             visible: !form.host.embedded

@@ -37,7 +37,7 @@ Item {
         objectName: "listCard"
         anchors.fill: parent
         color: "transparent"
-        radius: 8
+        radius: Theme.radius_normal
         border.width: 1
         border.color: "#29000000"
     }
@@ -79,7 +79,7 @@ Item {
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         color: Theme.faded(Theme.text, 30)
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -92,41 +92,9 @@ Item {
         width: 6
         height: Math.max(box.height - 16, 0)
 
-        readonly property bool active: barArea.containsMouse || barArea.pressed
-
-        Item {
-            x: parent.active ? -2 : 0
-            y: scroller.thumb_top
-            width: parent.active ? 10 : 8
-            height: scroller.thumb_length
-            opacity: parent.active ? 0.55 : 0.35
-            Behavior on x { NumberAnimation { duration: 160 } }
-            Behavior on width { NumberAnimation { duration: 160 } }
-            Behavior on opacity { NumberAnimation { duration: 160 } }
-
-            Rectangle {
-                objectName: "listThumb"
-                anchors.fill: parent
-                radius: 999
-                color: Theme.text
-                scale: barArea.pressed ? 0.9 : 1
-                Behavior on scale { NumberAnimation { duration: 120 } }
-            }
-        }
-        MouseArea {
-            id: barArea
-            x: -2
-            width: 10
-            height: parent.height
-            hoverEnabled: true
-            acceptedButtons: Qt.LeftButton
-            onPressed: (mouse) => {
-                if (scroller.press(mouse.y))
-                    InteractionCounter.bump()
-            }
-            onPositionChanged: (mouse) => scroller.move(mouse.y)
-            onReleased: scroller.release()
-            onCanceled: scroller.release()
+        ScrollThumb {
+            scroller: scroller
+            counts_clicks: true
         }
     }
     Loader {
@@ -134,7 +102,7 @@ Item {
         active: box.loading
         anchors.fill: parent
         sourceComponent: Rectangle {
-            radius: 8
+            radius: Theme.radius_normal
             color: box.veil ? "#4B000000" : "transparent"
             ProgressRing {
                 x: (parent.width - 32) / 2

@@ -67,7 +67,7 @@ Item {
             radius: Math.max(shell.top_radius, shell.bottom_radius)
             color: shell.hover_look && touch.pressed ? Theme.sheet_pressed
                  : shell.hover_look && touch.containsMouse ? Theme.sheet_hover : Theme.sheet
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 50 } }
+            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_flash } }
             // Square off the corners that must not be round.
             Rectangle {
                 visible: shell.top_radius === 0 && parent.radius > 0
@@ -121,7 +121,7 @@ Item {
         Layout.preferredHeight: 30
         opacity: active ? 1 : 0.5
         scale: buttonTouch.pressed ? 0.97 : buttonTouch.containsMouse ? 1.02 : 1
-        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        Behavior on scale { NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
         Accessible.role: Accessible.Button
         Accessible.name: text
         Accessible.onPressAction: if (active) button.clicked()
@@ -133,13 +133,13 @@ Item {
             border.color: Theme.control_border
             color: buttonTouch.pressed ? Theme.surface2
                  : buttonTouch.containsMouse ? Theme.faded(Theme.surface2, 15) : Theme.control_background
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_short } }
         }
         Text {
             id: label
             anchors.centerIn: parent
             text: button.text
-            font.pixelSize: 11
+            font.pixelSize: Theme.font_size_small
             font.weight: 400
             color: Theme.faded(Theme.text, 10)
         }
@@ -168,13 +168,13 @@ Item {
             objectName: "createHeader"
             width: form.content_width
             height: 60
-            radius: 8
+            radius: Theme.radius_normal
             color: Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b, 0.4)
             clip: true
 
             Rectangle {
                 anchors.fill: parent
-                radius: 8
+                radius: Theme.radius_normal
                 color: "transparent"
                 border.width: 1
                 border.color: Qt.rgba(Theme.surface1.r, Theme.surface1.g, Theme.surface1.b, 0.8)
@@ -238,7 +238,7 @@ Item {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.font_size_title
                         font.weight: 400
                         color: Theme.faded(Theme.text, 10)
                         Accessible.role: Accessible.StaticText
@@ -250,7 +250,7 @@ Item {
                         size: 16
                         color: Theme.faded(Theme.text, 10)
                         scale: nameTouch.pressed ? 0.97 : nameTouch.containsMouse ? 1.02 : 1
-                        Behavior on scale { NumberAnimation { duration: 100 } }
+                        Behavior on scale { NumberAnimation { duration: Theme.duration_fast } }
                     }
                     MouseArea {
                         id: nameTouch
@@ -278,7 +278,7 @@ Item {
                         text: CreateInstanceBridge.name
                         onTextEdited: CreateInstanceBridge.name = text
                         verticalAlignment: TextInput.AlignVCenter
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.font_size_title
                         font.weight: 400
                         color: Theme.faded(Theme.text, 10)
                         selectedTextColor: Theme.text
@@ -300,7 +300,7 @@ Item {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.font_size_title
                         font.weight: 400
                         color: Theme.faded(Theme.text, 20)
                     }
@@ -311,7 +311,7 @@ Item {
                 x: 32
                 y: 31
                 height: 13
-                spacing: 8
+                spacing: Theme.spacing_normal
                 Rectangle {
                     objectName: "loaderBadge"
                     width: badgeText.implicitWidth + 12
@@ -323,7 +323,7 @@ Item {
                         anchors.centerIn: parent
                         text: CreateInstanceBridge.loader === "None" ? "Vanilla" : CreateInstanceBridge.loader
                         textFormat: Text.PlainText
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.font_size_small
                         font.weight: 500
                         color: Theme.on_accent
                         Accessible.role: Accessible.StaticText
@@ -335,7 +335,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     Text {
                         text: "Minecraft: "
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.font_size_small
                         font.weight: 300
                         color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.72)
                     }
@@ -343,7 +343,7 @@ Item {
                         objectName: "versionCaption"
                         text: CreateInstanceBridge.game_version
                         textFormat: Text.PlainText
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.font_size_small
                         font.weight: 500
                         color: Theme.faded(Theme.text, 10)
                     }
@@ -360,7 +360,7 @@ Item {
             Column {
                 id: section1
                 width: form.content_width
-                spacing: 1
+                spacing: Theme.spacing_hairline
                 RowShell {
                     id: rowA
                     objectName: "rowImage"
@@ -402,7 +402,7 @@ Item {
             }
             Rectangle {
                 anchors.fill: parent
-                radius: 8
+                radius: Theme.radius_normal
                 color: "transparent"
                 border.width: 1
                 border.color: Theme.outline
@@ -414,7 +414,7 @@ Item {
         // Section 2: the game version, the loader and its version.
         Column {
             width: form.content_width
-            spacing: 10
+            spacing: Theme.spacing_relaxed
             Text {
                 leftPadding: 3
                 height: 16
@@ -430,7 +430,7 @@ Item {
                 Column {
                     id: section2
                     width: form.content_width
-                    spacing: 1
+                    spacing: Theme.spacing_hairline
                     RowShell {
                         objectName: "rowMinecraft"
                         top_radius: 8
@@ -486,7 +486,7 @@ Item {
                 }
                 Rectangle {
                     anchors.fill: parent
-                    radius: 8
+                    radius: Theme.radius_normal
                     color: "transparent"
                     border.width: 1
                     border.color: Theme.outline
@@ -500,11 +500,11 @@ Item {
             objectName: "createError"
             visible: CreateInstanceBridge.create_error.length > 0
             width: form.content_width
-            bottomPadding: 8
+            bottomPadding: Theme.spacing_normal
             text: CreateInstanceBridge.create_error
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             color: Theme.red
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -513,7 +513,7 @@ Item {
         RowLayout {
             width: form.content_width
             height: 30
-            spacing: 12
+            spacing: Theme.spacing_large
             DialogButton {
                 objectName: "createCancelButton"
                 text: qsTr("Cancel")

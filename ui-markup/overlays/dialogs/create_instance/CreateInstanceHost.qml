@@ -131,7 +131,7 @@ ModalFrame {
                         text: CreateInstanceBridge.page === "minecraft-choose" ? qsTr("Select Minecraft version")
                             : CreateInstanceBridge.page === "mod-loader-choose" ? qsTr("Select mod loader")
                             : qsTr("Create new instance")
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.font_size_title
                         font.weight: 400
                         Tint.color: "foreground"
                         Tint.color_fade: 10

@@ -27,7 +27,7 @@ Item {
         width: entry.width
         height: 53
         color: touch.pressed ? Theme.surface2 : touch.containsMouse ? Theme.surface1 : Theme.surface0
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0.43, 0.25, 1, 1, 1] } }
+        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_hover } }
 
         MouseArea {
             id: touch
@@ -71,7 +71,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 14
+                font.pixelSize: Theme.font_size_emphasis
                 font.weight: 400
                 color: Theme.faded(Theme.text, 10)
                 Accessible.role: Accessible.StaticText

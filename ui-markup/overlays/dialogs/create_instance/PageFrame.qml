@@ -46,8 +46,8 @@ Item {
         const leaving = switcher.state === "leave"
         for (const a of [opacityAnim, zoomAnim]) {
             a.stop()
-            a.duration = leaving ? 80 : 250
-            a.easing.bezierCurve = leaving ? [0.65, 0, 1, 0.42, 1, 1] : [0, 0.65, 0.26, 1, 1, 1]
+            a.duration = leaving ? Theme.duration_leave : Theme.duration_medium
+            a.easing.bezierCurve = leaving ? Theme.ease_page_leave : Theme.ease_page_enter
         }
         opacityAnim.to = target_opacity()
         zoomAnim.to = target_zoom()

@@ -21,7 +21,7 @@ Item {
         y: 8
         width: chooser.width - 16
         height: stacked ? 76 : 40
-        radius: 8
+        radius: Theme.radius_normal
         color: Theme.surface0
 
         Text {
@@ -32,7 +32,7 @@ Item {
             text: qsTr("Version category")
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
-            font.pixelSize: 13
+            font.pixelSize: Theme.font_size_body
             font.weight: 400
             color: Theme.faded(Theme.text, 10)
             Accessible.role: Accessible.StaticText
@@ -107,7 +107,7 @@ Item {
         width: chooser.width - 16
         height: 30
         scale: cancelTouch.pressed ? 0.97 : cancelTouch.containsMouse ? 1.02 : 1
-        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] } }
+        Behavior on scale { NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Cancel")
         Accessible.onPressAction: DialogFlags.create_instance_open = false
@@ -119,12 +119,12 @@ Item {
             border.color: Theme.control_border
             color: cancelTouch.pressed ? Theme.surface2
                  : cancelTouch.containsMouse ? Theme.faded(Theme.surface2, 15) : Theme.control_background
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_short } }
         }
         Text {
             anchors.centerIn: parent
             text: qsTr("Cancel")
-            font.pixelSize: 11
+            font.pixelSize: Theme.font_size_small
             font.weight: 400
             color: Theme.faded(Theme.text, 10)
         }

@@ -36,7 +36,7 @@ Item {
         width: entry.width
         height: 53
         color: touch.pressed ? Theme.surface2 : touch.containsMouse ? Theme.surface1 : Theme.surface0
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 100; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0.43, 0.25, 1, 1, 1] } }
+        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_hover } }
 
         // Below the layout, so that the action button keeps its own clicks.
         MouseArea {
@@ -87,7 +87,7 @@ Item {
                         text: entry.title
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.font_size_emphasis
                         font.weight: 400
                         color: Theme.faded(Theme.text, 10)
                         Accessible.role: Accessible.StaticText
@@ -100,7 +100,7 @@ Item {
                         text: entry.release_date
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.font_size_label
                         font.weight: 400
                         color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.6)
                         Accessible.role: Accessible.StaticText

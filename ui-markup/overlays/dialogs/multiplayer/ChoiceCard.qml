@@ -23,12 +23,12 @@ Item {
     readonly property real feedback_scale: touch.pressed ? 0.98 : touch.containsMouse ? 1.01 : 1.0
     scale: feedback_scale
     Behavior on scale {
-        NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1.0, 1, 1] }
+        NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
     }
 
     Rectangle {
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radius_normal
         border.width: 1
         border.color: Theme.control_border
         color: touch.pressed ? Theme.surface2
@@ -36,7 +36,7 @@ Item {
              : Theme.surface0
         Behavior on color {
             enabled: !Theme.fading
-            ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1.0, 1, 1] }
+            ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
         }
     }
     RowLayout {
@@ -44,7 +44,7 @@ Item {
         x: 16
         y: 12
         width: card.width - 32
-        spacing: 8
+        spacing: Theme.spacing_normal
         Icon {
             name: card.icon
             size: 30
@@ -55,11 +55,11 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
-            spacing: 4
+            spacing: Theme.spacing_small
             Text {
                 Layout.fillWidth: true
                 text: card.title
-                font.pixelSize: 15
+                font.pixelSize: Theme.font_size_subtitle
                 wrapMode: Text.Wrap
                 color: Theme.faded(Theme.text, 10)
                 Accessible.name: text
@@ -68,7 +68,7 @@ Item {
                 Layout.fillWidth: true
                 opacity: 0.8
                 text: card.description
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 wrapMode: Text.Wrap
                 color: Theme.faded(Theme.text, 10)
                 Accessible.name: text

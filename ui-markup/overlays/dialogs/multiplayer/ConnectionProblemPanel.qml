@@ -11,7 +11,7 @@ Rectangle {
     property bool detailed: false
 
     implicitHeight: row.implicitHeight + 16
-    radius: 8
+    radius: Theme.radius_normal
     border.width: 1
     border.color: Theme.red
     color: WidgetRules.with_alpha(Theme.red, 0.15)
@@ -21,7 +21,7 @@ Rectangle {
         x: 16
         y: 8
         width: panel.width - 32
-        spacing: 8
+        spacing: Theme.spacing_normal
         Text {
             objectName: "problemMessage"
             Layout.fillWidth: true
@@ -32,7 +32,7 @@ Rectangle {
                                                        .arg(MultiplayerBridge.error_message)
                   : qsTr("Something went wrong with the connection. Please start over.")
             textFormat: Text.PlainText
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             lineHeight: 1.5
             wrapMode: Text.Wrap
             color: Theme.red

@@ -18,7 +18,7 @@ MultiplayerPage {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Download the Pelmo Ravlet extension")
-            font.pixelSize: 22
+            font.pixelSize: Theme.font_size_headline
             Tint.color: "text"
             Tint.color_fade: 10
             Accessible.name: text
@@ -27,7 +27,7 @@ MultiplayerPage {
         Text {
             Layout.fillWidth: true
             text: qsTr("The Pelmo Ravlet extension is built on EasyTier and implements the Scaffolding protocol, so it can play together with many other launchers, HMCL included.")
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             lineHeight: 1.5
             wrapMode: Text.Wrap
             Tint.color: "text"
@@ -38,7 +38,7 @@ MultiplayerPage {
         Text {
             Layout.fillWidth: true
             text: qsTr("Pelmo Ravlet only uses P2P connections. Once the room is up, its members connect to each other directly; no third-party server relays your traffic. How well it works depends on the network conditions of everyone taking part.")
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             lineHeight: 1.5
             wrapMode: Text.Wrap
             Tint.color: "text"
@@ -49,13 +49,13 @@ MultiplayerPage {
         NoticeBox {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
-            tint: visible || !Theme.fading ? Theme.red : tint
+            tint: "red"
             text: qsTr("Please note that you must strictly obey all laws and regulations of your country and region throughout the whole multiplayer session.")
         }
         Item { Layout.preferredHeight: 8 }
         RowLayout {
             Layout.fillWidth: true
-            spacing: 12
+            spacing: Theme.spacing_large
             PillButton {
                 objectName: "cancelButton"
                 text: qsTr("Cancel")
@@ -74,7 +74,7 @@ MultiplayerPage {
                 visible: !MultiplayerBridge.rooms_available
                 Layout.fillWidth: true
                 text: qsTr("Rooms are not available in this build")
-                font.pixelSize: 13
+                font.pixelSize: Theme.font_size_body
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignRight
                 Tint.color: "text"

@@ -18,7 +18,7 @@ MultiplayerPage {
     RowLayout {
         width: page.width
         height: 50
-        spacing: 16
+        spacing: Theme.spacing_section
 
         Icon {
             name: "download"
@@ -36,7 +36,7 @@ MultiplayerPage {
                     objectName: "downloadStatus"
                     Layout.fillWidth: true
                     text: MultiplayerBridge.download_status_text
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.font_size_title
                     wrapMode: Text.Wrap
                     color: Theme.faded(Theme.text, 10)
                     Accessible.name: text
@@ -46,7 +46,7 @@ MultiplayerPage {
                     visible: MultiplayerBridge.download_has_progress
                     text: MultiplayerBridge.download_received_text + " / "
                           + MultiplayerBridge.download_total_text
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.font_size_emphasis
                     color: Theme.faded(Theme.text, 10)
                 }
             }
@@ -71,7 +71,7 @@ MultiplayerPage {
         width: page.width - 66
         text: MultiplayerBridge.download_error
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: Theme.font_size_body
         wrapMode: Text.Wrap
         color: Theme.red
         Accessible.name: text
@@ -88,7 +88,7 @@ MultiplayerPage {
         visible: page.failed
         y: 66 + page.reason_height
         width: page.width
-        spacing: 12
+        spacing: Theme.spacing_large
         PillButton {
             objectName: "cancelDownloadButton"
             text: qsTr("Cancel")

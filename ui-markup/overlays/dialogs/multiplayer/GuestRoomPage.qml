@@ -13,7 +13,7 @@ MultiplayerPage {
         id: card
         width: page.width
         height: content.implicitHeight + 24
-        radius: 8
+        radius: Theme.radius_normal
         color: Theme.surface0
 
         ColumnLayout {
@@ -21,11 +21,11 @@ MultiplayerPage {
             x: 16
             y: 12
             width: card.width - 32
-            spacing: 8
+            spacing: Theme.spacing_normal
             PlayerList {
                 objectName: "guestPlayers"
                 Layout.fillWidth: true
-                spacing: 12
+                spacing: Theme.spacing_large
             }
             PillButton {
                 objectName: "leaveGroupButton"

@@ -9,7 +9,7 @@ Rectangle {
     implicitHeight: 15
     width: implicitWidth
     height: 15
-    radius: 4
+    radius: Theme.radius_small
     color: WidgetRules.with_alpha(Theme.blue, 0.2)
 
     Text {
@@ -17,7 +17,7 @@ Rectangle {
         x: (badge.width - implicitWidth) / 2
         y: (15 - implicitHeight) / 2
         text: qsTr("Host")
-        font.pixelSize: 11
+        font.pixelSize: Theme.font_size_small
         color: Theme.blue
         Accessible.name: text
     }

@@ -26,14 +26,14 @@ MultiplayerPage {
         NoticeBox {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
-            tint: visible || !Theme.fading ? Theme.blue : tint
+            tint: "blue"
             text: qsTr("Send the invite code below to your friends and remind them to enter it in the launcher to join the group.")
         }
         RowLayout {
             id: cards
             Layout.fillWidth: true
-            Layout.topMargin: 16
-            spacing: 16
+            Layout.topMargin: Theme.spacing_section
+            spacing: Theme.spacing_section
             readonly property real card_height: Math.max(inviteCard.content_height, members.implicitHeight) + 24
 
             Rectangle {
@@ -41,7 +41,7 @@ MultiplayerPage {
                 objectName: "inviteCard"
                 Layout.preferredWidth: (page.width - 16) * 44 / 100
                 Layout.preferredHeight: cards.card_height
-                radius: 8
+                radius: Theme.radius_normal
                 color: Theme.surface0
                 // The code column at the top, the button at the bottom.
                 readonly property real content_height: 6 + caption.implicitHeight + 12 + 16 + 30
@@ -53,7 +53,7 @@ MultiplayerPage {
                     y: 12 + 6
                     width: inviteCard.width - 24
                     text: qsTr("Invite code (click to copy)")
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.font_size_body
                     lineHeight: 1.0
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
@@ -72,16 +72,16 @@ MultiplayerPage {
                          : (swap_state === "leave") === (page.swap_direction === "in") ? 0.9 : 1.03
                     Behavior on opacity {
                         NumberAnimation {
-                            duration: swap.leaving ? 80 : 250
+                            duration: swap.leaving ? Theme.duration_leave : Theme.duration_medium
                             easing.type: Easing.Bezier
-                            easing.bezierCurve: swap.leaving ? [0.65, 0, 1, 0.42, 1, 1] : [0, 0.65, 0.26, 1, 1, 1]
+                            easing.bezierCurve: swap.leaving ? Theme.ease_page_leave : Theme.ease_page_enter
                         }
                     }
                     Behavior on scale {
                         NumberAnimation {
-                            duration: swap.leaving ? 80 : 250
+                            duration: swap.leaving ? Theme.duration_leave : Theme.duration_medium
                             easing.type: Easing.Bezier
-                            easing.bezierCurve: swap.leaving ? [0.65, 0, 1, 0.42, 1, 1] : [0, 0.65, 0.26, 1, 1, 1]
+                            easing.bezierCurve: swap.leaving ? Theme.ease_page_leave : Theme.ease_page_enter
                         }
                     }
                     InviteCodeField {
@@ -104,7 +104,7 @@ MultiplayerPage {
                 Layout.preferredWidth: (page.width - 16) * 56 / 100
                 Layout.preferredHeight: cards.card_height
                 Layout.alignment: Qt.AlignTop
-                radius: 8
+                radius: Theme.radius_normal
                 color: Theme.surface0
                 PlayerList {
                     id: members

@@ -24,7 +24,7 @@ Item {
                 y: (16 - implicitHeight) / 2
                 text: MultiplayerBridge.room_code
                 textFormat: Text.PlainText
-                font.pixelSize: 16
+                font.pixelSize: Theme.font_size_title
                 color: Theme.faded(Theme.text, 10)
                 Accessible.name: text
             }
@@ -46,7 +46,7 @@ Item {
                 x: (parent.width - implicitWidth) / 2
                 y: (16 - implicitHeight) / 2
                 text: qsTr("Copied!")
-                font.pixelSize: 16
+                font.pixelSize: Theme.font_size_title
                 color: Theme.faded(Theme.text, 10)
                 Accessible.name: text
             }

@@ -14,7 +14,7 @@ MultiplayerPage {
         id: card
         width: page.width
         height: content.implicitHeight + 32
-        radius: 8
+        radius: Theme.radius_normal
         color: Theme.surface0
 
         ColumnLayout {
@@ -27,7 +27,7 @@ MultiplayerPage {
             Text {
                 Layout.preferredWidth: card.width - 32
                 text: qsTr("Enter the invite code your friend sent you to connect")
-                font.pixelSize: 14
+                font.pixelSize: Theme.font_size_emphasis
                 lineHeight: 1.5
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
@@ -38,7 +38,7 @@ MultiplayerPage {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 30
-                spacing: 8
+                spacing: Theme.spacing_normal
 
                 Rectangle {
                     id: field
@@ -52,7 +52,7 @@ MultiplayerPage {
                     border.color: input.activeFocus ? Theme.outline : Theme.control_border
                     color: input.activeFocus ? Theme.base
                          : fieldTouch.containsMouse ? Theme.control_hover : Theme.control_background
-                    Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: 100 } }
+                    Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast } }
 
                     MouseArea {
                         id: fieldTouch
@@ -73,7 +73,7 @@ MultiplayerPage {
                             MultiplayerBridge.invite_code_edited()
                         }
                         verticalAlignment: TextInput.AlignVCenter
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.font_size_body
                         font.weight: 400
                         color: Theme.faded(Theme.text, 10)
                         selectionColor: WidgetRules.with_alpha(Theme.text, 0.3)
@@ -95,7 +95,7 @@ MultiplayerPage {
                         y: 2 + (26 - (item ? item.implicitHeight : 0)) / 2
                         sourceComponent: Text {
                             text: qsTr("Invite code format: U/BBBB-AAAA-KKKK-AAAA")
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.font_size_body
                             font.weight: 400
                             color: Theme.faded(Theme.text, 20)
                         }

@@ -13,7 +13,7 @@ MultiplayerPage {
         id: card
         width: page.width
         height: row.implicitHeight + 32
-        radius: 8
+        radius: Theme.radius_normal
         color: Theme.surface0
 
         RowLayout {
@@ -21,7 +21,7 @@ MultiplayerPage {
             x: 16
             y: 16
             width: card.width - 32
-            spacing: 16
+            spacing: Theme.spacing_section
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
@@ -29,7 +29,7 @@ MultiplayerPage {
                 Text {
                     objectName: "joiningText"
                     text: qsTr("Trying to join the group...")
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.font_size_emphasis
                     color: Theme.faded(Theme.text, 10)
                     Accessible.name: text
                 }

@@ -20,7 +20,7 @@ MultiplayerPage {
             objectName: "scanNotice"
             Layout.fillWidth: true
             Layout.preferredHeight: steps.implicitHeight + found.implicitHeight + 18
-            radius: 8
+            radius: Theme.radius_normal
             border.width: 1
             border.color: Theme.blue
             color: WidgetRules.with_alpha(Theme.blue, 0.15)
@@ -30,7 +30,7 @@ MultiplayerPage {
                 y: 8
                 width: notice.width - 34
                 text: qsTr("Start the game, open a single-player save and press ESC, then choose \"Open to LAN\".")
-                font.pixelSize: 14
+                font.pixelSize: Theme.font_size_emphasis
                 lineHeight: 1.5
                 wrapMode: Text.Wrap
                 verticalAlignment: Text.AlignTop
@@ -43,7 +43,7 @@ MultiplayerPage {
                 y: steps.y + steps.implicitHeight
                 width: notice.width - 34
                 text: qsTr("The room code appears once a Minecraft world has been found.")
-                font.pixelSize: 14
+                font.pixelSize: Theme.font_size_emphasis
                 lineHeight: 1.5
                 wrapMode: Text.Wrap
                 verticalAlignment: Text.AlignTop
@@ -56,14 +56,14 @@ MultiplayerPage {
             objectName: "scanPanel"
             Layout.fillWidth: true
             Layout.preferredHeight: scanRow.implicitHeight + 32
-            radius: 8
+            radius: Theme.radius_normal
             color: Theme.surface0
             RowLayout {
                 id: scanRow
                 x: 16
                 y: 16
                 width: parent.width - 32
-                spacing: 16
+                spacing: Theme.spacing_section
                 ColumnLayout {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
@@ -76,7 +76,7 @@ MultiplayerPage {
                             id: scanning
                             objectName: "scanText"
                             text: qsTr("Scanning for LAN worlds...")
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.font_size_emphasis
                             color: Theme.faded(Theme.text, 10)
                             Accessible.name: text
                         }
@@ -88,7 +88,7 @@ MultiplayerPage {
                             sourceComponent: Text {
                                 objectName: "scanSeconds"
                                 text: MultiplayerBridge.scan_seconds + "s"
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.font_size_emphasis
                                 color: Theme.faded(Theme.text, 10)
                             }
                         }

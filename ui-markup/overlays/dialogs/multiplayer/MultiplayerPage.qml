@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmo
 
 // The enter/leave look every multiplayer page shares: faded out and 80 px to
 // the right while entering, to the left while leaving (the other way round
@@ -15,10 +16,10 @@ Item {
     opacity: phase === "shown" ? 1 : 0
     Behavior on opacity {
         NumberAnimation {
-            duration: page.phase === "leave" ? 80 : 250
+            duration: page.phase === "leave" ? Theme.duration_leave : Theme.duration_medium
             easing.type: Easing.Bezier
-            easing.bezierCurve: page.phase === "leave" ? [0.65, 0, 1, 0.42, 1, 1]
-                                                        : [0, 0.65, 0.26, 1, 1, 1]
+            easing.bezierCurve: page.phase === "leave" ? Theme.ease_page_leave
+                                                        : Theme.ease_page_enter
         }
     }
 
@@ -29,10 +30,10 @@ Item {
         x: page.phase === "enter" ? page.enter_offset : page.phase === "leave" ? -page.enter_offset : 0
         Behavior on x {
             NumberAnimation {
-                duration: page.phase === "leave" ? 80 : 250
+                duration: page.phase === "leave" ? Theme.duration_leave : Theme.duration_medium
                 easing.type: Easing.Bezier
-                easing.bezierCurve: page.phase === "leave" ? [0.65, 0, 1, 0.42, 1, 1]
-                                                            : [0, 0.65, 0.26, 1, 1, 1]
+                easing.bezierCurve: page.phase === "leave" ? Theme.ease_page_leave
+                                                            : Theme.ease_page_enter
             }
         }
     }

@@ -5,26 +5,28 @@ import Pelmo
 Rectangle {
     id: box
 
-    property color tint: visible || !Theme.fading ? Theme.blue : tint
+    // The Theme role of the notice.
+    property string tint: "blue"
     property alias text: label.text
 
     implicitHeight: label.implicitHeight + 18
     height: implicitHeight
-    radius: 8
+    radius: Theme.radius_normal
     border.width: 1
-    border.color: tint
-    color: WidgetRules.with_alpha(tint, 0.15)
+    Tint.border: box.tint
+    Tint.color: box.tint
+    Tint.color_alpha: 0.15
 
     Text {
         id: label
         x: 16
         y: 8
         width: box.width - 34
-        font.pixelSize: 14
+        font.pixelSize: Theme.font_size_emphasis
         lineHeight: 1.5
         wrapMode: Text.Wrap
         verticalAlignment: Text.AlignTop
-        color: box.tint
+        Tint.color: box.tint
         Accessible.name: text
     }
 }

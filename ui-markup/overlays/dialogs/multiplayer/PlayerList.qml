@@ -9,7 +9,7 @@ ColumnLayout {
 
     property bool show_hint: false
 
-    spacing: 8
+    spacing: Theme.spacing_normal
 
     Repeater {
         objectName: "playerRows"
@@ -34,7 +34,7 @@ ColumnLayout {
                 width: parent.width
                 opacity: 0.6
                 text: qsTr("Waiting for other players to join...")
-                font.pixelSize: 12
+                font.pixelSize: Theme.font_size_label
                 lineHeight: 1.0
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter

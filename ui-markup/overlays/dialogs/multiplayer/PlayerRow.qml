@@ -28,7 +28,7 @@ Item {
             y: (line1.height - implicitHeight) / 2
             text: row.name
             textFormat: Text.PlainText
-            font.pixelSize: 14
+            font.pixelSize: Theme.font_size_emphasis
             color: Theme.faded(Theme.text, 10)
             Accessible.name: text
         }
@@ -54,7 +54,7 @@ Item {
             opacity: 0.8
             text: row.vendor
             textFormat: Text.PlainText
-            font.pixelSize: 12
+            font.pixelSize: Theme.font_size_label
             lineHeight: 1.0
             wrapMode: Text.Wrap
             color: Theme.faded(Theme.text, 10)

@@ -16,13 +16,13 @@ MultiplayerPage {
         NoticeBox {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
-            tint: visible || !Theme.fading ? Theme.blue : tint
+            tint: "blue"
             text: qsTr("How well multiplayer works depends on your network environment and the other participants'. If it fails, try improving your NAT type, or connect to a network with IPv6 to make it more likely to succeed.")
         }
         Item { Layout.preferredHeight: 16 }
         RowLayout {
             Layout.fillWidth: true
-            spacing: 12
+            spacing: Theme.spacing_large
             ChoiceCard {
                 objectName: "createCard"
                 icon: "add-circle"

@@ -48,14 +48,14 @@ MultiplayerPage {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.topMargin: 4
+            Layout.topMargin: Theme.spacing_small
             Layout.bottomMargin: 20
-            spacing: 8
+            spacing: Theme.spacing_normal
             Text {
                 Layout.fillWidth: true
                 text: qsTr("Pelmo Ravlet cross-LAN multiplayer")
                 wrapMode: Text.Wrap
-                font.pixelSize: 22
+                font.pixelSize: Theme.font_size_headline
                 color: Theme.faded(Theme.text, 10)
                 Accessible.name: text
             }
@@ -66,7 +66,7 @@ MultiplayerPage {
                 Layout.preferredWidth: implicitWidth
                 horizontalAlignment: Text.AlignRight
                 text: qsTr("Your network environment: %1").arg(MultiplayerBridge.nat_type_text)
-                font.pixelSize: 14
+                font.pixelSize: Theme.font_size_emphasis
                 color: Theme.faded(Theme.text, 10)
             }
         }
@@ -165,7 +165,7 @@ MultiplayerPage {
         RowLayout {
             Layout.fillWidth: true
             Layout.preferredHeight: 30
-            spacing: 12
+            spacing: Theme.spacing_large
             PillButton {
                 objectName: "footerButton"
                 text: MultiplayerBridge.session_view === "guestCodeInput" ? qsTr("Back")
