@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../widgets"
 
 // A single-line box tied to a text of the form: the frame reacts to hover and
 // focus, the text shows the form's value at all times, also one the controller

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../widgets"
 
 // A number box with its placeholder and its stepper at the right end.
 OptionField {

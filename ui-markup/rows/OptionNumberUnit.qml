@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../widgets"
 
 // A number box with its stepper, then the unit.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../widgets"
 
 // The option rows of a form in their sections: an optional label above a card of
 // rows 1 apart, sections 16 apart. A collapsible section folds the rows after

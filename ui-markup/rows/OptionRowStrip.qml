@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../widgets"
 
 // The background of one option row: rounded only at the card's outer corners,
 // tinted while the row reacts to the pointer.

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../widgets"
 
 // A text box tied both ways to a text of the form.
 OptionField {

@@ -1,7 +1,6 @@
 import QtQuick
 import Pelmo
 import "../../widgets"
-import "../../views/game"
 
 // The account sheet of the game view: a header bar, then the shown account's
 // panel or, without an account, the card that offers to add one. It scrolls

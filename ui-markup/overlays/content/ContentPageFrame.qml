@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../../views/game"
 import "../../widgets"
 
 // What every content page scrolls in: a clipped viewport whose column is

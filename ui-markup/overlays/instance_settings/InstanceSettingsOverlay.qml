@@ -1,7 +1,6 @@
 import QtQuick
 import Pelmo
 import "../../widgets"
-import "../../views/game"
 import "../../rows"
 
 // The instance settings panel of the game view: a title bar, the instance's

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../../widgets"
 
 // The thin upright line between two items of the header's info row.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../../widgets"
 
 // One overlay page of the game view: a dimming backdrop whose click closes
 // the page, and a panel that slides up from the bottom, P px wide and

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../game"
 import "../../widgets"
 
 // The settings view: a fixed column of the eight pages on the left, and the

@@ -1,7 +1,6 @@
 import QtQuick
 import Pelmo
 import "../settings"
-import "../../rows"
 import "../../widgets"
 
 // The launch options before the first launch: the settings view's Launch rows

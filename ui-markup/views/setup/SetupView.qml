@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../game"
 import "../../widgets"
 
 // The first-run wizard: a header card with its title and close button, the

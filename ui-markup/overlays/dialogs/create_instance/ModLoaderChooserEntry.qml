@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../../../widgets"
 import "pictures.js" as VersionPictures
 
 // One version of the chosen mod loader, with the loader's logo.

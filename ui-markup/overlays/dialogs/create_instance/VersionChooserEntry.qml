@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
-import "../../../widgets"
 import "pictures.js" as VersionPictures
 
 // One game version of the version chooser: the picture of its type, "Minecraft
