@@ -75,6 +75,20 @@ bool finish_writes();
 // controller `store` is saved as it is.
 [[nodiscard]] std::expected<void, std::string> save_now(const SharedConfig& store);
 
-void wiring(const Wiring& wiring);
+// Drops the controller; a pending save is not written.
+void uninstall();
+
+// The program's settings view: installed while this lives; a pending save is
+// written when it goes.
+class SettingsController {
+ public:
+  explicit SettingsController(const Wiring& wiring);
+  ~SettingsController();
+  SettingsController(const SettingsController&) = delete;
+  SettingsController& operator=(const SettingsController&) = delete;
+
+ private:
+  bool installed_ = false;
+};
 
 }  // namespace ui::views::settings
