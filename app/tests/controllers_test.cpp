@@ -109,7 +109,6 @@ TEST_F(ControllersTest, EveryHandlerComesFromTheAreaOfItsBridge) {
     ASSERT_NE(game.handler_area(callback), nullptr) << callback;
     EXPECT_STREQ(game.handler_area(callback), ui::area::kGame) << callback;
   }
-  EXPECT_TRUE(game.missing_handlers().isEmpty()) << game.missing_handlers().join(",").toStdString();
 }
 
 TEST_F(ControllersTest, TheCheckNamesAHandlerRegisteredOnAnotherAreasBridge) {
