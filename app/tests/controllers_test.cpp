@@ -55,9 +55,9 @@ class ControllersTest : public ::testing::Test {
     ASSERT_TRUE(instance::create_instance(paths_.instances_dir, config, "survival"));
     // No service answers: a refused connection on loopback, never the network.
     shared::Endpoints endpoints;
-    for (std::string* base : {&endpoints.version_meta, &endpoints.modrinth_api,
-                              &endpoints.curseforge_api, &endpoints.mcim_mirror,
-                              &endpoints.ravlet_download, &endpoints.ravlet_releases})
+    for (std::string* base :
+         {&endpoints.version_meta, &endpoints.modrinth_api, &endpoints.curseforge_api,
+          &endpoints.mcim_mirror, &endpoints.ravlet_download, &endpoints.ravlet_releases})
       *base = "http://127.0.0.1:9";
     app_ = context::build_app_context(paths_, endpoints, runtime_);
     open_window();
@@ -138,7 +138,8 @@ TEST_F(ControllersTest, TheSetEndsWithItsOwnerAndIsBuiltAgain) {
 
     controllers_.reset();
     // No handler an area registered outlives it.
-    for (const auto& [callback, area] : handlers()) EXPECT_EQ(area, nullptr) << callback.toStdString();
+    for (const auto& [callback, area] : handlers())
+      EXPECT_EQ(area, nullptr) << callback.toStdString();
     EXPECT_EQ(GameViewBridge::get().missing_handlers(), GameViewBridge::get().callback_names());
     engine_.reset();
   }
@@ -147,8 +148,9 @@ TEST_F(ControllersTest, TheSetEndsWithItsOwnerAndIsBuiltAgain) {
 TEST(Selection, NoticesReachTheirFollowersInOrderUntilTheyEnd) {
   ui::services::Selection selection;
   std::vector<std::string> heard;
-  auto first = selection.on_instances_changed(
-      [&](const std::optional<std::string>& select) { heard.push_back("a:" + select.value_or("")); });
+  auto first = selection.on_instances_changed([&](const std::optional<std::string>& select) {
+    heard.push_back("a:" + select.value_or(""));
+  });
   std::optional<ui::services::Subscription> second;
   second = selection.on_instances_changed([&](const std::optional<std::string>& select) {
     heard.push_back("b:" + select.value_or(""));

@@ -48,9 +48,8 @@ class Notice {
     const std::uint64_t id = listeners_->next++;
     listeners_->entries.emplace_back(id, std::move(listener));
     return Subscription([weak = std::weak_ptr<Listeners>(listeners_), id] {
-      if (auto listeners = weak.lock()) std::erase_if(listeners->entries, [id](const auto& entry) {
-          return entry.first == id;
-        });
+      if (auto listeners = weak.lock())
+        std::erase_if(listeners->entries, [id](const auto& entry) { return entry.first == id; });
     });
   }
   void notify(const Args&... args) const {
