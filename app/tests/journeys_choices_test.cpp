@@ -115,6 +115,7 @@ class Journeys : public ::testing::Test {
     bridge.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
     ui::Wiring wiring{window_,         app_->settings, app_->paths,
                       app_->endpoints, app_->http,     app_.get()};
+    controllers_.reset();  // one set at a time
     controllers_ = std::make_unique<ui::Controllers>(
         wiring,
         std::vector<std::string_view>{ui::area::kShell, ui::area::kAccountAvatar, ui::area::kGame});

@@ -89,6 +89,8 @@ class MusicPanelTest : public ::testing::Test {
       return player::open_audio_file(path);
     };
     running = mp::start(window(), host, folders, std::move(options));
+    // The title bar's music button, as the window's own controller forwards it.
+    main->on_toggle_music_panel(mp::toggle_panel);
     return running != nullptr;
   }
   ui::globals::MusicPlayerBridge& bridge() { return Globals::require().music_player_bridge(); }

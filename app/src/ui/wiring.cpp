@@ -10,6 +10,7 @@
 #include "ui/components/background/controller.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/main_window.hpp"
 #include "ui/overlays/account_view/controller.hpp"
 #include "ui/overlays/command_palette/command_palette.hpp"
 #include "ui/overlays/content/wiring.hpp"
@@ -76,6 +77,38 @@ struct AccountAvatar {
         });
   }
 };
+
+// The window's own callbacks: the clock, the view changes the launch view
+// follows, and the title bar's restart and music buttons, which belong to the
+// settings view and the music panel.
+class Shell {
+ public:
+  struct Links {
+    std::function<void(const QString& view)> view_changed;
+    std::function<void()> restart;
+    std::function<void()> toggle_music_panel;
+  };
+  explicit Shell(Links links) {
+    shell::register_clock();
+    globals::NavigationState::get().on_view_changed(std::move(links.view_changed));
+    if (auto* main = MainWindow::instance()) {
+      main->on_restart_requested(std::move(links.restart));
+      main->on_toggle_music_panel(std::move(links.toggle_music_panel));
+    }
+  }
+  ~Shell() {
+    if (auto* main = MainWindow::instance()) {
+      main->on_restart_requested(nullptr);
+      main->on_toggle_music_panel(nullptr);
+    }
+  }
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+};
+
+// Set while a composition lives: the handlers are told apart by their area,
+// so a second set would take over the first one's and lose them with it.
+bool g_composed = false;
 
 struct GlobalArea {
   const char* global;
@@ -150,6 +183,8 @@ struct Controllers::Areas {
 
 Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> only)
     : areas_(std::make_unique<Areas>()) {
+  if (g_composed) qFatal("the UI controllers were built while an earlier set still lives");
+  g_composed = true;
   auto wanted = [&only](const char* area) {
     return only.empty() || std::ranges::find(only, std::string_view(area)) != only.end();
   };
@@ -157,13 +192,19 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
   const bool has_dirs = !wiring.window.isNull() && !wiring.paths.launcher_dir.empty();
 
   if (wanted(area::kShell)) {
-    a.build<int>(area::kShell, [&a] {
-      shell::register_clock();
-      // Leaving the launch view ends its attempt.
-      globals::NavigationState::get().on_view_changed([&a](const QString& view) {
-        if (a.launch != nullptr) a.launch->view_changed(view);
+    a.build<Shell>(area::kShell, [&a] {
+      return std::make_shared<Shell>(Shell::Links{
+          // Leaving the launch view ends its attempt.
+          .view_changed =
+              [&a](const QString& view) {
+                if (a.launch != nullptr) a.launch->view_changed(view);
+              },
+          .restart = [] { views::settings::restart_requested(); },
+          .toggle_music_panel =
+              [&a] {
+                if (a.music != nullptr) overlays::music_player::toggle_panel();
+              },
       });
-      return std::make_shared<int>(0);
     });
   }
   if (wanted(area::kBackground)) {
@@ -288,7 +329,10 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
   }
 }
 
-Controllers::~Controllers() = default;
+Controllers::~Controllers() {
+  areas_.reset();
+  g_composed = false;
+}
 
 void Controllers::finish_writes() {
   overlays::instance_settings::finish_writes();

@@ -12,7 +12,6 @@
 #include "storage/paths.hpp"
 #include "ui/globals/media_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
-#include "ui/main_window.hpp"
 #include "ui/overlays/music_player/player_rules.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "window/window.hpp"
@@ -159,15 +158,6 @@ void register_handlers() {
     if (ui == nullptr || ui->window.isNull()) return;
     MusicPlayerBridge::get().set_panel_open(false);
   });
-  if (auto* main = MainWindow::instance()) {
-    main->on_toggle_music_panel([] {
-      auto* ui = state();
-      if (ui == nullptr || ui->window.isNull()) return;
-      auto& bridge = MusicPlayerBridge::get();
-      bridge.set_panel_open(!bridge.panel_open());
-      set_ticker(*ui, true);
-    });
-  }
 }
 
 void follow_focus(QPointer<QObject> window) {
@@ -344,6 +334,14 @@ MusicPlayerController::~MusicPlayerController() = default;
 
 void MusicPlayerController::stop() {
   ui_.reset();
+}
+
+void toggle_panel() {
+  auto* ui = state();
+  if (ui == nullptr || ui->window.isNull()) return;
+  auto& bridge = MusicPlayerBridge::get();
+  bridge.set_panel_open(!bridge.panel_open());
+  set_ticker(*ui, true);
 }
 
 void pause_for_game_launch() {

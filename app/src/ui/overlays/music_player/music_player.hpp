@@ -80,5 +80,7 @@ void focus_changed(bool focused);
 void settings_changed();
 // The game has started and the settings ask for silence meanwhile.
 void pause_for_game_launch();
+// The title bar's music button: opens or closes the panel while a player runs.
+void toggle_panel();
 
 }  // namespace ui::overlays::music_player

@@ -18,7 +18,6 @@
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/main_window.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/services/app_config/chooser.hpp"
 #include "ui/services/app_config/desktop.hpp"
@@ -640,7 +639,6 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
         if (NavigationState::get().current_view() == QLatin1String("settings")) return;
         if (auto s = slot()) s->chooser.forget();
       });
-  if (auto* main = MainWindow::instance()) main->on_restart_requested(on_restart_requested);
   // A move put off at an earlier run asks again.
   if (auto kept = move::load_pending_move(state->setup.paths.launcher_dir)) {
     state->pending_move = pending_for(state->setup.paths, kept->kind, kept->to);

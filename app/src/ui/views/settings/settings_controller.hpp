@@ -59,11 +59,12 @@ struct Setup {
   bool locale_from_environment = false;
 };
 
-// Registers the handlers of SettingsBridge and of the restart prompt;
+// Registers the handlers of SettingsBridge and follows the restart prompt;
 // replaces an earlier controller.
 void install(QPointer<QObject> window, Setup setup, Services services);
 
-// The restart prompt's "Restart now": moves a chosen storage root first.
+// The restart prompt's "Restart now" (the window's restart_requested): moves a
+// chosen storage root first.
 void restart_requested();
 
 // Writes a pending save now (at exit, and before a restart). False when the
