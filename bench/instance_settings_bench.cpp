@@ -1,6 +1,6 @@
 // The instance settings overlay rendered offscreen over the real controller and
 // a real instance with a 1920 x 1080 background:
-// - opening it (GameViewBridge.open_instance_settings: the load, the preview
+// - opening it (the settings button's open: the load, the preview
 //   and the first rendered frame), against the same overlay without its option
 //   rows (target: under 3x);
 // - a frame while the body glides after a wheel step, against a frame that
@@ -109,7 +109,7 @@ double open_time(QQuickWindow& window) {
   auto& form = ui::globals::InstanceSettingsBridge::get();
   close_overlay(window);
   const auto start = Clock::now();
-  ui::globals::GameViewBridge::get().open_instance_settings();
+  is::open();
   wait_for([&] { return form.open(); });
   window.grabWindow();
   return std::chrono::duration<double>(Clock::now() - start).count();
@@ -144,10 +144,12 @@ int main(int argc, char** argv) {
   QObject window_guard;
   is::Services services = is::Services::defaults();
   services.refresh_game_view = [] {};
-  is::install(&window_guard,
-              {root, std::make_shared<context::SettingsStore>(home.root() / "config.toml")},
-              std::move(services));
-  globals.game_view_bridge().set_current_instance_id(QStringLiteral("survival"));
+  ui::services::Selection selection;
+  selection.set_current_instance("survival");
+  is::install(
+      &window_guard,
+      {root, std::make_shared<context::SettingsStore>(home.root() / "config.toml"), &selection},
+      std::move(services));
 
   QQmlEngine engine;
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

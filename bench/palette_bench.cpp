@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   clock.install();
   clock.keep_running();
 
-  cp::install(w, cp::Services{});
+  const cp::CommandPaletteController palette(w, cp::Services{});
   globals.command_palette_bridge().set_open(true);
   frame_time(clock, w, 20, [](int) {});
 

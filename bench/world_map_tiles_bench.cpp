@@ -17,6 +17,7 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/world_map/tiles.hpp"
 #include "ui/overlays/content/world_map/wiring.hpp"
+#include "ui/shell/clock.hpp"
 #include "worldmap/builtin_colors.hpp"
 #include "worldmap_terrain.hpp"
 
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
   QQuickWindow window;
   auto source = std::make_shared<content::worldmap::SaveSource>(root);
   tiles::thread_state().source_factory = [source] { return source; };
-  ui::overlays::content::world_map::wiring({&window, {}});
+  ui::shell::register_clock();
+  const ui::overlays::content::world_map::WorldMapController controller({&window, {}});
   auto& bridge = ui::globals::WorldMapBridge::get();
   ui::models::WorldMapRequest request;
   request.instance_id = "inst";

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,14 +34,10 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/member_check.hpp"
-#include "ui/overlays/dialogs/multiplayer/wiring.hpp"
-#include "ui/overlays/instance_settings/controller.hpp"
-#include "ui/overlays/music_player/music_player.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/shell/quit_signals.hpp"
 #include "ui/shell/window_handlers.hpp"
 #include "ui/text/language_font.hpp"
-#include "ui/views/settings/settings_controller.hpp"
 #include "ui/wiring.hpp"
 #include "update/apply.hpp"
 #include "update/install.hpp"
@@ -115,13 +112,15 @@ void fill_settings_bridge(const context::AppContext& app, ui::globals::UiGlobals
   bridge.set_instances_dir(QString::fromStdString(app.paths.instances_dir.string()));
 }
 
-// Every view and dialog controller registers its handlers, in their fixed
-// order (background and avatar images, settings, game view, account view,
-// instance settings, content overlay, launch view, create-instance,
-// add-account, setup wizard, multiplayer, world map, music player, command
-// palette).
-void wire_controllers(QQuickWindow& window, const context::AppContext& app) {
-  ui::wire_controllers({&window, app.settings, app.paths, app.endpoints, app.http, &app});
+// Every view and dialog controller, in their fixed order (the window's
+// clock and navigation, background and avatar images, settings, game view,
+// account view, instance settings, content overlay, launch view,
+// create-instance, add-account, setup wizard, multiplayer, world map, music
+// player, command palette).
+std::unique_ptr<ui::Controllers> build_controllers(QQuickWindow& window,
+                                                   const context::AppContext& app) {
+  return std::make_unique<ui::Controllers>(
+      ui::Wiring{&window, app.settings, app.paths, app.endpoints, app.http, &app});
 }
 
 // Whether the settings offer self-update, and this run's one update check,
@@ -245,7 +244,7 @@ int main(int argc, char* argv[]) {
   select_ui_language(settings);
   set_platform_facts(window);
   fill_settings_bridge(*app_context, globals);
-  wire_controllers(window, *app_context);
+  auto controllers = build_controllers(window, *app_context);
   start_update_check(*app_context, settings, globals);
   connect_window_level_handlers(window);
   log_window_state(window);
@@ -254,14 +253,12 @@ int main(int argc, char* argv[]) {
   ui::shell::open_first_view(settings, globals.navigation_state());
   run_event_loop(app, window);
   // An edit made just before closing is still written.
-  ui::overlays::instance_settings::finish_writes();
-  ui::views::settings::finish_writes();
+  controllers->finish_writes();
   // The audio output and the music worker end before the logger does.
-  ui::overlays::music_player::shutdown();
+  controllers->stop_music();
 
   apply_staged_update(*app_context, window);
-  // Waits for the room plug-in's poll thread and destroys its handle.
-  ui::overlays::dialogs::multiplayer::shutdown_at_exit();
+  controllers->stop_multiplayer();
   clear_temp_dir(paths.temp_dir);
   end_process();
 }

@@ -152,7 +152,7 @@ class AccountViewTest : public ::testing::Test {
 
   void open_and_load() {
     AccountViewBridge::get().set_activity_ready(false);
-    ui::globals::GameViewBridge::get().open_account_view();
+    controller_->open();
     ASSERT_TRUE(wait_for([] { return AccountViewBridge::get().activity_ready(); }));
   }
 
@@ -255,7 +255,7 @@ TEST_F(AccountViewTest, ShowsTheCurrentAccountOrTheFirstStoredOne) {
   // No account at all: the no-account card and a cleared chart.
   ASSERT_TRUE(stores().save<account::MicrosoftAccount>({}));
   ASSERT_TRUE(stores().save<account::YggdrasilAccount>({}));
-  ui::globals::GameViewBridge::get().open_account_view();
+  controller_->open();
   EXPECT_FALSE(bridge().has_account());
   EXPECT_FALSE(bridge().activity_ready());
   EXPECT_TRUE(bridge().no_recent_launches());

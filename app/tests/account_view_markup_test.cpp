@@ -141,7 +141,7 @@ class AccountViewMarkup : public ::testing::Test {
         QVariantMap{{QStringLiteral("view_width"), 1280}, {QStringLiteral("view_height"), 800}});
     ASSERT_TRUE(page_->errors().isEmpty()) << page_->errors().toStdString();
     ASSERT_TRUE(page_->show());
-    ui::globals::GameViewBridge::get().open_account_view();
+    controller_->open();
     ASSERT_TRUE(QTest::qWaitFor([] { return AccountViewBridge::get().activity_ready(); }));
     ASSERT_TRUE(page_->settle_until(  // the sheet slides in
         [&] { return widget_gallery::overlay_page_shown(page_->find("accountViewHost")); }));
@@ -298,7 +298,7 @@ TEST_F(AccountViewMarkup, OtherKindsAndNoAccount) {
   ASSERT_TRUE(stores().save<account::MicrosoftAccount>({}));
   ASSERT_TRUE(stores().save<account::OfflineAccount>({}));
   ASSERT_TRUE(stores().save<account::YggdrasilAccount>({}));
-  ui::globals::GameViewBridge::get().open_account_view();
+  controller_->open();
   page_->settle();
   EXPECT_EQ(find("accountDetailsPanel"), nullptr);
   ASSERT_NE(find("noAccountCard"), nullptr);

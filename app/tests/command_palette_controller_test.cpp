@@ -56,8 +56,6 @@ class CommandPaletteController : public ::testing::Test {
     ui::globals::DialogFlags::get().set_create_instance_open(false);
     ui::globals::DialogFlags::get().set_account_add_open(false);
     ui::globals::NavigationState::get().set_current_view(QStringLiteral("game"));
-    ui::globals::GameViewBridge::get().on_select_instance(
-        [this](const QString& id) { selected_ << id; });
 
     fs::create_directories(home_.root() / "http");
     auto http = shared::make_http_client("0.0.0-test", false);
@@ -79,10 +77,14 @@ class CommandPaletteController : public ::testing::Test {
                                     std::string_view kind) {
       opened_.push_back(std::string(platform) + "/" + id + "/" + std::string(kind));
     };
-    cp::install(&window_, services_);
+    // The game view's choice and Play, as the composition links them.
+    services_.select_instance = [this](const std::string& id) {
+      selected_ << QString::fromStdString(id);
+    };
+    services_.launch = [this] { ++launches_; };
+    palette_ = std::make_unique<cp::CommandPaletteController>(&window_, services_);
   }
   void TearDown() override {
-    ui::globals::GameViewBridge::get().on_select_instance(nullptr);
     gate_.release();
     // Tasks still running end, and what they post runs, before the fixture
     // they captured goes.
@@ -131,7 +133,9 @@ class CommandPaletteController : public ::testing::Test {
   fs::path root_;
   cp::Services services_;
   QStringList selected_;
+  int launches_ = 0;
   std::vector<std::string> opened_;
+  std::unique_ptr<cp::CommandPaletteController> palette_;
 };
 
 TEST_F(CommandPaletteController, EveryCallbackHasAHandler) {
@@ -187,7 +191,7 @@ TEST_F(CommandPaletteController, QueriesListCommandsOrInstances) {
   bridge().run_highlighted();
   EXPECT_EQ(selected_, QStringList{"ccc-yesterday"});
   EXPECT_FALSE(bridge().open());
-  EXPECT_EQ(ui::globals::NavigationState::get().current_view(), QStringLiteral("game"));
+  EXPECT_EQ(launches_, 0);
 }
 
 TEST_F(CommandPaletteController, LaunchPageOrdersAndLaunches) {
@@ -216,7 +220,7 @@ TEST_F(CommandPaletteController, LaunchPageOrdersAndLaunches) {
   bridge().entry_clicked(1);
   EXPECT_EQ(selected_, QStringList{"bbb-last-year"});
   EXPECT_FALSE(bridge().open());
-  EXPECT_EQ(ui::globals::NavigationState::get().current_view(), QStringLiteral("launch"));
+  EXPECT_EQ(launches_, 1);
 }
 
 TEST_F(CommandPaletteController, DialogCommandsCloseThePaletteAndRaiseTheirFlags) {

@@ -93,7 +93,7 @@ class CommandPaletteView : public DialogsTest {
       return reply->body;
     };
     services.open_project = [](std::string_view, const std::string&, std::string_view) {};
-    cp::install(window(), std::move(services));
+    palette_ = std::make_unique<cp::CommandPaletteController>(window(), std::move(services));
   }
 
   void open() {
@@ -143,6 +143,7 @@ class CommandPaletteView : public DialogsTest {
   pelmo_testing::FakePlatforms platforms_;
   pelmo_testing::FakeService icons_;
   fs::path root_;
+  std::unique_ptr<cp::CommandPaletteController> palette_;
   double now_ms_ = 1000;
 };
 

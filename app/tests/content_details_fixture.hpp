@@ -44,7 +44,12 @@ class DetailsFixture : public ::testing::Test {
     options.address_allowed = [](const auto&) { return true; };
     svc.http_cache =
         std::make_shared<::http_cache::Cache>(home_.root() / "http", svc.http, options);
+    selection_.set_current_instance("inst");
+    svc.selection = &selection_;
     overlay::wiring::install(std::move(svc));
+    auto& game = ui::globals::GameViewBridge::get();
+    game.on_open_content([](const QString& kind) { overlay::wiring::open_content(kind); });
+    game.on_browse_content_online([] { overlay::wiring::browse_content_online(); });
     ui::globals::SettingsBridge::get().set_language(QStringLiteral("en_us"));
     auto& b = bridge();
     b.set_detail_busy(false);
@@ -69,6 +74,7 @@ class DetailsFixture : public ::testing::Test {
 
   pelmo_testing::TempHome home_;
   QObject window_;
+  ui::services::Selection selection_;
   // Holds the requests a test injects it into; it outlives the platforms.
   pelmo_testing::Gate held_;
   pelmo_testing::FakePlatforms platforms_;

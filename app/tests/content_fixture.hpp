@@ -94,7 +94,7 @@ class ContentOverlayFixture : public ::testing::Test {
                         &bridge.results_rows()}) {
       model->set_rows({});
     }
-    ui::globals::GameViewBridge::get().set_current_instance_id(QStringLiteral("inst"));
+    choose_instance("inst");
 
     content::Services svc;
     svc.window = &window_;
@@ -112,7 +112,11 @@ class ContentOverlayFixture : public ::testing::Test {
     svc.http_cache =
         std::make_shared<::http_cache::Cache>(home_.root() / "http", svc.http, options);
     svc.curseforge_key = "test-key";
+    svc.selection = &selection_;
     content::wiring::install(std::move(svc));
+    // The game view's buttons lead to the overlay as its controller forwards them.
+    game().on_open_content([](const QString& kind) { content::wiring::open_content(kind); });
+    game().on_browse_content_online([] { content::wiring::browse_content_online(); });
     content::grid::grid_resized(656, 600);
   }
   void TearDown() override {
@@ -139,6 +143,11 @@ class ContentOverlayFixture : public ::testing::Test {
 
   ContentOverlayBridge& bridge() { return ContentOverlayBridge::get(); }
   ui::globals::GameViewBridge& game() { return ui::globals::GameViewBridge::get(); }
+  // The player picks `id` in the game view.
+  void choose_instance(const char* id) {
+    selection_.set_current_instance(id);
+    game().set_current_instance_id(QString::fromLatin1(id));
+  }
   std::vector<std::string> titles(const ui::models::RowModel<ui::models::ContentTileRow>& model) {
     std::vector<std::string> out;
     for (const auto& row : model.rows()) out.push_back(row.title.toStdString());
@@ -187,6 +196,7 @@ class ContentOverlayFixture : public ::testing::Test {
   pelmo_testing::Gate held_;
   FakePlatforms platforms_;
   QObject window_;
+  ui::services::Selection selection_;
   fs::path root_, launcher_, bin_;
   std::string old_path_;
 };

@@ -541,7 +541,7 @@ TEST_F(ContentOverlay, IconsAndInstanceSwitch) {
   content::icon::icon_image(*content::icon::load_icon(padded, none));
   EXPECT_EQ(content::icon::cache_size(content::icon::Cache::Icons), 2u);
   content::overlay_state().instance_id = "inst";
-  ui::globals::GameViewBridge::get().set_current_instance_id(QStringLiteral("other"));
+  choose_instance("other");
   content::icon::sync_instance(content::overlay_state());
   EXPECT_EQ(content::icon::cache_size(content::icon::Cache::Icons), 1u);
   EXPECT_TRUE(content::icon::cached_icon(QString::fromStdString(prefix + "one-more")));

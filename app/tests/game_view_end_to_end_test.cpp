@@ -32,16 +32,6 @@
 #include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 
-namespace ui::views::game {
-void wiring(const Wiring& wiring);
-}
-namespace ui::views::launch {
-void wiring(const Wiring& wiring);
-}
-namespace ui::components::account_avatar {
-void wiring(const Wiring& wiring);
-}
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -112,11 +102,11 @@ class GameViewEndToEnd : public ::testing::Test {
     if (!window) return nullptr;
     QQuickWindow* w = *window;
     w->resize(1280, 720);
-    ui::Wiring wiring{w, app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()};
-    ui::components::account_avatar::wiring(wiring);
-    ui::views::game::wiring(wiring);
-    ui::views::launch::wiring(wiring);
-    ui::overlays::account_view::wiring(wiring);
+    controllers_.reset();
+    controllers_ = std::make_unique<ui::Controllers>(
+        ui::Wiring{w, app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()},
+        std::vector<std::string_view>{ui::area::kShell, ui::area::kAccountAvatar, ui::area::kGame,
+                                      ui::area::kLaunch, ui::area::kAccountView});
     w->show();
     EXPECT_TRUE(widget_gallery::overlays_made(*w));
     EXPECT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 4; }));
@@ -130,6 +120,7 @@ class GameViewEndToEnd : public ::testing::Test {
   storage::LauncherPaths paths_;
   std::unique_ptr<context::AppContext> app_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
+  std::unique_ptr<ui::Controllers> controllers_;
 };
 
 TEST_F(GameViewEndToEnd, ListsSortsSelectsRestoresAndLaunches) {
@@ -224,22 +215,19 @@ TEST_F(GameViewEndToEnd, AnAddedAccountReachesTheSwitcherAndTheOpenAccountView) 
   ASSERT_NE(open_window(), nullptr);
   auto& game = GameViewBridge::get();
   auto& account_view = ui::globals::AccountViewBridge::get();
-  auto& flags = ui::globals::UiGlobals::require().dialog_flags();
   game.open_account_view();
   EXPECT_FALSE(account_view.has_account());
-  flags.set_account_add_open(true);
 
   const account::stores::Stores stores(paths_.accounts_dir);
   ASSERT_TRUE(stores.ensure_dir());
   ASSERT_TRUE(stores.add(account::OfflineAccount{"Alex", {}, std::nullopt}));
-  ui::views::game::after_account_added();
+  controllers_->selection().account_added();
 
   EXPECT_TRUE(wait_for([&] {
     return std::ranges::any_of(game.accounts().rows(),
                                [](const auto& row) { return row.label == "Alex"; });
   }));
   EXPECT_TRUE(account_view.has_account());
-  EXPECT_FALSE(flags.account_add_open());
 }
 
 }  // namespace

@@ -56,10 +56,9 @@ class InstanceSettingsController : public instance_settings_fixture::InstanceSet
   InstanceConfirmBridge& confirm() { return InstanceConfirmBridge::get(); }
 
   void open(const char* id) {
-    ui::globals::GameViewBridge::get().set_current_instance_id(QString::fromLatin1(id));
     form().set_open(false);
     form().set_name(QString());
-    ui::globals::GameViewBridge::get().open_instance_settings();
+    open_on(id);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form().open(); }, 10000));
   }
   void settle() { settle_writes(); }
@@ -71,13 +70,10 @@ class InstanceSettingsController : public instance_settings_fixture::InstanceSet
 TEST_F(InstanceSettingsController, EveryCallbackHasAHandler) {
   EXPECT_EQ(form().missing_handlers(), QStringList());
   EXPECT_EQ(confirm().missing_handlers(), QStringList());
-  EXPECT_FALSE(
-      ui::globals::GameViewBridge::get().missing_handlers().contains("open_instance_settings"));
 }
 
 TEST_F(InstanceSettingsController, OpeningFillsTheForm) {
-  ui::globals::GameViewBridge::get().set_current_instance_id(QString());
-  ui::globals::GameViewBridge::get().open_instance_settings();
+  open_on("");
   EXPECT_FALSE(form().open());
   EXPECT_TRUE(log_.contains(is::kFormTarget, "opened without a current instance"));
 
@@ -97,9 +93,8 @@ TEST_F(InstanceSettingsController, OpeningFillsTheForm) {
   EXPECT_EQ(form().max_memory(), "");
   EXPECT_FALSE(form().enable_instance_specific_settings());
 
-  ui::globals::GameViewBridge::get().set_current_instance_id("gone");
   form().set_open(false);
-  ui::globals::GameViewBridge::get().open_instance_settings();
+  open_on("gone");
   settle();
   EXPECT_FALSE(form().open());
 }

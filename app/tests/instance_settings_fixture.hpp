@@ -21,6 +21,7 @@
 #include "testing/log_capture.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/overlays/instance_settings/controller.hpp"
+#include "ui/services/selection.hpp"
 #include "widget_gallery.hpp"
 
 namespace instance_settings_fixture {
@@ -53,7 +54,12 @@ class InstanceSettingsFixture : public ::testing::Test {
   // The controller with `services`; the game view's refreshes are counted.
   void install(is::Services services) {
     services.refresh_game_view = [this] { ++refreshes_; };
-    is::install(&window_, {root_, settings_}, std::move(services));
+    is::install(&window_, {root_, settings_, &selection_}, std::move(services));
+  }
+  // Opens the overlay on `id` as the game view's settings button does.
+  void open_on(const char* id) {
+    selection_.set_current_instance(id);
+    is::open();
   }
   instance::InstanceConfig stored(const char* id) {
     auto loaded = instance::load_instance(root_, id);
@@ -72,6 +78,7 @@ class InstanceSettingsFixture : public ::testing::Test {
   QObject window_;
   fs::path root_;
   std::shared_ptr<context::SettingsStore> settings_;
+  ui::services::Selection selection_;
   int refreshes_ = 0;
 };
 

@@ -68,8 +68,7 @@ class InstanceSettingsOverlayMarkup : public instance_settings_fixture::Instance
     ASSERT_TRUE(page_->show());
     page_->view().requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page_->view()));
-    ui::globals::GameViewBridge::get().set_current_instance_id("survival");
-    ui::globals::GameViewBridge::get().open_instance_settings();
+    open_on("survival");
     ASSERT_TRUE(QTest::qWaitFor([] { return InstanceSettingsBridge::get().open(); }));
     page_->settle();
   }

@@ -43,13 +43,6 @@
 #include "usecases/storage/pending_move.hpp"
 #include "widget_gallery.hpp"
 
-namespace ui::views::game {
-void wiring(const Wiring& wiring);
-}
-namespace ui::components::account_avatar {
-void wiring(const Wiring& wiring);
-}
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -80,6 +73,7 @@ class Journeys : public ::testing::Test {
   }
   void TearDown() override {
     engine_.reset();
+    controllers_.reset();
     ui::services::app_config::apply_language("en_US");
     auto& wizard = SetupWizardBridge::get();
     wizard.set_creating_release(false);
@@ -121,24 +115,30 @@ class Journeys : public ::testing::Test {
     bridge.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
     ui::Wiring wiring{window_,         app_->settings, app_->paths,
                       app_->endpoints, app_->http,     app_.get()};
-    ui::components::account_avatar::wiring(wiring);
+    controllers_.reset();  // one set at a time
+    controllers_ = std::make_unique<ui::Controllers>(
+        wiring,
+        std::vector<std::string_view>{ui::area::kShell, ui::area::kAccountAvatar, ui::area::kGame});
+    auto& selection = controllers_->selection();
     auto settings_services = ui::views::settings::Services::defaults();
     settings_services.pick_folder = [this](const fs::path&) { return picked_; };
     settings_services.restart = [this] { ++restarts_; };
     ui::views::settings::install(QPointer<QObject>(window_), {app_->settings, app_->paths, false},
                                  settings_services);
-    ui::views::game::wiring(wiring);
     {
       // A Microsoft application of the test's; the browser "opens" and the
       // sign-in waits for its answer.
-      auto services = ui::overlays::dialogs::account_add::Services::defaults(wiring);
+      auto services = ui::overlays::dialogs::account_add::Services::defaults(wiring, &selection);
       services.client_id = "journey-test-application";
       services.open_url = [](std::string_view) -> std::expected<void, std::string> { return {}; };
       ui::overlays::dialogs::account_add::install(QPointer<QObject>(window_), std::move(services));
     }
-    ui::views::setup::install(
-        QPointer<QObject>(window_), {app_->settings, app_->paths, app_->endpoints, app_->http},
-        {[this](const fs::path&) { return picked_; }, [this] { ++restarts_; }, {}});
+    ui::views::setup::install(QPointer<QObject>(window_),
+                              {app_->settings, app_->paths, app_->endpoints, app_->http},
+                              {[this](const fs::path&) { return picked_; },
+                               [this] { ++restarts_; },
+                               {},
+                               [&selection] { selection.instances_changed(); }});
     SetupWizardBridge::get().set_storage_configured(storage::locations::load().initialized);
     NavigationState::get().set_current_view(QStringLiteral("game"));
     NavigationState::get().set_transition(QStringLiteral("idle"));
@@ -213,6 +213,7 @@ class Journeys : public ::testing::Test {
   storage::LauncherPaths paths_;
   std::unique_ptr<context::AppContext> app_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
+  std::unique_ptr<ui::Controllers> controllers_;
   QQuickWindow* window_ = nullptr;
   std::optional<std::string> picked_;
   bool setup_done_ = false;

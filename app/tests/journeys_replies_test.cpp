@@ -177,7 +177,7 @@ TEST_F(ContentJourney, AnotherInstancesLateListLandsNowhere) {
   ASSERT_TRUE(held_.wait_arrivals(1));
 
   // The player picks the other instance and opens its screenshots.
-  game().set_current_instance_id(QStringLiteral("other"));
+  choose_instance("other");
   game().open_content(QStringLiteral("screenshots"));
   const auto before = support::ui::dropped_results();
   held_.release();

@@ -212,10 +212,7 @@ class LanguageWalk : public ::testing::Test {
     held_.release();
     if (window_ != nullptr) window_->hide();
     engine_.reset();
-    ui::overlays::instance_settings::finish_writes();
-    ui::views::settings::finish_writes();
-    ui::overlays::music_player::shutdown();
-    ui::overlays::dialogs::multiplayer::shutdown_at_exit();
+    controllers_.reset();
     app_config::reset_language_for_tests();
   }
 
@@ -262,8 +259,9 @@ class LanguageWalk : public ::testing::Test {
     bridge.set_launcher_dir(QString::fromStdString(paths_.launcher_dir.string()));
     bridge.set_minecraft_dir(QString::fromStdString(paths_.minecraft_dir.string()));
     bridge.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
-    ui::wire_controllers(
-        {window_, app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()});
+    controllers_.reset();  // one set at a time
+    controllers_ = std::make_unique<ui::Controllers>(
+        ui::Wiring{window_, app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()});
     ui::shell::open_first_view(settings, NavigationState::get());
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
@@ -376,6 +374,7 @@ class LanguageWalk : public ::testing::Test {
   storage::LauncherPaths paths_;
   std::unique_ptr<context::AppContext> app_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
+  std::unique_ptr<ui::Controllers> controllers_;
   QQuickWindow* window_ = nullptr;
   QStringList untranslated_;
   QStringList layout_;

@@ -320,15 +320,23 @@ class LaunchAttempts : public LaunchControllerTest {
     config::Config settings;
     settings.current_account = account::OfflineAccount{"Steve", {}, std::nullopt};
     store_ = std::make_shared<context::SettingsStore>(home_.root() / "config.toml", settings);
-    globals_.game_view_bridge().set_current_instance_id(QStringLiteral("pack"));
-    globals_.game_view_bridge().on_refresh([this] { ++refreshes_; });
-    launch_view::wire_launch(&window_, store_, play_.services());
+    selection_.set_current_instance("pack");
+    // The game view's new listing, counted in its place.
+    refreshed_ = selection_.on_instances_changed([this](const auto&) { ++refreshes_; });
+    auto services = play_.services();
+    services.selection = &selection_;
+    wired_ = launch_view::wire_launch(&window_, store_, std::move(services));
+    // The window's navigation tells the launch view when it is left.
+    globals_.navigation_state().on_view_changed(wired_.view_changed);
     globals_.navigation_state().navigate(QStringLiteral("launch"));
   }
 
   pelmo_testing::TempHome home_;
   ScriptedPlay play_;
   std::shared_ptr<context::SettingsStore> store_;
+  ui::services::Selection selection_;
+  ui::services::Subscription refreshed_;
+  launch_view::LaunchWiring wired_;
   int refreshes_ = 0;
 };
 
@@ -368,6 +376,29 @@ TEST_F(LaunchAttempts, WithoutAnInstanceTheSnapshotIsEmpty) {
   EXPECT_EQ(bridge().instance_name(), "");
   EXPECT_FALSE(bridge().has_mod_loader());
   EXPECT_FALSE(play_.loaded[0].has_value());  // the flow itself reports the failure
+}
+
+TEST_F(LaunchAttempts, AHandedOverInstanceOfTheCurrentIdIsLaunchedWithoutReadingIt) {
+  instance::Instance handed = *play_.instance;
+  handed.config.name = "As Listed";
+  wired_.hand_over(handed);
+  play_.hold_loading = true;  // a read would hold the start
+  bridge().start_launch();
+  ASSERT_TRUE(wait_for([&] { return play_.started() == 1; }));
+  EXPECT_EQ(bridge().instance_name(), "As Listed");
+  ASSERT_TRUE(play_.loaded[0].has_value());
+  EXPECT_EQ(play_.loaded[0]->config.name, "As Listed");
+
+  // A hand-over is taken once, and only for the instance still chosen.
+  play_.hold_loading = false;
+  handed.id = "other";
+  wired_.hand_over(handed);
+  bridge().start_launch();
+  ASSERT_TRUE(wait_for([&] { return play_.started() == 2; }));
+  EXPECT_EQ(bridge().instance_name(), "My Pack");
+  bridge().start_launch();
+  ASSERT_TRUE(wait_for([&] { return play_.started() == 3; }));
+  EXPECT_EQ(bridge().instance_name(), "My Pack");
 }
 
 TEST_F(LaunchAttempts, CancelGoesBackStopsTheTaskAndRefreshesOnce) {

@@ -21,6 +21,7 @@
 #include "ui/text/launch_stage.hpp"
 #include "ui/views/game/game_view_controller.hpp"
 #include "ui/views/launch/launch_controller.hpp"
+#include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -70,19 +71,15 @@ class LaunchEndToEnd : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
     ASSERT_TRUE(widget_gallery::overlays_made(*window()));
 
-    game_ = std::make_unique<ui::views::game::GameViewController>(
-        ui::views::game::GameViewSetup{.instances_root = paths_.instances_dir,
-                                       .launcher_dir = paths_.launcher_dir,
-                                       .accounts_dir = paths_.accounts_dir,
-                                       .config = app_->settings,
-                                       .window = window()});
-    game_->register_handlers();
-    game_->reload(std::string("tiny"));
-    ASSERT_TRUE(wait_for([] { return GameViewBridge::get().has_current_instance(); }));
-    // The game view's refresh, counted in its place.
-    GameViewBridge::get().on_refresh([this] { ++refreshes_; });
-    ui::views::launch::wire_launch(window(), app_->settings,
-                                   ui::views::launch::LaunchServices::real(*app_));
+    controllers_ = std::make_unique<ui::Controllers>(
+        ui::Wiring{window(), app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()},
+        std::vector<std::string_view>{ui::area::kShell, ui::area::kGame, ui::area::kLaunch});
+    auto& selection = controllers_->selection();
+    selection.instances_changed(std::string("tiny"));
+    ASSERT_TRUE(wait_for(
+        [] { return GameViewBridge::get().current_instance_id() == QLatin1String("tiny"); }));
+    // The game view's new listings, counted.
+    refreshed_ = selection.on_instances_changed([this](const auto&) { ++refreshes_; });
 
     // What the stage line says, each time it changes.
     auto& launch = LaunchProgressBridge::get();
@@ -110,11 +107,8 @@ class LaunchEndToEnd : public ::testing::Test {
   void TearDown() override {
     if (auto* w = window()) QObject::disconnect(&LaunchProgressBridge::get(), nullptr, w, nullptr);
     // No handler may outlive the context and the counters it uses.
-    GameViewBridge::get().on_refresh(nullptr);
-    LaunchProgressBridge::get().on_start_launch(nullptr);
-    LaunchProgressBridge::get().on_cancel_launch(nullptr);
-    NavigationState::get().on_view_changed(nullptr);
-    game_.reset();
+    refreshed_.reset();
+    controllers_.reset();
     engine_.reset();
     main_.reset();
   }
@@ -156,7 +150,8 @@ class LaunchEndToEnd : public ::testing::Test {
   fs::path instance_dir_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
   std::unique_ptr<ui::MainWindow> main_;
-  std::unique_ptr<ui::views::game::GameViewController> game_;
+  std::unique_ptr<ui::Controllers> controllers_;
+  ui::services::Subscription refreshed_;
   int refreshes_ = 0;
   QStringList lines_;
   std::optional<std::pair<double, bool>> cancel_when_launched_;

@@ -166,7 +166,7 @@ TEST_F(MultiplayerDialog, OpeningShowsTheManagerOnlyForAVerifiedLibrary) {
   EXPECT_FALSE(bridge().dialog_open());
 
   start(std::string(64, '0'), {});  // another build's digest: broken
-  ui::globals::GameViewBridge::get().open_multiplayer();
+  dialog::open_dialog();
   ASSERT_TRUE(pump_until([&] { return bridge().dialog_open(); }));
   EXPECT_EQ(bridge().page(), "downloadDescription");
 

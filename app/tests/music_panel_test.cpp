@@ -44,6 +44,7 @@ class MusicPanelTest : public ::testing::Test {
   pelmo_testing::TempHome home;
   Host host;
   mp::Folders folders{home.root() / "music", home.root()};
+  std::unique_ptr<mp::MusicPlayerUi> running;
   std::atomic<int> opened{0};
   std::unique_ptr<QQmlApplicationEngine> engine;
   std::unique_ptr<ui::MainWindow> main;
@@ -72,7 +73,7 @@ class MusicPanelTest : public ::testing::Test {
   }
   void TearDown() override {
     Globals::require().settings_bridge().set_show_visualizer(true);
-    mp::shutdown();
+    running.reset();
     engine.reset();
     main.reset();
   }
@@ -87,7 +88,10 @@ class MusicPanelTest : public ::testing::Test {
       ++opened;
       return player::open_audio_file(path);
     };
-    return mp::start(window(), host, folders, std::move(options));
+    running = mp::start(window(), host, folders, std::move(options));
+    // The title bar's music button, as the window's own controller forwards it.
+    main->on_toggle_music_panel(mp::toggle_panel);
+    return running != nullptr;
   }
   ui::globals::MusicPlayerBridge& bridge() { return Globals::require().music_player_bridge(); }
   template <class F>

@@ -76,6 +76,7 @@ class MusicController : public ::testing::Test {
   QObject window;
   Host host;
   mp::Folders folders{home.root() / "music", home.root()};
+  std::unique_ptr<mp::MusicPlayerUi> running;
 
   void SetUp() override {
     widget_gallery::app();
@@ -87,7 +88,7 @@ class MusicController : public ::testing::Test {
     MusicPlayerBridge::get().set_panel_open(false);
     std::filesystem::create_directories(folders.music_dir);
   }
-  void TearDown() override { mp::shutdown(); }
+  void TearDown() override { running.reset(); }
 
   void clip(Clip kind, const char* name) {
     pelmo_testing::write_clip(folders.music_dir, kind, name);
@@ -117,7 +118,8 @@ class MusicController : public ::testing::Test {
 
 TEST_F(MusicController, WithoutADeviceNothingIsWired) {
   host.present = false;
-  EXPECT_FALSE(mp::start(&window, host, folders));
+  running = mp::start(&window, host, folders);
+  EXPECT_EQ(running, nullptr);
   EXPECT_TRUE(log.contains("pelmo_launcher::ui::overlays::music_player::wiring",
                            "background music is unavailable: no audio output device is available"));
   auto& bridge = MusicPlayerBridge::get();
@@ -133,7 +135,8 @@ TEST_F(MusicController, StartsPausedOnTheSavedTrackAndFillsTheBridge) {
   pelmo_testing::write_file(
       home.root() / "music_session.json",
       R"({"path":")" + (folders.music_dir / "b.wav").string() + R"(","current_time":0.5})");
-  ASSERT_TRUE(mp::start(&window, host, folders));
+  running = mp::start(&window, host, folders);
+  ASSERT_NE(running, nullptr);
   auto& bridge = MusicPlayerBridge::get();
   EXPECT_TRUE(bridge.missing_handlers().isEmpty())
       << bridge.missing_handlers().join(",").toStdString();
@@ -163,7 +166,8 @@ TEST_F(MusicController, PreviousNextAndToggles) {
   clip(Clip::quiet_200, "a.wav");
   clip(Clip::short_03, "b.wav");
   clip(Clip::short_03, "c.wav");
-  ASSERT_TRUE(mp::start(&window, host, folders));
+  running = mp::start(&window, host, folders);
+  ASSERT_NE(running, nullptr);
   auto& bridge = MusicPlayerBridge::get();
   ASSERT_TRUE(idle());
   ASSERT_EQ(bridge.current_index(), 0);
@@ -229,7 +233,8 @@ TEST_F(MusicController, PreviousNextAndToggles) {
 TEST_F(MusicController, ShuffleOfTwoAlternates) {
   clip(Clip::quiet_200, "a.wav");
   clip(Clip::short_03, "b.wav");
-  ASSERT_TRUE(mp::start(&window, host, folders));
+  running = mp::start(&window, host, folders);
+  ASSERT_NE(running, nullptr);
   auto& bridge = MusicPlayerBridge::get();
   ASSERT_TRUE(idle());
   bridge.toggle_shuffle();
@@ -241,7 +246,8 @@ TEST_F(MusicController, ShuffleOfTwoAlternates) {
 }
 
 TEST_F(MusicController, EmptyPlaylistDoesNothing) {
-  ASSERT_TRUE(mp::start(&window, host, folders));
+  running = mp::start(&window, host, folders);
+  ASSERT_NE(running, nullptr);
   auto& bridge = MusicPlayerBridge::get();
   ASSERT_TRUE(idle());
   for (auto action :
@@ -258,7 +264,8 @@ TEST_F(MusicController, EmptyPlaylistDoesNothing) {
 // Focus changes ramp between the two volume settings; a settings change
 // applies at once.
 TEST_F(MusicController, VolumeFollowsFocusAndSettings) {
-  ASSERT_TRUE(mp::start(&window, host, folders));
+  running = mp::start(&window, host, folders);
+  ASSERT_NE(running, nullptr);
   // Each ramp starts from the volume the output last played at; once the
   // output sleeps, that stays the starting 100 %.
   for (int i = 0; i < 2000 && !*host.asleep; ++i)
@@ -293,7 +300,8 @@ TEST_F(MusicController, VolumeFollowsFocusAndSettings) {
 TEST_F(MusicController, LevelsWhilePlaying) {
   clip(Clip::quiet_200, "a.wav");
   SettingsBridge::get().set_music_enabled(true);
-  ASSERT_TRUE(mp::start(&window, host, folders));
+  running = mp::start(&window, host, folders);
+  ASSERT_NE(running, nullptr);
   auto& bridge = MusicPlayerBridge::get();
   bridge.set_visualizer_bars(48);
   EXPECT_EQ(shared().analysis_size.load(), 512u);
@@ -318,7 +326,8 @@ TEST_F(MusicController, LevelsWhilePlaying) {
 // launch asks for silence.
 TEST_F(MusicController, GameStartPausesWhenTheLaunchAsks) {
   clip(Clip::quiet_200, "a.wav");
-  ASSERT_TRUE(mp::start(&window, host, folders));
+  running = mp::start(&window, host, folders);
+  ASSERT_NE(running, nullptr);
   auto& bridge = MusicPlayerBridge::get();
   ASSERT_TRUE(idle());
   support::ui::RequestGeneration attempts;

@@ -98,11 +98,12 @@ class SettingsPagesEndToEnd : public ::testing::Test {
     services.scan_java = [] { return std::vector<java_discovery::JavaInstallation>{}; };
     sv::install(&window_, {store_, paths_, false}, std::move(services));
     pelmo_testing::write_clip(paths_.music_dir, pelmo_testing::Clip::quiet_200, "a.wav");
-    ASSERT_TRUE(mp::start(&window_, host_, {paths_.music_dir, paths_.launcher_dir}));
+    music_ = mp::start(&window_, host_, {paths_.music_dir, paths_.launcher_dir});
+    ASSERT_NE(music_, nullptr);
   }
   void TearDown() override {
     page_.reset();
-    mp::shutdown();
+    music_.reset();
     sv::finish_writes();
     setenv("PATH", old_path_.c_str(), 1);
     widget_gallery::reset_window_globals();
@@ -152,6 +153,7 @@ class SettingsPagesEndToEnd : public ::testing::Test {
   std::string old_path_;
   QObject window_;
   SilentHost host_;
+  std::unique_ptr<mp::MusicPlayerUi> music_;
   std::unique_ptr<Page> page_;
   int applied_ = 0;
 };

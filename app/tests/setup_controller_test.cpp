@@ -84,10 +84,11 @@ class SetupController : public ::testing::Test {
         return std::unexpected(std::string("a regular file is in the way"));
       };
     };
+    // The instance list's new listings, counted.
+    services.instances_changed = [this] { ++refreshes_; };
     setup::install(window_,
                    {store_, paths_, endpoints, shared::make_http_client("0.0.0-test", false)},
                    services);
-    ui::globals::GameViewBridge::get().on_refresh([this] { ++refreshes_; });
   }
   void TearDown() override {
     auto& wizard = SetupWizardBridge::get();
@@ -97,7 +98,6 @@ class SetupController : public ::testing::Test {
     wizard.set_release_created(false);
     wizard.set_applying(false);
     wizard.set_snapshot_failed(false);
-    ui::globals::GameViewBridge::get().on_refresh(nullptr);
     SettingsBridge::get().set_storage_notice(QString());
   }
 

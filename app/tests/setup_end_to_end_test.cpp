@@ -38,13 +38,6 @@
 #include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 
-namespace ui::views::game {
-void wiring(const Wiring& wiring);
-}
-namespace ui::components::account_avatar {
-void wiring(const Wiring& wiring);
-}
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -72,6 +65,7 @@ class SetupEndToEnd : public ::testing::Test {
   }
   void TearDown() override {
     engine_.reset();
+    controllers_.reset();
     ui::services::app_config::apply_language("en_US");
     SettingsBridge::get().set_language(QString());
     GameViewBridge::get().set_has_account(false);
@@ -80,6 +74,7 @@ class SetupEndToEnd : public ::testing::Test {
   // Start-up as the program runs it, with the controllers the wizard talks to.
   QQuickWindow* start() {
     engine_.reset();
+    controllers_.reset();
     paths_ = storage::launcher::build_paths_or_exit();
     app_ = context::build_app_context(paths_, shared::Endpoints{}, runtime_);
     const config::Config settings = app_->settings->get();
@@ -96,15 +91,17 @@ class SetupEndToEnd : public ::testing::Test {
     bridge.set_minecraft_dir(QString::fromStdString(paths_.minecraft_dir.string()));
     bridge.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
     ui::Wiring wiring{w, app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()};
-    ui::components::account_avatar::wiring(wiring);
-    ui::views::settings::wiring(wiring);
-    ui::views::game::wiring(wiring);
-    ui::overlays::dialogs::account_add::wiring(wiring);
+    controllers_ = std::make_unique<ui::Controllers>(
+        wiring,
+        std::vector<std::string_view>{ui::area::kShell, ui::area::kAccountAvatar,
+                                      ui::area::kSettings, ui::area::kGame, ui::area::kAccountAdd});
+    auto& selection = controllers_->selection();
     ui::views::setup::install(QPointer<QObject>(w),
                               {app_->settings, app_->paths, app_->endpoints, app_->http},
                               {[](const fs::path&) { return std::optional<std::string>(); },
                                [this] { ++restarts_; },
-                               {}});
+                               {},
+                               [&selection] { selection.instances_changed(); }});
     SetupWizardBridge::get().set_storage_configured(storage::locations::load().initialized);
     NavigationState::get().set_current_view(QStringLiteral("game"));
     NavigationState::get().set_transition(QStringLiteral("idle"));
@@ -171,6 +168,7 @@ class SetupEndToEnd : public ::testing::Test {
   storage::LauncherPaths paths_;
   std::unique_ptr<context::AppContext> app_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
+  std::unique_ptr<ui::Controllers> controllers_;
   QQuickWindow* window_ = nullptr;
   int restarts_ = 0;
 };

@@ -20,6 +20,7 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/content/world_map/tiles.hpp"
 #include "ui/overlays/content/world_map/wiring.hpp"
+#include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 
 namespace world_map = ui::overlays::content::world_map;
@@ -96,7 +97,9 @@ class WorldMapPreview : public ::testing::Test {
     std::filesystem::create_directories(root / "inst" / "saves" / "plain" / "region");
     write_world(root / "other" / "saves" / "demo");
     world_map::tiles::thread_state().source_factory = [this] { return source; };
-    world_map::wiring({&view, {}});
+    controllers = std::make_unique<ui::Controllers>(
+        ui::Wiring{&view, {}},
+        std::vector<std::string_view>{ui::area::kShell, ui::area::kWorldMap});
     // Record the order of the two callbacks, then do what the controller does.
     auto& bridge = ui::globals::WorldMapBridge::get();
     QPointer<QQuickWindow> window(&view);
@@ -146,6 +149,7 @@ class WorldMapPreview : public ::testing::Test {
   std::shared_ptr<HeldSource> source = std::make_shared<HeldSource>(root);
   std::vector<QString> calls;
   QQuickView view;
+  std::unique_ptr<ui::Controllers> controllers;
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/overlays/content/world_map/tiles.hpp"
 #include "ui/overlays/content/world_map/wiring.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/wiring.hpp"
 
 namespace tiles = ui::overlays::content::world_map::tiles;
 namespace cw = content::worldmap;
@@ -102,7 +103,9 @@ class WorldMapTiles : public ::testing::Test {
  protected:
   void SetUp() override {
     tiles::thread_state().source_factory = [source = source] { return source; };
-    ui::overlays::content::world_map::wiring({&window, {}});
+    controllers = std::make_unique<ui::Controllers>(
+        ui::Wiring{&window, {}},
+        std::vector<std::string_view>{ui::area::kShell, ui::area::kWorldMap});
     ui::globals::ClockBridge::get().on_now_ms([this] { return clock; });
   }
 
@@ -131,6 +134,7 @@ class WorldMapTiles : public ::testing::Test {
   QGuiApplication app{argc, nullptr};
   ui::globals::UiGlobals globals{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   QQuickWindow window;
+  std::unique_ptr<ui::Controllers> controllers;
   std::shared_ptr<FakeSource> source = std::make_shared<FakeSource>();
   double clock = 1000;
 };

@@ -1,12 +1,18 @@
 #include "ui/wiring.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/components/background/controller.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/main_window.hpp"
 #include "ui/overlays/account_view/controller.hpp"
+#include "ui/overlays/command_palette/command_palette.hpp"
 #include "ui/overlays/content/wiring.hpp"
 #include "ui/overlays/content/world_map/wiring.hpp"
 #include "ui/overlays/dialogs/account_add/account_add.hpp"
@@ -14,79 +20,351 @@
 #include "ui/overlays/dialogs/multiplayer/wiring.hpp"
 #include "ui/overlays/instance_settings/controller.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
+#include "ui/shell/clock.hpp"
+#include "ui/views/game/game_view_controller.hpp"
 #include "ui/views/launch/launch_controller.hpp"
 #include "ui/views/settings/settings_controller.hpp"
 #include "ui/views/setup/setup_controller.hpp"
 
-// Each controller registers its handlers and creates its UI-thread state in
-// its own wiring function. The order matters: later controllers call into
-// earlier ones (the game view uses the avatar images, the add-account dialog
-// reloads the game and account views), and every global callback gets exactly
-// one handler. A controller's function moves to its own folder when it is built.
+// The order matters: later areas read what earlier ones set up (the game view
+// uses the avatar images, the command palette the content overlay's
+// services), and every global callback gets exactly one handler. Areas reach
+// one another only through the selection and the links made here.
 
 namespace ui {
+namespace {
 
-namespace components::background {
-// The renderer thread, the controller and its window hooks; without the
-// thread the program cannot run.
-void wiring(const Wiring& wiring) {
-  if (wiring.window.isNull()) return;
-  const auto launcher_dir =
-      wiring.config ? wiring.config->file().parent_path() : std::filesystem::path();
-  if (auto started = controller::install(*wiring.window, wiring.config, launcher_dir); !started) {
-    std::fprintf(stderr, "failed to start the background renderer: %s\n", started.error().c_str());
-    std::fflush(stderr);
-    std::_Exit(1);
+// The background's renderer thread, the window hooks and the first frame;
+// without the thread the program cannot run.
+class Background {
+ public:
+  explicit Background(const Wiring& wiring) {
+    if (wiring.window.isNull()) return;
+    const auto launcher_dir =
+        wiring.config ? wiring.config->file().parent_path() : std::filesystem::path();
+    if (auto started = components::background::controller::install(*wiring.window, wiring.config,
+                                                                   launcher_dir);
+        !started) {
+      std::fprintf(stderr, "failed to start the background renderer: %s\n",
+                   started.error().c_str());
+      std::fflush(stderr);
+      std::_Exit(1);
+    }
+    installed_ = true;
+  }
+  ~Background() {
+    if (installed_) components::background::controller::thread_state().reset();
+  }
+  Background(const Background&) = delete;
+  Background& operator=(const Background&) = delete;
+
+ private:
+  bool installed_ = false;
+};
+
+// The two image operations the avatar widgets call while they draw.
+struct AccountAvatar {
+  AccountAvatar() {
+    namespace avatar = components::account_avatar;
+    auto& bridge = globals::AvatarImageBridge::get();
+    bridge.on_round_corners([](QImage image, double radius, double size) {
+      return avatar::round_corners(image, static_cast<float>(radius), static_cast<float>(size));
+    });
+    bridge.on_image_shadow(
+        [](QImage image, double blur, double offset_y, double margin, QColor colour) {
+          return avatar::image_shadow(image, static_cast<float>(blur), static_cast<float>(offset_y),
+                                      static_cast<float>(margin), colour);
+        });
+  }
+};
+
+// The window's own callbacks: the clock, the view changes the launch view
+// follows, and the title bar's restart and music buttons, which belong to the
+// settings view and the music panel.
+class Shell {
+ public:
+  struct Links {
+    std::function<void(const QString& view)> view_changed;
+    std::function<void()> restart;
+    std::function<void()> toggle_music_panel;
+  };
+  explicit Shell(Links links) {
+    shell::register_clock();
+    globals::NavigationState::get().on_view_changed(std::move(links.view_changed));
+    if (auto* main = MainWindow::instance()) {
+      main->on_restart_requested(std::move(links.restart));
+      main->on_toggle_music_panel(std::move(links.toggle_music_panel));
+    }
+  }
+  ~Shell() {
+    if (auto* main = MainWindow::instance()) {
+      main->on_restart_requested(nullptr);
+      main->on_toggle_music_panel(nullptr);
+    }
+  }
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+};
+
+// Set while a composition lives: the handlers are told apart by their area,
+// so a second set would take over the first one's and lose them with it.
+bool g_composed = false;
+
+struct GlobalArea {
+  const char* global;
+  const char* area;
+};
+
+constexpr GlobalArea kGlobalAreas[] = {
+    {"SettingsBridge", area::kSettings},
+    {"AccountAddBridge", area::kAccountAdd},
+    {"AccountViewBridge", area::kAccountView},
+    {"DeleteAccountConfirmBridge", area::kAccountView},
+    {"AvatarImageBridge", area::kAccountAvatar},
+    {"BackgroundBridge", area::kBackground},
+    {"CommandPaletteBridge", area::kCommandPalette},
+    {"ContentSearchBridge", area::kContent},
+    {"ContentOverlayBridge", area::kContent},
+    {"DeleteContentConfirmBridge", area::kContent},
+    {"CreateInstanceBridge", area::kCreateInstance},
+    {"CreateInstancePopup", area::kCreateInstance},
+    {"InstanceConfirmBridge", area::kInstanceSettings},
+    {"InstanceSettingsBridge", area::kInstanceSettings},
+    {"GameViewBridge", area::kGame},
+    {"LaunchProgressBridge", area::kLaunch},
+    {"MultiplayerBridge", area::kMultiplayer},
+    {"MusicPlayerBridge", area::kMusicPlayer},
+    {"SetupWizardBridge", area::kSetup},
+    {"WorldMapBridge", area::kWorldMap},
+};
+
+}  // namespace
+
+const char* area_of_global(std::string_view class_name) {
+  for (const auto& entry : kGlobalAreas) {
+    if (class_name == entry.global) return entry.area;
+  }
+  return area::kShell;
+}
+
+struct Controllers::Areas {
+  struct Built {
+    const char* area;
+    std::shared_ptr<void> object;
+  };
+  std::vector<Built> built;  // in the order of construction
+
+  views::game::GameViewController* game = nullptr;
+  overlays::account_view::AccountViewController* account_view = nullptr;
+  views::launch::LaunchViewController* launch = nullptr;
+  overlays::music_player::MusicPlayerController* music = nullptr;
+
+  // Builds one area with its handlers marked as the area's.
+  template <class T, class Make>
+  T* build(const char* area, Make make) {
+    const globals::HandlerArea scope(area);
+    std::shared_ptr<T> object = make();
+    T* raw = object.get();
+    built.push_back({area, std::move(object)});
+    return raw;
+  }
+
+  ~Areas() {
+    auto* globals = globals::UiGlobals::maybe();
+    while (!built.empty()) {
+      const char* area = built.back().area;
+      built.back().object.reset();
+      built.pop_back();
+      if (globals == nullptr) continue;
+      for (auto* global : globals->all()) global->drop_handlers_of(area);
+    }
+  }
+};
+
+Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> only)
+    : areas_(std::make_unique<Areas>()) {
+  if (g_composed) qFatal("the UI controllers were built while an earlier set still lives");
+  g_composed = true;
+  auto wanted = [&only](const char* area) {
+    return only.empty() || std::ranges::find(only, std::string_view(area)) != only.end();
+  };
+  Areas& a = *areas_;
+  const bool has_dirs = !wiring.window.isNull() && !wiring.paths.launcher_dir.empty();
+
+  if (wanted(area::kShell)) {
+    a.build<Shell>(area::kShell, [&a] {
+      return std::make_shared<Shell>(Shell::Links{
+          // Leaving the launch view ends its attempt.
+          .view_changed =
+              [&a](const QString& view) {
+                if (a.launch != nullptr) a.launch->view_changed(view);
+              },
+          .restart = [] { views::settings::restart_requested(); },
+          .toggle_music_panel =
+              [&a] {
+                if (a.music != nullptr) overlays::music_player::toggle_panel();
+              },
+      });
+    });
+  }
+  if (wanted(area::kBackground)) {
+    a.build<Background>(area::kBackground, [&] { return std::make_shared<Background>(wiring); });
+  }
+  if (wanted(area::kAccountAvatar)) {
+    a.build<AccountAvatar>(area::kAccountAvatar, [] { return std::make_shared<AccountAvatar>(); });
+  }
+  if (wanted(area::kSettings)) {
+    a.build<views::settings::SettingsController>(area::kSettings, [&] {
+      return std::make_shared<views::settings::SettingsController>(wiring);
+    });
+  }
+  // Tests that wire no window and no directories get no game view and no account view.
+  if (wanted(area::kGame) && has_dirs) {
+    a.game = a.build<views::game::GameViewController>(area::kGame, [&] {
+      views::game::GameViewLinks links;
+      links.open_account_view = [&a] {
+        if (a.account_view != nullptr) a.account_view->open();
+      };
+      links.open_instance_settings = [] { overlays::instance_settings::open(); };
+      links.open_content = [](const QString& kind) {
+        overlays::content::wiring::open_content(kind);
+      };
+      links.browse_content_online = [] { overlays::content::wiring::browse_content_online(); };
+      links.open_multiplayer = [] { overlays::dialogs::multiplayer::open_dialog(); };
+      links.launch = [&a](const instance::Instance& chosen) {
+        if (a.launch != nullptr) a.launch->hand_over(chosen);
+      };
+      auto game = std::make_shared<views::game::GameViewController>(
+          views::game::GameViewSetup{.instances_root = wiring.paths.instances_dir,
+                                     .launcher_dir = wiring.paths.launcher_dir,
+                                     .accounts_dir = wiring.paths.accounts_dir,
+                                     .config = wiring.config,
+                                     .window = wiring.window.data(),
+                                     .selection = &selection_,
+                                     .links = std::move(links)});
+      // The first listing runs while the window loads.
+      game->reload();
+      game->register_handlers();
+      return game;
+    });
+  }
+  if (wanted(area::kAccountView) && has_dirs) {
+    a.account_view =
+        a.build<overlays::account_view::AccountViewController>(area::kAccountView, [&] {
+          auto view = std::make_shared<overlays::account_view::AccountViewController>(
+              overlays::account_view::AccountViewSetup{.accounts_dir = wiring.paths.accounts_dir,
+                                                       .launcher_dir = wiring.paths.launcher_dir,
+                                                       .instances_root = wiring.paths.instances_dir,
+                                                       .config = wiring.config,
+                                                       .window = wiring.window.data(),
+                                                       .endpoints = wiring.endpoints,
+                                                       .http = wiring.http,
+                                                       .selection = &selection_});
+          view->register_handlers();
+          return view;
+        });
+  }
+  if (wanted(area::kInstanceSettings)) {
+    a.build<overlays::instance_settings::InstanceSettingsController>(area::kInstanceSettings, [&] {
+      return std::make_shared<overlays::instance_settings::InstanceSettingsController>(wiring,
+                                                                                       selection_);
+    });
+  }
+  if (wanted(area::kContent)) {
+    a.build<overlays::content::ContentController>(area::kContent, [&] {
+      return std::make_shared<overlays::content::ContentController>(wiring, selection_);
+    });
+  }
+  if (wanted(area::kLaunch) && wiring.app != nullptr) {
+    a.launch = a.build<views::launch::LaunchViewController>(area::kLaunch, [&] {
+      return std::make_shared<views::launch::LaunchViewController>(
+          *wiring.app, wiring.window.data(), wiring.config, selection_);
+    });
+  }
+  if (wanted(area::kCreateInstance)) {
+    a.build<overlays::dialogs::create_instance::CreateInstanceController>(
+        area::kCreateInstance, [&] {
+          return std::make_shared<overlays::dialogs::create_instance::CreateInstanceController>(
+              wiring, selection_);
+        });
+  }
+  if (wanted(area::kAccountAdd)) {
+    a.build<overlays::dialogs::account_add::AccountAddController>(area::kAccountAdd, [&] {
+      return std::make_shared<overlays::dialogs::account_add::AccountAddController>(wiring,
+                                                                                    selection_);
+    });
+  }
+  if (wanted(area::kSetup)) {
+    a.build<views::setup::SetupController>(area::kSetup, [&] {
+      return std::make_shared<views::setup::SetupController>(wiring, selection_);
+    });
+  }
+  if (wanted(area::kMultiplayer)) {
+    a.build<overlays::dialogs::multiplayer::MultiplayerController>(area::kMultiplayer, [&] {
+      return std::make_shared<overlays::dialogs::multiplayer::MultiplayerController>(wiring);
+    });
+  }
+  if (wanted(area::kWorldMap)) {
+    a.build<overlays::content::world_map::WorldMapController>(area::kWorldMap, [&] {
+      return std::make_shared<overlays::content::world_map::WorldMapController>(wiring);
+    });
+  }
+  if (wanted(area::kMusicPlayer)) {
+    a.music = a.build<overlays::music_player::MusicPlayerController>(area::kMusicPlayer, [&] {
+      return std::make_shared<overlays::music_player::MusicPlayerController>(wiring);
+    });
+  }
+  if (wanted(area::kCommandPalette)) {
+    a.build<overlays::command_palette::CommandPaletteController>(area::kCommandPalette, [&] {
+      auto services = overlays::command_palette::Services::defaults(wiring);
+      services.select_instance = [&a](const std::string& id) {
+        if (a.game != nullptr) a.game->select_instance(QString::fromStdString(id));
+      };
+      services.launch = [&a] {
+        if (a.game != nullptr) a.game->launch();
+      };
+      return std::make_shared<overlays::command_palette::CommandPaletteController>(
+          wiring.window.data(), std::move(services));
+    });
   }
 }
-}  // namespace components::background
-namespace components::account_avatar {
-// The two image operations the avatar widgets call while they draw.
-void wiring(const Wiring&) {
-  auto& bridge = globals::AvatarImageBridge::get();
-  bridge.on_round_corners([](QImage image, double radius, double size) {
-    return round_corners(image, static_cast<float>(radius), static_cast<float>(size));
-  });
-  bridge.on_image_shadow(
-      [](QImage image, double blur, double offset_y, double margin, QColor colour) {
-        return image_shadow(image, static_cast<float>(blur), static_cast<float>(offset_y),
-                            static_cast<float>(margin), colour);
-      });
-}
-}  // namespace components::account_avatar
-namespace views::game {
-void wiring(const Wiring& wiring);  // ui/views/game/wiring.cpp
-}  // namespace views::game
-namespace views::launch {
-void wiring(const Wiring& wiring) {
-  if (wiring.app == nullptr) return;
-  wire_launch(wiring.window.data(), wiring.config, LaunchServices::real(*wiring.app));
-}
-}  // namespace views::launch
-namespace overlays::command_palette {
-void wiring(const Wiring& wiring);  // ui/overlays/command_palette/command_palette.cpp
-}  // namespace overlays::command_palette
-namespace main_window {
-void wiring(const Wiring&) {}  // window chrome, dragging, full screen
-}  // namespace main_window
 
-void wire_controllers(const Wiring& wiring) {
-  components::background::wiring(wiring);
-  components::account_avatar::wiring(wiring);
-  views::settings::wiring(wiring);
-  views::game::wiring(wiring);
-  overlays::account_view::wiring(wiring);
-  overlays::instance_settings::wiring(wiring);
-  overlays::content::wiring::start(wiring);
-  views::launch::wiring(wiring);
-  overlays::dialogs::create_instance::wiring(wiring);
-  overlays::dialogs::account_add::wiring(wiring);
-  views::setup::wiring(wiring);
-  overlays::dialogs::multiplayer::wiring(wiring);
-  overlays::content::world_map::wiring(wiring);
-  overlays::music_player::wiring(wiring);
-  overlays::command_palette::wiring(wiring);
-  main_window::wiring(wiring);
+Controllers::~Controllers() {
+  areas_.reset();
+  g_composed = false;
+}
+
+void Controllers::finish_writes() {
+  overlays::instance_settings::finish_writes();
+  (void)views::settings::finish_writes();
+}
+
+void Controllers::stop_music() {
+  if (areas_->music != nullptr) areas_->music->stop();
+}
+
+void Controllers::stop_multiplayer() {
+  overlays::dialogs::multiplayer::shutdown_at_exit();
+}
+
+QStringList Controllers::foreign_handlers() {
+  QStringList out;
+  auto* globals = globals::UiGlobals::maybe();
+  if (globals == nullptr) return out;
+  for (const auto* global : globals->all()) {
+    std::string_view name = global->metaObject()->className();
+    if (const auto colon = name.rfind(':'); colon != std::string_view::npos)
+      name.remove_prefix(colon + 1);
+    const char* own = area_of_global(name);
+    for (const QString& callback : global->callback_names()) {
+      const char* by = global->handler_area(callback);
+      if (by == nullptr || std::strcmp(by, own) == 0) continue;
+      out << QStringLiteral("%1.%2 (%3)")
+                 .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+                      callback, QString::fromLatin1(by));
+    }
+  }
+  return out;
 }
 
 }  // namespace ui

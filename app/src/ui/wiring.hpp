@@ -1,13 +1,22 @@
 #pragma once
-// Connecting every controller to the UI globals at start-up, after the window
-// and the settings exist and before the window is shown.
+// The UI's controllers, one per area, built from the application context
+// after the window and the settings exist and before the window is shown,
+// and owned by one object: when it goes, every controller ends, in the
+// reverse order of their construction, and no handler it registered stays.
 
 #include <QPointer>
 #include <QQuickWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
 #include "storage/paths.hpp"
+#include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
 
 namespace context {
@@ -26,7 +35,58 @@ struct Wiring {
   const context::AppContext* app = nullptr;
 };
 
-// Registers the handlers of every controller, in a fixed order (see wiring.cpp).
-void wire_controllers(const Wiring& wiring);
+// The areas, in their order of construction; each registers handlers only on
+// the bridges of its own area.
+namespace area {
+inline constexpr const char* kBackground = "background";
+inline constexpr const char* kAccountAvatar = "account_avatar";
+inline constexpr const char* kSettings = "settings";
+inline constexpr const char* kGame = "game";
+inline constexpr const char* kAccountView = "account_view";
+inline constexpr const char* kInstanceSettings = "instance_settings";
+inline constexpr const char* kContent = "content";
+inline constexpr const char* kLaunch = "launch";
+inline constexpr const char* kCreateInstance = "create_instance";
+inline constexpr const char* kAccountAdd = "account_add";
+inline constexpr const char* kSetup = "setup";
+inline constexpr const char* kMultiplayer = "multiplayer";
+inline constexpr const char* kWorldMap = "world_map";
+inline constexpr const char* kMusicPlayer = "music_player";
+inline constexpr const char* kCommandPalette = "command_palette";
+// The window's own globals: navigation, the clock, the dialog flags.
+inline constexpr const char* kShell = "shell";
+}  // namespace area
+
+// The area a UI global belongs to, by its class name without the namespace
+// ("GameViewBridge" -> "game"); the window's shared globals are the shell's.
+const char* area_of_global(std::string_view class_name);
+
+class Controllers {
+ public:
+  // Builds every area (or those `only` names, for tests of a few) in the fixed order.
+  explicit Controllers(const Wiring& wiring, std::vector<std::string_view> only = {});
+  ~Controllers();
+  Controllers(const Controllers&) = delete;
+  Controllers& operator=(const Controllers&) = delete;
+
+  services::Selection& selection() { return selection_; }
+
+  // The end of the program, after the event loop: an edit made just before
+  // closing is written, then the music's output and worker stop (before the
+  // logger goes).
+  void finish_writes();
+  void stop_music();
+  // Waits for the room plug-in's poll thread and destroys its handle.
+  void stop_multiplayer();
+
+  // "Bridge.callback (area)" for every handler registered by an area on a
+  // global of another area.
+  static QStringList foreign_handlers();
+
+ private:
+  struct Areas;
+  services::Selection selection_;
+  std::unique_ptr<Areas> areas_;
+};
 
 }  // namespace ui

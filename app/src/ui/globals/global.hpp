@@ -7,7 +7,9 @@
 // nothing (a NaN always counts as a change); setting any value removes a binding.
 // A callback member `name` gets a Q_INVOKABLE `name(args...)` that runs the one
 // registered handler (or returns the result type's default without one) and
-// `on_name(handler)`, which replaces the handler.
+// `on_name(handler)`, which replaces the handler. A handler remembers the area
+// whose controller registered it (see HandlerArea), so that the composition
+// can check who answers what and drop an area's handlers when it ends.
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
@@ -33,6 +35,21 @@ namespace ui::globals {
 class UiGlobals;
 class CallbackSlot;
 
+// While one lives, handlers registered on this thread are marked as the
+// named area's; scopes nest. Outside every scope a handler has no area.
+class HandlerArea {
+ public:
+  explicit HandlerArea(const char* area);
+  ~HandlerArea();
+  HandlerArea(const HandlerArea&) = delete;
+  HandlerArea& operator=(const HandlerArea&) = delete;
+  // The innermost scope's area, or null.
+  static const char* current();
+
+ private:
+  const char* previous_;
+};
+
 // Base of every global: the back-reference to the owner and the list of its
 // callbacks, so that a controller test can ask which have no handler.
 class Global : public QObject {
@@ -46,11 +63,17 @@ class Global : public QObject {
   // Names of the callbacks without a registered handler, in member order.
   QStringList missing_handlers() const;
   QStringList callback_names() const;
+  // Names of the callbacks whose handler `area` registered, in member order.
+  QStringList handlers_of(const char* area) const;
+  // The area that registered the handler of `callback` (null: none, or outside every area).
+  const char* handler_area(const QString& callback) const;
+  // Removes every handler that `area` registered.
+  void drop_handlers_of(const char* area);
 
  private:
   friend class CallbackSlot;
   UiGlobals* owner_;
-  std::vector<const CallbackSlot*> callbacks_;
+  std::vector<CallbackSlot*> callbacks_;
 };
 
 class CallbackSlot {
@@ -60,15 +83,20 @@ class CallbackSlot {
   CallbackSlot& operator=(const CallbackSlot&) = delete;
   const char* name() const { return name_; }
   virtual bool has_handler() const = 0;
+  // The area of the registered handler (null: none, or outside every area).
+  const char* area() const { return area_; }
+  virtual void drop_handler() = 0;
 
  protected:
   ~CallbackSlot() = default;
+  void set_area(const char* area) { area_ = area; }
   // Installing a handler while the callback runs would pull the running handler
   // from under its own feet.
   [[noreturn]] void handler_replaced_while_running() const;
 
  private:
   const char* name_;
+  const char* area_ = nullptr;
 };
 
 template <class Signature>
@@ -83,8 +111,10 @@ class Callback<R(Args...)> final : public CallbackSlot {
   void set(Handler handler) {
     if (running_ > 0) handler_replaced_while_running();
     handler_ = std::move(handler);
+    set_area(handler_ ? HandlerArea::current() : nullptr);
   }
   bool has_handler() const override { return static_cast<bool>(handler_); }
+  void drop_handler() override { set(nullptr); }
 
   R operator()(Args... args) {
     if (!handler_) return R();

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <cstring>
+
 #include "ui/widgets/text_field_access.hpp"
 
 namespace ui::globals {
@@ -45,6 +47,50 @@ QStringList Global::callback_names() const {
   QStringList out;
   for (const CallbackSlot* slot : callbacks_) out << QString::fromLatin1(slot->name());
   return out;
+}
+
+namespace {
+
+thread_local const char* t_handler_area = nullptr;
+
+bool same_area(const char* a, const char* b) {
+  return a != nullptr && b != nullptr && std::strcmp(a, b) == 0;
+}
+
+}  // namespace
+
+HandlerArea::HandlerArea(const char* area) : previous_(t_handler_area) {
+  t_handler_area = area;
+}
+
+HandlerArea::~HandlerArea() {
+  t_handler_area = previous_;
+}
+
+const char* HandlerArea::current() {
+  return t_handler_area;
+}
+
+QStringList Global::handlers_of(const char* area) const {
+  QStringList out;
+  for (const CallbackSlot* slot : callbacks_) {
+    if (slot->has_handler() && same_area(slot->area(), area))
+      out << QString::fromLatin1(slot->name());
+  }
+  return out;
+}
+
+const char* Global::handler_area(const QString& callback) const {
+  for (const CallbackSlot* slot : callbacks_) {
+    if (callback == QLatin1String(slot->name())) return slot->area();
+  }
+  return nullptr;
+}
+
+void Global::drop_handlers_of(const char* area) {
+  for (CallbackSlot* slot : callbacks_) {
+    if (slot->has_handler() && same_area(slot->area(), area)) slot->drop_handler();
+  }
 }
 
 void CallbackSlot::handler_replaced_while_running() const {

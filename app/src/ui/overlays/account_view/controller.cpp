@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <memory>
 
 #include "logging/log.hpp"
 #include "shared/base64.hpp"
@@ -13,7 +12,6 @@
 #include "ui/common/error_text.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/account_bridges.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/account_view/activity.hpp"
 #include "ui/overlays/account_view/skin.hpp"
@@ -29,8 +27,6 @@ using globals::AccountViewBridge;
 using globals::DeleteAccountConfirmBridge;
 
 constexpr std::int64_t kDaySeconds = 86'400;
-
-AccountViewController* g_controller = nullptr;
 
 QString qs(const std::string& text) {
   return QString::fromStdString(text);
@@ -116,7 +112,6 @@ AccountViewController::~AccountViewController() {
 
 void AccountViewController::register_handlers() {
   auto& bridge = AccountViewBridge::get();
-  globals::GameViewBridge::get().on_open_account_view([this] { open(); });
   bridge.on_close([] { AccountViewBridge::get().set_open(false); });
   QObject::disconnect(closed_);
   closed_ = QObject::connect(&bridge, &AccountViewBridge::openChanged, [this] {
@@ -130,6 +125,13 @@ void AccountViewController::register_handlers() {
   auto& confirm = DeleteAccountConfirmBridge::get();
   confirm.on_confirm([this] { confirm_delete(); });
   confirm.on_cancel([] { globals::DialogFlags::get().set_delete_account_open(false); });
+  added_.reset();
+  if (setup_.selection) added_ = setup_.selection->on_account_added([this] { refresh(); });
+}
+
+// The game view shows the current account: it lists again.
+void AccountViewController::instances_changed() {
+  if (setup_.selection) setup_.selection->instances_changed();
 }
 
 std::vector<account::Account> AccountViewController::load_all() const {
@@ -284,7 +286,7 @@ void AccountViewController::select_account(const QString& key) {
   if (!shown_ || shown_->key() != found->key()) chooser_.forget();
   shown_ = *found;
   forget_cape_change();  // it was another account's
-  globals::GameViewBridge::get().refresh();
+  instances_changed();
   fill();
 }
 
@@ -357,7 +359,7 @@ void AccountViewController::update_offline(account::OfflineAccount updated) {
           (void)setup_.config->update([&](config::Config& c) { c.current_account = account; });
         }
       }
-      globals::GameViewBridge::get().refresh();
+      instances_changed();
       fill();
     });
   });
@@ -445,28 +447,8 @@ void AccountViewController::finish_delete(const std::string& key, const QString&
     if (current && current->key() == key)
       (void)setup_.config->update([](config::Config& c) { c.current_account.reset(); });
   }
-  globals::GameViewBridge::get().refresh();
+  instances_changed();
   refresh();
-}
-
-void refresh() {
-  if (g_controller != nullptr) g_controller->refresh();
-}
-
-void wiring(const Wiring& wiring) {
-  // Tests that wire no window and no directories get no account view.
-  if (wiring.window.isNull() || wiring.paths.launcher_dir.empty()) return;
-  static std::unique_ptr<AccountViewController> controller;
-  controller = std::make_unique<AccountViewController>(
-      AccountViewSetup{.accounts_dir = wiring.paths.accounts_dir,
-                       .launcher_dir = wiring.paths.launcher_dir,
-                       .instances_root = wiring.paths.instances_dir,
-                       .config = wiring.config,
-                       .window = wiring.window.data(),
-                       .endpoints = wiring.endpoints,
-                       .http = wiring.http});
-  controller->register_handlers();
-  g_controller = controller.get();
 }
 
 }  // namespace ui::overlays::account_view

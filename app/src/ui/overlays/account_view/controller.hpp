@@ -26,11 +26,8 @@
 #include "support/ui/post.hpp"
 #include "ui/models/records.hpp"
 #include "ui/services/app_config/chooser.hpp"
+#include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
-
-namespace ui {
-struct Wiring;
-}
 
 namespace ui::overlays::account_view {
 
@@ -47,6 +44,9 @@ struct AccountViewSetup {
   // The clock and the zone of the calendar dates (tests fix both).
   std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
   QTimeZone zone = QTimeZone::systemTimeZone();
+  // Told when the current account changed; its added accounts are shown. None in
+  // tests of the view alone.
+  services::Selection* selection = nullptr;
 };
 
 class AccountViewController {
@@ -56,8 +56,8 @@ class AccountViewController {
   AccountViewController(const AccountViewController&) = delete;
   AccountViewController& operator=(const AccountViewController&) = delete;
 
-  // Registers the handlers of AccountViewBridge, DeleteAccountConfirmBridge and
-  // GameViewBridge.open_account_view.
+  // Registers the handlers of AccountViewBridge and DeleteAccountConfirmBridge
+  // and follows the accounts added elsewhere.
   void register_handlers();
 
   // Shows the settings' current account (or the first stored one) and opens.
@@ -87,6 +87,7 @@ class AccountViewController {
   void update_offline(account::OfflineAccount updated);
   void finish_delete(const std::string& key, const QString& failure);
   bool window_alive() const { return !setup_.window.isNull(); }
+  void instances_changed();
 
   AccountViewSetup setup_;
   std::optional<account::Account> shown_;
@@ -102,6 +103,7 @@ class AccountViewController {
   // is still shown in this opening of the view.
   support::ui::RequestGeneration cape_changes_;
   void forget_cape_change();
+  services::Subscription added_;
 };
 
 // The data: URL's payload decoded, or none (no data: URL, a payload over
@@ -112,11 +114,5 @@ std::optional<QByteArray> data_url_bytes(std::string_view url);
 // no-cape tile first; empty when no cape gives a picture.
 std::vector<models::CapeRow> cape_rows(const account::Account& account);
 
-// Creates the program's controller and registers its handlers.
-void wiring(const Wiring& wiring);
-
-// Refreshes the running program's account view (after an account was added
-// or removed); nothing when no view is wired.
-void refresh();
 
 }  // namespace ui::overlays::account_view

@@ -25,18 +25,16 @@ QString q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-struct Controller {
-  QPointer<QObject> window;
-  Services services;
-};
+// The palette that is installed, owned by its CommandPaletteController.
+CommandPaletteController* g_controller = nullptr;
 
-Controller& controller() {
-  static Controller instance;
-  return instance;
+// Only while one is installed: every handler asks window_gone() first.
+CommandPaletteController& controller() {
+  return *g_controller;
 }
 
 bool window_gone() {
-  return controller().window.isNull();
+  return g_controller == nullptr || g_controller->window.isNull();
 }
 
 CommandPaletteBridge& bridge() {
@@ -165,9 +163,10 @@ void run_action(const PaletteAction& action) {
     hide();
     globals::DialogFlags::get().set_account_add_open(true);
   } else if (const auto* item = std::get_if<OpenInstance>(&action)) {
-    globals::GameViewBridge::get().select_instance(q(item->instance_id));
+    const auto& services = controller().services;
+    if (services.select_instance) services.select_instance(item->instance_id);
     hide();
-    if (item->launch) globals::NavigationState::get().navigate(QStringLiteral("launch"));
+    if (item->launch && services.launch) services.launch();
   } else if (const auto* project = std::get_if<OpenProject>(&action)) {
     hide();
     if (controller().services.open_project) {
@@ -357,8 +356,9 @@ Services Services::defaults(const Wiring& wiring) {
   return services;
 }
 
-void install(QPointer<QObject> window, Services services) {
-  controller() = Controller{std::move(window), std::move(services)};
+CommandPaletteController::CommandPaletteController(QPointer<QObject> window_, Services services_)
+    : window(std::move(window_)), services(std::move(services_)) {
+  g_controller = this;
   auto& b = bridge();
   b.on_show_root([] {
     if (window_gone()) return;
@@ -436,8 +436,10 @@ void install(QPointer<QObject> window, Services services) {
   });
 }
 
-void wiring(const Wiring& wiring) {
-  install(wiring.window.data(), Services::defaults(wiring));
+CommandPaletteController::~CommandPaletteController() {
+  cancel_opening();
+  cancel_search();
+  if (g_controller == this) g_controller = nullptr;
 }
 
 }  // namespace ui::overlays::command_palette

@@ -42,8 +42,12 @@ struct Services {
   std::function<void(std::string_view platform, const std::string& project_id,
                      std::string_view overlay_kind)>
       open_project;
+  // Chooses an instance in the game view, and plays the chosen one there.
+  std::function<void(const std::string& instance_id)> select_instance;
+  std::function<void()> launch;
 
-  // The content overlay's services must be set up first.
+  // The content overlay's services must be set up first; the game view's two
+  // links are left to the caller.
   static Services defaults(const Wiring& wiring);
 };
 
@@ -75,9 +79,17 @@ PaletteState& palette_state();
 void open_in_overlay(std::string_view platform, const std::string& project_id,
                      std::string_view overlay_kind);
 
-// Registers the twelve handlers of CommandPaletteBridge.
-void install(QPointer<QObject> window, Services services);
+// The palette's controller: registers the twelve handlers of
+// CommandPaletteBridge, which do nothing once it has gone.
+class CommandPaletteController {
+ public:
+  CommandPaletteController(QPointer<QObject> window, Services services);
+  ~CommandPaletteController();
+  CommandPaletteController(const CommandPaletteController&) = delete;
+  CommandPaletteController& operator=(const CommandPaletteController&) = delete;
 
-void wiring(const Wiring& wiring);
+  const QPointer<QObject> window;
+  const Services services;
+};
 
 }  // namespace ui::overlays::command_palette

@@ -187,7 +187,8 @@ void apply_icon(const std::optional<IconPixels>& pixels,
 }
 
 void sync_instance(ContentOverlayState& state) {
-  const auto current = globals::GameViewBridge::get().current_instance_id().toStdString();
+  const auto* selection = services().selection;
+  const std::string current = selection ? selection->current_instance() : std::string();
   if (current == state.instance_id) return;
   state.instance_id = current;
   state.targets.clear();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "http_cache/cache.hpp"
+#include "ui/services/selection.hpp"
 #include "usecases/content/content.hpp"
 
 namespace ui::overlays::content {
@@ -17,6 +18,8 @@ namespace ui::overlays::content {
 struct Services : usecases::content::Services {
   QPointer<QObject> window;
   std::shared_ptr<::http_cache::Cache> http_cache;  // icons; none: fetched plainly
+  // The instance whose content is shown.
+  const ui::services::Selection* selection = nullptr;
 };
 
 // The UI thread's copy.

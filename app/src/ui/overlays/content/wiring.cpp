@@ -475,9 +475,6 @@ void install(Services svc) {
   auto& confirm = globals::DeleteContentConfirmBridge::get();
   confirm.on_confirm([] { confirm_delete(); });
   confirm.on_cancel([] { globals::DialogFlags::get().set_delete_content_open(false); });
-  auto& game = globals::GameViewBridge::get();
-  game.on_open_content([](const QString& kind) { open_content(kind); });
-  game.on_browse_content_online([] { browse_content_online(); });
   search::register_handlers();
   body::register_handlers();
   load_favorites();
@@ -494,7 +491,17 @@ void install(Services svc) {
   }
 }
 
-void start(const Wiring& wiring) {
+void uninstall() {
+  overlay_state() = ContentOverlayState{};
+  services() = Services{};
+}
+
+}  // namespace ui::overlays::content::wiring
+
+namespace ui::overlays::content {
+
+ContentController::ContentController(const Wiring& wiring,
+                                     const ui::services::Selection& selection) {
   Services svc;
   svc.window = wiring.window.data();
   svc.instances_root = wiring.paths.instances_dir;
@@ -504,7 +511,12 @@ void start(const Wiring& wiring) {
   svc.http = wiring.http;
   svc.curseforge_key = curseforge::build_api_key();
   if (wiring.app != nullptr) svc.http_cache = wiring.app->http_cache;
-  install(std::move(svc));
+  svc.selection = &selection;
+  wiring::install(std::move(svc));
 }
 
-}  // namespace ui::overlays::content::wiring
+ContentController::~ContentController() {
+  wiring::uninstall();
+}
+
+}  // namespace ui::overlays::content

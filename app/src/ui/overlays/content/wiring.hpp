@@ -42,7 +42,20 @@ std::string file_uri(const std::string& path);
 
 // Makes the state and registers every handler of the overlay on the globals.
 void install(Services services);
-// The same from the program's start-up.
-void start(const Wiring& wiring);
+// Drops the state and the services.
+void uninstall();
 
 }  // namespace ui::overlays::content::wiring
+
+namespace ui::overlays::content {
+
+// The program's content overlay: installed while this lives.
+class ContentController {
+ public:
+  ContentController(const Wiring& wiring, const ui::services::Selection& selection);
+  ~ContentController();
+  ContentController(const ContentController&) = delete;
+  ContentController& operator=(const ContentController&) = delete;
+};
+
+}  // namespace ui::overlays::content

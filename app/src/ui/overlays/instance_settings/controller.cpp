@@ -111,7 +111,8 @@ void start_save(State& s) {
   const auto ticket = s.writer->take();
   support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
                                          window = s.window, refresh = s.services.refresh_game_view,
-                                         ticket, job = std::move(job)](std::stop_token) {
+                                         saved_one = s.services.instance_saved, ticket,
+                                         job = std::move(job)](std::stop_token) {
     std::expected<void, instance::Error> saved;
     writer->run(ticket, [&] { saved = settings::save(root, job.config, job.id); });
     if (!saved) {
@@ -123,7 +124,13 @@ void start_save(State& s) {
       });
       return;
     }
-    if (job.relevant) support::ui::post(window, refresh);
+    if (job.relevant) {
+      support::ui::post(window, refresh);
+    } else {
+      support::ui::post(window, [saved_one, id = job.id] {
+        if (saved_one) saved_one(id);
+      });
+    }
   });
 }
 
@@ -164,14 +171,8 @@ void open_for(State& s, std::string id, bool show) {
   });
 }
 
-void on_open() {
-  auto& s = *slot();
-  const auto id = globals::GameViewBridge::get().current_instance_id();
-  if (id.isEmpty()) {
-    logging::warn(kFormTarget, "the instance settings were opened without a current instance");
-    return;
-  }
-  open_for(s, id.toStdString(), true);
+std::string current_instance(const State& s) {
+  return s.setup.selection ? s.setup.selection->current_instance() : std::string();
 }
 
 void on_field_changed() {
@@ -276,7 +277,7 @@ void on_remove_background() {
 
 void on_request_delete() {
   auto& s = *slot();
-  if (!s.loaded || globals::GameViewBridge::get().current_instance_id().isEmpty()) return;
+  if (!s.loaded || current_instance(s).empty()) return;
   start_save(s);
   form_bridge().set_open(false);
   load(s, s.loaded->id, true, [](Loaded loaded) {
@@ -331,8 +332,18 @@ Services Services::defaults() {
   s.pick_image = [](std::string_view title) {
     return services::app_config::pick_image_file(title);
   };
-  s.refresh_game_view = [] { globals::GameViewBridge::get().refresh(); };
   return s;
+}
+
+void open() {
+  auto& s = slot();
+  if (!s) return;
+  const auto id = current_instance(*s);
+  if (id.empty()) {
+    logging::warn(kFormTarget, "the instance settings were opened without a current instance");
+    return;
+  }
+  open_for(*s, id, true);
 }
 
 void install(QPointer<QObject> window, Setup setup, Services services) {
@@ -346,7 +357,6 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
   slot() = state;
 
   auto& b = form_bridge();
-  globals::GameViewBridge::get().on_open_instance_settings(on_open);
   b.on_field_changed(on_field_changed);
   b.on_settle_numbers(on_settle_numbers);
   b.on_set_specific_settings(on_set_specific_settings);
@@ -376,9 +386,24 @@ void finish_writes(int limit_ms) {
     logging::error(kFormTarget, "the instance settings were still being written at exit");
 }
 
-void wiring(const Wiring& wiring) {
+void uninstall() {
+  finish_writes();
+  slot().reset();
+}
+
+InstanceSettingsController::InstanceSettingsController(const Wiring& wiring,
+                                                       services::Selection& selection) {
   if (wiring.window.isNull() || wiring.paths.instances_dir.empty()) return;
-  install(wiring.window.data(), {wiring.paths.instances_dir, wiring.config}, Services::defaults());
+  auto services = Services::defaults();
+  services.refresh_game_view = [&selection] { selection.instances_changed(); };
+  services.instance_saved = [&selection](const std::string& id) { selection.instance_saved(id); };
+  install(wiring.window.data(), {wiring.paths.instances_dir, wiring.config, &selection},
+          std::move(services));
+  installed_ = true;
+}
+
+InstanceSettingsController::~InstanceSettingsController() {
+  if (installed_) uninstall();
 }
 
 }  // namespace ui::overlays::instance_settings

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
 #include "ui/wiring.hpp"
 
@@ -30,24 +31,46 @@ inline constexpr int kSaveDelayMs = 400;
 // What the controller reaches outside its bridges; `defaults` gives the real ones.
 struct Services {
   std::function<std::optional<std::string>(std::string_view title)> pick_image;
+  // The instance list changed (a name, a background, a deletion).
   std::function<void()> refresh_game_view;
+  // Only the record of an instance changed.
+  std::function<void(const std::string& id)> instance_saved;
 
+  // The real choosers; the two notices are left to the caller.
   static Services defaults();
 };
 
 struct Setup {
   std::filesystem::path instances_root;
   SharedConfig config;  // the launcher's launch settings, copied when an instance takes its own
+  // Which instance the overlay opens on.
+  services::Selection* selection = nullptr;
 };
 
-// Registers the handlers of InstanceSettingsBridge and InstanceConfirmBridge
-// and GameViewBridge.open_instance_settings; replaces an earlier controller.
+// Registers the handlers of InstanceSettingsBridge and InstanceConfirmBridge;
+// replaces an earlier controller.
 void install(QPointer<QObject> window, Setup setup, Services services);
+
+// Opens the overlay on the selection's current instance.
+void open();
 
 // Starts a pending save at once and waits (up to `limit_ms`) until every save
 // and deletion has finished. For the end of the program, after the event loop.
 void finish_writes(int limit_ms = 10'000);
 
-void wiring(const Wiring& wiring);
+// Finishes the writes and drops the controller.
+void uninstall();
+
+// The program's controller: installed while this lives.
+class InstanceSettingsController {
+ public:
+  InstanceSettingsController(const Wiring& wiring, services::Selection& selection);
+  ~InstanceSettingsController();
+  InstanceSettingsController(const InstanceSettingsController&) = delete;
+  InstanceSettingsController& operator=(const InstanceSettingsController&) = delete;
+
+ private:
+  bool installed_ = false;
+};
 
 }  // namespace ui::overlays::instance_settings

@@ -12,7 +12,6 @@
 #include "storage/paths.hpp"
 #include "ui/globals/media_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
-#include "ui/main_window.hpp"
 #include "ui/overlays/music_player/player_rules.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "window/window.hpp"
@@ -26,15 +25,8 @@ namespace player = music::player;
 using globals::MusicPlayerBridge;
 using globals::SettingsBridge;
 
-// UI thread only.
-std::unique_ptr<MusicPlayerUi>& slot() {
-  static std::unique_ptr<MusicPlayerUi> ui;
-  return ui;
-}
-std::filesystem::path& music_folder() {
-  static std::filesystem::path dir;
-  return dir;
-}
+// The running player's state, owned by whoever started it; UI thread only.
+MusicPlayerUi* g_running = nullptr;
 
 int clamp_percent(int percent) {
   return std::clamp(percent, 0, 100);
@@ -155,7 +147,9 @@ void register_handlers() {
     set_ticker(*ui, true);
   });
   bridge.on_open_music_folder([] {
-    const auto opened = services::app_config::open_external(music_folder().string());
+    auto* ui = state();
+    if (ui == nullptr) return;
+    const auto opened = services::app_config::open_external(ui->music_dir.string());
     if (!opened)
       logging::warn(kTarget, "failed to open the music folder: {}", opened.error().text());
   });
@@ -164,15 +158,6 @@ void register_handlers() {
     if (ui == nullptr || ui->window.isNull()) return;
     MusicPlayerBridge::get().set_panel_open(false);
   });
-  if (auto* main = MainWindow::instance()) {
-    main->on_toggle_music_panel([] {
-      auto* ui = state();
-      if (ui == nullptr || ui->window.isNull()) return;
-      auto& bridge = MusicPlayerBridge::get();
-      bridge.set_panel_open(!bridge.panel_open());
-      set_ticker(*ui, true);
-    });
-  }
 }
 
 void follow_focus(QPointer<QObject> window) {
@@ -190,21 +175,26 @@ MusicPlayerUi::MusicPlayerUi(player::MusicPlayer player_, QPointer<QObject> wind
     : player(std::move(player_)),
       window(window_),
       ticker(window_, [] { refresh_view(); }),
-      last_percent(percent) {}
-
-MusicPlayerUi* state() {
-  return slot().get();
+      last_percent(percent) {
+  g_running = this;
 }
 
-bool start(QPointer<QObject> window, player::OutputHost& host, const Folders& folders,
-           player::StartOptions options) {
-  music_folder() = folders.music_dir;
+MusicPlayerUi::~MusicPlayerUi() {
+  if (g_running == this) g_running = nullptr;
+}
+
+MusicPlayerUi* state() {
+  return g_running;
+}
+
+std::unique_ptr<MusicPlayerUi> start(QPointer<QObject> window, player::OutputHost& host,
+                                     const Folders& folders, player::StartOptions options) {
   follow_focus(window);
   options.session_file = music::session::session_file_path(folders.launcher_dir);
   auto started = player::start_player(host, std::move(options));
   if (!started) {
     logging::error(kTarget, "background music is unavailable: {}", started.error().text());
-    return false;
+    return nullptr;
   }
   const auto& settings = SettingsBridge::get();
   const int percent = clamp_percent(settings.main_volumn());
@@ -223,10 +213,11 @@ bool start(QPointer<QObject> window, player::OutputHost& host, const Folders& fo
     std::lock_guard lock(shared.lock);
     shared.state.pending_loads = std::max(shared.state.pending_loads - 1, 0);
   }
-  slot() = std::make_unique<MusicPlayerUi>(std::move(*started), window, percent);
+  auto ui = std::make_unique<MusicPlayerUi>(std::move(*started), window, percent);
+  ui->music_dir = folders.music_dir;
   register_handlers();
   refresh_view();
-  return true;
+  return ui;
 }
 
 void refresh_view() {
@@ -332,18 +323,29 @@ void settings_changed() {
   refresh_view();
 }
 
-void wiring(const Wiring& wiring) {
+MusicPlayerController::MusicPlayerController(const Wiring& wiring) {
   const auto& paths = wiring.paths;
   auto host = player::alsa_host();
-  start(QPointer<QObject>(wiring.window.data()), *host, {paths.music_dir, paths.launcher_dir});
+  ui_ =
+      start(QPointer<QObject>(wiring.window.data()), *host, {paths.music_dir, paths.launcher_dir});
+}
+
+MusicPlayerController::~MusicPlayerController() = default;
+
+void MusicPlayerController::stop() {
+  ui_.reset();
+}
+
+void toggle_panel() {
+  auto* ui = state();
+  if (ui == nullptr || ui->window.isNull()) return;
+  auto& bridge = MusicPlayerBridge::get();
+  bridge.set_panel_open(!bridge.panel_open());
+  set_ticker(*ui, true);
 }
 
 void pause_for_game_launch() {
   if (auto* ui = state()) player::pause_and_save_session(ui->player.shared());
-}
-
-void shutdown() {
-  slot().reset();
 }
 
 }  // namespace ui::overlays::music_player

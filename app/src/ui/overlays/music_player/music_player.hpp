@@ -18,11 +18,16 @@
 
 namespace ui::overlays::music_player {
 
-// The controller's UI-thread state; exists only while a player runs.
+// The controller's UI-thread state; exists only while a player runs. The
+// handlers and the other areas reach the one that lives through `state()`.
 struct MusicPlayerUi {
   MusicPlayerUi(music::player::MusicPlayer player, QPointer<QObject> window, int percent);
+  ~MusicPlayerUi();
+  MusicPlayerUi(const MusicPlayerUi&) = delete;
+  MusicPlayerUi& operator=(const MusicPlayerUi&) = delete;
 
   music::player::MusicPlayer player;
+  std::filesystem::path music_dir;
   QPointer<QObject> window;
   std::vector<float> bars;
   support::ui::ViewTicker ticker;
@@ -38,15 +43,30 @@ struct Folders {
   std::filesystem::path launcher_dir;
 };
 
-// The start-up step: the player on ALSA's default device and the launcher's
-// folders.
-void wiring(const Wiring& wiring);
+// The program's music panel: the player on ALSA's default device and the
+// launcher's folders, running while this lives.
+class MusicPlayerController {
+ public:
+  explicit MusicPlayerController(const Wiring& wiring);
+  ~MusicPlayerController();
+  MusicPlayerController(const MusicPlayerController&) = delete;
+  MusicPlayerController& operator=(const MusicPlayerController&) = delete;
+
+  // Stops the output and the worker; before the logger goes. Nothing is saved.
+  void stop();
+
+ private:
+  std::unique_ptr<MusicPlayerUi> ui_;
+};
 
 // Start-up: starts the player on `host`, sends it the playlist and the saved
-// session, registers the bridge's handlers. False (logged) when there is no
-// player; the bridge's callbacks then have no handlers.
-bool start(QPointer<QObject> window, music::player::OutputHost& host, const Folders& folders,
-           music::player::StartOptions options = {});
+// session, registers the bridge's handlers. Null (logged) when there is no
+// player; the bridge's callbacks then have no handlers. Dropping the result
+// stops the output and the worker; nothing is saved.
+[[nodiscard]] std::unique_ptr<MusicPlayerUi> start(QPointer<QObject> window,
+                                                   music::player::OutputHost& host,
+                                                   const Folders& folders,
+                                                   music::player::StartOptions options = {});
 
 // The running controller, or null.
 MusicPlayerUi* state();
@@ -60,7 +80,7 @@ void focus_changed(bool focused);
 void settings_changed();
 // The game has started and the settings ask for silence meanwhile.
 void pause_for_game_launch();
-// Stops the output and the worker; before the logger goes. Nothing is saved.
-void shutdown();
+// The title bar's music button: opens or closes the panel while a player runs.
+void toggle_panel();
 
 }  // namespace ui::overlays::music_player

@@ -15,8 +15,6 @@
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/globals/ui_globals.hpp"
-#include "ui/overlays/account_view/controller.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/views/game/list_rules.hpp"
@@ -40,22 +38,12 @@ std::vector<account::Account> ordered_accounts(const account::stores::StoredAcco
   return out;
 }
 
-GameViewController* g_controller = nullptr;
+template <class Link, class... Args>
+void follow(const Link& link, const Args&... args) {
+  if (link) link(args...);
+}
 
 }  // namespace
-
-GameViewController* thread_state() {
-  return g_controller;
-}
-
-void after_account_added() {
-  auto& globals = globals::UiGlobals::require();
-  auto& game = globals.game_view_bridge();
-  game.reload_accounts();
-  game.refresh();
-  overlays::account_view::refresh();
-  globals.dialog_flags().set_account_add_open(false);
-}
 
 QImage row_banner(const fs::path& file) {
   // 361 x 54 at 2x: decode no more than covers that, whatever the file's size,
@@ -81,13 +69,9 @@ QImage row_banner(const fs::path& file) {
 GameViewController::GameViewController(GameViewSetup setup)
     : setup_(std::move(setup)),
       alive_(std::make_unique<QObject>()),
-      state_(usecases::game::load_view_state(view_state_file())) {
-  if (!g_controller) g_controller = this;
-}
+      state_(usecases::game::load_view_state(view_state_file())) {}
 
-GameViewController::~GameViewController() {
-  if (g_controller == this) g_controller = nullptr;
-}
+GameViewController::~GameViewController() = default;
 
 fs::path GameViewController::view_state_file() const {
   return usecases::game::view_state_path(setup_.launcher_dir);
@@ -121,8 +105,25 @@ void GameViewController::register_handlers() {
   bridge.on_new_instance_requested(
       [] { globals::DialogFlags::get().set_create_instance_open(true); });
   bridge.on_add_account_requested([] { globals::DialogFlags::get().set_account_add_open(true); });
+  bridge.on_open_account_view([this] { follow(setup_.links.open_account_view); });
+  bridge.on_open_instance_settings([this] { follow(setup_.links.open_instance_settings); });
+  bridge.on_open_content([this](const QString& kind) { follow(setup_.links.open_content, kind); });
+  bridge.on_browse_content_online([this] { follow(setup_.links.browse_content_online); });
+  bridge.on_open_multiplayer([this] { follow(setup_.links.open_multiplayer); });
   QObject::connect(&globals::NavigationState::get(), &globals::NavigationState::current_viewChanged,
                    alive_.get(), [this] { repairs_.retire(); });
+  followed_.clear();
+  if (auto* selection = setup_.selection) {
+    followed_.push_back(selection->on_instances_changed(
+        [this](const std::optional<std::string>& select) { reload(select); }));
+    // The switcher lists a new account and the view shows it.
+    followed_.push_back(selection->on_account_added([this] {
+      reload_accounts();
+      reload();
+    }));
+    followed_.push_back(
+        selection->on_instance_saved([this](const std::string& id) { reread(id); }));
+  }
 }
 
 void GameViewController::reload(std::optional<std::string> select) {
@@ -260,6 +261,7 @@ QImage GameViewController::row_icon(const instance::Instance& item) {
 void GameViewController::write_details() {
   auto& bridge = GameViewBridge::get();
   const auto* current = current_instance();
+  if (setup_.selection) setup_.selection->set_current_instance(current ? current->id : "");
   if (!current) {
     bridge.set_has_current_instance(false);
     bridge.set_current_instance_id({});
@@ -420,7 +422,21 @@ void GameViewController::reload_accounts() {
 }
 
 void GameViewController::launch() {
+  if (const auto* current = current_instance()) follow(setup_.links.launch, *current);
   globals::NavigationState::get().navigate(QStringLiteral("launch"));
+}
+
+void GameViewController::reread(const std::string& id) {
+  support::runtime::spawn([root = setup_.instances_root, id, serial = listing_serial_,
+                           guard = QPointer<QObject>(alive_.get()), this](std::stop_token) {
+    auto record = instance::load_instance(root, id);
+    if (!record) return;
+    support::ui::post(guard, [this, record = std::move(*record), serial]() mutable {
+      if (serial != listing_serial_) return;  // a newer listing has it already
+      auto found = std::ranges::find(instances_, record.id, &instance::Instance::id);
+      if (found != instances_.end()) *found = std::move(record);
+    });
+  });
 }
 
 void GameViewController::repair_and_launch() {
@@ -430,16 +446,17 @@ void GameViewController::repair_and_launch() {
   if (!dir) return;
   auto ticket = repairs_.bump();
   support::runtime::spawn_blocking_task([lock = *dir / ".install.lock", ticket,
-                                         guard =
-                                             QPointer<QObject>(setup_.window)](std::stop_token) {
+                                         guard = QPointer<QObject>(alive_.get()),
+                                         this](std::stop_token) {
     std::error_code error;
     fs::remove(lock, error);  // a missing file is no error
     if (error) {
       logging::error(kTarget, "failed to remove install lock: {}", error.message());
       return;
     }
-    support::ui::post_result(
-        guard, ticket, [] { globals::NavigationState::get().navigate(QStringLiteral("launch")); });
+    support::ui::post_result(guard, ticket, [this] {
+      if (setup_.window) launch();
+    });
   });
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,11 +21,23 @@
 #include "instance/instances.hpp"
 #include "support/ui/post.hpp"
 #include "ui/models/records.hpp"
+#include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
 #include "usecases/game/instance_summary.hpp"
 #include "usecases/game/view_state.hpp"
 
 namespace ui::views::game {
+
+// The other areas the game view's buttons open; each does nothing while unset.
+struct GameViewLinks {
+  std::function<void()> open_account_view;
+  std::function<void()> open_instance_settings;
+  std::function<void(const QString& kind)> open_content;
+  std::function<void()> browse_content_online;
+  std::function<void()> open_multiplayer;
+  // Play: the launch starts on the instance as listed here.
+  std::function<void(const instance::Instance& chosen)> launch;
+};
 
 struct GameViewSetup {
   std::filesystem::path instances_root;
@@ -34,6 +47,10 @@ struct GameViewSetup {
   // Results of background work are dropped once this is gone; the rebuilds
   // that change the bridge are skipped while it is null.
   QPointer<QObject> window;
+  // Told which instance is chosen; asks here for a new listing. None in
+  // tests of the view alone.
+  services::Selection* selection = nullptr;
+  GameViewLinks links;
 };
 
 class GameViewController {
@@ -44,7 +61,8 @@ class GameViewController {
   GameViewController(const GameViewController&) = delete;
   GameViewController& operator=(const GameViewController&) = delete;
 
-  // Registers every GameViewBridge callback this controller answers.
+  // Registers every GameViewBridge callback and follows the selection's
+  // notices; the buttons that open other areas go to `links`.
   void register_handlers();
 
   // Lists the instances again in the background, keeping the selection, or
@@ -62,6 +80,7 @@ class GameViewController {
   void search_changed(const QString& text);
   void switch_account(const QString& key);
   void reload_accounts();
+  // Hands the chosen instance, as listed, to the launch and shows the launch view.
   void launch();
   void repair_and_launch();
   void open_instance_folder();
@@ -77,6 +96,9 @@ class GameViewController {
 
  private:
   void apply_listing(std::vector<instance::Instance> listed);
+  // Reads the record of `id` again after its files were written, so that a
+  // launch starts on what is stored; the view shows nothing new.
+  void reread(const std::string& id);
   void save_state();
   void apply_rows(std::vector<models::InstanceListRow> rows);
   QImage row_icon(const instance::Instance& item);
@@ -109,17 +131,11 @@ class GameViewController {
   int avatars_drawn_ = 0;
   bool built_once_ = false;
   bool long_move_ = true;
+  std::vector<services::Subscription> followed_;
 };
 
 // Decodes an instance's background for its row, no larger than needed to
 // cover a 361 x 54 banner at twice the scale; empty when it does not decode.
 QImage row_banner(const std::filesystem::path& file);
-
-// The controller of the running program, created by the wiring.
-GameViewController* thread_state();
-
-// After an account was saved: the switcher lists it, the view shows it, the
-// account view follows and the add-account dialog closes.
-void after_account_added();
 
 }  // namespace ui::views::game

@@ -322,7 +322,16 @@ struct Attempt {
   std::shared_ptr<const LaunchServices> services;
   SharedConfig config;
   QPointer<QObject> window;
+  // The instance the view that navigated here listed; the next start takes it.
+  std::shared_ptr<std::optional<instance::Instance>> handed;
 };
+
+QString loader_of(const std::optional<instance::Instance>& loaded) {
+  if (loaded && loaded->config.runtime.mod_loader_type) {
+    return qs(instance::to_string(*loaded->config.runtime.mod_loader_type));
+  }
+  return {};
+}
 
 // On the UI thread, once the instance has been read.
 void start_job(const Attempt& attempt, support::ui::RequestTicket ticket,
@@ -336,47 +345,86 @@ void start_job(const Attempt& attempt, support::ui::RequestTicket ticket,
       attempt.services->start_play(std::move(loaded), std::move(settings), std::move(listener));
 }
 
+void post_start(const Attempt& attempt, support::ui::RequestTicket ticket,
+                std::optional<instance::Instance> loaded, config::Config settings) {
+  QString loader = loader_of(loaded);
+  support::ui::post_result(attempt.window, ticket,
+                           [attempt, ticket, loaded = std::move(loaded),
+                            settings = std::move(settings), loader]() mutable {
+                             start_job(attempt, ticket, std::move(loaded), std::move(settings),
+                                       loader);
+                           });
+}
+
+std::string current_id(const Attempt& attempt) {
+  const auto* selection = attempt.services->selection;
+  return selection ? selection->current_instance() : std::string();
+}
+
 void start_launch(const Attempt& attempt) {
   if (!attempt.window) return;
   attempt.controller->cancel();
   const support::ui::RequestTicket ticket = attempt.controller->attempts.bump();
-  const std::string id = globals::GameViewBridge::get().current_instance_id().toStdString();
+  const std::string id = current_id(attempt);
   config::Config settings = attempt.config ? attempt.config->get() : config::Config{};
+  auto handed = std::exchange(*attempt.handed, std::nullopt);
+  if (handed && handed->id == id) {
+    post_start(attempt, ticket, std::move(handed), std::move(settings));
+    return;
+  }
   attempt.services->runtime->spawn([attempt, ticket, id, settings](std::stop_token) mutable {
-    std::optional<instance::Instance> loaded = attempt.services->load_instance(id);
-    QString loader;
-    if (loaded && loaded->config.runtime.mod_loader_type) {
-      loader = qs(instance::to_string(*loaded->config.runtime.mod_loader_type));
-    }
-    support::ui::post_result(attempt.window, ticket,
-                             [attempt, ticket, loaded = std::move(loaded),
-                              settings = std::move(settings), loader]() mutable {
-                               start_job(attempt, ticket, std::move(loaded), std::move(settings),
-                                         loader);
-                             });
+    post_start(attempt, ticket, attempt.services->load_instance(id), std::move(settings));
   });
+}
+
+// The instance list shows the play time and the last launch of what ran.
+void instances_changed(const Attempt& attempt) {
+  if (auto* selection = attempt.services->selection) selection->instances_changed();
 }
 
 }  // namespace
 
-std::shared_ptr<LaunchController> wire_launch(QPointer<QObject> window, SharedConfig config,
-                                              LaunchServices services) {
+LaunchWiring wire_launch(QPointer<QObject> window, SharedConfig config, LaunchServices services) {
   Attempt attempt{std::make_shared<LaunchController>(),
                   std::make_shared<const LaunchServices>(std::move(services)), std::move(config),
-                  window};
+                  window, std::make_shared<std::optional<instance::Instance>>()};
   auto& bridge = LaunchProgressBridge::get();
   bridge.on_start_launch([attempt] { start_launch(attempt); });
   bridge.on_cancel_launch([attempt] {
     const bool had_task = attempt.controller->cancel();
     if (!attempt.window) return;
     globals::NavigationState::get().go_back();
-    if (had_task) globals::GameViewBridge::get().refresh();
+    if (had_task) instances_changed(attempt);
   });
-  globals::NavigationState::get().on_view_changed([attempt](const QString& view) {
+  LaunchWiring wired;
+  wired.controller = attempt.controller;
+  wired.view_changed = [attempt](const QString& view) {
     if (view == QLatin1String("launch")) return;
-    if (attempt.controller->cancel() && attempt.window) globals::GameViewBridge::get().refresh();
-  });
-  return attempt.controller;
+    if (attempt.controller->cancel() && attempt.window) instances_changed(attempt);
+  };
+  wired.hand_over = [handed = attempt.handed](instance::Instance chosen) {
+    *handed = std::move(chosen);
+  };
+  return wired;
+}
+
+LaunchViewController::LaunchViewController(const context::AppContext& app, QPointer<QObject> window,
+                                           SharedConfig config, services::Selection& selection) {
+  auto services = LaunchServices::real(app);
+  services.selection = &selection;
+  wired_ = wire_launch(std::move(window), std::move(config), std::move(services));
+}
+
+LaunchViewController::~LaunchViewController() {
+  wired_.controller->cancel();
+}
+
+void LaunchViewController::hand_over(instance::Instance chosen) {
+  wired_.hand_over(std::move(chosen));
+}
+
+void LaunchViewController::view_changed(const QString& view) {
+  wired_.view_changed(view);
 }
 
 }  // namespace ui::views::launch

@@ -17,6 +17,7 @@
 #include "instance/instances.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
 #include "usecases/launch/launch.hpp"
 
@@ -79,6 +80,9 @@ struct LaunchServices {
   std::function<support::runtime::TaskHandle(std::optional<instance::Instance>, config::Config,
                                              usecases::launch::LaunchEventListener)>
       start_play;
+  // Which instance a start without a handed-over one launches, and where a
+  // launch that ran asks for a new listing. None: nothing is launched.
+  services::Selection* selection = nullptr;
 
   static LaunchServices real(const context::AppContext& app);
 };
@@ -89,8 +93,32 @@ usecases::launch::LaunchEventListener make_listener(QString loader_name, QPointe
                                                     support::ui::RequestTicket ticket,
                                                     SharedConfig config);
 
-// Registers the handlers of start_launch, cancel_launch and view_changed.
-std::shared_ptr<LaunchController> wire_launch(QPointer<QObject> window, SharedConfig config,
-                                              LaunchServices services);
+struct LaunchWiring {
+  std::shared_ptr<LaunchController> controller;
+  // The shown view changed: leaving the launch view ends its attempt.
+  std::function<void(const QString& view)> view_changed;
+  // The next start launches `chosen` (while it is still the current
+  // instance) without reading it again.
+  std::function<void(instance::Instance chosen)> hand_over;
+};
+
+// Registers the handlers of start_launch and cancel_launch.
+LaunchWiring wire_launch(QPointer<QObject> window, SharedConfig config, LaunchServices services);
+
+// The program's launch view: its handlers are registered while this lives.
+class LaunchViewController {
+ public:
+  LaunchViewController(const context::AppContext& app, QPointer<QObject> window,
+                       SharedConfig config, services::Selection& selection);
+  ~LaunchViewController();
+  LaunchViewController(const LaunchViewController&) = delete;
+  LaunchViewController& operator=(const LaunchViewController&) = delete;
+
+  void hand_over(instance::Instance chosen);
+  void view_changed(const QString& view);
+
+ private:
+  LaunchWiring wired_;
+};
 
 }  // namespace ui::views::launch

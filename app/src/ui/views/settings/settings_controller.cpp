@@ -18,7 +18,6 @@
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/main_window.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/services/app_config/chooser.hpp"
 #include "ui/services/app_config/desktop.hpp"
@@ -60,6 +59,16 @@ struct State {
   // The folder and image choosers of the view, one open at a time; leaving
   // the view drops its answer.
   app_config::Chooser chooser;
+  QMetaObject::Connection prompt;
+  QMetaObject::Connection left;
+
+  State() = default;
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+  ~State() {
+    QObject::disconnect(prompt);
+    QObject::disconnect(left);
+  }
 };
 
 std::shared_ptr<State>& slot() {
@@ -622,18 +631,14 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
   bridge.on_remove_background_image(on_remove_background_image);
   bridge.on_probe_java(on_probe_java);
   bridge.on_set_java_runtime_enabled(on_set_java_runtime_enabled);
-  static QMetaObject::Connection prompt;
-  QObject::disconnect(prompt);
-  prompt = QObject::connect(&DialogFlags::get(), &DialogFlags::restart_requiredChanged,
-                            on_restart_prompt_changed);
+  state->prompt = QObject::connect(&DialogFlags::get(), &DialogFlags::restart_requiredChanged,
+                                   on_restart_prompt_changed);
   // A folder or picture chosen after the view was left was not asked for any more.
-  static QMetaObject::Connection left;
-  QObject::disconnect(left);
-  left = QObject::connect(&NavigationState::get(), &NavigationState::current_viewChanged, [] {
-    if (NavigationState::get().current_view() == QLatin1String("settings")) return;
-    if (auto s = slot()) s->chooser.forget();
-  });
-  if (auto* main = MainWindow::instance()) main->on_restart_requested(on_restart_requested);
+  state->left =
+      QObject::connect(&NavigationState::get(), &NavigationState::current_viewChanged, [] {
+        if (NavigationState::get().current_view() == QLatin1String("settings")) return;
+        if (auto s = slot()) s->chooser.forget();
+      });
   // A move put off at an earlier run asks again.
   if (auto kept = move::load_pending_move(state->setup.paths.launcher_dir)) {
     state->pending_move = pending_for(state->setup.paths, kept->kind, kept->to);
@@ -658,11 +663,22 @@ std::expected<void, std::string> save_now(const SharedConfig& store) {
   return {};
 }
 
-void wiring(const Wiring& wiring) {
+void uninstall() {
+  slot().reset();
+}
+
+SettingsController::SettingsController(const Wiring& wiring) {
   if (!wiring.config) return;
   install(QPointer<QObject>(wiring.window.data()),
           {wiring.config, wiring.paths, std::getenv("PELMO_LOCALE") != nullptr},
           Services::defaults());
+  installed_ = true;
+}
+
+SettingsController::~SettingsController() {
+  if (!installed_) return;
+  (void)finish_writes();
+  uninstall();
 }
 
 }  // namespace ui::views::settings

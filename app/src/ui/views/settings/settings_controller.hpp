@@ -59,11 +59,12 @@ struct Setup {
   bool locale_from_environment = false;
 };
 
-// Registers the handlers of SettingsBridge and of the restart prompt;
+// Registers the handlers of SettingsBridge and follows the restart prompt;
 // replaces an earlier controller.
 void install(QPointer<QObject> window, Setup setup, Services services);
 
-// The restart prompt's "Restart now": moves a chosen storage root first.
+// The restart prompt's "Restart now" (the window's restart_requested): moves a
+// chosen storage root first.
 void restart_requested();
 
 // Writes a pending save now (at exit, and before a restart). False when the
@@ -75,6 +76,20 @@ bool finish_writes();
 // controller `store` is saved as it is.
 [[nodiscard]] std::expected<void, std::string> save_now(const SharedConfig& store);
 
-void wiring(const Wiring& wiring);
+// Drops the controller; a pending save is not written.
+void uninstall();
+
+// The program's settings view: installed while this lives; a pending save is
+// written when it goes.
+class SettingsController {
+ public:
+  explicit SettingsController(const Wiring& wiring);
+  ~SettingsController();
+  SettingsController(const SettingsController&) = delete;
+  SettingsController& operator=(const SettingsController&) = delete;
+
+ private:
+  bool installed_ = false;
+};
 
 }  // namespace ui::views::settings

@@ -48,6 +48,12 @@ struct State {
   std::optional<common::Failure> snapshot_failure;
   // The folder chooser of the storage step; leaving the wizard drops its answer.
   app_config::Chooser chooser;
+  QMetaObject::Connection left;
+
+  State() = default;
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+  ~State() { QObject::disconnect(left); }
 };
 
 std::shared_ptr<State>& slot() {
@@ -317,7 +323,7 @@ void create_latest(usecases::setup::Channel channel) {
             release ? bridge.set_release_failed(true) : bridge.set_snapshot_failed(true);
           }
           release ? bridge.set_creating_release(false) : bridge.set_creating_snapshot(false);
-          globals::GameViewBridge::get().refresh();
+          if (auto s = slot(); s && s->services.instances_changed) s->services.instances_changed();
           resume_apply();
         });
       });
@@ -340,9 +346,7 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
   slot() = state;
 
   // A folder chosen after the wizard was left was not asked for any more.
-  static QMetaObject::Connection left;
-  QObject::disconnect(left);
-  left = QObject::connect(
+  state->left = QObject::connect(
       &globals::NavigationState::get(), &globals::NavigationState::current_viewChanged, [] {
         if (globals::NavigationState::get().current_view() == QLatin1String("setup")) return;
         if (auto s = slot()) s->chooser.forget();
@@ -368,13 +372,20 @@ bool vendor_java_available() {
   return mojang_java_available(QSysInfo::kernelType(), QSysInfo::buildCpuArchitecture());
 }
 
-void wiring(const Wiring& wiring) {
+SetupController::SetupController(const Wiring& wiring, services::Selection& selection) {
   if (!wiring.config) return;
   auto& bridge = SetupWizardBridge::get();
   bridge.set_storage_configured(::storage::locations::load().initialized);
   bridge.set_mojang_java_available(vendor_java_available());
+  auto services = Services::defaults();
+  services.instances_changed = [&selection] { selection.instances_changed(); };
   install(QPointer<QObject>(wiring.window.data()),
-          {wiring.config, wiring.paths, wiring.endpoints, wiring.http}, Services::defaults());
+          {wiring.config, wiring.paths, wiring.endpoints, wiring.http}, std::move(services));
+  installed_ = true;
+}
+
+SetupController::~SetupController() {
+  if (installed_) slot().reset();
 }
 
 }  // namespace ui::views::setup

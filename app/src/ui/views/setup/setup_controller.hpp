@@ -16,6 +16,7 @@
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
 #include "storage/paths.hpp"
+#include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
 #include "ui/wiring.hpp"
 #include "usecases/setup/setup.hpp"
@@ -31,6 +32,8 @@ struct Services {
   std::function<void()> restart;
   // Changes the hooks of the storage moves (tests put a failing or held copy in).
   std::function<void(usecases::storage::MoveHooks&)> adjust_move;
+  // A first instance was created: the instance list shows it. Unset by `defaults`.
+  std::function<void()> instances_changed;
 
   static Services defaults();
 };
@@ -48,8 +51,18 @@ void install(QPointer<QObject> window, Setup setup, Services services);
 // Whether the vendor's Java runtimes can be installed here: on Linux only on x86-64.
 bool vendor_java_available();
 
-// Registers the handlers and sets SetupWizardBridge.storage_configured (from
-// locations.toml) and mojang_java_available.
-void wiring(const Wiring& wiring);
+// The program's wizard: registers the handlers and sets
+// SetupWizardBridge.storage_configured (from locations.toml) and
+// mojang_java_available; installed while this lives.
+class SetupController {
+ public:
+  SetupController(const Wiring& wiring, services::Selection& selection);
+  ~SetupController();
+  SetupController(const SetupController&) = delete;
+  SetupController& operator=(const SetupController&) = delete;
+
+ private:
+  bool installed_ = false;
+};
 
 }  // namespace ui::views::setup

@@ -1,7 +1,8 @@
 #pragma once
-// Start-up of the world map: registers the UI clock and the map view's
-// callbacks and hands the tile list to WorldMapBridge.
+// Start-up of the world map: registers the map view's callbacks and hands
+// the tile list to WorldMapBridge.
 
+#include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
 
@@ -9,7 +10,17 @@
 
 namespace ui::overlays::content::world_map {
 
-void wiring(const Wiring& wiring);
+// The program's world map: installed while this lives.
+class WorldMapController {
+ public:
+  explicit WorldMapController(const Wiring& wiring);
+  ~WorldMapController();
+  WorldMapController(const WorldMapController&) = delete;
+  WorldMapController& operator=(const WorldMapController&) = delete;
+
+ private:
+  QObject language_watch_;  // ends the language hook with the controller
+};
 
 // WorldMapBridge.open_map: opens the map of WorldMapBridge.request.
 void open_map(const QPointer<QQuickWindow>& window);

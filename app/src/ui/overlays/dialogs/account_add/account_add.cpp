@@ -26,7 +26,6 @@
 #include "ui/overlays/dialogs/account_add/controller_state.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
-#include "ui/views/game/game_view_controller.hpp"
 
 namespace ui::overlays::dialogs::account_add {
 namespace {
@@ -429,7 +428,7 @@ void after_account_saved(const support::ui::RequestTicket& ticket) {
   if (state->services.accounts_changed) state->services.accounts_changed();
 }
 
-Services Services::defaults(const Wiring& wiring) {
+Services Services::defaults(const Wiring& wiring, services::Selection* selection) {
   Services services;
   services.endpoints = wiring.endpoints;
   services.http = wiring.http;
@@ -447,7 +446,10 @@ Services Services::defaults(const Wiring& wiring) {
     }
     return {};
   };
-  services.accounts_changed = [] { views::game::after_account_added(); };
+  services.accounts_changed = [selection] {
+    if (selection) selection->account_added();
+    globals::DialogFlags::get().set_account_add_open(false);
+  };
   const auto language = wiring.config ? wiring.config->get().language.value_or("") : "";
   services.page_language = account::login_listener::page_language(
       services::app_config::effective_language(language), QLocale::system().name().toStdString());
@@ -480,8 +482,13 @@ void install(QPointer<QObject> window, Services services) {
   register_login_handlers();
 }
 
-void wiring(const Wiring& wiring) {
-  install(QPointer<QObject>(wiring.window.data()), Services::defaults(wiring));
+AccountAddController::AccountAddController(const Wiring& wiring, services::Selection& selection) {
+  install(QPointer<QObject>(wiring.window.data()), Services::defaults(wiring, &selection));
+}
+
+AccountAddController::~AccountAddController() {
+  forget_secrets();
+  controller_state().reset();
 }
 
 }  // namespace ui::overlays::dialogs::account_add

@@ -18,6 +18,7 @@
 #include "account/login_task.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
+#include "ui/services/selection.hpp"
 #include "ui/wiring.hpp"
 
 namespace ui::overlays::dialogs::account_add {
@@ -47,12 +48,21 @@ struct Services {
   // dialog gives up on it.
   std::chrono::milliseconds request_time_limit{std::chrono::seconds(60)};
 
-  static Services defaults(const Wiring& wiring);
+  // The real services; the added accounts are announced on `selection` (none: only
+  // the dialog closes).
+  static Services defaults(const Wiring& wiring, services::Selection* selection = nullptr);
 };
 
 // Registers the handlers of AccountAddBridge; the dialog's jobs hold `window` weakly.
 void install(QPointer<QObject> window, Services services);
 
-void wiring(const Wiring& wiring);
+// The program's dialog controller: installed while this lives.
+class AccountAddController {
+ public:
+  AccountAddController(const Wiring& wiring, services::Selection& selection);
+  ~AccountAddController();
+  AccountAddController(const AccountAddController&) = delete;
+  AccountAddController& operator=(const AccountAddController&) = delete;
+};
 
 }  // namespace ui::overlays::dialogs::account_add

@@ -107,9 +107,9 @@ void show_login_step(const MicrosoftLoginStep& step) {
   b.set_device_code(qtext(code.user_code));
   b.set_verification_url(qtext(code.verification_uri));
   b.set_microsoft_step_index(static_cast<int>(std::min<std::uint64_t>(code.expires_in, 1u << 30)));
-  const auto& services = controller_state()->services;
-  if (services.copy_text) {
-    if (auto copied = services.copy_text(code.user_code); !copied) {
+  auto state = controller_state();
+  if (state && state->services.copy_text) {
+    if (auto copied = state->services.copy_text(code.user_code); !copied) {
       logging::warn(kLoginTarget, "failed to copy the device code: {}", copied.error());
     }
   }

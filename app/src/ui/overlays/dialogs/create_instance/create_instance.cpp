@@ -152,10 +152,6 @@ Services Services::defaults(const shared::Endpoints& endpoints, shared::HttpClie
     if (!opened) return std::unexpected(opened.error().text());
     return {};
   };
-  // The game view's handler; until it has one this does nothing.
-  s.reload_and_select = [](QString id) {
-    globals::GameViewBridge::get().reload_and_select(std::move(id));
-  };
   return s;
 }
 
@@ -285,7 +281,8 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
         auto& bridge = CreateInstanceBridge::get();
         bridge.set_creating(false);
         // The instance exists whichever dialog is open now: the list shows it.
-        if (outcome) shared->reload_and_select(QString::fromStdString(*outcome));
+        if (outcome && shared->reload_and_select)
+          shared->reload_and_select(QString::fromStdString(*outcome));
         if (!ticket.is_current()) return;
         if (!outcome) {
           bridge.set_create_error(create_error_text(outcome.error()));
@@ -297,15 +294,28 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
   });
 }
 
-void wiring(const Wiring& wiring) {
+CreateInstanceController::CreateInstanceController(const Wiring& wiring,
+                                                   services::Selection& selection) {
   Setup setup;
   setup.instances_root = wiring.paths.instances_dir;
   setup.wiki_host = wiring.endpoints.minecraft_wiki;
   setup.wiki_zh_host = wiring.endpoints.minecraft_wiki_zh;
   const auto language = wiring.config ? wiring.config->get().language.value_or("") : "";
   setup.chinese = services::app_config::effective_language(language).starts_with("zh");
-  install(QPointer<QObject>(wiring.window.data()), std::move(setup),
-          Services::defaults(wiring.endpoints, wiring.http));
+  auto services = Services::defaults(wiring.endpoints, wiring.http);
+  services.reload_and_select = [&selection](QString id) {
+    selection.instances_changed(id.toStdString());
+  };
+  install(QPointer<QObject>(wiring.window.data()), std::move(setup), std::move(services));
+}
+
+CreateInstanceController::~CreateInstanceController() {
+  // Replies still on their way find the state and land nowhere.
+  if (auto& s = slot()) {
+    s->version_loads.retire();
+    s->creations.retire();
+    s->chooser.forget();
+  }
 }
 
 }  // namespace ui::overlays::dialogs::create_instance

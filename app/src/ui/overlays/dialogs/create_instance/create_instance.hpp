@@ -18,6 +18,7 @@
 #include "install/loader_versions.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
+#include "ui/services/selection.hpp"
 #include "ui/wiring.hpp"
 #include "version/manifest.hpp"
 
@@ -33,7 +34,7 @@ struct Services {
       loader_versions;
   std::function<std::optional<std::string>(std::string_view filter_name)> pick_image;
   std::function<std::expected<void, std::string>(std::string_view url)> open_link;
-  // The game view: show the new instance, or only refresh the list.
+  // The instance list: show the new instance. Unset by `defaults`.
   std::function<void(QString id)> reload_and_select;
 
   static Services defaults(const shared::Endpoints& endpoints, shared::HttpClientHandle http);
@@ -49,6 +50,13 @@ struct Setup {
 // Registers the handlers of CreateInstanceBridge.
 void install(QPointer<QObject> window, Setup setup, Services services);
 
-void wiring(const Wiring& wiring);
+// The program's dialog controller: installed while this lives.
+class CreateInstanceController {
+ public:
+  CreateInstanceController(const Wiring& wiring, services::Selection& selection);
+  ~CreateInstanceController();
+  CreateInstanceController(const CreateInstanceController&) = delete;
+  CreateInstanceController& operator=(const CreateInstanceController&) = delete;
+};
 
 }  // namespace ui::overlays::dialogs::create_instance

@@ -169,7 +169,10 @@ void install(QPointer<QObject> window, usecases::multiplayer::PluginSource sourc
     bridge().set_page(QStringLiteral("downloadDescription"));
     bridge().set_dialog_open(true);
   }));
-  globals::GameViewBridge::get().on_open_multiplayer([] { bridge().open_requested(); });
+}
+
+void open_dialog() {
+  bridge().open_requested();
 }
 
 void uninstall() {
@@ -187,11 +190,15 @@ void shutdown_at_exit() {
   uninstall();
 }
 
-void wiring(const Wiring& wiring) {
+MultiplayerController::MultiplayerController(const Wiring& wiring) {
   install(QPointer<QObject>(wiring.window.data()),
           usecases::multiplayer::PluginSource::for_build(
               wiring.paths.native_dir, wiring.endpoints,
               usecases::multiplayer::kDefaultOrganisation, wiring.http));
+}
+
+MultiplayerController::~MultiplayerController() {
+  shutdown_at_exit();
 }
 
 }  // namespace ui::overlays::dialogs::multiplayer

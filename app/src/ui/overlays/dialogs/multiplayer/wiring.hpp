@@ -53,10 +53,20 @@ void install(QPointer<QObject> window, usecases::multiplayer::PluginSource sourc
 // Stops the timers and the download and drops the state (tests, exit).
 void uninstall();
 
+// Opens the dialog on the page the plug-in's presence calls for.
+void open_dialog();
+
 // Exit: stops the poll thread and destroys the plug-in handle (when the plug-in
 // was loaded), then uninstalls.
 void shutdown_at_exit();
 
-void wiring(const Wiring& wiring);
+// The program's dialog controller: installed while this lives.
+class MultiplayerController {
+ public:
+  explicit MultiplayerController(const Wiring& wiring);
+  ~MultiplayerController();
+  MultiplayerController(const MultiplayerController&) = delete;
+  MultiplayerController& operator=(const MultiplayerController&) = delete;
+};
 
 }  // namespace ui::overlays::dialogs::multiplayer

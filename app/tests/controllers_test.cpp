@@ -1,0 +1,184 @@
+// The composition of the UI's controllers: every handler of a bridge comes
+// from the controller of that bridge's area, the set ends with its owner and
+// can be built again in one process; and the selection's notices.
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "context/app_context.hpp"
+#include "instance/instances.hpp"
+#include "storage/paths.hpp"
+#include "support/runtime/runtime.hpp"
+#include "testing/fixtures.hpp"
+#include "ui/globals/account_bridges.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/main_window.hpp"
+#include "ui/services/selection.hpp"
+#include "ui/wiring.hpp"
+#include "widget_gallery.hpp"
+
+namespace {
+
+using ui::globals::GameViewBridge;
+
+bool wait_for(const std::function<bool()>& done, int ms = 30000) {
+  QDeadlineTimer deadline(ms);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+class ControllersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    widget_gallery::reset_window_globals();
+    paths_ = storage::launcher::build_paths_or_exit();
+    ASSERT_TRUE(context::prepare_dirs(paths_));
+    instance::InstanceConfig config;
+    config.name = "Survival";
+    config.runtime.minecraft = "1.20.1";
+    ASSERT_TRUE(instance::create_instance(paths_.instances_dir, config, "survival"));
+    // No service answers: a refused connection on loopback, never the network.
+    shared::Endpoints endpoints;
+    for (std::string* base :
+         {&endpoints.version_meta, &endpoints.modrinth_api, &endpoints.curseforge_api,
+          &endpoints.mcim_mirror, &endpoints.ravlet_download, &endpoints.ravlet_releases})
+      *base = "http://127.0.0.1:9";
+    app_ = context::build_app_context(paths_, endpoints, runtime_);
+    open_window();
+  }
+  void open_window() {
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    auto window = ui::load_main_window(*engine_);
+    ASSERT_TRUE(window.has_value());
+    window_ = *window;
+  }
+  void TearDown() override {
+    controllers_.reset();
+    engine_.reset();
+  }
+
+  void build() {
+    controllers_ = std::make_unique<ui::Controllers>(
+        ui::Wiring{window_, app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()});
+  }
+  // Every callback of every global with the area of its handler.
+  static std::vector<std::pair<QString, const char*>> handlers() {
+    std::vector<std::pair<QString, const char*>> out;
+    for (const auto* global : ui::globals::UiGlobals::require().all()) {
+      for (const QString& callback : global->callback_names()) {
+        out.emplace_back(QString::fromLatin1(global->metaObject()->className()) + "." + callback,
+                         global->handler_area(callback));
+      }
+    }
+    return out;
+  }
+
+  pelmo_testing::TempHome home_;
+  support::runtime::Runtime runtime_{2};
+  storage::LauncherPaths paths_;
+  std::unique_ptr<context::AppContext> app_;
+  std::unique_ptr<QQmlApplicationEngine> engine_;
+  QQuickWindow* window_ = nullptr;
+  std::unique_ptr<ui::Controllers> controllers_;
+};
+
+TEST_F(ControllersTest, EveryHandlerComesFromTheAreaOfItsBridge) {
+  build();
+  EXPECT_EQ(ui::Controllers::foreign_handlers(), QStringList())
+      << ui::Controllers::foreign_handlers().join("\n").toStdString();
+  // The game view's buttons that open other areas are the game view's own.
+  auto& game = GameViewBridge::get();
+  for (const char* callback : {"open_account_view", "open_instance_settings", "open_content",
+                               "browse_content_online", "open_multiplayer"}) {
+    ASSERT_NE(game.handler_area(callback), nullptr) << callback;
+    EXPECT_STREQ(game.handler_area(callback), ui::area::kGame) << callback;
+  }
+}
+
+TEST_F(ControllersTest, TheCheckNamesAHandlerRegisteredOnAnotherAreasBridge) {
+  auto& view = ui::globals::AccountViewBridge::get();
+  {
+    const ui::globals::HandlerArea scope(ui::area::kGame);
+    view.on_close([] {});
+  }
+  EXPECT_TRUE(ui::Controllers::foreign_handlers().contains("AccountViewBridge.close (game)"))
+      << ui::Controllers::foreign_handlers().join("\n").toStdString();
+  view.drop_handlers_of(ui::area::kGame);
+  EXPECT_FALSE(ui::Controllers::foreign_handlers().contains("AccountViewBridge.close (game)"));
+}
+
+TEST_F(ControllersTest, TheSetEndsWithItsOwnerAndIsBuiltAgain) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    if (round > 0) open_window();  // as a new start of the program would
+    build();
+    // The game view's first listing chooses the one instance, and tells the selection.
+    auto& selection = controllers_->selection();
+    ASSERT_TRUE(wait_for([&] { return selection.current_instance() == "survival"; }));
+    // Opening the account view goes from the game view's button to its area.
+    GameViewBridge::get().open_account_view();
+    EXPECT_TRUE(ui::globals::AccountViewBridge::get().open());
+    ui::globals::AccountViewBridge::get().close();
+
+    controllers_.reset();
+    // No handler an area registered outlives it.
+    for (const auto& [callback, area] : handlers())
+      EXPECT_EQ(area, nullptr) << callback.toStdString();
+    EXPECT_EQ(GameViewBridge::get().missing_handlers(), GameViewBridge::get().callback_names());
+    engine_.reset();
+  }
+}
+
+TEST(Selection, NoticesReachTheirFollowersInOrderUntilTheyEnd) {
+  ui::services::Selection selection;
+  std::vector<std::string> heard;
+  auto first = selection.on_instances_changed([&](const std::optional<std::string>& select) {
+    heard.push_back("a:" + select.value_or(""));
+  });
+  std::optional<ui::services::Subscription> second;
+  second = selection.on_instances_changed([&](const std::optional<std::string>& select) {
+    heard.push_back("b:" + select.value_or(""));
+    first.reset();  // ends from the next notice on
+  });
+  selection.instances_changed("new");
+  selection.instances_changed();
+  EXPECT_EQ(heard, (std::vector<std::string>{"a:new", "b:new", "b:"}));
+  second.reset();
+  selection.instances_changed();
+  EXPECT_EQ(heard.size(), 3u);
+
+  int changes = 0;
+  auto chosen = selection.on_current_instance([&] { ++changes; });
+  selection.set_current_instance("one");
+  selection.set_current_instance("one");  // the same choice tells nobody
+  selection.set_current_instance("");
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(selection.current_instance(), "");
+}
+
+TEST(Selection, ASubscriptionMayOutliveTheSelection) {
+  ui::services::Subscription kept;
+  {
+    ui::services::Selection selection;
+    kept = selection.on_account_added([] {});
+  }
+  kept.reset();  // nothing left to end
+}
+
+}  // namespace
