@@ -114,5 +114,4 @@ std::optional<QByteArray> data_url_bytes(std::string_view url);
 // no-cape tile first; empty when no cape gives a picture.
 std::vector<models::CapeRow> cape_rows(const account::Account& account);
 
-
 }  // namespace ui::overlays::account_view
