@@ -295,12 +295,22 @@ struct HttpClient::Impl {
 
   std::map<CURL*, std::shared_ptr<Transfer>> active;  // client thread only
 
+  // The transfer handle, made by the client's thread when it starts; until
+  // then nothing waits in it, and the thread runs what is queued first thing.
+  CURLM* current_multi() {
+    std::lock_guard lock(mutex);
+    return multi;
+  }
+  void wake() {
+    if (CURLM* m = current_multi()) curl_multi_wakeup(m);
+  }
+
   void post(std::vector<std::shared_ptr<Transfer>>& queue, std::shared_ptr<Transfer> t) {
     {
       std::lock_guard lock(mutex);
       queue.push_back(std::move(t));
     }
-    curl_multi_wakeup(multi);
+    wake();
   }
 
   void finish(const std::shared_ptr<Transfer>& t, CURLcode result) {
@@ -333,7 +343,20 @@ struct HttpClient::Impl {
     }
   }
 
+  void start() {
+    // The library loads with its first call, here, off the caller's thread.
+    CURLM* made = curl_multi_init();
+    if (made == nullptr) {
+      std::fprintf(stderr, "Failed to build HTTP client: cannot create a transfer handle\n");
+      std::abort();
+    }
+    curl_multi_setopt(made, CURLMOPT_MAXCONNECTS, 200L);
+    std::lock_guard lock(mutex);
+    multi = made;
+  }
+
   void loop() {
+    start();
     for (;;) {
       {
         std::lock_guard lock(mutex);
@@ -412,19 +435,8 @@ struct HttpClient::Impl {
   }
 };
 
-namespace {
-std::once_flag g_curl_global_once;
-}
-
 HttpClient::HttpClient(Options options) : impl_(std::make_unique<Impl>()) {
-  std::call_once(g_curl_global_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   impl_->options = std::move(options);
-  impl_->multi = curl_multi_init();
-  if (impl_->multi == nullptr) {
-    std::fprintf(stderr, "Failed to build HTTP client: cannot create a transfer handle\n");
-    std::abort();
-  }
-  curl_multi_setopt(impl_->multi, CURLMOPT_MAXCONNECTS, 200L);
   impl_->thread = std::thread([impl = impl_.get()] { impl->loop(); });
 }
 
@@ -433,7 +445,7 @@ HttpClient::~HttpClient() {
     std::lock_guard lock(impl_->mutex);
     impl_->stopping = true;
   }
-  curl_multi_wakeup(impl_->multi);
+  impl_->wake();
   impl_->thread.join();
   curl_multi_cleanup(impl_->multi);
 }
