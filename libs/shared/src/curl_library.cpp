@@ -80,7 +80,7 @@ const Curl& curl() {
       const char* why = ::dlerror();
       missing(why != nullptr ? why : kLibrary);
     }
-#define PELMO_CURL_LOOKUP(name)                                          \
+#define PELMO_CURL_LOOKUP(name)                                             \
   table.name = reinterpret_cast<decltype(&::name)>(::dlsym(handle, #name)); \
   if (table.name == nullptr) missing(#name);
     PELMO_CURL_FUNCTIONS(PELMO_CURL_LOOKUP)

@@ -295,13 +295,15 @@ struct HttpClient::Impl {
 
   std::map<CURL*, std::shared_ptr<Transfer>> active;  // client thread only
 
-  // The transfer handle, made by the client's thread when it starts; until
-  // then nothing waits in it, and the thread runs what is queued first thing.
+  // The transfer handle, made by the client's thread for the first transfer:
+  // until then the thread waits on `posted`, and nothing waits in the handle.
+  std::condition_variable posted;
   CURLM* current_multi() {
     std::lock_guard lock(mutex);
     return multi;
   }
   void wake() {
+    posted.notify_one();
     if (CURLM* m = current_multi()) curl_multi_wakeup(m);
   }
 
@@ -343,8 +345,14 @@ struct HttpClient::Impl {
     }
   }
 
-  void start() {
-    // The library loads with its first call, here, off the caller's thread.
+  // Whether the first transfer came before the end; the library loads with
+  // its first call, here, off the caller's thread.
+  bool start() {
+    {
+      std::unique_lock lock(mutex);
+      posted.wait(lock, [&] { return stopping || !to_add.empty(); });
+      if (stopping) return false;
+    }
     CURLM* made = curl_multi_init();
     if (made == nullptr) {
       std::fprintf(stderr, "Failed to build HTTP client: cannot create a transfer handle\n");
@@ -353,10 +361,11 @@ struct HttpClient::Impl {
     curl_multi_setopt(made, CURLMOPT_MAXCONNECTS, 200L);
     std::lock_guard lock(mutex);
     multi = made;
+    return true;
   }
 
   void loop() {
-    start();
+    if (!start()) return;
     for (;;) {
       {
         std::lock_guard lock(mutex);
@@ -447,7 +456,7 @@ HttpClient::~HttpClient() {
   }
   impl_->wake();
   impl_->thread.join();
-  curl_multi_cleanup(impl_->multi);
+  if (impl_->multi != nullptr) curl_multi_cleanup(impl_->multi);
 }
 
 std::expected<HttpHead, HttpError> HttpClient::stream(const HttpRequest& request,
