@@ -2,6 +2,11 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui OpenGL Qml Quick QuickTest Svg Test LinguistTools)
 find_package(CURL REQUIRED)
+# The HTTP library is loaded on its first call (libs/shared/src/curl_library.cpp),
+# so the program takes only its headers.
+add_library(pelmo_curl_headers INTERFACE)
+target_include_directories(pelmo_curl_headers
+  INTERFACE $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)

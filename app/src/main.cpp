@@ -235,12 +235,14 @@ int main(int argc, char* argv[]) {
   ui::globals::UiGlobals globals;  // outlives the engine and its bindings
   ui::assert_members_fit();
   QQmlApplicationEngine engine;
-  QQuickWindow& window = construct_window(engine);
 
   // Settings, the HTTP client's identity and its response cache.
   auto app_context =
       context::build_app_context(paths, shared::Endpoints{}, support::runtime::runtime());
   const config::Config settings = app_context->settings->get();
+  // Chosen before the markup loads, so that the window makes only that view.
+  ui::shell::open_first_view(settings, globals.navigation_state());
+  QQuickWindow& window = construct_window(engine);
   select_ui_language(settings);
   set_platform_facts(window);
   fill_settings_bridge(*app_context, globals);
@@ -250,7 +252,6 @@ int main(int argc, char* argv[]) {
   log_window_state(window);
   start_handover_watcher(std::move(*guard), window);
   connect_toggle_maximize(window);
-  ui::shell::open_first_view(settings, globals.navigation_state());
   run_event_loop(app, window);
   // An edit made just before closing is still written.
   controllers->finish_writes();

@@ -295,12 +295,24 @@ struct HttpClient::Impl {
 
   std::map<CURL*, std::shared_ptr<Transfer>> active;  // client thread only
 
+  // The transfer handle, made by the client's thread for the first transfer:
+  // until then the thread waits on `posted`, and nothing waits in the handle.
+  std::condition_variable posted;
+  CURLM* current_multi() {
+    std::lock_guard lock(mutex);
+    return multi;
+  }
+  void wake() {
+    posted.notify_one();
+    if (CURLM* m = current_multi()) curl_multi_wakeup(m);
+  }
+
   void post(std::vector<std::shared_ptr<Transfer>>& queue, std::shared_ptr<Transfer> t) {
     {
       std::lock_guard lock(mutex);
       queue.push_back(std::move(t));
     }
-    curl_multi_wakeup(multi);
+    wake();
   }
 
   void finish(const std::shared_ptr<Transfer>& t, CURLcode result) {
@@ -333,7 +345,27 @@ struct HttpClient::Impl {
     }
   }
 
+  // Whether the first transfer came before the end; the library loads with
+  // its first call, here, off the caller's thread.
+  bool start() {
+    {
+      std::unique_lock lock(mutex);
+      posted.wait(lock, [&] { return stopping || !to_add.empty(); });
+      if (stopping) return false;
+    }
+    CURLM* made = curl_multi_init();
+    if (made == nullptr) {
+      std::fprintf(stderr, "Failed to build HTTP client: cannot create a transfer handle\n");
+      std::abort();
+    }
+    curl_multi_setopt(made, CURLMOPT_MAXCONNECTS, 200L);
+    std::lock_guard lock(mutex);
+    multi = made;
+    return true;
+  }
+
   void loop() {
+    if (!start()) return;
     for (;;) {
       {
         std::lock_guard lock(mutex);
@@ -412,19 +444,8 @@ struct HttpClient::Impl {
   }
 };
 
-namespace {
-std::once_flag g_curl_global_once;
-}
-
 HttpClient::HttpClient(Options options) : impl_(std::make_unique<Impl>()) {
-  std::call_once(g_curl_global_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   impl_->options = std::move(options);
-  impl_->multi = curl_multi_init();
-  if (impl_->multi == nullptr) {
-    std::fprintf(stderr, "Failed to build HTTP client: cannot create a transfer handle\n");
-    std::abort();
-  }
-  curl_multi_setopt(impl_->multi, CURLMOPT_MAXCONNECTS, 200L);
   impl_->thread = std::thread([impl = impl_.get()] { impl->loop(); });
 }
 
@@ -433,9 +454,9 @@ HttpClient::~HttpClient() {
     std::lock_guard lock(impl_->mutex);
     impl_->stopping = true;
   }
-  curl_multi_wakeup(impl_->multi);
+  impl_->wake();
   impl_->thread.join();
-  curl_multi_cleanup(impl_->multi);
+  if (impl_->multi != nullptr) curl_multi_cleanup(impl_->multi);
 }
 
 std::expected<HttpHead, HttpError> HttpClient::stream(const HttpRequest& request,

@@ -278,54 +278,57 @@ Item {
                               : launchSlot.item ? launchSlot.item.implicitHeight
                               : importSlot.item ? importSlot.item.implicitHeight : 0
 
+                        // Each step's file is named, not declared here, so
+                        // that the markup of a step not on show is not even
+                        // read before the wizard reaches it.
                         Loader {
                             id: languageSlot
                             objectName: "languageSlot"
                             width: parent.width
                             active: view.current_step === "language"
-                            sourceComponent: SetupLanguageStep { wizard: view }
+                            Component.onCompleted: setSource("SetupLanguageStep.qml", { wizard: view })
                         }
                         Loader {
                             id: storageSlot
                             objectName: "storageSlot"
                             width: parent.width
                             active: view.current_step === "storage"
-                            sourceComponent: SetupStorageStep { wizard: view }
+                            Component.onCompleted: setSource("SetupStorageStep.qml", { wizard: view })
                         }
                         Loader {
                             id: paletteSlot
                             objectName: "paletteSlot"
                             width: parent.width
                             active: view.current_step === "palette"
-                            sourceComponent: SetupPaletteStep { wizard: view }
+                            Component.onCompleted: setSource("SetupPaletteStep.qml", { wizard: view })
                         }
                         Loader {
                             id: accountSlot
                             objectName: "accountSlot"
                             width: parent.width
                             active: view.current_step === "add-account"
-                            sourceComponent: SetupAccountStep { wizard: view }
+                            Component.onCompleted: setSource("SetupAccountStep.qml", { wizard: view })
                         }
                         Loader {
                             id: javaSlot
                             objectName: "javaSlot"
                             width: parent.width
                             active: view.current_step === "java-settings"
-                            sourceComponent: SetupJavaStep { wizard: view }
+                            Component.onCompleted: setSource("SetupJavaStep.qml", { wizard: view })
                         }
                         Loader {
                             id: launchSlot
                             objectName: "launchSlot"
                             width: parent.width
                             active: view.current_step === "launch-options"
-                            sourceComponent: SetupLaunchOptionsStep { wizard: view }
+                            Component.onCompleted: setSource("SetupLaunchOptionsStep.qml", { wizard: view })
                         }
                         Loader {
                             id: importSlot
                             objectName: "importSlot"
                             width: parent.width
                             active: view.current_step === "import-instances"
-                            sourceComponent: SetupImportStep { wizard: view }
+                            Component.onCompleted: setSource("SetupImportStep.qml", { wizard: view })
                         }
                     }
                 }

@@ -59,46 +59,59 @@ class ParseArena {
     return *reinterpret_cast<std::size_t*>(static_cast<char*>(piece) - kHeader);
   }
 
-  void* take(std::size_t n) {
+  // Where the next piece of one kind is cut.
+  struct Lane {
+    char* next = nullptr;
+    std::size_t left = 0;
+    void* last = nullptr;
+  };
+
+  void* take(std::size_t n, Lane& lane) {
     n = rounded(std::max<std::size_t>(n, 1));
-    if (kHeader + n > left_) {
+    if (kHeader + n > lane.left) {
       const std::size_t size = std::max(kBlock, kHeader + n);
       char* block = static_cast<char*>(std::malloc(size));
       // As the parser's own allocator does: nothing can unwind through it.
       if (block == nullptr) std::abort();
       blocks_.push_back(block);
-      next_ = block;
-      left_ = size;
+      lane.next = block;
+      lane.left = size;
     }
-    char* piece = next_ + kHeader;
+    char* piece = lane.next + kHeader;
     size_of(piece) = n;
-    next_ += kHeader + n;
-    left_ -= kHeader + n;
-    last_ = piece;
+    lane.next += kHeader + n;
+    lane.left -= kHeader + n;
+    lane.last = piece;
     return piece;
   }
 
   void* grow(void* piece, std::size_t n) {
-    if (piece == nullptr) return take(n);
+    if (piece == nullptr) return take(n, buffers_);
     std::size_t& size = size_of(piece);
     n = rounded(std::max<std::size_t>(n, 1));
     if (n <= size) return piece;
     // A buffer that grows while nothing else was cut after it grows in place.
-    if (piece == last_ && n - size <= left_) {
-      next_ += n - size;
-      left_ -= n - size;
+    if (piece == buffers_.last && n - size <= buffers_.left) {
+      buffers_.next += n - size;
+      buffers_.left -= n - size;
       size = n;
       return piece;
     }
     const std::size_t old = size;
-    void* moved = take(n);
+    void* moved = take(n, buffers_);
     std::memcpy(moved, piece, old);
     return moved;
   }
 
+  // The nodes lie side by side in blocks of their own, in the order they are
+  // made, which is nearly the order of the tree: the parser's walks over a
+  // long document then read memory front to back instead of jumping between
+  // nodes and text.
   static void* arena_calloc(std::size_t count, std::size_t size) {
     if (size != 0 && count > SIZE_MAX / size) std::abort();
-    void* piece = current_->take(count * size);
+    ParseArena& arena = *current_;
+    Lane& lane = count == 1 && size == sizeof(cmark_node) ? arena.nodes_ : arena.buffers_;
+    void* piece = arena.take(count * size, lane);
     std::memset(piece, 0, count * size);
     return piece;
   }
@@ -108,9 +121,8 @@ class ParseArena {
   static thread_local ParseArena* current_;
   ParseArena* previous_;
   std::vector<char*> blocks_;
-  char* next_ = nullptr;
-  std::size_t left_ = 0;
-  void* last_ = nullptr;
+  Lane nodes_;
+  Lane buffers_;
 };
 
 thread_local ParseArena* ParseArena::current_ = nullptr;
