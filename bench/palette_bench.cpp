@@ -46,9 +46,10 @@ std::vector<instance::Instance> fixture(int count) {
 
 // From a query edit to the rendered frame, best of the rounds: each round
 // types one character after the other of `query`, then clears it.
-double edit_to_frame(FrameClock& clock, QQuickWindow* window, int count) {
+double edit_to_frame(FrameClock& clock, QQuickWindow* window, cp::CommandPaletteController& palette,
+                     int count) {
   auto& bridge = ui::globals::CommandPaletteBridge::get();
-  auto& state = cp::palette_state();
+  auto& state = palette.state();
   state.instances = fixture(count);
   state.keys = cp::search_keys(state.instances);
   bridge.open_page(QStringLiteral("launch-instance"), QString());
@@ -106,12 +107,12 @@ int main(int argc, char** argv) {
   clock.install();
   clock.keep_running();
 
-  const cp::CommandPaletteController palette(w, cp::Services{});
+  cp::CommandPaletteController palette(w, cp::Services{});
   globals.command_palette_bridge().set_open(true);
   frame_time(clock, w, 20, [](int) {});
 
-  const double small = edit_to_frame(clock, w, 20);
-  const double large = edit_to_frame(clock, w, 2000);
+  const double small = edit_to_frame(clock, w, palette, 20);
+  const double large = edit_to_frame(clock, w, palette, 2000);
 
   std::printf("query edit to frame with 2000 instances: %.3f ms; with 20: %.3f ms; ratio %.2f\n",
               large * 1e3, small * 1e3, large / small);

@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
   ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
   QQuickWindow window;
   auto source = std::make_shared<content::worldmap::SaveSource>(root);
-  tiles::thread_state().source_factory = [source] { return source; };
   ui::shell::register_clock();
   const ui::overlays::content::world_map::WorldMapController controller({&window, {}});
+  controller.state()->source_factory = [source] { return source; };
   auto& bridge = ui::globals::WorldMapBridge::get();
   ui::models::WorldMapRequest request;
   request.instance_id = "inst";
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   bridge.render_tiles(0, 7, 0, 7);
   QElapsedTimer waited;
   waited.start();
-  const auto& state = tiles::thread_state();
+  const auto& state = *controller.state();
   while (bridge.tiles().count() < 64 || !state.in_flight.empty() || !state.pending.empty()) {
     if (waited.elapsed() > 60000) return 1;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

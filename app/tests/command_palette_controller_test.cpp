@@ -47,7 +47,6 @@ class CommandPaletteController : public ::testing::Test {
                   now - kDay);
     make_instance("ddd-never", "Zeta Vanilla", "1.19", std::nullopt, {});
 
-    cp::palette_state() = cp::PaletteState{};
     auto& b = bridge();
     b.set_open(false);
     b.set_query(QString());

@@ -35,7 +35,6 @@ class CommandPaletteView : public DialogsTest {
     clock.on_recent_input([] { return false; });
     root_ = home_.root() / "instances";
     fs::create_directories(root_);
-    cp::palette_state() = cp::PaletteState{};
     auto& b = bridge();
     b.set_open(false);
     b.set_query(QString());

@@ -90,6 +90,9 @@ class LaunchControllerTest : public ::testing::Test {
   QGuiApplication app_{argc_, nullptr};
   ui::globals::UiGlobals globals_{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   QObject window_;
+  // Keeps the failure a listener shows.
+  std::shared_ptr<launch_view::LaunchController> view_ =
+      std::make_shared<launch_view::LaunchController>();
 };
 
 LaunchEvent install(install::InstallStage stage) {
@@ -110,8 +113,8 @@ std::string stage_line(const ui::globals::LaunchProgressBridge& b) {
 
 TEST_F(LaunchControllerTest, ListenerShowsEachEventAsItsStage) {
   support::ui::RequestGeneration attempts;
-  auto listener =
-      launch_view::make_listener(QStringLiteral("Fabric"), &window_, attempts.bump(), nullptr);
+  auto listener = launch_view::make_listener(view_, QStringLiteral("Fabric"), &window_,
+                                             attempts.bump(), nullptr);
   struct Case {
     LaunchEvent event;
     const char* shown;
@@ -159,7 +162,7 @@ TEST_F(LaunchControllerTest, ListenerShowsEachEventAsItsStage) {
 
 TEST_F(LaunchControllerTest, QuitConfirmationClosesOnceWhenTheGameRuns) {
   support::ui::RequestGeneration attempts;
-  auto listener = launch_view::make_listener({}, &window_, attempts.bump(), nullptr);
+  auto listener = launch_view::make_listener(view_, {}, &window_, attempts.bump(), nullptr);
   int closed = 0;
   QObject listening;  // ends the connection with this case: the flags live on
   QObject::connect(&flags(), &ui::globals::DialogFlags::launch_quit_prompt_openChanged, &listening,
@@ -185,7 +188,7 @@ TEST_F(LaunchControllerTest, QuitConfirmationClosesOnceWhenTheGameRuns) {
 
 TEST_F(LaunchControllerTest, ListenerRaisesDialogsFailuresAndDropsStaleJobs) {
   support::ui::RequestGeneration attempts;
-  auto listener = launch_view::make_listener({}, &window_, attempts.bump(), nullptr);
+  auto listener = launch_view::make_listener(view_, {}, &window_, attempts.bump(), nullptr);
   listener(LaunchEvent{LaunchEvent::Prompt{launch::LaunchPrompt::NoAccount}});
   listener(LaunchEvent{LaunchEvent::Prompt{launch::LaunchPrompt::AccountRefreshFailed}});
   listener(LaunchEvent{LaunchEvent::Prompt{launch::LaunchPrompt::NoJavaRuntime}});
@@ -228,7 +231,7 @@ TEST_F(LaunchControllerTest, AFailureShowsTheTablesSentenceWithItsDetail) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
     support::ui::RequestGeneration attempts;
-    auto listener = launch_view::make_listener({}, &window_, attempts.bump(), nullptr);
+    auto listener = launch_view::make_listener(view_, {}, &window_, attempts.bump(), nullptr);
     listener(LaunchEvent{LaunchEvent::Failed{{c.error}}});
     pump();
     ASSERT_TRUE(bridge().failed());
@@ -242,7 +245,7 @@ TEST_F(LaunchControllerTest, RefreshedAccountIsSavedAndShown) {
   auto file = home.root() / "config.toml";
   auto store = std::make_shared<context::SettingsStore>(file);
   support::ui::RequestGeneration attempts;
-  auto listener = launch_view::make_listener({}, &window_, attempts.bump(), store);
+  auto listener = launch_view::make_listener(view_, {}, &window_, attempts.bump(), store);
   account::Account refreshed = account::OfflineAccount{"Alex", {}, std::nullopt};
   listener(LaunchEvent{LaunchEvent::AccountRefreshed{refreshed}});
   pump();
@@ -258,7 +261,7 @@ TEST_F(LaunchControllerTest, RefreshedAccountIsSavedAndShown) {
   // A save that fails keeps the account in memory and only warns.
   pelmo_testing::LogCapture log;
   auto blocked = std::make_shared<context::SettingsStore>(home.root() / "config.toml" / "x");
-  auto second = launch_view::make_listener({}, &window_, attempts.bump(), blocked);
+  auto second = launch_view::make_listener(view_, {}, &window_, attempts.bump(), blocked);
   second(LaunchEvent{LaunchEvent::AccountRefreshed{refreshed}});
   pump();
   EXPECT_EQ(blocked->get().current_account, refreshed);

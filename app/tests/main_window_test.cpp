@@ -293,7 +293,7 @@ TEST_F(MainWindowTest, ConfirmedExitClosesWhenTheGameStartsDuringTheFade) {
 
   // The game process starts within the fade: the launch takes the prompt down.
   support::ui::RequestGeneration attempts;
-  auto listener = ui::views::launch::make_listener({}, window(), attempts.bump(), nullptr);
+  auto listener = ui::views::launch::make_listener({}, {}, window(), attempts.bump(), nullptr);
   listener(usecases::launch::LaunchEvent{
       usecases::launch::LaunchEvent::Launch{launch::LaunchStep::lwjgl_found()}});
   settle();

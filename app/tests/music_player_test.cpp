@@ -334,7 +334,7 @@ TEST_F(MusicController, GameStartPausesWhenTheLaunchAsks) {
   for (bool pause : {false, true}) {
     bridge.play();
     ASSERT_TRUE(settle([](player::PlayerState& s) { return s.playing; }));
-    auto listener = ui::views::launch::make_listener({}, &window, attempts.bump(), nullptr);
+    auto listener = ui::views::launch::make_listener({}, {}, &window, attempts.bump(), nullptr);
     listener(usecases::launch::LaunchEvent{usecases::launch::LaunchEvent::Finished{false, pause}});
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(locked([](player::PlayerState& s) { return s.playing; }), !pause) << pause;

@@ -96,20 +96,20 @@ class WorldMapPreview : public ::testing::Test {
     pelmo_testing::write_file(root / "inst" / "saves" / "plain" / "level.dat", "not gzip");
     std::filesystem::create_directories(root / "inst" / "saves" / "plain" / "region");
     write_world(root / "other" / "saves" / "demo");
-    world_map::tiles::thread_state().source_factory = [this] { return source; };
     controllers = std::make_unique<ui::Controllers>(
         ui::Wiring{&view, {}},
         std::vector<std::string_view>{ui::area::kShell, ui::area::kWorldMap});
+    auto* map = controllers->world_map();
+    map->state()->source_factory = [this] { return source; };
     // Record the order of the two callbacks, then do what the controller does.
     auto& bridge = ui::globals::WorldMapBridge::get();
-    QPointer<QQuickWindow> window(&view);
-    bridge.on_open_map([this, window] {
+    bridge.on_open_map([this, map] {
       calls.push_back("open " + ui::globals::WorldMapBridge::get().request().instance_id);
-      world_map::open_map(window);
+      map->open_map();
     });
-    bridge.on_render_tiles([this, window](int a, int b, int c, int d) {
+    bridge.on_render_tiles([this, map](int a, int b, int c, int d) {
       calls.push_back("render");
-      world_map::tiles::render_tiles(window, a, b, c, d);
+      map->render_tiles(a, b, c, d);
     });
     ui::globals::GameViewBridge::get().set_current_instance_id("inst");
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -128,7 +128,7 @@ class WorldMapPreview : public ::testing::Test {
   static ui::globals::WorldMapBridge& bridge() { return ui::globals::WorldMapBridge::get(); }
   // Every wanted tile drawn and faded in.
   bool settled() {
-    const auto& state = world_map::tiles::thread_state();
+    const auto& state = *controllers->world_map()->state();
     return bridge().tiles().count() > 0 && state.pending.empty() && state.in_flight.empty() &&
            ClockNow() > bridge().fade_until() + 20;
   }

@@ -102,10 +102,10 @@ void settle(int ms = 150) {
 class WorldMapTiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    tiles::thread_state().source_factory = [source = source] { return source; };
     controllers = std::make_unique<ui::Controllers>(
         ui::Wiring{&window, {}},
         std::vector<std::string_view>{ui::area::kShell, ui::area::kWorldMap});
+    state().source_factory = [source = source] { return source; };
     ui::globals::ClockBridge::get().on_now_ms([this] { return clock; });
   }
 
@@ -120,12 +120,16 @@ class WorldMapTiles : public ::testing::Test {
   }
 
   static ui::globals::WorldMapBridge& bridge() { return ui::globals::WorldMapBridge::get(); }
-  static tiles::WorldMapState& state() { return tiles::thread_state(); }
+  const std::shared_ptr<tiles::WorldMapState>& shared() const {
+    return controllers->world_map()->state();
+  }
+  tiles::WorldMapState& state() const { return *shared(); }
   QPointer<QQuickWindow> handle() { return &window; }
 
   // A finished render of `tile` for the open map, handled at once.
   void arrive(Tile tile, std::uint64_t generation = 0) {
-    tiles::on_tile_rendered(handle(), tile, generation == 0 ? state().map_generation : generation,
+    tiles::on_tile_rendered(shared(), handle(), tile,
+                            generation == 0 ? state().map_generation : generation,
                             image_of(4, 0x40));
   }
 
@@ -240,7 +244,7 @@ TEST_F(WorldMapTiles, NearestTileFirstEarliestOnTies) {
   bridge().render_tiles(0, 3, 0, 0);
   std::vector<Tile> order;
   for (int i = 0; i < 4; ++i) {
-    tiles::request_tiles(handle());
+    tiles::request_tiles(shared(), handle());
     for (Tile t : state().in_flight) {
       if (t.x < 1000 && std::ranges::find(order, t) == order.end()) order.push_back(t);
     }
@@ -279,7 +283,8 @@ TEST_F(WorldMapTiles, StaleResultsAreDropped) {
   open(64, true, "second");
   bridge().render_tiles(5, 5, 5, 5);
   arrive({0, 0}, old_generation);
-  tiles::on_tile_rendered(handle(), {5, 5}, old_generation, std::unexpected(std::string("x")));
+  tiles::on_tile_rendered(shared(), handle(), {5, 5}, old_generation,
+                          std::unexpected(std::string("x")));
   EXPECT_TRUE(state().images.empty());
   EXPECT_TRUE(state().failed.empty());
   EXPECT_EQ(bridge().error(), "");
@@ -290,7 +295,7 @@ TEST_F(WorldMapTiles, StaleResultsAreDropped) {
 TEST_F(WorldMapTiles, FailuresShowOnlyWhileNothingIsDrawn) {
   open();
   bridge().render_tiles(0, 2, 0, 0);
-  tiles::on_tile_rendered(handle(), {0, 0}, state().map_generation,
+  tiles::on_tile_rendered(shared(), handle(), {0, 0}, state().map_generation,
                           std::unexpected(std::string("first")));
   EXPECT_EQ(bridge().error(), "The world map could not be drawn. (first)");
   EXPECT_FALSE(bridge().loading());
@@ -304,7 +309,7 @@ TEST_F(WorldMapTiles, FailuresShowOnlyWhileNothingIsDrawn) {
       wait_until([] { return bridge().error() == "The world map could not be drawn. (first)"; }));
   arrive({1, 0});
   EXPECT_EQ(bridge().error(), "");
-  tiles::on_tile_rendered(handle(), {2, 0}, state().map_generation,
+  tiles::on_tile_rendered(shared(), handle(), {2, 0}, state().map_generation,
                           std::unexpected(std::string("second")));
   EXPECT_EQ(bridge().error(), "");
   EXPECT_EQ(state().failed, (std::set<Tile>{{0, 0}, {2, 0}}));
@@ -355,7 +360,7 @@ TEST_F(WorldMapTiles, ATileDrawnAgainIsNotNew) {
   EXPECT_EQ(bridge().fade_until(), 1100);
   clock = 5000;
   state().images.erase({0, 0});  // as if evicted
-  tiles::sync_model();
+  tiles::sync_model(state());
   arrive({0, 0});
   EXPECT_EQ(bridge().fade_until(), 1100);
   ASSERT_EQ(bridge().tiles().count(), 1);

@@ -158,6 +158,7 @@ struct Controllers::Areas {
   overlays::account_view::AccountViewController* account_view = nullptr;
   views::launch::LaunchViewController* launch = nullptr;
   overlays::music_player::MusicPlayerController* music = nullptr;
+  overlays::content::world_map::WorldMapController* world_map = nullptr;
 
   // Builds one area with its handlers marked as the area's.
   template <class T, class Make>
@@ -305,7 +306,7 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
     });
   }
   if (wanted(area::kWorldMap)) {
-    a.build<overlays::content::world_map::WorldMapController>(area::kWorldMap, [&] {
+    a.world_map = a.build<overlays::content::world_map::WorldMapController>(area::kWorldMap, [&] {
       return std::make_shared<overlays::content::world_map::WorldMapController>(wiring);
     });
   }
@@ -332,6 +333,10 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
 Controllers::~Controllers() {
   areas_.reset();
   g_composed = false;
+}
+
+overlays::content::world_map::WorldMapController* Controllers::world_map() const {
+  return areas_->world_map;
 }
 
 void Controllers::finish_writes() {

@@ -25,17 +25,7 @@ QString q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The palette that is installed, owned by its CommandPaletteController.
-CommandPaletteController* g_controller = nullptr;
-
-// Only while one is installed: every handler asks window_gone() first.
-CommandPaletteController& controller() {
-  return *g_controller;
-}
-
-bool window_gone() {
-  return g_controller == nullptr || g_controller->window.isNull();
-}
+using Palette = CommandPaletteController::Palette;
 
 CommandPaletteBridge& bridge() {
   return CommandPaletteBridge::get();
@@ -71,8 +61,8 @@ models::PaletteEntry row_of(const PaletteEntry& entry, int index) {
   return row;
 }
 
-void publish_highlight() {
-  auto& state = palette_state();
+void publish_highlight(Palette& p) {
+  auto& state = p.state;
   auto& b = bridge();
   const PaletteEntry* h =
       state.highlighted < state.entries.size() ? &state.entries[state.highlighted] : nullptr;
@@ -87,8 +77,8 @@ void publish_highlight() {
   }
 }
 
-void rebuild(bool to_top) {
-  auto& state = palette_state();
+void rebuild(Palette& p, bool to_top) {
+  auto& state = p.state;
   auto& b = bridge();
   const auto query = views::game::prepare_query(b.query().toStdString());
   b.set_query_empty(query.empty());
@@ -107,55 +97,55 @@ void rebuild(bool to_top) {
   for (const auto& entry : state.entries) height += entry.header_height() + entry.row_height();
   b.set_content_height(height);
   if (to_top) b.set_scroll_serial(++state.scroll_serial);
-  publish_highlight();
+  publish_highlight(p);
 }
 
-void set_search_flags(bool searching, bool failed) {
-  auto& state = palette_state();
+void set_search_flags(Palette& p, bool searching, bool failed) {
+  auto& state = p.state;
   state.searching = searching;
   state.search_failed = failed;
   bridge().set_searching(searching);
   bridge().set_search_failed(failed);
 }
 
-void cancel_search() {
-  auto& state = palette_state();
+void cancel_search(Palette& p) {
+  auto& state = p.state;
   state.search_generation.retire();
   state.results.clear();
-  set_search_flags(false, false);
+  set_search_flags(p, false, false);
 }
 
 void hide() {
   bridge().set_open(false);
 }
 
-void cancel_opening() {
-  auto& state = palette_state();
+void cancel_opening(Palette& p) {
+  auto& state = p.state;
   ++state.opening;
   state.opening_pending = false;
 }
 
-void open_page(std::string_view page, std::string_view platform) {
-  auto& state = palette_state();
-  cancel_search();
+void open_page(Palette& p, std::string_view page, std::string_view platform) {
+  auto& state = p.state;
+  cancel_search(p);
   state.page = page_of(page);
   state.platform = platform_of(platform);
   bridge().set_query(QString());
   bridge().set_page(q(state.page));
   bridge().set_platform(q(state.platform));
-  rebuild(true);
+  rebuild(p, true);
 }
 
-void set_highlight(std::size_t index) {
-  auto& state = palette_state();
+void set_highlight(Palette& p, std::size_t index) {
+  auto& state = p.state;
   if (index >= state.entries.size()) return;
   state.highlighted = index;
-  publish_highlight();
+  publish_highlight(p);
 }
 
-void run_action(const PaletteAction& action) {
+void run_action(Palette& p, const PaletteAction& action) {
   if (const auto* page = std::get_if<OpenPage>(&action)) {
-    open_page(page->page, page->platform.empty() ? kModrinth : std::string_view(page->platform));
+    open_page(p, page->page, page->platform.empty() ? kModrinth : std::string_view(page->platform));
   } else if (std::holds_alternative<CreateInstance>(action)) {
     hide();
     globals::DialogFlags::get().set_create_instance_open(true);
@@ -163,39 +153,41 @@ void run_action(const PaletteAction& action) {
     hide();
     globals::DialogFlags::get().set_account_add_open(true);
   } else if (const auto* item = std::get_if<OpenInstance>(&action)) {
-    const auto& services = controller().services;
+    const auto& services = p.services;
     if (services.select_instance) services.select_instance(item->instance_id);
     hide();
     if (item->launch && services.launch) services.launch();
   } else if (const auto* project = std::get_if<OpenProject>(&action)) {
     hide();
-    if (controller().services.open_project) {
-      controller().services.open_project(project->platform, project->project_id,
-                                         overlay_kind(project->kind));
+    if (p.services.open_project) {
+      p.services.open_project(project->platform, project->project_id, overlay_kind(project->kind));
     }
   }
 }
 
-void run_entry(std::size_t index) {
-  auto& state = palette_state();
+void run_entry(Palette& p, std::size_t index) {
+  auto& state = p.state;
   if (index >= state.entries.size()) return;
-  set_highlight(index);
+  set_highlight(p, index);
   // The action is copied: running it may rebuild the entries.
   const PaletteAction action = state.entries[index].action;
-  run_action(action);
+  run_action(p, action);
 }
 
-void start_opening() {
-  auto& state = palette_state();
+void start_opening(Palette& p) {
+  auto& state = p.state;
   if (state.opening_pending) return;
   state.opening_pending = true;
   const auto number = ++state.opening;
-  support::runtime::spawn_blocking_task([root = controller().services.instances_root,
-                                         window = controller().window, number](std::stop_token) {
+  support::runtime::spawn_blocking_task([root = p.services.instances_root, window = p.window,
+                                         weak = p.weak_from_this(), number](std::stop_token) {
     auto listed = instance::list_instances(root, instance::InstanceSort::Name);
     auto instances = listed ? std::move(*listed) : std::vector<instance::Instance>();
-    support::ui::post(window, [instances = std::move(instances), number]() mutable {
-      auto& state = palette_state();
+    support::ui::post(window, [weak, instances = std::move(instances), number]() mutable {
+      const auto shared = weak.lock();
+      if (!shared) return;
+      Palette& p = *shared;
+      auto& state = p.state;
       if (!state.opening_pending || state.opening != number) return;
       state.opening_pending = false;
       state.instances = std::move(instances);
@@ -208,9 +200,9 @@ void start_opening() {
       b.set_page(q(kRoot));
       b.set_platform(q(kModrinth));
       b.set_focused_entry_text(QString());
-      set_search_flags(false, false);
+      set_search_flags(p, false, false);
       b.set_open(true);
-      rebuild(true);
+      rebuild(p, true);
     });
   });
 }
@@ -272,57 +264,54 @@ std::expected<std::vector<SearchHit>, std::string> search(const std::string& pla
   return read_modrinth_hits(*reply);
 }
 
-void apply_results(std::vector<SearchHit> hits, bool failed) {
-  auto& state = palette_state();
+void apply_results(Palette& p, std::vector<SearchHit> hits, bool failed) {
+  auto& state = p.state;
   state.results.clear();
   for (const auto& hit : hits) state.results.push_back(result_entry(hit));
-  set_search_flags(false, failed);
+  set_search_flags(p, false, failed);
   state.highlighted = 0;
-  rebuild(true);
+  rebuild(p, true);
 }
 
-void apply_icons(std::vector<FetchedIcon> icons) {
-  auto& state = palette_state();
+void apply_icons(Palette& p, std::vector<FetchedIcon> icons) {
+  auto& state = p.state;
   for (auto& icon : icons) {
     if (icon.index < state.results.size()) state.results[icon.index].image = std::move(icon.pixels);
   }
-  rebuild(false);
+  rebuild(p, false);
 }
 
-void search_online() {
-  auto& state = palette_state();
+void search_online(Palette& p) {
+  auto& state = p.state;
   if (state.page != kSearchOnline) return;
   const auto query = views::game::prepare_query(bridge().query().toStdString());
   if (query.empty()) {
-    cancel_search();
+    cancel_search(p);
     return;
   }
   // The platforms get the words as typed, only trimmed.
   auto typed = bridge().query().trimmed().toStdString();
   auto ticket = state.search_generation.bump();
-  set_search_flags(true, false);
+  set_search_flags(p, true, false);
   support::runtime::spawn_blocking_task([typed = std::move(typed), platform = state.platform,
-                                         services = controller().services,
-                                         window = controller().window, ticket](std::stop_token) {
+                                         services = p.services, window = p.window,
+                                         weak = p.weak_from_this(), ticket](std::stop_token) {
     auto found = search(platform, typed, services);
     const bool failed = !found;
     if (failed) logging::error(kLogTarget, "command palette search failed: {}", found.error());
     auto hits = failed ? std::vector<SearchHit>() : std::move(*found);
-    support::ui::post_result(window, ticket,
-                             [hits, failed]() mutable { apply_results(std::move(hits), failed); });
+    support::ui::post_result(window, ticket, [weak, hits, failed]() mutable {
+      if (auto shared = weak.lock()) apply_results(*shared, std::move(hits), failed);
+    });
     if (!ticket.is_current()) return;
     auto icons = fetch_icons(hits, services);
-    support::ui::post_result(
-        window, ticket, [icons = std::move(icons)]() mutable { apply_icons(std::move(icons)); });
+    support::ui::post_result(window, ticket, [weak, icons = std::move(icons)]() mutable {
+      if (auto shared = weak.lock()) apply_icons(*shared, std::move(icons));
+    });
   });
 }
 
 }  // namespace
-
-PaletteState& palette_state() {
-  static PaletteState state;
-  return state;
-}
 
 void open_in_overlay(std::string_view platform, const std::string& project_id,
                      std::string_view kind) {
@@ -356,90 +345,81 @@ Services Services::defaults(const Wiring& wiring) {
   return services;
 }
 
-CommandPaletteController::CommandPaletteController(QPointer<QObject> window_, Services services_)
-    : window(std::move(window_)), services(std::move(services_)) {
-  g_controller = this;
+CommandPaletteController::CommandPaletteController(QPointer<QObject> window, Services services)
+    : palette_(std::make_shared<Palette>()) {
+  palette_->window = std::move(window);
+  palette_->services = std::move(services);
+  // The handlers do nothing once the controller or the window has gone.
+  auto with = [weak = std::weak_ptr<Palette>(palette_)](auto handler) {
+    return [weak, handler](auto... args) {
+      const auto palette = weak.lock();
+      if (!palette || palette->window.isNull()) return;
+      handler(*palette, args...);
+    };
+  };
   auto& b = bridge();
-  b.on_show_root([] {
-    if (window_gone()) return;
-    open_page(kRoot, palette_state().platform);
-  });
-  b.on_clear_query([] {
-    if (window_gone()) return;
+  b.on_show_root(with([](Palette& p) { open_page(p, kRoot, p.state.platform); }));
+  b.on_clear_query(with([](Palette&) {
     bridge().set_query(QString());
     bridge().query_edited();
-  });
-  b.on_entry_clicked([](int index) {
-    if (window_gone()) return;
-    auto& state = palette_state();
+  }));
+  b.on_entry_clicked(with([](Palette& p, int index) {
+    auto& state = p.state;
     const auto at = static_cast<std::size_t>(std::max(index, 0));
     if (at >= state.entries.size()) return;
     if (at == state.highlighted) {
-      run_entry(at);
+      run_entry(p, at);
     } else {
-      set_highlight(at);
+      set_highlight(p, at);
     }
-  });
-  b.on_dismissed([] {
-    if (window_gone()) return;
-    cancel_opening();
+  }));
+  b.on_dismissed(with([](Palette& p) {
+    cancel_opening(p);
     hide();
-  });
-  b.on_open_page([](const QString& page, const QString& platform) {
-    if (window_gone()) return;
-    open_page(page.toStdString(), platform.toStdString());
-  });
-  b.on_entry_focused([](int index) {
-    if (window_gone()) return;
-    const auto& entries = palette_state().entries;
+  }));
+  b.on_open_page(with([](Palette& p, const QString& page, const QString& platform) {
+    open_page(p, page.toStdString(), platform.toStdString());
+  }));
+  b.on_entry_focused(with([](Palette& p, int index) {
+    const auto& entries = p.state.entries;
     const bool inside = index >= 0 && static_cast<std::size_t>(index) < entries.size();
     bridge().set_focused_entry_text(inside ? q(entries[static_cast<std::size_t>(index)].id)
                                            : QString());
-  });
-  b.on_move_highlight([](int delta) {
-    if (window_gone()) return;
-    auto& state = palette_state();
+  }));
+  b.on_move_highlight(with([](Palette& p, int delta) {
+    auto& state = p.state;
     if (state.entries.empty()) return;
-    set_highlight(wrap(state.highlighted, delta, state.entries.size()));
-  });
-  b.on_open_requested([] {
-    if (window_gone() || bridge().open()) return;
-    start_opening();
-  });
-  b.on_run_highlighted([] {
-    if (window_gone()) return;
-    run_entry(palette_state().highlighted);
-  });
-  b.on_query_edited([] {
-    if (window_gone()) return;
-    auto& state = palette_state();
+    set_highlight(p, wrap(state.highlighted, delta, state.entries.size()));
+  }));
+  b.on_open_requested(with([](Palette& p) {
+    if (bridge().open()) return;
+    start_opening(p);
+  }));
+  b.on_run_highlighted(with([](Palette& p) { run_entry(p, p.state.highlighted); }));
+  b.on_query_edited(with([](Palette& p) {
+    auto& state = p.state;
     state.highlighted = 0;
     if (state.page == kSearchOnline &&
         views::game::prepare_query(bridge().query().toStdString()).empty()) {
-      cancel_search();
+      cancel_search(p);
     }
-    rebuild(true);
-  });
-  b.on_search_online([] {
-    if (window_gone()) return;
-    search_online();
-  });
-  b.on_toggle([] {
-    if (window_gone()) return;
+    rebuild(p, true);
+  }));
+  b.on_search_online(with([](Palette& p) { search_online(p); }));
+  b.on_toggle(with([](Palette& p) {
     if (bridge().open()) {
       hide();
-    } else if (palette_state().opening_pending) {
-      cancel_opening();
+    } else if (p.state.opening_pending) {
+      cancel_opening(p);
     } else {
-      start_opening();
+      start_opening(p);
     }
-  });
+  }));
 }
 
 CommandPaletteController::~CommandPaletteController() {
-  cancel_opening();
-  cancel_search();
-  if (g_controller == this) g_controller = nullptr;
+  cancel_opening(*palette_);
+  cancel_search(*palette_);
 }
 
 }  // namespace ui::overlays::command_palette

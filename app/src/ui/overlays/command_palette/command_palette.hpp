@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,25 +72,32 @@ struct PaletteState {
   bool opening_pending = false;
 };
 
-// The UI thread's state, made on first use.
-PaletteState& palette_state();
-
 // The program's way into a project's details: the game view, the content
 // overlay on the project's page, the details of the project.
 void open_in_overlay(std::string_view platform, const std::string& project_id,
                      std::string_view overlay_kind);
 
 // The palette's controller: registers the twelve handlers of
-// CommandPaletteBridge, which do nothing once it has gone.
+// CommandPaletteBridge, which do nothing once the window has gone.
 class CommandPaletteController {
  public:
+  // What the handlers work on; the replies still in flight hold it weakly.
+  struct Palette : std::enable_shared_from_this<Palette> {
+    QPointer<QObject> window;
+    Services services;
+    PaletteState state;
+  };
+
   CommandPaletteController(QPointer<QObject> window, Services services);
   ~CommandPaletteController();
   CommandPaletteController(const CommandPaletteController&) = delete;
   CommandPaletteController& operator=(const CommandPaletteController&) = delete;
 
-  const QPointer<QObject> window;
-  const Services services;
+  // The palette's state, for benchmarks that fill it.
+  PaletteState& state() { return palette_->state; }
+
+ private:
+  std::shared_ptr<Palette> palette_;
 };
 
 }  // namespace ui::overlays::command_palette

@@ -128,32 +128,11 @@ void show_instance(const std::optional<instance::Instance>& loaded) {
                                 : QString());
 }
 
-// The failure shown (UI thread), kept typed so that its text follows a
-// switch of language.
-std::optional<common::Failure>& shown_failure() {
-  static std::optional<common::Failure> failure;
-  return failure;
-}
-
-void show_failure(std::optional<common::Failure> failure) {
-  static QPointer<QObject> watched;
-  auto& bridge = LaunchProgressBridge::get();
-  if (watched != &bridge) {
-    watched = &bridge;
-    ::ui::text::on_language_change(&bridge, [] {
-      if (const auto& shown = shown_failure())
-        LaunchProgressBridge::get().set_error_message(common::failure_text(*shown));
-    });
-  }
-  shown_failure() = std::move(failure);
-  bridge.set_error_message(shown_failure() ? common::failure_text(*shown_failure()) : QString());
-}
-
-void reset_view() {
+void reset_view(LaunchController& view) {
   auto& bridge = LaunchProgressBridge::get();
   bridge.set_failed(false);
   LaunchStageView::text_stage(QStringLiteral("preparing"), {}).apply(bridge);
-  show_failure(std::nullopt);
+  view.show_failure(std::nullopt);
 }
 
 void save_refreshed(const SharedConfig& config, const account::Account& account) {
@@ -194,7 +173,8 @@ void set_prompt_flag(::launch::LaunchPrompt prompt) {
 }
 
 // The UI-thread side of the listener for the events that are not stages.
-std::function<void()> job_for(LaunchEvent event, QPointer<QObject> window, SharedConfig config) {
+std::function<void()> job_for(LaunchEvent event, const std::weak_ptr<LaunchController>& view,
+                              QPointer<QObject> window, SharedConfig config) {
   return std::visit(
       [&](auto& value) -> std::function<void()> {
         using T = std::decay_t<decltype(value)>;
@@ -207,11 +187,13 @@ std::function<void()> job_for(LaunchEvent event, QPointer<QObject> window, Share
         } else if constexpr (std::is_same_v<T, LaunchEvent::Prompt>) {
           return [prompt = value.prompt] { set_prompt_flag(prompt); };
         } else if constexpr (std::is_same_v<T, LaunchEvent::Failed>) {
-          return [failure = common::failure_of(value.error)] {
+          return [view, failure = common::failure_of(value.error)] {
+            auto shown = view.lock();
+            if (!shown) return;
             auto& bridge = LaunchProgressBridge::get();
             bridge.set_failed(true);
             bridge.set_stage(QStringLiteral("error"));
-            show_failure(failure);
+            shown->show_failure(failure);
             bridge.set_game_launched(false);
           };
         } else if constexpr (std::is_same_v<T, LaunchEvent::AccountRefreshed>) {
@@ -270,6 +252,19 @@ std::optional<LaunchStageView> stage_of(const LaunchEvent& event, const QString&
   return std::nullopt;
 }
 
+LaunchController::LaunchController() {
+  ::ui::text::on_language_change(&language_watch_, [this] {
+    if (shown_failure_)
+      LaunchProgressBridge::get().set_error_message(common::failure_text(*shown_failure_));
+  });
+}
+
+void LaunchController::show_failure(std::optional<common::Failure> failure) {
+  shown_failure_ = std::move(failure);
+  LaunchProgressBridge::get().set_error_message(
+      shown_failure_ ? common::failure_text(*shown_failure_) : QString());
+}
+
 bool LaunchController::cancel() {
   attempts.retire();
   std::optional<support::runtime::TaskHandle> stored = std::exchange(task, std::nullopt);
@@ -277,11 +272,13 @@ bool LaunchController::cancel() {
   return stored.has_value();
 }
 
-usecases::launch::LaunchEventListener make_listener(QString loader_name, QPointer<QObject> window,
+usecases::launch::LaunchEventListener make_listener(std::weak_ptr<LaunchController> view,
+                                                    QString loader_name, QPointer<QObject> window,
                                                     support::ui::RequestTicket ticket,
                                                     SharedConfig config) {
   auto once = std::make_shared<std::atomic<bool>>(false);
-  return [loader_name = std::move(loader_name), window, ticket, config, once](LaunchEvent event) {
+  return [view = std::move(view), loader_name = std::move(loader_name), window, ticket, config,
+          once](LaunchEvent event) {
     const auto* step = std::get_if<LaunchEvent::Launch>(&event.value);
     // Once the game process runs the quit confirmation has nothing left to guard.
     if (step && step->step.number() > 5 && !once->exchange(true)) {
@@ -294,7 +291,7 @@ usecases::launch::LaunchEventListener make_listener(QString loader_name, QPointe
       });
       return;
     }
-    if (auto job = job_for(std::move(event), window, config)) {
+    if (auto job = job_for(std::move(event), view, window, config)) {
       support::ui::post_result(window, ticket, std::move(job));
     }
   };
@@ -337,10 +334,11 @@ QString loader_of(const std::optional<instance::Instance>& loaded) {
 void start_job(const Attempt& attempt, support::ui::RequestTicket ticket,
                std::optional<instance::Instance> loaded, config::Config settings,
                QString loader_name) {
-  reset_view();
+  reset_view(*attempt.controller);
   show_instance(loaded);
   show_account(settings.current_account);
-  auto listener = make_listener(std::move(loader_name), attempt.window, ticket, attempt.config);
+  auto listener = make_listener(attempt.controller, std::move(loader_name), attempt.window, ticket,
+                                attempt.config);
   attempt.controller->task =
       attempt.services->start_play(std::move(loaded), std::move(settings), std::move(listener));
 }

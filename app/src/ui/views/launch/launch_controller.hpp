@@ -3,6 +3,7 @@
 // a time, its events turned into what the view shows, and what happens when
 // the game has started, the user cancels or the view is left.
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -17,6 +18,7 @@
 #include "instance/instances.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
 #include "usecases/launch/launch.hpp"
@@ -66,11 +68,22 @@ std::optional<LaunchStageView> stage_of(const usecases::launch::LaunchEvent& eve
 
 class LaunchController {
  public:
+  LaunchController();
+  LaunchController(const LaunchController&) = delete;
+  LaunchController& operator=(const LaunchController&) = delete;
+
   support::ui::RequestGeneration attempts;
   std::optional<support::runtime::TaskHandle> task;
 
   // Retires the current attempt and stops its task; whether a task was stored.
   bool cancel();
+  // Shows `failure` (none: clears the message); kept typed so that its text
+  // follows a switch of language (UI thread).
+  void show_failure(std::optional<common::Failure> failure);
+
+ private:
+  std::optional<common::Failure> shown_failure_;
+  QObject language_watch_;  // ends the language hook with this controller
 };
 
 // What an attempt runs; tests replace the loading and the Play.
@@ -88,8 +101,9 @@ struct LaunchServices {
 };
 
 // The listener of one attempt: maps each event to a job on the UI thread that
-// runs only while `window` exists and `ticket` is current.
-usecases::launch::LaunchEventListener make_listener(QString loader_name, QPointer<QObject> window,
+// runs only while `window` exists, `ticket` is current and `view` lives.
+usecases::launch::LaunchEventListener make_listener(std::weak_ptr<LaunchController> view,
+                                                    QString loader_name, QPointer<QObject> window,
                                                     support::ui::RequestTicket ticket,
                                                     SharedConfig config);
 

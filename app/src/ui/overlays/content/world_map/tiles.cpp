@@ -51,11 +51,15 @@ QImage tile_image(const ::worldmap::render::MapImage& image) {
   return out;
 }
 
-void render_job(QPointer<QQuickWindow> window, std::shared_ptr<cw::WorldSource> source,
-                cw::TileRequest request, Tile tile, std::uint64_t generation) {
+// The result lands in `state` while it lives: a map ended mid-render takes nothing.
+void render_job(std::weak_ptr<WorldMapState> state, QPointer<QQuickWindow> window,
+                std::shared_ptr<cw::WorldSource> source, cw::TileRequest request, Tile tile,
+                std::uint64_t generation) {
   cw::TileResult result = source->render_tile(request);
-  auto job = [window, tile, generation, result = std::move(result)]() mutable {
-    on_tile_rendered(window, tile, generation, std::move(result));
+  auto job = [state = std::move(state), window, tile, generation,
+              result = std::move(result)]() mutable {
+    if (auto alive = state.lock())
+      on_tile_rendered(alive, window, tile, generation, std::move(result));
   };
   if (!support::ui::post(QPointer<QObject>(window.data()), std::move(job))) {
     logging::debug("content", "world map: the window went away mid-render");
@@ -63,14 +67,17 @@ void render_job(QPointer<QQuickWindow> window, std::shared_ptr<cw::WorldSource> 
 }
 
 // After a quiet 50 ms, asks the UI thread to start renders.
-support::runtime::TaskHandle start_debounce(const QPointer<QQuickWindow>& window) {
-  return support::runtime::spawn([window](std::stop_token stop) {
+support::runtime::TaskHandle start_debounce(std::weak_ptr<WorldMapState> state,
+                                            const QPointer<QQuickWindow>& window) {
+  return support::runtime::spawn([state = std::move(state), window](std::stop_token stop) {
     std::mutex mutex;
     std::condition_variable_any wake;
     std::unique_lock lock(mutex);
     wake.wait_for(lock, stop, kDebounce, [] { return false; });
     if (stop.stop_requested()) return;
-    support::ui::post(QPointer<QObject>(window.data()), [window] { request_tiles(window); });
+    support::ui::post(QPointer<QObject>(window.data()), [state, window] {
+      if (auto alive = state.lock()) request_tiles(alive, window);
+    });
   });
 }
 
@@ -142,14 +149,9 @@ std::int64_t distance_key(double dx, double dz) {
   return static_cast<std::int64_t>(d);
 }
 
-WorldMapState& thread_state() {
-  thread_local WorldMapState state;
-  return state;
-}
-
-void open_map(const QPointer<QQuickWindow>& window, const models::WorldMapRequest& request) {
+void open_map(WorldMapState& state, const QPointer<QQuickWindow>& window,
+              const models::WorldMapRequest& request) {
   if (window.isNull()) return;
-  WorldMapState& state = thread_state();
   cw::WorldKey key{
       request.instance_id.toStdString(), request.world.toStdString(),
       request.dimension.isEmpty() ? std::string(cw::kOverworld) : request.dimension.toStdString()};
@@ -179,15 +181,16 @@ void open_map(const QPointer<QQuickWindow>& window, const models::WorldMapReques
   auto& bridge = globals::WorldMapBridge::get();
   bridge.set_dimension(QString::fromStdString(*state.map->dimension));
   state.failure.reset();
-  show_failure();
+  show_failure(state);
   bridge.set_fade_until(0.0);
-  sync_model();
+  sync_model(state);
 }
 
-void render_tiles(const QPointer<QQuickWindow>& window, std::int32_t a, std::int32_t b,
+void render_tiles(const std::shared_ptr<WorldMapState>& shared,
+                  const QPointer<QQuickWindow>& window, std::int32_t a, std::int32_t b,
                   std::int32_t c, std::int32_t d) {
   if (window.isNull()) return;
-  WorldMapState& state = thread_state();
+  WorldMapState& state = *shared;
   const TileRect rect = make_rect(a, b, c, d);
   if (!state.map || (state.rect && *state.rect == rect)) return;
   state.rect = rect;
@@ -224,13 +227,14 @@ void render_tiles(const QPointer<QQuickWindow>& window, std::int32_t a, std::int
   }
 
   abort_debounce(state);
-  state.debounce = start_debounce(window);
-  sync_model();
+  state.debounce = start_debounce(shared, window);
+  sync_model(state);
 }
 
-void request_tiles(const QPointer<QQuickWindow>& window) {
+void request_tiles(const std::shared_ptr<WorldMapState>& shared,
+                   const QPointer<QQuickWindow>& window) {
   if (window.isNull()) return;
-  WorldMapState& state = thread_state();
+  WorldMapState& state = *shared;
   if (!state.map || !state.rect) return;
   const TileRect& rect = *state.rect;
   const double s = state.tile_size;
@@ -264,33 +268,33 @@ void request_tiles(const QPointer<QQuickWindow>& window) {
                             state.options.water_and_shading,
                             state.options.relief,
                             state.options.altitude};
-    support::runtime::spawn_blocking_task([window, source = state.source,
-                                           request = std::move(request), tile = entry.tile,
-                                           generation = entry.generation](std::stop_token) {
-      render_job(window, source, request, tile, generation);
-    });
+    support::runtime::spawn_blocking_task(
+        [weak = std::weak_ptr(shared), window, source = state.source, request = std::move(request),
+         tile = entry.tile, generation = entry.generation](std::stop_token) {
+          render_job(weak, window, source, request, tile, generation);
+        });
   }
 }
 
-void show_failure() {
-  const WorldMapState& state = thread_state();
+void show_failure(const WorldMapState& state) {
   globals::WorldMapBridge::get().set_error(state.failure ? common::failure_text(*state.failure)
                                                          : QString());
 }
 
-void on_tile_rendered(const QPointer<QQuickWindow>& window, Tile tile, std::uint64_t generation,
+void on_tile_rendered(const std::shared_ptr<WorldMapState>& shared,
+                      const QPointer<QQuickWindow>& window, Tile tile, std::uint64_t generation,
                       cw::TileResult result) {
   if (window.isNull()) return;
   auto& bridge = globals::WorldMapBridge::get();
+  WorldMapState& state = *shared;
   {
-    WorldMapState& state = thread_state();
     if (generation != state.map_generation) return;
     state.in_flight.erase(tile);
     if (!result) {
       state.failed.insert(tile);
       if (state.images.empty()) {
         state.failure = common::Failure{"world_map", result.error()};
-        show_failure();
+        show_failure(state);
       }
     } else {
       const bool is_new = !state.first_shown.contains(tile);
@@ -308,20 +312,19 @@ void on_tile_rendered(const QPointer<QQuickWindow>& window, Tile tile, std::uint
         }
       }
       state.failure.reset();
-      show_failure();
+      show_failure(state);
       if (is_new) {
         const double t = globals::ClockBridge::get().now_ms() + kFadeMs;
         bridge.set_fade_until(later(bridge.fade_until(), t));
       }
     }
   }
-  sync_model();
-  request_tiles(window);
+  sync_model(state);
+  request_tiles(shared, window);
 }
 
-void sync_model() {
+void sync_model(WorldMapState& state) {
   const double now = globals::ClockBridge::get().now_ms();
-  WorldMapState& state = thread_state();
   std::vector<models::WorldMapTile> rows;
   rows.reserve(state.visible.size());
   for (Tile tile : state.visible) {

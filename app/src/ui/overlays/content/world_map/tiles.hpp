@@ -127,22 +127,25 @@ struct WorldMapState {
   SourceFactory saves_factory;
 };
 
-// The UI thread's state, made on first use.
-WorldMapState& thread_state();
+// All on the UI thread. Renders and the debounce started for a state hold it
+// weakly: what finishes after it went is dropped.
 
 // Opens the map of `request` (the same map keeps its tiles) and clears the error and fade.
-void open_map(const QPointer<QQuickWindow>& window, const models::WorldMapRequest& request);
+void open_map(WorldMapState& state, const QPointer<QQuickWindow>& window,
+              const models::WorldMapRequest& request);
 // The view shows tile columns a..b and rows c..d (each pair in either order).
-void render_tiles(const QPointer<QQuickWindow>& window, std::int32_t a, std::int32_t b,
-                  std::int32_t c, std::int32_t d);
+void render_tiles(const std::shared_ptr<WorldMapState>& state, const QPointer<QQuickWindow>& window,
+                  std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d);
 // Starts renders of queued tiles, nearest to the view's centre first.
-void request_tiles(const QPointer<QQuickWindow>& window);
-// One finished render, on the UI thread.
-void on_tile_rendered(const QPointer<QQuickWindow>& window, Tile tile, std::uint64_t generation,
+void request_tiles(const std::shared_ptr<WorldMapState>& state,
+                   const QPointer<QQuickWindow>& window);
+// One finished render.
+void on_tile_rendered(const std::shared_ptr<WorldMapState>& state,
+                      const QPointer<QQuickWindow>& window, Tile tile, std::uint64_t generation,
                       ::content::worldmap::TileResult result);
 // Writes the kept failure's text (none: no error) to the bridge.
-void show_failure();
+void show_failure(const WorldMapState& state);
 // Makes the tile list match `visible`, row by row.
-void sync_model();
+void sync_model(WorldMapState& state);
 
 }  // namespace ui::overlays::content::world_map::tiles

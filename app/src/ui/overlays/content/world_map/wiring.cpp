@@ -3,38 +3,35 @@
 #include "ui/overlays/content/world_map/wiring.hpp"
 #include "content/worldmap.hpp"
 #include "ui/globals/content_bridges.hpp"
-#include "ui/overlays/content/world_map/tiles.hpp"
 #include "ui/text/catalogue.hpp"
 
 namespace ui::overlays::content::world_map {
 
-void open_map(const QPointer<QQuickWindow>& window) {
-  if (window.isNull()) return;
-  tiles::open_map(window, globals::WorldMapBridge::get().request());
-}
-
-WorldMapController::WorldMapController(const Wiring& wiring) {
+WorldMapController::WorldMapController(const Wiring& wiring) : window_(wiring.window) {
   auto& bridge = globals::WorldMapBridge::get();
-  const QPointer<QQuickWindow> window = wiring.window;
-  bridge.on_open_map([window] { open_map(window); });
-  bridge.on_render_tiles(
-      [window](int a, int b, int c, int d) { tiles::render_tiles(window, a, b, c, d); });
-  // A fresh state for this window (tests wire several in turn on one thread).
-  tiles::WorldMapState& state = tiles::thread_state();
-  tiles::SourceFactory fake = std::move(state.source_factory);
+  bridge.on_open_map([this] { open_map(); });
+  bridge.on_render_tiles([this](int a, int b, int c, int d) { render_tiles(a, b, c, d); });
   // The saves of the launcher's instances, one source for every map opened.
   auto saves = std::make_shared<::content::worldmap::SaveSource>(wiring.paths.instances_dir);
-  state = tiles::WorldMapState{};
-  state.source_factory = std::move(fake);
-  state.saves_factory = [saves] { return saves; };
-  state.model = &bridge.tiles();
+  state_->saves_factory = [saves] { return saves; };
+  state_->model = &bridge.tiles();
   // The failure text is ours: it follows a switch of language.
-  ::ui::text::on_language_change(&language_watch_, [] { tiles::show_failure(); });
+  ::ui::text::on_language_change(&language_watch_, [this] { tiles::show_failure(*state_); });
 }
 
 WorldMapController::~WorldMapController() {
-  // Tiles still being drawn land nowhere.
-  tiles::thread_state().model = nullptr;
+  // Tiles still being drawn land nowhere (they hold the state weakly); no
+  // more renders are asked for.
+  if (state_->debounce) state_->debounce->stop();
+}
+
+void WorldMapController::open_map() {
+  if (window_.isNull()) return;
+  tiles::open_map(*state_, window_, globals::WorldMapBridge::get().request());
+}
+
+void WorldMapController::render_tiles(int a, int b, int c, int d) {
+  tiles::render_tiles(state_, window_, a, b, c, d);
 }
 
 }  // namespace ui::overlays::content::world_map

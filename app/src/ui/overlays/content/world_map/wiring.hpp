@@ -6,11 +6,14 @@
 #include <QPointer>
 #include <QQuickWindow>
 
+#include <memory>
+
+#include "ui/overlays/content/world_map/tiles.hpp"
 #include "ui/wiring.hpp"
 
 namespace ui::overlays::content::world_map {
 
-// The program's world map: installed while this lives.
+// The program's world map: installed while this lives; its tiles go with it.
 class WorldMapController {
  public:
   explicit WorldMapController(const Wiring& wiring);
@@ -18,11 +21,18 @@ class WorldMapController {
   WorldMapController(const WorldMapController&) = delete;
   WorldMapController& operator=(const WorldMapController&) = delete;
 
+  // WorldMapBridge.open_map: opens the map of WorldMapBridge.request.
+  void open_map();
+  // WorldMapBridge.render_tiles.
+  void render_tiles(int a, int b, int c, int d);
+
+  // The tiles' state, for tests that look into it or put a fake source in.
+  const std::shared_ptr<tiles::WorldMapState>& state() const { return state_; }
+
  private:
+  QPointer<QQuickWindow> window_;
+  std::shared_ptr<tiles::WorldMapState> state_ = std::make_shared<tiles::WorldMapState>();
   QObject language_watch_;  // ends the language hook with the controller
 };
-
-// WorldMapBridge.open_map: opens the map of WorldMapBridge.request.
-void open_map(const QPointer<QQuickWindow>& window);
 
 }  // namespace ui::overlays::content::world_map
