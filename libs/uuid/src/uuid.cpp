@@ -1,6 +1,8 @@
 #include "uuid/uuid.hpp"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
+
+#include <cerrno>
 
 #include <fmt/format.h>
 
@@ -70,9 +72,19 @@ std::expected<Uuid, std::string> parse_hyphenated(std::string_view text, std::si
 }  // namespace
 
 Uuid Uuid::random_v4() {
+  // The kernel's generator: a random UUID at start costs no crypto library set-up.
   Bytes bytes{};
-  if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
-    // OpenSSL's generator failing is next to impossible; the OS source is the fallback.
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t n = ::getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+    if (n > 0) {
+      filled += static_cast<std::size_t>(n);
+    } else if (errno != EINTR) {
+      break;
+    }
+  }
+  if (filled < bytes.size()) {
+    // Only a kernel without getrandom() gets here.
     std::random_device device;
     for (auto& b : bytes) b = static_cast<std::uint8_t>(device());
   }

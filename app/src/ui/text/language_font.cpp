@@ -11,6 +11,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
+
 #include "support/runtime/runtime.hpp"
 #include "ui/text/catalogue.hpp"
 
@@ -53,6 +55,12 @@ void repoint_tree(QQuickItem* item, const QString& face) {
   for (QQuickItem* child : item->childItems()) repoint_tree(child, face);
 }
 
+// The font configuration being read in the background, if it was started.
+std::future<void>& font_config_reading() {
+  static std::future<void> reading;
+  return reading;
+}
+
 }  // namespace
 
 QString cjk_family(const QString& catalogue) {
@@ -71,6 +79,9 @@ QString current_ui_face() {
 
 void register_ui_faces() {
   static const bool done = [] {
+    // Fontconfig builds its configuration in each thread that asks before
+    // one has finished, so the first font use waits for the reading.
+    if (auto& reading = font_config_reading(); reading.valid()) reading.wait();
     QStringList families;
     for (const char* file : {":/qt/qml/Pelmo/assets/Comfortaa-Regular.ttf",
                              ":/qt/qml/Pelmo/assets/nunito-latin-400-normal.woff"}) {
@@ -94,13 +105,10 @@ void register_ui_faces() {
 }
 
 void read_font_config_in_background() {
-  static const bool started = [] {
-    // The configuration is process-wide and built once; Qt's own FcInit()
-    // finds it made (or builds it itself if it comes first).
-    support::runtime::spawn_blocking_task([](std::stop_token) { FcInit(); });
-    return true;
-  }();
-  (void)started;
+  // The configuration is process-wide; Qt's own FcInit() finds it made.
+  if (auto& reading = font_config_reading(); !reading.valid()) {
+    reading = support::runtime::spawn_blocking([] { FcInit(); });
+  }
 }
 
 void apply_language_font(const QString& catalogue) {

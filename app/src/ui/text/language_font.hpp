@@ -30,7 +30,8 @@ void register_ui_faces();
 
 // Reads the font configuration and its caches on a blocking thread of the
 // task runtime, so that the font database the first texts need is filled
-// from memory on the UI thread. Call it first thing; harmless to repeat.
+// from memory on the UI thread; register_ui_faces() waits for it. Call it
+// first thing, on the UI thread; harmless to repeat.
 void read_font_config_in_background();
 
 // Moves the application font and every text of the open windows that asks
