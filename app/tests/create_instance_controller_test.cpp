@@ -98,8 +98,10 @@ class CreateInstanceController : public ::testing::Test {
       return {};
     };
     services.reload_and_select = [this](QString id) { selected_ = id; };
-    ci::install(&window_, {root_, "https://minecraft.wiki", "https://zh.minecraft.wiki", chinese},
-                std::move(services));
+    controller_.reset();
+    controller_ = std::make_unique<ci::CreateInstanceController>(
+        &window_, ci::Setup{root_, "https://minecraft.wiki", "https://zh.minecraft.wiki", chinese},
+        std::move(services));
   }
   void TearDown() override {
     setenv("PATH", old_path_.c_str(), 1);
@@ -130,6 +132,7 @@ class CreateInstanceController : public ::testing::Test {
   pelmo_testing::TempHome home_;
   pelmo_testing::FakeService service_;
   QObject window_;
+  std::unique_ptr<ci::CreateInstanceController> controller_;
   fs::path root_, bin_;
   std::string old_path_;
   std::vector<std::string> opened_;

@@ -880,12 +880,14 @@ class CreateInstanceFlow : public DialogsTest {
     b.versions().set_rows({});
     b.set_image(QImage());
     b.set_version_category(QStringLiteral("releases"));
+    controller_.reset();
     DialogsTest::TearDown();
   }
   void start(int w = 1280, int h = 800) {
     build(w, h);
-    ci::install(window(), {root_, "https://minecraft.wiki", "https://zh.minecraft.wiki", false},
-                services_);
+    controller_ = std::make_unique<ci::CreateInstanceController>(
+        window(), ci::Setup{root_, "https://minecraft.wiki", "https://zh.minecraft.wiki", false},
+        services_);
   }
   ui::globals::CreateInstanceBridge& bridge() {
     return Globals::require().create_instance_bridge();
@@ -916,6 +918,7 @@ class CreateInstanceFlow : public DialogsTest {
   pelmo_testing::TempHome home_;
   pelmo_testing::FakeService service_;
   ci::Services services_;
+  std::unique_ptr<ci::CreateInstanceController> controller_;
   std::filesystem::path root_;
   std::vector<std::string> opened_;
   QString selected_;

@@ -489,6 +489,9 @@ class CreateInstanceJourney : public ::testing::Test {
                       second_.hold();
                       return pelmo_testing::Response{200, body, "application/json"};
                     });
+    make_controller();
+  }
+  void make_controller() {
     shared::Endpoints endpoints;
     endpoints.version_meta = service_.base_url();
     auto http = pelmo_testing::http();
@@ -497,10 +500,13 @@ class CreateInstanceJourney : public ::testing::Test {
       return install::fetch_version_manifest(*http, endpoints);
     };
     services.reload_and_select = [](QString) {};
-    ui::overlays::dialogs::create_instance::install(
-        &window_,
-        {home_.root() / "instances", "https://minecraft.wiki", "https://zh.minecraft.wiki", false},
-        std::move(services));
+    controller_ =
+        std::make_unique<ui::overlays::dialogs::create_instance::CreateInstanceController>(
+            &window_,
+            ui::overlays::dialogs::create_instance::Setup{home_.root() / "instances",
+                                                          "https://minecraft.wiki",
+                                                          "https://zh.minecraft.wiki", false},
+            std::move(services));
   }
   void TearDown() override {
     first_.release();
@@ -513,6 +519,7 @@ class CreateInstanceJourney : public ::testing::Test {
   std::atomic<int> asked_{0};
   pelmo_testing::FakeService service_;
   QObject window_;
+  std::unique_ptr<ui::overlays::dialogs::create_instance::CreateInstanceController> controller_;
 };
 
 TEST_F(CreateInstanceJourney, AnEarlierRefreshsAnswerNeitherEndsNorFailsTheNewerOne) {
@@ -533,6 +540,29 @@ TEST_F(CreateInstanceJourney, AnEarlierRefreshsAnswerNeitherEndsNorFailsTheNewer
   EXPECT_FALSE(b.versions_failed());
   ASSERT_EQ(b.versions().rowCount(), 1);
   EXPECT_EQ(b.versions().rows().front().id, QStringLiteral("1.21.1"));
+}
+
+// The dialog's controller ends while its list loads: the late answer changes nothing, and a
+// controller made again loads the list anew.
+TEST_F(CreateInstanceJourney, AnAnswerAfterTheControllerEndedChangesNothing) {
+  auto& b = ui::globals::CreateInstanceBridge::get();
+  b.refresh_versions();
+  ASSERT_TRUE(first_.wait_arrivals(1));
+  controller_.reset();
+  const auto before = support::ui::dropped_results();
+  first_.release();
+  ASSERT_TRUE(wait_dropped(before));
+  EXPECT_TRUE(b.versions_loading());
+  EXPECT_FALSE(b.versions_failed());
+  b.refresh_versions();  // no controller: no handler answers
+  EXPECT_EQ(asked_.load(), 1);
+
+  make_controller();
+  b.refresh_versions();
+  ASSERT_TRUE(second_.wait_arrivals(1));
+  second_.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !b.versions_loading(); }, kWait));
+  EXPECT_EQ(b.versions().rowCount(), 1);
 }
 
 // --- "Repair game and launch" ------------------------------------------------------------

@@ -26,12 +26,9 @@
 #include "usecases/storage/activity.hpp"
 
 namespace ui::overlays::dialogs::create_instance {
-namespace {
-
-using globals::CreateInstanceBridge;
 
 // The last fetched version list, kept on the UI thread for the category filter.
-struct State {
+struct CreateInstanceController::Dialog {
   std::vector<VersionEntry> versions;
   // The dialog run that asked for a creation: closing the dialog leaves it, so
   // a creation that ends later selects its instance but neither closes a
@@ -46,10 +43,11 @@ struct State {
   support::ui::RequestGeneration version_loads;
 };
 
-std::shared_ptr<State>& slot() {
-  thread_local std::shared_ptr<State> state;
-  return state;
-}
+namespace {
+
+using Dialog = CreateInstanceController::Dialog;
+
+using globals::CreateInstanceBridge;
 
 std::string text(const QString& s) {
   return s.toStdString();
@@ -107,9 +105,9 @@ void apply_loader_result(const install::LoaderVersionsResult& result) {
 }
 
 // The version list's failure in the current language.
-void show_versions_failure() {
+void show_versions_failure(const Dialog& dialog) {
   auto& bridge = CreateInstanceBridge::get();
-  const auto& failure = slot()->versions_failure;
+  const auto& failure = dialog.versions_failure;
   bridge.set_versions_error(failure ? common::failure_text(*failure) : QString());
   bridge.set_versions_failed(failure.has_value());
 }
@@ -155,12 +153,12 @@ Services Services::defaults(const shared::Endpoints& endpoints, shared::HttpClie
   return s;
 }
 
-void install(QPointer<QObject> window, Setup setup, Services services) {
-  slot() = std::make_shared<State>();
+void CreateInstanceController::install(QPointer<QObject> window, Setup setup, Services services) {
+  // A handler or reply finds the dialog only while the controller lives.
+  const std::weak_ptr<Dialog> weak = dialog_;
   if (window) {
     QObject::connect(&globals::DialogFlags::get(),
-                     &globals::DialogFlags::create_instance_openChanged, window.data(),
-                     [state = std::weak_ptr<State>(slot())] {
+                     &globals::DialogFlags::create_instance_openChanged, &watch_, [state = weak] {
                        if (globals::DialogFlags::get().create_instance_open()) return;
                        if (auto s = state.lock()) {
                          s->creations.retire();
@@ -169,49 +167,50 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
                      });
   }
   auto& bridge = CreateInstanceBridge::get();
-  static QPointer<QObject> watched;
-  if (watched != &bridge) {
-    watched = &bridge;
-    ::ui::text::on_language_change(&bridge, [] {
-      if (slot()) show_versions_failure();
-    });
-  }
+  ::ui::text::on_language_change(&watch_, [weak] {
+    if (auto dialog = weak.lock()) show_versions_failure(*dialog);
+  });
   auto shared = std::make_shared<Services>(std::move(services));
   auto config = std::make_shared<Setup>(std::move(setup));
 
-  bridge.on_refresh_versions([window, shared] {
-    if (!window) return;
+  bridge.on_refresh_versions([window, shared, weak] {
+    auto dialog = weak.lock();
+    if (!window || !dialog) return;
     CreateInstanceBridge::get().set_versions_loading(true);
-    slot()->versions_failure.reset();
-    show_versions_failure();
-    auto ticket = slot()->version_loads.bump();
-    support::runtime::spawn_blocking_task([window, shared, ticket](std::stop_token) {
+    dialog->versions_failure.reset();
+    show_versions_failure(*dialog);
+    auto ticket = dialog->version_loads.bump();
+    support::runtime::spawn_blocking_task([window, shared, weak, ticket](std::stop_token) {
       auto manifest = shared->manifest();
-      support::ui::post_result(window, ticket, [manifest = std::move(manifest)] {
+      support::ui::post_result(window, ticket, [weak, manifest = std::move(manifest)] {
+        auto dialog = weak.lock();
+        if (!dialog) return;
         auto& bridge = CreateInstanceBridge::get();
         if (manifest) {
-          slot()->versions = version_entries(*manifest);
-          show_category(slot()->versions, bridge.version_category());
+          dialog->versions = version_entries(*manifest);
+          show_category(dialog->versions, bridge.version_category());
         } else {
           logging::error(kLogTarget, "failed to fetch the Minecraft version list: {}",
                          manifest.error().message());
-          slot()->versions_failure = common::failure_of(manifest.error());
+          dialog->versions_failure = common::failure_of(manifest.error());
         }
-        show_versions_failure();
+        show_versions_failure(*dialog);
         bridge.set_versions_loading(false);
       });
     });
   });
 
-  bridge.on_select_version_category([](QString category) {
+  bridge.on_select_version_category([weak](QString category) {
+    auto dialog = weak.lock();
+    if (!dialog) return;
     auto& bridge = CreateInstanceBridge::get();
     bridge.set_version_category(category);
-    show_category(slot()->versions, category);
+    show_category(dialog->versions, category);
   });
 
-  bridge.on_select_game_version([window, shared](QString version) {
+  bridge.on_select_game_version([window, shared, weak](QString version) {
     auto& bridge = CreateInstanceBridge::get();
-    if (!window || version == bridge.game_version()) return;
+    if (!window || weak.expired() || version == bridge.game_version()) return;
     bridge.set_game_version(version);
     // The old lists and loader version belong to the old game version.
     bridge.set_loader_version(QString());
@@ -221,31 +220,36 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
       (bridge.*s.list)().set_rows({});
     }
     for (const auto& s : kLoaders) {
-      support::runtime::spawn_blocking_task([window, shared, loader = std::string(s.name),
+      support::runtime::spawn_blocking_task([window, shared, weak, loader = std::string(s.name),
                                              game = text(version)](std::stop_token) {
         auto result = shared->loader_versions(loader, game);
-        support::ui::post(window, [result = std::move(result)] { apply_loader_result(result); });
+        support::ui::post(window, [weak, result = std::move(result)] {
+          if (!weak.expired()) apply_loader_result(result);
+        });
       });
     }
   });
 
-  bridge.on_pick_image([window, shared](QString filter_name) {
-    if (!window) return;
-    (void)slot()->chooser.open(
+  bridge.on_pick_image([window, shared, weak](QString filter_name) {
+    auto dialog = weak.lock();
+    if (!window || !dialog) return;
+    (void)dialog->chooser.open(
         window, [shared, name = text(filter_name)] { return shared->pick_image(name); },
         show_picked_image);
   });
 
-  bridge.on_open_version_wiki([shared, config](QString version) {
+  bridge.on_open_version_wiki([shared, config, weak](QString version) {
+    if (weak.expired()) return;
     const auto url =
         wiki_url(config->wiki_host, config->wiki_zh_host, config->chinese, text(version));
     if (auto opened = shared->open_link(url); !opened)
       logging::warn(kLogTarget, "failed to open '{}': {}", url, opened.error());
   });
 
-  bridge.on_create([window, shared, config] {
+  bridge.on_create([window, shared, config, weak] {
     auto& bridge = CreateInstanceBridge::get();
-    if (!window || bridge.creating()) return;
+    auto dialog = weak.lock();
+    if (!window || !dialog || bridge.creating()) return;
     CreateRequest request;
     request.name = text(bridge.name().isEmpty() ? bridge.display_name() : bridge.name());
     request.game_version = text(bridge.game_version());
@@ -255,8 +259,8 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
     request.use_as_launcher_background = bridge.use_as_launcher_background();
     bridge.set_create_error(QString());
     bridge.set_creating(true);
-    auto ticket = slot()->creations.bump();
-    support::runtime::spawn_blocking_task([window, shared, config, ticket,
+    auto ticket = dialog->creations.bump();
+    support::runtime::spawn_blocking_task([window, shared, config, weak, ticket,
                                            request = std::move(request)](std::stop_token) {
       const auto writing =
           usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
@@ -277,7 +281,8 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
         logging::error(kLogTarget, "failed to create the instance: {}", created.error().message());
         outcome = std::unexpected(common::failure_of(created.error()));
       }
-      support::ui::post(window, [shared, ticket, outcome = std::move(outcome)] {
+      support::ui::post(window, [shared, weak, ticket, outcome = std::move(outcome)] {
+        if (weak.expired()) return;
         auto& bridge = CreateInstanceBridge::get();
         bridge.set_creating(false);
         // The instance exists whichever dialog is open now: the list shows it.
@@ -295,7 +300,8 @@ void install(QPointer<QObject> window, Setup setup, Services services) {
 }
 
 CreateInstanceController::CreateInstanceController(const Wiring& wiring,
-                                                   services::Selection& selection) {
+                                                   services::Selection& selection)
+    : dialog_(std::make_shared<Dialog>()) {
   Setup setup;
   setup.instances_root = wiring.paths.instances_dir;
   setup.wiki_host = wiring.endpoints.minecraft_wiki;
@@ -309,13 +315,18 @@ CreateInstanceController::CreateInstanceController(const Wiring& wiring,
   install(QPointer<QObject>(wiring.window.data()), std::move(setup), std::move(services));
 }
 
+CreateInstanceController::CreateInstanceController(QPointer<QObject> window, Setup setup,
+                                                   Services services)
+    : dialog_(std::make_shared<Dialog>()) {
+  install(std::move(window), std::move(setup), std::move(services));
+}
+
 CreateInstanceController::~CreateInstanceController() {
-  // Replies still on their way find the state and land nowhere.
-  if (auto& s = slot()) {
-    s->version_loads.retire();
-    s->creations.retire();
-    s->chooser.forget();
-  }
+  // Replies still on their way find no dialog and land nowhere; a picture
+  // chosen meanwhile is dropped.
+  dialog_->version_loads.retire();
+  dialog_->creations.retire();
+  dialog_->chooser.forget();
 }
 
 }  // namespace ui::overlays::dialogs::create_instance

@@ -10,6 +10,7 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,16 +48,24 @@ struct Setup {
   bool chinese = false;  // the start-up UI language begins with "zh"
 };
 
-// Registers the handlers of CreateInstanceBridge.
-void install(QPointer<QObject> window, Setup setup, Services services);
-
-// The program's dialog controller: installed while this lives.
+// The dialog's controller: registers the handlers of CreateInstanceBridge,
+// which, like the replies still in flight, do nothing once it has gone.
 class CreateInstanceController {
  public:
+  // What the handlers work on; they and the replies hold it weakly.
+  struct Dialog;
+
   CreateInstanceController(const Wiring& wiring, services::Selection& selection);
+  CreateInstanceController(QPointer<QObject> window, Setup setup, Services services);
   ~CreateInstanceController();
   CreateInstanceController(const CreateInstanceController&) = delete;
   CreateInstanceController& operator=(const CreateInstanceController&) = delete;
+
+ private:
+  void install(QPointer<QObject> window, Setup setup, Services services);
+
+  std::shared_ptr<Dialog> dialog_;
+  QObject watch_;  // ends the language hook and the dialog flag's follower with the controller
 };
 
 }  // namespace ui::overlays::dialogs::create_instance
