@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "best_of.hpp"
@@ -14,6 +15,7 @@
 #include "ui/components/markdown/parse/parse.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/body.hpp"
+#include "ui/overlays/content/state.hpp"
 
 namespace body = ui::overlays::content::body;
 namespace md = ui::components::markdown;
@@ -47,21 +49,23 @@ struct Times {
 
 Times measure(const std::string& text) {
   Times times;
+  auto overlay = std::make_shared<ui::overlays::content::Overlay>();
+  auto& o = *overlay;
   double width = 700;
   times.first = best_of(5, 1, [&] {
-    body::thread_state().reset();
-    body::set_document(text, false);
-    body::on_width_changed(width);
+    o.description.reset();
+    body::set_document(o, text, false);
+    body::on_width_changed(o, width);
   });
   times.relayout = best_of(5, 1, [&] {
     width = width == 500 ? 520 : 500;
-    body::on_width_changed(width);
+    body::on_width_changed(o, width);
   });
   // The steps on their own: the reader, the layout with a fresh shape cache,
   // and cutting the rows of a finished layout into the panel's model.
   times.parse = best_of(5, 1, [&] { (void)md::parse::parse_markdown(text); });
   const auto blocks = md::parse::parse_markdown(text);
-  auto& state = *body::thread_state();
+  auto& state = *o.description;
   times.shape_and_break = best_of(5, 1, [&] {
     md::layout::ShapeCache shapes;
     md::LayoutContext context;

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "best_of.hpp"
@@ -38,7 +39,7 @@ std::vector<overlay::ContentEntry> mods(int count, int revision) {
 }
 
 // The lists are made before the clock starts: only their application is timed.
-double per_entry(int count) {
+double per_entry(overlay::Overlay& o, int count) {
   constexpr int kRounds = 5;
   constexpr int kRepeats = 20;
   std::vector<std::vector<overlay::ContentEntry>> lists;
@@ -46,7 +47,7 @@ double per_entry(int count) {
     lists.push_back(mods(count, revision));
   std::size_t next = 0;
   const double seconds = best_of(kRounds, kRepeats, [&] {
-    overlay::grid::apply_list(overlay::kGridMods, std::move(lists[next++]));
+    overlay::grid::apply_list(o, overlay::kGridMods, std::move(lists[next++]));
   });
   return seconds / kRepeats / count;
 }
@@ -58,9 +59,11 @@ int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
   ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
   QObject window;
-  overlay::overlay_state().grid_width = 1280;
-  const double small = per_entry(10);
-  const double large = per_entry(1000);
+  // The grid alone, without the overlay's handlers.
+  auto grid = std::make_shared<overlay::Overlay>();
+  grid->state.grid_width = 1280;
+  const double small = per_entry(*grid, 10);
+  const double large = per_entry(*grid, 1000);
   std::printf("apply_list per entry: 10 mods %.2f us, 1000 mods %.2f us, ratio %.2f\n", small * 1e6,
               large * 1e6, large / small);
 
@@ -78,20 +81,22 @@ int main(int argc, char* argv[]) {
   svc.instances_root = "/nonexistent";
   svc.endpoints.mcim_mirror = platforms.mirror.base_url();
   svc.http = shared::make_http_client("0.0.0-bench", false);
-  overlay::wiring::install(std::move(svc));
-  auto& state = overlay::overlay_state();
+  overlay::ContentController controller(std::move(svc));
+  auto& o = controller.overlay();
+  auto& state = o.state;
+  state.grid_width = 1280;
   state.source = "modrinth";
   auto& bridge = ui::globals::ContentOverlayBridge::get();
   int query = 0;
   const double fetched = best_of(3, 10, [&] {
     state.query = "q" + std::to_string(++query);  // a new key: not cached
-    overlay::search::run_search(1);
+    overlay::search::run_search(o, 1);
     while (bridge.results_loading())
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   });
   const double cached = best_of(3, 10, [&] {
     state.query = "q1";
-    overlay::search::run_search(1);
+    overlay::search::run_search(o, 1);
   });
   std::printf("result page: cached %.1f us, fetched %.1f us, ratio %.3f\n", cached / 10 * 1e6,
               fetched / 10 * 1e6, cached / fetched);

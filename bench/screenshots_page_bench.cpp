@@ -98,18 +98,22 @@ std::unique_ptr<QQuickWindow> make_window(QQmlEngine& engine, const char* source
   return window;
 }
 
-// The overlay's controller over `instances` and the given platform addresses.
-void start_controller(QObject& window, const fs::path& home, const shared::Endpoints& endpoints) {
-  overlay::overlay_state() = overlay::ContentOverlayState{};
+// The overlay's controller over `instances` and the given platform addresses,
+// showing the instance "inst".
+std::unique_ptr<overlay::ContentController> start_controller(QObject& window, const fs::path& home,
+                                                             const shared::Endpoints& endpoints,
+                                                             ui::services::Selection& selection) {
   ui::globals::GameViewBridge::get().set_current_instance_id(QStringLiteral("inst"));
+  selection.set_current_instance("inst");
   overlay::Services svc;
+  svc.selection = &selection;
   svc.window = &window;
   svc.instances_root = home / "instances";
   svc.launcher_dir = home / "launcher";
   svc.cache_dir = home / "cache";
   svc.endpoints = endpoints;
   svc.http = shared::make_http_client("0.0.0-bench", false);
-  overlay::wiring::install(std::move(svc));
+  return std::make_unique<overlay::ContentController>(std::move(svc));
 }
 
 void make_instance(const fs::path& home) {
@@ -132,13 +136,14 @@ int screenshots_child(const fs::path& home) {
   auto window = make_window(engine, kScreenshotsPage);
   if (!window) return 1;
   window->grabWindow();
-  start_controller(*window, home, {});
+  ui::services::Selection selection;
+  const auto controller = start_controller(*window, home, {}, selection);
   auto& bridge = ContentOverlayBridge::get();
   std::optional<Clock::time_point> delivered;
   QObject::connect(&bridge.entries(), &QAbstractItemModel::rowsAboutToBeInserted, [&] {
     if (bridge.screenshots_loading() && !delivered) delivered = Clock::now();
   });
-  ui::globals::GameViewBridge::get().open_content(QStringLiteral("screenshots"));
+  controller->open_content(QStringLiteral("screenshots"));
   delivered.reset();  // opening empties the list first
   if (!wait_for([&] { return !bridge.screenshots_loading(); })) return 1;
   window->grabWindow();
@@ -240,8 +245,9 @@ int modpacks_bench() {
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
   auto window = make_window(engine, kModpacksPage);
   if (!window) return 1;
-  start_controller(*window, home.root(), endpoints);
-  overlay::overlay_state().available_versions = {"1.21.1", "1.21", "1.20.6", "1.20.1"};
+  ui::services::Selection selection;
+  const auto controller = start_controller(*window, home.root(), endpoints, selection);
+  controller->overlay().state.available_versions = {"1.21.1", "1.21", "1.20.6", "1.20.1"};
   auto& bridge = ContentOverlayBridge::get();
   auto& search = ui::globals::ContentSearchBridge::get();
   std::optional<Clock::time_point> delivered;
@@ -251,7 +257,7 @@ int modpacks_bench() {
   };
   QObject::connect(&bridge.results_rows(), &QAbstractItemModel::rowsAboutToBeInserted, mark);
   QObject::connect(&bridge.results_rows(), &QAbstractItemModel::dataChanged, mark);
-  ui::globals::GameViewBridge::get().browse_content_online();
+  controller->browse_content_online();
   if (!wait_for([&] {
         return bridge.kind() == "packs" && !bridge.results_loading() &&
                bridge.results_rows().rowCount() > 0;

@@ -27,9 +27,6 @@ class DetailsFixture : public ::testing::Test {
     namespace overlay = ui::overlays::content;
     widget_gallery::app();
     fs::create_directories(home_.root() / "instances" / "inst" / "mods");
-    overlay::overlay_state() = overlay::ContentOverlayState{};
-    overlay::overlay_state().instance_id = "inst";
-    overlay::body::thread_state().reset();
     overlay::Services svc;
     svc.window = &window_;
     svc.instances_root = home_.root() / "instances";
@@ -46,10 +43,11 @@ class DetailsFixture : public ::testing::Test {
         std::make_shared<::http_cache::Cache>(home_.root() / "http", svc.http, options);
     selection_.set_current_instance("inst");
     svc.selection = &selection_;
-    overlay::wiring::install(std::move(svc));
+    controller_ = std::make_unique<overlay::ContentController>(std::move(svc));
+    state().instance_id = "inst";
     auto& game = ui::globals::GameViewBridge::get();
-    game.on_open_content([](const QString& kind) { overlay::wiring::open_content(kind); });
-    game.on_browse_content_online([] { overlay::wiring::browse_content_online(); });
+    game.on_open_content([this](const QString& kind) { controller_->open_content(kind); });
+    game.on_browse_content_online([this] { controller_->browse_content_online(); });
     ui::globals::SettingsBridge::get().set_language(QStringLiteral("en_us"));
     auto& b = bridge();
     b.set_detail_busy(false);
@@ -59,15 +57,17 @@ class DetailsFixture : public ::testing::Test {
   }
   void TearDown() override {
     held_.release();
-    ui::overlays::content::services() = {};
     ui::globals::GameViewBridge::get().on_open_content(nullptr);
     ui::globals::GameViewBridge::get().on_browse_content_online(nullptr);
     // Tasks still running end, and what they post runs, before the fixture
     // they captured goes.
     EXPECT_TRUE(widget_gallery::runtime_drained()) << "tasks still running after the test";
+    controller_.reset();
   }
 
   ui::globals::ContentOverlayBridge& bridge() { return ui::globals::ContentOverlayBridge::get(); }
+  ui::overlays::content::Overlay& overlay() { return controller_->overlay(); }
+  ui::overlays::content::ContentOverlayState& state() { return overlay().state; }
   bool loaded() {
     return QTest::qWaitFor([&] { return !bridge().detail_loading(); }, kWait);
   }
@@ -75,6 +75,7 @@ class DetailsFixture : public ::testing::Test {
   pelmo_testing::TempHome home_;
   QObject window_;
   ui::services::Selection selection_;
+  std::unique_ptr<ui::overlays::content::ContentController> controller_;
   // Holds the requests a test injects it into; it outlives the platforms.
   pelmo_testing::Gate held_;
   pelmo_testing::FakePlatforms platforms_;

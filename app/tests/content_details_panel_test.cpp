@@ -72,7 +72,7 @@ class DetailsPanel : public DetailsFixture {
       project["gallery"] = pictures;
     }
     platforms_.mirror.serve_json("/modrinth/v2/project/" + id, project);
-    detail::open_project(overlay::kModrinth, id);
+    detail::open_project(overlay(), overlay::kModrinth, id);
     ASSERT_TRUE(loaded());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_checking(); }, kWait));
   }
@@ -181,7 +181,7 @@ TEST_F(DetailsPanel, PlainTextsGeometryAndWidthReports) {
   bridge().on_detail_width_changed([&](double w) {
     ++reports;
     last = w;
-    overlay::body::on_width_changed(w);
+    overlay::body::on_width_changed(overlay(), w);
   });
   auto project = sodium();
   project["title"] = "<b>x</b>";
@@ -246,10 +246,10 @@ TEST_F(DetailsPanel, Screenshots) {
 
   ::content::ResolvedMod file;
   file.version = "1.2";
-  detail::show_installed({"sodium", {file}, true});
+  detail::show_installed(overlay(), {"sodium", {file}, true});
   shoot(page, "details-installed.png");
 
-  detail::show_installed({"sodium", {}, false});
+  detail::show_installed(overlay(), {"sodium", {}, false});
   b.set_detail_busy(true);
   b.set_download_done(3.2e6);
   b.set_download_total(8.0e6);
@@ -289,7 +289,7 @@ TEST_F(DetailsPanel, Screenshots) {
   b.set_saved_pack_path(QString());
   b.on_reveal_saved_pack({});
 
-  overlay::overlay_state().content_kind = overlay::kKindResourcePacks;
+  state().content_kind = overlay::kKindResourcePacks;
   open("pack", {{"title", "Faithful 32x"},
                 {"description", "The classic look at twice the resolution."},
                 {"downloads", 4201},
@@ -302,7 +302,7 @@ TEST_F(DetailsPanel, InstalledVersionInFrench) {
   open("sodium", sodium());
   ::content::ResolvedMod file;
   file.version = "1.2";
-  detail::show_installed({"sodium", {file}, true});
+  detail::show_installed(overlay(), {"sodium", {file}, true});
   Page page(QStringLiteral("DetailsPanelPage.qml"));
   ASSERT_TRUE(page.show());
   ui::services::app_config::install_locale_table(*page.engine());

@@ -22,7 +22,6 @@
 #include "testing/log_capture.hpp"
 #include "ui/components/markdown/layout/style.hpp"
 #include "ui/globals/ui_globals.hpp"
-#include "ui/overlays/command_palette/command_palette.hpp"
 #include "ui/overlays/content/body.hpp"
 #include "ui/overlays/content/detail.hpp"
 #include "ui/overlays/content/search.hpp"
@@ -103,7 +102,7 @@ TEST_F(ContentDetails, ModrinthProjectFillsThePanel) {
                              {"source_url", "https://github.com/jellysquid/sodium.git"},
                              {"gallery", {{{"url", platforms_.mirror.url("/img/wide.png")}}}},
                              {"body", "# Title\n\nSome *text*."}});
-  detail::open_project(overlay::kModrinth, "AANobbMI");
+  detail::open_project(overlay(), overlay::kModrinth, "AANobbMI");
   EXPECT_TRUE(bridge().detail_loading());
   EXPECT_EQ(bridge().detail_project_id(), "AANobbMI");
   ASSERT_TRUE(loaded());
@@ -134,12 +133,12 @@ TEST_F(ContentDetails, ModrinthProjectFillsThePanel) {
 TEST_F(ContentDetails, ThePaletteOpensAProjectInTheGameViewsPanel) {
   serve_project("P", {{"title", "Pack"}, {"description", "d"}, {"downloads", 1}, {"body", ""}});
   ui::globals::NavigationState::get().set_current_view(QStringLiteral("settings"));
-  ui::overlays::command_palette::open_in_overlay("modrinth", "P", "packs");
+  controller_->open_project("modrinth", "P", "packs");
   EXPECT_EQ(ui::globals::NavigationState::get().current_view(), QStringLiteral("game"));
   EXPECT_EQ(bridge().kind(), "packs");
   EXPECT_EQ(bridge().browse_kind(), "packs");
-  EXPECT_EQ(overlay::overlay_state().detail->project_id, "P");
-  EXPECT_EQ(overlay::overlay_state().content_kind, overlay::kKindPacks);
+  EXPECT_EQ(state().detail->project_id, "P");
+  EXPECT_EQ(state().content_kind, overlay::kKindPacks);
   ASSERT_TRUE(loaded());
   EXPECT_EQ(bridge().detail_title(), "Pack");
   EXPECT_EQ(bridge().detail_platform(), "modrinth");
@@ -150,8 +149,8 @@ TEST_F(ContentDetails, OnlyTheNewestOpeningIsShown) {
   serve_project("A", {{"title", "A"}});
   serve_project("B", {{"title", "B"}});
   platforms_.mirror.inject("/modrinth/v2/project/A", {.hold = &held_});
-  detail::open_project(overlay::kModrinth, "A");
-  detail::open_project(overlay::kModrinth, "B");
+  detail::open_project(overlay(), overlay::kModrinth, "A");
+  detail::open_project(overlay(), overlay::kModrinth, "B");
   ASSERT_TRUE(loaded());
   EXPECT_EQ(bridge().detail_title(), "B");
   // The older opening's answer comes last.
@@ -165,16 +164,41 @@ TEST_F(ContentDetails, OnlyTheNewestOpeningIsShown) {
   EXPECT_EQ(bridge().detail_project_id(), "B");
 }
 
+// The overlay's controller ends while a project loads: the late answer and the
+// handlers find nothing, and a controller made again in the process works.
+TEST_F(ContentDetails, AnAnswerAfterTheControllerEndedChangesNothing) {
+  serve_project("A", {{"title", "A"}});
+  serve_project("B", {{"title", "B"}});
+  platforms_.mirror.inject("/modrinth/v2/project/A", {.hold = &held_});
+  bridge().set_detail_title({});
+  detail::open_project(overlay(), overlay::kModrinth, "A");
+  ASSERT_TRUE(held_.wait_arrivals(1));
+  const auto services = overlay().services;
+  controller_.reset();
+  held_.release();
+  ASSERT_TRUE(widget_gallery::runtime_drained());
+  EXPECT_TRUE(bridge().detail_loading());
+  EXPECT_EQ(bridge().detail_title(), "");
+  bridge().retry_detail();
+  EXPECT_TRUE(widget_gallery::runtime_drained());
+  EXPECT_EQ(platforms_.mirror.count("/modrinth/v2/project/A"), 1u);
+
+  controller_ = std::make_unique<overlay::ContentController>(services);
+  detail::open_project(overlay(), overlay::kModrinth, "B");
+  ASSERT_TRUE(loaded());
+  EXPECT_EQ(bridge().detail_title(), "B");
+}
+
 TEST_F(ContentDetails, CurseForgeIdsAndDescriptions) {
-  overlay::overlay_state().content_kind = overlay::kKindResourcePacks;
-  detail::open_project(overlay::kCurseForge, "abc");
+  state().content_kind = overlay::kKindResourcePacks;
+  detail::open_project(overlay(), overlay::kCurseForge, "abc");
   ASSERT_TRUE(loaded());
   EXPECT_EQ(platforms_.request_count(), 0u);
 
   platforms_.add_curseforge_mod({123, "Pack", "A pack", "", {}});
   platforms_.mirror.serve_json("/curseforge/v1/mods/123/description",
                                {{"data", "<p>x</p><style>p{color:red}</style>"}});
-  detail::open_project(overlay::kCurseForge, "+123");
+  detail::open_project(overlay(), overlay::kCurseForge, "+123");
   ASSERT_TRUE(loaded());
   EXPECT_EQ(bridge().detail_title(), "Pack");
   EXPECT_EQ(bridge().detail_body(), "");
@@ -190,11 +214,11 @@ TEST_F(ContentDetails, CurseForgeIdsAndDescriptions) {
 
 TEST_F(ContentDetails, AFailedLoadKeepsTheTextsAndLogs) {
   serve_project("A", {{"title", "Kept"}});
-  detail::open_project(overlay::kModrinth, "A");
+  detail::open_project(overlay(), overlay::kModrinth, "A");
   ASSERT_TRUE(loaded());
   pelmo_testing::LogCapture log;
   platforms_.mirror.serve_json("/modrinth/v2/project/gone", {{"error", "not_found"}}, 404);
-  detail::open_project(overlay::kModrinth, "gone");
+  detail::open_project(overlay(), overlay::kModrinth, "gone");
   ASSERT_TRUE(loaded());
   EXPECT_EQ(bridge().detail_title(), "Kept");
   EXPECT_EQ(log.count(detail::kDetailTarget, "failed to load the detail panel: "), 1u);
@@ -202,18 +226,18 @@ TEST_F(ContentDetails, AFailedLoadKeepsTheTextsAndLogs) {
 
 TEST_F(ContentDetails, ALateInstalledStateLeavesTheShownProject) {
   serve_project("B", {{"title", "B"}});
-  detail::open_project(overlay::kModrinth, "B");
+  detail::open_project(overlay(), overlay::kModrinth, "B");
   ASSERT_TRUE(loaded());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_checking(); }, kWait));
   ::content::ResolvedMod file;
   file.version = "1.2";
-  detail::show_installed({"A", {file}, true});
+  detail::show_installed(overlay(), {"A", {file}, true});
   EXPECT_FALSE(bridge().detail_installed());
-  EXPECT_TRUE(overlay::overlay_state().detail->installed_files.empty());
-  detail::show_installed({"B", {file}, true});
+  EXPECT_TRUE(state().detail->installed_files.empty());
+  detail::show_installed(overlay(), {"B", {file}, true});
   EXPECT_TRUE(bridge().detail_installed());
   EXPECT_EQ(bridge().detail_installed_version(), "1.2");
-  detail::show_installed({"B", {}, false});
+  detail::show_installed(overlay(), {"B", {}, false});
   EXPECT_EQ(bridge().detail_installed_version(), "");
 }
 
@@ -228,10 +252,10 @@ TEST_F(ContentDetails, DescriptionImagesAreFetchedOnceAndAtMostThirtyTwo) {
   markdown += "![local](file:///etc/passwd) [js](javascript:alert(1))";
   serve_project("P", {{"title", "P"}, {"body", markdown}});
   bridge().detail_width_changed(500);  // before any state: ignored
-  detail::open_project(overlay::kModrinth, "P");
+  detail::open_project(overlay(), overlay::kModrinth, "P");
   ASSERT_TRUE(loaded());
   bridge().detail_width_changed(500);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return body::thread_state()->images.size() == 32; }, kWait));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return overlay().description->images.size() == 32; }, kWait));
   QTest::qWait(100);
   std::size_t fetched = 0;
   for (const auto& request : platforms_.mirror.requests())
@@ -244,14 +268,14 @@ TEST_F(ContentDetails, DescriptionImagesAreFetchedOnceAndAtMostThirtyTwo) {
   }
   EXPECT_EQ(shown, 32u);
   // The next opening of the same document fetches only the rest.
-  detail::open_project(overlay::kModrinth, "P");
+  detail::open_project(overlay(), overlay::kModrinth, "P");
   ASSERT_TRUE(loaded());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return body::thread_state()->images.size() == 40; }, kWait));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return overlay().description->images.size() == 40; }, kWait));
   // A picture that arrives twice is stored once.
   const auto rows_before = bridge().detail_body_rows().rows();
-  body::store_image(platforms_.mirror.url("/pic/0.png"),
+  body::store_image(overlay(), platforms_.mirror.url("/pic/0.png"),
                     overlay::IconPixels{"x", {0, 0, 0, 255}, 1, 1});
-  EXPECT_EQ(body::thread_state()->images.size(), 40u);
+  EXPECT_EQ(overlay().description->images.size(), 40u);
   EXPECT_EQ(bridge().detail_body_rows().rows(), rows_before);
 }
 
@@ -267,13 +291,13 @@ TEST_F(ContentDetails, DescriptionImagesLoadEightAtOnce) {
     markdown += "![p" + std::to_string(i) + "](" + pictures.url(path) + ")\n\n";
   }
   serve_project("P", {{"title", "P"}, {"body", markdown}});
-  detail::open_project(overlay::kModrinth, "P");
+  detail::open_project(overlay(), overlay::kModrinth, "P");
   ASSERT_TRUE(loaded());
   bridge().detail_width_changed(500);
   ASSERT_TRUE(gate.wait_arrivals(8));
   EXPECT_EQ(pictures.max_in_flight(), 8u);
   gate.release();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return body::thread_state()->images.size() == 20; }, kWait));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return overlay().description->images.size() == 20; }, kWait));
   EXPECT_EQ(pictures.max_in_flight(), 8u);
   EXPECT_EQ(pictures.requests().size(), 20u);
 }
@@ -371,13 +395,13 @@ TEST(DescriptionRows, CodeFamilyChoice) {
 }
 
 TEST_F(ContentDetails, RendererWidthsTogglesAndQuietRerenders) {
-  body::set_document(
-      "Intro\n\n<details><summary>One</summary>\n\nInside one\n\n</details>\n\n"
-      "<details open><summary>Two</summary>\n\nInside two\n\n</details>\n\nOutro",
-      false);
-  body::show_document();
+  body::set_document(overlay(),
+                     "Intro\n\n<details><summary>One</summary>\n\nInside one\n\n</details>\n\n"
+                     "<details open><summary>Two</summary>\n\nInside two\n\n</details>\n\nOutro",
+                     false);
+  body::show_document(overlay());
   EXPECT_EQ(bridge().detail_body_rows().rowCount(), 0);
-  auto& state = *body::thread_state();
+  auto& state = *overlay().description;
   bridge().detail_width_changed(600);
   ASSERT_EQ(bridge().detail_body_rows().rowCount(), 4);
   EXPECT_EQ(bridge().detail_section_open(), (QVariantList{false, false, true, false}));
@@ -387,7 +411,7 @@ TEST_F(ContentDetails, RendererWidthsTogglesAndQuietRerenders) {
   QSignalSpy reset(&bridge().detail_body_rows(), &QAbstractItemModel::modelReset);
   bridge().detail_width_changed(600.4);
   EXPECT_DOUBLE_EQ(state.last_width, 600);
-  body::render_description();
+  body::render_description(overlay());
   EXPECT_EQ(changed.count() + reset.count(), 0);
   bridge().detail_width_changed(600.9);
   EXPECT_DOUBLE_EQ(state.last_width, 600.9);
@@ -412,20 +436,21 @@ TEST_F(ContentDetails, RendererWidthsTogglesAndQuietRerenders) {
   bridge().detail_width_changed(std::nan(""));
   EXPECT_GT(bridge().detail_body_height(), wide);
   // A width of 0 empties the area.
-  body::thread_state()->width = 0;
-  body::render_description();
+  overlay().description->width = 0;
+  body::render_description(overlay());
   EXPECT_EQ(bridge().detail_body_rows().rowCount(), 0);
   EXPECT_EQ(bridge().detail_body_height(), 0);
 }
 
 TEST_F(ContentDetails, NestedSectionsGetHeadsOfTheirOwn) {
   body::set_document(
+      overlay(),
       "Intro\n\n<details><summary>Outer</summary>\n\nBefore\n\n"
       "<details><summary>Inner</summary>\n\nHidden\n\n</details>\n\nAfter\n\n</details>\n\n"
       "Outro",
       false);
   bridge().detail_width_changed(500);
-  auto& state = *body::thread_state();
+  auto& state = *overlay().description;
   const auto& model = bridge().detail_body_rows();
   const auto check_rows = [&] {
     double total = 0;
@@ -522,7 +547,7 @@ TEST(ChipLayout, FlowHeightsAndVersionPaging) {
 }
 
 TEST_F(ContentDetails, VersionStripButtonsClamp) {
-  auto& state = overlay::overlay_state();
+  auto& state = this->state();
   auto& search = ContentSearchBridge::get();
   for (int i = 0; i < 13; ++i) state.available_versions.push_back("1." + std::to_string(i));
   search.next_page();
@@ -554,15 +579,15 @@ TEST_F(ContentDetails, TranslationsOnlyForChineseAndOnlyNewIds) {
         }
         return pelmo_testing::Response{200, reply.dump(), "application/json"};
       });
-  overlay::search::request_translations(overlay::kModrinth, {"a", "b", "c"});
+  overlay::search::request_translations(overlay(), overlay::kModrinth, {"a", "b", "c"});
   QTest::qWait(200);
   EXPECT_TRUE(bodies.empty());
 
   ui::globals::SettingsBridge::get().set_language(QStringLiteral("zh_tw"));
-  overlay::overlay_state().translations[overlay::search::translation_key(overlay::kModrinth, "a")] =
-      "old";
+  state().translations[overlay::search::translation_key(overlay::kModrinth, "a")] = "old";
   bridge().set_detail_project_id(QStringLiteral("d"));
-  overlay::search::request_translations(overlay::kModrinth, {"a", "b", "", "c", "b", "d"});
+  overlay::search::request_translations(overlay(), overlay::kModrinth,
+                                        {"a", "b", "", "c", "b", "d"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().detail_summary() == "译 d"; }, kWait));
   ASSERT_EQ(bodies.size(), 1u);
   EXPECT_EQ(json::parse(bodies[0]), json({{"project_ids", {"b", "c", "d"}}}));
@@ -570,11 +595,11 @@ TEST_F(ContentDetails, TranslationsOnlyForChineseAndOnlyNewIds) {
   // CurseForge asks with the numeric ids only, even when none is left.
   platforms_.mirror.serve_json("/translate/curseforge",
                                json::array({{{"modid", 7}, {"translated", "七"}}}));
-  overlay::search::request_translations(overlay::kCurseForge, {"x"});
+  overlay::search::request_translations(overlay(), overlay::kCurseForge, {"x"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return platforms_.mirror.count("/translate/curseforge") == 1; },
                               kWait));
   EXPECT_EQ(json::parse(platforms_.mirror.requests().back().body),
             json({{"modids", json::array()}}));
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return overlay::overlay_state().translations.contains("curseforge:7"); }, kWait));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return state().translations.contains("curseforge:7"); }, kWait));
 }

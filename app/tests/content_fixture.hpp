@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "content/favorites.hpp"
 #include "instance/instances.hpp"
@@ -87,8 +88,7 @@ class ContentOverlayFixture : public ::testing::Test {
     old_path_ = std::getenv("PATH");
     setenv("PATH", (bin_.string() + ":" + old_path_).c_str(), 1);
 
-    // Every test starts from a fresh overlay state and empty lists.
-    content::overlay_state() = content::ContentOverlayState{};
+    // Every test starts from a fresh overlay and empty lists.
     auto& bridge = ContentOverlayBridge::get();
     for (auto* model : {&bridge.saves_rows(), &bridge.mods_rows(), &bridge.packs_rows(),
                         &bridge.results_rows()}) {
@@ -113,22 +113,22 @@ class ContentOverlayFixture : public ::testing::Test {
         std::make_shared<::http_cache::Cache>(home_.root() / "http", svc.http, options);
     svc.curseforge_key = "test-key";
     svc.selection = &selection_;
-    content::wiring::install(std::move(svc));
+    controller_ = std::make_unique<content::ContentController>(std::move(svc));
     // The game view's buttons lead to the overlay as its controller forwards them.
-    game().on_open_content([](const QString& kind) { content::wiring::open_content(kind); });
-    game().on_browse_content_online([] { content::wiring::browse_content_online(); });
-    content::grid::grid_resized(656, 600);
+    game().on_open_content([this](const QString& kind) { controller_->open_content(kind); });
+    game().on_browse_content_online([this] { controller_->browse_content_online(); });
+    content::grid::grid_resized(overlay(), 656, 600);
   }
   void TearDown() override {
     held_.release();
     setenv("PATH", old_path_.c_str(), 1);
     // Later tests of this program drive the game view without the overlay.
-    content::services() = {};
     ui::globals::GameViewBridge::get().on_open_content(nullptr);
     ui::globals::GameViewBridge::get().on_browse_content_online(nullptr);
     // Tasks still running end, and what they post runs, before the fixture
     // they captured goes.
     EXPECT_TRUE(widget_gallery::runtime_drained()) << "tasks still running after the test";
+    controller_.reset();
   }
 
   void make_instance(const std::string& id, const std::string& version,
@@ -142,6 +142,8 @@ class ContentOverlayFixture : public ::testing::Test {
   }
 
   ContentOverlayBridge& bridge() { return ContentOverlayBridge::get(); }
+  content::Overlay& overlay() { return controller_->overlay(); }
+  content::ContentOverlayState& state() { return overlay().state; }
   ui::globals::GameViewBridge& game() { return ui::globals::GameViewBridge::get(); }
   // The player picks `id` in the game view.
   void choose_instance(const char* id) {
@@ -185,7 +187,7 @@ class ContentOverlayFixture : public ::testing::Test {
     wait_results();
   }
   void install(content::DetailTarget detail) {
-    content::overlay_state().detail = std::move(detail);
+    state().detail = std::move(detail);
     bridge().install_project();
     EXPECT_TRUE(bridge().detail_busy());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_busy(); }, kWait));
@@ -197,6 +199,7 @@ class ContentOverlayFixture : public ::testing::Test {
   FakePlatforms platforms_;
   QObject window_;
   ui::services::Selection selection_;
+  std::unique_ptr<content::ContentController> controller_;
   fs::path root_, launcher_, bin_;
   std::string old_path_;
 };

@@ -91,8 +91,8 @@ TEST_F(ContentInstalled, TheProjectsJarInTheInstanceShowsAsInstalled) {
   EXPECT_TRUE(bridge().detail_installed());
   EXPECT_EQ(bridge().detail_installed_version(), "1.2");
   // Removal works on the files the check found.
-  ASSERT_TRUE(overlay::overlay_state().detail);
-  const auto& files = overlay::overlay_state().detail->installed_files;
+  ASSERT_TRUE(state().detail);
+  const auto& files = state().detail->installed_files;
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].path.filename(), "sodium-fabric-0.5.3.jar");
 
@@ -124,7 +124,7 @@ TEST_F(ContentInstalled, AJarWithOtherBytesIsNotTheProject) {
   open_details();
   EXPECT_FALSE(bridge().detail_installed());
   EXPECT_EQ(bridge().detail_installed_version(), "");
-  EXPECT_TRUE(overlay::overlay_state().detail->installed_files.empty());
+  EXPECT_TRUE(state().detail->installed_files.empty());
 
   Page page(QStringLiteral("DetailsPanelPage.qml"));
   ASSERT_TRUE(page.show());

@@ -30,8 +30,7 @@ TEST_F(ContentOverlay, ModrinthSearchRequestsPagingAndCache) {
   EXPECT_EQ(ContentSearchBridge::get().result_page_count(), 5);
   EXPECT_EQ(ContentSearchBridge::get().page_buttons().rowCount(), 5);
   // Results register as projects: a favourite toggle finds them.
-  EXPECT_TRUE(
-      std::holds_alternative<content::ProjectTarget>(content::overlay_state().targets.at("m3")));
+  EXPECT_TRUE(std::holds_alternative<content::ProjectTarget>(state().targets.at("m3")));
 
   ContentSearchBridge::get().go_to_page(3);
   wait_results();
@@ -106,17 +105,17 @@ TEST_F(ContentOverlay, AReplyAfterOpeningTheLocalListLeavesItAlone) {
   game().open_content(QStringLiteral("mods"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
   const auto local_rows = bridge().mods_rows().rows();
-  const auto targets = content::overlay_state().targets;
+  const auto targets = state().targets;
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().results_loading(); }, kWait));
   QTest::qWait(100);
   EXPECT_EQ(bridge().mods_rows().rows(), local_rows);
-  EXPECT_EQ(content::overlay_state().targets, targets);
-  for (const auto& [key, target] : content::overlay_state().targets) {
+  EXPECT_EQ(state().targets, targets);
+  for (const auto& [key, target] : state().targets) {
     EXPECT_TRUE(std::holds_alternative<content::FileTarget>(target)) << key;
   }
-  EXPECT_EQ(content::overlay_state().grid_kind, content::kGridMods);
+  EXPECT_EQ(state().grid_kind, content::kGridMods);
   // The reply is cached under the key it was asked with, not the reset one.
-  const auto& cache = content::overlay_state().list_searches.at("mods:modrinth").cache;
+  const auto& cache = state().list_searches.at("mods:modrinth").cache;
   EXPECT_TRUE(cache.contains("mods|modrinth|1|late|fabric|1.20.1|"));
   EXPECT_FALSE(cache.contains("mods|modrinth|1||||"));
 }
@@ -170,7 +169,7 @@ TEST_F(ContentOverlay, InstallsAModrinthModIntoMods) {
                                            shared::digest::sha512_hex(body), body.size()),
            FakePlatforms::modrinth_version("new", {"1.20.1"}, url, "sodium.jar",
                                            shared::digest::sha512_hex(body), body.size())}));
-  content::overlay_state().instance_id = "inst";
+  state().instance_id = "inst";
   QSignalSpy progress(&bridge(), &ContentOverlayBridge::download_textChanged);
   install({"AANobbMI", {}, content::kModrinth, content::kKindMods});
   EXPECT_EQ(pelmo_testing::read_file(root_ / "inst" / "mods" / "sodium.jar"), body);
@@ -191,7 +190,7 @@ TEST_F(ContentOverlay, InstallsACurseForgePackAndAModpack) {
               {FakePlatforms::curseforge_file(7, "other.zip", real, "0", 1, false),
                FakePlatforms::curseforge_file(8, "faithful.zip", "", pelmo_testing::sha1_hex(pack),
                                               pack.size(), true, real)}));
-  content::overlay_state().instance_id = "inst";
+  state().instance_id = "inst";
   install({"42", {}, content::kCurseForge, content::kKindResourcePacks});
   EXPECT_EQ(pelmo_testing::read_file(root_ / "inst" / "resourcepacks" / "faithful.zip"), pack);
   EXPECT_EQ(bridge().saved_pack_path(), QString());  // it is in the instance, where it is used
@@ -223,7 +222,7 @@ TEST_F(ContentOverlay, InstallsACurseForgePackAndAModpack) {
 TEST_F(ContentOverlay, RefusesUncheckedOrEscapingFiles) {
   const std::string body = "payload";
   const auto url = platforms_.add_file_body("x.jar", body);
-  content::overlay_state().instance_id = "inst";
+  state().instance_id = "inst";
   pelmo_testing::LogCapture logs("info");
   struct Case {
     std::string filename, url, digest, error;
@@ -263,8 +262,8 @@ TEST_F(ContentOverlay, TwoInstallsOfOneFileKeepItWhole) {
   platforms_.set_modrinth_versions(
       "big", json::array({FakePlatforms::modrinth_version(
                  "v", {}, url, "big.jar", shared::digest::sha512_hex(body), body.size())}));
-  content::overlay_state().instance_id = "inst";
-  content::overlay_state().detail = content::DetailTarget{"big", {}, content::kModrinth, 0};
+  state().instance_id = "inst";
+  state().detail = content::DetailTarget{"big", {}, content::kModrinth, 0};
   bridge().install_project();
   bridge().install_project();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_busy(); }, kWait));
@@ -293,7 +292,7 @@ TEST_F(ContentOverlay, AnUnchangedProgressSnapshotIsNotReported) {
                   "v", {}, url, "slow.jar", shared::digest::sha512_hex(body), body.size())}));
   std::vector<download::ProgressSnapshot> reported;
   auto outcome = usecases::content::install_project(
-      content::services(),
+      overlay().services,
       {usecases::content::Platform::Modrinth, "slow", usecases::content::Kind::Mods}, "inst",
       [&](const download::ProgressSnapshot& snapshot) { reported.push_back(snapshot); });
   ASSERT_TRUE(outcome) << outcome.error().message();
@@ -479,8 +478,8 @@ TEST_F(ContentOverlay, GridAppliesInPlaceAndIconsLoadSixteenAtATime) {
   // Two entries of one address make one fetch.
   entries[1].icon_url = entries[0].icon_url;
   auto& model = bridge().results_rows();
-  content::overlay_state().grid_kind = content::kGridResults;
-  content::grid::apply_list(content::kGridResults, entries);
+  state().grid_kind = content::kGridResults;
+  content::grid::apply_list(overlay(), content::kGridResults, entries);
   EXPECT_TRUE(model.row(0)->icon_loading);
   EXPECT_TRUE(model.row(0)->icon.isNull());
   ASSERT_TRUE(QTest::qWaitFor(
@@ -498,7 +497,7 @@ TEST_F(ContentOverlay, GridAppliesInPlaceAndIconsLoadSixteenAtATime) {
   QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
   QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
   entries[0].title = "changed";
-  content::grid::apply_list(content::kGridResults, entries);
+  content::grid::apply_list(overlay(), content::kGridResults, entries);
   EXPECT_EQ(reset.count(), 0);
   EXPECT_EQ(inserted.count(), 0);
   EXPECT_GE(changed.count(), 1);
@@ -540,12 +539,12 @@ TEST_F(ContentOverlay, IconsAndInstanceSwitch) {
   EXPECT_EQ(content::icon::cache_size(content::icon::Cache::Icons), 1u);
   content::icon::icon_image(*content::icon::load_icon(padded, none));
   EXPECT_EQ(content::icon::cache_size(content::icon::Cache::Icons), 2u);
-  content::overlay_state().instance_id = "inst";
+  state().instance_id = "inst";
   choose_instance("other");
-  content::icon::sync_instance(content::overlay_state());
+  content::icon::sync_instance(overlay());
   EXPECT_EQ(content::icon::cache_size(content::icon::Cache::Icons), 1u);
   EXPECT_TRUE(content::icon::cached_icon(QString::fromStdString(prefix + "one-more")));
-  EXPECT_EQ(content::overlay_state().instance_id, "other");
+  EXPECT_EQ(state().instance_id, "other");
   ASSERT_TRUE(content::icon::placeholder_icon(std::nullopt));
   EXPECT_EQ(content::icon::placeholder_icon(std::nullopt)->size(), QSize(120, 120));
 }
@@ -634,7 +633,7 @@ TEST_F(ContentOverlay, PreviewsTakeTheFirstFiveOfEachList) {
     pelmo_testing::write_file(
         shots / name, std::string(name) == "2.png" ? std::string("broken") : png.toStdString());
   }
-  auto set = content::lists::collect_previews(content::services(), "inst");
+  auto set = content::lists::collect_previews(overlay().services, "inst");
   ASSERT_EQ(set.saves.size(), 4u);  // a, c, d, e: b counts as one of the five
   EXPECT_NE(set.saves[1].key.find("data:image/png"), std::string::npos);
   EXPECT_EQ(set.screenshots.size(), 4u);
@@ -642,7 +641,7 @@ TEST_F(ContentOverlay, PreviewsTakeTheFirstFiveOfEachList) {
   EXPECT_TRUE(set.mods.empty());
   EXPECT_TRUE(set.packs.empty());
 
-  content::lists::load_previews("inst");
+  content::lists::load_previews(overlay(), "inst");
   auto& game = ui::globals::GameViewBridge::get();
   ASSERT_TRUE(QTest::qWaitFor([&] { return game.saves_previews().rowCount() == 4; }, kWait));
   EXPECT_EQ(game.screenshots_previews().rowCount(), 4);

@@ -407,8 +407,8 @@ class PacksPagesLive : public content_fixture::ContentOverlayFixture {
   void SetUp() override {
     ContentOverlayFixture::SetUp();
     // The version strip's list, as the version manifest would give it.
-    content_fixture::content::overlay_state().available_versions = {
-        "1.21.1", "1.21", "1.20.6", "1.20.4", "1.20.1", "1.19.4", "1.19.2", "1.18.2"};
+    state().available_versions = {"1.21.1", "1.21",   "1.20.6", "1.20.4",
+                                  "1.20.1", "1.19.4", "1.19.2", "1.18.2"};
   }
   void TearDown() override {
     ui::text::install_catalogue(nullptr, QString());

@@ -21,10 +21,12 @@
 #include "support/runtime/runtime.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/globals/account_bridges.hpp"
+#include "ui/globals/content_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
+#include "ui/overlays/content/wiring.hpp"
 #include "ui/services/selection.hpp"
 #include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
@@ -135,6 +137,11 @@ TEST_F(ControllersTest, TheSetEndsWithItsOwnerAndIsBuiltAgain) {
     GameViewBridge::get().open_account_view();
     EXPECT_TRUE(ui::globals::AccountViewBridge::get().open());
     ui::globals::AccountViewBridge::get().close();
+    // And the content button to the content overlay, on the chosen instance.
+    GameViewBridge::get().open_content(QStringLiteral("mods"));
+    EXPECT_EQ(ui::globals::ContentOverlayBridge::get().kind(), QStringLiteral("mods"));
+    ASSERT_NE(controllers_->content(), nullptr);
+    EXPECT_EQ(controllers_->content()->overlay().state.instance_id, "survival");
 
     controllers_.reset();
     // No handler an area registered outlives it.

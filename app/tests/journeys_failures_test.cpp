@@ -96,10 +96,10 @@ TEST_F(FailureJourney, AFailedSearchSaysWhyAndTriesAgain) {
   game().open_content(QStringLiteral("mods"));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    content::overlay_state().list_searches.clear();  // no cached page answers
+    state().list_searches.clear();  // no cached page answers
     bridge().results_rows().set_rows({});
     const std::string mirror = platforms_.mirror.base_url();
-    c.breaks(platforms_, content::services());
+    c.breaks(platforms_, overlay().services);
     go_online("modrinth");
     ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().results_failed(); }, kWait));
     EXPECT_TRUE(reason().startsWith(QString::fromUtf8(c.sentence))) << reason().toStdString();
@@ -107,7 +107,7 @@ TEST_F(FailureJourney, AFailedSearchSaysWhyAndTriesAgain) {
     if (c.shot) save_mods_page(c.shot);
 
     // Mended, the retry asks for the same page and shows it.
-    content::services().endpoints.mcim_mirror = mirror;
+    overlay().services.endpoints.mcim_mirror = mirror;
     platforms_.set_modrinth_search(hits("m", 3), 3);
     const auto asked = searches(platforms_.mirror, "/modrinth/v2/search").size();
     bridge().retry_search();
@@ -144,7 +144,7 @@ TEST_F(FailureJourney, ARetryAsksForThePageThatFailed) {
 TEST_F(FailureJourney, TheVersionFilterSaysWhyItIsEmptyAndTriesAgain) {
   pelmo_testing::FakeService vendor;
   vendor.serve_json("/mc/game/version_manifest_v2.json", {{"error", "down"}}, 500);
-  content::services().endpoints.version_meta = vendor.base_url();
+  overlay().services.endpoints.version_meta = vendor.base_url();
   platforms_.set_modrinth_search(hits("m", 3), 3);
   game().open_content(QStringLiteral("mods"));
   go_online("modrinth");
@@ -186,7 +186,7 @@ TEST_F(FailureJourney, TheVersionFilterSaysWhyItIsEmptyAndTriesAgain) {
 TEST_F(FailureJourney, AFailedProjectSaysWhyAndLoadsOnRetry) {
   platforms_.mirror.serve_json("/modrinth/v2/project/p1", {{"title", "Sodium"}});
   platforms_.mirror.inject("/modrinth/v2/project/p1", {.status = 502, .times = 1});
-  content::detail::open_project(content::kModrinth, "p1");
+  content::detail::open_project(overlay(), content::kModrinth, "p1");
   ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().detail_failed(); }, kWait));
   EXPECT_FALSE(bridge().detail_loading());
   EXPECT_TRUE(
@@ -218,14 +218,14 @@ TEST_F(FailureJourney, AFailedInstallSaysWhyAndInstallsOnRetry) {
   game().open_content(QStringLiteral("mods"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
   const std::string mirror = platforms_.mirror.base_url();
-  content::services().endpoints.mcim_mirror = "http://127.0.0.1:1";
+  overlay().services.endpoints.mcim_mirror = "http://127.0.0.1:1";
   install({"m1", {}, content::kModrinth, content::kKindMods});
   ASSERT_TRUE(bridge().install_failed());
   EXPECT_TRUE(bridge().install_error().startsWith("Could not reach the server. (Connection failed"))
       << bridge().install_error().toStdString();
   EXPECT_FALSE(fs::exists(root_ / "inst" / "mods" / "m1.jar"));
 
-  content::services().endpoints.mcim_mirror = mirror;
+  overlay().services.endpoints.mcim_mirror = mirror;
   install({"m1", {}, content::kModrinth, content::kKindMods});
   EXPECT_FALSE(bridge().install_failed());
   EXPECT_EQ(bridge().install_error(), QString());
@@ -238,14 +238,14 @@ TEST_F(FailureJourney, AFailedRemoveSaysWhyAndRemovesOnRetry) {
   platforms_.mirror.serve_json("/modrinth/v2/project/p1", {{"title", "Sodium"}});
   game().open_content(QStringLiteral("mods"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
-  content::detail::open_project(content::kModrinth, "p1");
+  content::detail::open_project(overlay(), content::kModrinth, "p1");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_loading(); }, kWait));
   // A folder with something in it where the file was: it cannot be removed as one.
   const fs::path stuck = root_ / "inst" / "mods" / "stuck.jar";
   pelmo_testing::write_file(stuck / "inside", "x");
   ::content::ResolvedMod mod;
   mod.path = stuck;
-  content::overlay_state().detail->installed_files = {mod};
+  state().detail->installed_files = {mod};
   bridge().remove_file();
   ASSERT_TRUE(bridge().remove_failed());
   EXPECT_TRUE(bridge().remove_error().startsWith("A file could not be read or written. ("))
@@ -263,23 +263,23 @@ TEST_F(FailureJourney, AFailedRemoveSaysWhyAndRemovesOnRetry) {
   }
 
   fs::remove(stuck / "inside");
-  content::overlay_state().detail->installed_files = {mod};
+  state().detail->installed_files = {mod};
   bridge().remove_file();
   EXPECT_FALSE(bridge().remove_failed());
   EXPECT_EQ(bridge().remove_error(), QString());
   EXPECT_FALSE(fs::exists(stuck));
 
   // Another project starts without the old reason.
-  content::overlay_state().remove_failure = ui::common::Failure{"io", "x"};
-  content::acquire::show_remove_failure();
+  state().remove_failure = ui::common::Failure{"io", "x"};
+  content::acquire::show_remove_failure(overlay());
   ASSERT_TRUE(bridge().remove_failed());
-  content::detail::open_project(content::kModrinth, "p1");
+  content::detail::open_project(overlay(), content::kModrinth, "p1");
   EXPECT_FALSE(bridge().remove_failed());
 }
 
 // The failure's words follow a switch of language.
 TEST_F(FailureJourney, TheReasonFollowsTheLanguage) {
-  content::services().endpoints.mcim_mirror = "http://127.0.0.1:1";
+  overlay().services.endpoints.mcim_mirror = "http://127.0.0.1:1";
   game().open_content(QStringLiteral("mods"));
   go_online("modrinth");
   ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().results_failed(); }, kWait));

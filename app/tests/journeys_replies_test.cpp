@@ -76,11 +76,11 @@ class ContentJourney : public ContentOverlayFixture {
   }
   // The results follow the grid's width: wider, the tiles are wider.
   void expect_results_reflow() {
-    content::grid::grid_resized(656, 600);
+    content::grid::grid_resized(overlay(), 656, 600);
     const float before = bridge().results_rows().rows().front().width;
-    content::grid::grid_resized(1300, 600);
+    content::grid::grid_resized(overlay(), 1300, 600);
     EXPECT_GT(bridge().results_rows().rows().front().width, before);
-    content::grid::grid_resized(656, 600);
+    content::grid::grid_resized(overlay(), 656, 600);
   }
   // A broken jar makes the mod list ask the mirror about it; that request waits.
   void hold_mod_list(const std::string& instance) {
@@ -138,7 +138,7 @@ TEST_F(ContentJourney, AnInstallKeepsTheOnlineGridAndItsIcons) {
   install({"m1", {}, content::kModrinth, content::kKindMods});
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
   ASSERT_EQ(bridge().mods_rows().rowCount(), 1);
-  EXPECT_EQ(content::overlay_state().grid_kind, content::kGridResults);
+  EXPECT_EQ(state().grid_kind, content::kGridResults);
   expect_results_reflow();
 
   // The icon still on its way reaches its tile.
@@ -148,10 +148,10 @@ TEST_F(ContentJourney, AnInstallKeepsTheOnlineGridAndItsIcons) {
   save_mods_page("journey-results-after-install.png");
 
   // Remove on the detail panel does the same.
-  content::overlay_state().detail = content::DetailTarget{"m1", {}, content::kModrinth};
+  state().detail = content::DetailTarget{"m1", {}, content::kModrinth};
   bridge().remove_file();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
-  EXPECT_EQ(content::overlay_state().grid_kind, content::kGridResults);
+  EXPECT_EQ(state().grid_kind, content::kGridResults);
   expect_results_reflow();
 }
 
@@ -165,7 +165,7 @@ TEST_F(ContentJourney, ASlowLocalListNeverTakesOverTheOnlineGrid) {
 
   held_.release();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
-  EXPECT_EQ(content::overlay_state().grid_kind, content::kGridResults);
+  EXPECT_EQ(state().grid_kind, content::kGridResults);
   EXPECT_EQ(bridge().results_rows().rowCount(), 3);
   expect_results_reflow();
 }
@@ -183,7 +183,7 @@ TEST_F(ContentJourney, AnotherInstancesLateListLandsNowhere) {
   held_.release();
   ASSERT_TRUE(wait_dropped(before));
   EXPECT_EQ(bridge().mods_rows().rowCount(), 0);
-  EXPECT_TRUE(content::overlay_state().targets.empty());
+  EXPECT_TRUE(state().targets.empty());
 }
 
 TEST_F(ContentJourney, SwitchingPlatformEmptiesTheBoxWithTheQuery) {
@@ -228,9 +228,9 @@ TEST_F(ContentJourney, PreviewsOfTheInstanceShownNow) {
   auto& strip = game().screenshots_previews();
   strip.set_rows({});
 
-  content::lists::load_previews("inst");
+  content::lists::load_previews(overlay(), "inst");
   ASSERT_TRUE(held_.wait_arrivals(1));
-  content::lists::load_previews("other");
+  content::lists::load_previews(overlay(), "other");
   ASSERT_TRUE(QTest::qWaitFor([&] { return strip.rowCount() == 1; }, kWait));
   EXPECT_EQ(strip.rows().front().image.width(), 16);
 
@@ -246,9 +246,9 @@ TEST_F(ContentJourney, ADetailAndItsInstalledCheckBelongToTheShownProject) {
   platforms_.mirror.serve_json("/modrinth/v2/project/slow", {{"title", "Slow"}});
   platforms_.mirror.serve_json("/modrinth/v2/project/fast", {{"title", "Fast"}});
   platforms_.mirror.inject("/modrinth/v2/project/slow", {.hold = &held_, .times = 1});
-  content::detail::open_project(content::kModrinth, "slow");
+  content::detail::open_project(overlay(), content::kModrinth, "slow");
   ASSERT_TRUE(held_.wait_arrivals(1));
-  content::detail::open_project(content::kModrinth, "fast");
+  content::detail::open_project(overlay(), content::kModrinth, "fast");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_loading(); }, kWait));
   EXPECT_EQ(bridge().detail_title(), "Fast");
 

@@ -158,6 +158,7 @@ struct Controllers::Areas {
   overlays::account_view::AccountViewController* account_view = nullptr;
   views::launch::LaunchViewController* launch = nullptr;
   overlays::music_player::MusicPlayerController* music = nullptr;
+  overlays::content::ContentController* content = nullptr;
   overlays::content::world_map::WorldMapController* world_map = nullptr;
 
   // Builds one area with its handlers marked as the area's.
@@ -227,10 +228,18 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
         if (a.account_view != nullptr) a.account_view->open();
       };
       links.open_instance_settings = [] { overlays::instance_settings::open(); };
-      links.open_content = [](const QString& kind) {
-        overlays::content::wiring::open_content(kind);
+      links.open_content = [&a](const QString& kind) {
+        if (a.content != nullptr) a.content->open_content(kind);
       };
-      links.browse_content_online = [] { overlays::content::wiring::browse_content_online(); };
+      links.browse_content_online = [&a] {
+        if (a.content != nullptr) a.content->browse_content_online();
+      };
+      links.load_previews = [&a](const std::string& instance_id) {
+        if (a.content != nullptr) a.content->load_previews(instance_id);
+      };
+      links.drop_previews = [&a] {
+        if (a.content != nullptr) a.content->drop_previews();
+      };
       links.open_multiplayer = [] { overlays::dialogs::multiplayer::open_dialog(); };
       links.launch = [&a](const instance::Instance& chosen) {
         if (a.launch != nullptr) a.launch->hand_over(chosen);
@@ -272,7 +281,7 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
     });
   }
   if (wanted(area::kContent)) {
-    a.build<overlays::content::ContentController>(area::kContent, [&] {
+    a.content = a.build<overlays::content::ContentController>(area::kContent, [&] {
       return std::make_shared<overlays::content::ContentController>(wiring, selection_);
     });
   }
@@ -324,6 +333,10 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
       services.launch = [&a] {
         if (a.game != nullptr) a.game->launch();
       };
+      services.open_project = [&a](std::string_view platform, const std::string& project_id,
+                                   std::string_view kind) {
+        if (a.content != nullptr) a.content->open_project(platform, project_id, kind);
+      };
       return std::make_shared<overlays::command_palette::CommandPaletteController>(
           wiring.window.data(), std::move(services));
     });
@@ -337,6 +350,10 @@ Controllers::~Controllers() {
 
 overlays::content::world_map::WorldMapController* Controllers::world_map() const {
   return areas_->world_map;
+}
+
+overlays::content::ContentController* Controllers::content() const {
+  return areas_->content;
 }
 
 void Controllers::finish_writes() {

@@ -22,6 +22,9 @@
 namespace context {
 struct AppContext;
 }
+namespace ui::overlays::content {
+class ContentController;
+}
 namespace ui::overlays::content::world_map {
 class WorldMapController;
 }
@@ -75,6 +78,7 @@ class Controllers {
   services::Selection& selection() { return selection_; }
   // The areas' objects, for tests that reach their state; null when not built.
   overlays::content::world_map::WorldMapController* world_map() const;
+  overlays::content::ContentController* content() const;
 
   // The end of the program, after the event loop: an edit made just before
   // closing is written, then the music's output and worker stop (before the

@@ -8,10 +8,7 @@
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "ui/globals/ui_globals.hpp"
-#include "ui/overlays/content/detail.hpp"
 #include "ui/overlays/content/icon.hpp"
-#include "ui/overlays/content/services.hpp"
-#include "ui/overlays/content/state.hpp"
 #include "ui/overlays/content/wiring.hpp"
 #include "ui/views/game/instance_match.hpp"
 
@@ -313,27 +310,8 @@ void search_online(Palette& p) {
 
 }  // namespace
 
-void open_in_overlay(std::string_view platform, const std::string& project_id,
-                     std::string_view kind) {
-  auto& navigation = globals::NavigationState::get();
-  if (navigation.current_view() != QLatin1String("game"))
-    navigation.navigate(QStringLiteral("game"));
-  auto& state = content::overlay_state();
-  content::icon::sync_instance(state);
-  const std::uint8_t byte = platform == kCurseForge ? content::kCurseForge : content::kModrinth;
-  state.platform = byte;
-  state.content_kind = kind == "packs"           ? content::kKindPacks
-                       : kind == "resourcepacks" ? content::kKindResourcePacks
-                                                 : content::kKindMods;
-  auto& overlay = globals::ContentOverlayBridge::get();
-  overlay.set_kind(q(kind));
-  overlay.set_browse_kind(q(kind));
-  // The details panel loads the project the same way a result card opens it.
-  content::detail::open_project(byte, project_id);
-}
-
 Services Services::defaults(const Wiring& wiring) {
-  const auto& content_services = content::services();
+  const auto content_services = content::wiring::make_services(wiring, nullptr);
   Services services;
   services.instances_root = wiring.paths.instances_dir;
   services.modrinth = content_services.modrinth();
@@ -341,7 +319,6 @@ Services Services::defaults(const Wiring& wiring) {
   services.fetch_icon = [cache = content_services.http_cache](const std::string& url) {
     return content::icon::fetch_icon(url, cache);
   };
-  services.open_project = open_in_overlay;
   return services;
 }
 

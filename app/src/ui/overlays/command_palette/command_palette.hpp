@@ -47,8 +47,7 @@ struct Services {
   std::function<void(const std::string& instance_id)> select_instance;
   std::function<void()> launch;
 
-  // The content overlay's services must be set up first; the game view's two
-  // links are left to the caller.
+  // The links to the content overlay and the game view are left to the caller.
   static Services defaults(const Wiring& wiring);
 };
 
@@ -71,11 +70,6 @@ struct PaletteState {
   std::uint64_t opening = 0;
   bool opening_pending = false;
 };
-
-// The program's way into a project's details: the game view, the content
-// overlay on the project's page, the details of the project.
-void open_in_overlay(std::string_view platform, const std::string& project_id,
-                     std::string_view overlay_kind);
 
 // The palette's controller: registers the twelve handlers of
 // CommandPaletteBridge, which do nothing once the window has gone.

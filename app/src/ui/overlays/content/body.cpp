@@ -16,7 +16,7 @@
 #include "ui/components/markdown/parse/parse.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/icon.hpp"
-#include "ui/overlays/content/services.hpp"
+#include "ui/overlays/content/state.hpp"
 #include "ui/text/language_font.hpp"
 
 namespace ui::overlays::content::body {
@@ -89,8 +89,8 @@ bool is_web_address(const std::string& url) {
   return url.starts_with("http://") || url.starts_with("https://");
 }
 
-void create_state() {
-  auto& slot = thread_state();
+void create_state(Overlay& o) {
+  auto& slot = o.description;
   if (slot) return;
   DescriptionState state;
   const QString family = choose_code_family(
@@ -150,11 +150,6 @@ void lay_out(DescriptionState& state) {
 }
 
 }  // namespace
-
-std::optional<DescriptionState>& thread_state() {
-  thread_local std::optional<DescriptionState> state;
-  return state;
-}
 
 QString choose_code_family(const QStringList& installed, const QString& generic) {
   for (const char* family :
@@ -350,8 +345,8 @@ std::vector<std::string> image_urls(const md::Blocks& blocks) {
   return out;
 }
 
-void reset_document() {
-  auto& state = thread_state();
+void reset_document(Overlay& o) {
+  auto& state = o.description;
   if (!state) return;
   state->source.clear();
   state->blocks = md::parse::parse_markdown("");
@@ -359,9 +354,9 @@ void reset_document() {
   state->dirty = true;
 }
 
-void set_document(const std::string& source, bool is_html) {
-  create_state();
-  auto& state = *thread_state();
+void set_document(Overlay& o, const std::string& source, bool is_html) {
+  create_state(o);
+  auto& state = *o.description;
   state.source = source;
   state.blocks = is_html ? md::parse::html::parse_html(source) : md::parse::parse_markdown(source);
   state.section_states.clear();
@@ -369,17 +364,17 @@ void set_document(const std::string& source, bool is_html) {
   state.dirty = true;
 }
 
-void show_document() {
-  const auto& state = thread_state();
+void show_document(Overlay& o) {
+  const auto& state = o.description;
   if (state && !(state->width <= 0)) {
-    render_description();
+    render_description(o);
   } else {
     clear_description();
   }
 }
 
-void render_description() {
-  auto& slot = thread_state();
+void render_description(Overlay& o) {
+  auto& slot = o.description;
   if (!slot || slot->width <= 0) {
     clear_description();
     return;
@@ -412,8 +407,8 @@ void clear_description() {
   bridge.set_detail_section_open({});
 }
 
-void prefetch_images() {
-  const auto& state = thread_state();
+void prefetch_images(Overlay& o) {
+  const auto& state = o.description;
   if (!state) return;
   std::vector<std::string> wanted;
   for (auto& url : image_urls(state->blocks)) {
@@ -423,33 +418,36 @@ void prefetch_images() {
     if (wanted.size() == kMaxImageFetches) break;
   }
   if (wanted.empty()) return;
-  const auto& svc = services();
+  const auto& svc = o.services;
   auto urls = std::make_shared<const std::vector<std::string>>(std::move(wanted));
-  icon::load_in_parallel(urls->size(), kMaxPendingImages,
-                         [urls, cache = svc.http_cache, window = svc.window](std::size_t at) {
-                           const auto& url = (*urls)[at];
-                           auto pixels = icon::load_icon(url, cache);
-                           support::ui::post(window, [url, pixels = std::move(pixels)]() mutable {
-                             store_image(url, std::move(pixels));
-                           });
-                           return true;
-                         });
+  icon::load_in_parallel(
+      urls->size(), kMaxPendingImages,
+      [urls, cache = svc.http_cache, window = svc.window,
+       weak = o.weak_from_this()](std::size_t at) {
+        const auto& url = (*urls)[at];
+        auto pixels = icon::load_icon(url, cache);
+        support::ui::post(window,
+                          on_overlay(weak, [url, pixels = std::move(pixels)](Overlay& o) mutable {
+                            store_image(o, url, std::move(pixels));
+                          }));
+        return true;
+      });
 }
 
-void store_image(const std::string& url, std::optional<IconPixels> pixels) {
+void store_image(Overlay& o, const std::string& url, std::optional<IconPixels> pixels) {
   if (!pixels || pixels->width == 0 || pixels->height == 0) return;
-  auto& state = thread_state();
+  auto& state = o.description;
   if (!state || state->images.contains(url)) return;
   QImage image(pixels->rgba.data(), static_cast<int>(pixels->width),
                static_cast<int>(pixels->height), QImage::Format_RGBA8888);
   state->images.emplace(url, LoadedPicture{image.copy(), static_cast<double>(pixels->width),
                                            static_cast<double>(pixels->height)});
   state->dirty = true;
-  render_description();
+  render_description(o);
 }
 
-void on_width_changed(double width) {
-  auto& state = thread_state();
+void on_width_changed(Overlay& o, double width) {
+  auto& state = o.description;
   if (!state) return;
   if (std::abs(width - state->last_width) > 0.5 ||
       std::isnan(width) != std::isnan(state->last_width)) {
@@ -458,11 +456,11 @@ void on_width_changed(double width) {
   }
   if (!state->dirty) return;
   state->width = width;
-  render_description();
+  render_description(o);
 }
 
-void on_details_toggled(std::int32_t id) {
-  auto& state = thread_state();
+void on_details_toggled(Overlay& o, std::int32_t id) {
+  auto& state = o.description;
   auto& bridge = ContentOverlayBridge::get();
   const auto& rows = bridge.detail_body_rows().rows();
   auto found = std::find_if(rows.begin(), rows.end(),
@@ -481,16 +479,19 @@ void on_details_toggled(std::int32_t id) {
     // The nested heads come and go with this section: its rows are cut anew
     // from the last layout, without laying the text out again.
     build_state_rows(*state);
-    render_description();
+    render_description(o);
     return;
   }
   bridge.set_detail_section_open(flags);
 }
 
-void register_handlers() {
+void register_handlers(Overlay& o) {
   auto& bridge = ContentOverlayBridge::get();
-  bridge.on_detail_width_changed([](double width) { on_width_changed(width); });
-  bridge.on_details_toggled([](int id) { on_details_toggled(id); });
+  const std::weak_ptr<Overlay> weak = o.weak_from_this();
+  bridge.on_detail_width_changed(
+      with_overlay(weak, [](Overlay& o, double width) { on_width_changed(o, width); }));
+  bridge.on_details_toggled(
+      with_overlay(weak, [](Overlay& o, int id) { on_details_toggled(o, id); }));
 }
 
 }  // namespace ui::overlays::content::body

@@ -21,6 +21,10 @@
 #include "ui/overlays/content/entry.hpp"
 #include "ui/widgets/markdown_view.hpp"
 
+namespace ui::overlays::content {
+struct Overlay;
+}
+
 namespace ui::overlays::content::body {
 
 namespace md = ::ui::components::markdown;
@@ -58,9 +62,6 @@ struct DescriptionState {
   md::layout::ShapeCache shapes;
 };
 
-// The UI thread's state; empty until the first description is shown.
-std::optional<DescriptionState>& thread_state();
-
 // The code face: the first of the preferred monospace families that is
 // installed, else the generic monospace family, else "monospace".
 QString choose_code_family(const QStringList& installed, const QString& generic);
@@ -83,21 +84,21 @@ widgets::MarkdownLine to_line(const LayoutRow& row, const std::vector<md::Layout
 std::vector<std::string> image_urls(const md::Blocks& blocks);
 
 // A new project is opening: an empty document.
-void reset_document();
+void reset_document(Overlay& o);
 // Its description arrived (Markdown, or HTML for CurseForge).
-void set_document(const std::string& source, bool is_html);
+void set_document(Overlay& o, const std::string& source, bool is_html);
 // Renders at the known width, or empties the area while none is known.
-void show_document();
-void render_description();
+void show_document(Overlay& o);
+void render_description(Overlay& o);
 void clear_description();
 // Fetches up to 32 of the document's pictures that are not loaded yet.
-void prefetch_images();
-void store_image(const std::string& url, std::optional<IconPixels> pixels);
+void prefetch_images(Overlay& o);
+void store_image(Overlay& o, const std::string& url, std::optional<IconPixels> pixels);
 
 // ContentOverlayBridge.detail_width_changed and details_toggled.
-void on_width_changed(double width);
-void on_details_toggled(std::int32_t id);
+void on_width_changed(Overlay& o, double width);
+void on_details_toggled(Overlay& o, std::int32_t id);
 
-void register_handlers();
+void register_handlers(Overlay& o);
 
 }  // namespace ui::overlays::content::body

@@ -78,8 +78,8 @@ DetailOutcome fetch_project(const Services& svc, const std::string& project_id,
   return out;
 }
 
-void open_project(std::uint8_t platform, const std::string& project_id) {
-  auto& state = overlay_state();
+void open_project(Overlay& o, std::uint8_t platform, const std::string& project_id) {
+  auto& state = o.state;
   auto ticket = state.details.bump();
   // A check of the previous project never marks this one, nor do its install's outcomes.
   state.install_checks.retire();
@@ -94,9 +94,9 @@ void open_project(std::uint8_t platform, const std::string& project_id) {
   state.detail_failure.reset();
   state.install_failure.reset();
   state.remove_failure.reset();
-  show_failure();
-  acquire::show_install_failure();
-  acquire::show_remove_failure();
+  show_failure(o);
+  acquire::show_install_failure(o);
+  acquire::show_remove_failure(o);
   bridge.set_detail_is_mod(state.content_kind == kKindMods);
   bridge.set_detail_is_modrinth(platform == kModrinth);
   bridge.set_detail_installed(false);
@@ -105,27 +105,28 @@ void open_project(std::uint8_t platform, const std::string& project_id) {
   bridge.set_detail_favorite(false);
   bridge.set_detail_body({});
   body::clear_description();
-  body::reset_document();
+  body::reset_document(o);
   bridge.detail_gallery().set_rows({});
-  const auto& svc = services();
-  support::runtime::spawn_blocking_task(
-      [svc, project_id, platform, generation, ticket](std::stop_token) {
-        auto outcome = fetch_project(svc, project_id, platform, generation);
-        support::ui::post_result(svc.window, ticket, [outcome = std::move(outcome)]() mutable {
-          show_project(std::move(outcome));
-        });
-      });
+  const auto& svc = o.services;
+  support::runtime::spawn_blocking_task([svc, weak = o.weak_from_this(), project_id, platform,
+                                         generation, ticket](std::stop_token) {
+    auto outcome = fetch_project(svc, project_id, platform, generation);
+    support::ui::post_result(svc.window, ticket,
+                             on_overlay(weak, [outcome = std::move(outcome)](Overlay& o) mutable {
+                               show_project(o, std::move(outcome));
+                             }));
+  });
 }
 
-void show_project(DetailOutcome outcome) {
-  auto& state = overlay_state();
+void show_project(Overlay& o, DetailOutcome outcome) {
+  auto& state = o.state;
   if (state.details.current() != outcome.generation) return;
   auto& bridge = ContentOverlayBridge::get();
   bridge.set_detail_loading(false);
   if (auto* failure = std::get_if<common::Failure>(&outcome.outcome)) {
     logging::error(kDetailTarget, "failed to load the detail panel: {}", failure->detail);
     state.detail_failure = *failure;
-    show_failure();
+    show_failure(o);
   } else {
     auto& detail = std::get<ProjectDetail>(outcome.outcome);
     bridge.set_detail_title(q(detail.title));
@@ -140,8 +141,8 @@ void show_project(DetailOutcome outcome) {
     bridge.set_detail_has_followers(detail.has_followers);
     bridge.set_detail_summary(q(detail.summary));
     bridge.set_detail_body(q(detail.body));
-    body::set_document(detail.body, detail.body_is_html);
-    body::show_document();
+    body::set_document(o, detail.body, detail.body_is_html);
+    body::show_document(o);
     std::vector<models::GalleryImage> gallery;
     for (const auto& pixels : detail.gallery) {
       auto [picture, aspect] = icon::aspect_image(pixels, icon::Cache::Icons);
@@ -150,48 +151,51 @@ void show_project(DetailOutcome outcome) {
     }
     bridge.detail_gallery().set_rows(std::move(gallery));
   }
-  body::prefetch_images();
+  body::prefetch_images(o);
   if (state.detail) {
     bridge.set_detail_favorite(
         wiring::is_favorite(state, state.detail->platform, state.detail->project_id));
   }
-  check_installed();
-  search::request_translations(outcome.platform, {outcome.project_id});
+  check_installed(o);
+  search::request_translations(o, outcome.platform, {outcome.project_id});
 }
 
-void retry_project() {
-  const auto& state = overlay_state();
+void retry_project(Overlay& o) {
+  const auto& state = o.state;
   if (!state.detail) return;
-  open_project(state.detail->platform, state.detail->project_id);
+  open_project(o, state.detail->platform, state.detail->project_id);
 }
 
-void show_failure() {
-  const auto& state = overlay_state();
+void show_failure(Overlay& o) {
+  const auto& state = o.state;
   auto& bridge = ContentOverlayBridge::get();
   bridge.set_detail_error(state.detail_failure ? common::failure_text(*state.detail_failure)
                                                : QString());
   bridge.set_detail_failed(state.detail_failure.has_value());
 }
 
-void check_installed() {
-  auto& state = overlay_state();
+void check_installed(Overlay& o) {
+  auto& state = o.state;
   if (!state.detail || state.detail->content_kind != kKindMods) return;
   ContentOverlayBridge::get().set_detail_checking(true);
   auto ticket = state.install_checks.bump();
-  const auto& svc = services();
+  const auto& svc = o.services;
   const auto platform = static_cast<usecases::content::Platform>(state.detail->platform);
-  support::runtime::spawn_blocking_task([svc, platform, id = state.detail->project_id,
+  support::runtime::spawn_blocking_task([svc, weak = o.weak_from_this(), platform,
+                                         id = state.detail->project_id,
                                          instance = state.instance_id, ticket](std::stop_token) {
     auto found = usecases::content::installed_files(svc, instance, platform, id);
     InstalledState installed{id, std::move(found.mods), found.installed};
-    support::ui::post_result(svc.window, ticket, [installed = std::move(installed)]() mutable {
-      show_installed(std::move(installed));
-    });
+    support::ui::post_result(
+        svc.window, ticket,
+        on_overlay(weak, [installed = std::move(installed)](Overlay& o) mutable {
+          show_installed(o, std::move(installed));
+        }));
   });
 }
 
-void show_installed(InstalledState installed) {
-  auto& state = overlay_state();
+void show_installed(Overlay& o, InstalledState installed) {
+  auto& state = o.state;
   auto& bridge = ContentOverlayBridge::get();
   // A late check of an earlier project must not mark this one installed.
   if (bridge.detail_project_id().toStdString() != installed.project_id) return;

@@ -13,7 +13,7 @@
 #include "content/resolved_mod.hpp"
 #include "ui/common/error_text.hpp"
 #include "ui/overlays/content/entry.hpp"
-#include "ui/overlays/content/services.hpp"
+#include "ui/overlays/content/state.hpp"
 #include "usecases/content/details.hpp"
 
 namespace ui::overlays::content::detail {
@@ -53,13 +53,13 @@ void label_source(ProjectDetail& detail, std::string_view host, std::uint8_t pla
 DetailOutcome fetch_project(const Services& services, const std::string& project_id,
                             std::uint8_t platform, std::uint64_t generation);
 
-void open_project(std::uint8_t platform, const std::string& project_id);
-void show_project(DetailOutcome outcome);
+void open_project(Overlay& o, std::uint8_t platform, const std::string& project_id);
+void show_project(Overlay& o, DetailOutcome outcome);
 // Asks again for the shown project after its detail failed to load.
-void retry_project();
+void retry_project(Overlay& o);
 // The shown project's failure in the current language.
-void show_failure();
-void check_installed();
-void show_installed(InstalledState state);
+void show_failure(Overlay& o);
+void check_installed(Overlay& o);
+void show_installed(Overlay& o, InstalledState state);
 
 }  // namespace ui::overlays::content::detail

@@ -149,7 +149,7 @@ models::ContentTileRow tile_row(const ContentEntry& entry) {
   return row;
 }
 
-void apply_list(std::uint8_t grid_kind, std::vector<ContentEntry> entries) {
+void apply_list(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> entries) {
   std::vector<icon::IconGroup> groups;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const auto& entry = entries[i];
@@ -164,7 +164,7 @@ void apply_list(std::uint8_t grid_kind, std::vector<ContentEntry> entries) {
   }
   // Filling a grid never changes which grid is shown: a local list refreshed
   // behind the online browser stays behind it.
-  auto& state = overlay_state();
+  auto& state = o.state;
   std::vector<models::ContentTileRow> rows;
   rows.reserve(entries.size());
   for (const auto& entry : entries) {
@@ -178,19 +178,19 @@ void apply_list(std::uint8_t grid_kind, std::vector<ContentEntry> entries) {
                                                  state.grid_width, tile_height(grid_kind));
   if (grid_kind < std::size(state.grid_fills)) {
     auto fill = state.grid_fills[grid_kind].bump();
-    if (!groups.empty()) icon::fetch_icons(std::move(groups), grid_kind, std::move(fill));
+    if (!groups.empty()) icon::fetch_icons(o, std::move(groups), grid_kind, std::move(fill));
   }
   set_grid_height(grid_kind, height);
   if (auto* model = grid_rows(grid_kind)) model->set_rows(std::move(rows));
 }
 
-void show_grid_kind(std::uint8_t grid_kind) {
-  overlay_state().grid_kind = grid_kind;
-  relayout();
+void show_grid_kind(Overlay& o, std::uint8_t grid_kind) {
+  o.state.grid_kind = grid_kind;
+  relayout(o);
 }
 
-void relayout() {
-  const auto& state = overlay_state();
+void relayout(Overlay& o) {
+  const auto& state = o.state;
   if (state.grid_kind == kGridNone) return;
   auto* model = grid_rows(state.grid_kind);
   if (model == nullptr) return;
@@ -204,17 +204,17 @@ void relayout() {
   model->set_rows(std::move(rows));
 }
 
-void grid_resized(double width, double height) {
+void grid_resized(Overlay& o, double width, double height) {
   globals::ContentOverlayBridge::get().set_grid_height(height);
-  auto& state = overlay_state();
+  auto& state = o.state;
   state.grid_width = saturate(width);
   state.grid_height = saturate(height);
-  search::refresh_group_heights();
-  relayout();
+  search::refresh_group_heights(o);
+  relayout(o);
 }
 
-void refresh_favorite_marks() {
-  auto& state = overlay_state();
+void refresh_favorite_marks(Overlay& o) {
+  auto& state = o.state;
   auto& model = globals::ContentOverlayBridge::get().results_rows();
   auto rows = model.rows();
   bool changed = false;

@@ -8,6 +8,7 @@
 #include "ui/models/records.hpp"
 #include "ui/models/row_model.hpp"
 #include "ui/overlays/content/entry.hpp"
+#include "ui/overlays/content/state.hpp"
 
 namespace ui::overlays::content::grid {
 
@@ -26,10 +27,10 @@ models::ContentTileRow tile_row(const ContentEntry& entry);
 
 // Replaces a grid's rows by the entries (in place when the count holds) and
 // starts fetching the icons they still lack.
-void apply_list(std::uint8_t grid_kind, std::vector<ContentEntry> entries);
-void show_grid_kind(std::uint8_t grid_kind);
-void relayout();
-void grid_resized(double width, double height);
-void refresh_favorite_marks();
+void apply_list(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> entries);
+void show_grid_kind(Overlay& o, std::uint8_t grid_kind);
+void relayout(Overlay& o);
+void grid_resized(Overlay& o, double width, double height);
+void refresh_favorite_marks(Overlay& o);
 
 }  // namespace ui::overlays::content::grid

@@ -151,23 +151,23 @@ void load_in_parallel(std::size_t count, std::size_t parallel,
   }
 }
 
-void fetch_icons(std::vector<IconGroup> groups, std::uint8_t grid_kind,
+void fetch_icons(Overlay& o, std::vector<IconGroup> groups, std::uint8_t grid_kind,
                  support::ui::RequestTicket fill) {
   auto shared = std::make_shared<std::vector<IconGroup>>(std::move(groups));
-  load_in_parallel(shared->size(), kMaxPendingLoads,
-                   [shared, grid_kind, fill, cache = services().http_cache,
-                    window = services().window](std::size_t at) {
-                     // Rows replaced since need none of the remaining icons.
-                     if (!fill.is_current()) return false;
-                     auto& group = (*shared)[at];
-                     auto pixels = load_icon(group.url, cache);
-                     support::ui::post_result(
-                         window, fill,
-                         [pixels = std::move(pixels), rows = std::move(group.rows), grid_kind] {
-                           apply_icon(pixels, rows, grid_kind);
-                         });
-                     return true;
-                   });
+  load_in_parallel(
+      shared->size(), kMaxPendingLoads,
+      [shared, grid_kind, fill, cache = o.services.http_cache, window = o.services.window,
+       weak = o.weak_from_this()](std::size_t at) {
+        // Rows replaced since need none of the remaining icons.
+        if (!fill.is_current()) return false;
+        auto& group = (*shared)[at];
+        auto pixels = load_icon(group.url, cache);
+        support::ui::post_result(
+            window, fill,
+            on_overlay(weak, [pixels = std::move(pixels), rows = std::move(group.rows),
+                              grid_kind](Overlay&) { apply_icon(pixels, rows, grid_kind); }));
+        return true;
+      });
 }
 
 void apply_icon(const std::optional<IconPixels>& pixels,
@@ -186,8 +186,9 @@ void apply_icon(const std::optional<IconPixels>& pixels,
   }
 }
 
-void sync_instance(ContentOverlayState& state) {
-  const auto* selection = services().selection;
+void sync_instance(Overlay& o) {
+  auto& state = o.state;
+  const auto* selection = o.services.selection;
   const std::string current = selection ? selection->current_instance() : std::string();
   if (current == state.instance_id) return;
   state.instance_id = current;

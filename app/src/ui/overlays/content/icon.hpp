@@ -54,7 +54,7 @@ struct IconGroup {
 
 // Loads the groups' icons, at most 16 at a time, and posts each as it arrives
 // while `fill` (the grid's fill that asked) is current.
-void fetch_icons(std::vector<IconGroup> groups, std::uint8_t grid_kind,
+void fetch_icons(Overlay& o, std::vector<IconGroup> groups, std::uint8_t grid_kind,
                  support::ui::RequestTicket fill);
 // The UI-thread delivery of one group's icon, into the grid's rows whether
 // or not the grid is shown.
@@ -64,6 +64,6 @@ void apply_icon(const std::optional<IconPixels>& pixels,
 // Follows GameViewBridge.current_instance_id: a new instance drops the targets,
 // the inline icons and the screenshots of the old one, and every load still
 // running for it.
-void sync_instance(ContentOverlayState& state);
+void sync_instance(Overlay& o);
 
 }  // namespace ui::overlays::content::icon

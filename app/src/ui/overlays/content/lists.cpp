@@ -117,8 +117,8 @@ void set_loading(std::uint8_t grid_kind, bool loading) {
 // another instance's slower list never replaces a newer one. The rows change;
 // what the overlay shows does not (a list refreshed behind the online browser
 // stays behind it).
-void deliver(std::uint8_t grid_kind, std::vector<ContentEntry> entries) {
-  auto& state = overlay_state();
+void deliver(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> entries) {
+  auto& state = o.state;
   for (const auto& entry : entries) {
     if (grid_kind == kGridSaves) {
       state.targets[entry.key] = WorldTarget{entry.key};
@@ -126,23 +126,25 @@ void deliver(std::uint8_t grid_kind, std::vector<ContentEntry> entries) {
       state.targets[entry.key] = FileTarget{entry.key};
     }
   }
-  grid::apply_list(grid_kind, std::move(entries));
+  grid::apply_list(o, grid_kind, std::move(entries));
   set_loading(grid_kind, false);
 }
 
 template <class Load>
-void start(std::uint8_t grid_kind, Load load) {
+void start(Overlay& o, std::uint8_t grid_kind, Load load) {
   set_loading(grid_kind, true);
-  auto ticket = overlay_state().list_loads[grid_kind].bump();
-  const auto& svc = services();
-  support::runtime::spawn_blocking_task([load = std::move(load), ticket, grid_kind,
-                                         window = svc.window, svc_copy = svc,
-                                         id = overlay_state().instance_id](std::stop_token) {
-    auto entries = load(svc_copy, id);
-    support::ui::post_result(window, ticket, [grid_kind, entries = std::move(entries)]() mutable {
-      deliver(grid_kind, std::move(entries));
-    });
-  });
+  auto ticket = o.state.list_loads[grid_kind].bump();
+  const auto& svc = o.services;
+  support::runtime::spawn_blocking_task(
+      [load = std::move(load), ticket, grid_kind, window = svc.window, svc_copy = svc,
+       weak = o.weak_from_this(), id = o.state.instance_id](std::stop_token) {
+        auto entries = load(svc_copy, id);
+        support::ui::post_result(
+            window, ticket,
+            on_overlay(weak, [grid_kind, entries = std::move(entries)](Overlay& o) mutable {
+              deliver(o, grid_kind, std::move(entries));
+            }));
+      });
 }
 
 }  // namespace
@@ -187,8 +189,8 @@ std::optional<std::string> pack_format_text(const json& metadata) {
   return std::to_string(*min) + "-" + std::to_string(*max);
 }
 
-void open_saves() {
-  start(kGridSaves, [](const Services& svc, const std::string& id) {
+void open_saves(Overlay& o) {
+  start(o, kGridSaves, [](const Services& svc, const std::string& id) {
     std::vector<WorldSummary> worlds;
     if (auto listed = ::content::saves::list_saves(svc.instances_root, id)) {
       for (const auto& [folder, root] : *listed) worlds.push_back(summarise(folder, root));
@@ -206,8 +208,8 @@ void open_saves() {
   });
 }
 
-void open_mods() {
-  start(kGridMods, [](const Services& svc, const std::string& id) {
+void open_mods(Overlay& o) {
+  start(o, kGridMods, [](const Services& svc, const std::string& id) {
     std::vector<ContentEntry> entries;
     for (const auto& mod : usecases::content::list_mods(svc, id)) {
       if (auto entry = mod_entry(mod)) entries.push_back(std::move(*entry));
@@ -216,8 +218,8 @@ void open_mods() {
   });
 }
 
-void open_packs() {
-  start(kGridPacks, [](const Services& svc, const std::string& id) {
+void open_packs(Overlay& o) {
+  start(o, kGridPacks, [](const Services& svc, const std::string& id) {
     std::vector<ContentEntry> entries;
     auto packs = ::content::list_resource_packs(svc.instances_root, id);
     if (!packs) return entries;
@@ -279,34 +281,35 @@ PreviewSet collect_previews(const Services& svc, const std::string& instance_id)
   return set;
 }
 
-void load_previews(const std::string& instance_id) {
-  if (services().instances_root.empty()) return;  // the overlay is not wired (tests)
+void load_previews(Overlay& o, const std::string& instance_id) {
+  if (o.services.instances_root.empty()) return;  // the overlay is not wired (tests)
   // Only the newest instance's strips are shown, whichever load ends last.
-  auto ticket = overlay_state().preview_loads.bump();
-  support::runtime::spawn_blocking_task([svc = services(), instance_id, ticket](std::stop_token) {
-    auto set = collect_previews(svc, instance_id);
-    const auto window = svc.window;
-    support::ui::post_result(window, ticket, [set = std::move(set)] {
-      auto rows = [](const std::vector<IconPixels>& list) {
-        std::vector<models::ContentPreviewRow> out;
-        for (const auto& pixels : list) {
-          models::ContentPreviewRow row;
-          row.image = icon::icon_image(pixels);
-          out.push_back(std::move(row));
-        }
-        return out;
-      };
-      auto& bridge = globals::GameViewBridge::get();
-      bridge.saves_previews().set_rows(rows(set.saves));
-      bridge.mods_previews().set_rows(rows(set.mods));
-      bridge.resourcepacks_previews().set_rows(rows(set.packs));
-      bridge.screenshots_previews().set_rows(rows(set.screenshots));
-    });
-  });
+  auto ticket = o.state.preview_loads.bump();
+  support::runtime::spawn_blocking_task(
+      [svc = o.services, weak = o.weak_from_this(), instance_id, ticket](std::stop_token) {
+        auto set = collect_previews(svc, instance_id);
+        const auto window = svc.window;
+        support::ui::post_result(window, ticket, on_overlay(weak, [set = std::move(set)](Overlay&) {
+                                   auto rows = [](const std::vector<IconPixels>& list) {
+                                     std::vector<models::ContentPreviewRow> out;
+                                     for (const auto& pixels : list) {
+                                       models::ContentPreviewRow row;
+                                       row.image = icon::icon_image(pixels);
+                                       out.push_back(std::move(row));
+                                     }
+                                     return out;
+                                   };
+                                   auto& bridge = globals::GameViewBridge::get();
+                                   bridge.saves_previews().set_rows(rows(set.saves));
+                                   bridge.mods_previews().set_rows(rows(set.mods));
+                                   bridge.resourcepacks_previews().set_rows(rows(set.packs));
+                                   bridge.screenshots_previews().set_rows(rows(set.screenshots));
+                                 }));
+      });
 }
 
-void drop_previews() {
-  overlay_state().preview_loads.retire();
+void drop_previews(Overlay& o) {
+  o.state.preview_loads.retire();
 }
 
 }  // namespace ui::overlays::content::lists

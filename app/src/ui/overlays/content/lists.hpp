@@ -12,7 +12,7 @@
 #include "content/resolved_mod.hpp"
 #include "nlohmann/json.hpp"
 #include "ui/overlays/content/entry.hpp"
-#include "ui/overlays/content/services.hpp"
+#include "ui/overlays/content/state.hpp"
 
 namespace ui::overlays::content::lists {
 
@@ -22,14 +22,14 @@ std::optional<ContentEntry> mod_entry(const ::content::ResolvedMod& mod);
 // "34-46", "46", "46+" from `pack.mcmeta`; none without a minimum format.
 std::optional<std::string> pack_format_text(const nlohmann::json& metadata);
 
-void open_saves();
-void open_mods();
-void open_packs();
+void open_saves(Overlay& o);
+void open_mods(Overlay& o);
+void open_packs(Overlay& o);
 
 // The screenshot view: loads the instance's screenshots as small copies for
 // the strip and the selected one whole; the selection clamps.
-void load_screenshots(const std::string& instance_id);
-void select_screenshot(int index);
+void load_screenshots(Overlay& o, const std::string& instance_id);
+void select_screenshot(Overlay& o, int index);
 // The strip never draws a screenshot taller than this, so a copy of this
 // height looks the same as the whole picture there.
 inline constexpr int kThumbnailHeight = 240;
@@ -42,8 +42,8 @@ struct PreviewSet {
   std::vector<IconPixels> saves, mods, packs, screenshots;
 };
 PreviewSet collect_previews(const Services& svc, const std::string& instance_id);
-void load_previews(const std::string& instance_id);
+void load_previews(Overlay& o, const std::string& instance_id);
 // A load still running no longer fills the strips (no instance is selected).
-void drop_previews();
+void drop_previews(Overlay& o);
 
 }  // namespace ui::overlays::content::lists

@@ -57,8 +57,8 @@ QImage read_whole(const std::string& path) {
 }
 
 // Runs only for the newest list load (the post drops older ones).
-void deliver(std::vector<Shot> shots, QImage first) {
-  auto& state = overlay_state();
+void deliver(Overlay& o, std::vector<Shot> shots, QImage first) {
+  auto& state = o.state;
   state.screenshot_paths.clear();
   std::vector<models::ScreenshotRow> rows;
   rows.reserve(shots.size());
@@ -83,30 +83,31 @@ std::pair<int, int> thumbnail_size(int width, int height) {
   return {std::max(1, static_cast<int>(width * scale + 0.5)), kThumbnailHeight};
 }
 
-void load_screenshots(const std::string& instance_id) {
-  const auto& svc = services();
-  auto ticket = overlay_state().screenshot_loads.bump();
-  support::runtime::spawn_blocking_task(
-      [window = svc.window, root = svc.instances_root, instance_id, ticket](std::stop_token) {
-        std::vector<std::string> paths;
-        if (auto listed = ::content::list_screenshots(root, instance_id))
-          paths = std::move(*listed);
-        std::vector<std::optional<Shot>> read(paths.size());
-        tbb::parallel_for(std::size_t{0}, paths.size(),
-                          [&](std::size_t i) { read[i] = read_shot(paths[i]); });
-        std::vector<Shot> shots;
-        for (auto& shot : read) {
-          if (shot) shots.push_back(std::move(*shot));
-        }
-        QImage first = shots.empty() ? QImage() : read_whole(shots.front().path);
-        support::ui::post_result(window, ticket, [shots = std::move(shots), first]() mutable {
-          deliver(std::move(shots), std::move(first));
-        });
-      });
+void load_screenshots(Overlay& o, const std::string& instance_id) {
+  const auto& svc = o.services;
+  auto ticket = o.state.screenshot_loads.bump();
+  support::runtime::spawn_blocking_task([window = svc.window, weak = o.weak_from_this(),
+                                         root = svc.instances_root, instance_id,
+                                         ticket](std::stop_token) {
+    std::vector<std::string> paths;
+    if (auto listed = ::content::list_screenshots(root, instance_id)) paths = std::move(*listed);
+    std::vector<std::optional<Shot>> read(paths.size());
+    tbb::parallel_for(std::size_t{0}, paths.size(),
+                      [&](std::size_t i) { read[i] = read_shot(paths[i]); });
+    std::vector<Shot> shots;
+    for (auto& shot : read) {
+      if (shot) shots.push_back(std::move(*shot));
+    }
+    QImage first = shots.empty() ? QImage() : read_whole(shots.front().path);
+    support::ui::post_result(
+        window, ticket, on_overlay(weak, [shots = std::move(shots), first](Overlay& o) mutable {
+          deliver(o, std::move(shots), std::move(first));
+        }));
+  });
 }
 
-void select_screenshot(int index) {
-  auto& state = overlay_state();
+void select_screenshot(Overlay& o, int index) {
+  auto& state = o.state;
   auto& bridge = globals::ContentOverlayBridge::get();
   const int count = bridge.entries().rowCount();
   if (count == 0 || static_cast<std::size_t>(count) != state.screenshot_paths.size()) return;
@@ -115,14 +116,15 @@ void select_screenshot(int index) {
   bridge.set_selected_index(clamped);
   // The viewer keeps the old picture until the new one is read.
   auto ticket = state.screenshot_picks.bump();
-  support::runtime::spawn_blocking_task([window = services().window,
+  support::runtime::spawn_blocking_task([window = o.services.window, weak = o.weak_from_this(),
                                          path = state.screenshot_paths[clamped], ticket,
                                          clamped](std::stop_token) {
     QImage whole = read_whole(path);
-    support::ui::post_result(window, ticket, [clamped, whole] {
-      auto& bridge = globals::ContentOverlayBridge::get();
-      if (bridge.selected_index() == clamped) bridge.set_selected_entry(whole);
-    });
+    support::ui::post_result(window, ticket, on_overlay(weak, [clamped, whole](Overlay&) {
+                               auto& bridge = globals::ContentOverlayBridge::get();
+                               if (bridge.selected_index() == clamped)
+                                 bridge.set_selected_entry(whole);
+                             }));
   });
 }
 

@@ -64,8 +64,8 @@ SearchReply fetch_page(const SearchRequest& request, const usecases::content::Se
   return reply;
 }
 
-void run_search(std::uint64_t page) {
-  auto& state = overlay_state();
+void run_search(Overlay& o, std::uint64_t page) {
+  auto& state = o.state;
   state.query = globals::ContentSearchBridge::get().query().toStdString();
   state.page = page;
   const auto key = current_list_key(state);
@@ -77,29 +77,30 @@ void run_search(std::uint64_t page) {
   auto ticket = list.searches.bump();
   // A new question replaces the failed one.
   state.failed_search.reset();
-  show_failures();
+  show_failures(o);
   if (auto cached = list.cache.find(request); cached != list.cache.end()) {
-    show_results(key, page, cached->second.results, cached->second.total);
+    show_results(o, key, page, cached->second.results, cached->second.total);
     return;
   }
   auto snap = snapshot(state, page);
   snap.generation = ticket.generation();
   globals::ContentOverlayBridge::get().set_results_loading(true);
-  update_page_buttons();
-  const auto& svc = services();
+  update_page_buttons(o);
+  const auto& svc = o.services;
   support::runtime::spawn_blocking_task(
-      [snap = std::move(snap), previous, window = svc.window, ticket,
+      [snap = std::move(snap), previous, window = svc.window, weak = o.weak_from_this(), ticket,
        services = static_cast<const usecases::content::Services&>(svc)](std::stop_token) {
         auto reply = fetch_page(snap, services);
         reply.previous = previous;
-        support::ui::post_result(window, ticket, [reply = std::move(reply)]() mutable {
-          apply_reply(std::move(reply));
-        });
+        support::ui::post_result(window, ticket,
+                                 on_overlay(weak, [reply = std::move(reply)](Overlay& o) mutable {
+                                   apply_reply(o, std::move(reply));
+                                 }));
       });
 }
 
-void apply_reply(SearchReply reply) {
-  auto& state = overlay_state();
+void apply_reply(Overlay& o, SearchReply reply) {
+  auto& state = o.state;
   auto list = state.list_searches.find(reply.list_key);
   if (list == state.list_searches.end() || list->second.searches.current() != reply.generation) {
     return;
@@ -111,29 +112,29 @@ void apply_reply(SearchReply reply) {
     // had, and the list shows why, with the page to ask for again.
     state.list_pages[reply.list_key] = reply.previous;
     state.failed_search = ContentOverlayState::FailedSearch{reply.list_key, reply.page, *failure};
-    show_failures();
-    update_page_buttons();
+    show_failures(o);
+    update_page_buttons(o);
     return;
   }
   auto& results = std::get<std::vector<SearchResult>>(reply.outcome);
   // Cached under the key the request was made with: the state may have moved
   // on (another list, a reset query) since the request left.
   list->second.cache[reply.request_key] = CachedReply{results, reply.total};
-  show_results(reply.list_key, reply.page, std::move(results), reply.total);
+  show_results(o, reply.list_key, reply.page, std::move(results), reply.total);
 }
 
-void retry_search() {
-  const auto& state = overlay_state();
+void retry_search(Overlay& o) {
+  const auto& state = o.state;
   const auto& failed = state.failed_search;
   if (failed && failed->list_key == current_list_key(state)) {
-    run_search(failed->page);
+    run_search(o, failed->page);
     return;
   }
-  run_search(current_page(state).first);
+  run_search(o, current_page(state).first);
 }
 
-void show_failures() {
-  const auto& state = overlay_state();
+void show_failures(Overlay& o) {
+  const auto& state = o.state;
   const auto& failed = state.failed_search;
   const bool search_failed = failed && failed->list_key == current_list_key(state);
   auto& overlay = globals::ContentOverlayBridge::get();
@@ -146,9 +147,9 @@ void show_failures() {
   search.set_versions_failed(state.versions_failure.has_value());
 }
 
-void show_results(const std::string& key, std::uint64_t page, std::vector<SearchResult> results,
-                  std::uint64_t total) {
-  auto& state = overlay_state();
+void show_results(Overlay& o, const std::string& key, std::uint64_t page,
+                  std::vector<SearchResult> results, std::uint64_t total) {
+  auto& state = o.state;
   if (key != current_list_key(state)) return;
   globals::ContentOverlayBridge::get().set_results_loading(false);
   // Under a local list the rows and targets belong to the local files.
@@ -167,14 +168,14 @@ void show_results(const std::string& key, std::uint64_t page, std::vector<Search
   for (auto& result : results) entries.push_back(std::move(result.entry));
   std::vector<std::string> ids;
   for (const auto& entry : entries) ids.push_back(entry.key);
-  grid::apply_list(kGridResults, std::move(entries));
-  update_page_buttons();
-  apply_translations();
-  request_translations(state.platform, ids);
+  grid::apply_list(o, kGridResults, std::move(entries));
+  update_page_buttons(o);
+  apply_translations(o);
+  request_translations(o, state.platform, ids);
 }
 
-void update_page_buttons() {
-  auto& state = overlay_state();
+void update_page_buttons(Overlay& o) {
+  auto& state = o.state;
   auto [page, count] = current_page(state);
   // A request in flight shows its page as current; a failed one gives it back.
   auto& bridge = globals::ContentSearchBridge::get();
@@ -190,8 +191,8 @@ void update_page_buttons() {
   bridge.page_buttons().set_rows(std::move(rows));
 }
 
-void rebuild_filters() {
-  auto& state = overlay_state();
+void rebuild_filters(Overlay& o) {
+  auto& state = o.state;
   auto& bridge = globals::ContentSearchBridge::get();
   std::vector<models::FilterValue> versions;
   for (const auto& spec : version_row(state)) versions.push_back(filter_value(spec));
@@ -208,12 +209,12 @@ void rebuild_filters() {
   }
   bridge.set_version_group_index(version_group_index(state.content_kind));
   bridge.filter_groups().set_rows(std::move(groups));
-  refresh_group_heights();
-  update_version_paging();
+  refresh_group_heights(o);
+  update_version_paging(o);
 }
 
-void refresh_group_heights() {
-  auto& state = overlay_state();
+void refresh_group_heights(Overlay& o) {
+  auto& state = o.state;
   auto& model = globals::ContentSearchBridge::get().filter_groups();
   const auto rows = model.rows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -233,65 +234,67 @@ void refresh_group_heights() {
   }
 }
 
-void update_version_paging() {
-  const auto& state = overlay_state();
+void update_version_paging(Overlay& o) {
+  const auto& state = o.state;
   auto& bridge = globals::ContentSearchBridge::get();
   bridge.set_page(static_cast<int>(state.version_page));
   bridge.set_page_count(static_cast<int>(version_page_count(state)));
   bridge.set_version_offset(version_offset(state));
 }
 
-void on_next_version_page() {
-  auto& state = overlay_state();
+void on_next_version_page(Overlay& o) {
+  auto& state = o.state;
   const auto count = version_page_count(state);
   state.version_page = std::min(state.version_page + 1, count > 0 ? count - 1 : 0);
-  update_version_paging();
+  update_version_paging(o);
 }
 
-void on_previous_version_page() {
-  auto& state = overlay_state();
+void on_previous_version_page(Overlay& o) {
+  auto& state = o.state;
   if (state.version_page > 0) --state.version_page;
-  update_version_paging();
+  update_version_paging(o);
 }
 
-void on_list_scrolled(const std::string& value, float width) {
-  auto& state = overlay_state();
+void on_list_scrolled(Overlay& o, const std::string& value, float width) {
+  auto& state = o.state;
   const auto [offset_stale, heights_stale] = note_chip_width(state, value, width);
   if (offset_stale) globals::ContentSearchBridge::get().set_version_offset(version_offset(state));
-  if (heights_stale) refresh_group_heights();
+  if (heights_stale) refresh_group_heights(o);
 }
 
-void request_translations(std::uint8_t platform, const std::vector<std::string>& ids) {
+void request_translations(Overlay& o, std::uint8_t platform, const std::vector<std::string>& ids) {
   const auto locale = ::ui::services::app_config::ui_locale_for(
       globals::SettingsBridge::get().language().toStdString());
   if (!locale.starts_with("zh")) return;
-  auto wanted = untranslated_ids(overlay_state(), platform, ids);
+  auto wanted = untranslated_ids(o.state, platform, ids);
   if (wanted.empty()) return;
-  const auto& svc = services();
-  support::runtime::spawn_blocking_task([wanted = std::move(wanted), platform,
-                                         svc](std::stop_token) {
-    auto pairs = usecases::content::translations(
-        svc, static_cast<usecases::content::Platform>(platform), wanted);
-    if (!pairs) {
-      logging::warn(kSearchTarget, "failed to fetch the translated descriptions: {}",
-                    pairs.error().message());
-      return;
-    }
-    if (pairs->empty()) return;
-    support::ui::post(
-        svc.window, [pairs = std::move(*pairs), platform] { store_translations(pairs, platform); });
-  });
+  const auto& svc = o.services;
+  support::runtime::spawn_blocking_task(
+      [wanted = std::move(wanted), platform, svc, weak = o.weak_from_this()](std::stop_token) {
+        auto pairs = usecases::content::translations(
+            svc, static_cast<usecases::content::Platform>(platform), wanted);
+        if (!pairs) {
+          logging::warn(kSearchTarget, "failed to fetch the translated descriptions: {}",
+                        pairs.error().message());
+          return;
+        }
+        if (pairs->empty()) return;
+        support::ui::post(svc.window,
+                          on_overlay(weak, [pairs = std::move(*pairs), platform](Overlay& o) {
+                            store_translations(o, pairs, platform);
+                          }));
+      });
 }
 
-void store_translations(const std::vector<std::pair<std::string, std::string>>& pairs,
+void store_translations(Overlay& o, const std::vector<std::pair<std::string, std::string>>& pairs,
                         std::uint8_t platform) {
-  auto& state = overlay_state();
+  auto& state = o.state;
   for (const auto& [id, text] : pairs) state.translations[translation_key(platform, id)] = text;
-  apply_translations();
+  apply_translations(o);
 }
 
-void apply_translations() {
-  const auto& state = overlay_state();
+void apply_translations(Overlay& o) {
+  const auto& state = o.state;
   auto& model = globals::ContentOverlayBridge::get().results_rows();
   const auto rows = model.rows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -310,85 +313,91 @@ void apply_translations() {
   if (summary != state.translations.end()) bridge.set_detail_summary(q(summary->second));
 }
 
-void ensure_version_list() {
-  auto& state = overlay_state();
+void ensure_version_list(Overlay& o) {
+  auto& state = o.state;
   if (!state.available_versions.empty()) {
     state.version_page = page_of_selected_version(state);
     return;
   }
   if (state.versions_fetching) return;
   state.versions_fetching = true;
-  const auto& svc = services();
-  support::runtime::spawn_blocking_task([svc](std::stop_token) {
+  const auto& svc = o.services;
+  support::runtime::spawn_blocking_task([svc, weak = o.weak_from_this()](std::stop_token) {
     auto versions = usecases::content::release_versions(svc);
     if (!versions) {
       logging::warn(kSearchTarget,
                     "failed to fetch the Minecraft version list for the version filter: {}",
                     versions.error().message());
-      support::ui::post(svc.window, [failure = common::failure_of(versions.error())]() mutable {
-        store_version_failure(std::move(failure));
-      });
+      support::ui::post(
+          svc.window,
+          on_overlay(weak, [failure = common::failure_of(versions.error())](Overlay& o) mutable {
+            store_version_failure(o, std::move(failure));
+          }));
       return;
     }
-    support::ui::post(svc.window, [versions = std::move(*versions)]() mutable {
-      store_versions(std::move(versions));
-    });
+    support::ui::post(svc.window,
+                      on_overlay(weak, [versions = std::move(*versions)](Overlay& o) mutable {
+                        store_versions(o, std::move(versions));
+                      }));
   });
 }
 
-void store_version_failure(common::Failure failure) {
-  auto& state = overlay_state();
+void store_version_failure(Overlay& o, common::Failure failure) {
+  auto& state = o.state;
   state.versions_fetching = false;
   state.versions_failure = std::move(failure);
-  show_failures();
+  show_failures(o);
 }
 
-void retry_versions() {
-  auto& state = overlay_state();
+void retry_versions(Overlay& o) {
+  auto& state = o.state;
   if (state.versions_fetching) return;
   state.versions_failure.reset();
-  show_failures();
-  ensure_version_list();
+  show_failures(o);
+  ensure_version_list(o);
 }
 
-void store_versions(std::vector<std::string> versions) {
-  auto& state = overlay_state();
+void store_versions(Overlay& o, std::vector<std::string> versions) {
+  auto& state = o.state;
   state.versions_fetching = false;
   state.versions_failure.reset();
   state.available_versions = std::move(versions);
   state.version_page = page_of_selected_version(state);
-  show_failures();
-  rebuild_filters();
+  show_failures(o);
+  rebuild_filters(o);
 }
 
-void on_search() {
-  run_search(1);
+void on_search(Overlay& o) {
+  run_search(o, 1);
 }
 
-void on_go_to_page(int page) {
+void on_go_to_page(Overlay& o, int page) {
   const std::uint64_t wanted = page < 1 ? 1 : static_cast<std::uint64_t>(page);
-  if (wanted > current_page(overlay_state()).second) return;
-  run_search(wanted);
+  if (wanted > current_page(o.state).second) return;
+  run_search(o, wanted);
 }
 
-void on_toggle_filter(const std::string& value) {
-  toggle_filter(overlay_state(), value);
-  rebuild_filters();
-  run_search(1);
+void on_toggle_filter(Overlay& o, const std::string& value) {
+  toggle_filter(o.state, value);
+  rebuild_filters(o);
+  run_search(o, 1);
 }
 
-void register_handlers() {
+void register_handlers(Overlay& o) {
   auto& bridge = globals::ContentSearchBridge::get();
-  bridge.on_search([] { on_search(); });
-  bridge.on_retry_versions([] { retry_versions(); });
-  globals::ContentOverlayBridge::get().on_retry_search([] { retry_search(); });
-  bridge.on_go_to_page([](int page) { on_go_to_page(page); });
-  bridge.on_toggle_filter([](const QString& value) { on_toggle_filter(value.toStdString()); });
-  bridge.on_next_page([] { on_next_version_page(); });
-  bridge.on_previous_page([] { on_previous_version_page(); });
-  bridge.on_list_scrolled([](const QString& value, double width) {
-    on_list_scrolled(value.toStdString(), static_cast<float>(width));
-  });
+  const std::weak_ptr<Overlay> weak = o.weak_from_this();
+  bridge.on_search(with_overlay(weak, [](Overlay& o) { on_search(o); }));
+  bridge.on_retry_versions(with_overlay(weak, [](Overlay& o) { retry_versions(o); }));
+  globals::ContentOverlayBridge::get().on_retry_search(
+      with_overlay(weak, [](Overlay& o) { retry_search(o); }));
+  bridge.on_go_to_page(with_overlay(weak, [](Overlay& o, int page) { on_go_to_page(o, page); }));
+  bridge.on_toggle_filter(with_overlay(
+      weak, [](Overlay& o, const QString& value) { on_toggle_filter(o, value.toStdString()); }));
+  bridge.on_next_page(with_overlay(weak, [](Overlay& o) { on_next_version_page(o); }));
+  bridge.on_previous_page(with_overlay(weak, [](Overlay& o) { on_previous_version_page(o); }));
+  bridge.on_list_scrolled(with_overlay(weak, [](Overlay& o, const QString& value, double width) {
+    on_list_scrolled(o, value.toStdString(), static_cast<float>(width));
+  }));
 }
 
 }  // namespace ui::overlays::content::search

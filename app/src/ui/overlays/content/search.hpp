@@ -24,48 +24,48 @@ struct SearchReply {
   ListPage previous;  // the list's page before the request, restored when it fails
 };
 
-void run_search(std::uint64_t page);
+void run_search(Overlay& o, std::uint64_t page);
 // Asks again for the page whose search failed.
-void retry_search();
-void apply_reply(SearchReply reply);
+void retry_search(Overlay& o);
+void apply_reply(Overlay& o, SearchReply reply);
 // The failure states' texts in the current language.
-void show_failures();
-void show_results(const std::string& list_key, std::uint64_t page,
+void show_failures(Overlay& o);
+void show_results(Overlay& o, const std::string& list_key, std::uint64_t page,
                   std::vector<SearchResult> results, std::uint64_t total);
-void update_page_buttons();
+void update_page_buttons(Overlay& o);
 std::pair<std::uint64_t, std::uint64_t> current_page(const ContentOverlayState& state);
 
-void rebuild_filters();
+void rebuild_filters(Overlay& o);
 // Recomputes every filter group's height from the measured chip widths.
-void refresh_group_heights();
+void refresh_group_heights(Overlay& o);
 
 // The version strip: its page, page count and offset, the page buttons and
 // the chips' width reports.
-void update_version_paging();
-void on_next_version_page();
-void on_previous_version_page();
-void on_list_scrolled(const std::string& value, float width);
+void update_version_paging(Overlay& o);
+void on_next_version_page(Overlay& o);
+void on_previous_version_page(Overlay& o);
+void on_list_scrolled(Overlay& o, const std::string& value, float width);
 
 // Translated summaries, asked for only while the UI is Chinese.
-void request_translations(std::uint8_t platform, const std::vector<std::string>& ids);
-void store_translations(const std::vector<std::pair<std::string, std::string>>& pairs,
+void request_translations(Overlay& o, std::uint8_t platform, const std::vector<std::string>& ids);
+void store_translations(Overlay& o, const std::vector<std::pair<std::string, std::string>>& pairs,
                         std::uint8_t platform);
-void apply_translations();
+void apply_translations(Overlay& o);
 
 // The release versions of the version filter, fetched once; a failed fetch
 // is asked again by ensure_version_list or retry_versions.
-void ensure_version_list();
-void retry_versions();
-void store_versions(std::vector<std::string> versions);
-void store_version_failure(common::Failure failure);
+void ensure_version_list(Overlay& o);
+void retry_versions(Overlay& o);
+void store_versions(Overlay& o, std::vector<std::string> versions);
+void store_version_failure(Overlay& o, common::Failure failure);
 
-void on_search();
-void on_go_to_page(int page);
-void on_toggle_filter(const std::string& value);
+void on_search(Overlay& o);
+void on_go_to_page(Overlay& o, int page);
+void on_toggle_filter(Overlay& o, const std::string& value);
 
 // One request asked and its results made grid entries; blocks (runs in the fetch task).
 SearchReply fetch_page(const SearchRequest& request, const usecases::content::Services& services);
 
-void register_handlers();
+void register_handlers(Overlay& o);
 
 }  // namespace ui::overlays::content::search

@@ -1,8 +1,8 @@
 #pragma once
 // What the content overlay's handlers and tasks need from the program: the
 // window they report to, the directories, the service addresses and the HTTP
-// client with its response cache. Set once by the overlay's start-up (tests set
-// their own); tasks take copies.
+// client with its response cache. Given to the overlay's controller (tests
+// give their own); tasks take copies.
 
 #include <QPointer>
 
@@ -21,9 +21,6 @@ struct Services : usecases::content::Services {
   // The instance whose content is shown.
   const ui::services::Selection* selection = nullptr;
 };
-
-// The UI thread's copy.
-Services& services();
 
 inline constexpr const char* kWiringTarget = "pelmo_launcher::ui::overlays::content::wiring";
 inline constexpr const char* kSearchTarget = "pelmo_launcher::ui::overlays::content::search";

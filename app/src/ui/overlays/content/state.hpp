@@ -1,8 +1,9 @@
 #pragma once
-// The content overlay's one state record, kept on the UI thread for the
-// program's life and shared by every module of the overlay.
+// The content overlay's one state record, kept on the UI thread while its
+// controller lives and shared by every module of the overlay.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,7 +15,9 @@
 #include "content/resolved_mod.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
+#include "ui/overlays/content/body.hpp"
 #include "ui/overlays/content/entry.hpp"
+#include "ui/overlays/content/services.hpp"
 
 namespace ui::overlays::content {
 
@@ -121,7 +124,30 @@ struct ContentOverlayState {
   support::ui::RequestGeneration preview_loads;
 };
 
-// The UI thread's state, made on first use.
-ContentOverlayState& overlay_state();
+// What the overlay's handlers work on, with what they and its tasks need; its
+// controller owns it, and replies still on their way hold it weakly.
+struct Overlay : std::enable_shared_from_this<Overlay> {
+  ContentOverlayState state;
+  Services services;
+  // The shown project's description; empty until the first one is shown.
+  std::optional<body::DescriptionState> description;
+};
+
+// A handler of the overlay's callbacks: runs with the overlay while it lives.
+template <class Handler>
+auto with_overlay(std::weak_ptr<Overlay> weak, Handler handler) {
+  return [weak = std::move(weak), handler = std::move(handler)](auto... args) {
+    if (auto overlay = weak.lock()) handler(*overlay, args...);
+  };
+}
+
+// `job` as a closure for the UI thread that does nothing once the overlay has
+// gone; tasks take `weak` on the UI thread before they start.
+template <class Job>
+std::function<void()> on_overlay(std::weak_ptr<Overlay> weak, Job job) {
+  return [weak = std::move(weak), job = std::move(job)]() mutable {
+    if (auto overlay = weak.lock()) job(*overlay);
+  };
+}
 
 }  // namespace ui::overlays::content

@@ -63,16 +63,17 @@ instance::InstanceRuntime load_instance_runtime(const fs::path& root, const std:
 // Loads the runtime off the UI thread and hands it to `then` unless a newer
 // switch was started meanwhile.
 template <class Then>
-void with_runtime(Then then) {
-  auto& state = overlay_state();
+void with_runtime(Overlay& o, Then then) {
+  auto& state = o.state;
   auto ticket = state.source_switches.bump();
-  const auto& svc = services();
+  const auto& svc = o.services;
   support::runtime::spawn_blocking_task([root = svc.instances_root, id = state.instance_id,
-                                         window = svc.window, ticket,
+                                         window = svc.window, weak = o.weak_from_this(), ticket,
                                          then = std::move(then)](std::stop_token) {
     auto runtime = load_instance_runtime(root, id);
-    support::ui::post_result(window, ticket,
-                             [runtime = std::move(runtime), then] { then(runtime); });
+    support::ui::post_result(
+        window, ticket,
+        on_overlay(weak, [runtime = std::move(runtime), then](Overlay& o) { then(o, runtime); }));
   });
 }
 
@@ -89,9 +90,9 @@ bool is_favorite(const ContentOverlayState& state, std::uint8_t platform,
       favorite_key(search::platform_id(platform), search::kind_id(state.content_kind), project_id));
 }
 
-void open_content(const QString& kind) {
-  auto& state = overlay_state();
-  icon::sync_instance(state);
+void open_content(Overlay& o, const QString& kind) {
+  auto& state = o.state;
+  icon::sync_instance(o);
   state.content_kind = kind == QStringLiteral("resourcepacks") ? kKindResourcePacks
                        : kind == QStringLiteral("packs")       ? kKindPacks
                                                                : kKindMods;
@@ -103,76 +104,76 @@ void open_content(const QString& kind) {
   auto& bridge = ContentOverlayBridge::get();
   bridge.set_kind(kind);
   bridge.set_source(QStringLiteral("local"));
-  search::update_page_buttons();
+  search::update_page_buttons(o);
   if (kind == QStringLiteral("saves")) {
-    grid::show_grid_kind(kGridSaves);
-    lists::open_saves();
+    grid::show_grid_kind(o, kGridSaves);
+    lists::open_saves(o);
   } else if (kind == QStringLiteral("screenshots")) {
     // Another instance's pictures never show while this one's are read.
     bridge.entries().set_rows({});
     bridge.set_screenshots_loading(true);
-    lists::load_screenshots(state.instance_id);
+    lists::load_screenshots(o, state.instance_id);
   } else if (kind == QStringLiteral("resourcepacks")) {
-    grid::show_grid_kind(kGridPacks);
-    lists::open_packs();
+    grid::show_grid_kind(o, kGridPacks);
+    lists::open_packs(o);
   } else if (kind == QStringLiteral("mods")) {
-    grid::show_grid_kind(kGridMods);
-    lists::open_mods();
+    grid::show_grid_kind(o, kGridMods);
+    lists::open_mods(o);
   }
 }
 
-void select_source(const QString& source_text) {
-  auto& state = overlay_state();
-  icon::sync_instance(state);
+void select_source(Overlay& o, const QString& source_text) {
+  auto& state = o.state;
+  icon::sync_instance(o);
   const std::string source = text(source_text);
   state.source = source;
   if (source != "local") {
     state.platform = source == "modrinth" ? kModrinth : kCurseForge;
     reset_search(state);
   }
-  with_runtime([source, source_text](const instance::InstanceRuntime& runtime) {
-    auto& state = overlay_state();
+  with_runtime(o, [source, source_text](Overlay& o, const instance::InstanceRuntime& runtime) {
+    auto& state = o.state;
     if (source != "local") {
       search::apply_instance_defaults(state, search::list_key(state.content_kind, state.platform),
                                       runtime);
       state.targets.clear();
     }
     ContentOverlayBridge::get().set_source(source_text);
-    grid::show_grid_kind(source == "local"
-                             ? (state.content_kind == kKindMods ? kGridMods : kGridPacks)
-                             : kGridResults);
-    search::update_page_buttons();
+    grid::show_grid_kind(o, source == "local"
+                                ? (state.content_kind == kKindMods ? kGridMods : kGridPacks)
+                                : kGridResults);
+    search::update_page_buttons(o);
     if (source == "modrinth" || source == "curseforge") {
-      search::ensure_version_list();
-      search::rebuild_filters();
-      search::run_search(1);
+      search::ensure_version_list(o);
+      search::rebuild_filters(o);
+      search::run_search(o, 1);
     } else if (state.content_kind == kKindMods) {
-      lists::open_mods();
+      lists::open_mods(o);
     } else if (state.content_kind == kKindResourcePacks) {
-      lists::open_packs();
+      lists::open_packs(o);
     }
   });
 }
 
-void browse_content_online() {
-  auto& state = overlay_state();
-  icon::sync_instance(state);
+void browse_content_online(Overlay& o) {
+  auto& state = o.state;
+  icon::sync_instance(o);
   state.platform = kModrinth;
   state.content_kind = kKindPacks;
   state.source = "modrinth";
   reset_search(state);
-  with_runtime([](const instance::InstanceRuntime& runtime) {
-    auto& state = overlay_state();
+  with_runtime(o, [](Overlay& o, const instance::InstanceRuntime& runtime) {
+    auto& state = o.state;
     search::apply_instance_defaults(state, search::list_key(kKindPacks, kModrinth), runtime);
     state.targets.clear();
     auto& bridge = ContentOverlayBridge::get();
     bridge.set_kind(QStringLiteral("packs"));
     bridge.set_source(QStringLiteral("modrinth"));
     bridge.set_browse_kind(QStringLiteral("packs"));
-    search::ensure_version_list();
-    search::rebuild_filters();
-    grid::show_grid_kind(kGridResults);
-    search::run_search(1);
+    search::ensure_version_list(o);
+    search::rebuild_filters(o);
+    grid::show_grid_kind(o, kGridResults);
+    search::run_search(o, 1);
   });
 }
 
@@ -183,32 +184,32 @@ void clear_query() {
   bridge.set_selected_index(0);
 }
 
-void open_detail(const QString& key) {
-  auto& state = overlay_state();
+void open_detail(Overlay& o, const QString& key) {
+  auto& state = o.state;
   auto found = state.targets.find(text(key));
   if (found == state.targets.end()) return;
   const auto* project = std::get_if<ProjectTarget>(&found->second);
   if (project == nullptr) return;
-  detail::open_project(project->platform, project->id);
+  detail::open_project(o, project->platform, project->id);
 }
 
-void close_detail() {
+void close_detail(Overlay& o) {
   ContentOverlayBridge::get().set_detail_platform({});
   ContentOverlayBridge::get().set_saved_pack_path({});
-  auto& state = overlay_state();
+  auto& state = o.state;
   state.detail.reset();
   state.detail_failure.reset();
   state.install_failure.reset();
   state.remove_failure.reset();
-  acquire::show_install_failure();
-  acquire::show_remove_failure();
-  detail::show_failure();
+  acquire::show_install_failure(o);
+  acquire::show_remove_failure(o);
+  detail::show_failure(o);
   state.details.retire();
   state.install_checks.retire();
 }
 
-void toggle_favorite(const QString& key) {
-  auto& state = overlay_state();
+void toggle_favorite(Overlay& o, const QString& key) {
+  auto& state = o.state;
   auto found = state.targets.find(text(key));
   if (found == state.targets.end()) return;
   const auto* project = std::get_if<ProjectTarget>(&found->second);
@@ -219,7 +220,7 @@ void toggle_favorite(const QString& key) {
   const bool had = state.favorites.erase(favorite) > 0;
   if (!had) state.favorites.insert(favorite);
   const ::content::favorites::Favorite record{platform, kind, project->id};
-  const auto& dir = services().launcher_dir;
+  const auto& dir = o.services.launcher_dir;
   auto stored =
       had ? ::content::favorites::remove(dir, record) : ::content::favorites::add(dir, record);
   if (!stored) {
@@ -234,22 +235,22 @@ void toggle_favorite(const QString& key) {
     ContentOverlayBridge::get().set_detail_favorite(
         is_favorite(state, state.detail->platform, project->id));
   }
-  grid::refresh_favorite_marks();
+  grid::refresh_favorite_marks(o);
 }
 
-void load_favorites() {
-  support::runtime::spawn_blocking_task(
-      [dir = services().launcher_dir, window = services().window](std::stop_token) {
-        std::set<std::string> keys;
-        if (auto list = ::content::favorites::load(dir)) {
-          for (const auto& f : *list)
-            keys.insert(favorite_key(f.platform, f.content_type, f.project_id));
-        }
-        support::ui::post(window, [keys = std::move(keys)] {
-          overlay_state().favorites = keys;
-          grid::refresh_favorite_marks();
-        });
-      });
+void load_favorites(Overlay& o) {
+  support::runtime::spawn_blocking_task([dir = o.services.launcher_dir, window = o.services.window,
+                                         weak = o.weak_from_this()](std::stop_token) {
+    std::set<std::string> keys;
+    if (auto list = ::content::favorites::load(dir)) {
+      for (const auto& f : *list)
+        keys.insert(favorite_key(f.platform, f.content_type, f.project_id));
+    }
+    support::ui::post(window, on_overlay(weak, [keys = std::move(keys)](Overlay& o) {
+                        o.state.favorites = keys;
+                        grid::refresh_favorite_marks(o);
+                      }));
+  });
 }
 
 void open_url(const QString& url) {
@@ -292,15 +293,15 @@ void reveal_path(const fs::path& path) {
   }
 }
 
-void reveal_file(const QString& key) {
-  auto& state = overlay_state();
+void reveal_file(Overlay& o, const QString& key) {
+  auto& state = o.state;
   auto found = state.targets.find(text(key));
   if (found == state.targets.end()) return;
   if (const auto* file = std::get_if<FileTarget>(&found->second)) {
     reveal_path(file->path);
   } else if (const auto* world = std::get_if<WorldTarget>(&found->second)) {
     reveal_path(
-        ::content::saves::save_path(services().instances_root, state.instance_id, world->key));
+        ::content::saves::save_path(o.services.instances_root, state.instance_id, world->key));
   }
 }
 
@@ -318,8 +319,8 @@ void set_active_save(const QString& key, int window_height) {
 
 // A mod or resource pack of the shown list, lying directly in the instance's
 // mods or resource packs: the only files a trash icon may remove.
-std::optional<fs::path> listed_file(const std::string& key) {
-  auto& state = overlay_state();
+std::optional<fs::path> listed_file(Overlay& o, const std::string& key) {
+  auto& state = o.state;
   auto found = state.targets.find(key);
   const auto* file =
       found == state.targets.end() ? nullptr : std::get_if<FileTarget>(&found->second);
@@ -329,7 +330,7 @@ std::optional<fs::path> listed_file(const std::string& key) {
                                                    : nullptr;
   const fs::path path(key);
   const fs::path dir =
-      dir_name ? services().instance_dir(state.instance_id) / dir_name : fs::path();
+      dir_name ? o.services.instance_dir(state.instance_id) / dir_name : fs::path();
   if (file == nullptr || dir_name == nullptr || path.parent_path() != dir ||
       !usecases::content::is_plain_file_name(path.filename().string())) {
     logging::error(kWiringTarget, "refusing to remove {}: not an entry of the shown list", key);
@@ -340,27 +341,29 @@ std::optional<fs::path> listed_file(const std::string& key) {
 
 // Removes a listed file off the UI thread; `done` gets the failure's text,
 // empty on success, after the list it was in has been reloaded.
-void remove_listed_file(const fs::path& path, std::function<void(const QString&)> done) {
-  const std::uint8_t grid_kind = overlay_state().grid_kind;
-  support::runtime::spawn_blocking_task(
-      [path, grid_kind, done = std::move(done), window = services().window](std::stop_token) {
-        auto removed = usecases::content::remove_file(path);
-        support::ui::post(window, [removed, path, grid_kind, done] {
-          if (!removed) {
-            logging::error(kWiringTarget, "failed to remove {}: {}", path.string(),
-                           removed.error().message());
-            if (done) done(common::failure_text(common::failure_of(removed.error())));
-            return;
-          }
-          if (grid_kind == kGridMods) lists::open_mods();
-          if (grid_kind == kGridPacks) lists::open_packs();
-          if (done) done({});
-        });
-      });
+void remove_listed_file(Overlay& o, const fs::path& path,
+                        std::function<void(const QString&)> done) {
+  const std::uint8_t grid_kind = o.state.grid_kind;
+  support::runtime::spawn_blocking_task([path, grid_kind, done = std::move(done),
+                                         window = o.services.window,
+                                         weak = o.weak_from_this()](std::stop_token) {
+    auto removed = usecases::content::remove_file(path);
+    support::ui::post(window, on_overlay(weak, [removed, path, grid_kind, done](Overlay& o) {
+                        if (!removed) {
+                          logging::error(kWiringTarget, "failed to remove {}: {}", path.string(),
+                                         removed.error().message());
+                          if (done) done(common::failure_text(common::failure_of(removed.error())));
+                          return;
+                        }
+                        if (grid_kind == kGridMods) lists::open_mods(o);
+                        if (grid_kind == kGridPacks) lists::open_packs(o);
+                        if (done) done({});
+                      }));
+  });
 }
 
-void delete_requested(const QString& name, const QString& path) {
-  auto& state = overlay_state();
+void delete_requested(Overlay& o, const QString& name, const QString& path) {
+  auto& state = o.state;
   auto found = state.targets.find(text(path));
   const bool file =
       found != state.targets.end() && std::holds_alternative<FileTarget>(found->second);
@@ -381,18 +384,18 @@ void finish_delete(const QString& error) {
   if (error.isEmpty()) globals::DialogFlags::get().set_delete_content_open(false);
 }
 
-void confirm_delete() {
+void confirm_delete(Overlay& o) {
   auto& confirm = globals::DeleteContentConfirmBridge::get();
   const auto key = text(confirm.file_path());
   if (key.empty()) return;
-  auto& state = overlay_state();
+  auto& state = o.state;
   auto found = state.targets.find(key);
   if (found != state.targets.end() && std::holds_alternative<FileTarget>(found->second)) {
-    auto path = listed_file(key);
+    auto path = listed_file(o, key);
     if (!path) return;
     confirm.set_busy(true);
     confirm.set_error(QString());
-    remove_listed_file(*path, [](const QString& error) { finish_delete(error); });
+    remove_listed_file(o, *path, [](const QString& error) { finish_delete(error); });
     return;
   }
   // Only a world of the shown list is deleted, by its folder name.
@@ -402,27 +405,28 @@ void confirm_delete() {
   }
   confirm.set_busy(true);
   confirm.set_error(QString());
-  support::runtime::spawn_blocking_task([svc = services(), id = state.instance_id, folder = key,
-                                         window = services().window](std::stop_token) {
+  support::runtime::spawn_blocking_task([svc = o.services, id = state.instance_id, folder = key,
+                                         window = o.services.window,
+                                         weak = o.weak_from_this()](std::stop_token) {
     auto deleted = usecases::content::delete_world(svc, id, folder);
     if (!deleted)
       logging::error(kWiringTarget, "failed to delete the save {}: {}", folder,
                      deleted.error().message());
     const QString error =
         deleted ? QString() : common::failure_text(common::failure_of(deleted.error()));
-    support::ui::post(window, [error] {
-      if (error.isEmpty()) lists::open_saves();
-      finish_delete(error);
-    });
+    support::ui::post(window, on_overlay(weak, [error](Overlay& o) {
+                        if (error.isEmpty()) lists::open_saves(o);
+                        finish_delete(error);
+                      }));
   });
 }
 
-void delete_save(const QString& key) {
-  if (auto path = listed_file(text(key))) remove_listed_file(*path, nullptr);
+void delete_save(Overlay& o, const QString& key) {
+  if (auto path = listed_file(o, text(key))) remove_listed_file(o, *path, nullptr);
 }
 
-void remove_file() {
-  auto& state = overlay_state();
+void remove_file(Overlay& o) {
+  auto& state = o.state;
   if (!state.detail) return;
   const auto detail = *state.detail;
   auto& bridge = ContentOverlayBridge::get();
@@ -431,77 +435,94 @@ void remove_file() {
   std::vector<fs::path> files;
   for (const auto& mod : detail.installed_files) files.push_back(mod.path);
   if (auto removed =
-          usecases::content::remove_installed_files(services(), state.instance_id, files);
+          usecases::content::remove_installed_files(o.services, state.instance_id, files);
       !removed) {
     state.remove_failure = common::failure_of(removed.error());
   }
-  acquire::show_remove_failure();
-  lists::open_mods();
+  acquire::show_remove_failure(o);
+  lists::open_mods(o);
   bridge.set_detail_busy(false);
-  detail::check_installed();
+  detail::check_installed(o);
 }
 
-void install(Services svc) {
-  services() = std::move(svc);
+void register_handlers(Overlay& o) {
+  const std::weak_ptr<Overlay> weak = o.weak_from_this();
   auto& bridge = ContentOverlayBridge::get();
-  bridge.on_select_source([](const QString& source) { select_source(source); });
-  bridge.on_select_entry([](int index) { lists::select_screenshot(index); });
-  bridge.on_select_next(
-      [] { lists::select_screenshot(ContentOverlayBridge::get().selected_index() + 1); });
-  bridge.on_select_previous(
-      [] { lists::select_screenshot(ContentOverlayBridge::get().selected_index() - 1); });
-  bridge.on_clear_query([] { clear_query(); });
-  bridge.on_open_detail([](const QString& key) { open_detail(key); });
-  bridge.on_close_detail([] { close_detail(); });
-  bridge.on_grid_resized([](double width, double height) { grid::grid_resized(width, height); });
-  bridge.on_toggle_favorite([](const QString& key) { toggle_favorite(key); });
-  bridge.on_open_url([](const QString& url) { open_url(url); });
-  bridge.on_reveal_file([](const QString& key) { reveal_file(key); });
-  bridge.on_set_active_save([](const QString& key) {
-    auto* window = qobject_cast<QQuickWindow*>(services().window.data());
+  bridge.on_select_source(
+      with_overlay(weak, [](Overlay& o, const QString& source) { select_source(o, source); }));
+  bridge.on_select_entry(
+      with_overlay(weak, [](Overlay& o, int index) { lists::select_screenshot(o, index); }));
+  bridge.on_select_next(with_overlay(weak, [](Overlay& o) {
+    lists::select_screenshot(o, ContentOverlayBridge::get().selected_index() + 1);
+  }));
+  bridge.on_select_previous(with_overlay(weak, [](Overlay& o) {
+    lists::select_screenshot(o, ContentOverlayBridge::get().selected_index() - 1);
+  }));
+  bridge.on_clear_query(with_overlay(weak, [](Overlay&) { clear_query(); }));
+  bridge.on_open_detail(
+      with_overlay(weak, [](Overlay& o, const QString& key) { open_detail(o, key); }));
+  bridge.on_close_detail(with_overlay(weak, [](Overlay& o) { close_detail(o); }));
+  bridge.on_grid_resized(with_overlay(
+      weak, [](Overlay& o, double width, double height) { grid::grid_resized(o, width, height); }));
+  bridge.on_toggle_favorite(
+      with_overlay(weak, [](Overlay& o, const QString& key) { toggle_favorite(o, key); }));
+  bridge.on_open_url(with_overlay(weak, [](Overlay&, const QString& url) { open_url(url); }));
+  bridge.on_reveal_file(
+      with_overlay(weak, [](Overlay& o, const QString& key) { reveal_file(o, key); }));
+  bridge.on_set_active_save(with_overlay(weak, [](Overlay& o, const QString& key) {
+    auto* window = qobject_cast<QQuickWindow*>(o.services.window.data());
     // Logical pixels, like the rows' own geometry.
     set_active_save(key, window ? window->height() : 0);
-  });
+  }));
   bridge.on_delete_requested(
-      [](const QString& name, const QString& path) { delete_requested(name, path); });
-  bridge.on_delete_save([](const QString& key) { delete_save(key); });
-  bridge.on_remove_file([] { remove_file(); });
-  bridge.on_reveal_saved_pack([] {
+      with_overlay(weak, [](Overlay& o, const QString& name, const QString& path) {
+        delete_requested(o, name, path);
+      }));
+  bridge.on_delete_save(
+      with_overlay(weak, [](Overlay& o, const QString& key) { delete_save(o, key); }));
+  bridge.on_remove_file(with_overlay(weak, [](Overlay& o) { remove_file(o); }));
+  bridge.on_reveal_saved_pack(with_overlay(weak, [](Overlay&) {
     const QString saved = ContentOverlayBridge::get().saved_pack_path();
     if (!saved.isEmpty()) reveal_path(fs::path(saved.toStdString()));
-  });
-  bridge.on_install_project([] { acquire::install_project(); });
-  bridge.on_retry_detail([] { detail::retry_project(); });
+  }));
+  bridge.on_install_project(with_overlay(weak, [](Overlay& o) { acquire::install_project(o); }));
+  bridge.on_retry_detail(with_overlay(weak, [](Overlay& o) { detail::retry_project(o); }));
   auto& confirm = globals::DeleteContentConfirmBridge::get();
-  confirm.on_confirm([] { confirm_delete(); });
-  confirm.on_cancel([] { globals::DialogFlags::get().set_delete_content_open(false); });
-  search::register_handlers();
-  body::register_handlers();
-  load_favorites();
-  // The failure texts are ours: they follow a switch of language.
-  static QPointer<QObject> watched;
-  if (watched != &bridge) {
-    watched = &bridge;
-    ::ui::text::on_language_change(&bridge, [] {
-      search::show_failures();
-      detail::show_failure();
-      acquire::show_install_failure();
-      acquire::show_remove_failure();
-    });
-  }
+  confirm.on_confirm(with_overlay(weak, [](Overlay& o) { confirm_delete(o); }));
+  confirm.on_cancel(with_overlay(
+      weak, [](Overlay&) { globals::DialogFlags::get().set_delete_content_open(false); }));
+  search::register_handlers(o);
+  body::register_handlers(o);
 }
 
-void uninstall() {
-  overlay_state() = ContentOverlayState{};
-  services() = Services{};
+void show_failures(Overlay& o) {
+  search::show_failures(o);
+  detail::show_failure(o);
+  acquire::show_install_failure(o);
+  acquire::show_remove_failure(o);
 }
 
-}  // namespace ui::overlays::content::wiring
+void open_project(Overlay& o, std::string_view platform, const std::string& project_id,
+                  std::string_view kind) {
+  auto& navigation = globals::NavigationState::get();
+  if (navigation.current_view() != QLatin1String("game"))
+    navigation.navigate(QStringLiteral("game"));
+  auto& state = o.state;
+  icon::sync_instance(o);
+  const std::uint8_t byte = platform == "curseforge" ? kCurseForge : kModrinth;
+  state.platform = byte;
+  state.content_kind = kind == "packs"           ? kKindPacks
+                       : kind == "resourcepacks" ? kKindResourcePacks
+                                                 : kKindMods;
+  const QString page = QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size()));
+  auto& overlay = ContentOverlayBridge::get();
+  overlay.set_kind(page);
+  overlay.set_browse_kind(page);
+  // The details panel loads the project the same way a result card opens it.
+  detail::open_project(o, byte, project_id);
+}
 
-namespace ui::overlays::content {
-
-ContentController::ContentController(const Wiring& wiring,
-                                     const ui::services::Selection& selection) {
+Services make_services(const Wiring& wiring, const ui::services::Selection* selection) {
   Services svc;
   svc.window = wiring.window.data();
   svc.instances_root = wiring.paths.instances_dir;
@@ -511,12 +532,48 @@ ContentController::ContentController(const Wiring& wiring,
   svc.http = wiring.http;
   svc.curseforge_key = curseforge::build_api_key();
   if (wiring.app != nullptr) svc.http_cache = wiring.app->http_cache;
-  svc.selection = &selection;
-  wiring::install(std::move(svc));
+  svc.selection = selection;
+  return svc;
 }
 
-ContentController::~ContentController() {
-  wiring::uninstall();
+}  // namespace ui::overlays::content::wiring
+
+namespace ui::overlays::content {
+
+ContentController::ContentController(const Wiring& wiring, const ui::services::Selection& selection)
+    : ContentController(wiring::make_services(wiring, &selection)) {}
+
+ContentController::ContentController(Services services) : overlay_(std::make_shared<Overlay>()) {
+  overlay_->services = std::move(services);
+  wiring::register_handlers(*overlay_);
+  wiring::load_favorites(*overlay_);
+  // The failure texts are ours: they follow a switch of language.
+  ::ui::text::on_language_change(&language_watch_, [this] { wiring::show_failures(*overlay_); });
+}
+
+// Handlers and replies still on their way hold the overlay weakly: they find
+// nothing once it has gone.
+ContentController::~ContentController() = default;
+
+void ContentController::open_content(const QString& kind) {
+  wiring::open_content(*overlay_, kind);
+}
+
+void ContentController::browse_content_online() {
+  wiring::browse_content_online(*overlay_);
+}
+
+void ContentController::open_project(std::string_view platform, const std::string& project_id,
+                                     std::string_view kind) {
+  wiring::open_project(*overlay_, platform, project_id, kind);
+}
+
+void ContentController::load_previews(const std::string& instance_id) {
+  lists::load_previews(*overlay_, instance_id);
+}
+
+void ContentController::drop_previews() {
+  lists::drop_previews(*overlay_);
 }
 
 }  // namespace ui::overlays::content

@@ -3,7 +3,11 @@
 // the local list and an online platform, the actions on one entry, the
 // favourites, and the start-up that registers every handler of the overlay.
 
+#include <QObject>
+#include <QString>
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,43 +23,70 @@ std::string favorite_key(std::string_view platform, std::string_view kind,
 bool is_favorite(const ContentOverlayState& state, std::uint8_t platform,
                  std::string_view project_id);
 
-void open_content(const QString& kind);
-void select_source(const QString& source);
-void browse_content_online();
+void open_content(Overlay& o, const QString& kind);
+void select_source(Overlay& o, const QString& source);
+void browse_content_online(Overlay& o);
 void clear_query();
-void open_detail(const QString& key);
-void close_detail();
+void open_detail(Overlay& o, const QString& key);
+void close_detail(Overlay& o);
 
-void toggle_favorite(const QString& key);
+void toggle_favorite(Overlay& o, const QString& key);
 void open_url(const QString& url);
-void reveal_file(const QString& key);
+void reveal_file(Overlay& o, const QString& key);
 void set_active_save(const QString& key, int window_height);
-void delete_requested(const QString& name, const QString& path);
-void confirm_delete();
-void delete_save(const QString& key);
-void remove_file();
-void load_favorites();
+void delete_requested(Overlay& o, const QString& name, const QString& path);
+void confirm_delete(Overlay& o);
+void delete_save(Overlay& o, const QString& key);
+void remove_file(Overlay& o);
+void load_favorites(Overlay& o);
 
 // "file://" and the path with every byte outside the unreserved set and "/"
 // percent-encoded.
 std::string file_uri(const std::string& path);
 
-// Makes the state and registers every handler of the overlay on the globals.
-void install(Services services);
-// Drops the state and the services.
-void uninstall();
+// Registers every handler of the overlay on the globals; they hold it weakly.
+void register_handlers(Overlay& o);
+// The failure texts in the current language.
+void show_failures(Overlay& o);
+// The game view, the overlay on the project's page ("mods", "resourcepacks",
+// "packs") of `platform` ("modrinth", "curseforge"), the details of the project.
+void open_project(Overlay& o, std::string_view platform, const std::string& project_id,
+                  std::string_view kind);
+
+// The program's services of the overlay, built from its wiring.
+Services make_services(const Wiring& wiring, const ui::services::Selection* selection);
 
 }  // namespace ui::overlays::content::wiring
 
 namespace ui::overlays::content {
 
-// The program's content overlay: installed while this lives.
+// The program's content overlay: its handlers work while this lives.
 class ContentController {
  public:
   ContentController(const Wiring& wiring, const ui::services::Selection& selection);
+  // With the services given (tests and benchmarks).
+  explicit ContentController(Services services);
   ~ContentController();
   ContentController(const ContentController&) = delete;
   ContentController& operator=(const ContentController&) = delete;
+
+  // The game view's ways in: a local list, the online modpacks.
+  void open_content(const QString& kind);
+  void browse_content_online();
+  // The command palette's: a project's details (see wiring::open_project).
+  void open_project(std::string_view platform, const std::string& project_id,
+                    std::string_view kind);
+  // The game view's preview strips of the selected instance; a load still
+  // running no longer fills them once dropped (no instance is selected).
+  void load_previews(const std::string& instance_id);
+  void drop_previews();
+
+  // The overlay's state and services, for tests and benchmarks.
+  Overlay& overlay() { return *overlay_; }
+
+ private:
+  std::shared_ptr<Overlay> overlay_;
+  QObject language_watch_;  // ends the language hook with the controller
 };
 
 }  // namespace ui::overlays::content

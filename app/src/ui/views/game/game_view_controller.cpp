@@ -1,7 +1,5 @@
 #include "ui/views/game/game_view_controller.hpp"
 
-#include "ui/overlays/content/lists.hpp"
-
 #include <QImageReader>
 #include <QString>
 
@@ -270,7 +268,7 @@ void GameViewController::write_details() {
     bridge.set_has_play_time(false);
     bridge.set_content_loading(false);
     write_summary({});
-    overlays::content::lists::drop_previews();
+    if (setup_.links.drop_previews) setup_.links.drop_previews();
     bridge.saves_previews().set_rows({});
     bridge.mods_previews().set_rows({});
     bridge.resourcepacks_previews().set_rows({});
@@ -293,7 +291,7 @@ void GameViewController::write_details() {
   bridge.set_last_played_month(played.month);
   bridge.set_last_played_year(played.year);
   bridge.set_is_starred(current->config.is_starred());
-  overlays::content::lists::load_previews(current->id);
+  if (setup_.links.load_previews) setup_.links.load_previews(current->id);
 
   if (auto cached = summary_cache_.find(current->id); cached != summary_cache_.end()) {
     bridge.set_content_loading(false);

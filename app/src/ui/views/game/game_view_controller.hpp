@@ -34,6 +34,10 @@ struct GameViewLinks {
   std::function<void()> open_instance_settings;
   std::function<void(const QString& kind)> open_content;
   std::function<void()> browse_content_online;
+  // The content overlay fills the preview strips of the chosen instance; the
+  // strips of one no longer chosen are dropped.
+  std::function<void(const std::string& instance_id)> load_previews;
+  std::function<void()> drop_previews;
   std::function<void()> open_multiplayer;
   // Play: the launch starts on the instance as listed here.
   std::function<void(const instance::Instance& chosen)> launch;
