@@ -14,6 +14,7 @@
 #include "config/file.hpp"
 #include "context/settings_store.hpp"
 #include "storage/locations.hpp"
+#include "support/runtime/runtime.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
 #include "ui/globals/settings_bridge.hpp"
@@ -317,6 +318,29 @@ TEST_F(SettingsController, AnOlderScanEndingFirstChangesNothing) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().java_probing(); }, 10000));
   EXPECT_EQ(bridge().java_runtimes().row(0)->path, "/new/java");
   EXPECT_TRUE(bridge().java_probe_message().isEmpty());
+}
+
+// A scan that answers after its view has ended changes nothing, not even the
+// list of the view that came next.
+TEST_F(SettingsController, AScanEndingAfterItsViewChangesNothing) {
+  old_runtimes_.resize(1);
+  old_runtimes_[0].path = "/old/java";
+  new_runtimes_ = old_runtimes_;
+  new_runtimes_[0].path = "/new/java";
+  bridge().probe_java();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scans_started_ == 1; }, 10000));
+  install(false);  // the next start
+  slow_scan_.set_value();
+  ASSERT_TRUE(QTest::qWaitFor([] { return support::runtime::runtime().in_flight() == 0; }, 10000));
+  QCoreApplication::processEvents();  // the old answer's post
+  EXPECT_EQ(scans_finished_, 1);
+  EXPECT_TRUE(bridge().java_probing());
+  EXPECT_EQ(bridge().java_runtimes().rowCount(), 0);
+
+  bridge().probe_java();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().java_probing(); }, 10000));
+  ASSERT_EQ(bridge().java_runtimes().rowCount(), 1);
+  EXPECT_EQ(bridge().java_runtimes().row(0)->path, "/new/java");
 }
 
 TEST_F(SettingsController, AFailingScanEndsInItsMessageWithNoRuntimes) {
