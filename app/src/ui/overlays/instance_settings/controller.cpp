@@ -12,6 +12,7 @@
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/while_alive.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
@@ -62,6 +63,7 @@ struct InstanceSettingsController::State : std::enable_shared_from_this<State> {
 
 namespace {
 
+using common::while_alive;
 using State = InstanceSettingsController::State;
 
 InstanceSettingsBridge& form_bridge() {
@@ -325,14 +327,6 @@ void on_confirm_delete(State& s) {
   });
 }
 
-// The handlers do nothing once the controller has gone.
-template <class Handler>
-auto with(const std::shared_ptr<State>& state, Handler handler) {
-  return [weak = std::weak_ptr<State>(state), handler](auto... args) {
-    if (auto s = weak.lock()) handler(*s, args...);
-  };
-}
-
 }  // namespace
 
 Services Services::defaults() {
@@ -372,26 +366,26 @@ void InstanceSettingsController::install(QPointer<QObject> window, Setup setup, 
   QObject::connect(&state.timer, &QTimer::timeout, [raw = &state] { start_save(*raw); });
 
   auto& b = form_bridge();
-  b.on_field_changed(with(state_, on_field_changed));
-  b.on_settle_numbers(with(state_, on_settle_numbers));
-  b.on_set_specific_settings(with(state_, on_set_specific_settings));
-  b.on_reset_advanced_options(with(state_, on_reset_advanced));
-  b.on_pick_background_image(with(state_, on_pick_background));
-  b.on_remove_background_image(with(state_, on_remove_background));
-  b.on_request_delete(with(state_, on_request_delete));
-  b.on_reload_form(with(state_, [](State& s) {
+  b.on_field_changed(while_alive(state_, on_field_changed));
+  b.on_settle_numbers(while_alive(state_, on_settle_numbers));
+  b.on_set_specific_settings(while_alive(state_, on_set_specific_settings));
+  b.on_reset_advanced_options(while_alive(state_, on_reset_advanced));
+  b.on_pick_background_image(while_alive(state_, on_pick_background));
+  b.on_remove_background_image(while_alive(state_, on_remove_background));
+  b.on_request_delete(while_alive(state_, on_request_delete));
+  b.on_reload_form(while_alive(state_, [](State& s) {
     if (s.loaded) open_for(s, s.loaded->id, false);
   }));
-  b.on_close(with(state_, [](State& s) {
+  b.on_close(while_alive(state_, [](State& s) {
     start_save(s);
     form_bridge().set_open(false);
   }));
   QObject::connect(&b, &InstanceSettingsBridge::editingChanged, &state.timer,
                    [raw = &state] { on_editing_changed(*raw); });
   auto& c = InstanceConfirmBridge::get();
-  c.on_confirm(with(state_, on_confirm_delete));
-  c.on_cancel(
-      with(state_, [](State&) { globals::DialogFlags::get().set_instance_confirm_open(false); }));
+  c.on_confirm(while_alive(state_, on_confirm_delete));
+  c.on_cancel(while_alive(
+      state_, [](State&) { globals::DialogFlags::get().set_instance_confirm_open(false); }));
 }
 
 void InstanceSettingsController::open() {

@@ -13,6 +13,7 @@
 #include "storage/locations.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/while_alive.hpp"
 #include "ui/components/background/controller.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
@@ -75,6 +76,7 @@ struct SettingsController::State : std::enable_shared_from_this<State> {
 
 namespace {
 
+using common::while_alive;
 using State = SettingsController::State;
 
 QString text(const std::string& s) {
@@ -562,14 +564,6 @@ void on_set_java_runtime_enabled(State& s, const QString& path, bool enabled) {
   write_settings(s, true);
 }
 
-// The handlers do nothing once the controller has gone.
-template <class Handler>
-auto with(const std::shared_ptr<State>& state, Handler handler) {
-  return [weak = std::weak_ptr<State>(state), handler](auto... args) {
-    if (auto s = weak.lock()) handler(*s, args...);
-  };
-}
-
 }  // namespace
 
 Services Services::defaults() {
@@ -623,23 +617,25 @@ void SettingsController::install(QPointer<QObject> window, Setup setup, Services
   state.services = std::move(services);
 
   auto& bridge = SettingsBridge::get();
-  bridge.on_settings_changed(with(state_, on_settings_changed));
-  bridge.on_settle_numbers(with(state_, on_settle_numbers));
-  bridge.on_open_url(with(state_, on_open_url));
-  bridge.on_open_folder(with(state_, on_open_folder));
-  bridge.on_change_storage_location(with(state_, on_change_storage_location));
-  bridge.on_pick_background_image(with(state_, on_pick_background_image));
-  bridge.on_remove_background_image(with(state_, on_remove_background_image));
-  bridge.on_probe_java(with(state_, on_probe_java));
-  bridge.on_set_java_runtime_enabled(with(state_, on_set_java_runtime_enabled));
+  bridge.on_settings_changed(while_alive(state_, on_settings_changed));
+  bridge.on_settle_numbers(while_alive(state_, on_settle_numbers));
+  bridge.on_open_url(while_alive(state_, on_open_url));
+  bridge.on_open_folder(while_alive(state_, on_open_folder));
+  bridge.on_change_storage_location(while_alive(state_, on_change_storage_location));
+  bridge.on_pick_background_image(while_alive(state_, on_pick_background_image));
+  bridge.on_remove_background_image(while_alive(state_, on_remove_background_image));
+  bridge.on_probe_java(while_alive(state_, on_probe_java));
+  bridge.on_set_java_runtime_enabled(while_alive(state_, on_set_java_runtime_enabled));
   state.prompt = QObject::connect(&DialogFlags::get(), &DialogFlags::restart_requiredChanged,
-                                  with(state_, on_restart_prompt_changed));
+                                  while_alive(state_, on_restart_prompt_changed));
   // A folder or picture chosen after the view was left was not asked for any more.
-  state.left = QObject::connect(
-      &NavigationState::get(), &NavigationState::current_viewChanged, with(state_, [](State& s) {
-        if (NavigationState::get().current_view() == QLatin1String("settings")) return;
-        s.chooser.forget();
-      }));
+  state.left =
+      QObject::connect(&NavigationState::get(), &NavigationState::current_viewChanged,
+                       while_alive(state_, [](State& s) {
+                         if (NavigationState::get().current_view() == QLatin1String("settings"))
+                           return;
+                         s.chooser.forget();
+                       }));
   // A move put off at an earlier run asks again.
   if (auto kept = move::load_pending_move(state.setup.paths.launcher_dir)) {
     state.pending_move = pending_for(state.setup.paths, kept->kind, kept->to);

@@ -11,6 +11,7 @@
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
+#include "ui/common/while_alive.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
@@ -60,6 +61,7 @@ struct SetupController::State : std::enable_shared_from_this<State> {
 
 namespace {
 
+using common::while_alive;
 using State = SetupController::State;
 
 QString text(const std::string& s) {
@@ -332,14 +334,6 @@ void create_latest(State& s, usecases::setup::Channel channel) {
   });
 }
 
-// The handlers do nothing once the controller has gone.
-template <class Handler>
-auto with(const std::shared_ptr<State>& state, Handler handler) {
-  return [weak = std::weak_ptr<State>(state), handler](auto... args) {
-    if (auto s = weak.lock()) handler(*s, args...);
-  };
-}
-
 }  // namespace
 
 Services Services::defaults() {
@@ -382,21 +376,21 @@ void SetupController::install(QPointer<QObject> window, Setup setup, Services se
   // A folder chosen after the wizard was left was not asked for any more.
   state.left = QObject::connect(
       &globals::NavigationState::get(), &globals::NavigationState::current_viewChanged,
-      with(state_, [](State& s) {
+      while_alive(state_, [](State& s) {
         if (globals::NavigationState::get().current_view() == QLatin1String("setup")) return;
         s.chooser.forget();
       }));
 
   auto& bridge = SetupWizardBridge::get();
-  bridge.on_browse_storage_location(with(state_, on_browse));
-  bridge.on_save_storage_locations(with(state_, on_save_locations));
-  bridge.on_apply_storage_locations(with(state_, on_apply_locations));
+  bridge.on_browse_storage_location(while_alive(state_, on_browse));
+  bridge.on_save_storage_locations(while_alive(state_, on_save_locations));
+  bridge.on_apply_storage_locations(while_alive(state_, on_apply_locations));
   bridge.on_create_release_instance(
-      with(state_, [](State& s) { create_latest(s, usecases::setup::Channel::Release); }));
+      while_alive(state_, [](State& s) { create_latest(s, usecases::setup::Channel::Release); }));
   bridge.on_create_snapshot_instance(
-      with(state_, [](State& s) { create_latest(s, usecases::setup::Channel::Snapshot); }));
+      while_alive(state_, [](State& s) { create_latest(s, usecases::setup::Channel::Snapshot); }));
   show_creation_failures(state);
-  ::ui::text::on_language_change(&language_watch_, with(state_, show_creation_failures));
+  ::ui::text::on_language_change(&language_watch_, while_alive(state_, show_creation_failures));
 }
 
 }  // namespace ui::views::setup

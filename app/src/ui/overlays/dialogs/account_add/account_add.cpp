@@ -17,6 +17,7 @@
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
+#include "ui/common/while_alive.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
@@ -456,7 +457,7 @@ AccountAddController::AccountAddController(QPointer<QObject> window, Services se
   state_->window = std::move(window);
   state_->services = std::move(services);
 
-  auto with = [this](auto handler) { return with_state(state_, handler); };
+  auto with = [this](auto handler) { return common::while_alive(state_, handler); };
   auto& b = bridge();
   b.on_select_method([](const QString& method) { bridge().set_method(method); });
   b.on_reset(with(reset));

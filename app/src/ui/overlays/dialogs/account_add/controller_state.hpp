@@ -53,14 +53,6 @@ struct ControllerState : std::enable_shared_from_this<ControllerState> {
 // The account use cases' services of the dialog's.
 usecases::accounts::Services account_services(const Services& services);
 
-// A handler that does nothing once the controller has gone.
-template <class Handler>
-auto with_state(const std::shared_ptr<ControllerState>& state, Handler handler) {
-  return [weak = std::weak_ptr<ControllerState>(state), handler](auto... args) {
-    if (auto s = weak.lock()) handler(*s, args...);
-  };
-}
-
 // The account was stored: the views that list accounts reload, the dialog closes.
 void after_account_added(ControllerState& state);
 // As above for a save started under `ticket`: a dialog left since stays as it is.

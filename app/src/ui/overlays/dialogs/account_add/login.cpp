@@ -18,6 +18,7 @@
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
+#include "ui/common/while_alive.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/overlays/dialogs/account_add/controller_state.hpp"
 #include "ui/text/catalogue.hpp"
@@ -268,7 +269,7 @@ void abandon_microsoft_login(ControllerState& state) {
 void register_login_handlers(const std::shared_ptr<ControllerState>& state,
                              QObject& language_watch) {
   auto& b = bridge();
-  b.on_use_device_code(with_state(state, [](ControllerState& s) {
+  b.on_use_device_code(common::while_alive(state, [](ControllerState& s) {
     if (s.login.slot->busy()) {
       bridge().set_microsoft_state(QStringLiteral("device-code"));
       return;
@@ -277,14 +278,15 @@ void register_login_handlers(const std::shared_ptr<ControllerState>& state,
     bridge().set_verification_url(QString());
     start_microsoft_login(s, {MicrosoftLoginMethod::DeviceCode{}}, Mode::DeviceCode);
   }));
-  b.on_use_browser_login(with_state(state, [](ControllerState& s) {
+  b.on_use_browser_login(common::while_alive(state, [](ControllerState& s) {
     ++s.login.run;
     account::microsoft_task::cancel(*s.login.slot);
     bridge().set_microsoft_state(QStringLiteral("auth-code"));
   }));
-  b.on_start_browser_login(with_state(state, start_browser_login));
-  b.on_stop_browser_login(with_state(state, stop_browser_login));
-  ui::text::on_language_change(&language_watch, with_state(state, keep_refusal_translated));
+  b.on_start_browser_login(common::while_alive(state, start_browser_login));
+  b.on_stop_browser_login(common::while_alive(state, stop_browser_login));
+  ui::text::on_language_change(&language_watch,
+                               common::while_alive(state, keep_refusal_translated));
 }
 
 }  // namespace ui::overlays::dialogs::account_add
