@@ -25,6 +25,9 @@ struct AppContext;
 namespace ui::overlays::content::world_map {
 class WorldMapController;
 }
+namespace ui::views::settings {
+class SettingsController;
+}
 
 namespace ui {
 
@@ -75,6 +78,7 @@ class Controllers {
   services::Selection& selection() { return selection_; }
   // The areas' objects, for tests that reach their state; null when not built.
   overlays::content::world_map::WorldMapController* world_map() const;
+  views::settings::SettingsController* settings() const;
 
   // The end of the program, after the event loop: an edit made just before
   // closing is written, then the music's output and worker stop (before the
