@@ -96,20 +96,20 @@ Page make_page(QQmlEngine& engine, QQuickWindow& window, const char* rows) {
   return page;
 }
 
-void close_overlay(QQuickWindow& window) {
+void close_overlay(is::InstanceSettingsController& overlay, QQuickWindow& window) {
   auto& form = ui::globals::InstanceSettingsBridge::get();
   form.close();
   wait_for([&] { return !form.open(); });
-  is::finish_writes();
+  overlay.finish_writes();
   window.grabWindow();
 }
 
 // From the request to the first frame that shows the loaded overlay.
-double open_time(QQuickWindow& window) {
+double open_time(is::InstanceSettingsController& overlay, QQuickWindow& window) {
   auto& form = ui::globals::InstanceSettingsBridge::get();
-  close_overlay(window);
+  close_overlay(overlay, window);
   const auto start = Clock::now();
-  is::open();
+  overlay.open();
   wait_for([&] { return form.open(); });
   window.grabWindow();
   return std::chrono::duration<double>(Clock::now() - start).count();
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
   services.refresh_game_view = [] {};
   ui::services::Selection selection;
   selection.set_current_instance("survival");
-  is::install(
+  is::InstanceSettingsController overlay(
       &window_guard,
       {root, std::make_shared<context::SettingsStore>(home.root() / "config.toml"), &selection},
       std::move(services));
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
   for (int r = 0; r < kRounds; ++r) {
     for (const char* rows : {"instance", ""}) {
       Page page = make_page(engine, window, rows);
-      const double t = open_time(window);
+      const double t = open_time(overlay, window);
       (rows[0] != 0 ? with_rows : without_rows) =
           std::min(rows[0] != 0 ? with_rows : without_rows, t);
     }
@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
 
   // Gliding: the body eases towards the end of the range, one 8 ms step a frame.
   Page page = make_page(engine, window, "instance");
-  open_time(window);
+  open_time(overlay, window);
   auto* scroller =
       page.overlay->findChild<ui::widgets::SmoothScroller*>(QStringLiteral("scroller"));
   if (scroller == nullptr) fail("no scroller");
@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
                     }));
     page.overlay->setOpacity(1.0);
   }
-  close_overlay(window);
+  close_overlay(overlay, window);
 
   std::printf(
       "opening to the first frame with the rows: %.3f ms; without: %.3f ms; ratio %.2f "

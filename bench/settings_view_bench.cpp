@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   QQmlApplicationEngine engine;
   auto window = open_main_window(engine, QSize(1000, 700));
   QQuickWindow* w = window->window();
-  sv::install(w, {store, paths, false}, std::move(services));
+  sv::SettingsController controller(w, {store, paths, false}, std::move(services));
   FrameClock clock;
   clock.install();
   clock.keep_running();
@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
   }
   input->setParentItem(w->contentItem());
   const double bare_key = keystrokes(w, input);
-  (void)sv::finish_writes();
+  (void)controller.finish_writes();
 
   std::printf(
       "settings view to its first frame: %.3f ms; an empty view: %.3f ms; ratio %.2f (target <= "

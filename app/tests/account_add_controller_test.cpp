@@ -109,6 +109,7 @@ class AccountAddController : public ::testing::Test {
     flags().set_account_add_open(false);
   }
   void install(const std::string& client_id) {
+    controller_.reset();
     aa::Services services;
     for (std::string* base :
          {&services.endpoints.microsoft_login, &services.endpoints.xbox_user_auth,
@@ -128,7 +129,7 @@ class AccountAddController : public ::testing::Test {
     services.accounts_changed = [this] { ++reloads_; };
     services.poll_clock = &clock_;
     services.page_language = "en-US";
-    aa::install(&window_, std::move(services));
+    controller_ = std::make_unique<aa::AccountAddController>(&window_, std::move(services));
   }
   static ui::globals::AccountAddBridge& bridge() { return ui::globals::AccountAddBridge::get(); }
   static ui::globals::DialogFlags& flags() { return ui::globals::DialogFlags::get(); }
@@ -153,6 +154,7 @@ class AccountAddController : public ::testing::Test {
   std::vector<std::string> copied_;
   std::vector<std::string> opened_;
   int reloads_ = 0;
+  std::unique_ptr<aa::AccountAddController> controller_;
 };
 
 TEST_F(AccountAddController, BrowserSignInStoresTheAccountAndClosesTheDialog) {

@@ -85,7 +85,8 @@ class AddAccountDialog : public DialogsTest {
       return {};
     };
     services.poll_clock = &poll_;
-    aa::install(window(), std::move(services));
+    controller_.reset();
+    controller_ = std::make_unique<aa::AccountAddController>(window(), std::move(services));
     Globals::require().dialog_flags().set_account_add_open(true);
     rest();
   }
@@ -141,6 +142,7 @@ class AddAccountDialog : public DialogsTest {
   std::vector<std::string> copied_;
   bool copy_works_ = true;
   std::vector<std::string> opened_;
+  std::unique_ptr<aa::AccountAddController> controller_;
 };
 
 TEST_F(AddAccountDialog, BrowserPaneListensAndDeviceCodeCountsDown) {

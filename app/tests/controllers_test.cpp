@@ -152,6 +152,29 @@ TEST_F(ControllersTest, TheSetEndsWithItsOwnerAndIsBuiltAgain) {
   }
 }
 
+// A reply that comes back after its area has ended does nothing, not even in
+// the set built after it; the new set's own reply lands.
+TEST_F(ControllersTest, AReplyAfterItsAreaEndedDoesNothing) {
+  auto& overlay = ui::globals::InstanceSettingsBridge::get();
+  auto selection_of = [this]() -> ui::services::Selection& { return controllers_->selection(); };
+  auto all_ended = [] { return support::runtime::runtime().in_flight() == 0; };
+  build();
+  ASSERT_TRUE(wait_for([&] { return selection_of().current_instance() == "survival"; }));
+  // The overlay loads its instance on the pool; the set ends before the load answers.
+  GameViewBridge::get().open_instance_settings();
+  controllers_.reset();
+  build();
+  ASSERT_TRUE(wait_for(all_ended));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(overlay.open());
+
+  ASSERT_TRUE(wait_for([&] { return selection_of().current_instance() == "survival"; }));
+  GameViewBridge::get().open_instance_settings();
+  ASSERT_TRUE(wait_for([&] { return overlay.open(); }));
+  overlay.close();
+  EXPECT_FALSE(overlay.open());
+}
+
 TEST(Selection, NoticesReachTheirFollowersInOrderUntilTheyEnd) {
   ui::services::Selection selection;
   std::vector<std::string> heard;

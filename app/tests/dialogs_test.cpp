@@ -18,11 +18,13 @@ namespace {
 TEST_F(DialogsTest, FrameOpensInItsTimeline) {
   build();
   auto& flags = Globals::require().dialog_flags();
-  auto* frame = find("restartFrame");
-  auto* panel = find(frame, "panel");
-  EXPECT_FALSE(frame->isVisible());
+  // Made on its first opening.
+  EXPECT_EQ(find("restartFrame"), nullptr);
 
   flags.set_restart_required(true);
+  auto* frame = find("restartFrame");
+  ASSERT_NE(frame, nullptr);
+  auto* panel = find(frame, "panel");
   advance(15);
   EXPECT_EQ(state(frame), QStringLiteral("starting"));
   EXPECT_TRUE(frame->isVisible());
@@ -45,13 +47,13 @@ TEST_F(DialogsTest, FrameOpensInItsTimeline) {
 TEST_F(DialogsTest, FrameLeavesReopensAndSkipsShown) {
   build();
   auto& flags = Globals::require().dialog_flags();
+  // Lowered 100 ms after raising: "leaving", gone 300 ms later.
+  flags.set_restart_required(true);
   auto* frame = find("restartFrame");
+  ASSERT_NE(frame, nullptr);
   // The state after every 1 ms step.
   QStringList states;
   auto track = [&] { states << state(frame); };
-
-  // Lowered 100 ms after raising: "leaving", gone 300 ms later.
-  flags.set_restart_required(true);
   advance(100);
   flags.set_restart_required(false);
   settle();
@@ -478,8 +480,8 @@ TEST_F(DialogsTest, HostedDialogsKeepTheirPages) {
   g.account_add_bridge().on_reset([&] { ++resets; });
   build();
   EXPECT_EQ(resets, 0);
-  auto* frame = find("multiplayerFrame");
-  auto* dialog = find(frame, "multiplayerDialog");
+  QQuickItem* frame = nullptr;
+  QQuickItem* dialog = nullptr;
   struct Case {
     const char* page;
     double width;
@@ -490,6 +492,12 @@ TEST_F(DialogsTest, HostedDialogsKeepTheirPages) {
     mp.set_page(QString::fromLatin1(c.page));
     advance(200);
     mp.set_dialog_open(true);
+    if (frame == nullptr) {  // made on the first opening, kept from then on
+      frame = find("multiplayerFrame");
+      ASSERT_NE(frame, nullptr);
+      dialog = find(frame, "multiplayerDialog");
+    }
+    EXPECT_EQ(find("multiplayerFrame"), frame);
     advance(600);
     EXPECT_EQ(dialog->property("page").toString(), QString::fromLatin1(c.page));
     EXPECT_EQ(find(frame, "panel")->width(), c.width);
@@ -632,9 +640,9 @@ TEST_F(DialogsTest, MultiplayerPagesDownloadAndChoice) {
     EXPECT_TRUE(window()->grabWindow().save(
         QStringLiteral(PELMO_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name))));
   };
-  auto* frame = find("multiplayerFrame");
   mp.set_page(QStringLiteral("downloadDescription"));
   mp.set_dialog_open(true);
+  auto* frame = find("multiplayerFrame");
   advance(600);
   EXPECT_EQ(find(frame, "panel")->width(), 580);
   shot("mp-download");
@@ -725,9 +733,9 @@ TEST_F(DialogsTest, FailureStatesSayWhy) {
   int stops = 0;
   mp.on_start_download([&] { ++downloads; });
   mp.on_stop_download([&] { ++stops; });
-  auto* frame = find("multiplayerFrame");
   mp.set_page(QStringLiteral("downloadProgress"));
   mp.set_dialog_open(true);
+  auto* frame = find("multiplayerFrame");
   advance(600);
   EXPECT_EQ(downloads, 1);
   mp.set_download_stage(QStringLiteral("failed"));

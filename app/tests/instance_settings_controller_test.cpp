@@ -161,7 +161,7 @@ TEST_F(InstanceSettingsController, ClosingQuittingOrSwitchingWritesThePendingEdi
   form().field_changed();
   form().close();
   EXPECT_FALSE(form().open());
-  is::finish_writes(10000);  // only what close started: the timer has not fired
+  controller_->finish_writes(10000);  // only what close started: the timer has not fired
   EXPECT_EQ(stored("survival").launch_config.max_memory, 2048u);
 
   open("survival");
@@ -174,7 +174,7 @@ TEST_F(InstanceSettingsController, ClosingQuittingOrSwitchingWritesThePendingEdi
 
   form().set_name("Plainer");
   form().field_changed();
-  is::finish_writes(10000);  // as at exit
+  controller_->finish_writes(10000);  // as at exit
   EXPECT_EQ(stored("plain").name, "Plainer");
 }
 

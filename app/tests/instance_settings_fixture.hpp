@@ -36,7 +36,7 @@ class InstanceSettingsFixture : public ::testing::Test {
     root_ = home_.root() / "instances";
     settings_ = std::make_shared<context::SettingsStore>(home_.root() / "config.toml");
   }
-  void TearDown() override { is::finish_writes(); }
+  void TearDown() override { controller_.reset(); }  // finishes its writes
 
   void add_instance(const char* id, const instance::InstanceConfig& config) {
     ASSERT_TRUE(instance::create_instance(root_, config, id));
@@ -54,12 +54,14 @@ class InstanceSettingsFixture : public ::testing::Test {
   // The controller with `services`; the game view's refreshes are counted.
   void install(is::Services services) {
     services.refresh_game_view = [this] { ++refreshes_; };
-    is::install(&window_, {root_, settings_, &selection_}, std::move(services));
+    controller_.reset();
+    controller_ = std::make_unique<is::InstanceSettingsController>(
+        &window_, is::Setup{root_, settings_, &selection_}, std::move(services));
   }
   // Opens the overlay on `id` as the game view's settings button does.
   void open_on(const char* id) {
     selection_.set_current_instance(id);
-    is::open();
+    controller_->open();
   }
   instance::InstanceConfig stored(const char* id) {
     auto loaded = instance::load_instance(root_, id);
@@ -68,7 +70,7 @@ class InstanceSettingsFixture : public ::testing::Test {
   }
   // Waits for the writes the controller has started (and the one pending).
   void settle_writes() {
-    is::finish_writes();
+    controller_->finish_writes();
     QCoreApplication::processEvents();
   }
   std::size_t saves() const { return log_.count("instance", "Updated instance"); }
@@ -80,6 +82,7 @@ class InstanceSettingsFixture : public ::testing::Test {
   std::shared_ptr<context::SettingsStore> settings_;
   ui::services::Selection selection_;
   int refreshes_ = 0;
+  std::unique_ptr<is::InstanceSettingsController> controller_;
 };
 
 }  // namespace instance_settings_fixture

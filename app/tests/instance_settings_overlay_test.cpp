@@ -291,7 +291,7 @@ TEST_F(InstanceSettingsOverlayMarkup, DarknessDragSavesOnceAndIsInertWithoutImag
   frames(40);
   EXPECT_FALSE(overlay()->property("darkness_animating").toBool());
   EXPECT_EQ(number("darkness_shown"), 1.0);
-  is::finish_writes();
+  controller_->finish_writes();
   EXPECT_EQ(saves(), before + 1);
   EXPECT_EQ(instance::load_instance(root_, "survival")->config.background_darkness, 100);
 }
@@ -301,7 +301,7 @@ TEST_F(InstanceSettingsOverlayMarkup, FieldsSaveSelectAndFollowAutoMemory) {
   auto& form = InstanceSettingsBridge::get();
   // An assistive "set value" stores and saves once, also with the same text.
   call("set_max_memory_text", QStringLiteral("4096"));
-  is::finish_writes();
+  controller_->finish_writes();
   EXPECT_EQ(saves(), 1u);
 
   form.set_wrap_command(QStringLiteral("éabc"));
@@ -330,7 +330,7 @@ TEST_F(InstanceSettingsOverlayMarkup, FieldsSaveSelectAndFollowAutoMemory) {
   reader->setText(QAccessible::Value, QStringLiteral("3072"));
   page_->settle();
   EXPECT_EQ(form.max_memory(), "3072");
-  is::finish_writes();
+  controller_->finish_writes();
   EXPECT_EQ(saves(), 2u);
   EXPECT_EQ(instance::load_instance(root_, "survival")->config.launch_config.max_memory, 3072u);
   call("set_max_memory_text", QStringLiteral("4096"));
@@ -415,18 +415,18 @@ TEST_F(InstanceSettingsOverlayMarkup, AScreenReaderSetsAndSelectsTheNineFields) 
     ASSERT_NE(reader->valueInterface(), nullptr);
 
     // Set value, as a value or as the whole text: stored and saved once each.
-    is::finish_writes();
+    controller_->finish_writes();
     const auto before = saves();
     reader->valueInterface()->setCurrentValue(c.text);
     page_->settle();
     EXPECT_EQ(form.property(c.member).toString(), c.text);
     EXPECT_EQ(reader->text(QAccessible::Value), c.text);
-    is::finish_writes();
+    controller_->finish_writes();
     EXPECT_EQ(saves(), before + 1);
     EXPECT_EQ(c.stored(instance::load_instance(root_, "survival")->config.launch_config), c.text);
     reader->editableTextInterface()->replaceText(0, reader->textInterface()->characterCount(),
                                                  c.text);
-    is::finish_writes();
+    controller_->finish_writes();
     EXPECT_EQ(saves(), before + 2);
 
     // A selection selects the characters and saves nothing; a part of the
@@ -436,7 +436,7 @@ TEST_F(InstanceSettingsOverlayMarkup, AScreenReaderSetsAndSelectsTheNineFields) 
     reader->editableTextInterface()->replaceText(1, 3, QStringLiteral("45"));
     page_->settle();
     EXPECT_EQ(form.property(c.member).toString(), c.text);
-    is::finish_writes();
+    controller_->finish_writes();
     EXPECT_EQ(saves(), before + 2);
   }
 
@@ -466,7 +466,7 @@ TEST_F(InstanceSettingsOverlayMarkup, RenameSavesEachKeyAndEndsOnAnotherClick) {
   type(" II");
   EXPECT_EQ(form.name(), "Survival II");
   shot("instance-settings-renaming.png");
-  is::finish_writes();
+  controller_->finish_writes();
   EXPECT_EQ(instance::load_instance(root_, "survival")->config.name, "Survival II");
 
   // Emptied, the name is not stored, and shows again when the rename ends.
@@ -479,7 +479,7 @@ TEST_F(InstanceSettingsOverlayMarkup, RenameSavesEachKeyAndEndsOnAnotherClick) {
   click(quit_switch->parentItem());
   EXPECT_FALSE(form.editing());
   EXPECT_EQ(form.name(), "Survival II");
-  is::finish_writes();
+  controller_->finish_writes();
   EXPECT_EQ(instance::load_instance(root_, "survival")->config.name, "Survival II");
 }
 

@@ -73,6 +73,7 @@ class Journeys : public ::testing::Test {
   }
   void TearDown() override {
     engine_.reset();
+    end_areas();
     controllers_.reset();
     ui::services::app_config::apply_language("en_US");
     auto& wizard = SetupWizardBridge::get();
@@ -115,6 +116,7 @@ class Journeys : public ::testing::Test {
     bridge.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
     ui::Wiring wiring{window_,         app_->settings, app_->paths,
                       app_->endpoints, app_->http,     app_.get()};
+    end_areas();
     controllers_.reset();  // one set at a time
     controllers_ = std::make_unique<ui::Controllers>(
         wiring,
@@ -123,22 +125,28 @@ class Journeys : public ::testing::Test {
     auto settings_services = ui::views::settings::Services::defaults();
     settings_services.pick_folder = [this](const fs::path&) { return picked_; };
     settings_services.restart = [this] { ++restarts_; };
-    ui::views::settings::install(QPointer<QObject>(window_), {app_->settings, app_->paths, false},
-                                 settings_services);
+    settings_ = std::make_unique<ui::views::settings::SettingsController>(
+        QPointer<QObject>(window_), ui::views::settings::Setup{app_->settings, app_->paths, false},
+        settings_services);
+    // The restart prompt's "Restart now" reaches this settings view.
+    ui::MainWindow::instance()->on_restart_requested([this] { settings_->restart_requested(); });
     {
       // A Microsoft application of the test's; the browser "opens" and the
       // sign-in waits for its answer.
       auto services = ui::overlays::dialogs::account_add::Services::defaults(wiring, &selection);
       services.client_id = "journey-test-application";
       services.open_url = [](std::string_view) -> std::expected<void, std::string> { return {}; };
-      ui::overlays::dialogs::account_add::install(QPointer<QObject>(window_), std::move(services));
+      account_add_ = std::make_unique<ui::overlays::dialogs::account_add::AccountAddController>(
+          QPointer<QObject>(window_), std::move(services));
     }
-    ui::views::setup::install(QPointer<QObject>(window_),
-                              {app_->settings, app_->paths, app_->endpoints, app_->http},
-                              {[this](const fs::path&) { return picked_; },
-                               [this] { ++restarts_; },
-                               {},
-                               [&selection] { selection.instances_changed(); }});
+    setup_ = std::make_unique<ui::views::setup::SetupController>(
+        QPointer<QObject>(window_),
+        ui::views::setup::Setup{app_->settings, app_->paths, app_->endpoints, app_->http},
+        ui::views::setup::Services{[this](const fs::path&) { return picked_; },
+                                   [this] { ++restarts_; },
+                                   {},
+                                   [&selection] { selection.instances_changed(); },
+                                   [this] { return settings_->save_now(); }});
     SetupWizardBridge::get().set_storage_configured(storage::locations::load().initialized);
     NavigationState::get().set_current_view(QStringLiteral("game"));
     NavigationState::get().set_transition(QStringLiteral("idle"));
@@ -148,6 +156,13 @@ class Journeys : public ::testing::Test {
     EXPECT_TRUE(widget_gallery::overlays_made(*window_));
     EXPECT_TRUE(at_rest());
     return window_;
+  }
+
+  // As the program ends: the areas in the reverse order of their start.
+  void end_areas() {
+    setup_.reset();
+    account_add_.reset();
+    settings_.reset();
   }
 
   // The navigation has come to rest, and so has the wizard's step when the
@@ -214,6 +229,10 @@ class Journeys : public ::testing::Test {
   std::unique_ptr<context::AppContext> app_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
   std::unique_ptr<ui::Controllers> controllers_;
+  // The areas the test builds with its own services, ended before the set.
+  std::unique_ptr<ui::views::settings::SettingsController> settings_;
+  std::unique_ptr<ui::overlays::dialogs::account_add::AccountAddController> account_add_;
+  std::unique_ptr<ui::views::setup::SetupController> setup_;
   QQuickWindow* window_ = nullptr;
   std::optional<std::string> picked_;
   bool setup_done_ = false;

@@ -38,7 +38,6 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/overlays/dialogs/multiplayer/wiring.hpp"
-#include "ui/overlays/instance_settings/controller.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/shell/window_handlers.hpp"
 #include "ui/views/settings/settings_controller.hpp"
@@ -249,9 +248,10 @@ class InputJourneys : public ::testing::Test {
     return out;
   }
   // Every pending save written now, as at exit.
-  static void flush_saves() {
-    ui::overlays::instance_settings::finish_writes();
-    ASSERT_TRUE(ui::views::settings::finish_writes());
+  void flush_saves() {
+    controllers_->finish_writes();
+    // A failed write would still be pending.
+    ASSERT_TRUE(controllers_->settings()->finish_writes());
   }
   instance::InstanceConfig survival_on_disk() {
     auto loaded = instance::load_instance(paths_.instances_dir, "survival");

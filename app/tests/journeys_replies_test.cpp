@@ -276,7 +276,7 @@ class AccountJourney : public ::testing::Test {
     services.page_language = "en-US";
     // Long enough for a loopback answer, short enough for the test.
     services.request_time_limit = std::chrono::milliseconds(1500);
-    aa::install(&window_, std::move(services));
+    controller_ = std::make_unique<aa::AccountAddController>(&window_, std::move(services));
     flags().set_account_add_open(true);
     bridge().reset();
     FakeYggdrasil::Profile alice{std::string(32, 'a'), "Alice", {}, false};
@@ -321,6 +321,7 @@ class AccountJourney : public ::testing::Test {
   QObject window_;
   fs::path accounts_;
   int accounts_changed_ = 0;
+  std::unique_ptr<aa::AccountAddController> controller_;
 };
 
 TEST_F(AccountJourney, TheAuthServiceLineFollowsTheLookUp) {

@@ -508,7 +508,6 @@ TEST_F(RoomPagesTest, HostingFromDownloadToClose) {
       dialog::uninstall();
     }
   } cleanup;
-  frame_ = find("multiplayerFrame");
   auto until = [&](const std::function<bool()>& done) {
     const bool held = QTest::qWaitFor(done, 60000);
     settle();
@@ -534,7 +533,11 @@ TEST_F(RoomPagesTest, HostingFromDownloadToClose) {
   };
 
   mp.open_requested();
-  ASSERT_TRUE(until([&] { return in_frame("startDownloadButton") != nullptr; }));
+  // The frame is made on the dialog's first opening.
+  ASSERT_TRUE(until([&] {
+    frame_ = find("multiplayerFrame");
+    return frame_ != nullptr && in_frame("startDownloadButton") != nullptr;
+  }));
   EXPECT_EQ(mp.page(), QStringLiteral("downloadDescription"));
   ASSERT_TRUE(until([&] { return takes_input("startDownloadButton"); }));
   click(in_frame("startDownloadButton"));

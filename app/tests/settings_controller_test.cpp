@@ -14,6 +14,7 @@
 #include "config/file.hpp"
 #include "context/settings_store.hpp"
 #include "storage/locations.hpp"
+#include "support/runtime/runtime.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
 #include "ui/globals/settings_bridge.hpp"
@@ -57,6 +58,7 @@ class SettingsController : public ::testing::Test {
   }
 
   void install(bool locale_from_environment) {
+    controller_.reset();  // as the program ends before it starts again
     sv::Services services;
     services.pick_folder = [this](const fs::path&) { return picked_folder_; };
     services.pick_image = [this](std::string_view title) {
@@ -91,7 +93,8 @@ class SettingsController : public ::testing::Test {
         return std::unexpected(std::string("disk full"));
       };
     };
-    sv::install(&window_, {store_, paths_, locale_from_environment}, std::move(services));
+    controller_ = std::make_unique<sv::SettingsController>(
+        &window_, sv::Setup{store_, paths_, locale_from_environment}, std::move(services));
   }
 
   SettingsBridge& bridge() { return SettingsBridge::get(); }
@@ -122,6 +125,7 @@ class SettingsController : public ::testing::Test {
   bool busy_ = false, fail_copy_ = false;
   std::vector<int> timer_delays_;
   std::function<void()> fire_;
+  std::unique_ptr<sv::SettingsController> controller_;
 };
 
 TEST_F(SettingsController, EveryCallbackHasAHandler) {
@@ -143,7 +147,7 @@ TEST_F(SettingsController, KeystrokesSaveOnceAfterTheLastAndOnlyWhenChanged) {
   fs::remove(config_file_);
   bridge().settings_changed();
   EXPECT_EQ(timer_delays_.size(), 4u);
-  EXPECT_TRUE(sv::finish_writes());
+  EXPECT_TRUE(controller_->finish_writes());
   EXPECT_FALSE(fs::exists(config_file_));
 }
 
@@ -156,7 +160,7 @@ TEST_F(SettingsController, TextsBecomeSettingsOrKeepTheStoredValue) {
   bridge().set_max_download_speed(QStringLiteral("fast"));
   bridge().settings_changed();
   // Quitting before the timer fires still writes the edit.
-  EXPECT_TRUE(sv::finish_writes());
+  EXPECT_TRUE(controller_->finish_writes());
   const config::Config saved = on_disk();
   EXPECT_EQ(saved.launch.width, 1280u);
   EXPECT_EQ(saved.launch.height, 480u);
@@ -188,7 +192,7 @@ TEST_F(SettingsController, ReappliesOnlyWhatChanged) {
   bridge().set_language(QStringLiteral("fr_fr"));
   bridge().settings_changed();
   EXPECT_EQ(languages_.size(), 1u);
-  EXPECT_TRUE(sv::finish_writes());
+  EXPECT_TRUE(controller_->finish_writes());
   EXPECT_EQ(on_disk().language.value_or(""), "fr_fr");
 }
 
@@ -316,6 +320,29 @@ TEST_F(SettingsController, AnOlderScanEndingFirstChangesNothing) {
   EXPECT_TRUE(bridge().java_probe_message().isEmpty());
 }
 
+// A scan that answers after its view has ended changes nothing, not even the
+// list of the view that came next.
+TEST_F(SettingsController, AScanEndingAfterItsViewChangesNothing) {
+  old_runtimes_.resize(1);
+  old_runtimes_[0].path = "/old/java";
+  new_runtimes_ = old_runtimes_;
+  new_runtimes_[0].path = "/new/java";
+  bridge().probe_java();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scans_started_ == 1; }, 10000));
+  install(false);  // the next start
+  slow_scan_.set_value();
+  ASSERT_TRUE(QTest::qWaitFor([] { return support::runtime::runtime().in_flight() == 0; }, 10000));
+  QCoreApplication::processEvents();  // the old answer's post
+  EXPECT_EQ(scans_finished_, 1);
+  EXPECT_TRUE(bridge().java_probing());
+  EXPECT_EQ(bridge().java_runtimes().rowCount(), 0);
+
+  bridge().probe_java();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().java_probing(); }, 10000));
+  ASSERT_EQ(bridge().java_runtimes().rowCount(), 1);
+  EXPECT_EQ(bridge().java_runtimes().row(0)->path, "/new/java");
+}
+
 TEST_F(SettingsController, AFailingScanEndsInItsMessageWithNoRuntimes) {
   struct Case {
     std::function<void()> fail;
@@ -381,7 +408,7 @@ class StorageMove : public SettingsController {
   // What the prompt's "Restart now" does.
   void restart_now() {
     DialogFlags::get().set_restart_required(false);
-    sv::restart_requested();
+    controller_->restart_requested();
   }
   fs::path elsewhere() const { return home_.root() / "elsewhere"; }
 };
@@ -417,7 +444,7 @@ TEST_F(StorageMove, ChoosingTheFolderInUseTakesAPutOffMoveBack) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(kept); }, 10000));
   install(false);
   EXPECT_FALSE(DialogFlags::get().restart_required());
-  sv::restart_requested();
+  controller_->restart_requested();
   EXPECT_EQ(restarts_, 1);
   EXPECT_FALSE(fs::exists(elsewhere()));
 }

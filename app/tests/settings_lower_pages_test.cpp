@@ -57,6 +57,7 @@ class SettingsLowerPages : public ::testing::Test {
 
   // The controller over `store`, as the program installs it at start.
   void install(std::shared_ptr<context::SettingsStore> store) {
+    settings_.reset();  // as the program ends before it starts again
     store_ = std::move(store);
     ASSERT_TRUE(store_->load());
     ui::globals::mirror_settings(store_->get(), SettingsBridge::get());
@@ -73,7 +74,8 @@ class SettingsLowerPages : public ::testing::Test {
       ++save_starts_;
       fire_ = std::move(fire);
     };
-    sv::install(&window_, {store_, paths_, false}, std::move(services));
+    settings_ = std::make_unique<sv::SettingsController>(&window_, sv::Setup{store_, paths_, false},
+                                                         std::move(services));
   }
   void save_now() {
     ASSERT_TRUE(fire_);
@@ -138,6 +140,7 @@ class SettingsLowerPages : public ::testing::Test {
   std::function<void()> fire_;
   std::unique_ptr<Page> page_;
   bool page_engine_language_ = false;
+  std::unique_ptr<sv::SettingsController> settings_;
 };
 
 TEST_F(SettingsLowerPages, DownloadFieldsTakeDigitsOnlyAndStepWithinZero) {

@@ -63,6 +63,7 @@ class SettingsPagesConfig : public ::testing::Test, protected settings_pages::Vi
   // A start of the launcher: the settings from the file, the controller, the view.
   void start(const config::Config& initial) {
     page_.reset();
+    settings_.reset();  // as the program ends before it starts again
     store_ = std::make_shared<context::SettingsStore>(root_ / "config.toml", initial);
     ASSERT_TRUE(store_->load());
     ui::globals::mirror_settings(store_->get(), bridge());
@@ -85,7 +86,8 @@ class SettingsPagesConfig : public ::testing::Test, protected settings_pages::Vi
       ++saves_started_;
       fire_ = std::move(fire);
     };
-    sv::install(&window_, {store_, paths_, false}, std::move(services));
+    settings_ = std::make_unique<sv::SettingsController>(&window_, sv::Setup{store_, paths_, false},
+                                                         std::move(services));
     open_page();
   }
   void save() {
@@ -112,6 +114,7 @@ class SettingsPagesConfig : public ::testing::Test, protected settings_pages::Vi
   std::vector<std::string> locales_;
   int saves_started_ = 0;
   std::function<void()> fire_;
+  std::unique_ptr<sv::SettingsController> settings_;
 };
 
 TEST_F(SettingsPagesConfig, ALanguageChoiceIsWrittenOnceAndSwitchesTheInterface) {

@@ -96,7 +96,8 @@ class SettingsPagesEndToEnd : public ::testing::Test {
     // before the test ends: a real scan probes every java on the machine and
     // would still run while the process exits. These pages need none.
     services.scan_java = [] { return std::vector<java_discovery::JavaInstallation>{}; };
-    sv::install(&window_, {store_, paths_, false}, std::move(services));
+    settings_ = std::make_unique<sv::SettingsController>(&window_, sv::Setup{store_, paths_, false},
+                                                         std::move(services));
     pelmo_testing::write_clip(paths_.music_dir, pelmo_testing::Clip::quiet_200, "a.wav");
     music_ = mp::start(&window_, host_, {paths_.music_dir, paths_.launcher_dir});
     ASSERT_NE(music_, nullptr);
@@ -104,7 +105,7 @@ class SettingsPagesEndToEnd : public ::testing::Test {
   void TearDown() override {
     page_.reset();
     music_.reset();
-    sv::finish_writes();
+    settings_.reset();  // writes what is pending
     setenv("PATH", old_path_.c_str(), 1);
     widget_gallery::reset_window_globals();
     SettingsBridge::get().set_background_image(QString());
@@ -156,6 +157,7 @@ class SettingsPagesEndToEnd : public ::testing::Test {
   std::unique_ptr<mp::MusicPlayerUi> music_;
   std::unique_ptr<Page> page_;
   int applied_ = 0;
+  std::unique_ptr<sv::SettingsController> settings_;
 };
 
 TEST_F(SettingsPagesEndToEnd, APickedPictureIsKeptShownAndRemoved) {

@@ -56,7 +56,8 @@ class SetupController : public ::testing::Test {
     // The settings view's controller holds the edits not saved yet.
     ui::views::settings::Services settings_services = ui::views::settings::Services::defaults();
     settings_services.start_save_timer = [](int, std::function<void()>) {};
-    ui::views::settings::install(window_, {store_, paths_, false}, settings_services);
+    settings_ = std::make_unique<ui::views::settings::SettingsController>(
+        window_, ui::views::settings::Setup{store_, paths_, false}, settings_services);
 
     vendor_.serve_json("/mc/game/version_manifest_v2.json",
                        {{"latest", {{"release", "1.21.4"}, {"snapshot", "25w02a"}}},
@@ -86,9 +87,11 @@ class SetupController : public ::testing::Test {
     };
     // The instance list's new listings, counted.
     services.instances_changed = [this] { ++refreshes_; };
-    setup::install(window_,
-                   {store_, paths_, endpoints, shared::make_http_client("0.0.0-test", false)},
-                   services);
+    services.save_settings = [this] { return settings_->save_now(); };
+    setup_ = std::make_unique<setup::SetupController>(
+        window_,
+        setup::Setup{store_, paths_, endpoints, shared::make_http_client("0.0.0-test", false)},
+        services);
   }
   void TearDown() override {
     auto& wizard = SetupWizardBridge::get();
@@ -120,6 +123,8 @@ class SetupController : public ::testing::Test {
   bool fail_copy_ = false;
   bool hold_copy_ = false;
   pelmo_testing::Gate gate_;
+  std::unique_ptr<ui::views::settings::SettingsController> settings_;
+  std::unique_ptr<setup::SetupController> setup_;
 };
 
 TEST_F(SetupController, EveryCallbackHasAHandler) {
@@ -171,7 +176,7 @@ TEST_F(SetupController, CloseWritesTheSettingsOnceWithTheSetupCompleted) {
   EXPECT_EQ(storage::locations::load(), (storage::Locations{true, {}, {}, {}}));
   // Nothing is left to write.
   const auto stamp = fs::last_write_time(paths_.config_file);
-  EXPECT_TRUE(ui::views::settings::finish_writes());
+  EXPECT_TRUE(settings_->finish_writes());
   EXPECT_EQ(fs::last_write_time(paths_.config_file), stamp);
   EXPECT_EQ(restarts_, 0);
 }

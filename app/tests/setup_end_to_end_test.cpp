@@ -65,6 +65,7 @@ class SetupEndToEnd : public ::testing::Test {
   }
   void TearDown() override {
     engine_.reset();
+    setup_.reset();
     controllers_.reset();
     ui::services::app_config::apply_language("en_US");
     SettingsBridge::get().set_language(QString());
@@ -74,6 +75,7 @@ class SetupEndToEnd : public ::testing::Test {
   // Start-up as the program runs it, with the controllers the wizard talks to.
   QQuickWindow* start() {
     engine_.reset();
+    setup_.reset();
     controllers_.reset();
     paths_ = storage::launcher::build_paths_or_exit();
     app_ = context::build_app_context(paths_, shared::Endpoints{}, runtime_);
@@ -96,12 +98,15 @@ class SetupEndToEnd : public ::testing::Test {
         std::vector<std::string_view>{ui::area::kShell, ui::area::kAccountAvatar,
                                       ui::area::kSettings, ui::area::kGame, ui::area::kAccountAdd});
     auto& selection = controllers_->selection();
-    ui::views::setup::install(QPointer<QObject>(w),
-                              {app_->settings, app_->paths, app_->endpoints, app_->http},
-                              {[](const fs::path&) { return std::optional<std::string>(); },
-                               [this] { ++restarts_; },
-                               {},
-                               [&selection] { selection.instances_changed(); }});
+    auto* settings_view = controllers_->settings();
+    setup_ = std::make_unique<ui::views::setup::SetupController>(
+        QPointer<QObject>(w),
+        ui::views::setup::Setup{app_->settings, app_->paths, app_->endpoints, app_->http},
+        ui::views::setup::Services{[](const fs::path&) { return std::optional<std::string>(); },
+                                   [this] { ++restarts_; },
+                                   {},
+                                   [&selection] { selection.instances_changed(); },
+                                   [settings_view] { return settings_view->save_now(); }});
     SetupWizardBridge::get().set_storage_configured(storage::locations::load().initialized);
     NavigationState::get().set_current_view(QStringLiteral("game"));
     NavigationState::get().set_transition(QStringLiteral("idle"));
@@ -169,6 +174,7 @@ class SetupEndToEnd : public ::testing::Test {
   std::unique_ptr<context::AppContext> app_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
   std::unique_ptr<ui::Controllers> controllers_;
+  std::unique_ptr<ui::views::setup::SetupController> setup_;
   QQuickWindow* window_ = nullptr;
   int restarts_ = 0;
 };

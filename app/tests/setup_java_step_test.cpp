@@ -113,6 +113,7 @@ class SetupJavaStep : public ::testing::Test {
   // The launcher's start: the stored settings, the controller, the wizard.
   void start(config::Config initial = {}) {
     page_.reset();
+    settings_.reset();  // as the program ends before it starts again
     store_ = std::make_shared<context::SettingsStore>(root_ / "config.toml");
     ASSERT_TRUE(store_->load());
     store_->set(initial);
@@ -132,7 +133,8 @@ class SetupJavaStep : public ::testing::Test {
       ++saves_started_;
       fire_ = std::move(fire);
     };
-    sv::install(&window_, {store_, {.launcher_dir = root_}, false}, std::move(services));
+    settings_ = std::make_unique<sv::SettingsController>(
+        &window_, sv::Setup{store_, {.launcher_dir = root_}, false}, std::move(services));
     page_ = std::make_unique<Page>(
         QStringLiteral("SetupViewPage.qml"),
         QVariantMap{{QStringLiteral("view_width"), 1000}, {QStringLiteral("view_height"), 700}});
@@ -229,6 +231,7 @@ class SetupJavaStep : public ::testing::Test {
   int saves_started_ = 0;
   std::function<void()> fire_;
   fs::path java8_, java17_, java21_;
+  std::unique_ptr<sv::SettingsController> settings_;
 };
 
 TEST_F(SetupJavaStep, AnArrivalScansOnceAndListsWhatItFound) {

@@ -62,7 +62,8 @@ class SetupLaunchStep : public ::testing::Test {
     // Each change that reaches the controller differs from what it has, so
     // each starts one save.
     services.start_save_timer = [this](int, std::function<void()>) { ++changes_; };
-    sv::install(&window_, {store_, paths_, false}, std::move(services));
+    settings_ = std::make_unique<sv::SettingsController>(&window_, sv::Setup{store_, paths_, false},
+                                                         std::move(services));
     NavigationState::get().set_current_view(QStringLiteral("setup"));
   }
   void TearDown() override {
@@ -131,7 +132,7 @@ class SetupLaunchStep : public ::testing::Test {
     }
   }
   config::Config saved() {
-    EXPECT_TRUE(sv::finish_writes());
+    EXPECT_TRUE(settings_->finish_writes());
     return config::load_from(paths_.config_file).value_or(config::Config{});
   }
   static SettingsBridge& bridge() { return SettingsBridge::get(); }
@@ -144,6 +145,7 @@ class SetupLaunchStep : public ::testing::Test {
   std::unique_ptr<Page> page_;
   int changes_ = 0;
   bool german_ = false;
+  std::unique_ptr<sv::SettingsController> settings_;
 };
 
 TEST_F(SetupLaunchStep, RowsFieldsAndSteppersAtTheWizardsWidth) {

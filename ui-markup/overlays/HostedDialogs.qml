@@ -3,13 +3,11 @@ import Pelmo
 import "dialogs/account_add"
 import "dialogs/multiplayer"
 
-// The multiplayer and add-account dialogs in their frames. Both are built
-// with the window and kept for its whole life; only their pages come and go.
+// The multiplayer and add-account dialogs in their frames. Each is made on
+// its first opening and kept from then on; only their pages come and go.
 Item {
     id: hosted
 
-    readonly property alias multiplayer_frame: multiplayerFrame
-    readonly property alias account_frame: accountFrame
     readonly property alias multiplayer_switch: multiplayerSwitch
 
     width: parent ? parent.width : 0
@@ -22,51 +20,50 @@ Item {
         source: MultiplayerBridge.page
     }
 
-    ModalFrame {
-        id: multiplayerFrame
-        objectName: "multiplayerFrame"
-        kind: "multiplayer"
-        page: MultiplayerBridge.page
+    LazyDialog {
         open: MultiplayerBridge.dialog_open
-        body_height: multiplayer.preferred_height
+        dialog: Component {
+            ModalFrame {
+                id: multiplayerFrame
+                objectName: "multiplayerFrame"
+                kind: "multiplayer"
+                page: MultiplayerBridge.page
+                open: MultiplayerBridge.dialog_open
+                body_height: multiplayer.preferred_height
 
-        MultiplayerDialog {
-            id: multiplayer
-            objectName: "multiplayerDialog"
-            content_width: multiplayerFrame.box_width
-            content_height: multiplayerFrame.box_height
-            content_x: (multiplayerFrame.box_width - content_width) / 2
-            page_switch: multiplayerSwitch
-        }
-    }
-
-    ModalFrame {
-        id: accountFrame
-        objectName: "accountFrame"
-        kind: "add-account"
-        open: DialogFlags.account_add_open
-        body_height: account.preferred_height
-
-        AddAccountDialog {
-            id: account
-            objectName: "addAccountDialog"
-            content_width: accountFrame.box_width
-            content_height: accountFrame.box_height
-            content_x: (accountFrame.box_width - content_width) / 2
+                MultiplayerDialog {
+                    id: multiplayer
+                    objectName: "multiplayerDialog"
+                    content_width: multiplayerFrame.box_width
+                    content_height: multiplayerFrame.box_height
+                    content_x: (multiplayerFrame.box_width - content_width) / 2
+                    page_switch: multiplayerSwitch
+                }
+            }
         }
     }
 
     // Each opening starts from a fresh form, and so does a window built with
     // the dialog already up.
-    Connections {
-        target: DialogFlags
-        function onAccount_add_openChanged() {
-            if (DialogFlags.account_add_open)
-                AccountAddBridge.reset()
+    LazyDialog {
+        open: DialogFlags.account_add_open
+        onOpening: AccountAddBridge.reset()
+        dialog: Component {
+            ModalFrame {
+                id: accountFrame
+                objectName: "accountFrame"
+                kind: "add-account"
+                open: DialogFlags.account_add_open
+                body_height: account.preferred_height
+
+                AddAccountDialog {
+                    id: account
+                    objectName: "addAccountDialog"
+                    content_width: accountFrame.box_width
+                    content_height: accountFrame.box_height
+                    content_x: (accountFrame.box_width - content_width) / 2
+                }
+            }
         }
-    }
-    Component.onCompleted: {
-        if (DialogFlags.account_add_open)
-            AccountAddBridge.reset()
     }
 }

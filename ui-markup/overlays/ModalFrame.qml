@@ -14,6 +14,9 @@ Item {
     // multiplayer dialog, the page that sets its width.
     property alias kind: geometry.kind
     property alias page: geometry.page
+    // A frame built with its flag up takes its final pose at once; a frame
+    // made because its flag just rose (LazyDialog) pops in instead.
+    property bool pose_at_start: true
     // The body's preferred height; 0 until it has been laid out.
     property real body_height: 0
     // The body, placed in the content box: 16 px inside the panel's edge.
@@ -90,7 +93,7 @@ Item {
 
     Component.onCompleted: {
         // Up already when the window is built: shown at once, unanimated.
-        if (open) {
+        if (open && pose_at_start) {
             machine.open_at_start()
             appear = 1
             dim = 1

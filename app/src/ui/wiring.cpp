@@ -20,6 +20,7 @@
 #include "ui/overlays/dialogs/multiplayer/wiring.hpp"
 #include "ui/overlays/instance_settings/controller.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
+#include "ui/services/app_config/restart.hpp"
 #include "ui/shell/clock.hpp"
 #include "ui/views/game/game_view_controller.hpp"
 #include "ui/views/launch/launch_controller.hpp"
@@ -157,6 +158,8 @@ struct Controllers::Areas {
   views::game::GameViewController* game = nullptr;
   overlays::account_view::AccountViewController* account_view = nullptr;
   views::launch::LaunchViewController* launch = nullptr;
+  views::settings::SettingsController* settings = nullptr;
+  overlays::instance_settings::InstanceSettingsController* instance_settings = nullptr;
   overlays::music_player::MusicPlayerController* music = nullptr;
   overlays::content::ContentController* content = nullptr;
   overlays::content::world_map::WorldMapController* world_map = nullptr;
@@ -201,7 +204,14 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
               [&a](const QString& view) {
                 if (a.launch != nullptr) a.launch->view_changed(view);
               },
-          .restart = [] { views::settings::restart_requested(); },
+          .restart =
+              [&a] {
+                if (a.settings != nullptr) {
+                  a.settings->restart_requested();
+                } else {
+                  services::app_config::restart_launcher();
+                }
+              },
           .toggle_music_panel =
               [&a] {
                 if (a.music != nullptr) overlays::music_player::toggle_panel();
@@ -216,7 +226,7 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
     a.build<AccountAvatar>(area::kAccountAvatar, [] { return std::make_shared<AccountAvatar>(); });
   }
   if (wanted(area::kSettings)) {
-    a.build<views::settings::SettingsController>(area::kSettings, [&] {
+    a.settings = a.build<views::settings::SettingsController>(area::kSettings, [&] {
       return std::make_shared<views::settings::SettingsController>(wiring);
     });
   }
@@ -227,7 +237,9 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
       links.open_account_view = [&a] {
         if (a.account_view != nullptr) a.account_view->open();
       };
-      links.open_instance_settings = [] { overlays::instance_settings::open(); };
+      links.open_instance_settings = [&a] {
+        if (a.instance_settings != nullptr) a.instance_settings->open();
+      };
       links.open_content = [&a](const QString& kind) {
         if (a.content != nullptr) a.content->open_content(kind);
       };
@@ -275,10 +287,11 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
         });
   }
   if (wanted(area::kInstanceSettings)) {
-    a.build<overlays::instance_settings::InstanceSettingsController>(area::kInstanceSettings, [&] {
-      return std::make_shared<overlays::instance_settings::InstanceSettingsController>(wiring,
-                                                                                       selection_);
-    });
+    a.instance_settings = a.build<overlays::instance_settings::InstanceSettingsController>(
+        area::kInstanceSettings, [&] {
+          return std::make_shared<overlays::instance_settings::InstanceSettingsController>(
+              wiring, selection_);
+        });
   }
   if (wanted(area::kContent)) {
     a.content = a.build<overlays::content::ContentController>(area::kContent, [&] {
@@ -306,7 +319,10 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
   }
   if (wanted(area::kSetup)) {
     a.build<views::setup::SetupController>(area::kSetup, [&] {
-      return std::make_shared<views::setup::SetupController>(wiring, selection_);
+      // Finishing the wizard writes the settings, with an edit of the settings view.
+      views::setup::Services::SaveSettings save_settings;
+      if (auto* settings = a.settings) save_settings = [settings] { return settings->save_now(); };
+      return std::make_shared<views::setup::SetupController>(wiring, selection_, save_settings);
     });
   }
   if (wanted(area::kMultiplayer)) {
@@ -356,9 +372,13 @@ overlays::content::ContentController* Controllers::content() const {
   return areas_->content;
 }
 
+views::settings::SettingsController* Controllers::settings() const {
+  return areas_->settings;
+}
+
 void Controllers::finish_writes() {
-  overlays::instance_settings::finish_writes();
-  (void)views::settings::finish_writes();
+  if (areas_->instance_settings != nullptr) areas_->instance_settings->finish_writes();
+  if (areas_->settings != nullptr) (void)areas_->settings->finish_writes();
 }
 
 void Controllers::stop_music() {

@@ -28,6 +28,9 @@ class ContentController;
 namespace ui::overlays::content::world_map {
 class WorldMapController;
 }
+namespace ui::views::settings {
+class SettingsController;
+}
 
 namespace ui {
 
@@ -79,6 +82,7 @@ class Controllers {
   // The areas' objects, for tests that reach their state; null when not built.
   overlays::content::world_map::WorldMapController* world_map() const;
   overlays::content::ContentController* content() const;
+  views::settings::SettingsController* settings() const;
 
   // The end of the program, after the event loop: an edit made just before
   // closing is written, then the music's output and worker stop (before the

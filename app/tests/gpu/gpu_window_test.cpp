@@ -174,10 +174,17 @@ TEST_F(ThreadedGpuWindowTest, LanguageSwitchesKeepEveryGlyph) {
     const char* language = languages[i % std::size(languages)];
     SCOPED_TRACE(std::to_string(i) + " " + language);
     ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QString::fromLatin1(language)));
-    // The render thread draws the retranslated texts before the next switch.
+    // The render thread draws the retranslated texts before the next switch:
+    // two frames, the second asked for once the first is out, since a frame
+    // already under way may have begun before the switch.
     const qsizetype drawn = frames.size();
     window()->update();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= drawn + 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          if (frames.size() == drawn + 1) window()->update();
+          return frames.size() >= drawn + 2;
+        },
+        10000));
   }
   GlyphWarnings::get().uninstall();
   EXPECT_EQ(GlyphWarnings::get().taken(), QStringList());

@@ -34,8 +34,8 @@ int main(int argc, char* argv[]) {
   auto& bridge = globals.settings_bridge();
   ui::globals::mirror_settings(store->get(), bridge);
   QObject window;  // stands in for the main window the controller belongs to
-  ui::views::settings::install(&window, {store, {}, false},
-                               ui::views::settings::Services::defaults());
+  ui::views::settings::SettingsController settings(&window, {store, {}, false},
+                                                   ui::views::settings::Services::defaults());
   bridge.set_max_memory(QStringLiteral("4096"));
   bridge.settings_changed();
   std::puts("ready");
@@ -47,6 +47,6 @@ int main(int argc, char* argv[]) {
     std::fflush(stdout);
     for (;;) ::pause();
   }
-  ui::views::settings::finish_writes();
+  (void)settings.finish_writes();
   return status;
 }

@@ -57,6 +57,12 @@ ModalFrame {
             CreateInstanceBridge.creating = false
         }
     }
+    // Made because its flag just rose: the opening's first page, as the
+    // flag's change gives it to a frame that was there already.
+    Component.onCompleted: {
+        if (open && !pose_at_start)
+            CreateInstanceBridge.page = "minecraft-choose"
+    }
     Connections {
         target: CreateInstanceBridge
         function onPageChanged() {

@@ -12,6 +12,7 @@
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/while_alive.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
@@ -42,8 +43,10 @@ struct Loaded {
   std::uint64_t play_seconds = 0;
 };
 
-// The UI thread's state; one per installed controller.
-struct State {
+}  // namespace
+
+// The UI thread's state; the handlers and the replies in flight hold it weakly.
+struct InstanceSettingsController::State : std::enable_shared_from_this<State> {
   QPointer<QObject> window;
   Setup setup;
   Services services;
@@ -58,10 +61,10 @@ struct State {
   support::ui::RequestGeneration loads;
 };
 
-std::shared_ptr<State>& slot() {
-  thread_local std::shared_ptr<State> state;
-  return state;
-}
+namespace {
+
+using common::while_alive;
+using State = InstanceSettingsController::State;
 
 InstanceSettingsBridge& form_bridge() {
   return InstanceSettingsBridge::get();
@@ -110,8 +113,7 @@ void start_save(State& s) {
   s.pending.reset();
   const auto ticket = s.writer->take();
   support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
-                                         window = s.window, refresh = s.services.refresh_game_view,
-                                         saved_one = s.services.instance_saved, ticket,
+                                         window = s.window, weak = s.weak_from_this(), ticket,
                                          job = std::move(job)](std::stop_token) {
     std::expected<void, instance::Error> saved;
     writer->run(ticket, [&] { saved = settings::save(root, job.config, job.id); });
@@ -119,18 +121,20 @@ void start_save(State& s) {
       logging::error(kFormTarget, "failed to save the instance '{}': {}", job.id,
                      saved.error().message());
       // Kept for the next occasion (an edit replaces it with a newer record).
-      support::ui::post(window, [job] {
-        if (auto& s = slot(); s && !s->pending) s->pending = job;
+      support::ui::post(window, [weak, job] {
+        if (auto s = weak.lock(); s && !s->pending) s->pending = job;
       });
       return;
     }
-    if (job.relevant) {
-      support::ui::post(window, refresh);
-    } else {
-      support::ui::post(window, [saved_one, id = job.id] {
-        if (saved_one) saved_one(id);
-      });
-    }
+    support::ui::post(window, [weak, relevant = job.relevant, id = job.id] {
+      auto s = weak.lock();
+      if (!s) return;
+      if (relevant) {
+        s->services.refresh_game_view();
+      } else if (s->services.instance_saved) {
+        s->services.instance_saved(id);
+      }
+    });
   });
 }
 
@@ -145,12 +149,12 @@ void schedule(State& s, instance::InstanceConfig edited) {
 // Loads `id` after the writes before it, with its preview and, for the
 // delete dialog, its play time; `done` runs on the UI thread unless a newer
 // load has started.
-void load(State& s, std::string id, bool play_time, std::function<void(Loaded)> done) {
+void load(State& s, std::string id, bool play_time, std::function<void(State&, Loaded)> done) {
   auto ticket = s.loads.bump();
   const auto write_ticket = s.writer->take();
   support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
-                                         window = s.window, ticket, write_ticket, play_time,
-                                         id = std::move(id),
+                                         window = s.window, weak = s.weak_from_this(), ticket,
+                                         write_ticket, play_time, id = std::move(id),
                                          done = std::move(done)](std::stop_token) {
     std::optional<settings::Loaded> read;
     writer->run(write_ticket, [&] { read = settings::load(root, id, play_time); });
@@ -159,38 +163,35 @@ void load(State& s, std::string id, bool play_time, std::function<void(Loaded)> 
       return;
     }
     Loaded loaded{std::move(read->record), load_preview(read->background), read->play_seconds};
-    support::ui::post_result(window, ticket,
-                             [done, loaded = std::move(loaded)] { done(std::move(loaded)); });
+    support::ui::post_result(window, ticket, [weak, done, loaded = std::move(loaded)] {
+      if (auto s = weak.lock()) done(*s, std::move(loaded));
+    });
   });
 }
 
 void open_for(State& s, std::string id, bool show) {
   start_save(s);  // an edit of the instance shown before must not be lost
-  load(s, std::move(id), false, [show](Loaded loaded) {
-    if (auto& state = slot()) fill_form(*state, std::move(loaded), show);
-  });
+  load(s, std::move(id), false,
+       [show](State& state, Loaded loaded) { fill_form(state, std::move(loaded), show); });
 }
 
 std::string current_instance(const State& s) {
   return s.setup.selection ? s.setup.selection->current_instance() : std::string();
 }
 
-void on_field_changed() {
-  auto& s = *slot();
+void on_field_changed(State& s) {
   if (!s.loaded) return;
   schedule(s, instance_from_bridge(form_bridge(), s.base));
 }
 
 // The boxes show what the edit keeps: a refused width, height or memory
 // gives way to the value stored.
-void on_settle_numbers() {
-  auto& s = *slot();
+void on_settle_numbers(State& s) {
   if (!s.loaded) return;
   mirror_instance(instance_from_bridge(form_bridge(), s.base), form_bridge(), Shown::Numbers);
 }
 
-void on_set_specific_settings(bool enabled) {
-  auto& s = *slot();
+void on_set_specific_settings(State& s, bool enabled) {
   if (!s.loaded) return;
   auto edited = instance_from_bridge(form_bridge(), s.base);
   const config::LaunchConfig app =
@@ -200,8 +201,7 @@ void on_set_specific_settings(bool enabled) {
   schedule(s, std::move(edited));
 }
 
-void on_reset_advanced() {
-  auto& s = *slot();
+void on_reset_advanced(State& s) {
   if (!s.loaded) return;
   auto edited = instance_from_bridge(form_bridge(), s.base);
   settings::reset_advanced(edited.launch_config);
@@ -210,24 +210,25 @@ void on_reset_advanced() {
 }
 
 // When a rename ends on a blank name, the stored name shows again.
-void on_editing_changed() {
-  auto& s = *slot();
+void on_editing_changed(State& s) {
   auto& b = form_bridge();
   if (b.editing() || !s.loaded || !b.name().trimmed().isEmpty()) return;
   b.set_name(qt(s.base.name));
 }
 
-void on_pick_background(QString title) {
-  auto& s = *slot();
+void on_pick_background(State& s, const QString& title) {
   if (!s.loaded || form_bridge().busy()) return;
   form_bridge().set_busy(true);
   support::runtime::spawn_blocking_task([root = s.setup.instances_root, window = s.window,
-                                         pick = s.services.pick_image, id = s.loaded->id,
+                                         weak = s.weak_from_this(), pick = s.services.pick_image,
+                                         id = s.loaded->id,
                                          title = title.toStdString()](std::stop_token) {
-    auto finish = [window](std::function<void()> then) {
-      support::ui::post(window, [then = std::move(then)] {
+    auto finish = [window, weak](std::function<void(State&)> then) {
+      support::ui::post(window, [weak, then = std::move(then)] {
+        auto s = weak.lock();
+        if (!s) return;
         form_bridge().set_busy(false);
-        if (then) then();
+        if (then) then(*s);
       });
     };
     auto chosen = pick(title);
@@ -240,47 +241,46 @@ void on_pick_background(QString title) {
     }
     if (!*set) return finish({});
     QImage preview = load_preview((*set)->background);
-    finish([id, has = (*set)->record.has_background, preview = std::move(preview)] {
-      auto& s = slot();
-      if (!s || !s->loaded || s->loaded->id != id) return;  // another instance is shown now
+    finish([id, has = (*set)->record.has_background, preview = std::move(preview)](State& s) {
+      if (!s.loaded || s.loaded->id != id) return;  // another instance is shown now
       auto& b = form_bridge();
       b.set_has_background(has);
       b.set_background_preview(preview);
       b.set_use_as_launcher_background(true);
       b.field_changed();
+      s.services.refresh_game_view();
+    });
+  });
+}
+
+void on_remove_background(State& s) {
+  if (!s.loaded || form_bridge().busy()) return;
+  form_bridge().set_busy(true);
+  support::runtime::spawn_blocking_task([root = s.setup.instances_root, window = s.window,
+                                         weak = s.weak_from_this(),
+                                         id = s.loaded->id](std::stop_token) {
+    auto removed = settings::remove_background(root, id);
+    if (!removed) {
+      logging::error(kFormTarget, "failed to remove the background of '{}': {}", id,
+                     removed.error());
+    }
+    support::ui::post(window, [weak, id, removed = removed.has_value()] {
+      auto s = weak.lock();
+      if (!s) return;
+      form_bridge().set_busy(false);
+      if (!removed || !s->loaded || s->loaded->id != id) return;
+      form_bridge().set_has_background(false);
+      form_bridge().set_background_preview(QImage());
       s->services.refresh_game_view();
     });
   });
 }
 
-void on_remove_background() {
-  auto& s = *slot();
-  if (!s.loaded || form_bridge().busy()) return;
-  form_bridge().set_busy(true);
-  support::runtime::spawn_blocking_task(
-      [root = s.setup.instances_root, window = s.window, id = s.loaded->id](std::stop_token) {
-        auto removed = settings::remove_background(root, id);
-        if (!removed) {
-          logging::error(kFormTarget, "failed to remove the background of '{}': {}", id,
-                         removed.error());
-        }
-        support::ui::post(window, [id, removed = removed.has_value()] {
-          form_bridge().set_busy(false);
-          auto& s = slot();
-          if (!removed || !s || !s->loaded || s->loaded->id != id) return;
-          form_bridge().set_has_background(false);
-          form_bridge().set_background_preview(QImage());
-          s->services.refresh_game_view();
-        });
-      });
-}
-
-void on_request_delete() {
-  auto& s = *slot();
+void on_request_delete(State& s) {
   if (!s.loaded || current_instance(s).empty()) return;
   start_save(s);
   form_bridge().set_open(false);
-  load(s, s.loaded->id, true, [](Loaded loaded) {
+  load(s, s.loaded->id, true, [](State&, Loaded loaded) {
     const auto& config = loaded.record.config;
     const auto time = views::game::play_time_text(loaded.play_seconds);
     auto& c = InstanceConfirmBridge::get();
@@ -297,8 +297,7 @@ void on_request_delete() {
   });
 }
 
-void on_confirm_delete() {
-  auto& s = *slot();
+void on_confirm_delete(State& s) {
   auto& c = InstanceConfirmBridge::get();
   if (c.busy()) return;
   const std::string id = c.instance_id().toStdString();
@@ -310,17 +309,20 @@ void on_confirm_delete() {
   }
   const auto ticket = s.writer->take();
   support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
-                                         window = s.window, ticket, id](std::stop_token) {
+                                         window = s.window, weak = s.weak_from_this(), ticket,
+                                         id](std::stop_token) {
     std::expected<void, instance::Error> removed;
     writer->run(ticket, [&] { removed = settings::remove(root, id); });
     if (!removed)
       logging::error(kDialogsTarget, "failed to delete the instance: {}",
                      removed.error().message());
-    support::ui::post(window, [ok = removed.has_value()] {
+    support::ui::post(window, [weak, ok = removed.has_value()] {
+      auto s = weak.lock();
+      if (!s) return;
       InstanceConfirmBridge::get().set_busy(false);
       if (!ok) return;
       globals::DialogFlags::get().set_instance_confirm_open(false);
-      if (auto& s = slot()) s->services.refresh_game_view();
+      s->services.refresh_game_view();
     });
   });
 }
@@ -335,62 +337,6 @@ Services Services::defaults() {
   return s;
 }
 
-void open() {
-  auto& s = slot();
-  if (!s) return;
-  const auto id = current_instance(*s);
-  if (id.empty()) {
-    logging::warn(kFormTarget, "the instance settings were opened without a current instance");
-    return;
-  }
-  open_for(*s, id, true);
-}
-
-void install(QPointer<QObject> window, Setup setup, Services services) {
-  auto state = std::make_shared<State>();
-  state->window = window;
-  state->setup = std::move(setup);
-  state->services = std::move(services);
-  state->timer.setSingleShot(true);
-  QObject::connect(&state->timer, &QTimer::timeout, [raw = state.get()] { start_save(*raw); });
-  if (auto& old = slot()) start_save(*old);  // a replaced controller still writes its edit
-  slot() = state;
-
-  auto& b = form_bridge();
-  b.on_field_changed(on_field_changed);
-  b.on_settle_numbers(on_settle_numbers);
-  b.on_set_specific_settings(on_set_specific_settings);
-  b.on_reset_advanced_options(on_reset_advanced);
-  b.on_pick_background_image(on_pick_background);
-  b.on_remove_background_image(on_remove_background);
-  b.on_request_delete(on_request_delete);
-  b.on_reload_form([] {
-    auto& s = *slot();
-    if (s.loaded) open_for(s, s.loaded->id, false);
-  });
-  b.on_close([] {
-    start_save(*slot());
-    form_bridge().set_open(false);
-  });
-  QObject::connect(&b, &InstanceSettingsBridge::editingChanged, &state->timer, on_editing_changed);
-  auto& c = InstanceConfirmBridge::get();
-  c.on_confirm(on_confirm_delete);
-  c.on_cancel([] { globals::DialogFlags::get().set_instance_confirm_open(false); });
-}
-
-void finish_writes(int limit_ms) {
-  auto& s = slot();
-  if (!s) return;
-  start_save(*s);
-  if (!s->writer->wait_idle(std::chrono::milliseconds(limit_ms)))
-    logging::error(kFormTarget, "the instance settings were still being written at exit");
-}
-
-void uninstall() {
-  finish_writes();
-  slot().reset();
-}
-
 InstanceSettingsController::InstanceSettingsController(const Wiring& wiring,
                                                        services::Selection& selection) {
   if (wiring.window.isNull() || wiring.paths.instances_dir.empty()) return;
@@ -399,11 +345,64 @@ InstanceSettingsController::InstanceSettingsController(const Wiring& wiring,
   services.instance_saved = [&selection](const std::string& id) { selection.instance_saved(id); };
   install(wiring.window.data(), {wiring.paths.instances_dir, wiring.config, &selection},
           std::move(services));
-  installed_ = true;
+}
+
+InstanceSettingsController::InstanceSettingsController(QPointer<QObject> window, Setup setup,
+                                                       Services services) {
+  install(std::move(window), std::move(setup), std::move(services));
 }
 
 InstanceSettingsController::~InstanceSettingsController() {
-  if (installed_) uninstall();
+  finish_writes();
+}
+
+void InstanceSettingsController::install(QPointer<QObject> window, Setup setup, Services services) {
+  state_ = std::make_shared<State>();
+  auto& state = *state_;
+  state.window = std::move(window);
+  state.setup = std::move(setup);
+  state.services = std::move(services);
+  state.timer.setSingleShot(true);
+  QObject::connect(&state.timer, &QTimer::timeout, [raw = &state] { start_save(*raw); });
+
+  auto& b = form_bridge();
+  b.on_field_changed(while_alive(state_, on_field_changed));
+  b.on_settle_numbers(while_alive(state_, on_settle_numbers));
+  b.on_set_specific_settings(while_alive(state_, on_set_specific_settings));
+  b.on_reset_advanced_options(while_alive(state_, on_reset_advanced));
+  b.on_pick_background_image(while_alive(state_, on_pick_background));
+  b.on_remove_background_image(while_alive(state_, on_remove_background));
+  b.on_request_delete(while_alive(state_, on_request_delete));
+  b.on_reload_form(while_alive(state_, [](State& s) {
+    if (s.loaded) open_for(s, s.loaded->id, false);
+  }));
+  b.on_close(while_alive(state_, [](State& s) {
+    start_save(s);
+    form_bridge().set_open(false);
+  }));
+  QObject::connect(&b, &InstanceSettingsBridge::editingChanged, &state.timer,
+                   [raw = &state] { on_editing_changed(*raw); });
+  auto& c = InstanceConfirmBridge::get();
+  c.on_confirm(while_alive(state_, on_confirm_delete));
+  c.on_cancel(while_alive(
+      state_, [](State&) { globals::DialogFlags::get().set_instance_confirm_open(false); }));
+}
+
+void InstanceSettingsController::open() {
+  if (!state_) return;
+  const auto id = current_instance(*state_);
+  if (id.empty()) {
+    logging::warn(kFormTarget, "the instance settings were opened without a current instance");
+    return;
+  }
+  open_for(*state_, id, true);
+}
+
+void InstanceSettingsController::finish_writes(int limit_ms) {
+  if (!state_) return;
+  start_save(*state_);
+  if (!state_->writer->wait_idle(std::chrono::milliseconds(limit_ms)))
+    logging::error(kFormTarget, "the instance settings were still being written at exit");
 }
 
 }  // namespace ui::overlays::instance_settings

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,30 +48,31 @@ struct Setup {
   services::Selection* selection = nullptr;
 };
 
-// Registers the handlers of InstanceSettingsBridge and InstanceConfirmBridge;
-// replaces an earlier controller.
-void install(QPointer<QObject> window, Setup setup, Services services);
-
-// Opens the overlay on the selection's current instance.
-void open();
-
-// Starts a pending save at once and waits (up to `limit_ms`) until every save
-// and deletion has finished. For the end of the program, after the event loop.
-void finish_writes(int limit_ms = 10'000);
-
-// Finishes the writes and drops the controller.
-void uninstall();
-
-// The program's controller: installed while this lives.
+// The overlay: registers the handlers of InstanceSettingsBridge and
+// InstanceConfirmBridge while it lives; they and the replies in flight hold
+// its state weakly. Its writes are finished when it goes.
 class InstanceSettingsController {
  public:
+  struct State;
+
+  // The program's overlay; without a window or an instances folder it registers nothing.
   InstanceSettingsController(const Wiring& wiring, services::Selection& selection);
+  InstanceSettingsController(QPointer<QObject> window, Setup setup, Services services);
   ~InstanceSettingsController();
   InstanceSettingsController(const InstanceSettingsController&) = delete;
   InstanceSettingsController& operator=(const InstanceSettingsController&) = delete;
 
+  // Opens the overlay on the selection's current instance.
+  void open();
+
+  // Starts a pending save at once and waits (up to `limit_ms`) until every save
+  // and deletion has finished. For the end of the program, after the event loop.
+  void finish_writes(int limit_ms = 10'000);
+
  private:
-  bool installed_ = false;
+  void install(QPointer<QObject> window, Setup setup, Services services);
+
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace ui::overlays::instance_settings

@@ -13,6 +13,7 @@
 #include "storage/locations.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/while_alive.hpp"
 #include "ui/components/background/controller.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
@@ -44,8 +45,10 @@ struct PendingMove {
   move::MoveRequest request;
 };
 
-// The UI thread's state; one per installed controller.
-struct State {
+}  // namespace
+
+// The UI thread's state; the handlers and the replies still in flight hold it weakly.
+struct SettingsController::State : std::enable_shared_from_this<State> {
   QPointer<QObject> window;
   Setup setup;
   Services services;
@@ -71,10 +74,10 @@ struct State {
   }
 };
 
-std::shared_ptr<State>& slot() {
-  static std::shared_ptr<State> state;
-  return state;
-}
+namespace {
+
+using common::while_alive;
+using State = SettingsController::State;
 
 QString text(const std::string& s) {
   return QString::fromStdString(s);
@@ -197,8 +200,7 @@ bool write_settings(State& s, bool log_failure) {
 
 void schedule_save(State& s, int delay_ms) {
   s.save_pending = true;
-  std::weak_ptr<State> weak = slot();
-  s.services.start_save_timer(delay_ms, [weak] {
+  s.services.start_save_timer(delay_ms, [weak = s.weak_from_this()] {
     if (auto state = weak.lock(); state && state->save_pending) write_settings(*state, true);
   });
 }
@@ -210,32 +212,30 @@ bool music_changed(const config::Config& a, const config::Config& b) {
   return a.music != b.music;
 }
 
-void on_settings_changed() {
-  auto s = slot();
-  if (!s || !s->window) return;
-  const config::Config before = s->setup.config->get();
+void on_settings_changed(State& s) {
+  if (!s.window) return;
+  const config::Config before = s.setup.config->get();
   config::Config after = globals::settings_from_bridge(SettingsBridge::get(), before);
   if (after == before) return;
-  s->setup.config->set(after);
+  s.setup.config->set(after);
   SettingsBridge::get().set_max_connections_applied(globals::connections_applied(after));
   if (after.language != before.language) {
     const std::string language = after.language.value_or("");
     globals::GameViewBridge::get().set_measure_word(
         text(std::string(app_config::measure_word(language))));
-    if (!s->setup.locale_from_environment) {
-      s->services.apply_language(app_config::ui_locale_for(language));
+    if (!s.setup.locale_from_environment) {
+      s.services.apply_language(app_config::ui_locale_for(language));
     }
   }
   // Only what the edit touched: a keystroke in a field reloads nothing.
-  if (appearance_changed(before, after)) s->services.apply_background();
-  if (music_changed(before, after)) s->services.apply_music();
-  schedule_save(*s, kSaveDelayMs);
+  if (appearance_changed(before, after)) s.services.apply_background();
+  if (music_changed(before, after)) s.services.apply_music();
+  schedule_save(s, kSaveDelayMs);
 }
 
-void on_settle_numbers() {
-  auto s = slot();
-  if (!s || !s->window) return;
-  globals::show_stored_numbers(s->setup.config->get(), SettingsBridge::get());
+void on_settle_numbers(State& s) {
+  if (!s.window) return;
+  globals::show_stored_numbers(s.setup.config->get(), SettingsBridge::get());
 }
 
 void open_target(const State& s, const std::string& target, bool folder) {
@@ -248,9 +248,7 @@ void open_target(const State& s, const std::string& target, bool folder) {
   }
 }
 
-void on_open_url(const QString& url) {
-  auto s = slot();
-  if (!s) return;
+void on_open_url(State& s, const QString& url) {
   const std::string target = url.toStdString();
   // Only absolute web links; anything else would reach files or programs. A
   // blank inside a link is allowed: the link goes to the opener as one
@@ -263,21 +261,19 @@ void on_open_url(const QString& url) {
     logging::warn(kTarget, "failed to open url '{}': {}", target, "not an http or https link");
     return;
   }
-  open_target(*s, target, false);
+  open_target(s, target, false);
 }
 
-void on_open_folder(const QString& kind) {
-  auto s = slot();
-  if (!s) return;
-  const fs::path folder = kind == QLatin1String("music")  ? s->setup.paths.music_dir
-                          : kind == QLatin1String("logs") ? s->setup.paths.logs_dir
+void on_open_folder(State& s, const QString& kind) {
+  const fs::path folder = kind == QLatin1String("music")  ? s.setup.paths.music_dir
+                          : kind == QLatin1String("logs") ? s.setup.paths.logs_dir
                                                           : fs::path();
   if (folder.empty()) {
     logging::warn(kTarget, "failed to open path '{}': {}", kind.toStdString(),
                   "not a folder of ours");
     return;
   }
-  open_target(*s, folder.string(), true);
+  open_target(s, folder.string(), true);
 }
 
 // A move put off with "Later" waits in the launcher folder for the next start.
@@ -307,36 +303,36 @@ std::optional<move::RootKind> root_kind(const QString& kind) {
   return std::nullopt;
 }
 
-void check_storage_choice(move::RootKind kind, const std::string& picked);
+void check_storage_choice(State& s, move::RootKind kind, const std::string& picked);
 
-void on_change_storage_location(const QString& kind_name) {
-  auto s = slot();
+void on_change_storage_location(State& s, const QString& kind_name) {
   const auto kind = root_kind(kind_name);
-  if (!s || !kind || s->moving) return;
-  const auto& paths = s->setup.paths;
+  if (!kind || s.moving) return;
+  const auto& paths = s.setup.paths;
   const fs::path current = *kind == move::RootKind::Launcher    ? paths.launcher_dir
                            : *kind == move::RootKind::Minecraft ? paths.minecraft_dir
                                                                 : paths.instances_dir;
-  (void)s->chooser.open(
-      s->window, [pick = s->services.pick_folder, current] { return pick(current); },
-      [kind = *kind](std::string picked) { check_storage_choice(kind, picked); });
+  (void)s.chooser.open(
+      s.window, [pick = s.services.pick_folder, current] { return pick(current); },
+      [weak = s.weak_from_this(), kind = *kind](std::string picked) {
+        if (auto state = weak.lock()) check_storage_choice(*state, kind, picked);
+      });
 }
 
-void check_storage_choice(move::RootKind kind, const std::string& picked) {
-  auto s = slot();
-  if (!s || s->moving) return;
-  const auto& paths = s->setup.paths;
+void check_storage_choice(State& s, move::RootKind kind, const std::string& picked) {
+  if (s.moving) return;
+  const auto& paths = s.setup.paths;
   auto request = move::move_request(kind, paths.launcher_dir, paths.minecraft_dir,
                                     paths.instances_dir, picked);
   // The check measures the entries to move, which may take a while.
-  auto ticket = s->checks.bump();
+  auto ticket = s.checks.bump();
   support::runtime::spawn_blocking_task(
-      [window = s->window, ticket, kind, request](std::stop_token stop) {
+      [window = s.window, weak = s.weak_from_this(), ticket, kind, request](std::stop_token stop) {
         auto checked = move::check_move(request);
         support::ui::post_result(
             window, ticket,
-            [kind, request, checked] {
-              auto state = slot();
+            [weak, kind, request, checked] {
+              auto state = weak.lock();
               if (!state || state->moving) return;
               if (!checked) {
                 SettingsBridge::get().set_storage_notice(move_error_text(checked.error()));
@@ -373,56 +369,51 @@ void restart(State& s) {
   s.services.restart();
 }
 
-void on_restart_requested() {
-  auto s = slot();
-  if (!s) {
-    app_config::restart_launcher();
+void on_restart_requested(State& s) {
+  if (s.moving) return;
+  if (!s.pending_move) {
+    restart(s);
     return;
   }
-  if (s->moving) return;
-  if (!s->pending_move) {
-    restart(*s);
-    return;
-  }
-  if (s->services.busy()) {
+  if (s.services.busy()) {
     // The move stays chosen, as after "Later".
     SettingsBridge::get().set_storage_notice(tr_here(QT_TRANSLATE_NOOP(
         "SettingsView", "The data cannot move while a game or an installation runs")));
-    keep_move(*s);
+    keep_move(s);
     return;
   }
-  auto pending = std::move(*s->pending_move);
-  forget_move(*s);
-  write_settings(*s, true);
-  s->moving = true;
+  auto pending = std::move(*s.pending_move);
+  forget_move(s);
+  write_settings(s, true);
+  s.moving = true;
   SettingsBridge::get().set_storage_busy(true);
-  support::runtime::spawn_blocking_task(
-      [window = s->window, pending, adjust = s->services.adjust_move](std::stop_token) {
-        auto hooks = move::MoveHooks::defaults(
-            [&pending] { return record_location(pending.kind, pending.request.to); });
-        hooks.leftover = [](const fs::path& path, const std::string& error) {
-          logging::warn(kTarget, "could not remove the old '{}': {}", path.string(), error);
-        };
-        if (adjust) adjust(hooks);
-        auto moved = move::move_root(pending.request, hooks);
-        if (!moved) {
-          logging::error(kTarget, "failed to move the storage location: {}", moved.error().text());
-        }
-        support::ui::post(window, [moved] {
-          auto state = slot();
-          if (!state) return;
-          state->moving = false;
-          SettingsBridge::get().set_storage_busy(false);
-          if (!moved) {
-            SettingsBridge::get().set_storage_notice(move_error_text(moved.error()));
-            return;
-          }
-          restart(*state);
-        });
-      });
+  support::runtime::spawn_blocking_task([window = s.window, weak = s.weak_from_this(), pending,
+                                         adjust = s.services.adjust_move](std::stop_token) {
+    auto hooks = move::MoveHooks::defaults(
+        [&pending] { return record_location(pending.kind, pending.request.to); });
+    hooks.leftover = [](const fs::path& path, const std::string& error) {
+      logging::warn(kTarget, "could not remove the old '{}': {}", path.string(), error);
+    };
+    if (adjust) adjust(hooks);
+    auto moved = move::move_root(pending.request, hooks);
+    if (!moved) {
+      logging::error(kTarget, "failed to move the storage location: {}", moved.error().text());
+    }
+    support::ui::post(window, [weak, moved] {
+      auto state = weak.lock();
+      if (!state) return;
+      state->moving = false;
+      SettingsBridge::get().set_storage_busy(false);
+      if (!moved) {
+        SettingsBridge::get().set_storage_notice(move_error_text(moved.error()));
+        return;
+      }
+      restart(*state);
+    });
+  });
 }
 
-void on_restart_prompt_changed() {
+void on_restart_prompt_changed(State& s) {
   if (DialogFlags::get().restart_required()) return;
   // "Restart now" closes the prompt and then asks for the restart, which
   // takes the folder; a folder still chosen once that has run was put off
@@ -430,36 +421,34 @@ void on_restart_prompt_changed() {
   // for the next start rather than dropped.
   QMetaObject::invokeMethod(
       &DialogFlags::get(),
-      [] {
-        auto s = slot();
-        if (s && !s->moving && !DialogFlags::get().restart_required()) keep_move(*s);
+      [weak = s.weak_from_this()] {
+        auto state = weak.lock();
+        if (state && !state->moving && !DialogFlags::get().restart_required()) keep_move(*state);
       },
       Qt::QueuedConnection);
 }
 
-void set_background_image(const std::string& picked);
+void set_background_image(State& s, const std::string& picked);
 
-void on_pick_background_image() {
-  auto s = slot();
-  if (!s) return;
-  (void)s->chooser.open(
-      s->window,
-      [pick = s->services.pick_image,
+void on_pick_background_image(State& s) {
+  (void)s.chooser.open(
+      s.window,
+      [pick = s.services.pick_image,
        title = tr_here(QT_TRANSLATE_NOOP("SettingsView", "Select an image")).toStdString()] {
         return pick(title);
       },
-      set_background_image);
+      [weak = s.weak_from_this()](std::string picked) {
+        if (auto state = weak.lock()) set_background_image(*state, picked);
+      });
 }
 
 // Copies the picked picture next to the settings and shows it.
-void set_background_image(const std::string& picked) {
-  auto s = slot();
-  if (!s) return;
-  const fs::path target = s->setup.paths.launcher_dir / "background_image";
+void set_background_image(State& s, const std::string& picked) {
+  const fs::path target = s.setup.paths.launcher_dir / "background_image";
   std::error_code ec;
   // Picking the file we already show keeps it.
   if (fs::equivalent(picked, target, ec)) return;
-  const fs::path partial = s->setup.paths.launcher_dir / ".background_image.partial";
+  const fs::path partial = s.setup.paths.launcher_dir / ".background_image.partial";
   fs::create_directories(target.parent_path(), ec);
   if (!ec) fs::copy_file(picked, partial, fs::copy_options::overwrite_existing, ec);
   if (!ec) fs::rename(partial, target, ec);
@@ -472,38 +461,34 @@ void set_background_image(const std::string& picked) {
   // The background tells pictures apart by path and time.
   fs::last_write_time(target, fs::file_time_type::clock::now(), ec);
   if (ec) logging::debug("config", "could not stamp '{}': {}", target.string(), ec.message());
-  config::Config settings = s->setup.config->get();
+  config::Config settings = s.setup.config->get();
   settings.appearance.background_image = "background_image";
-  s->setup.config->set(settings);
+  s.setup.config->set(settings);
   SettingsBridge::get().set_background_image(QStringLiteral("background_image"));
-  s->services.apply_background();
-  schedule_save(*s, 50);
+  s.services.apply_background();
+  schedule_save(s, 50);
 }
 
-void on_remove_background_image() {
-  auto s = slot();
-  if (!s) return;
-  const fs::path target = s->setup.paths.launcher_dir / "background_image";
+void on_remove_background_image(State& s) {
+  const fs::path target = s.setup.paths.launcher_dir / "background_image";
   std::error_code ec;
   if (fs::exists(target, ec) && !fs::remove(target, ec)) {
     logging::warn(kTarget, "failed to remove background image: {}", ec.message());
   }
-  config::Config settings = s->setup.config->get();
+  config::Config settings = s.setup.config->get();
   settings.appearance.background_image.reset();
-  s->setup.config->set(settings);
+  s.setup.config->set(settings);
   SettingsBridge::get().set_background_image(QString());
-  s->services.apply_background();
-  write_settings(*s, false);
+  s.services.apply_background();
+  write_settings(s, false);
 }
 
 // What a scan ends with: the runtimes found, or why there are none.
 using ScanOutcome = std::expected<std::vector<java_discovery::JavaInstallation>, std::string>;
 
-void show_scan(ScanOutcome outcome) {
-  auto state = slot();
-  if (!state) return;
-  state->runtimes = outcome ? std::move(*outcome) : std::vector<java_discovery::JavaInstallation>{};
-  show_runtimes(*state);
+void show_scan(State& state, ScanOutcome&& outcome) {
+  state.runtimes = outcome ? std::move(*outcome) : std::vector<java_discovery::JavaInstallation>{};
+  show_runtimes(state);
   SettingsBridge::get().set_java_probing(false);
   SettingsBridge::get().set_java_probe_message(outcome ? QString() : text(outcome.error()));
 }
@@ -512,8 +497,9 @@ void show_scan(ScanOutcome outcome) {
 // answered reports a failure too, so the panel never keeps spinning.
 class ScanReport {
  public:
-  ScanReport(QPointer<QObject> window, support::ui::RequestTicket ticket)
-      : window_(std::move(window)), ticket_(std::move(ticket)) {}
+  ScanReport(QPointer<QObject> window, std::weak_ptr<State> state,
+             support::ui::RequestTicket ticket)
+      : window_(std::move(window)), state_(std::move(state)), ticket_(std::move(ticket)) {}
   ScanReport(const ScanReport&) = delete;
   ScanReport& operator=(const ScanReport&) = delete;
   ~ScanReport() {
@@ -526,13 +512,15 @@ class ScanReport {
   void send(ScanOutcome outcome) {
     sent_ = true;
     // Only the newest scan lands: an older one, early or late, changes nothing.
-    support::ui::post_result(window_, ticket_, [outcome = std::move(outcome)]() mutable {
-      show_scan(std::move(outcome));
-    });
+    support::ui::post_result(window_, ticket_,
+                             [state = state_, outcome = std::move(outcome)]() mutable {
+                               if (auto shown = state.lock()) show_scan(*shown, std::move(outcome));
+                             });
   }
 
  private:
   QPointer<QObject> window_;
+  std::weak_ptr<State> state_;
   support::ui::RequestTicket ticket_;
   bool sent_ = false;
 };
@@ -547,14 +535,12 @@ ScanOutcome run_scan(const std::function<std::vector<java_discovery::JavaInstall
   }
 }
 
-void on_probe_java() {
-  auto s = slot();
-  if (!s) return;
-  auto report = std::make_shared<ScanReport>(s->window, s->scans.bump());
+void on_probe_java(State& s) {
+  auto report = std::make_shared<ScanReport>(s.window, s.weak_from_this(), s.scans.bump());
   SettingsBridge::get().set_java_probing(true);
   SettingsBridge::get().set_java_probe_message(QString());
   support::runtime::spawn_blocking_task(
-      [report, scan = s->services.scan_java](std::stop_token stop) {
+      [report, scan = s.services.scan_java](std::stop_token stop) {
         auto outcome = run_scan(scan);
         if (stop.stop_requested()) {
           report->drop();
@@ -564,20 +550,18 @@ void on_probe_java() {
       });
 }
 
-void on_set_java_runtime_enabled(const QString& path, bool enabled) {
-  auto s = slot();
-  if (!s) return;
+void on_set_java_runtime_enabled(State& s, const QString& path, bool enabled) {
   const std::string key = path.toStdString();
-  config::Config settings = s->setup.config->get();
+  config::Config settings = s.setup.config->get();
   auto& disabled = settings.disabled_java_runtime;
   if (enabled) {
     std::erase(disabled, key);
   } else if (std::find(disabled.begin(), disabled.end(), key) == disabled.end()) {
     disabled.push_back(key);
   }
-  s->setup.config->set(settings);
-  if (s->window) show_runtimes(*s);
-  write_settings(*s, true);
+  s.setup.config->set(settings);
+  if (s.window) show_runtimes(s);
+  write_settings(s, true);
 }
 
 }  // namespace
@@ -613,72 +597,72 @@ Services Services::defaults() {
   return services;
 }
 
-void install(QPointer<QObject> window, Setup setup, Services services) {
-  auto state = std::make_shared<State>();
-  state->window = std::move(window);
-  state->saved = setup.config->get();
-  state->setup = std::move(setup);
-  state->services = std::move(services);
-  slot() = state;
-
-  auto& bridge = SettingsBridge::get();
-  bridge.on_settings_changed(on_settings_changed);
-  bridge.on_settle_numbers(on_settle_numbers);
-  bridge.on_open_url(on_open_url);
-  bridge.on_open_folder(on_open_folder);
-  bridge.on_change_storage_location(on_change_storage_location);
-  bridge.on_pick_background_image(on_pick_background_image);
-  bridge.on_remove_background_image(on_remove_background_image);
-  bridge.on_probe_java(on_probe_java);
-  bridge.on_set_java_runtime_enabled(on_set_java_runtime_enabled);
-  state->prompt = QObject::connect(&DialogFlags::get(), &DialogFlags::restart_requiredChanged,
-                                   on_restart_prompt_changed);
-  // A folder or picture chosen after the view was left was not asked for any more.
-  state->left =
-      QObject::connect(&NavigationState::get(), &NavigationState::current_viewChanged, [] {
-        if (NavigationState::get().current_view() == QLatin1String("settings")) return;
-        if (auto s = slot()) s->chooser.forget();
-      });
-  // A move put off at an earlier run asks again.
-  if (auto kept = move::load_pending_move(state->setup.paths.launcher_dir)) {
-    state->pending_move = pending_for(state->setup.paths, kept->kind, kept->to);
-    DialogFlags::get().set_restart_required(true);
-  }
-}
-
-void restart_requested() {
-  on_restart_requested();
-}
-
-bool finish_writes() {
-  auto s = slot();
-  if (!s || !s->save_pending) return true;
-  return write_settings(*s, true);
-}
-
-std::expected<void, std::string> save_now(const SharedConfig& store) {
-  if (auto s = slot()) return write_now(*s);
-  if (!store) return {};
-  if (auto saved = store->save(); !saved) return std::unexpected(saved.error().message());
-  return {};
-}
-
-void uninstall() {
-  slot().reset();
-}
-
 SettingsController::SettingsController(const Wiring& wiring) {
   if (!wiring.config) return;
   install(QPointer<QObject>(wiring.window.data()),
           {wiring.config, wiring.paths, std::getenv("PELMO_LOCALE") != nullptr},
           Services::defaults());
-  installed_ = true;
+}
+
+SettingsController::SettingsController(QPointer<QObject> window, Setup setup, Services services) {
+  install(std::move(window), std::move(setup), std::move(services));
+}
+
+void SettingsController::install(QPointer<QObject> window, Setup setup, Services services) {
+  state_ = std::make_shared<State>();
+  auto& state = *state_;
+  state.window = std::move(window);
+  state.saved = setup.config->get();
+  state.setup = std::move(setup);
+  state.services = std::move(services);
+
+  auto& bridge = SettingsBridge::get();
+  bridge.on_settings_changed(while_alive(state_, on_settings_changed));
+  bridge.on_settle_numbers(while_alive(state_, on_settle_numbers));
+  bridge.on_open_url(while_alive(state_, on_open_url));
+  bridge.on_open_folder(while_alive(state_, on_open_folder));
+  bridge.on_change_storage_location(while_alive(state_, on_change_storage_location));
+  bridge.on_pick_background_image(while_alive(state_, on_pick_background_image));
+  bridge.on_remove_background_image(while_alive(state_, on_remove_background_image));
+  bridge.on_probe_java(while_alive(state_, on_probe_java));
+  bridge.on_set_java_runtime_enabled(while_alive(state_, on_set_java_runtime_enabled));
+  state.prompt = QObject::connect(&DialogFlags::get(), &DialogFlags::restart_requiredChanged,
+                                  while_alive(state_, on_restart_prompt_changed));
+  // A folder or picture chosen after the view was left was not asked for any more.
+  state.left =
+      QObject::connect(&NavigationState::get(), &NavigationState::current_viewChanged,
+                       while_alive(state_, [](State& s) {
+                         if (NavigationState::get().current_view() == QLatin1String("settings"))
+                           return;
+                         s.chooser.forget();
+                       }));
+  // A move put off at an earlier run asks again.
+  if (auto kept = move::load_pending_move(state.setup.paths.launcher_dir)) {
+    state.pending_move = pending_for(state.setup.paths, kept->kind, kept->to);
+    DialogFlags::get().set_restart_required(true);
+  }
 }
 
 SettingsController::~SettingsController() {
-  if (!installed_) return;
   (void)finish_writes();
-  uninstall();
+}
+
+void SettingsController::restart_requested() {
+  if (!state_) {
+    app_config::restart_launcher();
+    return;
+  }
+  on_restart_requested(*state_);
+}
+
+bool SettingsController::finish_writes() {
+  if (!state_ || !state_->save_pending) return true;
+  return write_settings(*state_, true);
+}
+
+std::expected<void, std::string> SettingsController::save_now() {
+  if (!state_) return {};
+  return write_now(*state_);
 }
 
 }  // namespace ui::views::settings

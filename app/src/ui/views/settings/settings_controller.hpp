@@ -11,6 +11,7 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,37 +60,36 @@ struct Setup {
   bool locale_from_environment = false;
 };
 
-// Registers the handlers of SettingsBridge and follows the restart prompt;
-// replaces an earlier controller.
-void install(QPointer<QObject> window, Setup setup, Services services);
-
-// The restart prompt's "Restart now" (the window's restart_requested): moves a
-// chosen storage root first.
-void restart_requested();
-
-// Writes a pending save now (at exit, and before a restart). False when the
-// write failed; it then stays pending.
-bool finish_writes();
-
-// Writes the settings now when they differ from what was last written (a
-// pending save included) and drops the pending save; without an installed
-// controller `store` is saved as it is.
-[[nodiscard]] std::expected<void, std::string> save_now(const SharedConfig& store);
-
-// Drops the controller; a pending save is not written.
-void uninstall();
-
-// The program's settings view: installed while this lives; a pending save is
-// written when it goes.
+// The settings view: registers the handlers of SettingsBridge and follows the
+// restart prompt while it lives; a pending save is written when it goes. The
+// handlers and the replies in flight hold its state weakly.
 class SettingsController {
  public:
+  struct State;
+
+  // The program's view, with the real services; without settings it registers nothing.
   explicit SettingsController(const Wiring& wiring);
+  SettingsController(QPointer<QObject> window, Setup setup, Services services);
   ~SettingsController();
   SettingsController(const SettingsController&) = delete;
   SettingsController& operator=(const SettingsController&) = delete;
 
+  // The restart prompt's "Restart now" (the window's restart_requested): moves a
+  // chosen storage root first.
+  void restart_requested();
+
+  // Writes a pending save now (at exit, and before a restart). False when the
+  // write failed; it then stays pending.
+  bool finish_writes();
+
+  // Writes the settings now when they differ from what was last written (a
+  // pending save included) and drops the pending save.
+  [[nodiscard]] std::expected<void, std::string> save_now();
+
  private:
-  bool installed_ = false;
+  void install(QPointer<QObject> window, Setup setup, Services services);
+
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace ui::views::settings

@@ -11,6 +11,7 @@
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
+#include "ui/common/while_alive.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
@@ -18,7 +19,6 @@
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/restart.hpp"
 #include "ui/text/catalogue.hpp"
-#include "ui/views/settings/settings_controller.hpp"
 #include "ui/views/setup/markup/setup_rules.hpp"
 #include "usecases/storage/activity.hpp"
 
@@ -33,7 +33,10 @@ using usecases::setup::RootKind;
 
 constexpr const char* kContext = "SetupView";
 
-struct State {
+}  // namespace
+
+// The UI thread's state; the handlers and the replies in flight hold it weakly.
+struct SetupController::State : std::enable_shared_from_this<State> {
   QPointer<QObject> window;
   Setup setup;
   Services services;
@@ -56,10 +59,10 @@ struct State {
   ~State() { QObject::disconnect(left); }
 };
 
-std::shared_ptr<State>& slot() {
-  static std::shared_ptr<State> state;
-  return state;
-}
+namespace {
+
+using common::while_alive;
+using State = SetupController::State;
 
 QString text(const std::string& s) {
   return QString::fromStdString(s);
@@ -136,27 +139,27 @@ void show_notice(const QString& notice) {
   SettingsBridge::get().set_storage_notice(notice);
 }
 
-void take_choice(RootKind kind, const std::string& picked);
+void take_choice(State& s, RootKind kind, const std::string& picked);
 
-void on_browse(const QString& kind_name) {
-  auto s = slot();
+void on_browse(State& s, const QString& kind_name) {
   const auto kind = usecases::setup::root_kind(kind_name.toStdString());
-  if (!s || !s->window || !kind) return;
-  (void)s->chooser.open(
-      s->window,
-      [pick = s->services.pick_folder, start = fs::path(bridge_dir(*kind).toStdString())] {
+  if (!s.window || !kind) return;
+  (void)s.chooser.open(
+      s.window,
+      [pick = s.services.pick_folder, start = fs::path(bridge_dir(*kind).toStdString())] {
         return pick(start);
       },
-      [kind = *kind](std::string picked) { take_choice(kind, picked); });
+      [weak = s.weak_from_this(), kind = *kind](std::string picked) {
+        if (auto state = weak.lock()) take_choice(*state, kind, picked);
+      });
 }
 
 // Shows a chosen folder in the storage step, or why it cannot be used.
-void take_choice(RootKind kind, const std::string& picked) {
-  auto s = slot();
+void take_choice(State& s, RootKind kind, const std::string& picked) {
   // The wizard holds still while the folders are applied.
-  if (!s || SetupWizardBridge::get().applying()) return;
+  if (SetupWizardBridge::get().applying()) return;
   const auto refusal =
-      usecases::setup::check_choice(kind, current_roots(*s), chosen_roots(*s), picked);
+      usecases::setup::check_choice(kind, current_roots(s), chosen_roots(s), picked);
   if (refusal == usecases::setup::Refusal::OwnPlace) {
     show_notice(tr_here(QT_TRANSLATE_NOOP("SetupView",
                                           "%1: the chosen folder lies inside the current one, "
@@ -174,22 +177,27 @@ void take_choice(RootKind kind, const std::string& picked) {
   set_bridge_dir(kind, QString::fromStdString(picked));
 }
 
+std::expected<void, std::string> save_settings(const State& s) {
+  if (s.services.save_settings) return s.services.save_settings();
+  if (auto saved = s.setup.config->save(); !saved) return std::unexpected(saved.error().message());
+  return {};
+}
+
 // Marks the setup finished and writes config.toml once, with every pending
 // edit, before anything moves or restarts.
 void complete_setup(State& s) {
   config::Config settings = s.setup.config->get();
   settings.setup_completed = true;
   s.setup.config->set(settings);
-  if (auto saved = settings::save_now(s.setup.config); !saved) {
+  if (auto saved = save_settings(s); !saved) {
     logging::error(kTarget, "failed to save config: {}", saved.error());
   }
 }
 
-void on_save_locations() {
-  auto s = slot();
-  if (!s || !s->window || SetupWizardBridge::get().applying()) return;
-  complete_setup(*s);
-  show_roots(current_roots(*s));
+void on_save_locations(State& s) {
+  if (!s.window || SetupWizardBridge::get().applying()) return;
+  complete_setup(s);
+  show_roots(current_roots(s));
   if (auto kept = usecases::setup::keep_locations(); !kept) {
     logging::error(kTarget, "failed to save the storage locations: {}", kept.error());
   }
@@ -204,11 +212,10 @@ usecases::setup::Roots roots_after(const State& s, const usecases::setup::Applie
   return roots;
 }
 
-void finish_apply(const usecases::setup::Applied& applied, const usecases::setup::Roots& chosen) {
-  auto s = slot();
+void finish_apply(const State& s, const usecases::setup::Applied& applied,
+                  const usecases::setup::Roots& chosen) {
   SetupWizardBridge::get().set_applying(false);
-  if (s && (applied.locations_error || applied.failure))
-    show_roots(roots_after(*s, applied, chosen));
+  if (applied.locations_error || applied.failure) show_roots(roots_after(s, applied, chosen));
   if (applied.locations_error) {
     logging::error(kTarget, "failed to save the storage locations: {}", *applied.locations_error);
     show_notice(tr_here(QT_TRANSLATE_NOOP("SetupView", "Could not save the storage locations: %1"))
@@ -226,7 +233,7 @@ void finish_apply(const usecases::setup::Applied& applied, const usecases::setup
                     .arg(location_name(failure.kind), text(failure.error.text())));
     return;
   }
-  if (applied.restart() && s) s->services.restart();
+  if (applied.restart()) s.services.restart();
 }
 
 bool creating() {
@@ -238,39 +245,38 @@ void start_apply(State& s) {
   const auto current = current_roots(s);
   const auto chosen = chosen_roots(s);
   // Moving may take minutes: the window keeps drawing meanwhile.
-  support::runtime::spawn_blocking_task(
-      [window = s.window, current, chosen, adjust = s.services.adjust_move](std::stop_token) {
-        usecases::setup::ApplyHooks hooks;
-        hooks.adjust = adjust;
-        hooks.leftover = [](const fs::path& path, const std::string& error) {
-          logging::warn(kTarget, "could not remove the old '{}': {}", path.string(), error);
-        };
-        auto applied = usecases::setup::apply_locations(current, chosen, hooks);
-        support::ui::post(
-            window, [applied = std::move(applied), chosen] { finish_apply(applied, chosen); });
-      });
+  support::runtime::spawn_blocking_task([window = s.window, weak = s.weak_from_this(), current,
+                                         chosen, adjust = s.services.adjust_move](std::stop_token) {
+    usecases::setup::ApplyHooks hooks;
+    hooks.adjust = adjust;
+    hooks.leftover = [](const fs::path& path, const std::string& error) {
+      logging::warn(kTarget, "could not remove the old '{}': {}", path.string(), error);
+    };
+    auto applied = usecases::setup::apply_locations(current, chosen, hooks);
+    support::ui::post(window, [weak, applied = std::move(applied), chosen] {
+      if (auto s = weak.lock()) finish_apply(*s, applied, chosen);
+    });
+  });
 }
 
-void on_apply_locations() {
-  auto s = slot();
+void on_apply_locations(State& s) {
   auto& wizard = SetupWizardBridge::get();
-  if (!s || !s->window || wizard.applying()) return;
-  complete_setup(*s);
+  if (!s.window || wizard.applying()) return;
+  complete_setup(s);
   wizard.set_applying(true);
   // A creation still writes into the instances folder, which may move.
   if (creating()) {
-    s->apply_waiting = true;
+    s.apply_waiting = true;
     return;
   }
-  start_apply(*s);
+  start_apply(s);
 }
 
 // A creation ended: a Finish that waited for it goes on once none runs.
-void resume_apply() {
-  auto s = slot();
-  if (!s || !s->apply_waiting || creating()) return;
-  s->apply_waiting = false;
-  start_apply(*s);
+void resume_apply(State& s) {
+  if (!s.apply_waiting || creating()) return;
+  s.apply_waiting = false;
+  start_apply(s);
 }
 
 void show_creation_failures(const State& s) {
@@ -281,9 +287,8 @@ void show_creation_failures(const State& s) {
                                                : QString());
 }
 
-void create_latest(usecases::setup::Channel channel) {
-  auto s = slot();
-  if (!s || !s->window) return;
+void create_latest(State& s, usecases::setup::Channel channel) {
+  if (!s.window) return;
   auto& wizard = SetupWizardBridge::get();
   const bool release = channel == usecases::setup::Channel::Release;
   // Finish is pending: the folders are about to move.
@@ -291,42 +296,42 @@ void create_latest(usecases::setup::Channel channel) {
   if (release ? wizard.creating_release() : wizard.creating_snapshot()) return;
   // A click after a failure tries again.
   release ? wizard.set_release_failed(false) : wizard.set_snapshot_failed(false);
-  (release ? s->release_failure : s->snapshot_failure).reset();
-  show_creation_failures(*s);
+  (release ? s.release_failure : s.snapshot_failure).reset();
+  show_creation_failures(s);
   release ? wizard.set_creating_release(true) : wizard.set_creating_snapshot(true);
   const std::string name =
       (release ? wizard.latest_release_label() : wizard.latest_snapshot_label()).toStdString();
-  auto ticket = release ? s->release_runs.bump() : s->snapshot_runs.bump();
-  support::runtime::spawn_blocking_task(
-      [window = s->window, ticket, http = s->setup.http, endpoints = s->setup.endpoints,
-       root = s->setup.paths.instances_dir, channel, name](std::stop_token) {
-        auto created = [&] {
-          const auto running =
-              usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
-          return usecases::setup::create_latest_instance(*http, endpoints, root, channel, name);
-        }();
-        support::ui::post_result(window, ticket, [created = std::move(created), channel] {
-          auto& bridge = SetupWizardBridge::get();
-          const bool release = channel == usecases::setup::Channel::Release;
-          if (created) {
-            release ? bridge.set_release_version(text(created->version))
-                    : bridge.set_snapshot_version(text(created->version));
-            release ? bridge.set_release_created(true) : bridge.set_snapshot_created(true);
-          } else {
-            logging::error(kTarget, "failed to create the latest-{} instance: {}",
-                           release ? "release" : "snapshot", created.error().message());
-            if (auto s = slot()) {
-              (release ? s->release_failure : s->snapshot_failure) =
-                  common::failure_of(created.error());
-              show_creation_failures(*s);
-            }
-            release ? bridge.set_release_failed(true) : bridge.set_snapshot_failed(true);
-          }
-          release ? bridge.set_creating_release(false) : bridge.set_creating_snapshot(false);
-          if (auto s = slot(); s && s->services.instances_changed) s->services.instances_changed();
-          resume_apply();
-        });
-      });
+  auto ticket = release ? s.release_runs.bump() : s.snapshot_runs.bump();
+  support::runtime::spawn_blocking_task([window = s.window, weak = s.weak_from_this(), ticket,
+                                         http = s.setup.http, endpoints = s.setup.endpoints,
+                                         root = s.setup.paths.instances_dir, channel,
+                                         name](std::stop_token) {
+    auto created = [&] {
+      const auto running =
+          usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
+      return usecases::setup::create_latest_instance(*http, endpoints, root, channel, name);
+    }();
+    support::ui::post_result(window, ticket, [weak, created = std::move(created), channel] {
+      auto s = weak.lock();
+      if (!s) return;
+      auto& bridge = SetupWizardBridge::get();
+      const bool release = channel == usecases::setup::Channel::Release;
+      if (created) {
+        release ? bridge.set_release_version(text(created->version))
+                : bridge.set_snapshot_version(text(created->version));
+        release ? bridge.set_release_created(true) : bridge.set_snapshot_created(true);
+      } else {
+        logging::error(kTarget, "failed to create the latest-{} instance: {}",
+                       release ? "release" : "snapshot", created.error().message());
+        (release ? s->release_failure : s->snapshot_failure) = common::failure_of(created.error());
+        show_creation_failures(*s);
+        release ? bridge.set_release_failed(true) : bridge.set_snapshot_failed(true);
+      }
+      release ? bridge.set_creating_release(false) : bridge.set_creating_snapshot(false);
+      if (s->services.instances_changed) s->services.instances_changed();
+      resume_apply(*s);
+    });
+  });
 }
 
 }  // namespace
@@ -338,54 +343,54 @@ Services Services::defaults() {
   return services;
 }
 
-void install(QPointer<QObject> window, Setup setup, Services services) {
-  auto state = std::make_shared<State>();
-  state->window = std::move(window);
-  state->setup = std::move(setup);
-  state->services = std::move(services);
-  slot() = state;
-
-  // A folder chosen after the wizard was left was not asked for any more.
-  state->left = QObject::connect(
-      &globals::NavigationState::get(), &globals::NavigationState::current_viewChanged, [] {
-        if (globals::NavigationState::get().current_view() == QLatin1String("setup")) return;
-        if (auto s = slot()) s->chooser.forget();
-      });
-
-  auto& bridge = SetupWizardBridge::get();
-  bridge.on_browse_storage_location(on_browse);
-  bridge.on_save_storage_locations(on_save_locations);
-  bridge.on_apply_storage_locations(on_apply_locations);
-  bridge.on_create_release_instance([] { create_latest(usecases::setup::Channel::Release); });
-  bridge.on_create_snapshot_instance([] { create_latest(usecases::setup::Channel::Snapshot); });
-  show_creation_failures(*state);
-  static QPointer<QObject> watched;
-  if (watched != &bridge) {
-    watched = &bridge;
-    ::ui::text::on_language_change(&bridge, [] {
-      if (auto s = slot()) show_creation_failures(*s);
-    });
-  }
-}
-
 bool vendor_java_available() {
   return mojang_java_available(QSysInfo::kernelType(), QSysInfo::buildCpuArchitecture());
 }
 
-SetupController::SetupController(const Wiring& wiring, services::Selection& selection) {
+SetupController::SetupController(const Wiring& wiring, services::Selection& selection,
+                                 Services::SaveSettings save_settings) {
   if (!wiring.config) return;
   auto& bridge = SetupWizardBridge::get();
   bridge.set_storage_configured(::storage::locations::load().initialized);
   bridge.set_mojang_java_available(vendor_java_available());
   auto services = Services::defaults();
   services.instances_changed = [&selection] { selection.instances_changed(); };
+  services.save_settings = std::move(save_settings);
   install(QPointer<QObject>(wiring.window.data()),
           {wiring.config, wiring.paths, wiring.endpoints, wiring.http}, std::move(services));
-  installed_ = true;
 }
 
-SetupController::~SetupController() {
-  if (installed_) slot().reset();
+SetupController::SetupController(QPointer<QObject> window, Setup setup, Services services) {
+  install(std::move(window), std::move(setup), std::move(services));
+}
+
+SetupController::~SetupController() = default;
+
+void SetupController::install(QPointer<QObject> window, Setup setup, Services services) {
+  state_ = std::make_shared<State>();
+  auto& state = *state_;
+  state.window = std::move(window);
+  state.setup = std::move(setup);
+  state.services = std::move(services);
+
+  // A folder chosen after the wizard was left was not asked for any more.
+  state.left = QObject::connect(
+      &globals::NavigationState::get(), &globals::NavigationState::current_viewChanged,
+      while_alive(state_, [](State& s) {
+        if (globals::NavigationState::get().current_view() == QLatin1String("setup")) return;
+        s.chooser.forget();
+      }));
+
+  auto& bridge = SetupWizardBridge::get();
+  bridge.on_browse_storage_location(while_alive(state_, on_browse));
+  bridge.on_save_storage_locations(while_alive(state_, on_save_locations));
+  bridge.on_apply_storage_locations(while_alive(state_, on_apply_locations));
+  bridge.on_create_release_instance(
+      while_alive(state_, [](State& s) { create_latest(s, usecases::setup::Channel::Release); }));
+  bridge.on_create_snapshot_instance(
+      while_alive(state_, [](State& s) { create_latest(s, usecases::setup::Channel::Snapshot); }));
+  show_creation_failures(state);
+  ::ui::text::on_language_change(&language_watch_, while_alive(state_, show_creation_failures));
 }
 
 }  // namespace ui::views::setup

@@ -5,10 +5,13 @@
 // restart into the new layout), and creating a first instance of the newest
 // release or snapshot.
 
+#include <QObject>
 #include <QPointer>
 
+#include <expected>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +37,10 @@ struct Services {
   std::function<void(usecases::storage::MoveHooks&)> adjust_move;
   // A first instance was created: the instance list shows it. Unset by `defaults`.
   std::function<void()> instances_changed;
+  // Writes the settings now, an edit the settings view has not written yet
+  // included. Unset by `defaults`: the settings store is saved as it is.
+  using SaveSettings = std::function<std::expected<void, std::string>()>;
+  SaveSettings save_settings;
 
   static Services defaults();
 };
@@ -45,24 +52,29 @@ struct Setup {
   shared::HttpClientHandle http;
 };
 
-// Registers the five handlers of SetupWizardBridge; replaces an earlier controller.
-void install(QPointer<QObject> window, Setup setup, Services services);
-
 // Whether the vendor's Java runtimes can be installed here: on Linux only on x86-64.
 bool vendor_java_available();
 
-// The program's wizard: registers the handlers and sets
-// SetupWizardBridge.storage_configured (from locations.toml) and
-// mojang_java_available; installed while this lives.
+// The wizard: registers the five handlers of SetupWizardBridge while it lives;
+// they and the replies in flight hold its state weakly.
 class SetupController {
  public:
-  SetupController(const Wiring& wiring, services::Selection& selection);
+  struct State;
+
+  // The program's wizard, which also sets SetupWizardBridge.storage_configured
+  // (from locations.toml) and mojang_java_available.
+  SetupController(const Wiring& wiring, services::Selection& selection,
+                  Services::SaveSettings save_settings);
+  SetupController(QPointer<QObject> window, Setup setup, Services services);
   ~SetupController();
   SetupController(const SetupController&) = delete;
   SetupController& operator=(const SetupController&) = delete;
 
  private:
-  bool installed_ = false;
+  void install(QPointer<QObject> window, Setup setup, Services services);
+
+  std::shared_ptr<State> state_;
+  QObject language_watch_;  // ends the language hook with this controller
 };
 
 }  // namespace ui::views::setup

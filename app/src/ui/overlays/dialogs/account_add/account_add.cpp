@@ -17,6 +17,7 @@
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
+#include "ui/common/while_alive.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
@@ -47,16 +48,16 @@ QString qtext(std::string_view s) {
 // Gives up on a request after the time limit unless it has been left before:
 // its ticket stops being current, so a late answer is dropped, and `expired`
 // shows that it ended.
-void give_up_after(support::ui::RequestGeneration generation, support::ui::RequestTicket ticket,
-                   std::function<void()> expired) {
-  auto state = controller_state();
-  if (!state || state->window.isNull()) return;
-  QTimer::singleShot(state->services.request_time_limit, state->window.data(),
-                     [generation, ticket, expired = std::move(expired)]() mutable {
-                       if (!ticket.is_current()) return;
-                       generation.retire();
-                       if (expired) expired();
-                     });
+void give_up_after(ControllerState& state, support::ui::RequestGeneration generation,
+                   support::ui::RequestTicket ticket, std::function<void()> expired) {
+  if (state.window.isNull()) return;
+  QTimer::singleShot(
+      state.services.request_time_limit, state.window.data(),
+      [weak = state.weak_from_this(), generation, ticket, expired = std::move(expired)]() mutable {
+        if (weak.expired() || !ticket.is_current()) return;
+        generation.retire();
+        if (expired) expired();
+      });
 }
 
 QString timed_out_text() {
@@ -103,7 +104,7 @@ void toggle_offline_custom_uuid() {
   recompute_offline_can_add();
 }
 
-void add_offline_account() {
+void add_offline_account(ControllerState& state) {
   auto& b = bridge();
   const std::string name(shared::text::trim(text(b.offline_name())));
   if (name.empty()) return;
@@ -114,25 +115,26 @@ void add_offline_account() {
     id = account::offline::uuid_from_name(name);
   }
   if (!id) return;
-  auto state = controller_state();
-  if (!state) return;
   b.set_offline_error(QString());
-  QPointer<QObject> w = state->window;
-  auto ticket = state->saves.bump();
-  support::runtime::spawn_blocking_task(
-      [services = account_services(state->services), name, id = *id, w, ticket](std::stop_token) {
-        if (auto saved = usecases::accounts::add_offline(services, name, id); !saved) {
-          logging::error(kWiringTarget, "failed to add the offline account: {}",
-                         saved.error().message());
-          // The form keeps what was typed, so the player can try again.
-          support::ui::post_result(
-              w, ticket, [failure = common::failure_text(common::failure_of(saved.error()))] {
-                bridge().set_offline_error(failure);
-              });
-          return;
-        }
-        support::ui::post(w, [ticket] { after_account_saved(ticket); });
-      });
+  QPointer<QObject> w = state.window;
+  auto ticket = state.saves.bump();
+  support::runtime::spawn_blocking_task([services = account_services(state.services), name,
+                                         id = *id, w, weak = state.weak_from_this(),
+                                         ticket](std::stop_token) {
+    if (auto saved = usecases::accounts::add_offline(services, name, id); !saved) {
+      logging::error(kWiringTarget, "failed to add the offline account: {}",
+                     saved.error().message());
+      // The form keeps what was typed, so the player can try again.
+      support::ui::post_result(
+          w, ticket, [weak, failure = common::failure_text(common::failure_of(saved.error()))] {
+            if (!weak.expired()) bridge().set_offline_error(failure);
+          });
+      return;
+    }
+    support::ui::post(w, [weak, ticket] {
+      if (auto current = weak.lock()) after_account_saved(*current, ticket);
+    });
+  });
 }
 
 // --- Yggdrasil -----------------------------------------------------------------------------
@@ -143,13 +145,11 @@ void recompute_can_sign_in() {
       text(b.yggdrasil_server()), text(b.yggdrasil_username()), text(b.yggdrasil_password())));
 }
 
-void reset_yggdrasil_form() {
+void reset_yggdrasil_form(ControllerState& state) {
   // A fresh form is not touched by what an earlier sign-in or look-up answers.
-  if (auto state = controller_state()) {
-    state->yggdrasil_runs.retire();
-    state->lookups.retire();
-    state->saves.retire();
-  }
+  state.yggdrasil_runs.retire();
+  state.lookups.retire();
+  state.saves.retire();
   auto& b = bridge();
   b.set_yggdrasil_state(QStringLiteral("form"));
   b.set_yggdrasil_server(QString());
@@ -163,45 +163,45 @@ void reset_yggdrasil_form() {
   recompute_can_sign_in();
 }
 
-void yggdrasil_server_edited() {
+void yggdrasil_server_edited(ControllerState& state) {
   auto& b = bridge();
-  auto state = controller_state();
-  if (!state) return;
   // The line names the server the password would go to: until the new
   // address answers it names none, and an answer for an earlier one is dropped.
-  auto ticket = state->lookups.bump();
+  auto ticket = state.lookups.bump();
   b.set_yggdrasil_server_name(QString());
   b.set_yggdrasil_server_error(QString());
   const std::string server(shared::text::trim(text(b.yggdrasil_server())));
   if (server.empty()) {
-    state->lookups.retire();
+    state.lookups.retire();
     return;
   }
-  QPointer<QObject> w = state->window;
-  give_up_after(state->lookups, ticket,
+  QPointer<QObject> w = state.window;
+  give_up_after(state, state.lookups, ticket,
                 [] { bridge().set_yggdrasil_server_error(timed_out_text()); });
-  support::runtime::spawn_blocking_task(
-      [services = account_services(state->services), server, w, ticket](std::stop_token) {
-        auto found = usecases::accounts::server_name(services, server);
-        std::optional<std::string> name;
-        QString failure;
-        if (!found) {
-          logging::warn(kWiringTarget, "failed to look up the server {}: {}", server,
-                        found.error().message());
-          failure = common::failure_text(common::failure_of(found.error()));
-        } else {
-          name = std::move(*found);
-        }
-        // A server that gives no name is no failure: no line is shown, but the
-        // look-up has ended before its time limit.
-        support::ui::post_result(w, ticket, [server, name, failure] {
-          // The box may hold another address already, its look-up not yet started.
-          if (std::string(shared::text::trim(text(bridge().yggdrasil_server()))) != server) return;
-          if (auto current = controller_state()) current->lookups.retire();
-          if (name) bridge().set_yggdrasil_server_name(qtext(*name));
-          bridge().set_yggdrasil_server_error(failure);
-        });
-      });
+  support::runtime::spawn_blocking_task([services = account_services(state.services), server, w,
+                                         weak = state.weak_from_this(), ticket](std::stop_token) {
+    auto found = usecases::accounts::server_name(services, server);
+    std::optional<std::string> name;
+    QString failure;
+    if (!found) {
+      logging::warn(kWiringTarget, "failed to look up the server {}: {}", server,
+                    found.error().message());
+      failure = common::failure_text(common::failure_of(found.error()));
+    } else {
+      name = std::move(*found);
+    }
+    // A server that gives no name is no failure: no line is shown, but the
+    // look-up has ended before its time limit.
+    support::ui::post_result(w, ticket, [weak, server, name, failure] {
+      auto current = weak.lock();
+      if (!current) return;
+      // The box may hold another address already, its look-up not yet started.
+      if (std::string(shared::text::trim(text(bridge().yggdrasil_server()))) != server) return;
+      current->lookups.retire();
+      if (name) bridge().set_yggdrasil_server_name(qtext(*name));
+      bridge().set_yggdrasil_server_error(failure);
+    });
+  });
 }
 
 QImage profile_avatar(const account::YggdrasilProfile& profile) {
@@ -211,38 +211,41 @@ QImage profile_avatar(const account::YggdrasilProfile& profile) {
 }
 
 // Stores one account per profile, in order; the dialog closes when all are stored.
-void save_yggdrasil_accounts(const usecases::accounts::YggdrasilSignIn& sign_in,
+void save_yggdrasil_accounts(ControllerState& state,
+                             const usecases::accounts::YggdrasilSignIn& sign_in,
                              std::vector<account::YggdrasilProfile> profiles, bool show_failure) {
-  auto state = controller_state();
-  QPointer<QObject> w = state->window;
-  auto ticket = state->saves.bump();
-  support::runtime::spawn_blocking_task([services = account_services(state->services), sign_in,
-                                         profiles = std::move(profiles), w, show_failure,
-                                         ticket](std::stop_token) mutable {
-    auto saved = usecases::accounts::add_yggdrasil_accounts(services, sign_in, std::move(profiles));
-    if (!saved) {
-      logging::error(kLoginTarget, "failed to add the Yggdrasil account: {}",
-                     saved.error().message());
-      const QString failure = common::failure_text(common::failure_of(saved.error()));
-      support::ui::post_result(w, ticket, [failure, show_failure] {
-        if (show_failure) {
-          bridge().set_yggdrasil_error(failure);
-          bridge().set_yggdrasil_state(QStringLiteral("error"));
-        } else {
-          // The choice stays on screen to be tried again.
-          bridge().set_profiles_error(failure);
+  QPointer<QObject> w = state.window;
+  auto ticket = state.saves.bump();
+  support::runtime::spawn_blocking_task(
+      [services = account_services(state.services), sign_in, profiles = std::move(profiles), w,
+       weak = state.weak_from_this(), show_failure, ticket](std::stop_token) mutable {
+        auto saved =
+            usecases::accounts::add_yggdrasil_accounts(services, sign_in, std::move(profiles));
+        if (!saved) {
+          logging::error(kLoginTarget, "failed to add the Yggdrasil account: {}",
+                         saved.error().message());
+          const QString failure = common::failure_text(common::failure_of(saved.error()));
+          support::ui::post_result(w, ticket, [weak, failure, show_failure] {
+            if (weak.expired()) return;
+            if (show_failure) {
+              bridge().set_yggdrasil_error(failure);
+              bridge().set_yggdrasil_state(QStringLiteral("error"));
+            } else {
+              // The choice stays on screen to be tried again.
+              bridge().set_profiles_error(failure);
+            }
+          });
+          return;
         }
+        support::ui::post(w, [weak, ticket] {
+          if (auto current = weak.lock()) after_account_saved(*current, ticket);
+        });
       });
-      return;
-    }
-    support::ui::post(w, [ticket] { after_account_saved(ticket); });
-  });
 }
 
-void show_profile_choice(usecases::accounts::YggdrasilSignIn sign_in) {
-  auto state = controller_state();
+void show_profile_choice(ControllerState& state, usecases::accounts::YggdrasilSignIn sign_in) {
   const auto stored =
-      account::stores::Stores(state->services.accounts_dir).load_for_view().yggdrasil;
+      account::stores::Stores(state.services.accounts_dir).load_for_view().yggdrasil;
   std::vector<models::YggdrasilProfileRow> rows;
   for (const auto& p : sign_in.profiles) {
     models::YggdrasilProfileRow row;
@@ -260,14 +263,14 @@ void show_profile_choice(usecases::accounts::YggdrasilSignIn sign_in) {
   bridge().yggdrasil_profiles().set_rows(std::move(rows));
   bridge().set_yggdrasil_profiles_chosen(false);
   bridge().set_profiles_error(QString());
-  state->pending = std::move(sign_in);
+  state.pending = std::move(sign_in);
   bridge().set_yggdrasil_state(QStringLiteral("profiles"));
 }
 
-void yggdrasil_signed_in(usecases::accounts::YggdrasilSignIn sign_in) {
+void yggdrasil_signed_in(ControllerState& state, usecases::accounts::YggdrasilSignIn sign_in) {
   auto single = usecases::accounts::single_profile(sign_in);
   if (!single && sign_in.profiles.size() > 1) {
-    show_profile_choice(std::move(sign_in));
+    show_profile_choice(state, std::move(sign_in));
     return;
   }
   if (!single) {
@@ -275,39 +278,40 @@ void yggdrasil_signed_in(usecases::accounts::YggdrasilSignIn sign_in) {
     bridge().set_yggdrasil_state(QStringLiteral("error"));
     return;
   }
-  save_yggdrasil_accounts(sign_in, {std::move(*single)}, true);
+  save_yggdrasil_accounts(state, sign_in, {std::move(*single)}, true);
 }
 
-void yggdrasil_sign_in() {
+void yggdrasil_sign_in(ControllerState& state) {
   auto& b = bridge();
   const std::string server(shared::text::trim(text(b.yggdrasil_server())));
   const std::string username(shared::text::trim(text(b.yggdrasil_username())));
   const std::string password = text(b.yggdrasil_password());
   if (!yggdrasil_can_sign_in(server, username, password)) return;
-  auto state = controller_state();
-  if (!state) return;
   b.set_yggdrasil_state(QStringLiteral("processing"));
   b.set_yggdrasil_error(QString());
-  auto ticket = state->yggdrasil_runs.bump();
-  QPointer<QObject> w = state->window;
+  auto ticket = state.yggdrasil_runs.bump();
+  QPointer<QObject> w = state.window;
   // A server that never answers leaves the form with an error and a way to
   // try again; its answer, should it still come, stores nothing.
-  give_up_after(state->yggdrasil_runs, ticket, [] {
+  give_up_after(state, state.yggdrasil_runs, ticket, [] {
     bridge().set_yggdrasil_error(timed_out_text());
     bridge().set_yggdrasil_state(QStringLiteral("error"));
   });
-  support::runtime::spawn_blocking_task([services = account_services(state->services), server,
-                                         username, password, w, ticket](std::stop_token) {
+  support::runtime::spawn_blocking_task([services = account_services(state.services), server,
+                                         username, password, w, weak = state.weak_from_this(),
+                                         ticket](std::stop_token) {
     auto result = usecases::accounts::sign_in_yggdrasil(services, server, username, password);
-    support::ui::post_result(w, ticket, [result = std::move(result)]() mutable {
+    support::ui::post_result(w, ticket, [weak, result = std::move(result)]() mutable {
+      auto current = weak.lock();
+      if (!current) return;
       // The run has ended: the time limit no longer applies to it.
-      if (auto current = controller_state()) current->yggdrasil_runs.retire();
+      current->yggdrasil_runs.retire();
       if (!result) {
         bridge().set_yggdrasil_error(common::failure_text(common::failure_of(result.error())));
         bridge().set_yggdrasil_state(QStringLiteral("error"));
         return;
       }
-      yggdrasil_signed_in(std::move(*result));
+      yggdrasil_signed_in(*current, std::move(*result));
     });
   });
 }
@@ -324,12 +328,11 @@ void toggle_yggdrasil_profile(int index) {
   bridge().set_yggdrasil_profiles_chosen(chosen);
 }
 
-void add_selected_profiles() {
-  auto state = controller_state();
-  if (!state || !state->pending) return;
+void add_selected_profiles(ControllerState& state) {
+  if (!state.pending) return;
   const auto& rows = bridge().yggdrasil_profiles().rows();
   std::vector<account::YggdrasilProfile> chosen;
-  for (const auto& p : state->pending->profiles) {
+  for (const auto& p : state.pending->profiles) {
     const QString id = qtext(p.profile.id.to_string());
     for (const auto& r : rows) {
       if (r.id == id && r.selected && !r.already_added) {
@@ -340,12 +343,12 @@ void add_selected_profiles() {
   }
   if (chosen.empty()) return;
   bridge().set_profiles_error(QString());
-  save_yggdrasil_accounts(*state->pending, std::move(chosen), false);
+  save_yggdrasil_accounts(state, *state.pending, std::move(chosen), false);
 }
 
 // --- the dialog ----------------------------------------------------------------------------
 
-void reset() {
+void reset(ControllerState& state) {
   auto& b = bridge();
   b.set_method(QStringLiteral("microsoft"));
   reset_offline_form();
@@ -357,34 +360,30 @@ void reset() {
   b.set_microsoft_step_index(0);
   b.set_device_code_copied(false);
   b.set_browser_link_copied(false);
-  reset_yggdrasil_form();
+  reset_yggdrasil_form(state);
 }
 
-void close_dialog() {
-  if (auto state = controller_state()) {
-    state->yggdrasil_runs.retire();
-    state->lookups.retire();
-    state->saves.retire();
-  }
-  abandon_microsoft_login();
-  forget_secrets();
+void close_dialog(ControllerState& state) {
+  state.yggdrasil_runs.retire();
+  state.lookups.retire();
+  state.saves.retire();
+  abandon_microsoft_login(state);
+  forget_secrets(state);
   globals::UiGlobals::require().dialog_flags().set_account_add_open(false);
 }
 
-bool copy_text(const QString& value) {
-  auto state = controller_state();
-  if (!state || !state->services.copy_text) return false;
-  if (auto copied = state->services.copy_text(text(value)); !copied) {
+bool copy_text(ControllerState& state, const QString& value) {
+  if (!state.services.copy_text) return false;
+  if (auto copied = state.services.copy_text(text(value)); !copied) {
     logging::warn(kWiringTarget, "failed to write to the clipboard: {}", copied.error());
     return false;
   }
   return true;
 }
 
-void open_url(const QString& url) {
-  auto state = controller_state();
-  if (!state || !state->services.open_url || url.isEmpty()) return;
-  if (auto opened = state->services.open_url(text(url)); !opened) {
+void open_url(ControllerState& state, const QString& url) {
+  if (!state.services.open_url || url.isEmpty()) return;
+  if (auto opened = state.services.open_url(text(url)); !opened) {
     logging::warn(kWiringTarget, "failed to open '{}': {}", text(url), opened.error());
   }
 }
@@ -398,34 +397,27 @@ usecases::accounts::Services account_services(const Services& services) {
           .client_id = services.client_id};
 }
 
-std::shared_ptr<ControllerState>& controller_state() {
-  thread_local std::shared_ptr<ControllerState> state;
-  return state;
-}
-
-void forget_secrets() {
+void forget_secrets(ControllerState& state) {
   bridge().set_yggdrasil_password(QString());
   recompute_can_sign_in();
-  if (auto state = controller_state()) state->pending.reset();
+  state.pending.reset();
 }
 
-void after_account_added() {
-  auto state = controller_state();
-  if (!state || state->window.isNull()) return;
-  if (state->services.accounts_changed) state->services.accounts_changed();
-  forget_secrets();
+void after_account_added(ControllerState& state) {
+  if (state.window.isNull()) return;
+  if (state.services.accounts_changed) state.services.accounts_changed();
+  forget_secrets(state);
   globals::UiGlobals::require().dialog_flags().set_account_add_open(false);
 }
 
-void after_account_saved(const support::ui::RequestTicket& ticket) {
+void after_account_saved(ControllerState& state, const support::ui::RequestTicket& ticket) {
   if (ticket.is_current()) {
-    after_account_added();
+    after_account_added(state);
     return;
   }
   // The accounts are stored all the same: the lists show them.
-  auto state = controller_state();
-  if (!state || state->window.isNull()) return;
-  if (state->services.accounts_changed) state->services.accounts_changed();
+  if (state.window.isNull()) return;
+  if (state.services.accounts_changed) state.services.accounts_changed();
 }
 
 Services Services::defaults(const Wiring& wiring, services::Selection* selection) {
@@ -456,39 +448,41 @@ Services Services::defaults(const Wiring& wiring, services::Selection* selection
   return services;
 }
 
-void install(QPointer<QObject> window, Services services) {
-  auto& state = controller_state();
-  state = std::make_shared<ControllerState>();
-  state->window = window;
-  state->services = std::move(services);
+AccountAddController::AccountAddController(const Wiring& wiring, services::Selection& selection)
+    : AccountAddController(QPointer<QObject>(wiring.window.data()),
+                           Services::defaults(wiring, &selection)) {}
 
+AccountAddController::AccountAddController(QPointer<QObject> window, Services services)
+    : state_(std::make_shared<ControllerState>()) {
+  state_->window = std::move(window);
+  state_->services = std::move(services);
+
+  auto with = [this](auto handler) { return common::while_alive(state_, handler); };
   auto& b = bridge();
   b.on_select_method([](const QString& method) { bridge().set_method(method); });
-  b.on_reset([] { reset(); });
-  b.on_close_requested([] { close_dialog(); });
-  b.on_cancel_requested([] { close_dialog(); });
-  b.on_copy_text([](const QString& value) { return copy_text(value); });
-  b.on_open_url([](const QString& url) { open_url(url); });
-  b.on_reset_yggdrasil_form([] { reset_yggdrasil_form(); });
+  b.on_reset(with(reset));
+  b.on_close_requested(with(close_dialog));
+  b.on_cancel_requested(with(close_dialog));
+  b.on_copy_text([weak = std::weak_ptr<ControllerState>(state_)](const QString& value) {
+    auto state = weak.lock();
+    return state && copy_text(*state, value);
+  });
+  b.on_open_url(with(open_url));
+  b.on_reset_yggdrasil_form(with(reset_yggdrasil_form));
   b.on_yggdrasil_form_edited([] { recompute_can_sign_in(); });
-  b.on_yggdrasil_server_edited([] { yggdrasil_server_edited(); });
-  b.on_yggdrasil_sign_in([] { yggdrasil_sign_in(); });
+  b.on_yggdrasil_server_edited(with(yggdrasil_server_edited));
+  b.on_yggdrasil_sign_in(with(yggdrasil_sign_in));
   b.on_toggle_yggdrasil_profile([](int index) { toggle_yggdrasil_profile(index); });
-  b.on_add_selected_profiles([] { add_selected_profiles(); });
+  b.on_add_selected_profiles(with(add_selected_profiles));
   b.on_reset_offline_form([] { reset_offline_form(); });
   b.on_offline_uuid_edited([] { offline_uuid_edited(); });
   b.on_toggle_offline_custom_uuid([] { toggle_offline_custom_uuid(); });
-  b.on_add_offline_account([] { add_offline_account(); });
-  register_login_handlers();
-}
-
-AccountAddController::AccountAddController(const Wiring& wiring, services::Selection& selection) {
-  install(QPointer<QObject>(wiring.window.data()), Services::defaults(wiring, &selection));
+  b.on_add_offline_account(with(add_offline_account));
+  register_login_handlers(state_, language_watch_);
 }
 
 AccountAddController::~AccountAddController() {
-  forget_secrets();
-  controller_state().reset();
+  forget_secrets(*state_);
 }
 
 }  // namespace ui::overlays::dialogs::account_add

@@ -11,6 +11,7 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -53,16 +54,23 @@ struct Services {
   static Services defaults(const Wiring& wiring, services::Selection* selection = nullptr);
 };
 
-// Registers the handlers of AccountAddBridge; the dialog's jobs hold `window` weakly.
-void install(QPointer<QObject> window, Services services);
+struct ControllerState;
 
-// The program's dialog controller: installed while this lives.
+// The dialog's controller: registers the handlers of AccountAddBridge while it
+// lives; they and the dialog's jobs hold its state weakly, and the jobs hold
+// `window` weakly.
 class AccountAddController {
  public:
+  // The program's dialog, with the real services.
   AccountAddController(const Wiring& wiring, services::Selection& selection);
+  AccountAddController(QPointer<QObject> window, Services services);
   ~AccountAddController();
   AccountAddController(const AccountAddController&) = delete;
   AccountAddController& operator=(const AccountAddController&) = delete;
+
+ private:
+  std::shared_ptr<ControllerState> state_;
+  QObject language_watch_;  // ends the language hook with this controller
 };
 
 }  // namespace ui::overlays::dialogs::account_add

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -27,9 +28,13 @@ struct LoginState {
   std::uint64_t run = 0;
   std::optional<support::runtime::TaskHandle> listener;
   std::uint64_t listener_id = 0;  // outcomes of an earlier listener are dropped
+  // The refusal last shown. Unlike the library's messages it is a text of
+  // ours, so while it is shown it follows a switch of language.
+  QString refusal_shown;
 };
 
-struct ControllerState {
+// The handlers and the replies in flight hold it weakly.
+struct ControllerState : std::enable_shared_from_this<ControllerState> {
   QPointer<QObject> window;
   Services services;
   LoginState login;
@@ -48,19 +53,18 @@ struct ControllerState {
 // The account use cases' services of the dialog's.
 usecases::accounts::Services account_services(const Services& services);
 
-// The UI thread's controller state; empty until `install`.
-std::shared_ptr<ControllerState>& controller_state();
-
 // The account was stored: the views that list accounts reload, the dialog closes.
-void after_account_added();
+void after_account_added(ControllerState& state);
 // As above for a save started under `ticket`: a dialog left since stays as it is.
-void after_account_saved(const support::ui::RequestTicket& ticket);
+void after_account_saved(ControllerState& state, const support::ui::RequestTicket& ticket);
 
-// Microsoft sign-in handlers (login.cpp).
-void register_login_handlers();
+// Microsoft sign-in handlers (login.cpp); the shown refusal follows the
+// language while `language_watch` lives.
+void register_login_handlers(const std::shared_ptr<ControllerState>& state,
+                             QObject& language_watch);
 // Drops the running sign-in and the browser listener (closing, cancelling).
-void abandon_microsoft_login();
+void abandon_microsoft_login(ControllerState& state);
 // The secrets the dialog holds: the typed password and a pending sign-in's tokens.
-void forget_secrets();
+void forget_secrets(ControllerState& state);
 
 }  // namespace ui::overlays::dialogs::account_add

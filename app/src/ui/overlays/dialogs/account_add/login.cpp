@@ -18,6 +18,7 @@
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
+#include "ui/common/while_alive.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/overlays/dialogs/account_add/controller_state.hpp"
 #include "ui/text/catalogue.hpp"
@@ -70,33 +71,24 @@ QString not_set_up_text() {
       "AccountAddDialog", "Microsoft sign-in is not set up in this build (no application id)");
 }
 
-// The refusal last shown (UI thread). Unlike the library's messages it is a
-// text of ours, so while it is shown it follows a switch of language.
-QString g_refusal_shown;
-
-void keep_refusal_translated() {
-  static QPointer<QObject> watched;
-  if (watched == &bridge()) return;
-  watched = &bridge();
-  ui::text::on_language_change(&bridge(), [] {
-    if (g_refusal_shown.isEmpty() || bridge().microsoft_error() != g_refusal_shown) return;
-    g_refusal_shown = not_set_up_text();
-    bridge().set_microsoft_error(g_refusal_shown);
-  });
+void keep_refusal_translated(ControllerState& state) {
+  QString& shown = state.login.refusal_shown;
+  if (shown.isEmpty() || bridge().microsoft_error() != shown) return;
+  shown = not_set_up_text();
+  bridge().set_microsoft_error(shown);
 }
 
 // A build without its own application id must not send anyone to sign in.
-bool refuse_without_client_id(const ControllerState& state) {
+bool refuse_without_client_id(ControllerState& state) {
   if (!account::microsoft::is_placeholder_client_id(state.services.client_id)) return false;
   logging::warn(kLoginTarget, "this build has no Microsoft application id; sign-in is off");
-  keep_refusal_translated();
-  g_refusal_shown = not_set_up_text();
-  bridge().set_microsoft_error(g_refusal_shown);
+  state.login.refusal_shown = not_set_up_text();
+  bridge().set_microsoft_error(state.login.refusal_shown);
   bridge().set_microsoft_state(QStringLiteral("error"));
   return true;
 }
 
-void show_login_step(const MicrosoftLoginStep& step) {
+void show_login_step(ControllerState& state, const MicrosoftLoginStep& step) {
   auto& b = bridge();
   if (step.kind != MicrosoftLoginStep::Kind::WaitingForAuthorization || !step.authorization) {
     b.set_microsoft_step(qtext(step_id(step.kind)));
@@ -107,32 +99,29 @@ void show_login_step(const MicrosoftLoginStep& step) {
   b.set_device_code(qtext(code.user_code));
   b.set_verification_url(qtext(code.verification_uri));
   b.set_microsoft_step_index(static_cast<int>(std::min<std::uint64_t>(code.expires_in, 1u << 30)));
-  auto state = controller_state();
-  if (state && state->services.copy_text) {
-    if (auto copied = state->services.copy_text(code.user_code); !copied) {
+  if (state.services.copy_text) {
+    if (auto copied = state.services.copy_text(code.user_code); !copied) {
       logging::warn(kLoginTarget, "failed to copy the device code: {}", copied.error());
     }
   }
   b.set_microsoft_state(QStringLiteral("device-code"));
 }
 
-void start_microsoft_login(MicrosoftLoginMethod method, Mode mode);
+void start_microsoft_login(ControllerState& state, MicrosoftLoginMethod method, Mode mode);
 
-void handle_outcome(std::uint64_t run, Mode mode,
+void handle_outcome(ControllerState& state, std::uint64_t run, Mode mode,
                     const std::expected<account::MicrosoftAccount, account::Error>& outcome) {
-  auto state = controller_state();
-  if (!state) return;
   if (outcome) {
-    after_account_added();
+    after_account_added(state);
     return;
   }
   // A run the user has left (other mode, closed, cancelled) is not shown:
   // its pane would replace the one the user chose.
-  if (run != state->login.run) return;
+  if (run != state.login.run) return;
   const auto& error = outcome.error();
   using Kind = account::Error::Kind;
   if (error.kind() == Kind::DeviceCodeExpired && mode == Mode::DeviceCode) {
-    start_microsoft_login({MicrosoftLoginMethod::DeviceCode{}}, Mode::DeviceCode);
+    start_microsoft_login(state, {MicrosoftLoginMethod::DeviceCode{}}, Mode::DeviceCode);
     return;
   }
   if (error.kind() == Kind::TaskJoin) {
@@ -144,32 +133,33 @@ void handle_outcome(std::uint64_t run, Mode mode,
   bridge().set_microsoft_state(QStringLiteral("error"));
 }
 
-void start_microsoft_login(MicrosoftLoginMethod method, Mode mode) {
-  auto state = controller_state();
-  if (!state || state->window.isNull()) return;
-  if (refuse_without_client_id(*state)) return;
+void start_microsoft_login(ControllerState& state, MicrosoftLoginMethod method, Mode mode) {
+  if (state.window.isNull()) return;
+  if (refuse_without_client_id(state)) return;
   auto& b = bridge();
   b.set_microsoft_state(QStringLiteral("processing"));
   b.set_microsoft_step(QStringLiteral("prepare"));
   b.set_microsoft_error(QString());
-  const std::uint64_t run = ++state->login.run;
-  QPointer<QObject> window = state->window;
-  account::LoginStepListener listener = [window, run](MicrosoftLoginStep step) {
-    support::ui::post(window, [run, step = std::move(step)] {
-      auto current = controller_state();
-      if (current && current->login.run == run) show_login_step(step);
+  const std::uint64_t run = ++state.login.run;
+  QPointer<QObject> window = state.window;
+  std::weak_ptr<ControllerState> weak = state.weak_from_this();
+  account::LoginStepListener listener = [window, weak, run](MicrosoftLoginStep step) {
+    support::ui::post(window, [weak, run, step = std::move(step)] {
+      auto current = weak.lock();
+      if (current && current->login.run == run) show_login_step(*current, step);
     });
   };
-  auto slot = state->login.slot;
-  auto services = account_services(state->services);
-  auto* clock = state->services.poll_clock;
+  auto slot = state.login.slot;
+  auto services = account_services(state.services);
+  auto* clock = state.services.poll_clock;
   support::runtime::spawn_blocking_task([slot, services = std::move(services),
                                          method = std::move(method), listener, clock, mode, run,
-                                         window](std::stop_token stop) {
+                                         window, weak](std::stop_token stop) {
     auto outcome =
         usecases::accounts::sign_in_microsoft(*slot, services, method, listener, stop, *clock);
-    support::ui::post(
-        window, [run, mode, outcome = std::move(outcome)] { handle_outcome(run, mode, outcome); });
+    support::ui::post(window, [weak, run, mode, outcome = std::move(outcome)] {
+      if (auto current = weak.lock()) handle_outcome(*current, run, mode, outcome);
+    });
   });
 }
 
@@ -209,24 +199,23 @@ login_listener::PageLook page_look(const Services& services) {
   return look;
 }
 
-void stop_browser_login() {
-  auto state = controller_state();
-  if (!state || !state->login.listener) return;
-  state->login.listener->stop();
-  state->login.listener.reset();
-  ++state->login.listener_id;
+void stop_browser_login(ControllerState& state) {
+  if (!state.login.listener) return;
+  state.login.listener->stop();
+  state.login.listener.reset();
+  ++state.login.listener_id;
   bridge().set_browser_login_url(QString());
 }
 
-void start_browser_login();
+void start_browser_login(ControllerState& state);
 
-void handle_browser_answer(std::uint64_t listener_id, usecases::accounts::BrowserAnswer answer,
+void handle_browser_answer(ControllerState& state, std::uint64_t listener_id,
+                           usecases::accounts::BrowserAnswer answer,
                            std::chrono::milliseconds waited) {
-  auto state = controller_state();
-  if (!state || listener_id != state->login.listener_id || !state->login.listener) return;
-  stop_browser_login();
+  if (listener_id != state.login.listener_id || !state.login.listener) return;
+  stop_browser_login(state);
   if (auto* code = std::get_if<usecases::accounts::BrowserCode>(&answer)) {
-    start_microsoft_login(std::move(code->method), Mode::Browser);
+    start_microsoft_login(state, std::move(code->method), Mode::Browser);
     return;
   }
   if (const auto* refused = std::get_if<usecases::accounts::BrowserRefused>(&answer)) {
@@ -237,69 +226,67 @@ void handle_browser_answer(std::uint64_t listener_id, usecases::accounts::Browse
   }
   // The browser view stays up: it gets a fresh listener and link to try again.
   bridge().set_microsoft_state(QStringLiteral("auth-code"));
-  start_browser_login();
+  start_browser_login(state);
 }
 
-void start_browser_login() {
-  auto state = controller_state();
-  if (!state || state->window.isNull() || state->login.listener) return;
-  if (refuse_without_client_id(*state)) return;
+void start_browser_login(ControllerState& state) {
+  if (state.window.isNull() || state.login.listener) return;
+  if (refuse_without_client_id(state)) return;
   auto login =
-      login_listener::prepare_browser_login(state->services.endpoints.microsoft_login,
-                                            state->services.client_id, page_look(state->services));
+      login_listener::prepare_browser_login(state.services.endpoints.microsoft_login,
+                                            state.services.client_id, page_look(state.services));
   if (!login) {
     logging::warn(kLoginTarget, "cannot listen for the Microsoft sign-in callback: {}",
                   login.error().message());
     return;
   }
   bridge().set_browser_login_url(qtext(login->authorize_url));
-  const std::uint64_t id = ++state->login.listener_id;
-  QPointer<QObject> window = state->window;
-  const auto limits = state->services.listener_limits;
-  state->login.listener = support::runtime::spawn_blocking_task(
+  const std::uint64_t id = ++state.login.listener_id;
+  QPointer<QObject> window = state.window;
+  const auto limits = state.services.listener_limits;
+  state.login.listener = support::runtime::spawn_blocking_task(
       [login = std::make_shared<login_listener::BrowserLogin>(std::move(*login)), limits, id,
-       window](std::stop_token stop) {
+       window, weak = state.weak_from_this()](std::stop_token stop) {
         auto answer = usecases::accounts::wait_for_browser(std::move(*login), stop, limits);
         // A stopped listener reports nothing: whoever stopped it has moved on.
         if (std::holds_alternative<usecases::accounts::ListenerStopped>(answer)) return;
-        support::ui::post(window, [id, answer = std::move(answer), waited = limits.wait]() mutable {
-          handle_browser_answer(id, std::move(answer), waited);
-        });
+        support::ui::post(window,
+                          [weak, id, answer = std::move(answer), waited = limits.wait]() mutable {
+                            if (auto current = weak.lock())
+                              handle_browser_answer(*current, id, std::move(answer), waited);
+                          });
       });
 }
 
 }  // namespace
 
-void abandon_microsoft_login() {
-  auto state = controller_state();
-  if (!state) return;
-  ++state->login.run;
-  account::microsoft_task::cancel(*state->login.slot);
-  stop_browser_login();
+void abandon_microsoft_login(ControllerState& state) {
+  ++state.login.run;
+  account::microsoft_task::cancel(*state.login.slot);
+  stop_browser_login(state);
 }
 
-void register_login_handlers() {
+void register_login_handlers(const std::shared_ptr<ControllerState>& state,
+                             QObject& language_watch) {
   auto& b = bridge();
-  b.on_use_device_code([] {
-    auto state = controller_state();
-    if (!state) return;
-    if (state->login.slot->busy()) {
+  b.on_use_device_code(common::while_alive(state, [](ControllerState& s) {
+    if (s.login.slot->busy()) {
       bridge().set_microsoft_state(QStringLiteral("device-code"));
       return;
     }
     bridge().set_device_code(QString());
     bridge().set_verification_url(QString());
-    start_microsoft_login({MicrosoftLoginMethod::DeviceCode{}}, Mode::DeviceCode);
-  });
-  b.on_use_browser_login([] {
-    auto state = controller_state();
-    if (!state) return;
-    ++state->login.run;
-    account::microsoft_task::cancel(*state->login.slot);
+    start_microsoft_login(s, {MicrosoftLoginMethod::DeviceCode{}}, Mode::DeviceCode);
+  }));
+  b.on_use_browser_login(common::while_alive(state, [](ControllerState& s) {
+    ++s.login.run;
+    account::microsoft_task::cancel(*s.login.slot);
     bridge().set_microsoft_state(QStringLiteral("auth-code"));
-  });
-  b.on_start_browser_login([] { start_browser_login(); });
-  b.on_stop_browser_login([] { stop_browser_login(); });
+  }));
+  b.on_start_browser_login(common::while_alive(state, start_browser_login));
+  b.on_stop_browser_login(common::while_alive(state, stop_browser_login));
+  ui::text::on_language_change(&language_watch,
+                               common::while_alive(state, keep_refusal_translated));
 }
 
 }  // namespace ui::overlays::dialogs::account_add
