@@ -10,6 +10,7 @@
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/while_alive.hpp"
 #include "ui/components/markdown/layout/blocks.hpp"
 #include "ui/components/markdown/layout/text.hpp"
 #include "ui/components/markdown/parse/html/html.hpp"
@@ -487,11 +488,11 @@ void on_details_toggled(Overlay& o, std::int32_t id) {
 
 void register_handlers(Overlay& o) {
   auto& bridge = ContentOverlayBridge::get();
-  const std::weak_ptr<Overlay> weak = o.weak_from_this();
+  const auto overlay = o.shared_from_this();
   bridge.on_detail_width_changed(
-      with_overlay(weak, [](Overlay& o, double width) { on_width_changed(o, width); }));
+      common::while_alive(overlay, [](Overlay& o, double width) { on_width_changed(o, width); }));
   bridge.on_details_toggled(
-      with_overlay(weak, [](Overlay& o, int id) { on_details_toggled(o, id); }));
+      common::while_alive(overlay, [](Overlay& o, int id) { on_details_toggled(o, id); }));
 }
 
 }  // namespace ui::overlays::content::body

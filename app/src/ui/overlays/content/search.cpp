@@ -5,6 +5,7 @@
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/while_alive.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/grid.hpp"
 #include "ui/overlays/content/services.hpp"
@@ -385,19 +386,22 @@ void on_toggle_filter(Overlay& o, const std::string& value) {
 
 void register_handlers(Overlay& o) {
   auto& bridge = globals::ContentSearchBridge::get();
-  const std::weak_ptr<Overlay> weak = o.weak_from_this();
-  bridge.on_search(with_overlay(weak, [](Overlay& o) { on_search(o); }));
-  bridge.on_retry_versions(with_overlay(weak, [](Overlay& o) { retry_versions(o); }));
+  const auto overlay = o.shared_from_this();
+  bridge.on_search(common::while_alive(overlay, [](Overlay& o) { on_search(o); }));
+  bridge.on_retry_versions(common::while_alive(overlay, [](Overlay& o) { retry_versions(o); }));
   globals::ContentOverlayBridge::get().on_retry_search(
-      with_overlay(weak, [](Overlay& o) { retry_search(o); }));
-  bridge.on_go_to_page(with_overlay(weak, [](Overlay& o, int page) { on_go_to_page(o, page); }));
-  bridge.on_toggle_filter(with_overlay(
-      weak, [](Overlay& o, const QString& value) { on_toggle_filter(o, value.toStdString()); }));
-  bridge.on_next_page(with_overlay(weak, [](Overlay& o) { on_next_version_page(o); }));
-  bridge.on_previous_page(with_overlay(weak, [](Overlay& o) { on_previous_version_page(o); }));
-  bridge.on_list_scrolled(with_overlay(weak, [](Overlay& o, const QString& value, double width) {
-    on_list_scrolled(o, value.toStdString(), static_cast<float>(width));
-  }));
+      common::while_alive(overlay, [](Overlay& o) { retry_search(o); }));
+  bridge.on_go_to_page(
+      common::while_alive(overlay, [](Overlay& o, int page) { on_go_to_page(o, page); }));
+  bridge.on_toggle_filter(common::while_alive(
+      overlay, [](Overlay& o, const QString& value) { on_toggle_filter(o, value.toStdString()); }));
+  bridge.on_next_page(common::while_alive(overlay, [](Overlay& o) { on_next_version_page(o); }));
+  bridge.on_previous_page(
+      common::while_alive(overlay, [](Overlay& o) { on_previous_version_page(o); }));
+  bridge.on_list_scrolled(
+      common::while_alive(overlay, [](Overlay& o, const QString& value, double width) {
+        on_list_scrolled(o, value.toStdString(), static_cast<float>(width));
+      }));
 }
 
 }  // namespace ui::overlays::content::search

@@ -133,14 +133,6 @@ struct Overlay : std::enable_shared_from_this<Overlay> {
   std::optional<body::DescriptionState> description;
 };
 
-// A handler of the overlay's callbacks: runs with the overlay while it lives.
-template <class Handler>
-auto with_overlay(std::weak_ptr<Overlay> weak, Handler handler) {
-  return [weak = std::move(weak), handler = std::move(handler)](auto... args) {
-    if (auto overlay = weak.lock()) handler(*overlay, args...);
-  };
-}
-
 // `job` as a closure for the UI thread that does nothing once the overlay has
 // gone; tasks take `weak` on the UI thread before they start.
 template <class Job>

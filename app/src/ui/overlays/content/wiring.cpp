@@ -19,6 +19,7 @@
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
+#include "ui/common/while_alive.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/acquire.hpp"
 #include "ui/overlays/content/body.hpp"
@@ -446,51 +447,55 @@ void remove_file(Overlay& o) {
 }
 
 void register_handlers(Overlay& o) {
-  const std::weak_ptr<Overlay> weak = o.weak_from_this();
+  const auto overlay = o.shared_from_this();
   auto& bridge = ContentOverlayBridge::get();
-  bridge.on_select_source(
-      with_overlay(weak, [](Overlay& o, const QString& source) { select_source(o, source); }));
-  bridge.on_select_entry(
-      with_overlay(weak, [](Overlay& o, int index) { lists::select_screenshot(o, index); }));
-  bridge.on_select_next(with_overlay(weak, [](Overlay& o) {
+  bridge.on_select_source(common::while_alive(
+      overlay, [](Overlay& o, const QString& source) { select_source(o, source); }));
+  bridge.on_select_entry(common::while_alive(
+      overlay, [](Overlay& o, int index) { lists::select_screenshot(o, index); }));
+  bridge.on_select_next(common::while_alive(overlay, [](Overlay& o) {
     lists::select_screenshot(o, ContentOverlayBridge::get().selected_index() + 1);
   }));
-  bridge.on_select_previous(with_overlay(weak, [](Overlay& o) {
+  bridge.on_select_previous(common::while_alive(overlay, [](Overlay& o) {
     lists::select_screenshot(o, ContentOverlayBridge::get().selected_index() - 1);
   }));
-  bridge.on_clear_query(with_overlay(weak, [](Overlay&) { clear_query(); }));
+  bridge.on_clear_query(common::while_alive(overlay, [](Overlay&) { clear_query(); }));
   bridge.on_open_detail(
-      with_overlay(weak, [](Overlay& o, const QString& key) { open_detail(o, key); }));
-  bridge.on_close_detail(with_overlay(weak, [](Overlay& o) { close_detail(o); }));
-  bridge.on_grid_resized(with_overlay(
-      weak, [](Overlay& o, double width, double height) { grid::grid_resized(o, width, height); }));
-  bridge.on_toggle_favorite(
-      with_overlay(weak, [](Overlay& o, const QString& key) { toggle_favorite(o, key); }));
-  bridge.on_open_url(with_overlay(weak, [](Overlay&, const QString& url) { open_url(url); }));
+      common::while_alive(overlay, [](Overlay& o, const QString& key) { open_detail(o, key); }));
+  bridge.on_close_detail(common::while_alive(overlay, [](Overlay& o) { close_detail(o); }));
+  bridge.on_grid_resized(common::while_alive(overlay, [](Overlay& o, double width, double height) {
+    grid::grid_resized(o, width, height);
+  }));
+  bridge.on_toggle_favorite(common::while_alive(
+      overlay, [](Overlay& o, const QString& key) { toggle_favorite(o, key); }));
+  bridge.on_open_url(
+      common::while_alive(overlay, [](Overlay&, const QString& url) { open_url(url); }));
   bridge.on_reveal_file(
-      with_overlay(weak, [](Overlay& o, const QString& key) { reveal_file(o, key); }));
-  bridge.on_set_active_save(with_overlay(weak, [](Overlay& o, const QString& key) {
+      common::while_alive(overlay, [](Overlay& o, const QString& key) { reveal_file(o, key); }));
+  bridge.on_set_active_save(common::while_alive(overlay, [](Overlay& o, const QString& key) {
     auto* window = qobject_cast<QQuickWindow*>(o.services.window.data());
     // Logical pixels, like the rows' own geometry.
     set_active_save(key, window ? window->height() : 0);
   }));
   bridge.on_delete_requested(
-      with_overlay(weak, [](Overlay& o, const QString& name, const QString& path) {
+      common::while_alive(overlay, [](Overlay& o, const QString& name, const QString& path) {
         delete_requested(o, name, path);
       }));
   bridge.on_delete_save(
-      with_overlay(weak, [](Overlay& o, const QString& key) { delete_save(o, key); }));
-  bridge.on_remove_file(with_overlay(weak, [](Overlay& o) { remove_file(o); }));
-  bridge.on_reveal_saved_pack(with_overlay(weak, [](Overlay&) {
+      common::while_alive(overlay, [](Overlay& o, const QString& key) { delete_save(o, key); }));
+  bridge.on_remove_file(common::while_alive(overlay, [](Overlay& o) { remove_file(o); }));
+  bridge.on_reveal_saved_pack(common::while_alive(overlay, [](Overlay&) {
     const QString saved = ContentOverlayBridge::get().saved_pack_path();
     if (!saved.isEmpty()) reveal_path(fs::path(saved.toStdString()));
   }));
-  bridge.on_install_project(with_overlay(weak, [](Overlay& o) { acquire::install_project(o); }));
-  bridge.on_retry_detail(with_overlay(weak, [](Overlay& o) { detail::retry_project(o); }));
+  bridge.on_install_project(
+      common::while_alive(overlay, [](Overlay& o) { acquire::install_project(o); }));
+  bridge.on_retry_detail(
+      common::while_alive(overlay, [](Overlay& o) { detail::retry_project(o); }));
   auto& confirm = globals::DeleteContentConfirmBridge::get();
-  confirm.on_confirm(with_overlay(weak, [](Overlay& o) { confirm_delete(o); }));
-  confirm.on_cancel(with_overlay(
-      weak, [](Overlay&) { globals::DialogFlags::get().set_delete_content_open(false); }));
+  confirm.on_confirm(common::while_alive(overlay, [](Overlay& o) { confirm_delete(o); }));
+  confirm.on_cancel(common::while_alive(
+      overlay, [](Overlay&) { globals::DialogFlags::get().set_delete_content_open(false); }));
   search::register_handlers(o);
   body::register_handlers(o);
 }
