@@ -51,23 +51,22 @@ void pump_for(std::chrono::milliseconds span) {
 class MultiplayerDialog : public ::testing::Test {
  protected:
   void SetUp() override { start(stub.digest(), {}); }
-  void TearDown() override {
-    if (auto* state = dialog::thread_state()) multiplayer::shutdown_plugin(*state->session);
-    dialog::uninstall();
-  }
+  void TearDown() override { controller.reset(); }
   void start(std::string digest, std::vector<std::string> urls) {
-    dialog::uninstall();
-    dialog::install(&window,
-                    {stub.native(), std::move(digest), std::move(urls), pelmo_testing::http()});
+    controller.reset();
+    controller = std::make_unique<dialog::MultiplayerController>(
+        &window, usecases::multiplayer::PluginSource{stub.native(), std::move(digest),
+                                                     std::move(urls), pelmo_testing::http()});
   }
   MultiplayerBridge& bridge() { return MultiplayerBridge::get(); }
-  dialog::MultiplayerDialogState& state() { return *dialog::thread_state(); }
+  dialog::MultiplayerDialogState& state() { return *controller->state(); }
 
   mp_test::StubPlugin stub;
   int argc = 0;
   QGuiApplication app{argc, nullptr};
   ui::globals::UiGlobals globals{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   QObject window;
+  std::unique_ptr<dialog::MultiplayerController> controller;
 };
 
 }  // namespace
@@ -166,7 +165,7 @@ TEST_F(MultiplayerDialog, OpeningShowsTheManagerOnlyForAVerifiedLibrary) {
   EXPECT_FALSE(bridge().dialog_open());
 
   start(std::string(64, '0'), {});  // another build's digest: broken
-  dialog::open_dialog();
+  controller->open_dialog();
   ASSERT_TRUE(pump_until([&] { return bridge().dialog_open(); }));
   EXPECT_EQ(bridge().page(), "downloadDescription");
 
@@ -314,15 +313,15 @@ TEST_F(MultiplayerDialog, FailedRoomRequestsOnlyLog) {
 // not start stays silent.
 TEST_F(MultiplayerDialog, ExitShutsDownOnlyAStartedSessionAndOnce) {
   pelmo_testing::LogCapture logs;
-  dialog::shutdown_at_exit();
-  EXPECT_EQ(dialog::thread_state(), nullptr);
+  controller->shutdown();
+  EXPECT_EQ(controller->state(), nullptr);
   EXPECT_EQ(logs.lines(), std::vector<std::string>{});
 
   start(stub.digest(), {});
   std::shared_ptr<multiplayer::PluginSession> held = state().session;  // a late task's copy
   ASSERT_TRUE(multiplayer::start_session(*held));
-  dialog::shutdown_at_exit();
-  EXPECT_EQ(dialog::thread_state(), nullptr);
+  controller->shutdown();
+  EXPECT_EQ(controller->state(), nullptr);
   EXPECT_EQ(stub.count("destroy"), 1);
   held.reset();
   EXPECT_EQ(logs.count("multiplayer", "Shutting down multiplayer plugin"), 1u);

@@ -37,6 +37,7 @@ struct Services {
   // Hands a checked link or one of our folders to the desktop's opener.
   std::function<std::expected<void, std::string>(std::string_view target)> open;
   std::function<std::vector<java_discovery::JavaInstallation>()> scan_java;
+  // Other areas': nothing in `defaults`; the program's controller links them.
   std::function<void()> apply_background;
   std::function<void()> apply_music;
   std::function<void(const std::string& locale)> apply_language;
@@ -83,7 +84,12 @@ void uninstall();
 // written when it goes.
 class SettingsController {
  public:
-  explicit SettingsController(const Wiring& wiring);
+  // What an edit re-applies in the background's and the music panel's areas.
+  struct Links {
+    std::function<void()> apply_background;
+    std::function<void()> apply_music;
+  };
+  SettingsController(const Wiring& wiring, Links links);
   ~SettingsController();
   SettingsController(const SettingsController&) = delete;
   SettingsController& operator=(const SettingsController&) = delete;
