@@ -459,6 +459,36 @@ TEST_F(MultiplayerDialog, AStoppedDownloadChangesNothingMore) {
   EXPECT_EQ(bridge().download_error(), "");
 }
 
+// A download still running when the dialog's controller ends changes nothing
+// when it ends, and the controller built again downloads.
+TEST_F(MultiplayerDialog, ADownloadEndingAfterTheControllerChangesNothing) {
+  pelmo_testing::Gate gate;  // outlives the service's handlers
+  pelmo_testing::FakeService maker;
+  const auto urls = multiplayer::library::download_urls(maker.base_url(), maker.base_url(), "o");
+  const std::string body = *shared::read_whole_file(mp_test::stub_path("libravlet_stub.so"));
+  for (const auto& url : urls) maker.serve(url.substr(maker.base_url().size()), body);
+  maker.inject(urls[0].substr(maker.base_url().size()), pelmo_testing::Fault{.hold = &gate});
+  std::filesystem::remove(stub.file());
+  start(stub.digest(), urls);
+  bridge().set_page("downloadProgress");
+  bridge().start_download();
+  ASSERT_TRUE(gate.wait_arrivals(1));
+  const auto task = state().download_task;
+  controller.reset();
+  const QString stage = bridge().download_stage();
+  gate.release();
+  ASSERT_TRUE(pump_until([&] { return task.finished(); }));
+  EXPECT_EQ(bridge().download_stage(), stage);
+  EXPECT_EQ(bridge().download_error(), "");
+  EXPECT_EQ(bridge().page(), "downloadProgress");
+
+  maker.clear_faults();
+  start(stub.digest(), urls);
+  bridge().start_download();
+  ASSERT_TRUE(pump_until([&] { return bridge().page() == "multiplayerManager"; }));
+  EXPECT_TRUE(state().session->loader().verify());
+}
+
 TEST_F(MultiplayerDialog, EveryBridgeWriteHappensOnTheUiThread) {
   std::atomic<int> off_thread{0};
   QThread* ui_thread = QThread::currentThread();

@@ -262,6 +262,32 @@ TEST_F(MusicController, EmptyPlaylistDoesNothing) {
   EXPECT_FALSE(std::filesystem::exists(home.root() / "music_session.json"));
 }
 
+// The handlers a controller registered do nothing once it ended, and a new
+// one starts again in the same process.
+TEST_F(MusicController, EndsWithItsOwnerAndStartsAgain) {
+  clip(Clip::quiet_200, "a.wav");
+  ASSERT_TRUE(start());
+  auto& bridge = MusicPlayerBridge::get();
+  ASSERT_TRUE(idle());
+  bridge.set_playlist_open(false);
+  music.reset();
+  for (auto action : {&MusicPlayerBridge::toggle_play, &MusicPlayerBridge::next,
+                      &MusicPlayerBridge::toggle_playlist}) {
+    (bridge.*action)();
+  }
+  bridge.set_visualizer_bars(48);
+  EXPECT_FALSE(bridge.playing());
+  EXPECT_FALSE(bridge.playlist_open());
+  EXPECT_FALSE(std::filesystem::exists(home.root() / "music_session.json"));
+
+  ASSERT_TRUE(start());
+  ASSERT_TRUE(idle());
+  bridge.play();
+  ASSERT_TRUE(settle([](player::PlayerState& s) { return s.playing; }));
+  EXPECT_TRUE(bridge.playing());
+  EXPECT_EQ(bridge.current_index(), 0);
+}
+
 // Focus changes ramp between the two volume settings; a settings change
 // applies at once.
 TEST_F(MusicController, VolumeFollowsFocusAndSettings) {
