@@ -65,7 +65,7 @@ class Background {
 
  private:
   std::shared_ptr<components::background::controller::BackgroundController> controller_;
-  QObject window_watch_;  // goes first, and the window's hook with it
+  QObject window_watch_;  // last: the window's hook ends before the controller
 };
 
 // The two image operations the avatar widgets call while they draw.
