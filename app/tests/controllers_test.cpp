@@ -22,6 +22,7 @@
 #include "testing/fixtures.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
+#include "ui/globals/media_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
@@ -135,6 +136,12 @@ TEST_F(ControllersTest, TheSetEndsWithItsOwnerAndIsBuiltAgain) {
     GameViewBridge::get().open_account_view();
     EXPECT_TRUE(ui::globals::AccountViewBridge::get().open());
     ui::globals::AccountViewBridge::get().close();
+    // So does the multiplayer button: this set's dialog finds no plug-in.
+    auto& multiplayer = ui::globals::MultiplayerBridge::get();
+    GameViewBridge::get().open_multiplayer();
+    ASSERT_TRUE(wait_for([&] { return multiplayer.dialog_open(); }));
+    EXPECT_EQ(multiplayer.page(), QStringLiteral("downloadDescription"));
+    multiplayer.close();
 
     controllers_.reset();
     // No handler an area registered outlives it.
