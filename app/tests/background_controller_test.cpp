@@ -730,6 +730,37 @@ TEST_F(BackgroundControllerTest, WithoutOpenGlTheWindowShowsTheCpuWorldThenTheSk
   EXPECT_NEAR(bridge().image_darkness(), 0.4, 1e-6);
 }
 
+// The window's hooks and the frame in flight hold the controller weakly:
+// dropped, it ends at once with its thread, nothing it asked for lands, and the
+// window takes a new one.
+TEST_F(BackgroundControllerTest, ADroppedControllerEndsAtOnceAndTheWindowTakesANewOne) {
+  QQmlApplicationEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  engine.loadData(kLayersWindow);
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  auto installed = bgc::install(*window, store_, home_.root());
+  ASSERT_TRUE(installed) << installed.error();
+  EXPECT_TRUE((*installed)->frame_in_flight());  // lands only through the event loop
+  const std::weak_ptr<BackgroundController> weak = *installed;
+  installed->reset();
+  EXPECT_TRUE(weak.expired());
+  bridge().viewport_changed();
+  window->resize(700, 400);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(bridge().world_frame().value<QImage>().isNull());
+  EXPECT_TRUE(bridge().sky_image().isNull());
+
+  auto again = bgc::install(*window, store_, home_.root());
+  ASSERT_TRUE(again) << again.error();
+  controller_ = *again;
+  deliver();
+  EXPECT_FALSE(bridge().world_frame().value<QImage>().isNull());
+  EXPECT_FALSE(bridge().sky_image().isNull());
+}
+
 TEST(BackgroundGlHeader, TheVersionStringPicksTheShaderHeader) {
   namespace gl = ui::components::background::gl;
   EXPECT_EQ(gl::version_header("OpenGL ES 3.2 Mesa 22.3.6"),

@@ -23,6 +23,7 @@
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
+#include "ui/globals/media_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
@@ -142,6 +143,12 @@ TEST_F(ControllersTest, TheSetEndsWithItsOwnerAndIsBuiltAgain) {
     EXPECT_EQ(ui::globals::ContentOverlayBridge::get().kind(), QStringLiteral("mods"));
     ASSERT_NE(controllers_->content(), nullptr);
     EXPECT_EQ(controllers_->content()->overlay().state.instance_id, "survival");
+    // So does the multiplayer button: this set's dialog finds no plug-in.
+    auto& multiplayer = ui::globals::MultiplayerBridge::get();
+    GameViewBridge::get().open_multiplayer();
+    ASSERT_TRUE(wait_for([&] { return multiplayer.dialog_open(); }));
+    EXPECT_EQ(multiplayer.page(), QStringLiteral("downloadDescription"));
+    multiplayer.close();
 
     controllers_.reset();
     // No handler an area registered outlives it.

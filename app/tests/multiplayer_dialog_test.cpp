@@ -51,23 +51,22 @@ void pump_for(std::chrono::milliseconds span) {
 class MultiplayerDialog : public ::testing::Test {
  protected:
   void SetUp() override { start(stub.digest(), {}); }
-  void TearDown() override {
-    if (auto* state = dialog::thread_state()) multiplayer::shutdown_plugin(*state->session);
-    dialog::uninstall();
-  }
+  void TearDown() override { controller.reset(); }
   void start(std::string digest, std::vector<std::string> urls) {
-    dialog::uninstall();
-    dialog::install(&window,
-                    {stub.native(), std::move(digest), std::move(urls), pelmo_testing::http()});
+    controller.reset();
+    controller = std::make_unique<dialog::MultiplayerController>(
+        &window, usecases::multiplayer::PluginSource{stub.native(), std::move(digest),
+                                                     std::move(urls), pelmo_testing::http()});
   }
   MultiplayerBridge& bridge() { return MultiplayerBridge::get(); }
-  dialog::MultiplayerDialogState& state() { return *dialog::thread_state(); }
+  dialog::MultiplayerDialogState& state() { return *controller->state(); }
 
   mp_test::StubPlugin stub;
   int argc = 0;
   QGuiApplication app{argc, nullptr};
   ui::globals::UiGlobals globals{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   QObject window;
+  std::unique_ptr<dialog::MultiplayerController> controller;
 };
 
 }  // namespace
@@ -166,7 +165,7 @@ TEST_F(MultiplayerDialog, OpeningShowsTheManagerOnlyForAVerifiedLibrary) {
   EXPECT_FALSE(bridge().dialog_open());
 
   start(std::string(64, '0'), {});  // another build's digest: broken
-  dialog::open_dialog();
+  controller->open_dialog();
   ASSERT_TRUE(pump_until([&] { return bridge().dialog_open(); }));
   EXPECT_EQ(bridge().page(), "downloadDescription");
 
@@ -314,15 +313,15 @@ TEST_F(MultiplayerDialog, FailedRoomRequestsOnlyLog) {
 // not start stays silent.
 TEST_F(MultiplayerDialog, ExitShutsDownOnlyAStartedSessionAndOnce) {
   pelmo_testing::LogCapture logs;
-  dialog::shutdown_at_exit();
-  EXPECT_EQ(dialog::thread_state(), nullptr);
+  controller->shutdown();
+  EXPECT_EQ(controller->state(), nullptr);
   EXPECT_EQ(logs.lines(), std::vector<std::string>{});
 
   start(stub.digest(), {});
   std::shared_ptr<multiplayer::PluginSession> held = state().session;  // a late task's copy
   ASSERT_TRUE(multiplayer::start_session(*held));
-  dialog::shutdown_at_exit();
-  EXPECT_EQ(dialog::thread_state(), nullptr);
+  controller->shutdown();
+  EXPECT_EQ(controller->state(), nullptr);
   EXPECT_EQ(stub.count("destroy"), 1);
   held.reset();
   EXPECT_EQ(logs.count("multiplayer", "Shutting down multiplayer plugin"), 1u);
@@ -458,6 +457,36 @@ TEST_F(MultiplayerDialog, AStoppedDownloadChangesNothingMore) {
   EXPECT_EQ(bridge().download_stage(), stage);
   EXPECT_EQ(bridge().download_progress(), received);
   EXPECT_EQ(bridge().download_error(), "");
+}
+
+// A download still running when the dialog's controller ends changes nothing
+// when it ends, and the controller built again downloads.
+TEST_F(MultiplayerDialog, ADownloadEndingAfterTheControllerChangesNothing) {
+  pelmo_testing::Gate gate;  // outlives the service's handlers
+  pelmo_testing::FakeService maker;
+  const auto urls = multiplayer::library::download_urls(maker.base_url(), maker.base_url(), "o");
+  const std::string body = *shared::read_whole_file(mp_test::stub_path("libravlet_stub.so"));
+  for (const auto& url : urls) maker.serve(url.substr(maker.base_url().size()), body);
+  maker.inject(urls[0].substr(maker.base_url().size()), pelmo_testing::Fault{.hold = &gate});
+  std::filesystem::remove(stub.file());
+  start(stub.digest(), urls);
+  bridge().set_page("downloadProgress");
+  bridge().start_download();
+  ASSERT_TRUE(gate.wait_arrivals(1));
+  const auto task = state().download_task;
+  controller.reset();
+  const QString stage = bridge().download_stage();
+  gate.release();
+  ASSERT_TRUE(pump_until([&] { return task.finished(); }));
+  EXPECT_EQ(bridge().download_stage(), stage);
+  EXPECT_EQ(bridge().download_error(), "");
+  EXPECT_EQ(bridge().page(), "downloadProgress");
+
+  maker.clear_faults();
+  start(stub.digest(), urls);
+  bridge().start_download();
+  ASSERT_TRUE(pump_until([&] { return bridge().page() == "multiplayerManager"; }));
+  EXPECT_TRUE(state().session->loader().verify());
 }
 
 TEST_F(MultiplayerDialog, EveryBridgeWriteHappensOnTheUiThread) {

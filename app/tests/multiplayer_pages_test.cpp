@@ -501,13 +501,8 @@ TEST_F(RoomPagesTest, HostingFromDownloadToClose) {
   Globals::require().game_view_bridge().set_player_name(QStringLiteral("Steve"));
 
   build();
-  dialog::install(window(), {stub.native(), stub.digest(), urls, pelmo_testing::http()});
-  struct Cleanup {
-    ~Cleanup() {
-      if (auto* state = dialog::thread_state()) multiplayer::shutdown_plugin(*state->session);
-      dialog::uninstall();
-    }
-  } cleanup;
+  dialog::MultiplayerController controller(
+      window(), {stub.native(), stub.digest(), urls, pelmo_testing::http()});
   auto until = [&](const std::function<bool()>& done) {
     const bool held = QTest::qWaitFor(done, 60000);
     settle();

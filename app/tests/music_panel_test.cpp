@@ -44,7 +44,7 @@ class MusicPanelTest : public ::testing::Test {
   pelmo_testing::TempHome home;
   Host host;
   mp::Folders folders{home.root() / "music", home.root()};
-  std::unique_ptr<mp::MusicPlayerUi> running;
+  std::unique_ptr<mp::MusicPlayerController> music;
   std::atomic<int> opened{0};
   std::unique_ptr<QQmlApplicationEngine> engine;
   std::unique_ptr<ui::MainWindow> main;
@@ -73,7 +73,7 @@ class MusicPanelTest : public ::testing::Test {
   }
   void TearDown() override {
     Globals::require().settings_bridge().set_show_visualizer(true);
-    running.reset();
+    music.reset();
     engine.reset();
     main.reset();
   }
@@ -88,15 +88,16 @@ class MusicPanelTest : public ::testing::Test {
       ++opened;
       return player::open_audio_file(path);
     };
-    running = mp::start(window(), host, folders, std::move(options));
+    music =
+        std::make_unique<mp::MusicPlayerController>(window(), host, folders, std::move(options));
     // The title bar's music button, as the window's own controller forwards it.
-    main->on_toggle_music_panel(mp::toggle_panel);
-    return running != nullptr;
+    main->on_toggle_music_panel([this] { music->toggle_panel(); });
+    return music->state() != nullptr;
   }
   ui::globals::MusicPlayerBridge& bridge() { return Globals::require().music_player_bridge(); }
   template <class F>
   auto locked(F&& f) {
-    auto& shared = mp::state()->player.shared();
+    auto& shared = music->state()->player.shared();
     std::lock_guard lock(shared.lock);
     return f(shared.state);
   }
@@ -112,7 +113,7 @@ class MusicPanelTest : public ::testing::Test {
     for (int i = 0; i < 2000; ++i) {
       QCoreApplication::processEvents();
       if (locked(done)) {
-        mp::refresh_view();
+        music->refresh_view();
         settle();
         return true;
       }
@@ -144,7 +145,7 @@ class MusicPanelTest : public ::testing::Test {
   }
   void open_panel() {
     main->toggle_music_panel();
-    if (mp::state() == nullptr) bridge().set_panel_open(!bridge().panel_open());
+    if (!music || music->state() == nullptr) bridge().set_panel_open(!bridge().panel_open());
     ASSERT_TRUE(panel_at_rest(true));
   }
   void wait_fade() {
@@ -207,7 +208,7 @@ TEST_F(MusicPanelTest, PlayingBusyAndLatte) {
 
   // A command in flight: the title and the fill dim.
   locked([](player::PlayerState& s) { return s.pending_loads = 1; });
-  mp::refresh_view();
+  music->refresh_view();
   const QColor dimmed = Globals::require().theme().subtext0();
   EXPECT_TRUE(settle_until(
       [&] { return find("musicTitle")->property("color").value<QColor>() == dimmed; }));
@@ -215,7 +216,7 @@ TEST_F(MusicPanelTest, PlayingBusyAndLatte) {
   locked([](player::PlayerState& s) { return s.pending_loads = 0; });
 
   Globals::require().settings_bridge().set_palette(QStringLiteral("Latte"));
-  mp::refresh_view();
+  music->refresh_view();
   wait_fade();
   shot("music-panel-latte.png");
   Globals::require().settings_bridge().set_palette(QStringLiteral("Mocha"));
@@ -410,14 +411,14 @@ TEST_F(MusicPanelTest, VisualizerLive) {
   Page page(QStringLiteral("MusicPages.qml"), {{"strip_width", 1000.0}});
   ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
   ASSERT_TRUE(page.show());
-  EXPECT_EQ(mp::state()->bar_state.bar_count, 100u);
+  EXPECT_EQ(music->state()->bar_state.bar_count, 100u);
   // The spectrum settles within a second or so of playback; a loaded
   // machine may take longer.
   QList<QQuickItem*> bars;
   double tallest = 0;
   for (int i = 0; i < 300 && tallest <= 40; ++i) {
     QTest::qWait(20);
-    mp::refresh_view();
+    music->refresh_view();
     page.settle();
     bars = Page::find_all(page.find("spectrumBars"), QStringLiteral("spectrumBar"));
     for (auto* bar : bars) tallest = std::max(tallest, bar->height());
@@ -446,7 +447,7 @@ TEST_F(MusicPanelTest, GameViewStripFollowsPlaybackAndTheSetting) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
   ASSERT_TRUE(wait_idle());
   ASSERT_TRUE(wait_playing());
-  auto& shared = mp::state()->player.shared();
+  auto& shared = music->state()->player.shared();
   auto* strip = find("spectrumVisualizer");
   ASSERT_NE(strip, nullptr);
   // The bar rectangle's first child, as wide as the view, on its bottom edge.
@@ -455,7 +456,7 @@ TEST_F(MusicPanelTest, GameViewStripFollowsPlaybackAndTheSetting) {
       [&] { return strip->mapToScene(QPointF(0, 56)) == bar->mapToScene(QPointF(0, 56)); }));
   EXPECT_EQ(strip->width(), find("gameView")->width());
   EXPECT_EQ(strip->property("bar_count").toInt(), 100);
-  EXPECT_EQ(mp::state()->bar_state.bar_count, 100u);
+  EXPECT_EQ(music->state()->bar_state.bar_count, 100u);
   EXPECT_TRUE(shared.spectrum_wanted);
 
   auto bars = [&] { return Page::find_all(find("spectrumBars"), QStringLiteral("spectrumBar")); };
@@ -485,7 +486,7 @@ TEST_F(MusicPanelTest, GameViewStripFollowsPlaybackAndTheSetting) {
   Globals::require().settings_bridge().set_show_visualizer(false);
   settle();
   EXPECT_EQ(find("spectrumVisualizer"), nullptr);
-  EXPECT_EQ(mp::state()->bar_state.bar_count, 0u);
+  EXPECT_EQ(music->state()->bar_state.bar_count, 0u);
   EXPECT_FALSE(shared.spectrum_wanted);
   // Half a second of music later the analysis has not moved.
   const auto spectrum_time =

@@ -76,7 +76,7 @@ class MusicController : public ::testing::Test {
   QObject window;
   Host host;
   mp::Folders folders{home.root() / "music", home.root()};
-  std::unique_ptr<mp::MusicPlayerUi> running;
+  std::unique_ptr<mp::MusicPlayerController> music;
 
   void SetUp() override {
     widget_gallery::app();
@@ -88,12 +88,18 @@ class MusicController : public ::testing::Test {
     MusicPlayerBridge::get().set_panel_open(false);
     std::filesystem::create_directories(folders.music_dir);
   }
-  void TearDown() override { running.reset(); }
+  void TearDown() override { music.reset(); }
+
+  // Whether a player runs.
+  bool start() {
+    music = std::make_unique<mp::MusicPlayerController>(&window, host, folders);
+    return music->state() != nullptr;
+  }
 
   void clip(Clip kind, const char* name) {
     pelmo_testing::write_clip(folders.music_dir, kind, name);
   }
-  player::PlayerShared& shared() { return mp::state()->player.shared(); }
+  player::PlayerShared& shared() { return music->state()->player.shared(); }
   template <class F>
   auto locked(F&& f) {
     std::lock_guard lock(shared().lock);
@@ -104,7 +110,7 @@ class MusicController : public ::testing::Test {
     for (int i = 0; i < 2000; ++i) {
       QCoreApplication::processEvents();
       if (locked(done)) {
-        mp::refresh_view();
+        music->refresh_view();
         return true;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -118,8 +124,7 @@ class MusicController : public ::testing::Test {
 
 TEST_F(MusicController, WithoutADeviceNothingIsWired) {
   host.present = false;
-  running = mp::start(&window, host, folders);
-  EXPECT_EQ(running, nullptr);
+  EXPECT_FALSE(start());
   EXPECT_TRUE(log.contains("pelmo_launcher::ui::overlays::music_player::wiring",
                            "background music is unavailable: no audio output device is available"));
   auto& bridge = MusicPlayerBridge::get();
@@ -135,8 +140,7 @@ TEST_F(MusicController, StartsPausedOnTheSavedTrackAndFillsTheBridge) {
   pelmo_testing::write_file(
       home.root() / "music_session.json",
       R"({"path":")" + (folders.music_dir / "b.wav").string() + R"(","current_time":0.5})");
-  running = mp::start(&window, host, folders);
-  ASSERT_NE(running, nullptr);
+  ASSERT_TRUE(start());
   auto& bridge = MusicPlayerBridge::get();
   EXPECT_TRUE(bridge.missing_handlers().isEmpty())
       << bridge.missing_handlers().join(",").toStdString();
@@ -152,22 +156,21 @@ TEST_F(MusicController, StartsPausedOnTheSavedTrackAndFillsTheBridge) {
   EXPECT_NEAR(bridge.progress(), 0.5, 0.02);
   EXPECT_FALSE(bridge.loading());
   // Paused, nothing loading and the panel closed: no ticker.
-  EXPECT_FALSE(mp::state()->ticker.running());
+  EXPECT_FALSE(music->state()->ticker.running());
   MusicPlayerBridge::get().set_panel_open(true);
-  mp::refresh_view();
-  EXPECT_TRUE(mp::state()->ticker.running());
+  music->refresh_view();
+  EXPECT_TRUE(music->state()->ticker.running());
   bridge.close_panel();
   EXPECT_FALSE(bridge.panel_open());
-  mp::refresh_view();
-  EXPECT_FALSE(mp::state()->ticker.running());
+  music->refresh_view();
+  EXPECT_FALSE(music->state()->ticker.running());
 }
 
 TEST_F(MusicController, PreviousNextAndToggles) {
   clip(Clip::quiet_200, "a.wav");
   clip(Clip::short_03, "b.wav");
   clip(Clip::short_03, "c.wav");
-  running = mp::start(&window, host, folders);
-  ASSERT_NE(running, nullptr);
+  ASSERT_TRUE(start());
   auto& bridge = MusicPlayerBridge::get();
   ASSERT_TRUE(idle());
   ASSERT_EQ(bridge.current_index(), 0);
@@ -216,7 +219,7 @@ TEST_F(MusicController, PreviousNextAndToggles) {
   ASSERT_TRUE(idle());
   EXPECT_EQ(bridge.current_index(), 0);
   EXPECT_TRUE(bridge.playing());
-  EXPECT_TRUE(mp::state()->ticker.running());
+  EXPECT_TRUE(music->state()->ticker.running());
 
   // The current row clicked again plays it again from the start.
   bridge.play_track(0);
@@ -233,8 +236,7 @@ TEST_F(MusicController, PreviousNextAndToggles) {
 TEST_F(MusicController, ShuffleOfTwoAlternates) {
   clip(Clip::quiet_200, "a.wav");
   clip(Clip::short_03, "b.wav");
-  running = mp::start(&window, host, folders);
-  ASSERT_NE(running, nullptr);
+  ASSERT_TRUE(start());
   auto& bridge = MusicPlayerBridge::get();
   ASSERT_TRUE(idle());
   bridge.toggle_shuffle();
@@ -246,8 +248,7 @@ TEST_F(MusicController, ShuffleOfTwoAlternates) {
 }
 
 TEST_F(MusicController, EmptyPlaylistDoesNothing) {
-  running = mp::start(&window, host, folders);
-  ASSERT_NE(running, nullptr);
+  ASSERT_TRUE(start());
   auto& bridge = MusicPlayerBridge::get();
   ASSERT_TRUE(idle());
   for (auto action :
@@ -261,11 +262,36 @@ TEST_F(MusicController, EmptyPlaylistDoesNothing) {
   EXPECT_FALSE(std::filesystem::exists(home.root() / "music_session.json"));
 }
 
+// The handlers a controller registered do nothing once it ended, and a new
+// one starts again in the same process.
+TEST_F(MusicController, EndsWithItsOwnerAndStartsAgain) {
+  clip(Clip::quiet_200, "a.wav");
+  ASSERT_TRUE(start());
+  auto& bridge = MusicPlayerBridge::get();
+  ASSERT_TRUE(idle());
+  bridge.set_playlist_open(false);
+  music.reset();
+  for (auto action : {&MusicPlayerBridge::toggle_play, &MusicPlayerBridge::next,
+                      &MusicPlayerBridge::toggle_playlist}) {
+    (bridge.*action)();
+  }
+  bridge.set_visualizer_bars(48);
+  EXPECT_FALSE(bridge.playing());
+  EXPECT_FALSE(bridge.playlist_open());
+  EXPECT_FALSE(std::filesystem::exists(home.root() / "music_session.json"));
+
+  ASSERT_TRUE(start());
+  ASSERT_TRUE(idle());
+  bridge.play();
+  ASSERT_TRUE(settle([](player::PlayerState& s) { return s.playing; }));
+  EXPECT_TRUE(bridge.playing());
+  EXPECT_EQ(bridge.current_index(), 0);
+}
+
 // Focus changes ramp between the two volume settings; a settings change
 // applies at once.
 TEST_F(MusicController, VolumeFollowsFocusAndSettings) {
-  running = mp::start(&window, host, folders);
-  ASSERT_NE(running, nullptr);
+  ASSERT_TRUE(start());
   // Each ramp starts from the volume the output last played at; once the
   // output sleeps, that stays the starting 100 %.
   for (int i = 0; i < 2000 && !*host.asleep; ++i)
@@ -277,21 +303,21 @@ TEST_F(MusicController, VolumeFollowsFocusAndSettings) {
     });
   };
   EXPECT_EQ(volume(), std::make_tuple(1.0f, 1.0f, false));
-  mp::focus_changed(false);
+  music->focus_changed(false);
   EXPECT_EQ(volume(), std::make_tuple(0.25f, 1.0f, true));
-  mp::focus_changed(false);  // no change, no new ramp
+  music->focus_changed(false);  // no change, no new ramp
   EXPECT_EQ(std::get<0>(volume()), 0.25f);
   SettingsBridge::get().set_main_volumn_background(10);
-  mp::settings_changed();
+  music->settings_changed();
   EXPECT_EQ(volume(), std::make_tuple(0.10f, 0.10f, false));
-  mp::focus_changed(true);
+  music->focus_changed(true);
   EXPECT_EQ(std::get<0>(volume()), 1.0f);
   EXPECT_TRUE(std::get<2>(volume()));
   SettingsBridge::get().set_main_volumn(140);  // 100 %, as applied: the ramp goes on
-  mp::settings_changed();
+  music->settings_changed();
   EXPECT_EQ(volume(), std::make_tuple(1.0f, 1.0f, true));
   SettingsBridge::get().set_main_volumn(40);
-  mp::settings_changed();
+  music->settings_changed();
   EXPECT_EQ(volume(), std::make_tuple(0.4f, 0.4f, false));
 }
 
@@ -300,8 +326,7 @@ TEST_F(MusicController, VolumeFollowsFocusAndSettings) {
 TEST_F(MusicController, LevelsWhilePlaying) {
   clip(Clip::quiet_200, "a.wav");
   SettingsBridge::get().set_music_enabled(true);
-  running = mp::start(&window, host, folders);
-  ASSERT_NE(running, nullptr);
+  ASSERT_TRUE(start());
   auto& bridge = MusicPlayerBridge::get();
   bridge.set_visualizer_bars(48);
   EXPECT_EQ(shared().analysis_size.load(), 512u);
@@ -316,7 +341,7 @@ TEST_F(MusicController, LevelsWhilePlaying) {
   EXPECT_EQ(bridge.visualizer_levels_model(), model);
   SettingsBridge::get().set_music_enabled(false);
   bridge.set_panel_open(true);
-  mp::settings_changed();
+  music->settings_changed();
   EXPECT_FALSE(bridge.playing());
   EXPECT_FALSE(bridge.track_playing());
   EXPECT_FALSE(bridge.panel_open());
@@ -326,15 +351,15 @@ TEST_F(MusicController, LevelsWhilePlaying) {
 // launch asks for silence.
 TEST_F(MusicController, GameStartPausesWhenTheLaunchAsks) {
   clip(Clip::quiet_200, "a.wav");
-  running = mp::start(&window, host, folders);
-  ASSERT_NE(running, nullptr);
+  ASSERT_TRUE(start());
   auto& bridge = MusicPlayerBridge::get();
   ASSERT_TRUE(idle());
   support::ui::RequestGeneration attempts;
   for (bool pause : {false, true}) {
     bridge.play();
     ASSERT_TRUE(settle([](player::PlayerState& s) { return s.playing; }));
-    auto listener = ui::views::launch::make_listener({}, {}, &window, attempts.bump(), nullptr);
+    auto listener = ui::views::launch::make_listener({}, {}, &window, attempts.bump(), nullptr,
+                                                     [&] { music->pause_for_game_launch(); });
     listener(usecases::launch::LaunchEvent{usecases::launch::LaunchEvent::Finished{false, pause}});
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(locked([](player::PlayerState& s) { return s.playing; }), !pause) << pause;

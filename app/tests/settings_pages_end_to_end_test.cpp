@@ -92,6 +92,9 @@ class SettingsPagesEndToEnd : public ::testing::Test {
 
     sv::Services services = sv::Services::defaults();
     services.apply_background = [this] { ++applied_; };
+    services.apply_music = [this] {
+      if (music_) music_->settings_changed();
+    };
     // The view asks for a Java scan each time it opens, the last one just
     // before the test ends: a real scan probes every java on the machine and
     // would still run while the process exits. These pages need none.
@@ -99,8 +102,9 @@ class SettingsPagesEndToEnd : public ::testing::Test {
     settings_ = std::make_unique<sv::SettingsController>(&window_, sv::Setup{store_, paths_, false},
                                                          std::move(services));
     pelmo_testing::write_clip(paths_.music_dir, pelmo_testing::Clip::quiet_200, "a.wav");
-    music_ = mp::start(&window_, host_, {paths_.music_dir, paths_.launcher_dir});
-    ASSERT_NE(music_, nullptr);
+    music_ = std::make_unique<mp::MusicPlayerController>(
+        &window_, host_, mp::Folders{paths_.music_dir, paths_.launcher_dir});
+    ASSERT_NE(music_->state(), nullptr);
   }
   void TearDown() override {
     page_.reset();
@@ -137,7 +141,7 @@ class SettingsPagesEndToEnd : public ::testing::Test {
   }
   template <class F>
   auto locked(F&& f) {
-    auto& shared = mp::state()->player.shared();
+    auto& shared = music_->state()->player.shared();
     std::lock_guard lock(shared.lock);
     return f(shared.state);
   }
@@ -154,7 +158,7 @@ class SettingsPagesEndToEnd : public ::testing::Test {
   std::string old_path_;
   QObject window_;
   SilentHost host_;
-  std::unique_ptr<mp::MusicPlayerUi> music_;
+  std::unique_ptr<mp::MusicPlayerController> music_;
   std::unique_ptr<Page> page_;
   int applied_ = 0;
   std::unique_ptr<sv::SettingsController> settings_;
@@ -227,9 +231,9 @@ TEST_F(SettingsPagesEndToEnd, SchemeFolderMusicAndVolumesReachTheirPlaces) {
   QTest::mouseRelease(&page_->view(), Qt::LeftButton, {}, slider->mapToScene({120, 10}).toPoint());
   EXPECT_EQ(store_->get().music.main_volumn, 40);
   EXPECT_FLOAT_EQ(target_volume(), 0.40f);
-  mp::focus_changed(false);
+  music_->focus_changed(false);
   EXPECT_FLOAT_EQ(target_volume(), 0.25f);
-  mp::focus_changed(true);
+  music_->focus_changed(true);
   ASSERT_TRUE(QTest::qWaitFor([&] { return on_disk().music.main_volumn == 40; }, kWait));
 
   // After a restart everything shows again from the file.

@@ -36,31 +36,37 @@ namespace ui {
 namespace {
 
 // The background's renderer thread, the window hooks and the first frame;
-// without the thread the program cannot run.
+// without the thread the program cannot run. The controller (and its thread)
+// end with this or with the window, whichever goes first.
 class Background {
  public:
   explicit Background(const Wiring& wiring) {
     if (wiring.window.isNull()) return;
     const auto launcher_dir =
         wiring.config ? wiring.config->file().parent_path() : std::filesystem::path();
-    if (auto started = components::background::controller::install(*wiring.window, wiring.config,
-                                                                   launcher_dir);
-        !started) {
+    auto started =
+        components::background::controller::install(*wiring.window, wiring.config, launcher_dir);
+    if (!started) {
       std::fprintf(stderr, "failed to start the background renderer: %s\n",
                    started.error().c_str());
       std::fflush(stderr);
       std::_Exit(1);
     }
-    installed_ = true;
-  }
-  ~Background() {
-    if (installed_) components::background::controller::thread_state().reset();
+    controller_ = std::move(*started);
+    QObject::connect(wiring.window.data(), &QObject::destroyed, &window_watch_,
+                     [this] { controller_.reset(); });
   }
   Background(const Background&) = delete;
   Background& operator=(const Background&) = delete;
 
+  // After the settings were edited.
+  void apply_settings() {
+    if (controller_) controller_->apply_settings();
+  }
+
  private:
-  bool installed_ = false;
+  std::shared_ptr<components::background::controller::BackgroundController> controller_;
+  QObject window_watch_;  // last: the window's hook ends before the controller
 };
 
 // The two image operations the avatar widgets call while they draw.
@@ -160,6 +166,8 @@ struct Controllers::Areas {
   views::launch::LaunchViewController* launch = nullptr;
   views::settings::SettingsController* settings = nullptr;
   overlays::instance_settings::InstanceSettingsController* instance_settings = nullptr;
+  Background* background = nullptr;
+  overlays::dialogs::multiplayer::MultiplayerController* multiplayer = nullptr;
   overlays::music_player::MusicPlayerController* music = nullptr;
   overlays::content::ContentController* content = nullptr;
   overlays::content::world_map::WorldMapController* world_map = nullptr;
@@ -214,20 +222,31 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
               },
           .toggle_music_panel =
               [&a] {
-                if (a.music != nullptr) overlays::music_player::toggle_panel();
+                if (a.music != nullptr) a.music->toggle_panel();
               },
       });
     });
   }
   if (wanted(area::kBackground)) {
-    a.build<Background>(area::kBackground, [&] { return std::make_shared<Background>(wiring); });
+    a.background = a.build<Background>(area::kBackground,
+                                       [&] { return std::make_shared<Background>(wiring); });
   }
   if (wanted(area::kAccountAvatar)) {
     a.build<AccountAvatar>(area::kAccountAvatar, [] { return std::make_shared<AccountAvatar>(); });
   }
   if (wanted(area::kSettings)) {
     a.settings = a.build<views::settings::SettingsController>(area::kSettings, [&] {
-      return std::make_shared<views::settings::SettingsController>(wiring);
+      return std::make_shared<views::settings::SettingsController>(
+          wiring, views::settings::SettingsController::Links{
+                      .apply_background =
+                          [&a] {
+                            if (a.background != nullptr) a.background->apply_settings();
+                          },
+                      .apply_music =
+                          [&a] {
+                            if (a.music != nullptr) a.music->settings_changed();
+                          },
+                  });
     });
   }
   // Tests that wire no window and no directories get no game view and no account view.
@@ -252,7 +271,9 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
       links.drop_previews = [&a] {
         if (a.content != nullptr) a.content->drop_previews();
       };
-      links.open_multiplayer = [] { overlays::dialogs::multiplayer::open_dialog(); };
+      links.open_multiplayer = [&a] {
+        if (a.multiplayer != nullptr) a.multiplayer->open_dialog();
+      };
       links.launch = [&a](const instance::Instance& chosen) {
         if (a.launch != nullptr) a.launch->hand_over(chosen);
       };
@@ -301,7 +322,9 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
   if (wanted(area::kLaunch) && wiring.app != nullptr) {
     a.launch = a.build<views::launch::LaunchViewController>(area::kLaunch, [&] {
       return std::make_shared<views::launch::LaunchViewController>(
-          *wiring.app, wiring.window.data(), wiring.config, selection_);
+          *wiring.app, wiring.window.data(), wiring.config, selection_, [&a] {
+            if (a.music != nullptr) a.music->pause_for_game_launch();
+          });
     });
   }
   if (wanted(area::kCreateInstance)) {
@@ -326,9 +349,10 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
     });
   }
   if (wanted(area::kMultiplayer)) {
-    a.build<overlays::dialogs::multiplayer::MultiplayerController>(area::kMultiplayer, [&] {
-      return std::make_shared<overlays::dialogs::multiplayer::MultiplayerController>(wiring);
-    });
+    a.multiplayer =
+        a.build<overlays::dialogs::multiplayer::MultiplayerController>(area::kMultiplayer, [&] {
+          return std::make_shared<overlays::dialogs::multiplayer::MultiplayerController>(wiring);
+        });
   }
   if (wanted(area::kWorldMap)) {
     a.world_map = a.build<overlays::content::world_map::WorldMapController>(area::kWorldMap, [&] {
@@ -386,7 +410,7 @@ void Controllers::stop_music() {
 }
 
 void Controllers::stop_multiplayer() {
-  overlays::dialogs::multiplayer::shutdown_at_exit();
+  if (areas_->multiplayer != nullptr) areas_->multiplayer->shutdown();
 }
 
 QStringList Controllers::foreign_handlers() {

@@ -318,7 +318,9 @@ TEST_F(BackgroundGlTest, AFullyCoveredWindowStandsStillUntilItShowsAgain) {
   auto* window = qobject_cast<QQuickWindow*>(engine_->rootObjects().value(0));
   ASSERT_NE(window, nullptr);
   store_ = std::make_shared<context::SettingsStore>(home_.root() / "config.toml");
-  ASSERT_TRUE(bgc::install(*window, store_, home_.root()));
+  auto installed = bgc::install(*window, store_, home_.root());
+  ASSERT_TRUE(installed) << installed.error();
+  controller_ = *installed;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   // The controller may start before the window shows: it stands still until then.
   constexpr const char* kStill = "the window is not shown: the background stands still";

@@ -356,28 +356,27 @@ void BackgroundController::deliver_frame(std::optional<QImage> world, std::optio
   in_flight_->store(false);
 }
 
-// --- UI-thread slot and start-up --------------------------------------------
-
-std::shared_ptr<BackgroundController>& thread_state() {
-  thread_local std::shared_ptr<BackgroundController> state;
-  return state;
-}
+// --- start-up --------------------------------------------------------------
 
 namespace {
 
 class WindowEvents final : public QObject {
  public:
-  using QObject::QObject;
+  WindowEvents(QObject* window, std::weak_ptr<BackgroundController> controller)
+      : QObject(window), controller_(std::move(controller)) {}
   bool eventFilter(QObject*, QEvent* event) override {
-    if (auto& c = thread_state()) c->on_window_event(event);
+    if (auto c = controller_.lock()) c->on_window_event(event);
     return false;  // passed on unchanged
   }
+
+ private:
+  std::weak_ptr<BackgroundController> controller_;
 };
 
 }  // namespace
 
-std::expected<void, std::string> install(QQuickWindow& window, SharedConfig config,
-                                         std::filesystem::path launcher_dir) {
+std::expected<std::shared_ptr<BackgroundController>, std::string> install(
+    QQuickWindow& window, SharedConfig config, std::filesystem::path launcher_dir) {
   auto& bridge = globals::BackgroundBridge::get();
   BackgroundController::Options options;
   options.window = &window;
@@ -388,33 +387,19 @@ std::expected<void, std::string> install(QQuickWindow& window, SharedConfig conf
   options.launcher_dir = std::move(launcher_dir);
   auto controller = BackgroundController::start(std::move(options));
   if (!controller) return std::unexpected(controller.error());
-  thread_state() = std::move(*controller);
-  window.installEventFilter(new WindowEvents(&window));
-  window::watch_covered(window, [weak = std::weak_ptr<WindowHost>(host)](bool covered) {
-    auto shown_host = weak.lock();
+  const std::weak_ptr<BackgroundController> weak = *controller;
+  window.installEventFilter(new WindowEvents(&window, weak));
+  window::watch_covered(window, [weak, weak_host = std::weak_ptr<WindowHost>(host)](bool covered) {
+    auto shown_host = weak_host.lock();
     if (!shown_host) return;
     shown_host->set_covered(covered);
-    if (auto& c = thread_state()) c->shown_changed();
+    if (auto c = weak.lock()) c->shown_changed();
   });
-  bridge.on_viewport_changed([] {
-    if (auto& c = thread_state()) c->viewport_changed();
+  bridge.on_viewport_changed([weak] {
+    if (auto c = weak.lock()) c->viewport_changed();
   });
-  gl::install(window, thread_state()->gpu());
-  // The controller (and its thread) end with the window.
-  QObject::connect(&window, &QObject::destroyed, [] { thread_state().reset(); });
-  return {};
-}
-
-void apply_settings() {
-  if (auto& c = thread_state()) c->apply_settings();
-}
-
-void set_current_instance(std::optional<CurrentInstance> instance) {
-  if (auto& c = thread_state()) c->set_current_instance(std::move(instance));
-}
-
-void refresh_background() {
-  if (auto& c = thread_state()) c->refresh_background();
+  gl::install(window, (*controller)->gpu());
+  return std::move(*controller);
 }
 
 }  // namespace ui::components::background::controller

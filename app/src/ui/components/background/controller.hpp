@@ -276,18 +276,11 @@ class BackgroundController : public std::enable_shared_from_this<BackgroundContr
   std::optional<CurrentInstance> current_instance_;
 };
 
-// The UI thread's controller, set by `install`.
-std::shared_ptr<BackgroundController>& thread_state();
-
 // Start-up on the main window: the controller, the window's event filter, the
-// viewport_changed handler, the first frame. A failure to start the renderer
-// thread is fatal for the caller.
-[[nodiscard]] std::expected<void, std::string> install(QQuickWindow& window, SharedConfig config,
-                                                       std::filesystem::path launcher_dir);
-
-// For the settings view and the game view; they do nothing without a controller.
-void apply_settings();
-void set_current_instance(std::optional<CurrentInstance> instance);
-void refresh_background();
+// viewport_changed handler, the first frame. The window's hooks hold the
+// controller weakly: once the caller drops it they do nothing. A failure to
+// start the renderer thread is fatal for the caller.
+[[nodiscard]] std::expected<std::shared_ptr<BackgroundController>, std::string> install(
+    QQuickWindow& window, SharedConfig config, std::filesystem::path launcher_dir);
 
 }  // namespace ui::components::background::controller

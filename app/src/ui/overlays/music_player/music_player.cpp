@@ -25,21 +25,22 @@ namespace player = music::player;
 using globals::MusicPlayerBridge;
 using globals::SettingsBridge;
 
-// The running player's state, owned by whoever started it; UI thread only.
-MusicPlayerUi* g_running = nullptr;
-
 int clamp_percent(int percent) {
   return std::clamp(percent, 0, 100);
 }
 
-// Runs `action` on the player while the window exists, then refreshes.
+using Weak = std::weak_ptr<MusicPlayerUi>;
+
+void refresh(MusicPlayerUi& ui);
+
+// Runs `action` on the player while it runs and the window exists, then refreshes.
 template <class F>
-auto acting(F action) {
-  return [action](auto... args) {
-    auto* ui = state();
-    if (ui == nullptr || ui->window.isNull()) return;
+auto acting(const Weak& weak, F action) {
+  return [weak, action](auto... args) {
+    const auto ui = weak.lock();
+    if (!ui || ui->window.isNull()) return;
     action(*ui, ui->player.shared(), args...);
-    refresh_view();
+    refresh(*ui);
   };
 }
 
@@ -51,12 +52,12 @@ void set_ticker(MusicPlayerUi& ui, bool on) {
   }
 }
 
-void register_handlers() {
+void register_handlers(const Weak& weak) {
   auto& bridge = MusicPlayerBridge::get();
-  bridge.on_play_track(acting([](MusicPlayerUi&, player::PlayerShared& shared, int index) {
+  bridge.on_play_track(acting(weak, [](MusicPlayerUi&, player::PlayerShared& shared, int index) {
     player::play_track(shared, static_cast<std::size_t>(std::max(index, 0)));
   }));
-  bridge.on_seek(acting([](MusicPlayerUi&, player::PlayerShared& shared, double fraction) {
+  bridge.on_seek(acting(weak, [](MusicPlayerUi&, player::PlayerShared& shared, double fraction) {
     double duration;
     {
       std::lock_guard lock(shared.lock);
@@ -64,9 +65,9 @@ void register_handlers() {
     }
     player::seek(shared, fraction * duration);
   }));
-  bridge.on_set_visualizer_bars([](int count) {
-    auto* ui = state();
-    if (ui == nullptr) return;
+  bridge.on_set_visualizer_bars([weak](int count) {
+    const auto ui = weak.lock();
+    if (!ui) return;
     ui->bar_state.bar_count = static_cast<unsigned>(std::max(count, 0));
     auto& shared = ui->player.shared();
     if (const auto size = music::analyser::analysis_size_for(count)) {
@@ -75,9 +76,9 @@ void register_handlers() {
     // The strip tells 0 when it goes: no bars, no analysis.
     shared.spectrum_wanted.store(count > 0, std::memory_order_relaxed);
     if (ui->window.isNull()) return;
-    refresh_view();
+    refresh(*ui);
   });
-  bridge.on_previous(acting([](MusicPlayerUi&, player::PlayerShared& shared) {
+  bridge.on_previous(acting(weak, [](MusicPlayerUi&, player::PlayerShared& shared) {
     std::size_t count;
     std::optional<std::size_t> current;
     double position;
@@ -94,7 +95,7 @@ void register_handlers() {
       player::seek(shared, 0);
     }
   }));
-  bridge.on_next(acting([](MusicPlayerUi&, player::PlayerShared& shared) {
+  bridge.on_next(acting(weak, [](MusicPlayerUi&, player::PlayerShared& shared) {
     std::size_t count;
     std::optional<std::size_t> current;
     bool shuffle;
@@ -108,7 +109,7 @@ void register_handlers() {
     player::play_track(shared, shuffle ? player::random_index(shared, count, current)
                                        : following_track(count, current));
   }));
-  bridge.on_toggle_play(acting([](MusicPlayerUi&, player::PlayerShared& shared) {
+  bridge.on_toggle_play(acting(weak, [](MusicPlayerUi&, player::PlayerShared& shared) {
     bool has_current, playing, empty;
     {
       std::lock_guard lock(shared.lock);
@@ -127,104 +128,42 @@ void register_handlers() {
     }
   }));
   bridge.on_play(
-      acting([](MusicPlayerUi&, player::PlayerShared& shared) { player::resume(shared); }));
-  bridge.on_pause(acting([](MusicPlayerUi&, player::PlayerShared& shared) {
+      acting(weak, [](MusicPlayerUi&, player::PlayerShared& shared) { player::resume(shared); }));
+  bridge.on_pause(acting(weak, [](MusicPlayerUi&, player::PlayerShared& shared) {
     player::pause_and_save_session(shared);
   }));
-  bridge.on_toggle_repeat(acting([](MusicPlayerUi&, player::PlayerShared& shared) {
+  bridge.on_toggle_repeat(acting(weak, [](MusicPlayerUi&, player::PlayerShared& shared) {
     std::lock_guard lock(shared.lock);
     shared.state.repeat = !shared.state.repeat;
   }));
-  bridge.on_toggle_shuffle(acting([](MusicPlayerUi&, player::PlayerShared& shared) {
+  bridge.on_toggle_shuffle(acting(weak, [](MusicPlayerUi&, player::PlayerShared& shared) {
     std::lock_guard lock(shared.lock);
     shared.state.shuffle = !shared.state.shuffle;
   }));
-  bridge.on_toggle_playlist([] {
-    auto* ui = state();
-    if (ui == nullptr || ui->window.isNull()) return;
+  bridge.on_toggle_playlist([weak] {
+    const auto ui = weak.lock();
+    if (!ui || ui->window.isNull()) return;
     auto& bridge = MusicPlayerBridge::get();
     bridge.set_playlist_open(!bridge.playlist_open());
     set_ticker(*ui, true);
   });
-  bridge.on_open_music_folder([] {
-    auto* ui = state();
-    if (ui == nullptr) return;
+  bridge.on_open_music_folder([weak] {
+    const auto ui = weak.lock();
+    if (!ui) return;
     const auto opened = services::app_config::open_external(ui->music_dir.string());
     if (!opened)
       logging::warn(kTarget, "failed to open the music folder: {}", opened.error().text());
   });
-  bridge.on_close_panel([] {
-    auto* ui = state();
-    if (ui == nullptr || ui->window.isNull()) return;
+  bridge.on_close_panel([weak] {
+    const auto ui = weak.lock();
+    if (!ui || ui->window.isNull()) return;
     MusicPlayerBridge::get().set_panel_open(false);
   });
 }
 
-void follow_focus(QPointer<QObject> window) {
-  auto* quick = qobject_cast<QWindow*>(window.data());
-  if (quick == nullptr) return;
-  window::add_event_listener(*quick, [](const QEvent& event) {
-    if (event.type() == QEvent::FocusIn) focus_changed(true);
-    if (event.type() == QEvent::FocusOut) focus_changed(false);
-  });
-}
-
-}  // namespace
-
-MusicPlayerUi::MusicPlayerUi(player::MusicPlayer player_, QPointer<QObject> window_, int percent)
-    : player(std::move(player_)),
-      window(window_),
-      ticker(window_, [] { refresh_view(); }),
-      last_percent(percent) {
-  g_running = this;
-}
-
-MusicPlayerUi::~MusicPlayerUi() {
-  if (g_running == this) g_running = nullptr;
-}
-
-MusicPlayerUi* state() {
-  return g_running;
-}
-
-std::unique_ptr<MusicPlayerUi> start(QPointer<QObject> window, player::OutputHost& host,
-                                     const Folders& folders, player::StartOptions options) {
-  follow_focus(window);
-  options.session_file = music::session::session_file_path(folders.launcher_dir);
-  auto started = player::start_player(host, std::move(options));
-  if (!started) {
-    logging::error(kTarget, "background music is unavailable: {}", started.error().text());
-    return nullptr;
-  }
-  const auto& settings = SettingsBridge::get();
-  const int percent = clamp_percent(settings.main_volumn());
-  auto& shared = started->shared();
-  player::set_volume(shared, false, static_cast<float>(percent) / 100.0f);
-  const auto playlist = music::scan_music_folder(folders.music_dir);
-  {
-    std::lock_guard lock(shared.lock);
-    shared.state.playlist = playlist;
-    shared.state.pending_loads += 1;
-  }
-  const auto saved =
-      music::session::load_saved_track(music::session::session_file_path(folders.launcher_dir));
-  if (player::send_command(shared, player::Start{saved, playlist, settings.music_enabled(),
-                                                 settings.resume_on_startup()})) {
-    std::lock_guard lock(shared.lock);
-    shared.state.pending_loads = std::max(shared.state.pending_loads - 1, 0);
-  }
-  auto ui = std::make_unique<MusicPlayerUi>(std::move(*started), window, percent);
-  ui->music_dir = folders.music_dir;
-  register_handlers();
-  refresh_view();
-  return ui;
-}
-
-void refresh_view() {
-  auto* ui = state();
-  if (ui == nullptr) return;
+void refresh(MusicPlayerUi& ui) {
   auto& bridge = MusicPlayerBridge::get();
-  auto& shared = ui->player.shared();
+  auto& shared = ui.player.shared();
   {
     bool playing;
     std::optional<player::Clock::time_point> last_saved;
@@ -256,14 +195,14 @@ void refresh_view() {
     pending = s.pending_loads;
     stalled = s.stalled;
   }
-  if (playlist != ui->shown_playlist) {
+  if (playlist != ui.shown_playlist) {
     std::vector<models::MusicTrackRow> rows;
     rows.reserve(playlist->size());
     for (const auto& track : *playlist) {
       rows.push_back({QString::fromStdString(track.title), QString::fromStdString(track.path)});
     }
     bridge.tracks().set_rows(std::move(rows));
-    ui->shown_playlist = playlist;
+    ui.shown_playlist = playlist;
   }
   const bool valid = current && *current < playlist->size();
   bridge.set_current_index(current ? static_cast<int>(*current) : -1);
@@ -278,19 +217,80 @@ void refresh_view() {
   bridge.set_loading(pending > 0 || stalled);
   std::vector<models::VisualizerLevel> levels;
   bridge.set_track_playing(valid && playing);
-  if (valid && playing && ui->bar_state.bar_count > 0) {
+  if (valid && playing && ui.bar_state.bar_count > 0) {
     {
       std::lock_guard lock(shared.lock);
       music::analyser::map_bars(shared.state.analyser.levels, shared.state.output_rate,
-                                ui->bar_state, ui->bars);
+                                ui.bar_state, ui.bars);
     }
-    levels.reserve(ui->bars.size());
-    for (float bar : ui->bars) levels.push_back({bar});
-    ui->bars.clear();
+    levels.reserve(ui.bars.size());
+    for (float bar : ui.bars) levels.push_back({bar});
+    ui.bars.clear();
   }
   bridge.visualizer_levels().set_rows(std::move(levels));
-  set_ticker(*ui, pending > 0 || playing || bridge.panel_open());
+  set_ticker(ui, pending > 0 || playing || bridge.panel_open());
 }
+
+void focus_changed(MusicPlayerUi& ui, bool focused) {
+  if (focused != ui.focused) {
+    ui.focused = focused;
+    const auto& settings = SettingsBridge::get();
+    set_volume_percent(ui, focused ? settings.main_volumn() : settings.main_volumn_background(),
+                       true);
+  }
+  refresh(ui);
+}
+
+void follow_focus(QPointer<QObject> window, const Weak& weak) {
+  auto* quick = qobject_cast<QWindow*>(window.data());
+  if (quick == nullptr) return;
+  window::add_event_listener(*quick, [weak](const QEvent& event) {
+    const auto ui = weak.lock();
+    if (!ui) return;
+    if (event.type() == QEvent::FocusIn) focus_changed(*ui, true);
+    if (event.type() == QEvent::FocusOut) focus_changed(*ui, false);
+  });
+}
+
+// Starts the player and sends it the playlist and the saved session; null (logged)
+// when there is no player.
+std::shared_ptr<MusicPlayerUi> start(QPointer<QObject> window, player::OutputHost& host,
+                                     const Folders& folders, player::StartOptions options) {
+  options.session_file = music::session::session_file_path(folders.launcher_dir);
+  auto started = player::start_player(host, std::move(options));
+  if (!started) {
+    logging::error(kTarget, "background music is unavailable: {}", started.error().text());
+    return nullptr;
+  }
+  const auto& settings = SettingsBridge::get();
+  const int percent = clamp_percent(settings.main_volumn());
+  auto& shared = started->shared();
+  player::set_volume(shared, false, static_cast<float>(percent) / 100.0f);
+  const auto playlist = music::scan_music_folder(folders.music_dir);
+  {
+    std::lock_guard lock(shared.lock);
+    shared.state.playlist = playlist;
+    shared.state.pending_loads += 1;
+  }
+  const auto saved =
+      music::session::load_saved_track(music::session::session_file_path(folders.launcher_dir));
+  if (player::send_command(shared, player::Start{saved, playlist, settings.music_enabled(),
+                                                 settings.resume_on_startup()})) {
+    std::lock_guard lock(shared.lock);
+    shared.state.pending_loads = std::max(shared.state.pending_loads - 1, 0);
+  }
+  auto ui = std::make_shared<MusicPlayerUi>(std::move(*started), window, percent);
+  ui->music_dir = folders.music_dir;
+  return ui;
+}
+
+}  // namespace
+
+MusicPlayerUi::MusicPlayerUi(player::MusicPlayer player_, QPointer<QObject> window_, int percent)
+    : player(std::move(player_)),
+      window(window_),
+      ticker(window_, [this] { refresh(*this); }),
+      last_percent(percent) {}
 
 void set_volume_percent(MusicPlayerUi& ui, int percent, bool ramp) {
   const int p = clamp_percent(percent);
@@ -300,52 +300,53 @@ void set_volume_percent(MusicPlayerUi& ui, int percent, bool ramp) {
   player::set_volume(ui.player.shared(), ramp, static_cast<float>(p) / 100.0f);
 }
 
-void focus_changed(bool focused) {
-  auto* ui = state();
-  if (ui != nullptr && focused != ui->focused) {
-    ui->focused = focused;
-    const auto& settings = SettingsBridge::get();
-    set_volume_percent(*ui, focused ? settings.main_volumn() : settings.main_volumn_background(),
-                       true);
-  }
-  refresh_view();
+MusicPlayerController::MusicPlayerController(const Wiring& wiring)
+    : MusicPlayerController(QPointer<QObject>(wiring.window.data()), *player::alsa_host(),
+                            {wiring.paths.music_dir, wiring.paths.launcher_dir}) {}
+
+MusicPlayerController::MusicPlayerController(QPointer<QObject> window, player::OutputHost& host,
+                                             const Folders& folders, player::StartOptions options)
+    : ui_(start(window, host, folders, std::move(options))) {
+  if (!ui_) return;
+  follow_focus(window, ui_);
+  register_handlers(ui_);
+  refresh(*ui_);
 }
 
-void settings_changed() {
-  auto* ui = state();
+MusicPlayerController::~MusicPlayerController() = default;
+
+void MusicPlayerController::refresh_view() {
+  if (ui_) refresh(*ui_);
+}
+
+void MusicPlayerController::focus_changed(bool focused) {
+  if (ui_) music_player::focus_changed(*ui_, focused);
+}
+
+void MusicPlayerController::settings_changed() {
   const auto& settings = SettingsBridge::get();
-  if (ui != nullptr) {
+  if (ui_) {
     set_volume_percent(
-        *ui, ui->focused ? settings.main_volumn() : settings.main_volumn_background(), false);
-    if (!settings.music_enabled()) player::pause_and_save_session(ui->player.shared());
+        *ui_, ui_->focused ? settings.main_volumn() : settings.main_volumn_background(), false);
+    if (!settings.music_enabled()) player::pause_and_save_session(ui_->player.shared());
   }
   if (!settings.music_enabled()) MusicPlayerBridge::get().set_panel_open(false);
   refresh_view();
 }
 
-MusicPlayerController::MusicPlayerController(const Wiring& wiring) {
-  const auto& paths = wiring.paths;
-  auto host = player::alsa_host();
-  ui_ =
-      start(QPointer<QObject>(wiring.window.data()), *host, {paths.music_dir, paths.launcher_dir});
+void MusicPlayerController::pause_for_game_launch() {
+  if (ui_) player::pause_and_save_session(ui_->player.shared());
 }
 
-MusicPlayerController::~MusicPlayerController() = default;
+void MusicPlayerController::toggle_panel() {
+  if (!ui_ || ui_->window.isNull()) return;
+  auto& bridge = MusicPlayerBridge::get();
+  bridge.set_panel_open(!bridge.panel_open());
+  set_ticker(*ui_, true);
+}
 
 void MusicPlayerController::stop() {
   ui_.reset();
-}
-
-void toggle_panel() {
-  auto* ui = state();
-  if (ui == nullptr || ui->window.isNull()) return;
-  auto& bridge = MusicPlayerBridge::get();
-  bridge.set_panel_open(!bridge.panel_open());
-  set_ticker(*ui, true);
-}
-
-void pause_for_game_launch() {
-  if (auto* ui = state()) player::pause_and_save_session(ui->player.shared());
 }
 
 }  // namespace ui::overlays::music_player

@@ -19,10 +19,9 @@
 namespace ui::overlays::music_player {
 
 // The controller's UI-thread state; exists only while a player runs. The
-// handlers and the other areas reach the one that lives through `state()`.
+// handlers hold it weakly: once it has gone they do nothing.
 struct MusicPlayerUi {
   MusicPlayerUi(music::player::MusicPlayer player, QPointer<QObject> window, int percent);
-  ~MusicPlayerUi();
   MusicPlayerUi(const MusicPlayerUi&) = delete;
   MusicPlayerUi& operator=(const MusicPlayerUi&) = delete;
 
@@ -43,44 +42,41 @@ struct Folders {
   std::filesystem::path launcher_dir;
 };
 
-// The program's music panel: the player on ALSA's default device and the
-// launcher's folders, running while this lives.
+// The music panel: the player and the bridge's handlers, running while this
+// lives.
 class MusicPlayerController {
  public:
+  // The program's: the player on ALSA's default device and the launcher's folders.
   explicit MusicPlayerController(const Wiring& wiring);
+  // Starts the player on `host`, sends it the playlist and the saved session,
+  // registers the bridge's handlers. Without a player (logged) the bridge's
+  // callbacks have no handlers.
+  MusicPlayerController(QPointer<QObject> window, music::player::OutputHost& host,
+                        const Folders& folders, music::player::StartOptions options = {});
   ~MusicPlayerController();
   MusicPlayerController(const MusicPlayerController&) = delete;
   MusicPlayerController& operator=(const MusicPlayerController&) = delete;
 
+  // The running player's state; null without a player and once stopped.
+  MusicPlayerUi* state() const { return ui_.get(); }
+  void refresh_view();
+  // The window gained or lost the input focus: ramps to that volume setting.
+  void focus_changed(bool focused);
+  // After the settings were saved: the volume at once, a pause when music was
+  // switched off.
+  void settings_changed();
+  // The game has started and the settings ask for silence meanwhile.
+  void pause_for_game_launch();
+  // The title bar's music button: opens or closes the panel while a player runs.
+  void toggle_panel();
   // Stops the output and the worker; before the logger goes. Nothing is saved.
   void stop();
 
  private:
-  std::unique_ptr<MusicPlayerUi> ui_;
+  std::shared_ptr<MusicPlayerUi> ui_;
 };
 
-// Start-up: starts the player on `host`, sends it the playlist and the saved
-// session, registers the bridge's handlers. Null (logged) when there is no
-// player; the bridge's callbacks then have no handlers. Dropping the result
-// stops the output and the worker; nothing is saved.
-[[nodiscard]] std::unique_ptr<MusicPlayerUi> start(QPointer<QObject> window,
-                                                   music::player::OutputHost& host,
-                                                   const Folders& folders,
-                                                   music::player::StartOptions options = {});
-
-// The running controller, or null.
-MusicPlayerUi* state();
-void refresh_view();
 // Clamps to 0..100; skips only an unchanged request without a ramp.
 void set_volume_percent(MusicPlayerUi& ui, int percent, bool ramp);
-// The window gained or lost the input focus: ramps to that volume setting.
-void focus_changed(bool focused);
-// After the settings were saved: the volume at once, a pause when music was
-// switched off.
-void settings_changed();
-// The game has started and the settings ask for silence meanwhile.
-void pause_for_game_launch();
-// The title bar's music button: opens or closes the panel while a player runs.
-void toggle_panel();
 
 }  // namespace ui::overlays::music_player

@@ -12,7 +12,6 @@
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/overlays/music_player/music_player.hpp"
 #include "ui/services/format_byte_size.hpp"
 #include "ui/text/catalogue.hpp"
 
@@ -146,9 +145,10 @@ void save_refreshed(const SharedConfig& config, const account::Account& account)
   show_account(account);
 }
 
-void game_started(QPointer<QObject> window, bool quit_launcher, bool pause_music) {
-  // Without a running player there is nothing to pause.
-  if (pause_music) overlays::music_player::pause_for_game_launch();
+void game_started(QPointer<QObject> window, bool quit_launcher,
+                  const std::function<void()>& pause_music) {
+  // Without a music panel there is nothing to pause.
+  if (pause_music) pause_music();
   if (quit_launcher) {
     if (auto* shown = qobject_cast<QWindow*>(window.data())) shown->hide();
     QCoreApplication::quit();
@@ -174,7 +174,8 @@ void set_prompt_flag(::launch::LaunchPrompt prompt) {
 
 // The UI-thread side of the listener for the events that are not stages.
 std::function<void()> job_for(LaunchEvent event, const std::weak_ptr<LaunchController>& view,
-                              QPointer<QObject> window, SharedConfig config) {
+                              QPointer<QObject> window, SharedConfig config,
+                              const std::function<void()>& pause_music) {
   return std::visit(
       [&](auto& value) -> std::function<void()> {
         using T = std::decay_t<decltype(value)>;
@@ -199,7 +200,8 @@ std::function<void()> job_for(LaunchEvent event, const std::weak_ptr<LaunchContr
         } else if constexpr (std::is_same_v<T, LaunchEvent::AccountRefreshed>) {
           return [config, account = std::move(value.account)] { save_refreshed(config, account); };
         } else if constexpr (std::is_same_v<T, LaunchEvent::Finished>) {
-          return [window, quit = value.quit_launcher, pause = value.pause_music] {
+          return [window, quit = value.quit_launcher,
+                  pause = value.pause_music ? pause_music : nullptr] {
             game_started(window, quit, pause);
           };
         } else {
@@ -275,10 +277,11 @@ bool LaunchController::cancel() {
 usecases::launch::LaunchEventListener make_listener(std::weak_ptr<LaunchController> view,
                                                     QString loader_name, QPointer<QObject> window,
                                                     support::ui::RequestTicket ticket,
-                                                    SharedConfig config) {
+                                                    SharedConfig config,
+                                                    std::function<void()> pause_music) {
   auto once = std::make_shared<std::atomic<bool>>(false);
   return [view = std::move(view), loader_name = std::move(loader_name), window, ticket, config,
-          once](LaunchEvent event) {
+          once, pause_music = std::move(pause_music)](LaunchEvent event) {
     const auto* step = std::get_if<LaunchEvent::Launch>(&event.value);
     // Once the game process runs the quit confirmation has nothing left to guard.
     if (step && step->step.number() > 5 && !once->exchange(true)) {
@@ -291,7 +294,7 @@ usecases::launch::LaunchEventListener make_listener(std::weak_ptr<LaunchControll
       });
       return;
     }
-    if (auto job = job_for(std::move(event), view, window, config)) {
+    if (auto job = job_for(std::move(event), view, window, config, pause_music)) {
       support::ui::post_result(window, ticket, std::move(job));
     }
   };
@@ -338,7 +341,7 @@ void start_job(const Attempt& attempt, support::ui::RequestTicket ticket,
   show_instance(loaded);
   show_account(settings.current_account);
   auto listener = make_listener(attempt.controller, std::move(loader_name), attempt.window, ticket,
-                                attempt.config);
+                                attempt.config, attempt.services->pause_music);
   attempt.controller->task =
       attempt.services->start_play(std::move(loaded), std::move(settings), std::move(listener));
 }
@@ -407,9 +410,11 @@ LaunchWiring wire_launch(QPointer<QObject> window, SharedConfig config, LaunchSe
 }
 
 LaunchViewController::LaunchViewController(const context::AppContext& app, QPointer<QObject> window,
-                                           SharedConfig config, services::Selection& selection) {
+                                           SharedConfig config, services::Selection& selection,
+                                           std::function<void()> pause_music) {
   auto services = LaunchServices::real(app);
   services.selection = &selection;
+  services.pause_music = std::move(pause_music);
   wired_ = wire_launch(std::move(window), std::move(config), std::move(services));
 }
 

@@ -96,16 +96,20 @@ struct LaunchServices {
   // Which instance a start without a handed-over one launches, and where a
   // launch that ran asks for a new listing. None: nothing is launched.
   services::Selection* selection = nullptr;
+  // The game has started and the settings ask for silence; none: no music plays.
+  std::function<void()> pause_music;
 
   static LaunchServices real(const context::AppContext& app);
 };
 
 // The listener of one attempt: maps each event to a job on the UI thread that
-// runs only while `window` exists, `ticket` is current and `view` lives.
+// runs only while `window` exists, `ticket` is current and `view` lives;
+// `pause_music` runs when the started game asks for silence.
 usecases::launch::LaunchEventListener make_listener(std::weak_ptr<LaunchController> view,
                                                     QString loader_name, QPointer<QObject> window,
                                                     support::ui::RequestTicket ticket,
-                                                    SharedConfig config);
+                                                    SharedConfig config,
+                                                    std::function<void()> pause_music = {});
 
 struct LaunchWiring {
   std::shared_ptr<LaunchController> controller;
@@ -122,8 +126,10 @@ LaunchWiring wire_launch(QPointer<QObject> window, SharedConfig config, LaunchSe
 // The program's launch view: its handlers are registered while this lives.
 class LaunchViewController {
  public:
+  // `pause_music` is the music panel's, when there is one.
   LaunchViewController(const context::AppContext& app, QPointer<QObject> window,
-                       SharedConfig config, services::Selection& selection);
+                       SharedConfig config, services::Selection& selection,
+                       std::function<void()> pause_music);
   ~LaunchViewController();
   LaunchViewController(const LaunchViewController&) = delete;
   LaunchViewController& operator=(const LaunchViewController&) = delete;

@@ -14,12 +14,10 @@
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/while_alive.hpp"
-#include "ui/components/background/controller.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/overlays/music_player/music_player.hpp"
 #include "ui/services/app_config/chooser.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
@@ -577,8 +575,8 @@ Services Services::defaults() {
     return {};
   };
   services.scan_java = [] { return java_discovery::scan_java_installations({}); };
-  services.apply_background = [] { components::background::controller::apply_settings(); };
-  services.apply_music = [] { overlays::music_player::settings_changed(); };
+  services.apply_background = [] {};
+  services.apply_music = [] {};
   services.apply_language = [](const std::string& locale) { app_config::apply_language(locale); };
   services.restart = [] { app_config::restart_launcher(); };
   // Games and installs write into the roots; a move under them loses data.
@@ -597,11 +595,14 @@ Services Services::defaults() {
   return services;
 }
 
-SettingsController::SettingsController(const Wiring& wiring) {
+SettingsController::SettingsController(const Wiring& wiring, Links links) {
   if (!wiring.config) return;
+  auto services = Services::defaults();
+  if (links.apply_background) services.apply_background = std::move(links.apply_background);
+  if (links.apply_music) services.apply_music = std::move(links.apply_music);
   install(QPointer<QObject>(wiring.window.data()),
           {wiring.config, wiring.paths, std::getenv("PELMO_LOCALE") != nullptr},
-          Services::defaults());
+          std::move(services));
 }
 
 SettingsController::SettingsController(QPointer<QObject> window, Setup setup, Services services) {

@@ -38,6 +38,7 @@ struct Services {
   // Hands a checked link or one of our folders to the desktop's opener.
   std::function<std::expected<void, std::string>(std::string_view target)> open;
   std::function<std::vector<java_discovery::JavaInstallation>()> scan_java;
+  // Other areas': nothing in `defaults`; the program's controller links them.
   std::function<void()> apply_background;
   std::function<void()> apply_music;
   std::function<void(const std::string& locale)> apply_language;
@@ -67,8 +68,14 @@ class SettingsController {
  public:
   struct State;
 
+  // What an edit re-applies in the background's and the music panel's areas.
+  struct Links {
+    std::function<void()> apply_background;
+    std::function<void()> apply_music;
+  };
+
   // The program's view, with the real services; without settings it registers nothing.
-  explicit SettingsController(const Wiring& wiring);
+  SettingsController(const Wiring& wiring, Links links);
   SettingsController(QPointer<QObject> window, Setup setup, Services services);
   ~SettingsController();
   SettingsController(const SettingsController&) = delete;

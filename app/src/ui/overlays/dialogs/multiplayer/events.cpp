@@ -21,22 +21,24 @@ void show_problem(const EventEffect::Problem& problem) {
   bridge().set_error_message(problem.message);
 }
 
-// Jobs find the state through the UI thread's slot: it outlives no window.
-void with_state(const std::function<void(MultiplayerDialogState&)>& job) {
-  if (auto* state = thread_state()) job(*state);
+// Replies hold the state weakly: once the dialog's controller ended they do nothing.
+void with_state(const std::weak_ptr<MultiplayerDialogState>& weak,
+                const std::function<void(MultiplayerDialogState&)>& job) {
+  if (const auto state = weak.lock()) job(*state);
 }
 
 }  // namespace
 
-::multiplayer::PluginEventListener make_event_listener(std::shared_ptr<WindowHandle> handle) {
-  return [handle](const ::multiplayer::PluginEvent& event) {
+::multiplayer::PluginEventListener make_event_listener(
+    std::shared_ptr<WindowHandle> handle, std::weak_ptr<MultiplayerDialogState> state) {
+  return [handle, state](const ::multiplayer::PluginEvent& event) {
     QPointer<QObject> window;
     {
       std::lock_guard lock(handle->mutex);
       window = handle->window;
     }
-    support::ui::post(window, [event] {
-      with_state([&](MultiplayerDialogState& state) { apply_event(state, event); });
+    support::ui::post(window, [state, event] {
+      with_state(state, [&](MultiplayerDialogState& shown) { apply_event(shown, event); });
     });
   };
 }
@@ -53,14 +55,14 @@ void apply_event(MultiplayerDialogState& state, const ::multiplayer::PluginEvent
 void spawn_state_read(MultiplayerDialogState& state) {
   auto session = state.session;
   QPointer<QObject> window = state.window;
-  support::runtime::spawn([session, window](std::stop_token) {
+  support::runtime::spawn([session, window, weak = state.weak_from_this()](std::stop_token) {
     auto read = ::multiplayer::read_state(*session);
     if (!read) {
       logging::warn(kTarget, "failed to read the session state: {}", read.error().message());
       return;
     }
-    support::ui::post(window, [effect = state_effect(*read), version = read->version] {
-      with_state([&](MultiplayerDialogState& state) {
+    support::ui::post(window, [weak, effect = state_effect(*read), version = read->version] {
+      with_state(weak, [&](MultiplayerDialogState& state) {
         // Reads overlap: a late one must not undo a newer state.
         if (version < state.newest_version) return;
         state.newest_version = version;
@@ -79,19 +81,20 @@ void spawn_peer_read(MultiplayerDialogState& state) {
   auto session = state.session;
   QPointer<QObject> window = state.window;
   auto ticket = state.peer_reads.bump();
-  support::runtime::spawn([session, window, ticket](std::stop_token) {
-    // A failed read shows as an empty list.
-    auto peers = ::multiplayer::query_peers(*session);
-    auto effect = peers_effect(peers ? *peers : std::vector<::multiplayer::PeerInfo>{});
-    support::ui::post_result(window, ticket, [effect = std::move(effect)] {
-      with_state([&](MultiplayerDialogState& state) {
-        bridge().session_list().set_rows(effect.rows);
-        bridge().set_has_local_peer(effect.has_local_peer);
-        bridge().set_nat_type(effect.network_type);
-        schedule_peer_refresh(state);
+  support::runtime::spawn(
+      [session, window, ticket, weak = state.weak_from_this()](std::stop_token) {
+        // A failed read shows as an empty list.
+        auto peers = ::multiplayer::query_peers(*session);
+        auto effect = peers_effect(peers ? *peers : std::vector<::multiplayer::PeerInfo>{});
+        support::ui::post_result(window, ticket, [weak, effect = std::move(effect)] {
+          with_state(weak, [&](MultiplayerDialogState& state) {
+            bridge().session_list().set_rows(effect.rows);
+            bridge().set_has_local_peer(effect.has_local_peer);
+            bridge().set_nat_type(effect.network_type);
+            schedule_peer_refresh(state);
+          });
+        });
       });
-    });
-  });
 }
 
 void schedule_peer_refresh(MultiplayerDialogState& state) {

@@ -19,8 +19,10 @@ struct WindowHandle {
   QPointer<QObject> window;
 };
 
-// The listener of the poll thread: posts each event to the UI loop and returns.
-::multiplayer::PluginEventListener make_event_listener(std::shared_ptr<WindowHandle> handle);
+// The listener of the poll thread: posts each event to the UI loop and returns;
+// there it is applied to `state` while that lives.
+::multiplayer::PluginEventListener make_event_listener(std::shared_ptr<WindowHandle> handle,
+                                                       std::weak_ptr<MultiplayerDialogState> state);
 
 void spawn_state_read(MultiplayerDialogState& state);
 void spawn_peer_read(MultiplayerDialogState& state);

@@ -58,16 +58,17 @@ void start_download(MultiplayerDialogState& state) {
           show_progress(view, received, total);
         });
   };
-  state.download_task = support::runtime::spawn_blocking_task(
-      [source = state.source, window, ticket, listener](std::stop_token stop) {
+  state.download_task =
+      support::runtime::spawn_blocking_task([source = state.source, window, ticket, listener,
+                                             weak = state.weak_from_this()](std::stop_token stop) {
         auto result = usecases::multiplayer::download_plugin(source, listener, stop);
         if (!result) {
           logging::error(kTarget, "failed to download the library: {}", result.error().message());
         }
         const QString reason = result ? QString() : download_failure_text(result.error());
-        support::ui::post_result(window, ticket, [ok = result.has_value(), reason] {
-          auto* state = thread_state();
-          if (state == nullptr) return;
+        support::ui::post_result(window, ticket, [weak, ok = result.has_value(), reason] {
+          const auto state = weak.lock();
+          if (!state) return;
           if (!ok) {
             show_failure(reason);
             return;

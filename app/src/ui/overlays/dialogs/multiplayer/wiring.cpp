@@ -15,18 +15,18 @@ namespace {
 
 constexpr std::string_view kTarget = "multiplayer";
 
-thread_local std::unique_ptr<MultiplayerDialogState> slot;
+using Weak = std::weak_ptr<MultiplayerDialogState>;
 
 globals::MultiplayerBridge& bridge() {
   return globals::MultiplayerBridge::get();
 }
 
-// Runs a handler's body only while the window still exists.
+// Runs a handler's body only while the state and the window still exist.
 template <typename Body>
-std::function<void()> handler(Body body) {
-  return [body] {
-    auto* state = thread_state();
-    if (state == nullptr || state->window.isNull()) return;
+std::function<void()> handler(const Weak& weak, Body body) {
+  return [weak, body] {
+    const auto state = weak.lock();
+    if (!state || state->window.isNull()) return;
     body(*state);
   };
 }
@@ -70,14 +70,15 @@ void join_room(MultiplayerDialogState& state) {
 }
 
 void reset_to_waiting(MultiplayerDialogState& state) {
-  support::runtime::spawn([session = state.session, window = state.window](std::stop_token) {
+  support::runtime::spawn([session = state.session, window = state.window,
+                           weak = state.weak_from_this()](std::stop_token) {
     if (auto result = usecases::multiplayer::leave_room(*session); !result) {
       logging::error(kTarget, "failed to leave the room: {}", result.error().message());
       return;
     }
-    support::ui::post(window, [] {
-      auto* state = thread_state();
-      if (state == nullptr) return;
+    support::ui::post(window, [weak] {
+      const auto state = weak.lock();
+      if (!state) return;
       state->peer_reads.retire();  // the left room's peers are not shown again
       bridge().set_session_state(QStringLiteral("waiting"));
       bridge().set_room_code(QString());
@@ -104,17 +105,20 @@ void copy_room_code(MultiplayerDialogState& state) {
 
 }  // namespace
 
-MultiplayerDialogState* thread_state() {
-  return slot.get();
-}
+MultiplayerController::MultiplayerController(const Wiring& wiring)
+    : MultiplayerController(QPointer<QObject>(wiring.window.data()),
+                            usecases::multiplayer::PluginSource::for_build(
+                                wiring.paths.native_dir, wiring.endpoints,
+                                usecases::multiplayer::kDefaultOrganisation, wiring.http)) {}
 
-void install(QPointer<QObject> window, usecases::multiplayer::PluginSource source) {
+MultiplayerController::MultiplayerController(QPointer<QObject> window,
+                                             usecases::multiplayer::PluginSource source) {
   auto handle = std::make_shared<WindowHandle>();
   handle->window = window;
-  auto state = std::make_unique<MultiplayerDialogState>();
+  auto state = std::make_shared<MultiplayerDialogState>();
   state->window = window;
   state->session = std::make_shared<::multiplayer::PluginSession>(
-      usecases::multiplayer::make_loader(source), make_event_listener(handle));
+      usecases::multiplayer::make_loader(source), make_event_listener(handle, state));
   state->source = std::move(source);
   state->copy_text = [](std::string_view value) -> std::expected<void, std::string> {
     if (auto copied = services::app_config::copy_to_toolkit_clipboard(value); !copied) {
@@ -122,83 +126,70 @@ void install(QPointer<QObject> window, usecases::multiplayer::PluginSource sourc
     }
     return {};
   };
+  // The timers go with the state, and their connections with them.
+  MultiplayerDialogState* own = state.get();
   state->peer_timer = std::make_unique<QTimer>();
-  QObject::connect(state->peer_timer.get(), &QTimer::timeout, [] {
-    if (auto* state = thread_state(); state != nullptr && !state->window.isNull()) {
-      spawn_peer_read(*state);
-    }
+  QObject::connect(state->peer_timer.get(), &QTimer::timeout, [own] {
+    if (!own->window.isNull()) spawn_peer_read(*own);
   });
   state->finish_timer = std::make_unique<QTimer>();
   state->finish_timer->setSingleShot(true);
-  QObject::connect(state->finish_timer.get(), &QTimer::timeout, [] {
-    if (auto* state = thread_state(); state != nullptr && !state->window.isNull()) {
-      bridge().set_page(QStringLiteral("multiplayerManager"));
-    }
+  QObject::connect(state->finish_timer.get(), &QTimer::timeout, [own] {
+    if (!own->window.isNull()) bridge().set_page(QStringLiteral("multiplayerManager"));
   });
   const bool accepts_plugin = !state->source.expected_digest.empty();
-  slot = std::move(state);
+  state_ = std::move(state);
 
+  const Weak weak = state_;
   auto& b = bridge();
   b.set_rooms_available(accepts_plugin);
-  b.on_open_requested(handler(open_requested));
-  b.on_read_session_state([] {
-    auto* state = thread_state();
-    if (state == nullptr || state->monitoring_started) return;
+  b.on_open_requested(handler(weak, open_requested));
+  b.on_read_session_state([weak] {
+    const auto state = weak.lock();
+    if (!state || state->monitoring_started) return;
     state->monitoring_started = true;
     if (!state->window.isNull()) spawn_state_read(*state);
   });
-  b.on_create_room(handler(create_room));
-  b.on_join_room(handler(join_room));
-  b.on_reset_to_waiting(handler(reset_to_waiting));
-  b.on_copy_room_code(handler(copy_room_code));
-  b.on_invite_code_edited(handler([](MultiplayerDialogState&) {
+  b.on_create_room(handler(weak, create_room));
+  b.on_join_room(handler(weak, join_room));
+  b.on_reset_to_waiting(handler(weak, reset_to_waiting));
+  b.on_copy_room_code(handler(weak, copy_room_code));
+  b.on_invite_code_edited(handler(weak, [](MultiplayerDialogState&) {
     bridge().set_invite_code_flag(
         ::multiplayer::room_code::is_valid(bridge().invite_code().toStdString()));
   }));
-  b.on_start_download(handler(start_download));
-  b.on_stop_download([] {
-    auto* state = thread_state();
-    if (state == nullptr) return;
+  b.on_start_download(handler(weak, start_download));
+  b.on_stop_download([weak] {
+    const auto state = weak.lock();
+    if (!state) return;
     cancel_download(*state);  // before the window check: a stop always stops
     if (state->window.isNull()) return;
     bridge().set_page(QStringLiteral("downloadDescription"));
     bridge().set_dialog_open(false);
   });
-  b.on_close(handler([](MultiplayerDialogState&) { bridge().set_dialog_open(false); }));
-  b.on_show_download_page(handler([](MultiplayerDialogState&) {
+  b.on_close(handler(weak, [](MultiplayerDialogState&) { bridge().set_dialog_open(false); }));
+  b.on_show_download_page(handler(weak, [](MultiplayerDialogState&) {
     bridge().set_page(QStringLiteral("downloadDescription"));
     bridge().set_dialog_open(true);
   }));
 }
 
-void open_dialog() {
-  bridge().open_requested();
-}
-
-void uninstall() {
-  if (!slot) return;
-  cancel_download(*slot);
-  slot->peer_timer->stop();
-  slot->finish_timer->stop();
-  slot.reset();
-}
-
-void shutdown_at_exit() {
-  if (auto* state = thread_state()) ::multiplayer::shutdown_plugin(*state->session);
-  // The state goes now: left to the thread's destructors it would outlive the
-  // program's last shut-down step.
-  uninstall();
-}
-
-MultiplayerController::MultiplayerController(const Wiring& wiring) {
-  install(QPointer<QObject>(wiring.window.data()),
-          usecases::multiplayer::PluginSource::for_build(
-              wiring.paths.native_dir, wiring.endpoints,
-              usecases::multiplayer::kDefaultOrganisation, wiring.http));
-}
-
 MultiplayerController::~MultiplayerController() {
-  shutdown_at_exit();
+  shutdown();
+}
+
+void MultiplayerController::open_dialog() {
+  if (state_ && !state_->window.isNull()) open_requested(*state_);
+}
+
+void MultiplayerController::shutdown() {
+  if (!state_) return;
+  ::multiplayer::shutdown_plugin(*state_->session);
+  cancel_download(*state_);
+  state_->peer_timer->stop();
+  state_->finish_timer->stop();
+  // The state goes now: a task's late reply finds nothing.
+  state_.reset();
 }
 
 }  // namespace ui::overlays::dialogs::multiplayer

@@ -27,7 +27,9 @@ namespace ui::overlays::dialogs::multiplayer {
 
 inline constexpr int kFinishDelayMs = 500;
 
-struct MultiplayerDialogState {
+// The controller's state; the handlers and the replies hold it weakly, the
+// timers it owns reach it directly.
+struct MultiplayerDialogState : std::enable_shared_from_this<MultiplayerDialogState> {
   QPointer<QObject> window;
   usecases::multiplayer::PluginSource source;
   std::shared_ptr<::multiplayer::PluginSession> session;
@@ -44,29 +46,32 @@ struct MultiplayerDialogState {
   std::function<std::expected<void, std::string>(std::string_view)> copy_text;
 };
 
-// The UI thread's dialog state; null before `install` and after `uninstall`.
-MultiplayerDialogState* thread_state();
-
-// Creates the session and the state and registers the handlers, in order.
-// Nothing loads the plug-in yet.
-void install(QPointer<QObject> window, usecases::multiplayer::PluginSource source);
-// Stops the timers and the download and drops the state (tests, exit).
-void uninstall();
-
-// Opens the dialog on the page the plug-in's presence calls for.
-void open_dialog();
-
-// Exit: stops the poll thread and destroys the plug-in handle (when the plug-in
-// was loaded), then uninstalls.
-void shutdown_at_exit();
-
-// The program's dialog controller: installed while this lives.
+// The dialog's controller: the state and the handlers of MultiplayerBridge,
+// while this lives.
 class MultiplayerController {
  public:
+  // The program's: the plug-in of this build in the launcher's native folder.
   explicit MultiplayerController(const Wiring& wiring);
+  // Creates the session and the state and registers the handlers, in order.
+  // Nothing loads the plug-in yet.
+  MultiplayerController(QPointer<QObject> window, usecases::multiplayer::PluginSource source);
   ~MultiplayerController();
   MultiplayerController(const MultiplayerController&) = delete;
   MultiplayerController& operator=(const MultiplayerController&) = delete;
+
+  // The dialog's state; null once shut down.
+  MultiplayerDialogState* state() const { return state_.get(); }
+
+  // Opens the dialog on the page the plug-in's presence calls for.
+  void open_dialog();
+
+  // Exit: stops the poll thread and destroys the plug-in handle (when the
+  // plug-in was loaded), then stops the timers and the download and drops
+  // the state. The later replies do nothing.
+  void shutdown();
+
+ private:
+  std::shared_ptr<MultiplayerDialogState> state_;
 };
 
 }  // namespace ui::overlays::dialogs::multiplayer
