@@ -182,10 +182,29 @@ struct Controllers::Areas {
     return raw;
   }
 
+  // The links of the areas still there reach an ending area no more: they
+  // find its pointer empty from the start of its end on.
+  void forget(const void* object) {
+    auto clear = [object](auto*& pointer) {
+      if (pointer == object) pointer = nullptr;
+    };
+    clear(game);
+    clear(account_view);
+    clear(launch);
+    clear(settings);
+    clear(instance_settings);
+    clear(background);
+    clear(multiplayer);
+    clear(music);
+    clear(content);
+    clear(world_map);
+  }
+
   ~Areas() {
     auto* globals = globals::UiGlobals::maybe();
     while (!built.empty()) {
       const char* area = built.back().area;
+      forget(built.back().object.get());
       built.back().object.reset();
       built.pop_back();
       if (globals == nullptr) continue;
