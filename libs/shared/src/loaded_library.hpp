@@ -27,9 +27,9 @@ class Library {
 template <class Table>
 const Table& table(const char* soname, const char* what) {
   static std::once_flag once;
-  static Table table;
-  std::call_once(once, [&] { table.find_all(Library(soname, what)); });
-  return table;
+  static Table functions;
+  std::call_once(once, [&] { functions.find_all(Library(soname, what)); });
+  return functions;
 }
 
 }  // namespace shared::loaded
