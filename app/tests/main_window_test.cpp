@@ -361,17 +361,18 @@ TEST_F(MainWindowTest, HiddenMarkupShownDuringOrAfterAFadeHasTheNewColours) {
   auto& g = Globals::require();
   auto& theme = g.theme();
   auto colour = [](QQuickItem* item) { return item->property("color").value<QColor>(); };
-  QQuickItem* panel = find("palettePanel");
-  ASSERT_NE(panel, nullptr);
-  ASSERT_FALSE(panel->isVisible());
+  // The palette is made on its first opening.
+  EXPECT_EQ(find("palettePanel"), nullptr);
   theme.set_palette_picked(true);
 
-  // Opened in the middle of a fade, and following it from there.
+  // Opened (and so made) in the middle of a fade, and following it from there.
   g.settings_bridge().set_palette(QStringLiteral("Latte"));
   advance(120);
   ASSERT_TRUE(theme.fading());
   g.command_palette_bridge().set_open(true);
   settle();
+  QQuickItem* panel = find("palettePanel");
+  ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->isVisible());
   EXPECT_EQ(colour(panel), theme.base());
   advance(60);

@@ -12,25 +12,25 @@ Item {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
 
-    LazyDialog {
+    LazyOverlay {
         open: DialogFlags.create_instance_open
-        dialog: Component {
+        overlay: Component {
             CreateInstanceHost {
                 objectName: "createInstanceFrame"
             }
         }
     }
-    LazyDialog {
+    LazyOverlay {
         open: DialogFlags.instance_confirm_open
-        dialog: Component {
+        overlay: Component {
             DeleteInstanceDialog {
                 objectName: "deleteInstanceFrame"
             }
         }
     }
-    LazyDialog {
+    LazyOverlay {
         open: DialogFlags.no_account_notice_open
-        dialog: Component {
+        overlay: Component {
             NoticeDialog {
                 objectName: "noAccountNotice"
                 flag: "no_account_notice_open"
@@ -38,9 +38,9 @@ Item {
             }
         }
     }
-    LazyDialog {
+    LazyOverlay {
         open: DialogFlags.no_microsoft_account_notice_open
-        dialog: Component {
+        overlay: Component {
             NoticeDialog {
                 objectName: "noMicrosoftNotice"
                 flag: "no_microsoft_account_notice_open"
@@ -48,9 +48,9 @@ Item {
             }
         }
     }
-    LazyDialog {
+    LazyOverlay {
         open: DialogFlags.account_refresh_notice_open
-        dialog: Component {
+        overlay: Component {
             NoticeDialog {
                 objectName: "refreshNotice"
                 flag: "account_refresh_notice_open"
@@ -58,9 +58,9 @@ Item {
             }
         }
     }
-    LazyDialog {
+    LazyOverlay {
         open: DialogFlags.no_java_notice_open
-        dialog: Component {
+        overlay: Component {
             NoticeDialog {
                 objectName: "javaNotice"
                 flag: "no_java_notice_open"
@@ -73,9 +73,9 @@ Item {
         objectName: "hostedDialogs"
     }
     // Worlds, mods and resource packs: a deletion is asked for first.
-    LazyDialog {
+    LazyOverlay {
         open: DialogFlags.delete_content_open
-        dialog: Component {
+        overlay: Component {
             ConfirmDialog {
                 objectName: "deleteContentFrame"
                 readonly property bool file: DeleteContentConfirmBridge.kind === "file"
@@ -95,9 +95,9 @@ Item {
             }
         }
     }
-    LazyDialog {
+    LazyOverlay {
         open: DialogFlags.delete_account_open
-        dialog: Component {
+        overlay: Component {
             ConfirmDialog {
                 objectName: "deleteAccountFrame"
                 open: DialogFlags.delete_account_open
@@ -113,9 +113,9 @@ Item {
             }
         }
     }
-    LazyDialog {
+    LazyOverlay {
         open: DialogFlags.launch_quit_prompt_open
-        dialog: Component {
+        overlay: Component {
             ConfirmDialog {
                 objectName: "quitFrame"
                 open: DialogFlags.launch_quit_prompt_open
@@ -132,17 +132,17 @@ Item {
             }
         }
     }
-    LazyDialog {
+    LazyOverlay {
         open: SettingsBridge.storage_busy || SettingsBridge.storage_notice.length > 0
-        dialog: Component {
+        overlay: Component {
             StorageNotice {
                 objectName: "storageNotice"
             }
         }
     }
-    LazyDialog {
+    LazyOverlay {
         open: DialogFlags.restart_required
-        dialog: Component {
+        overlay: Component {
             ConfirmDialog {
                 objectName: "restartFrame"
                 open: DialogFlags.restart_required

@@ -20,9 +20,9 @@ Item {
         source: MultiplayerBridge.page
     }
 
-    LazyDialog {
+    LazyOverlay {
         open: MultiplayerBridge.dialog_open
-        dialog: Component {
+        overlay: Component {
             ModalFrame {
                 id: multiplayerFrame
                 objectName: "multiplayerFrame"
@@ -45,10 +45,10 @@ Item {
 
     // Each opening starts from a fresh form, and so does a window built with
     // the dialog already up.
-    LazyDialog {
+    LazyOverlay {
         open: DialogFlags.account_add_open
         onOpening: AccountAddBridge.reset()
-        dialog: Component {
+        overlay: Component {
             ModalFrame {
                 id: accountFrame
                 objectName: "accountFrame"

@@ -15,7 +15,7 @@ Item {
     property alias kind: geometry.kind
     property alias page: geometry.page
     // A frame built with its flag up takes its final pose at once; a frame
-    // made because its flag just rose (LazyDialog) pops in instead.
+    // made because its flag just rose (LazyOverlay) pops in instead.
     property bool pose_at_start: true
     // The body's preferred height; 0 until it has been laid out.
     property real body_height: 0

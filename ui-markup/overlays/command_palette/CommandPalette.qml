@@ -15,6 +15,8 @@ Item {
     property real window_height: 532
     // Takes the keys back when the palette closes.
     property Item return_focus: null
+    // Made as it opens (not up when the window is built): it takes the keys then.
+    property bool pose_at_start: true
 
     readonly property real panel_width: PaletteGeometry.panel_width(window_width)
     readonly property real inner_width: panel_width - 2
@@ -72,13 +74,21 @@ Item {
     width: window_width
     height: window_height
     visible: CommandPaletteBridge.open
-    // Focus moves only when the palette opens or closes, never at construction.
+    // Focus moves only when the palette opens or closes, never at construction
+    // with the window; a palette made because it opens takes the keys then.
+    function take_keys() {
+        // A drop-down left open under the palette would take the first
+        // click after the palette closes, only to close itself.
+        DropdownPopupState.open = false
+        searchField.forceActiveFocus()
+    }
+    Component.onCompleted: {
+        if (visible && !pose_at_start)
+            take_keys()
+    }
     onVisibleChanged: {
         if (visible) {
-            // A drop-down left open under the palette would take the first
-            // click after the palette closes, only to close itself.
-            DropdownPopupState.open = false
-            searchField.forceActiveFocus()
+            take_keys()
         } else if (paletteRoot.return_focus) {
             // The window's scope would hand the keys straight back to the field.
             searchField.focus = false

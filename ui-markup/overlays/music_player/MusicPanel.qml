@@ -11,6 +11,8 @@ Item {
 
     property real window_width: 0
     property real window_height: 0
+    // Up when the window is built: open at once; made as it opens: it drops down.
+    property bool pose_at_start: true
     readonly property real backdrop_height: Math.max(window_height - MainWindow.title_bar_height, 0)
     readonly property alias machine: panel_machine
     readonly property alias playlist_machine: playlist_machine
@@ -63,7 +65,7 @@ Item {
     }
     SeekDrag { id: seek_drag }
     Component.onCompleted: {
-        if (MusicPlayerBridge.panel_open) {
+        if (MusicPlayerBridge.panel_open && pose_at_start) {
             panel_machine.open_at_start()
             if (MusicPlayerBridge.playlist_open)
                 playlist_machine.open_at_start()

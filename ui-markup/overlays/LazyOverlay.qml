@@ -1,0 +1,45 @@
+import QtQuick
+
+// An overlay made on its first opening and kept from then on, so a window
+// whose dialogs and panels never open carries none of them. One that is up
+// already when the window's overlays are built takes its final pose at once,
+// as any overlay built with its flag up does; one made because its flag rose
+// comes in like every later opening. The overlay reads the difference from
+// its `pose_at_start`, set before it completes.
+Item {
+    id: lazy
+
+    // The overlay's flag, the same the overlay itself follows.
+    property bool open: false
+    property Component overlay: null
+    // The overlay once it has been made.
+    property Item item: null
+    // Set once the layer is built: a flag that rises before is "up at build".
+    property bool built: false
+
+    // Each rise of the flag, and a flag up at build, before the overlay is made.
+    signal opening()
+
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+
+    function make(at_build) {
+        if (item !== null || overlay === null)
+            return
+        item = overlay.createObject(lazy, { pose_at_start: at_build })
+    }
+
+    onOpenChanged: {
+        if (!open || !built)
+            return
+        opening()
+        make(false)
+    }
+    Component.onCompleted: {
+        built = true
+        if (!open)
+            return
+        opening()
+        make(true)
+    }
+}
