@@ -2,11 +2,6 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui OpenGL Qml Quick QuickTest Svg Test LinguistTools)
 find_package(CURL REQUIRED)
-# The HTTP library is loaded on its first call (libs/shared/src/curl_library.cpp),
-# so the program takes only its headers.
-add_library(pelmo_curl_headers INTERFACE)
-target_include_directories(pelmo_curl_headers
-  INTERFACE $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
@@ -26,6 +21,18 @@ find_package(Fontconfig REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
+# These are loaded on their first call (libs/shared/src/*_library.cpp), so the
+# program takes only their headers; tests that build fixtures with them link them.
+function(pelmo_headers_of name imported)
+  add_library(pelmo_${name}_headers INTERFACE)
+  target_include_directories(pelmo_${name}_headers
+    INTERFACE $<TARGET_PROPERTY:${imported},INTERFACE_INCLUDE_DIRECTORIES>)
+endfunction()
+pelmo_headers_of(curl CURL::libcurl)
+pelmo_headers_of(crypto OpenSSL::Crypto)
+pelmo_headers_of(zip PkgConfig::LIBZIP)
+pelmo_headers_of(archive LibArchive::LibArchive)
+pelmo_headers_of(sodium PkgConfig::SODIUM)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswresample libavutil)
 # The music library loads FFmpeg when it first decodes (start-up does not wait
 # for it), so it takes only the headers.

@@ -7,7 +7,6 @@
 // forwards to the loaded library's own. They are hidden, so the library's
 // calls among its own functions never land here.
 
-#include <dlfcn.h>
 #include <limits.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -16,8 +15,8 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
-#include <mutex>
+
+#include "loaded_library.hpp"
 
 // The system headers come first: only the library's own declarations are hidden.
 #define CURL_DISABLE_TYPECHECK  // the checking macros would rename the definitions below
@@ -54,40 +53,18 @@ namespace {
   X(curl_url_set)               \
   X(curl_url_strerror)
 
-struct Curl {
-#define PELMO_CURL_MEMBER(name) decltype(&::name) name = nullptr;
-  PELMO_CURL_FUNCTIONS(PELMO_CURL_MEMBER)
-#undef PELMO_CURL_MEMBER
-};
+PELMO_LOADED_TABLE(Curl, PELMO_CURL_FUNCTIONS);
 
 // The soname has stayed the same across the library's versions 7 and 8.
 constexpr const char* kLibrary = "libcurl.so.4";
 
-// Loaded and set up on the first call (any thread), kept to the end. Without
-// the library nothing can be fetched, and the library was a start-up
-// requirement before: its absence still ends the program.
 const Curl& curl() {
-  static std::once_flag once;
-  static Curl table;
-  std::call_once(once, [] {
-    auto missing = [](const char* what) {
-      std::fprintf(stderr, "the HTTP library is not available: %s\n", what);
-      std::fflush(stderr);
-      std::abort();
-    };
-    void* handle = ::dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-      const char* why = ::dlerror();
-      missing(why != nullptr ? why : kLibrary);
-    }
-#define PELMO_CURL_LOOKUP(name)                                             \
-  table.name = reinterpret_cast<decltype(&::name)>(::dlsym(handle, #name)); \
-  if (table.name == nullptr) missing(#name);
-    PELMO_CURL_FUNCTIONS(PELMO_CURL_LOOKUP)
-#undef PELMO_CURL_LOOKUP
+  static const Curl& table = []() -> const Curl& {
+    const Curl& loaded = shared::loaded::table<Curl>(kLibrary, "HTTP library");
     // Before any other call, as the library asks; once per process.
-    table.curl_global_init(CURL_GLOBAL_DEFAULT);
-  });
+    loaded.curl_global_init(CURL_GLOBAL_DEFAULT);
+    return loaded;
+  }();
   return table;
 }
 
