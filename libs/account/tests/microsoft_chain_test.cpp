@@ -102,6 +102,7 @@ TEST(MicrosoftChain, SendsTheExactBodiesAndBuildsTheAccount) {
 }
 
 TEST(MicrosoftChain, AReplyWithoutItsFieldEndsWithTheFieldsName) {
+  pelmo_testing::TempHome home;
   struct Case {
     std::string path;
     int status;
