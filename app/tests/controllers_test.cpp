@@ -36,14 +36,7 @@ namespace {
 
 using ui::globals::GameViewBridge;
 
-bool wait_for(const std::function<bool()>& done, int ms = 30000) {
-  QDeadlineTimer deadline(ms);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
+using widget_gallery::wait_for;
 
 class ControllersTest : public ::testing::Test {
  protected:

@@ -38,14 +38,7 @@ namespace fs = std::filesystem;
 using pelmo_testing::FakeGameServer;
 using ui::globals::GameViewBridge;
 
-bool wait_for(const std::function<bool()>& done, int ms = 30000) {
-  QDeadlineTimer deadline(ms);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
+using widget_gallery::wait_for;
 
 QQuickItem* find(QQuickItem* item, const QString& name) {
   if (item->objectName() == name) return item;

@@ -33,14 +33,7 @@ namespace fs = std::filesystem;
 using ui::globals::GameViewBridge;
 using widget_gallery::Page;
 
-bool wait_for(const std::function<bool()>& done, int ms = 30000) {
-  QDeadlineTimer deadline(ms);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
+using widget_gallery::wait_for;
 
 class GameViewMarkup : public ::testing::Test {
  protected:

@@ -54,14 +54,7 @@ using ui::globals::NavigationState;
 using ui::globals::SettingsBridge;
 using widget_gallery::Page;
 
-bool wait_for(const std::function<bool()>& done, int ms = 15000) {
-  QDeadlineTimer deadline(ms);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
+using widget_gallery::wait_for;
 
 std::string read_text(const fs::path& path) {
   QFile file(QString::fromStdString(path.string()));

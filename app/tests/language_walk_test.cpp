@@ -78,14 +78,7 @@ using ui::globals::SettingsBridge;
 const QStringList kFitLanguages = {QStringLiteral("de_DE"), QStringLiteral("ja_JP"),
                                    QStringLiteral("zh_CN"), QStringLiteral("ru_RU")};
 
-bool wait_for(const std::function<bool()>& done, int ms = 30000) {
-  QDeadlineTimer deadline(ms);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
+using widget_gallery::wait_for;
 
 // The catalogues of every language, loaded once per process.
 const std::map<QString, std::unique_ptr<texts::Catalogue>>& catalogues() {

@@ -6,6 +6,7 @@
 
 #include <QtQml/qqml.h>
 #include <QAnimationDriver>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,6 +35,17 @@
 #include "ui/globals/ui_globals.hpp"
 
 namespace widget_gallery {
+
+// Runs the event loop until `done` holds; false when it never does within
+// the limit (generous: the machines that run the tests are loaded).
+inline bool wait_for(const std::function<bool()>& done, int ms = 30000) {
+  QDeadlineTimer deadline(ms);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
 
 // Lays `window` out again and again until `done` holds (false when it never
 // does within the limit): for animations, which end on their own clock.
