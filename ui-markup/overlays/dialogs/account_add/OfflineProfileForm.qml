@@ -92,6 +92,8 @@ PanelSlide {
                 Column {
                     id: uuidLabels
                     anchors.verticalCenter: parent.verticalCenter
+                    // Up to the field: a longer hint wraps instead of running under it.
+                    width: uuidField.x
                     spacing: Theme.spacing_tight
                     Text {
                         text: qsTr("UUID")
@@ -102,8 +104,10 @@ PanelSlide {
                     }
                     Text {
                         objectName: "uuidHint"
+                        width: parent.width
                         text: AccountAddBridge.offline_uuid_flag ? qsTr("The UUID you entered is not valid")
                                                                  : qsTr("The unique identifier of a Minecraft player")
+                        wrapMode: Text.WordWrap
                         font.pixelSize: Theme.font_size_label
                         color: AccountAddBridge.offline_uuid_flag ? Theme.red : Theme.faded(Theme.text, 50)
                         Accessible.role: Accessible.StaticText
@@ -111,6 +115,7 @@ PanelSlide {
                     }
                 }
                 FormTextField {
+                    id: uuidField
                     objectName: "offlineUuidField"
                     x: form.width - width
                     anchors.verticalCenter: parent.verticalCenter
