@@ -236,7 +236,9 @@ Window {
                         // leaves holds no focus and lets clicks through to the
                         // one that enters, whichever lies on top. Each view's
                         // file is named, not declared here, so that the markup
-                        // of a view not on show is not even read at start.
+                        // of a view not on show is not even read at start
+                        // (the program reads the current one's ahead, from
+                        // the same file names).
                         Loader {
                             id: settingsSlot
                             objectName: "settingsSlot"

@@ -34,6 +34,7 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/member_check.hpp"
+#include "ui/rows/option_rows_model.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/shell/quit_signals.hpp"
 #include "ui/shell/window_handlers.hpp"
@@ -231,10 +232,14 @@ int main(int argc, char* argv[]) {
 
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("pelmo-launcher"));
+  // The setup wizard opens on the languages, each in its own script.
+  ui::text::prepare_ui_fonts_in_background(ui::rows::language_labels());
   ui::shell::quit_on_termination_signals();
   ui::globals::UiGlobals globals;  // outlives the engine and its bindings
   ui::assert_members_fit();
   QQmlApplicationEngine engine;
+  // Read while the context is built.
+  const ui::MarkupPrefetch markup(engine);
 
   // Settings, the HTTP client's identity and its response cache.
   auto app_context =

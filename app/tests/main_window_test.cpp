@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -585,6 +586,26 @@ TEST_F(MainWindowTest, FirstRunSetupReplacesTheGameView) {
   EXPECT_FALSE(find("gameSlot")->property("active").toBool());
 }
 
+// The file the window reads ahead for a view is the one its slot loads.
+TEST_F(MainWindowTest, EachViewSlotLoadsTheFileReadAheadForIt) {
+  const std::pair<const char*, const char*> views[] = {{"game", "gameSlot"},
+                                                       {"settings", "settingsSlot"},
+                                                       {"launch", "launchSlot"},
+                                                       {"setup", "setupSlot"}};
+  for (const auto& [view, slot] : views) {
+    SCOPED_TRACE(view);
+    const QUrl url = ui::view_markup_url(QString::fromLatin1(view));
+    EXPECT_TRUE(QFile::exists(QLatin1Char(':') + url.path())) << url.toString().toStdString();
+    // The slot names its file relative to the window's markup.
+    const QUrl source = find(slot)->property("source").toUrl();
+    EXPECT_EQ(
+        QUrl(QString::fromLatin1(ui::kMainWindowUrl)).resolved(source).toString().toStdString(),
+        url.toString().toStdString());
+  }
+  EXPECT_TRUE(ui::view_markup_url(QStringLiteral("worlds")).isEmpty());
+  EXPECT_TRUE(ui::view_markup_url(QString()).isEmpty());
+}
+
 TEST_F(MainWindowTest, TooltipSizeFlipAndViewChange) {
   auto& anchor = Globals::require().popup_anchor();
   auto* panel = find("tooltipPanel");
@@ -674,6 +695,30 @@ TEST_F(MainWindowTest, BackgroundLayers) {
   bg.set_image_a_opacity(0);
   bg.set_parallax_x(0);
   bg.set_parallax_y(0);
+}
+
+// Markup read ahead while the program starts gives the same window, on the
+// view it opens with, also when that view is not the game view.
+TEST(MarkupPrefetch, TheWindowMadeAfterwardsOpensOnItsView) {
+  widget_gallery::app();
+  widget_gallery::reset_window_globals();
+  auto& nav = Globals::require().navigation_state();
+  nav.set_current_view(QStringLiteral("settings"));
+  auto engine = std::make_unique<QQmlApplicationEngine>();
+  {
+    const ui::MarkupPrefetch prefetch(*engine);
+    auto created = ui::MainWindow::create(*engine);
+    ASSERT_TRUE(created) << created.error();
+    std::unique_ptr<ui::MainWindow> main = std::move(*created);
+    auto* slot = Page::find_in(main->window()->contentItem(), QStringLiteral("settingsSlot"));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_NE(slot->property("item").value<QObject*>(), nullptr);
+    auto* game = Page::find_in(main->window()->contentItem(), QStringLiteral("gameSlot"));
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->property("item").value<QObject*>(), nullptr);
+    engine.reset();
+  }
+  nav.set_current_view(QStringLiteral("game"));
 }
 
 TEST(ShadowImage, GaussianAroundTheRoundedShape) {

@@ -316,6 +316,32 @@ TEST(TranslationCatalogues, CountedTextsTakeTheLanguagesPluralForms) {
 // from one without a CJK face, while Latin letters keep Comfortaa. Texts that
 // exist already move with the application font; texts that name another
 // family keep it.
+// The faces registered and the database filled on a background thread serve
+// the UI thread's texts as if it had done both itself.
+TEST(TranslationCatalogues, FontsPreparedInTheBackgroundServeTheUiThread) {
+  widget_gallery::app();
+  text::prepare_ui_fonts_in_background({QStringLiteral("日本語"), QStringLiteral("Русский")});
+  text::prepare_ui_fonts_in_background();  // a second call changes nothing
+  text::register_ui_faces();
+  QFont font(QString::fromLatin1(text::kUiFace));
+  font.setPixelSize(16);
+  EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Comfortaa"));
+  EXPECT_EQ(QFont::substitutes(QString::fromLatin1(text::kUiFace)).first().toLower(),
+            QStringLiteral("comfortaa"));
+  QTextLayout layout(QStringLiteral("日本語 Русский"), font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  ASSERT_TRUE(line.isValid());
+  // Every letter has a glyph from some face: none is drawn as a missing box.
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    for (const quint32 glyph : run.glyphIndexes()) {
+      EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString();
+    }
+  }
+  text::finish_preparing_ui_fonts();
+}
+
 TEST(TranslationCatalogues, WindowFontFollowsTheLanguage) {
   widget_gallery::app();
   widget_gallery::reset_window_globals();

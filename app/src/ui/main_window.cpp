@@ -6,8 +6,11 @@
 #include <QEasingCurve>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QJSEngine>
+#include <QQmlComponent>
+#include <QUrl>
 
 #include "ui/globals/ui_globals.hpp"
 #include "ui/text/catalogue.hpp"
@@ -68,6 +71,24 @@ void register_singleton() {
 }
 
 }  // namespace
+
+QUrl view_markup_url(const QString& view) {
+  static const QHash<QString, QString> files{
+      {QStringLiteral("game"), QStringLiteral("views/game/GameView.qml")},
+      {QStringLiteral("settings"), QStringLiteral("views/settings/SettingsView.qml")},
+      {QStringLiteral("launch"), QStringLiteral("views/launch/LaunchView.qml")},
+      {QStringLiteral("setup"), QStringLiteral("views/setup/SetupView.qml")},
+  };
+  const auto file = files.constFind(view);
+  if (file == files.constEnd()) return {};
+  return QUrl(QString::fromLatin1(kMainWindowUrl)).resolved(QUrl(*file));
+}
+
+MarkupPrefetch::MarkupPrefetch(QQmlEngine& engine) {
+  register_singleton();
+  window_ = std::make_unique<QQmlComponent>(&engine, QUrl(QString::fromLatin1(kMainWindowUrl)),
+                                            QQmlComponent::Asynchronous);
+}
 
 MainWindow::MainWindow() {
   g_instance = this;
@@ -139,7 +160,18 @@ std::expected<std::unique_ptr<MainWindow>, std::string> MainWindow::create(
                                        for (const auto& e : errors) warnings << e.toString();
                                      });
   const qsizetype before = engine.rootObjects().size();
-  engine.load(QUrl(QString::fromLatin1(kMainWindowUrl)));
+  // The window's markup first (read already when prefetched); the loader
+  // thread then reads the first view's while this thread builds the window
+  // around it, and the view's slot finds it read or nearly so.
+  const QUrl url(QString::fromLatin1(kMainWindowUrl));
+  QQmlComponent window_markup(&engine, url);
+  std::unique_ptr<QQmlComponent> view_markup;
+  if (const QUrl view =
+          view_markup_url(globals::UiGlobals::require().navigation_state().current_view());
+      !view.isEmpty()) {
+    view_markup = std::make_unique<QQmlComponent>(&engine, view, QQmlComponent::Asynchronous);
+  }
+  engine.load(url);
   QObject::disconnect(connection);
   if (engine.rootObjects().size() == before) {
     return std::unexpected("the main window markup did not load: " +

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QVariantAnimation>
 
@@ -19,6 +20,24 @@
 namespace ui {
 
 inline constexpr const char* kMainWindowUrl = "qrc:/qt/qml/Pelmo/Main.qml";
+
+// The markup file of the view `view` names ("game", "settings", ...), or an
+// empty URL for a name the window has no view of.
+QUrl view_markup_url(const QString& view);
+
+// Reads the window's markup on the engine's loader thread and returns at once,
+// so that it is ready by the time the window is made; the main thread does
+// other work meanwhile. What was read stays in the engine while this object
+// lives.
+class MarkupPrefetch {
+ public:
+  explicit MarkupPrefetch(QQmlEngine& engine);
+  MarkupPrefetch(const MarkupPrefetch&) = delete;
+  MarkupPrefetch& operator=(const MarkupPrefetch&) = delete;
+
+ private:
+  std::unique_ptr<QQmlComponent> window_;
+};
 
 class MainWindow : public QObject {
   Q_OBJECT

@@ -227,6 +227,8 @@ class OptionRowsModel : public QObject {
 
 // The settings view's rows ("settings"), page by page.
 [[nodiscard]] OptionRowList settings_row_list();
+// The interface languages, each by its own name, in the language row's order.
+[[nodiscard]] QStringList language_labels();
 
 // The Launch page's rows as the setup wizard shows them ("setup_launch"): the
 // same rows, with number boxes that take any text and step without bounds.

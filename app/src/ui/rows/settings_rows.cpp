@@ -436,6 +436,12 @@ void about(Builder& b) {
 
 }  // namespace
 
+QStringList language_labels() {
+  QStringList labels;
+  for (const auto& language : kLanguages) labels << QString::fromUtf8(language.second);
+  return labels;
+}
+
 OptionRowList settings_row_list() {
   Builder b;
   general(b);

@@ -7,6 +7,7 @@
 #include <QMetaProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <fontconfig/fontconfig.h>
@@ -61,6 +62,12 @@ std::future<void>& font_config_reading() {
   return reading;
 }
 
+// The fonts being prepared in the background, if that was started.
+std::future<void>& font_preparing() {
+  static std::future<void> preparing;
+  return preparing;
+}
+
 }  // namespace
 
 QString cjk_family(const QString& catalogue) {
@@ -109,6 +116,28 @@ void read_font_config_in_background() {
   if (auto& reading = font_config_reading(); !reading.valid()) {
     reading = support::runtime::spawn_blocking([] { FcInit(); });
   }
+}
+
+void prepare_ui_fonts_in_background(const QStringList& samples) {
+  auto& preparing = font_preparing();
+  if (preparing.valid()) return;
+  preparing = support::runtime::spawn_blocking([samples] {
+    register_ui_faces();
+    // Laying out a line fills the database and the face's fallback list for
+    // each script of the line, which every thread shares (the font engines
+    // are made per thread).
+    QFont font(QString::fromLatin1(kUiFace));
+    font.setPixelSize(16);
+    QTextLayout layout(QStringLiteral("Launch 1.21 - (0%) ") + samples.join(QLatin1Char(' ')),
+                       font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+  });
+}
+
+void finish_preparing_ui_fonts() {
+  if (auto& preparing = font_preparing(); preparing.valid()) preparing.wait();
 }
 
 void apply_language_font(const QString& catalogue) {

@@ -34,6 +34,16 @@ void register_ui_faces();
 // first thing, on the UI thread; harmless to repeat.
 void read_font_config_in_background();
 
+// Once the application object exists: registers the UI faces and fills Qt's
+// font database and the UI face's fallback lists for ordinary text and for
+// the scripts of `samples` on a blocking thread of the task runtime, while
+// the UI thread goes on building the window; the first texts then find both
+// made. Call it on the UI thread; harmless to repeat.
+void prepare_ui_fonts_in_background(const QStringList& samples = {});
+// Waits until the preparation started above has ended (at once when none was
+// started); before the application object goes, which the fonts need.
+void finish_preparing_ui_fonts();
+
 // Moves the application font and every text of the open windows that asks
 // for a UI face to the language's face. Texts made from now on take it from
 // the application font.
