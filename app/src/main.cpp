@@ -232,8 +232,7 @@ int main(int argc, char* argv[]) {
 
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("pelmo-launcher"));
-  // The setup wizard opens on the languages, each in its own script.
-  ui::text::prepare_ui_fonts_in_background(ui::rows::language_labels());
+  ui::text::prepare_ui_fonts_in_background();
   ui::shell::quit_on_termination_signals();
   ui::globals::UiGlobals globals;  // outlives the engine and its bindings
   ui::assert_members_fit();
@@ -247,6 +246,11 @@ int main(int argc, char* argv[]) {
   const config::Config settings = app_context->settings->get();
   // Chosen before the markup loads, so that the window makes only that view.
   ui::shell::open_first_view(settings, globals.navigation_state());
+  // The setup wizard opens on the languages, each in its own script; other
+  // views show none of those scripts, whose faces are then never opened.
+  if (globals.navigation_state().current_view() == QLatin1String("setup")) {
+    ui::text::prepare_ui_fonts_in_background(ui::rows::language_labels());
+  }
   QQuickWindow& window = construct_window(engine);
   select_ui_language(settings);
   set_platform_facts(window);

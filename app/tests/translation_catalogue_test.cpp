@@ -320,8 +320,8 @@ TEST(TranslationCatalogues, CountedTextsTakeTheLanguagesPluralForms) {
 // the UI thread's texts as if it had done both itself.
 TEST(TranslationCatalogues, FontsPreparedInTheBackgroundServeTheUiThread) {
   widget_gallery::app();
+  text::prepare_ui_fonts_in_background();
   text::prepare_ui_fonts_in_background({QStringLiteral("日本語"), QStringLiteral("Русский")});
-  text::prepare_ui_fonts_in_background();  // a second call changes nothing
   text::register_ui_faces();
   QFont font(QString::fromLatin1(text::kUiFace));
   font.setPixelSize(16);

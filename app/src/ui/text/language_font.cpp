@@ -13,6 +13,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <future>
+#include <vector>
 
 #include "support/runtime/runtime.hpp"
 #include "ui/text/catalogue.hpp"
@@ -62,9 +63,9 @@ std::future<void>& font_config_reading() {
   return reading;
 }
 
-// The fonts being prepared in the background, if that was started.
-std::future<void>& font_preparing() {
-  static std::future<void> preparing;
+// The font preparations started in the background.
+std::vector<std::future<void>>& font_preparing() {
+  static std::vector<std::future<void>> preparing;
   return preparing;
 }
 
@@ -119,25 +120,24 @@ void read_font_config_in_background() {
 }
 
 void prepare_ui_fonts_in_background(const QStringList& samples) {
-  auto& preparing = font_preparing();
-  if (preparing.valid()) return;
-  preparing = support::runtime::spawn_blocking([samples] {
+  font_preparing().push_back(support::runtime::spawn_blocking([samples] {
     register_ui_faces();
     // Laying out a line fills the database and the face's fallback list for
     // each script of the line, which every thread shares (the font engines
     // are made per thread).
     QFont font(QString::fromLatin1(kUiFace));
     font.setPixelSize(16);
-    QTextLayout layout(QStringLiteral("Launch 1.21 - (0%) ") + samples.join(QLatin1Char(' ')),
-                       font);
+    QTextLayout layout(
+        samples.isEmpty() ? QStringLiteral("Launch 1.21 - (0%)") : samples.join(QLatin1Char(' ')),
+        font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-  });
+  }));
 }
 
 void finish_preparing_ui_fonts() {
-  if (auto& preparing = font_preparing(); preparing.valid()) preparing.wait();
+  for (auto& preparing : font_preparing()) preparing.wait();
 }
 
 void apply_language_font(const QString& catalogue) {

@@ -35,13 +35,14 @@ void register_ui_faces();
 void read_font_config_in_background();
 
 // Once the application object exists: registers the UI faces and fills Qt's
-// font database and the UI face's fallback lists for ordinary text and for
-// the scripts of `samples` on a blocking thread of the task runtime, while
-// the UI thread goes on building the window; the first texts then find both
-// made. Call it on the UI thread; harmless to repeat.
+// font database and the UI face's fallback lists for the scripts of `samples`
+// (ordinary Latin text when empty) on a blocking thread of the task runtime,
+// while the UI thread goes on building the window; the first texts then find
+// both made. Call it on the UI thread, once for each set of texts.
 void prepare_ui_fonts_in_background(const QStringList& samples = {});
-// Waits until the preparation started above has ended (at once when none was
-// started); before the application object goes, which the fonts need.
+
+// Waits until the preparations started above have ended (at once when none
+// was started); before the application object goes, which the fonts need.
 void finish_preparing_ui_fonts();
 
 // Moves the application font and every text of the open windows that asks
