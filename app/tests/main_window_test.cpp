@@ -716,6 +716,10 @@ TEST(MarkupPrefetch, TheWindowMadeAfterwardsOpensOnItsView) {
     auto* game = Page::find_in(main->window()->contentItem(), QStringLiteral("gameSlot"));
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->property("item").value<QObject*>(), nullptr);
+    // The icon decoded ahead is the window's once its first frame is shown.
+    main->window()->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main->window()->icon().isNull(); }, 10000));
+    EXPECT_EQ(main->window()->icon().availableSizes(), QList<QSize>{QSize(512, 512)});
     engine.reset();
   }
   nav.set_current_view(QStringLiteral("game"));

@@ -8,10 +8,15 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QJSEngine>
+#include <QPixmap>
 #include <QQmlComponent>
 #include <QUrl>
 
+#include <future>
+
+#include "support/runtime/runtime.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/text/language_font.hpp"
@@ -49,11 +54,22 @@ theme::Roles blend(const theme::Roles& a, const theme::Roles& b, double t) {
 // One icon per process, not one per window (kept to the end, past the
 // application object). Its size is given, so the 512 px picture is decoded
 // only when the platform asks for its pixels, not here.
+// The window's icon picture, decoded ahead on a blocking thread when the
+// markup is prefetched.
+std::future<QImage>& icon_decoding() {
+  static std::future<QImage> decoding;
+  return decoding;
+}
+
+QImage decode_icon() {
+  return QImage(QStringLiteral(":/qt/qml/Pelmo/assets/icon.png"));
+}
+
 const QIcon& window_icon() {
   static const auto* icon = [] {
-    auto* made = new QIcon();
-    made->addFile(QStringLiteral(":/qt/qml/Pelmo/assets/icon.png"), QSize(512, 512));
-    return made;
+    auto& decoding = icon_decoding();
+    const QImage image = decoding.valid() ? decoding.get() : decode_icon();
+    return new QIcon(QPixmap::fromImage(image));
   }();
   return *icon;
 }
@@ -86,8 +102,18 @@ QUrl view_markup_url(const QString& view) {
 
 MarkupPrefetch::MarkupPrefetch(QQmlEngine& engine) {
   register_singleton();
+  // Decoding the picture takes milliseconds, which the UI thread would spend
+  // just after the first frame, as the first view makes its entrance.
+  if (auto& decoding = icon_decoding(); !decoding.valid()) {
+    decoding = support::runtime::spawn_blocking(decode_icon);
+  }
   window_ = std::make_unique<QQmlComponent>(&engine, QUrl(QString::fromLatin1(kMainWindowUrl)),
                                             QQmlComponent::Asynchronous);
+}
+
+MarkupPrefetch::~MarkupPrefetch() {
+  // The picture is read from the program's resources, which must outlive it.
+  if (auto& decoding = icon_decoding(); decoding.valid()) decoding.wait();
 }
 
 MainWindow::MainWindow() {

@@ -25,13 +25,14 @@ inline constexpr const char* kMainWindowUrl = "qrc:/qt/qml/Pelmo/Main.qml";
 // empty URL for a name the window has no view of.
 QUrl view_markup_url(const QString& view);
 
-// Reads the window's markup on the engine's loader thread and returns at once,
-// so that it is ready by the time the window is made; the main thread does
-// other work meanwhile. What was read stays in the engine while this object
-// lives.
+// Reads the window's markup on the engine's loader thread (and decodes the
+// window's icon on a blocking thread) and returns at once, so that both are
+// ready by the time the window is made; the main thread does other work
+// meanwhile. What was read stays in the engine while this object lives.
 class MarkupPrefetch {
  public:
   explicit MarkupPrefetch(QQmlEngine& engine);
+  ~MarkupPrefetch();
   MarkupPrefetch(const MarkupPrefetch&) = delete;
   MarkupPrefetch& operator=(const MarkupPrefetch&) = delete;
 
