@@ -51,9 +51,6 @@ theme::Roles blend(const theme::Roles& a, const theme::Roles& b, double t) {
   return out;
 }
 
-// One icon per process, not one per window (kept to the end, past the
-// application object). Its size is given, so the 512 px picture is decoded
-// only when the platform asks for its pixels, not here.
 // The window's icon picture, decoded ahead on a blocking thread when the
 // markup is prefetched.
 std::future<QImage>& icon_decoding() {
@@ -65,6 +62,8 @@ QImage decode_icon() {
   return QImage(QStringLiteral(":/qt/qml/Pelmo/assets/icon.png"));
 }
 
+// One icon per process, not one per window (kept to the end, past the
+// application object).
 const QIcon& window_icon() {
   static const auto* icon = [] {
     auto& decoding = icon_decoding();
