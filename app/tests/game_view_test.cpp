@@ -380,7 +380,7 @@ TEST_F(GameViewMarkup, NewInstanceGrowsLeftwardsInGerman) {
   auto* label = Page::find_in(button, QStringLiteral("label"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->property("text").toString(),
-            QCoreApplication::translate("GameView", "New instance"));
+            QCoreApplication::translate("ActionBarContent", "New instance"));
   EXPECT_EQ(page->pos(button).x() + button->width(), 1280 - 106);
   EXPECT_GE(button->width(), label->width());
   shot(*page, "game-view-de.png");

@@ -725,6 +725,57 @@ TEST(MarkupPrefetch, TheWindowMadeAfterwardsOpensOnItsView) {
   nav.set_current_view(QStringLiteral("game"));
 }
 
+// The game view's first frame shows none of its sections (they enter from
+// transparent), so they are made after it; the entrance waits for all of them.
+TEST(GameViewSections, MadeAfterTheFirstFrameThenTheyEnter) {
+  widget_gallery::app();
+  widget_gallery::reset_window_globals();
+  widget_gallery::ManualClock clock;  // animations hold still: pictures compare
+  auto& entry = ui::globals::EntryAnimationState::get();
+  auto engine = std::make_unique<QQmlApplicationEngine>();
+  auto created = ui::MainWindow::create(*engine);
+  ASSERT_TRUE(created) << created.error();
+  std::unique_ptr<ui::MainWindow> main = std::move(*created);
+  QQuickWindow* window = main->window();
+  auto find = [&](const char* name) {
+    return Page::find_in(window->contentItem(), QString::fromLatin1(name));
+  };
+  window->resize(1000, 600);
+  window->show();
+  QQuickItem* view = find("gameView");
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->property("sections_made").toBool());
+  EXPECT_EQ(find("instanceHeader"), nullptr);
+  EXPECT_EQ(find("newInstanceButton"), nullptr);
+  // Inside the frame, below the title bar: the view's part of the picture.
+  const QRect inside(8, 50, 984, 540);
+  const QImage first = window->grabWindow().copy(inside);
+
+  std::vector<bool> made_when_entered;
+  QObject::connect(&entry, &ui::globals::EntryAnimationState::enteredChanged, view, [&] {
+    if (entry.entered()) made_when_entered.push_back(view->property("sections_made").toBool());
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->property("sections_made").toBool(); }, 30000));
+  for (const char* name : {"instanceHeader", "instanceListToolbar", "accountButton", "browseButton",
+                           "newInstanceButton"})
+    EXPECT_NE(find(name), nullptr) << name;
+  EXPECT_EQ(window->grabWindow().copy(inside), first);  // made, and still out of sight
+
+  // The entrance starts 50 ms later (its timer runs on the animation clock).
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        clock.advance_by(10);
+        return entry.entered();
+      },
+      30000));
+  EXPECT_EQ(made_when_entered, std::vector<bool>{true});
+  clock.advance_by(2000);
+  window->grabWindow();
+  EXPECT_EQ(find("newInstanceButton")->opacity(), 1.0);
+  EXPECT_NE(window->grabWindow().copy(inside), first);
+  engine.reset();
+}
+
 TEST(ShadowImage, GaussianAroundTheRoundedShape) {
   EXPECT_TRUE(ui::widgets::shadow_image(QSizeF(0, 38), 8, 16, Qt::black).isNull());
   const QImage image = ui::widgets::shadow_image(QSizeF(200, 60), 8, 16, QColor(0, 0, 0, 0x71));

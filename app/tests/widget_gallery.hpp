@@ -236,8 +236,10 @@ class Page {
     }
     return nullptr;
   }
+  // None under an item that is not there (yet).
   static QList<QQuickItem*> find_all(QQuickItem* item, const QString& name) {
     QList<QQuickItem*> out;
+    if (item == nullptr) return out;
     for (QQuickItem* child : item->childItems()) {
       if (child->objectName() == name) out << child;
       out << find_all(child, name);

@@ -110,6 +110,21 @@
     </message>
 </context>
 <context>
+    <name>ActionBarContent</name>
+    <message>
+        <source>Add account</source>
+        <translation>Añadir cuenta</translation>
+    </message>
+    <message>
+        <source>Browse content</source>
+        <translation>Explorar contenido</translation>
+    </message>
+    <message>
+        <source>New instance</source>
+        <translation>Nueva instancia</translation>
+    </message>
+</context>
+<context>
     <name>ActivityBand</name>
     <message>
         <source>Less</source>
@@ -1028,21 +1043,6 @@
     <message>
         <source>Try again</source>
         <translation>Reintentar</translation>
-    </message>
-</context>
-<context>
-    <name>GameView</name>
-    <message>
-        <source>Add account</source>
-        <translation>Añadir cuenta</translation>
-    </message>
-    <message>
-        <source>Browse content</source>
-        <translation>Explorar contenido</translation>
-    </message>
-    <message>
-        <source>New instance</source>
-        <translation>Nueva instancia</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,21 @@
     </message>
 </context>
 <context>
+    <name>ActionBarContent</name>
+    <message>
+        <source>Add account</source>
+        <translation>Ajouter un compte</translation>
+    </message>
+    <message>
+        <source>Browse content</source>
+        <translation>Parcourir le contenu</translation>
+    </message>
+    <message>
+        <source>New instance</source>
+        <translation>Nouvelle instance</translation>
+    </message>
+</context>
+<context>
     <name>ActivityBand</name>
     <message>
         <source>Less</source>
@@ -1028,21 +1043,6 @@
     <message>
         <source>Try again</source>
         <translation>Réessayer</translation>
-    </message>
-</context>
-<context>
-    <name>GameView</name>
-    <message>
-        <source>Add account</source>
-        <translation>Ajouter un compte</translation>
-    </message>
-    <message>
-        <source>Browse content</source>
-        <translation>Parcourir le contenu</translation>
-    </message>
-    <message>
-        <source>New instance</source>
-        <translation>Nouvelle instance</translation>
     </message>
 </context>
 <context>

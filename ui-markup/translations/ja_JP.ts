@@ -110,6 +110,21 @@
     </message>
 </context>
 <context>
+    <name>ActionBarContent</name>
+    <message>
+        <source>Add account</source>
+        <translation>アカウントを追加</translation>
+    </message>
+    <message>
+        <source>Browse content</source>
+        <translation>コンテンツを探す</translation>
+    </message>
+    <message>
+        <source>New instance</source>
+        <translation>新規インスタンス</translation>
+    </message>
+</context>
+<context>
     <name>ActivityBand</name>
     <message>
         <source>Less</source>
@@ -1027,21 +1042,6 @@
     <message>
         <source>Try again</source>
         <translation>再試行</translation>
-    </message>
-</context>
-<context>
-    <name>GameView</name>
-    <message>
-        <source>Add account</source>
-        <translation>アカウントを追加</translation>
-    </message>
-    <message>
-        <source>Browse content</source>
-        <translation>コンテンツを探す</translation>
-    </message>
-    <message>
-        <source>New instance</source>
-        <translation>新規インスタンス</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,21 @@
     </message>
 </context>
 <context>
+    <name>ActionBarContent</name>
+    <message>
+        <source>Add account</source>
+        <translation>계정 추가</translation>
+    </message>
+    <message>
+        <source>Browse content</source>
+        <translation>콘텐츠 둘러보기</translation>
+    </message>
+    <message>
+        <source>New instance</source>
+        <translation>새 인스턴스</translation>
+    </message>
+</context>
+<context>
     <name>ActivityBand</name>
     <message>
         <source>Less</source>
@@ -1027,21 +1042,6 @@
     <message>
         <source>Try again</source>
         <translation>다시 시도</translation>
-    </message>
-</context>
-<context>
-    <name>GameView</name>
-    <message>
-        <source>Add account</source>
-        <translation>계정 추가</translation>
-    </message>
-    <message>
-        <source>Browse content</source>
-        <translation>콘텐츠 둘러보기</translation>
-    </message>
-    <message>
-        <source>New instance</source>
-        <translation>새 인스턴스</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,21 @@
     </message>
 </context>
 <context>
+    <name>ActionBarContent</name>
+    <message>
+        <source>Add account</source>
+        <translation>Добавить аккаунт</translation>
+    </message>
+    <message>
+        <source>Browse content</source>
+        <translation>Обзор контента</translation>
+    </message>
+    <message>
+        <source>New instance</source>
+        <translation>Новая сборка</translation>
+    </message>
+</context>
+<context>
     <name>ActivityBand</name>
     <message>
         <source>Less</source>
@@ -1029,21 +1044,6 @@
     <message>
         <source>Try again</source>
         <translation>Повторить</translation>
-    </message>
-</context>
-<context>
-    <name>GameView</name>
-    <message>
-        <source>Add account</source>
-        <translation>Добавить аккаунт</translation>
-    </message>
-    <message>
-        <source>Browse content</source>
-        <translation>Обзор контента</translation>
-    </message>
-    <message>
-        <source>New instance</source>
-        <translation>Новая сборка</translation>
     </message>
 </context>
 <context>

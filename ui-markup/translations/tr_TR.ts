@@ -110,6 +110,21 @@
     </message>
 </context>
 <context>
+    <name>ActionBarContent</name>
+    <message>
+        <source>Add account</source>
+        <translation>Hesap ekle</translation>
+    </message>
+    <message>
+        <source>Browse content</source>
+        <translation>İçeriklere göz at</translation>
+    </message>
+    <message>
+        <source>New instance</source>
+        <translation>Yeni örnek</translation>
+    </message>
+</context>
+<context>
     <name>ActivityBand</name>
     <message>
         <source>Less</source>
@@ -1027,21 +1042,6 @@
     <message>
         <source>Try again</source>
         <translation>Tekrar dene</translation>
-    </message>
-</context>
-<context>
-    <name>GameView</name>
-    <message>
-        <source>Add account</source>
-        <translation>Hesap ekle</translation>
-    </message>
-    <message>
-        <source>Browse content</source>
-        <translation>İçeriklere göz at</translation>
-    </message>
-    <message>
-        <source>New instance</source>
-        <translation>Yeni örnek</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,21 @@
     </message>
 </context>
 <context>
+    <name>ActionBarContent</name>
+    <message>
+        <source>Add account</source>
+        <translation>添加账户</translation>
+    </message>
+    <message>
+        <source>Browse content</source>
+        <translation>浏览内容</translation>
+    </message>
+    <message>
+        <source>New instance</source>
+        <translation>新建实例</translation>
+    </message>
+</context>
+<context>
     <name>ActivityBand</name>
     <message>
         <source>Less</source>
@@ -1027,21 +1042,6 @@
     <message>
         <source>Try again</source>
         <translation>重试</translation>
-    </message>
-</context>
-<context>
-    <name>GameView</name>
-    <message>
-        <source>Add account</source>
-        <translation>添加账户</translation>
-    </message>
-    <message>
-        <source>Browse content</source>
-        <translation>浏览内容</translation>
-    </message>
-    <message>
-        <source>New instance</source>
-        <translation>新建实例</translation>
     </message>
 </context>
 <context>

@@ -75,10 +75,18 @@ Item {
         interval: 700
         onTriggered: scroller.hold = false
     }
+    // The sections are made after the window's first frame, which shows
+    // none of them (they enter from transparent); their entrance starts once
+    // they are all made.
+    readonly property bool sections_made: header.status === Loader.Ready
+        && toolbar.status === Loader.Ready && barContent.status === Loader.Ready
+    onSections_madeChanged: {
+        if (sections_made)
+            introTimer.start();
+    }
     Timer {
         id: introTimer
         interval: 50
-        running: true
         onTriggered: {
             scroller.centre_on(GameViewBridge.list_scroll_target, GameViewBridge.list_scroll_offset, false);
             view.list_scroll_at_intro = scroller.position;
@@ -96,21 +104,27 @@ Item {
         objectName: "instanceHeaderSlot"
         x: 48
         y: 0.45 * view.height - height / 2
-        width: header.implicitWidth
-        height: header.implicitHeight
-        InstanceHeader {
+        width: header.item ? header.item.implicitWidth : 0
+        height: header.item ? header.item.implicitHeight : 0
+        Loader {
             id: header
+            asynchronous: true
+            source: "InstanceHeader.qml"
+        }
+        Binding {
+            target: header.item
+            property: "title_room"
             // Up to 16 px before the list's toolbar panel.
-            title_room: listSide.x + toolbarSlot.x - headerSlot.x - 16
+            value: listSide.x + toolbarSlot.x - headerSlot.x - 16
         }
     }
     // The launch menu's one entry: repair, then launch. Only a choice made
     // while this view exists counts; a result left from an earlier visit
     // never starts another repair.
     Connections {
-        target: header
+        target: header.item
         function onMenu_activationChanged() {
-            if (header.menu_activation === view.menu_serial_at_start
+            if (header.item.menu_activation === view.menu_serial_at_start
                     || DropdownPopupState.result_owner !== "launch-menu")
                 return;
             DropdownPopupState.open = false;
@@ -169,11 +183,16 @@ Item {
         Item {
             id: toolbarSlot
             objectName: "instanceListToolbarSlot"
-            x: -40 - toolbar.extra_width
+            readonly property real extra_width: toolbar.item ? toolbar.item.extra_width : 0
+            x: -40 - extra_width
             y: 8
-            width: 400 + toolbar.extra_width
+            width: 400 + extra_width
             height: 112
-            InstanceListToolbar { id: toolbar }
+            Loader {
+                id: toolbar
+                asynchronous: true
+                source: "InstanceListToolbar.qml"
+            }
         }
         Item {
             id: scrollBar
@@ -217,77 +236,15 @@ Item {
                 objectName: "visualizerSlot"
                 active: SettingsBridge.show_visualizer && Window.visibility !== Window.Hidden
                         && Window.visibility !== Window.Minimized
+                asynchronous: true
                 sourceComponent: SpectrumVisualizer { view_width: view.width }
             }
             Loader {
-                objectName: "accountArea"
-                active: GameViewBridge.has_account
-                sourceComponent: AccountButton {
-                    onOpen_account_view: GameViewBridge.open_account_view()
-                    onOpen_multiplayer: GameViewBridge.open_multiplayer()
-                }
-            }
-            Loader {
-                objectName: "noAccountArea"
-                active: !GameViewBridge.has_account
-                sourceComponent: NoAccountButton {
-                    onAdd_account: GameViewBridge.add_account_requested()
-                    onOpen_multiplayer: GameViewBridge.open_multiplayer()
-                }
-            }
-            Item {
-                id: accountButton
-                objectName: "accountButton"
-                property real raise: EntryAnimationState.entered ? 0 : 10
-                Behavior on raise { SequentialAnimation { PauseAnimation { duration: Theme.duration_fast } NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
-                x: 28
-                y: raise - 18
-                width: 56
+                id: barContent
+                width: view.width
                 height: 56
-                opacity: EntryAnimationState.entered ? 1 : 0
-                Behavior on opacity { SequentialAnimation { PauseAnimation { duration: Theme.duration_fast } NumberAnimation { duration: Theme.duration_normal } } }
-                Item {
-                    anchors.fill: parent
-                    transform: Scale {
-                        origin.x: 28
-                        origin.y: 28
-                        xScale: badgeArea.pressed ? 0.92 : badgeArea.containsMouse ? 1.04 : 1
-                        yScale: xScale
-                        Behavior on xScale { NumberAnimation { duration: Theme.duration_slide; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } }
-                    }
-                    AccountBadge {
-                        size: 56
-                        account_kind: GameViewBridge.account_kind
-                        avatar: GameViewBridge.account_avatar
-                    }
-                }
-                MouseArea {
-                    id: badgeArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    Accessible.role: Accessible.Button
-                    Accessible.name: GameViewBridge.has_account ? GameViewBridge.player_name : qsTr("Add account")
-                    onClicked: GameViewBridge.has_account ? GameViewBridge.open_account_view()
-                                                          : GameViewBridge.add_account_requested()
-                }
-            }
-            ActionButton {
-                id: browseButton
-                objectName: "browseButton"
-                x: view.width - 98
-                delay: 100
-                icon_name: "package"
-                accessible_name: qsTr("Browse content")
-                onClicked: GameViewBridge.browse_content_online()
-            }
-            ActionButton {
-                id: newInstanceButton
-                objectName: "newInstanceButton"
-                x: view.width - 106 - width
-                delay: 150
-                icon_name: "add"
-                label: qsTr("New instance")
-                onClicked: GameViewBridge.new_instance_requested()
+                asynchronous: true
+                source: "ActionBarContent.qml"
             }
         }
     }
