@@ -69,7 +69,6 @@ struct Main {
 Main open_main(Overlays overlays = Overlays::made) {
   Main m;
   m.window = open_main_window(*m.engine, QSize(1000, 600), overlays);
-  m.window->set_shortcut_label(QStringLiteral("Ctrl+/"));
   return m;
 }
 

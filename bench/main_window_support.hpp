@@ -35,13 +35,14 @@ inline void wait_for_overlays(ui::MainWindow& main) {
 
 inline std::unique_ptr<ui::MainWindow> open_main_window(QQmlApplicationEngine& engine, QSize size,
                                                         Overlays overlays = Overlays::made) {
-  auto created = ui::MainWindow::create(engine);
+  // Made for Linux, as the program makes it here.
+  auto created = ui::MainWindow::create(
+      engine, {.is_linux = true, .shortcut_label = QStringLiteral("Ctrl+/")});
   if (!created) {
     std::fprintf(stderr, "%s\n", created.error().c_str());
     std::exit(1);
   }
   auto window = std::move(*created);
-  window->set_is_linux(true);
   window->window()->resize(size);
   window->window()->show();
   if (overlays == Overlays::made) wait_for_overlays(*window);

@@ -84,7 +84,8 @@ std::optional<single_instance::SingleInstanceGuard> claim_single_instance() {
 QQuickWindow& construct_window(QQmlApplicationEngine& engine) {
   // Registered before the markup loads, so its first texts are already translated.
   ui::services::app_config::install_locale_table(engine);
-  auto window = ui::load_main_window(engine);
+  auto window = ui::load_main_window(
+      engine, ui::shell::platform_for(storage::platform::system_info().family));
   if (!window) fatal("failed to construct the app UI", window.error());
   return **window;
 }

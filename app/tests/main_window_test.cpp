@@ -15,6 +15,7 @@
 
 #include "accessible_tree.hpp"
 #include "support/ui/post.hpp"
+#include "ui/shell/window_handlers.hpp"
 #include "ui/views/launch/launch_controller.hpp"
 #include "ui/widgets/frame_effects.hpp"
 #include "widget_gallery.hpp"
@@ -774,6 +775,34 @@ TEST(GameViewSections, MadeAfterTheFirstFrameThenTheyEnter) {
   EXPECT_EQ(find("newInstanceButton")->opacity(), 1.0);
   EXPECT_NE(window->grabWindow().copy(inside), first);
   engine.reset();
+}
+
+// The platform facts given to the window are there when its markup loads:
+// the window starts frameless or framed as its platform wants, with the hint.
+TEST(MainWindowPlatform, FactsHoldFromTheMarkupsFirstBindings) {
+  widget_gallery::app();
+  widget_gallery::reset_window_globals();
+  const struct {
+    storage::OsFamily family;
+    bool frameless;
+    QString hint;
+  } cases[] = {
+      {storage::OsFamily::Linux, true, QStringLiteral("Ctrl+/")},
+      {storage::OsFamily::MacOs, false, QStringLiteral("\u2318/")},
+      {storage::OsFamily::Windows, true, QStringLiteral("Ctrl+/")},
+  };
+  for (const auto& c : cases) {
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    auto created = ui::MainWindow::create(*engine, ui::shell::platform_for(c.family));
+    ASSERT_TRUE(created) << created.error();
+    std::unique_ptr<ui::MainWindow> main = std::move(*created);
+    QQuickWindow* window = main->window();
+    EXPECT_EQ(window->property("frameless").toBool(), c.frameless);
+    EXPECT_EQ(window->flags().testFlag(Qt::FramelessWindowHint), c.frameless);
+    EXPECT_EQ(main->shortcut_label(), c.hint);
+    EXPECT_EQ(main->is_macos(), c.family == storage::OsFamily::MacOs);
+    engine.reset();
+  }
 }
 
 TEST(ShadowImage, GaussianAroundTheRoundedShape) {

@@ -160,12 +160,16 @@ MainWindow* MainWindow::instance() {
 }
 
 std::expected<std::unique_ptr<MainWindow>, std::string> MainWindow::create(
-    QQmlApplicationEngine& engine) {
+    QQmlApplicationEngine& engine, const Platform& platform) {
   if (g_instance != nullptr) return std::unexpected(std::string("the main window exists already"));
   if (globals::UiGlobals::maybe() == nullptr) {
     return std::unexpected(std::string("the UI globals do not exist"));
   }
   std::unique_ptr<MainWindow> main(new MainWindow());
+  main->set_is_linux(platform.is_linux);
+  main->set_is_macos(platform.is_macos);
+  main->set_is_windows(platform.is_windows);
+  main->set_shortcut_label(platform.shortcut_label);
   text::register_ui_faces();
   register_singleton();
   // The window's default font, for every text that picks no other.
@@ -308,8 +312,9 @@ void MainWindow::fade_theme(const theme::Roles& to) {
   fade_.start();
 }
 
-std::expected<QQuickWindow*, std::string> load_main_window(QQmlApplicationEngine& engine) {
-  auto main = MainWindow::create(engine);
+std::expected<QQuickWindow*, std::string> load_main_window(QQmlApplicationEngine& engine,
+                                                           const MainWindow::Platform& platform) {
+  auto main = MainWindow::create(engine, platform);
   if (!main) return std::unexpected(main.error());
   QQuickWindow* window = (*main)->window();
   (*main)->setParent(&engine);

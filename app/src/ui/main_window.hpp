@@ -40,6 +40,14 @@ class MarkupPrefetch {
   std::unique_ptr<QQmlComponent> window_;
 };
 
+// The platform facts the window's markup reads (is_linux, ..., shortcut_label).
+struct WindowPlatform {
+  bool is_linux = false;
+  bool is_macos = false;
+  bool is_windows = false;
+  QString shortcut_label;
+};
+
 class MainWindow : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool is_linux READ is_linux WRITE set_is_linux NOTIFY is_linuxChanged)
@@ -67,10 +75,14 @@ class MainWindow : public QObject {
  public:
   ~MainWindow() override;
 
+  using Platform = WindowPlatform;
+
   // Loads Main.qml into `engine` (the globals must exist) and registers the
-  // singleton first. The error text names what failed.
+  // singleton first; the platform facts are in place before the markup
+  // loads, so no binding is evaluated twice for them. The error text names
+  // what failed.
   [[nodiscard]] static std::expected<std::unique_ptr<MainWindow>, std::string> create(
-      QQmlApplicationEngine& engine);
+      QQmlApplicationEngine& engine, const Platform& platform = {});
   // The one window of the process, or null.
   static MainWindow* instance();
 
@@ -175,6 +187,6 @@ class MainWindow : public QObject {
 // (is_linux, shortcut_label, the minimize signal, ...; the markup mirrors them
 // into MainWindow): the MainWindow lives as long as `engine`.
 [[nodiscard]] std::expected<QQuickWindow*, std::string> load_main_window(
-    QQmlApplicationEngine& engine);
+    QQmlApplicationEngine& engine, const MainWindow::Platform& platform = {});
 
 }  // namespace ui

@@ -44,13 +44,20 @@ class CloseRelay final : public QObject {
 
 }  // namespace
 
-void set_platform_members(QQuickWindow& window, storage::OsFamily family) {
+MainWindow::Platform platform_for(storage::OsFamily family) {
   const bool macos = family == storage::OsFamily::MacOs;
-  window.setProperty("is_macos", macos);
-  window.setProperty("is_linux", family == storage::OsFamily::Linux);
-  window.setProperty("is_windows", family == storage::OsFamily::Windows);
-  window.setProperty("shortcut_label",
-                     macos ? QStringLiteral("\u2318/") : QStringLiteral("Ctrl+/"));
+  return {.is_linux = family == storage::OsFamily::Linux,
+          .is_macos = macos,
+          .is_windows = family == storage::OsFamily::Windows,
+          .shortcut_label = macos ? QStringLiteral("\u2318/") : QStringLiteral("Ctrl+/")};
+}
+
+void set_platform_members(QQuickWindow& window, storage::OsFamily family) {
+  const MainWindow::Platform platform = platform_for(family);
+  window.setProperty("is_macos", platform.is_macos);
+  window.setProperty("is_linux", platform.is_linux);
+  window.setProperty("is_windows", platform.is_windows);
+  window.setProperty("shortcut_label", platform.shortcut_label);
 }
 
 bool on_window_callback(QQuickWindow& window, const char* name, std::function<void()> handler) {

@@ -10,6 +10,7 @@
 
 #include "config/config.hpp"
 #include "storage/system_info.hpp"
+#include "ui/main_window.hpp"
 
 namespace ui::globals {
 class NavigationState;
@@ -17,8 +18,10 @@ class NavigationState;
 
 namespace ui::shell {
 
-// Sets is_macos, is_linux and is_windows (exactly one true) and the command
+// is_macos, is_linux and is_windows (exactly one true) and the command
 // field's keyboard hint ("⌘/" on macOS, else "Ctrl+/").
+MainWindow::Platform platform_for(storage::OsFamily family);
+// Sets those members of the window's markup.
 void set_platform_members(QQuickWindow& window, storage::OsFamily family);
 
 // Registers `handler` for one of the window's argument-less callbacks (a
