@@ -747,6 +747,7 @@ TEST(GameViewSections, MadeAfterTheFirstFrameThenTheyEnter) {
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->property("sections_made").toBool());
   EXPECT_EQ(find("instanceHeader"), nullptr);
+  EXPECT_EQ(find("listContent"), nullptr);
   EXPECT_EQ(find("newInstanceButton"), nullptr);
   // Inside the frame, below the title bar: the view's part of the picture.
   const QRect inside(8, 50, 984, 540);
@@ -757,8 +758,8 @@ TEST(GameViewSections, MadeAfterTheFirstFrameThenTheyEnter) {
     if (entry.entered()) made_when_entered.push_back(view->property("sections_made").toBool());
   });
   ASSERT_TRUE(QTest::qWaitFor([&] { return view->property("sections_made").toBool(); }, 30000));
-  for (const char* name : {"instanceHeader", "instanceListToolbar", "accountButton", "browseButton",
-                           "newInstanceButton"})
+  for (const char* name : {"instanceHeader", "listContent", "instanceListToolbar", "accountButton",
+                           "browseButton", "newInstanceButton"})
     EXPECT_NE(find(name), nullptr) << name;
   EXPECT_EQ(window->grabWindow().copy(inside), first);  // made, and still out of sight
 

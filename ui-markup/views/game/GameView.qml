@@ -78,7 +78,7 @@ Item {
     // The sections are made after the window's first frame, which shows
     // none of them (they enter from transparent); their entrance starts once
     // they are all made.
-    readonly property bool sections_made: header.status === Loader.Ready
+    readonly property bool sections_made: header.status === Loader.Ready && rows.status === Loader.Ready
         && toolbar.status === Loader.Ready && barContent.status === Loader.Ready
     onSections_madeChanged: {
         if (sections_made)
@@ -147,24 +147,21 @@ Item {
             clip: true
             Item {
                 id: listContent
-                objectName: "listContent"
                 y: -scroller.position
                 width: 680
                 height: GameViewBridge.list_content_height
-                Repeater {
-                    model: RowWindow {
-                        id: rowWindow
-                        source: GameViewBridge.instances
-                        position: scroller.position
-                        extent: view.height
-                    }
-                    delegate: InstanceListEntry {
-                        view_height: view.height
-                        list_scroll: scroller.position
-                        scroll_at_intro: view.list_scroll_at_intro
-                        onInstance_clicked: id => view.instance_clicked(id)
-                        onGroup_clicked: id => view.group_clicked(id)
-                    }
+                Loader {
+                    id: rows
+                    asynchronous: true
+                    source: "InstanceListRows.qml"
+                }
+                Binding { target: rows.item; property: "position"; value: scroller.position }
+                Binding { target: rows.item; property: "view_height"; value: view.height }
+                Binding { target: rows.item; property: "scroll_at_intro"; value: view.list_scroll_at_intro }
+                Connections {
+                    target: rows.item
+                    function onInstance_clicked(id) { view.instance_clicked(id); }
+                    function onGroup_clicked(id) { view.group_clicked(id); }
                 }
             }
             WheelHandler {
@@ -177,9 +174,12 @@ Item {
             }
         }
         Loader {
+            id: emptyState
             active: GameViewBridge.list_empty
-            sourceComponent: InstanceListEmptyState { view_height: view.height }
+            // Named, not declared: its markup is read only once the list is empty.
+            source: "InstanceListEmptyState.qml"
         }
+        Binding { target: emptyState.item; property: "view_height"; value: view.height }
         Item {
             id: toolbarSlot
             objectName: "instanceListToolbarSlot"
