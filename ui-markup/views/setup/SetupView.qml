@@ -280,11 +280,14 @@ Item {
 
                         // Each step's file is named, not declared here, so
                         // that the markup of a step not on show is not even
-                        // read before the wizard reaches it.
+                        // read before the wizard reaches it. The step the
+                        // wizard opens on is made after the window's first
+                        // frame, while the card is still transparent.
                         Loader {
                             id: languageSlot
                             objectName: "languageSlot"
                             width: parent.width
+                            asynchronous: view.phase !== "shown"
                             active: view.current_step === "language"
                             Component.onCompleted: setSource("SetupLanguageStep.qml", { wizard: view })
                         }
@@ -292,6 +295,7 @@ Item {
                             id: storageSlot
                             objectName: "storageSlot"
                             width: parent.width
+                            asynchronous: view.phase !== "shown"
                             active: view.current_step === "storage"
                             Component.onCompleted: setSource("SetupStorageStep.qml", { wizard: view })
                         }
@@ -299,6 +303,7 @@ Item {
                             id: paletteSlot
                             objectName: "paletteSlot"
                             width: parent.width
+                            asynchronous: view.phase !== "shown"
                             active: view.current_step === "palette"
                             Component.onCompleted: setSource("SetupPaletteStep.qml", { wizard: view })
                         }
@@ -306,6 +311,7 @@ Item {
                             id: accountSlot
                             objectName: "accountSlot"
                             width: parent.width
+                            asynchronous: view.phase !== "shown"
                             active: view.current_step === "add-account"
                             Component.onCompleted: setSource("SetupAccountStep.qml", { wizard: view })
                         }
@@ -313,6 +319,7 @@ Item {
                             id: javaSlot
                             objectName: "javaSlot"
                             width: parent.width
+                            asynchronous: view.phase !== "shown"
                             active: view.current_step === "java-settings"
                             Component.onCompleted: setSource("SetupJavaStep.qml", { wizard: view })
                         }
@@ -320,6 +327,7 @@ Item {
                             id: launchSlot
                             objectName: "launchSlot"
                             width: parent.width
+                            asynchronous: view.phase !== "shown"
                             active: view.current_step === "launch-options"
                             Component.onCompleted: setSource("SetupLaunchOptionsStep.qml", { wizard: view })
                         }
@@ -327,6 +335,7 @@ Item {
                             id: importSlot
                             objectName: "importSlot"
                             width: parent.width
+                            asynchronous: view.phase !== "shown"
                             active: view.current_step === "import-instances"
                             Component.onCompleted: setSource("SetupImportStep.qml", { wizard: view })
                         }
