@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QJSEngine>
 #include <QPixmap>
 #include <QQmlComponent>
@@ -59,7 +60,11 @@ std::future<QImage>& icon_decoding() {
 }
 
 QImage decode_icon() {
-  return QImage(QStringLiteral(":/qt/qml/Pelmo/assets/icon.png"));
+  // Named as PNG and never sniffed: sniffing loads every image plug-in and
+  // the libraries behind them while the window's markup is being read.
+  QImageReader reader(QStringLiteral(":/qt/qml/Pelmo/assets/icon.png"), "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 
 // One icon per process, not one per window (kept to the end, past the
