@@ -778,6 +778,46 @@ TEST(GameViewSections, MadeAfterTheFirstFrameThenTheyEnter) {
   engine.reset();
 }
 
+// Leaving the game view before its sections are made, and coming back: the
+// view made again makes its sections and enters, and the one left ends quietly.
+TEST(GameViewSections, LeftWhileTheyAreMadeAndEnteredOnReturn) {
+  widget_gallery::app();
+  widget_gallery::reset_window_globals();
+  auto& nav = Globals::require().navigation_state();
+  auto& entry = ui::globals::EntryAnimationState::get();
+  auto engine = std::make_unique<QQmlApplicationEngine>();
+  auto created = ui::MainWindow::create(*engine);
+  ASSERT_TRUE(created) << created.error();
+  std::unique_ptr<ui::MainWindow> main = std::move(*created);
+  QQuickWindow* window = main->window();
+  auto find = [&](const char* name) {
+    return Page::find_in(window->contentItem(), QString::fromLatin1(name));
+  };
+  auto* slot = find("gameSlot");
+  ASSERT_NE(slot, nullptr);
+  window->resize(1000, 600);
+  window->show();
+  ASSERT_NE(find("gameView"), nullptr);
+  ASSERT_FALSE(find("gameView")->property("sections_made").toBool());
+  nav.navigate(QStringLiteral("settings"));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return nav.transition() == QLatin1String("idle") && !slot->property("active").toBool();
+      },
+      30000));
+
+  nav.navigate(QStringLiteral("game"));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        auto* view = find("gameView");
+        return view != nullptr && view->property("sections_made").toBool() && entry.entered();
+      },
+      30000));
+  for (const char* name : {"instanceHeader", "listContent", "newInstanceButton"})
+    EXPECT_NE(find(name), nullptr) << name;
+  engine.reset();
+}
+
 // The platform facts given to the window are there when its markup loads:
 // the window starts frameless or framed as its platform wants, with the hint.
 TEST(MainWindowPlatform, FactsHoldFromTheMarkupsFirstBindings) {
