@@ -726,79 +726,92 @@ TEST(MarkupPrefetch, TheWindowMadeAfterwardsOpensOnItsView) {
   nav.set_current_view(QStringLiteral("game"));
 }
 
+// A main window opening on the game view, 1000 × 600, not yet shown.
+class GameViewSections : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    widget_gallery::reset_window_globals();
+  }
+  void TearDown() override {
+    engine_.reset();
+    main_.reset();
+  }
+  void open() {
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    auto created = ui::MainWindow::create(*engine_);
+    ASSERT_TRUE(created) << created.error();
+    main_ = std::move(*created);
+    window()->resize(1000, 600);
+  }
+  QQuickWindow* window() { return main_->window(); }
+  QQuickItem* find(const char* name) {
+    return Page::find_in(window()->contentItem(), QString::fromLatin1(name));
+  }
+  bool sections_made() {
+    auto* view = find("gameView");
+    return view != nullptr && view->property("sections_made").toBool();
+  }
+
+  static ui::globals::EntryAnimationState& entry() {
+    return ui::globals::EntryAnimationState::get();
+  }
+
+  std::unique_ptr<QQmlApplicationEngine> engine_;
+  std::unique_ptr<ui::MainWindow> main_;
+};
+
 // The game view's first frame shows none of its sections (they enter from
 // transparent), so they are made after it; the entrance waits for all of them.
-TEST(GameViewSections, MadeAfterTheFirstFrameThenTheyEnter) {
-  widget_gallery::app();
-  widget_gallery::reset_window_globals();
+TEST_F(GameViewSections, MadeAfterTheFirstFrameThenTheyEnter) {
   widget_gallery::ManualClock clock;  // animations hold still: pictures compare
-  auto& entry = ui::globals::EntryAnimationState::get();
-  auto engine = std::make_unique<QQmlApplicationEngine>();
-  auto created = ui::MainWindow::create(*engine);
-  ASSERT_TRUE(created) << created.error();
-  std::unique_ptr<ui::MainWindow> main = std::move(*created);
-  QQuickWindow* window = main->window();
-  auto find = [&](const char* name) {
-    return Page::find_in(window->contentItem(), QString::fromLatin1(name));
-  };
-  window->resize(1000, 600);
-  window->show();
+  ASSERT_NO_FATAL_FAILURE(open());
+  window()->show();
   QQuickItem* view = find("gameView");
   ASSERT_NE(view, nullptr);
-  EXPECT_FALSE(view->property("sections_made").toBool());
+  EXPECT_FALSE(sections_made());
   EXPECT_EQ(find("instanceHeader"), nullptr);
   EXPECT_EQ(find("listContent"), nullptr);
   EXPECT_EQ(find("newInstanceButton"), nullptr);
   // Inside the frame, below the title bar: the view's part of the picture.
   const QRect inside(8, 50, 984, 540);
-  const QImage first = window->grabWindow().copy(inside);
+  const QImage first = window()->grabWindow().copy(inside);
 
   std::vector<bool> made_when_entered;
-  QObject::connect(&entry, &ui::globals::EntryAnimationState::enteredChanged, view, [&] {
-    if (entry.entered()) made_when_entered.push_back(view->property("sections_made").toBool());
+  QObject::connect(&entry(), &ui::globals::EntryAnimationState::enteredChanged, view, [&] {
+    if (entry().entered()) made_when_entered.push_back(sections_made());
   });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return view->property("sections_made").toBool(); }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sections_made(); }, 30000));
   for (const char* name : {"instanceHeader", "listContent", "instanceListToolbar", "accountButton",
                            "browseButton", "newInstanceButton"})
     EXPECT_NE(find(name), nullptr) << name;
-  EXPECT_EQ(window->grabWindow().copy(inside), first);  // made, and still out of sight
+  EXPECT_EQ(window()->grabWindow().copy(inside), first);  // made, and still out of sight
 
   // The entrance starts 50 ms later (its timer runs on the animation clock).
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         clock.advance_by(10);
-        return entry.entered();
+        return entry().entered();
       },
       30000));
   EXPECT_EQ(made_when_entered, std::vector<bool>{true});
   clock.advance_by(2000);
-  window->grabWindow();
+  window()->grabWindow();
   EXPECT_EQ(find("newInstanceButton")->opacity(), 1.0);
-  EXPECT_NE(window->grabWindow().copy(inside), first);
-  engine.reset();
+  EXPECT_NE(window()->grabWindow().copy(inside), first);
+  engine_.reset();  // before the clock it runs on
 }
 
 // Leaving the game view before its sections are made, and coming back: the
 // view made again makes its sections and enters, and the one left ends quietly.
-TEST(GameViewSections, LeftWhileTheyAreMadeAndEnteredOnReturn) {
-  widget_gallery::app();
-  widget_gallery::reset_window_globals();
+TEST_F(GameViewSections, LeftWhileTheyAreMadeAndEnteredOnReturn) {
   auto& nav = Globals::require().navigation_state();
-  auto& entry = ui::globals::EntryAnimationState::get();
-  auto engine = std::make_unique<QQmlApplicationEngine>();
-  auto created = ui::MainWindow::create(*engine);
-  ASSERT_TRUE(created) << created.error();
-  std::unique_ptr<ui::MainWindow> main = std::move(*created);
-  QQuickWindow* window = main->window();
-  auto find = [&](const char* name) {
-    return Page::find_in(window->contentItem(), QString::fromLatin1(name));
-  };
+  ASSERT_NO_FATAL_FAILURE(open());
   auto* slot = find("gameSlot");
   ASSERT_NE(slot, nullptr);
-  window->resize(1000, 600);
-  window->show();
+  window()->show();
   ASSERT_NE(find("gameView"), nullptr);
-  ASSERT_FALSE(find("gameView")->property("sections_made").toBool());
+  ASSERT_FALSE(sections_made());
   nav.navigate(QStringLiteral("settings"));
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
@@ -807,15 +820,9 @@ TEST(GameViewSections, LeftWhileTheyAreMadeAndEnteredOnReturn) {
       30000));
 
   nav.navigate(QStringLiteral("game"));
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        auto* view = find("gameView");
-        return view != nullptr && view->property("sections_made").toBool() && entry.entered();
-      },
-      30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sections_made() && entry().entered(); }, 30000));
   for (const char* name : {"instanceHeader", "listContent", "newInstanceButton"})
     EXPECT_NE(find(name), nullptr) << name;
-  engine.reset();
 }
 
 // The platform facts given to the window are there when its markup loads:
