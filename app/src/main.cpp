@@ -29,6 +29,7 @@
 #include "single_instance/single_instance.hpp"
 #include "storage/paths.hpp"
 #include "storage/system_info.hpp"
+#include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/ui_globals.hpp"
@@ -69,6 +70,15 @@ storage::LauncherPaths prepare_directories() {
     std::_Exit(1);
   }
   return paths;
+}
+
+// The profiles document, when it must be written, is written beside start-up:
+// the write waits for the disk, and nothing needs the file before the window.
+void ensure_launcher_profiles(const std::filesystem::path& minecraft_dir) {
+  if (storage::minecraft::launcher_profiles_in_place(minecraft_dir)) return;
+  support::runtime::spawn_blocking_task([minecraft_dir](std::stop_token) {
+    storage::minecraft::write_launcher_profiles(minecraft_dir);
+  });
 }
 
 // One copy per desktop session: nothing when this launch was handed over.
@@ -226,7 +236,7 @@ int main(int argc, char* argv[]) {
   auto paths = prepare_directories();
   logging::init(paths.logs_dir);
   logging::log_fatal_signals(kTarget);
-  storage::minecraft::write_launcher_profiles(paths.minecraft_dir);
+  ensure_launcher_profiles(paths.minecraft_dir);
   auto guard = claim_single_instance();
   if (!guard) return 0;  // handed over to the running copy
   ui::text::read_font_config_in_background();

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "config/file.hpp"
 #include "shared/http_client.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
+#include "testing/wait.hpp"
 
 namespace fs = std::filesystem;
 
@@ -62,7 +64,25 @@ TEST(AppContext, StartUpFailuresSayWhatFailedOnce) {
   support::runtime::Runtime runtime(1);
   auto app = context::build_app_context(paths, shared::Endpoints{}, runtime);
   EXPECT_EQ(app->settings->get(), config::Config{});
-  EXPECT_TRUE(log.contains("[pelmo_launcher][ERROR] failed to load config: "));
+  // The defaults are written beside start-up; that write is what fails.
+  EXPECT_TRUE(pelmo_testing::wait_until(
+      [&] { return log.contains("[pelmo_launcher][ERROR] failed to load config: "); }));
+}
+
+TEST(AppContext, FirstStartWritesTheDefaultsBesideStartUp) {
+  pelmo_testing::TempHome home;
+  pelmo_testing::LogCapture log;
+  auto paths = layout(home);
+  ASSERT_TRUE(context::prepare_dirs(paths));
+  ASSERT_FALSE(fs::exists(paths.config_file));
+  support::runtime::Runtime runtime(1);
+  auto app = context::build_app_context(paths, shared::Endpoints{}, runtime);
+  EXPECT_EQ(app->settings->get(), config::Config{});
+  ASSERT_TRUE(pelmo_testing::wait_until([&] { return log.contains("Saved config to file"); }));
+  auto saved = config::load_from(paths.config_file);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, config::Config{});
+  EXPECT_FALSE(log.contains("failed to load config"));
 }
 
 TEST(AppContext, SettingsStoreSavesEachChange) {

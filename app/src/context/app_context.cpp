@@ -36,8 +36,18 @@ std::unique_ptr<AppContext> build_app_context(storage::LauncherPaths paths,
   context->endpoints = std::move(endpoints);
   context->runtime = &runtime;
   context->settings = std::make_shared<SettingsStore>(context->paths.config_file);
-  if (auto loaded = context->settings->load(); !loaded)
+  // The defaults that replace a missing or broken file are written beside
+  // start-up: the settings are the defaults whether that succeeds or not, and
+  // the write waits for the disk.
+  if (auto loaded = context->settings->load_leaving_reset(); !loaded) {
     logging::error(kTarget, "{}", loaded.error());
+  } else if (*loaded) {
+    runtime.spawn_blocking_task([settings = context->settings](std::stop_token) {
+      if (auto saved = settings->save(); !saved) {
+        logging::error(kTarget, "failed to load config: {}", saved.error().message());
+      }
+    });
+  }
   context->http = shared::make_http_client(context->version,
                                            context->settings->get().download.use_system_proxy);
   context->http_cache = ::http_cache::open(context->paths.cache_dir, context->http);

@@ -18,6 +18,17 @@ std::expected<void, std::string> SettingsStore::load() {
   return {};
 }
 
+std::expected<bool, std::string> SettingsStore::load_leaving_reset() {
+  std::lock_guard lock(mutex_);
+  auto loaded = config::load_leaving_reset(file_);
+  if (!loaded) {
+    current_ = config::Config{};
+    return std::unexpected("failed to load config: " + loaded.error().message());
+  }
+  current_ = std::move(loaded->config);
+  return loaded->save_defaults;
+}
+
 config::Config SettingsStore::get() const {
   std::lock_guard lock(mutex_);
   return current_;

@@ -24,6 +24,9 @@ class SettingsStore {
   // saved defaults). When that fails the defaults stay in memory and the
   // error is "failed to load config: " and its message.
   [[nodiscard]] std::expected<void, std::string> load();
+  // As load(), except that the defaults that replace a missing or broken file
+  // are only held in memory: true means save() still has to write them.
+  [[nodiscard]] std::expected<bool, std::string> load_leaving_reset();
 
   config::Config get() const;
 

@@ -53,21 +53,29 @@ records::FileStore<Config, Error> store(const fs::path& path) {
 
 }  // namespace
 
+namespace {
+
+void log_reset(records::ResetReason why) {
+  switch (why) {
+    case records::ResetReason::Missing:
+      logging::info(kTarget, "No config file, using default config");
+      break;
+    case records::ResetReason::Unreadable:
+      logging::error(kTarget, "Could not read config file, reset it");
+      break;
+    case records::ResetReason::Invalid:
+      logging::error(kTarget, "Config file is not a toml file, reset it");
+      break;
+  }
+}
+
+}  // namespace
+
 std::expected<Config, Error> load_from(const fs::path& path) {
   bool reset = false;
   auto config = store(path).load_or_reset([&](records::ResetReason why) {
     reset = true;
-    switch (why) {
-      case records::ResetReason::Missing:
-        logging::info(kTarget, "No config file, using default config");
-        break;
-      case records::ResetReason::Unreadable:
-        logging::error(kTarget, "Could not read config file, reset it");
-        break;
-      case records::ResetReason::Invalid:
-        logging::error(kTarget, "Config file is not a toml file, reset it");
-        break;
-    }
+    log_reset(why);
   });
   if (!config) return config;
   if (reset) {
@@ -76,6 +84,13 @@ std::expected<Config, Error> load_from(const fs::path& path) {
     logging::info(kTarget, "Loaded config from file");
   }
   return config;
+}
+
+std::expected<StartupLoad, Error> load_leaving_reset(const fs::path& path) {
+  auto loaded = store(path).load_or_default(log_reset);
+  if (!loaded) return std::unexpected(loaded.error());
+  if (!loaded->reset) logging::info(kTarget, "Loaded config from file");
+  return StartupLoad{std::move(loaded->value), loaded->reset};
 }
 
 std::expected<Config, Error> reset_at(const fs::path& path) {

@@ -477,6 +477,23 @@ TEST(FileStore, LoadOrResetWritesTheNormalFormOrTheDefault) {
     ASSERT_TRUE(loaded) << c.after;
     EXPECT_EQ(told_reason, c.reason) << c.after;
     EXPECT_EQ(pelmo_testing::read_file(store.path()), c.after);
+
+    // Leaving the reset to the caller: the same value and reason, and a file
+    // that does not load stays as it was.
+    std::filesystem::remove(store.path());
+    if (c.before) pelmo_testing::write_file(store.path(), *c.before);
+    told_reason.reset();
+    auto left = store.load_or_default([&](records::ResetReason why) { told_reason = why; });
+    ASSERT_TRUE(left) << c.after;
+    EXPECT_EQ(left->value, *loaded) << c.after;
+    EXPECT_EQ(left->reset, c.reason.has_value()) << c.after;
+    EXPECT_EQ(told_reason, c.reason) << c.after;
+    if (c.reason) {
+      EXPECT_EQ(std::filesystem::exists(store.path()), c.before.has_value()) << c.after;
+      if (c.before) EXPECT_EQ(pelmo_testing::read_file(store.path()), *c.before);
+    } else {
+      EXPECT_EQ(pelmo_testing::read_file(store.path()), c.after);
+    }
   }
 }
 

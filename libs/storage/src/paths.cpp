@@ -142,13 +142,17 @@ bool launcher_profiles_usable(std::string_view text) {
   return profiles != document.end() && profiles->is_object();
 }
 
+bool launcher_profiles_in_place(const fs::path& minecraft_dir) {
+  auto existing = read_whole_file(minecraft_dir / "launcher_profiles.json");
+  return existing && launcher_profiles_usable(*existing);
+}
+
 void write_launcher_profiles(const fs::path& minecraft_dir) {
-  const fs::path file = minecraft_dir / "launcher_profiles.json";
   // Another launcher sharing this Minecraft root keeps its profiles here: only
   // a missing or unusable document is replaced.
-  if (auto existing = read_whole_file(file); existing && launcher_profiles_usable(*existing))
-    return;
-  auto written = shared::write_file_atomically(file, kLauncherProfiles);
+  if (launcher_profiles_in_place(minecraft_dir)) return;
+  auto written =
+      shared::write_file_atomically(minecraft_dir / "launcher_profiles.json", kLauncherProfiles);
   if (!written) {
     logging::error("storage::minecraft",
                    "Unable to override launcher_profile.json, forge may not install properly: {}",

@@ -203,7 +203,10 @@ TEST(LauncherProfiles, WritesTheFixedDocumentOnlyWhenNoneIsUsable) {
   for (const auto& before : replaced) {
     fs::remove(file);
     if (before) pelmo_testing::write_file(file, *before);
+    EXPECT_FALSE(storage::minecraft::launcher_profiles_in_place(minecraft))
+        << before.value_or("(missing)");
     storage::minecraft::write_launcher_profiles(minecraft);
+    EXPECT_TRUE(storage::minecraft::launcher_profiles_in_place(minecraft));
     const std::string written = pelmo_testing::read_file(file);
     EXPECT_EQ(written, storage::minecraft::kLauncherProfiles) << before.value_or("(missing)");
     EXPECT_EQ(written.size(), 129u);
@@ -211,6 +214,7 @@ TEST(LauncherProfiles, WritesTheFixedDocumentOnlyWhenNoneIsUsable) {
   // Another launcher's profiles stay byte for byte.
   const std::string theirs = R"({"profiles": {"mine": {"name": "kept"}}, "extra": 1})";
   pelmo_testing::write_file(file, theirs);
+  EXPECT_TRUE(storage::minecraft::launcher_profiles_in_place(minecraft));
   storage::minecraft::write_launcher_profiles(minecraft);
   EXPECT_EQ(pelmo_testing::read_file(file), theirs);
 }

@@ -73,16 +73,27 @@ class FileStore {
   template <class OnReset>
   [[nodiscard]] std::expected<T, Error> load_or_reset(OnReset&& on_reset) const {
     std::lock_guard lock(file_lock(path_));
-    std::expected<T, Error> value = T{};
-    if (auto text = read_text_file(path_); !text) {
-      on_reset(text.error() == std::errc::no_such_file_or_directory ? ResetReason::Missing
-                                                                    : ResetReason::Unreadable);
-    } else if (value = form_.parse(*text); !value) {
-      on_reset(ResetReason::Invalid);
-      value = T{};
+    auto loaded = read_or_default(on_reset);
+    if (!loaded) return std::unexpected(loaded.error());
+    if (loaded->reset) {
+      if (auto written = write(loaded->value); !written) return std::unexpected(written.error());
     }
-    if (auto written = write(*value); !written) return std::unexpected(written.error());
-    return value;
+    return std::move(loaded->value);
+  }
+
+  // What load_or_default read: the value, and whether it is T{} in place of the file.
+  struct Loaded {
+    T value;
+    bool reset = false;
+  };
+
+  // As load_or_reset, except that T{} is not written in place of a missing,
+  // unreadable or invalid file: `reset` says the caller still has to save it
+  // (off the UI thread, say). A file that reads is written back here.
+  template <class OnReset>
+  [[nodiscard]] std::expected<Loaded, Error> load_or_default(OnReset&& on_reset) const {
+    std::lock_guard lock(file_lock(path_));
+    return read_or_default(on_reset);
   }
 
   [[nodiscard]] std::expected<void, Error> save(const T& value) const {
@@ -107,6 +118,24 @@ class FileStore {
   }
 
  private:
+  // load_or_default under the lock the caller holds.
+  template <class OnReset>
+  [[nodiscard]] std::expected<Loaded, Error> read_or_default(OnReset& on_reset) const {
+    auto text = read_text_file(path_);
+    if (!text) {
+      on_reset(text.error() == std::errc::no_such_file_or_directory ? ResetReason::Missing
+                                                                    : ResetReason::Unreadable);
+      return Loaded{T{}, true};
+    }
+    auto value = form_.parse(*text);
+    if (!value) {
+      on_reset(ResetReason::Invalid);
+      return Loaded{T{}, true};
+    }
+    if (auto written = write(*value); !written) return std::unexpected(written.error());
+    return Loaded{std::move(*value), false};
+  }
+
   [[nodiscard]] std::expected<void, Error> write(const T& value) const {
     auto text = form_.format(value);
     if (!text) return std::unexpected(text.error());

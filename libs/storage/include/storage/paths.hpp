@@ -97,6 +97,9 @@ inline constexpr std::string_view kLauncherProfiles =
 // "profiles" object.
 bool launcher_profiles_usable(std::string_view text);
 
+// Whether launcher_profiles.json in `minecraft_dir` is there and usable.
+bool launcher_profiles_in_place(const std::filesystem::path& minecraft_dir);
+
 // Writes launcher_profiles.json in `minecraft_dir` when it is missing or not
 // usable (see above); a failure is logged and otherwise ignored.
 void write_launcher_profiles(const std::filesystem::path& minecraft_dir);
