@@ -245,7 +245,9 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setApplicationName(QStringLiteral("pelmo-launcher"));
   ui::text::prepare_ui_fonts_in_background();
   ui::shell::quit_on_termination_signals();
-  ui::globals::UiGlobals globals;  // outlives the engine and its bindings
+  // Outlives the engine and its bindings; the desktop's colours are asked for
+  // while the engine and the context are made.
+  ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.desktop_in_background = true});
   ui::assert_members_fit();
   QQmlApplicationEngine engine;
   // Read while the context is built.
@@ -262,6 +264,7 @@ int main(int argc, char* argv[]) {
   if (globals.navigation_state().current_view() == QLatin1String("setup")) {
     ui::text::prepare_ui_fonts_in_background(ui::rows::language_labels());
   }
+  globals.system_theme().settle();  // the first frame shows the desktop's palette
   QQuickWindow& window = construct_window(engine);
   select_ui_language(settings);
   set_platform_facts(window);

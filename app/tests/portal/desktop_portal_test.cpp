@@ -131,6 +131,22 @@ TEST_F(DesktopPortalTest, PaletteFollowsDarkLightAndNoReport) {
   EXPECT_EQ(theme.palette_name(), "Macchiato");
 }
 
+// Start-up asks on another thread and takes the answer before the window.
+TEST_F(DesktopPortalTest, AskedInTheBackgroundCountsOnceSettled) {
+  FakePortal portal(1, sdbus::Struct<double, double, double>{0.3, 0.45, 0.7});
+  UiGlobals globals(UiGlobals::Options{.desktop_in_background = true});
+  globals.settings_bridge().set_palette(QStringLiteral("Frappe"));
+  EXPECT_EQ(globals.theme().palette_name(), "Frappe");  // no answer taken yet
+  globals.system_theme().settle();
+  EXPECT_EQ(globals.system_theme().color_scheme(), 1);
+  EXPECT_EQ(globals.theme().palette_name(), "Mocha");
+  EXPECT_NE(globals.system_theme().accent().rgba(), 0xFFD47800u);
+  globals.system_theme().settle();  // once is all it takes
+
+  portal.set_scheme(2);
+  ASSERT_TRUE(wait_for([&] { return globals.theme().palette_name() == "Latte"; }));
+}
+
 TEST_F(DesktopPortalTest, AccentComesFromThePortal) {
   FakePortal portal(0, sdbus::Struct<double, double, double>{0.3, 0.45, 0.7});
   UiGlobals globals;

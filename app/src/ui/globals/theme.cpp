@@ -5,6 +5,7 @@
 
 #include "accent.hpp"
 #include "desktop_portal.hpp"
+#include "support/runtime/runtime.hpp"
 #include "ui_globals.hpp"
 
 namespace ui::globals {
@@ -16,7 +17,7 @@ QVariantList bezier_curve(std::initializer_list<double> points) {
   return list;
 }
 
-SystemTheme::SystemTheme(UiGlobals& owner, bool watch_desktop) : Global(owner) {
+SystemTheme::SystemTheme(UiGlobals& owner, bool watch_desktop, bool in_background) : Global(owner) {
   bindable_dark().setBinding([this] { return color_scheme() == 1; });
   bindable_foreground().setBinding(
       [this] { return QColor::fromRgba(dark() ? 0xFFFFFFFF : 0xE6000000); });
@@ -25,7 +26,7 @@ SystemTheme::SystemTheme(UiGlobals& owner, bool watch_desktop) : Global(owner) {
   if (!watch_desktop) return;
   // Portal changes arrive on the D-Bus thread; the globals belong to the UI thread.
   QPointer<SystemTheme> self(this);
-  portal_ = theme::DesktopPortal::connect([self](const theme::DesktopAppearance& appearance) {
+  auto listener = [self](const theme::DesktopAppearance& appearance) {
     if (self.isNull()) return;
     QMetaObject::invokeMethod(
         self.data(),
@@ -33,12 +34,27 @@ SystemTheme::SystemTheme(UiGlobals& owner, bool watch_desktop) : Global(owner) {
           if (self) self->apply(appearance);
         },
         Qt::QueuedConnection);
-  });
+  };
+  if (in_background) {
+    // A new bus connection and two calls: round trips the UI thread need not wait for.
+    connecting_ = support::runtime::spawn_blocking(
+        [listener] { return theme::DesktopPortal::connect(listener); });
+    return;
+  }
+  portal_ = theme::DesktopPortal::connect(listener);
   if (portal_) apply(portal_->current());
 }
 
 SystemTheme::~SystemTheme() {
+  if (connecting_.valid()) connecting_.wait();
+  connecting_ = {};
   portal_.reset();
+}
+
+void SystemTheme::settle() {
+  if (!connecting_.valid()) return;
+  portal_ = connecting_.get();
+  if (portal_) apply(portal_->current());
 }
 
 void SystemTheme::apply(const theme::DesktopAppearance& appearance) {

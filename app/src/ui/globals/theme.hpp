@@ -5,6 +5,7 @@
 // spacing and corner radii).
 
 #include <functional>
+#include <future>
 #include <initializer_list>
 #include <memory>
 
@@ -57,14 +58,20 @@ class SystemTheme : public Global {
  public:
   // With `watch_desktop` the desktop portal is read and watched; without it
   // (and without a session bus or portal) nothing is reported.
-  SystemTheme(UiGlobals& owner, bool watch_desktop);
+  // `in_background` asks on another thread; settle() takes the answer.
+  SystemTheme(UiGlobals& owner, bool watch_desktop, bool in_background = false);
   ~SystemTheme() override;
 
   // What the desktop reported; also the entry point of portal changes.
   void apply(const theme::DesktopAppearance& appearance);
 
+  // Waits for the desktop's answer when it was asked on another thread, and
+  // applies it; nothing when it was asked on this one.
+  void settle();
+
  private:
   std::unique_ptr<theme::DesktopPortal> portal_;
+  std::future<std::unique_ptr<theme::DesktopPortal>> connecting_;
 };
 
 // Script reads every member through its notify signal (PELMO_SIGNAL_PROPERTY):

@@ -110,7 +110,7 @@ std::unique_ptr<T> create_global(UiGlobals& owner, const UiGlobals::Options&) {
 template <>
 std::unique_ptr<SystemTheme> create_global<SystemTheme>(UiGlobals& owner,
                                                         const UiGlobals::Options& options) {
-  return std::make_unique<SystemTheme>(owner, options.watch_desktop);
+  return std::make_unique<SystemTheme>(owner, options.watch_desktop, options.desktop_in_background);
 }
 
 }  // namespace

@@ -58,6 +58,9 @@ class UiGlobals {
   struct Options {
     // Read and watch the desktop's colour scheme and accent (the settings portal).
     bool watch_desktop = true;
+    // Ask the desktop on another thread: its answer counts once
+    // SystemTheme::settle() has waited for it.
+    bool desktop_in_background = false;
   };
 
   UiGlobals();
