@@ -43,6 +43,9 @@ target_compile_options(pelmo_ffmpeg_headers
   INTERFACE $<TARGET_PROPERTY:PkgConfig::FFMPEG,INTERFACE_COMPILE_OPTIONS>)
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(KISSFFT REQUIRED IMPORTED_TARGET kissfft-float)
+pelmo_headers_of(alsa PkgConfig::ALSA)
+pelmo_headers_of(kissfft PkgConfig::KISSFFT)
+target_compile_definitions(pelmo_kissfft_headers INTERFACE kiss_fft_scalar=float)
 
 # cpp-httplib as packaged by Debian: a header plus a compiled part.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
