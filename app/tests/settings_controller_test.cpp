@@ -299,17 +299,23 @@ TEST_F(SettingsController, OnlyTheNewestJavaScanLands) {
 }
 
 TEST_F(SettingsController, AnOlderScanEndingFirstChangesNothing) {
-  std::promise<void> newest;
+  std::promise<void> older, newest;
+  auto older_done = older.get_future().share();
   auto newest_done = newest.get_future().share();
   script_ = [&](int call) {
     std::vector<java_discovery::JavaInstallation> found(1);
     found[0].path = call == 0 ? "/old/java" : "/new/java";
-    if (call == 1) newest_done.wait();
+    (call == 0 ? older_done : newest_done).wait();
     ++scans_finished_;
     return found;
   };
+  // The scans run on threads of their own: the older one is scan 0 only once
+  // it has started before the newer is asked for.
   bridge().probe_java();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scans_started_ == 1; }, 10000));
   bridge().probe_java();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scans_started_ == 2; }, 10000));
+  older.set_value();
   ASSERT_TRUE(QTest::qWaitFor([&] { return scans_finished_ == 1; }, 10000));
   QTest::qWait(20);  // the older result's post, which must not land
   EXPECT_TRUE(bridge().java_probing());
