@@ -8,7 +8,7 @@
 #include <stddef.h>
 #include <sys/types.h>
 
-#include "loaded_library.hpp"
+#include "shared/loaded_library.hpp"
 
 // The system headers come first: only the library's own declarations are hidden.
 #pragma GCC visibility push(hidden)
@@ -17,26 +17,26 @@
 
 namespace {
 
-#define PELMO_ALSA_FUNCTIONS(X)               \
-  X(snd_pcm_close)                            \
-  X(snd_pcm_drop)                             \
-  X(snd_pcm_frames_to_bytes)                  \
-  X(snd_pcm_hw_params)                        \
-  X(snd_pcm_hw_params_any)                    \
-  X(snd_pcm_hw_params_get_buffer_size)        \
-  X(snd_pcm_hw_params_get_period_size)        \
-  X(snd_pcm_hw_params_set_access)             \
-  X(snd_pcm_hw_params_set_buffer_size_near)   \
-  X(snd_pcm_hw_params_set_channels_near)      \
-  X(snd_pcm_hw_params_set_format)             \
-  X(snd_pcm_hw_params_set_period_size_near)   \
-  X(snd_pcm_hw_params_set_rate_near)          \
-  X(snd_pcm_hw_params_sizeof)                 \
-  X(snd_pcm_hw_params_test_format)            \
-  X(snd_pcm_open)                             \
-  X(snd_pcm_prepare)                          \
-  X(snd_pcm_recover)                          \
-  X(snd_pcm_writei)                           \
+#define PELMO_ALSA_FUNCTIONS(X)             \
+  X(snd_pcm_close)                          \
+  X(snd_pcm_drop)                           \
+  X(snd_pcm_frames_to_bytes)                \
+  X(snd_pcm_hw_params)                      \
+  X(snd_pcm_hw_params_any)                  \
+  X(snd_pcm_hw_params_get_buffer_size)      \
+  X(snd_pcm_hw_params_get_period_size)      \
+  X(snd_pcm_hw_params_set_access)           \
+  X(snd_pcm_hw_params_set_buffer_size_near) \
+  X(snd_pcm_hw_params_set_channels_near)    \
+  X(snd_pcm_hw_params_set_format)           \
+  X(snd_pcm_hw_params_set_period_size_near) \
+  X(snd_pcm_hw_params_set_rate_near)        \
+  X(snd_pcm_hw_params_sizeof)               \
+  X(snd_pcm_hw_params_test_format)          \
+  X(snd_pcm_open)                           \
+  X(snd_pcm_prepare)                        \
+  X(snd_pcm_recover)                        \
+  X(snd_pcm_writei)                         \
   X(snd_strerror)
 
 PELMO_LOADED_TABLE(Alsa, PELMO_ALSA_FUNCTIONS);
@@ -110,8 +110,8 @@ int snd_pcm_hw_params_set_period_size_near(snd_pcm_t* pcm, snd_pcm_hw_params_t* 
                                            snd_pcm_uframes_t* val, int* dir) {
   return alsa().snd_pcm_hw_params_set_period_size_near(pcm, params, val, dir);
 }
-int snd_pcm_hw_params_set_rate_near(snd_pcm_t* pcm, snd_pcm_hw_params_t* params,
-                                    unsigned int* val, int* dir) {
+int snd_pcm_hw_params_set_rate_near(snd_pcm_t* pcm, snd_pcm_hw_params_t* params, unsigned int* val,
+                                    int* dir) {
   return alsa().snd_pcm_hw_params_set_rate_near(pcm, params, val, dir);
 }
 int snd_pcm_hw_params_test_format(snd_pcm_t* pcm, snd_pcm_hw_params_t* params,

@@ -16,7 +16,7 @@
 #include <time.h>
 #include <wchar.h>
 
-#include "loaded_library.hpp"
+#include "shared/loaded_library.hpp"
 
 // The system headers come first: only the library's own declarations are hidden.
 #pragma GCC visibility push(hidden)

@@ -16,7 +16,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "loaded_library.hpp"
+#include "shared/loaded_library.hpp"
 
 // The system headers come first: only the library's own declarations are hidden.
 #define CURL_DISABLE_TYPECHECK  // the checking macros would rename the definitions below

@@ -8,7 +8,7 @@
 #include <stddef.h>
 #include <stdlib.h>
 
-#include "loaded_library.hpp"
+#include "shared/loaded_library.hpp"
 
 // The system headers come first: only the library's own declarations are
 // hidden. Without KISS_FFT_SHARED they carry no export attribute, which would

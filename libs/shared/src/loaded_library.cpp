@@ -1,4 +1,4 @@
-#include "loaded_library.hpp"
+#include "shared/loaded_library.hpp"
 
 #include <dlfcn.h>
 

@@ -12,7 +12,7 @@
 #include <stdlib.h>
 #include <sys/types.h>
 
-#include "loaded_library.hpp"
+#include "shared/loaded_library.hpp"
 
 // The system headers come first: only the library's own declarations are
 // hidden. SODIUM_STATIC: declarations without the export attribute, which

@@ -14,7 +14,7 @@
 #include <sys/types.h>
 #include <time.h>
 
-#include "loaded_library.hpp"
+#include "shared/loaded_library.hpp"
 
 // The system headers come first: only the library's own declarations are
 // hidden. ZIP_STATIC: declarations without the export attribute, which would
