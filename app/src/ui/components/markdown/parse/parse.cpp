@@ -702,14 +702,6 @@ Blocks parse_markdown(std::string_view input) {
 
   Converter converter;
   BlockBuilder top;
-  // Each block of the document's top level makes at most about one: reserved
-  // at once, a long description's list is not moved again and again.
-  std::size_t top_level = 0;
-  for (cmark_node* child = cmark_node_first_child(document); child;
-       child = cmark_node_next(child)) {
-    ++top_level;
-  }
-  top.blocks.reserve(top_level);
   converter.blocks(document, 0, 0, top);
 
   // The parser moves definitions to the end in the order of their first
