@@ -5,8 +5,6 @@
 // program calls, hidden, each forwarding to the loaded library's own; a table
 // made by PELMO_LOADED_TABLE holds the looked-up functions.
 
-#include <mutex>
-
 namespace shared::loaded {
 
 // The library opened by its soname, with its own symbols kept to itself.
@@ -23,12 +21,15 @@ class Library {
 };
 
 // The table of one library, loaded and filled on the first call (any thread),
-// kept to the end.
+// kept to the end. Each later call costs one check of the static's guard: a
+// reader calls its library's small accessors by the million.
 template <class Table>
 const Table& table(const char* soname, const char* what) {
-  static std::once_flag once;
-  static Table functions;
-  std::call_once(once, [&] { functions.find_all(Library(soname, what)); });
+  static const Table functions = [&] {
+    Table loaded;
+    loaded.find_all(Library(soname, what));
+    return loaded;
+  }();
   return functions;
 }
 
