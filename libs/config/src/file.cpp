@@ -51,10 +51,7 @@ records::FileStore<Config, Error> store(const fs::path& path) {
            .prepare_write = prepare_write}};
 }
 
-}  // namespace
-
-namespace {
-
+// The log line that says why the file is replaced by the defaults.
 void log_reset(records::ResetReason why) {
   switch (why) {
     case records::ResetReason::Missing:
