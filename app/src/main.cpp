@@ -90,20 +90,22 @@ std::optional<single_instance::SingleInstanceGuard> claim_single_instance() {
   return std::nullopt;
 }
 
-// The compiled main window; the UI globals already exist.
-QQuickWindow& construct_window(QQmlApplicationEngine& engine) {
-  // Registered before the markup loads, so its first texts are already translated.
-  ui::services::app_config::install_locale_table(engine);
-  auto window = ui::load_main_window(
-      engine, ui::shell::platform_for(storage::platform::system_info().family));
-  if (!window) fatal("failed to construct the app UI", window.error());
-  return **window;
-}
-
 // The UI language: PELMO_LOCALE, else the setting, else the system's.
 void select_ui_language(const config::Config& settings) {
   namespace app_config = ui::services::app_config;
   app_config::apply_language(app_config::startup_locale(settings.language.value_or("")));
+}
+
+// The compiled main window; the UI globals already exist.
+QQuickWindow& construct_window(QQmlApplicationEngine& engine, const config::Config& settings) {
+  // Chosen before the markup loads, so its texts are made in the language
+  // and its face from the start.
+  ui::services::app_config::install_locale_table(engine);
+  select_ui_language(settings);
+  auto window = ui::load_main_window(
+      engine, ui::shell::platform_for(storage::platform::system_info().family));
+  if (!window) fatal("failed to construct the app UI", window.error());
+  return **window;
 }
 
 // The platform flags and the command field's hint.
@@ -265,8 +267,7 @@ int main(int argc, char* argv[]) {
     ui::text::prepare_ui_fonts_in_background(ui::rows::language_labels());
   }
   globals.system_theme().settle();  // the first frame shows the desktop's palette
-  QQuickWindow& window = construct_window(engine);
-  select_ui_language(settings);
+  QQuickWindow& window = construct_window(engine, settings);
   set_platform_facts(window);
   fill_settings_bridge(*app_context, globals);
   auto controllers = build_controllers(window, *app_context);

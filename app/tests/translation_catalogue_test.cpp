@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRawFont>
@@ -427,6 +428,55 @@ Text { font.family: "DejaVu Sans Mono"; text: "直" })",
       shot.save(QStringLiteral(PELMO_SCREENSHOT_DIR "/font-%1.png").arg(QLatin1String(c.language)));
     }
   }
+}
+
+// Texts still being made when the language changes end up in its face too:
+// the switch finishes what the window's engine is creating before it moves
+// the texts it finds.
+TEST(TranslationCatalogues, TextsMadeDuringASwitchTakeTheNewFace) {
+  widget_gallery::app();
+  ASSERT_TRUE(text::install_catalogue(nullptr, QString()));
+  // The window's default font, as the launcher's window sets it.
+  QFont font(QString::fromLatin1(text::kUiFace));
+  font.setPixelSize(16);
+  QGuiApplication::setFont(font);
+  QString texts;
+  for (int i = 0; i < 3000; ++i) texts += QStringLiteral("Text { text: \"\u76f4 %1\" }\n").arg(i);
+  // Loaded as the launcher loads its window, which gives the engine the
+  // window's pace of creation.
+  QQmlApplicationEngine engine;
+  engine.loadData((QStringLiteral("import QtQuick\nWindow { width: 200; height: 200\n"
+                                  "Loader { objectName: \"loader\"; active: false; "
+                                  "asynchronous: true; sourceComponent: Item {\n") +
+                   texts + QStringLiteral("} } }"))
+                      .toUtf8());
+  ASSERT_EQ(engine.rootObjects().size(), 1);
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+  ASSERT_NE(window, nullptr);
+  auto* loader = window->findChild<QObject*>(QStringLiteral("loader"));
+  ASSERT_NE(loader, nullptr);
+  QQmlIncubationController* controller = engine.incubationController();
+  ASSERT_NE(controller, nullptr);
+  loader->setProperty("active", true);
+  // Part of the texts made, in the old face.
+  controller->incubateFor(1);
+  ASSERT_GT(controller->incubatingObjectCount(), 0);
+
+  ASSERT_TRUE(text::install_catalogue(&engine, QStringLiteral("ja_JP")));
+  const QString face = text::ui_face(QStringLiteral("ja_JP"));
+  QQuickItem* item = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    item = loader->property("item").value<QQuickItem*>();
+    return item != nullptr;
+  }));
+  const QList<QQuickItem*> made = item->childItems();
+  ASSERT_EQ(made.size(), 3000);
+  int old_face = 0;
+  for (QQuickItem* t : made) {
+    if (t->property("font").value<QFont>().families() != QStringList{face}) ++old_face;
+  }
+  EXPECT_EQ(old_face, 0);
+  ASSERT_TRUE(text::install_catalogue(&engine, QString()));
 }
 
 // A description laid out after a switch takes the new language's Han faces

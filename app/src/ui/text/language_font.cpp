@@ -1,10 +1,13 @@
 #include "ui/text/language_font.hpp"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMetaProperty>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextLayout>
@@ -55,6 +58,22 @@ void repoint_tree(QQuickItem* item, const QString& face) {
     if (qobject_cast<QQuickItem*>(child) == nullptr) repoint_font(child, face);
   }
   for (QQuickItem* child : item->childItems()) repoint_tree(child, face);
+}
+
+// Ends the creations a window's engine has under way. Their objects copied
+// the application font when they were made but join the window's tree only
+// once whole, so a switch in between would leave them in the old face.
+void finish_incubating(QQuickWindow* window) {
+  QQmlEngine* engine = qmlEngine(window);
+  QQmlIncubationController* controller =
+      engine != nullptr ? engine->incubationController() : nullptr;
+  if (controller == nullptr) return;
+  // Bounded, in case a creation waits on something that never comes.
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (controller->incubatingObjectCount() > 0 && elapsed.elapsed() < 2000) {
+    controller->incubateFor(100);
+  }
 }
 
 // The font configuration being read in the background, if it was started.
@@ -152,9 +171,13 @@ void apply_language_font(const QString& catalogue) {
     QGuiApplication::setFont(font);
   }
   // Items copy the application font when they are made; those that exist
-  // already move here, before their texts are laid out in the language.
+  // already, or are being made, move here, before their texts are laid out
+  // in the language.
   for (QWindow* window : QGuiApplication::topLevelWindows()) {
-    if (auto* quick = qobject_cast<QQuickWindow*>(window)) repoint_tree(quick->contentItem(), face);
+    if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
+      finish_incubating(quick);
+      repoint_tree(quick->contentItem(), face);
+    }
   }
 }
 
