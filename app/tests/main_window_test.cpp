@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QPainter>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -875,6 +877,67 @@ TEST(ShadowImage, GaussianAroundTheRoundedShape) {
   }
   // Symmetric about both axes.
   EXPECT_EQ(alpha(10, 30), alpha(231 - 10, 91 - 30));
+}
+
+// The shadow item draws what shadow_image draws for its size, also after a
+// resize that keeps its picture, and for a panel too small for straight edges.
+TEST(SoftShadowItem, DrawsTheShadowImageOfItsSize) {
+  widget_gallery::app();
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  QQmlComponent component(&engine);
+  component.setData(R"(import QtQuick
+import Pelmo
+Window {
+    width: 720; height: 520; color: "white"
+    SoftShadow { objectName: "shadow"; x: 100; y: 80; radius: 12; blur: 50; color: "#71000000" }
+})",
+                    QUrl());
+  std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+  ASSERT_NE(window, nullptr) << component.errorString().toStdString();
+  auto* shadow = window->findChild<QQuickItem*>(QStringLiteral("shadow"));
+  ASSERT_NE(shadow, nullptr);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  struct Case {
+    qreal radius, blur;
+    QColor color;
+    std::vector<QSize> sizes;  // in turn, each a resize of the one before
+  };
+  const Case cases[] = {
+      {12, 50, QColor(0, 0, 0, 0x71), {{300, 200}, {480, 330}, {60, 40}, {300, 124}, {300, 200}}},
+      // A sharp one, where a pixel out of place shows.
+      {8, 4, Qt::black, {{200, 100}, {230, 150}, {28, 16}, {27, 27}, {200, 100}}},
+  };
+  for (const Case& c : cases) {
+    shadow->setProperty("radius", c.radius);
+    shadow->setProperty("blur", c.blur);
+    shadow->setProperty("color", c.color);
+    const int margin = static_cast<int>(std::ceil(c.blur));
+    for (const QSize size : c.sizes) {
+      SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+      shadow->setSize(size);
+      const QImage shot = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+      QImage expected(shot.size(), QImage::Format_RGB32);
+      expected.fill(Qt::white);
+      {
+        QPainter painter(&expected);
+        painter.drawImage(QPoint(100 - margin, 80 - margin),
+                          ui::widgets::shadow_image(size, c.radius, c.blur, c.color));
+      }
+      int largest = 0;
+      for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+          const QRgb a = shot.pixel(x, y), b = expected.pixel(x, y);
+          largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+      }
+      EXPECT_LE(largest, 2);
+      // Something was drawn: the panel's middle is the colour over white.
+      EXPECT_LT(qRed(shot.pixel(100 + size.width() / 2, 80 + size.height() / 2)), 0xf0);
+    }
+  }
 }
 
 TEST_F(MainWindowTest, AccessibleTopBar) {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Pelmo
 
 // The frame of every window dialog: a dimmed backdrop over the whole window that
@@ -141,16 +140,13 @@ Item {
         opacity: frame.appear
         scale: frame.pop_scale
 
-        RectangularGlow {
+        SoftShadow {
             objectName: "panelShadow"
             anchors.fill: parent
             // The blur reaches 50 px beyond the panel's edge.
-            glowRadius: 50
-            spread: 0
-            // Drawn once into a texture: the panel keeps its size while it pops.
-            cached: true
+            radius: Theme.panel_radius
+            blur: 50
             color: "#71000000"
-            cornerRadius: Theme.panel_radius + glowRadius
         }
         Rectangle {
             anchors.fill: parent

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Pelmo
 import "../widgets"
 
@@ -88,12 +87,11 @@ Item {
         height: host.popup_height
         opacity: host.popup_appear
 
-        RectangularGlow {
+        SoftShadow {
             anchors.fill: parent
-            glowRadius: 10
-            spread: 0
+            radius: Theme.panel_radius
+            blur: 10
             color: "#1d450061"
-            cornerRadius: Theme.panel_radius + glowRadius
         }
         Rectangle {
             anchors.fill: parent

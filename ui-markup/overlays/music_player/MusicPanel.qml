@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Pelmo
 import "../../widgets"
 
@@ -102,10 +101,10 @@ Item {
                 opacity: panel.music_panel_appear
                 transform: Translate { y: panel.music_panel_slide }
 
-                RectangularGlow {
+                SoftShadow {
                     anchors.fill: card
-                    glowRadius: 12
-                    cornerRadius: 14 + glowRadius
+                    radius: 14
+                    blur: 24
                     color: "#4d000000"
                 }
                 Rectangle {

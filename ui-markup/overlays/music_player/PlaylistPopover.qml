@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Pelmo
 import "../../widgets"
 
@@ -41,10 +40,10 @@ Item {
         opacity: popover.card_opacity
         y: popover.slide
 
-        RectangularGlow {
+        SoftShadow {
             anchors.fill: card
-            glowRadius: 12
-            cornerRadius: 14 + glowRadius
+            radius: 14
+            blur: 24
             color: "#4d000000"
         }
         Rectangle {

@@ -1,13 +1,11 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import Pelmo
 
 // The soft shadow under the action bar's buttons: black at 20 %, 10 px of
 // blur, no offset, following the button's 8 px corners.
-RectangularGlow {
+SoftShadow {
     anchors.fill: parent
-    glowRadius: 10
-    spread: 0
-    cornerRadius: 8 + glowRadius
+    radius: 8
+    blur: 10
     color: "#33000000"
-    cached: true
 }

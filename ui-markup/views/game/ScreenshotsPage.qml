@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Pelmo
 import "../../widgets"
 
@@ -103,12 +102,10 @@ Item {
                 width: page.image_width
                 height: page.image_height
                 scale: page.viewer_scale
-                RectangularGlow {
+                SoftShadow {
                     anchors.fill: parent
-                    anchors.topMargin: Theme.spacing_normal
-                    anchors.bottomMargin: -8
-                    glowRadius: 16
-                    cornerRadius: glowRadius
+                    radius: 8
+                    blur: 32
                     color: "#66000000"
                 }
                 Loader {

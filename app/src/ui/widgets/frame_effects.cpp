@@ -41,6 +41,17 @@ void box_pass(std::vector<float>& data, std::size_t start, std::size_t count, st
   for (std::size_t i = 0; i < count; ++i) data[start + i * stride] = scratch[i];
 }
 
+// Three box passes each way come close to a Gaussian of sigma = blur / 3,
+// which has faded out at the blur distance.
+int box_radius(qreal blur) {
+  const double sigma = std::max(blur, 0.0) / 3.0;
+  return static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2));
+}
+
+int shadow_margin(qreal blur) {
+  return static_cast<int>(std::ceil(std::max(blur, 0.0)));
+}
+
 QPainterPath rounded(const QRectF& box, qreal radius) {
   const qreal r = std::clamp(radius, 0.0, std::min(box.width(), box.height()) / 2);
   QPainterPath path;
@@ -212,9 +223,15 @@ void main() {
 
 }  // namespace
 
+int shadow_corner(qreal radius, qreal blur) {
+  // The blur reaches three box radii; the arc and its smoothed edge one more.
+  return shadow_margin(blur) + static_cast<int>(std::ceil(std::max(radius, 0.0))) +
+         3 * box_radius(blur) + 1;
+}
+
 QImage shadow_image(QSizeF size, qreal radius, qreal blur, const QColor& color) {
   if (size.width() <= 0 || size.height() <= 0) return {};
-  const int margin = static_cast<int>(std::ceil(std::max(blur, 0.0)));
+  const int margin = shadow_margin(blur);
   const int width = static_cast<int>(std::ceil(size.width())) + 2 * margin;
   const int height = static_cast<int>(std::ceil(size.height())) + 2 * margin;
 
@@ -233,10 +250,7 @@ QImage shadow_image(QSizeF size, qreal radius, qreal blur, const QColor& color) 
       alpha[static_cast<std::size_t>(y) * width + x] = static_cast<float>(line[x]) / 255.0F;
     }
   }
-  // Three box passes each way come close to a Gaussian of sigma = blur / 3,
-  // which has faded out at the blur distance.
-  const double sigma = std::max(blur, 0.0) / 3.0;
-  const int box = static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2));
+  const int box = box_radius(blur);
   if (box > 0) {
     std::vector<float> scratch;
     const auto w = static_cast<std::size_t>(width);
@@ -299,26 +313,84 @@ PELMO_SOFT_SHADOW_SETTER(color, const QColor&)
 void SoftShadow::geometryChange(const QRectF& next, const QRectF& old) {
   QQuickItem::geometryChange(next, old);
   if (next.size() == old.size()) return;
-  image_dirty_ = true;
+  size_dirty_ = true;
   update();
 }
 
+namespace {
+
+// The nine parts of a patched shadow: corners, edges and centre, row by row.
+// Its picture is a square of 2 corner + 3 pixels; each edge and the centre
+// stretch its middle line, whose neighbours are alike, so smoothing takes
+// nothing else in.
+void place_patches(QSGNode* root, QSizeF size, int margin, int corner) {
+  const qreal side = 2 * corner + 3;
+  const qreal source[4] = {0, static_cast<qreal>(corner), side - corner, side};
+  const qreal middle[2] = {corner + 1.0, corner + 2.0};
+  const qreal xs[4] = {-static_cast<qreal>(margin), corner - static_cast<qreal>(margin),
+                       size.width() + margin - corner, size.width() + margin};
+  const qreal ys[4] = {-static_cast<qreal>(margin), corner - static_cast<qreal>(margin),
+                       size.height() + margin - corner, size.height() + margin};
+  QSGNode* child = root->firstChild();
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column, child = child->nextSibling()) {
+      auto* patch = static_cast<QSGImageNode*>(child);
+      const qreal sx0 = column == 1 ? middle[0] : source[column];
+      const qreal sx1 = column == 1 ? middle[1] : source[column + 1];
+      const qreal sy0 = row == 1 ? middle[0] : source[row];
+      const qreal sy1 = row == 1 ? middle[1] : source[row + 1];
+      patch->setSourceRect(QRectF(QPointF(sx0, sy0), QPointF(sx1, sy1)));
+      patch->setRect(QRectF(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1])));
+    }
+  }
+}
+
+}  // namespace
+
 QSGNode* SoftShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  auto* node = static_cast<QSGImageNode*>(old);
-  if (!image_dirty_) return node;
+  const int margin = shadow_margin(blur_);
+  const int corner = shadow_corner(radius_, blur_);
+  // A panel with straight edges between its corners takes its shadow from a
+  // small square picture, so that resizing it draws no new one; a smaller
+  // one gets a picture of its own size.
+  const int straight_from = 2 * (corner - margin) + 3;
+  const bool patched = width() >= straight_from && height() >= straight_from;
+  const bool rebuild = image_dirty_ || patched != patched_ || (!patched && size_dirty_);
   image_dirty_ = false;
-  const QImage picture = shadow_image(size(), radius_, blur_, color_);
-  // A new node for a new picture: the old one takes its texture with it.
-  delete node;
+  size_dirty_ = false;
+  if (!rebuild) {
+    if (patched && old != nullptr) place_patches(old, size(), margin, corner);
+    return old;
+  }
+  patched_ = patched;
+  // New nodes for a new picture: the old ones take their texture with them.
+  delete old;
+  const QImage picture =
+      patched ? shadow_image(QSizeF(straight_from, straight_from), radius_, blur_, color_)
+              : shadow_image(size(), radius_, blur_, color_);
   if (picture.isNull()) return nullptr;
-  node = window()->createImageNode();
-  node->setOwnsTexture(true);
-  node->setFiltering(QSGTexture::Linear);
-  node->setTexture(window()->createTextureFromImage(picture));
-  const qreal margin = (picture.width() - std::ceil(width())) / 2;
-  node->setRect(QRectF(-margin, -margin, picture.width(), picture.height()));
-  node->setSourceRect(QRectF(0, 0, picture.width(), picture.height()));
-  return node;
+  QSGTexture* texture = window()->createTextureFromImage(picture);
+  if (!patched) {
+    QSGImageNode* node = window()->createImageNode();
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setTexture(texture);
+    const qreal offset = (picture.width() - std::ceil(width())) / 2;
+    node->setRect(QRectF(-offset, -offset, picture.width(), picture.height()));
+    node->setSourceRect(QRectF(0, 0, picture.width(), picture.height()));
+    return node;
+  }
+  auto* root = new QSGNode();
+  for (int i = 0; i < 9; ++i) {
+    QSGImageNode* patch = window()->createImageNode();
+    // The last one owns the texture: a parent deletes its children in order.
+    patch->setOwnsTexture(i == 8);
+    patch->setFiltering(QSGTexture::Linear);
+    patch->setTexture(texture);
+    root->appendChildNode(patch);
+  }
+  place_patches(root, size(), margin, corner);
+  return root;
 }
 
 }  // namespace ui::widgets

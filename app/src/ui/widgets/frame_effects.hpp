@@ -17,6 +17,10 @@ namespace ui::widgets {
 // centred in it. An empty size gives a null image.
 [[nodiscard]] QImage shadow_image(QSizeF size, qreal radius, qreal blur, const QColor& color);
 
+// How far from its picture's edge a shadow_image still bends with the corner:
+// beyond that, each line across an edge is like its neighbours.
+[[nodiscard]] int shadow_corner(qreal radius, qreal blur);
+
 // Erases whatever the items under it painted outside a rounded rectangle of its
 // own size, so a transparent window shows round corners. Drawn by the software
 // renderer's painter; the hardware renderers leave the content as it is.
@@ -42,7 +46,9 @@ class CornerCut : public QQuickItem {
 };
 
 // The shadow of the rounded panel it is laid over: it takes the panel's geometry
-// and draws the shadow_image around it, `blur` px beyond its own bounds.
+// and draws the shadow_image around it, `blur` px beyond its own bounds. A
+// panel that changes size keeps its picture unless it becomes too small for
+// straight edges between the corners.
 class SoftShadow : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -74,6 +80,8 @@ class SoftShadow : public QQuickItem {
   qreal blur_ = 0;
   QColor color_ = Qt::black;
   bool image_dirty_ = true;
+  bool size_dirty_ = true;
+  bool patched_ = false;
 };
 
 }  // namespace ui::widgets
