@@ -10,8 +10,12 @@
 #include <QTest>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -19,6 +23,7 @@
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
 #include "ui/components/background/gl.hpp"
+#include "ui/components/background/renderer_thread.hpp"
 #include "ui/globals/media_bridges.hpp"
 #include "widget_gallery.hpp"
 
@@ -799,3 +804,40 @@ TEST(BackgroundDecode, LargePicturesAreScaledToFitAndBrokenOnesSayWhy) {
 }
 
 }  // namespace
+
+// A world frame drawn after frames without the world (which let the renderer
+// drop its buffers and faces) is the same picture as before them.
+TEST(RendererThread, TheWorldComesBackAsItWasAfterSkyOnlyFrames) {
+  std::mutex mutex;
+  std::condition_variable delivered;
+  std::deque<std::optional<QImage>> worlds;
+  auto thread = bgc::RendererThread::spawn([&](std::optional<QImage> world, std::optional<QImage>) {
+    // A deep copy: the renderer draws into its buffers again.
+    if (world) world = world->copy();
+    std::lock_guard lock(mutex);
+    worlds.push_back(std::move(world));
+    delivered.notify_one();
+  });
+  ASSERT_TRUE(thread) << thread.error();
+  const auto frame = [&](bool world) {
+    bgc::FrameRequest request;
+    request.width = 320;
+    request.height = 200;
+    request.camera_depth = 12.5f;
+    request.world = world;
+    EXPECT_TRUE((*thread)->try_send(request));
+    std::unique_lock lock(mutex);
+    EXPECT_TRUE(delivered.wait_for(lock, 30s, [&] { return !worlds.empty(); }));
+    std::optional<QImage> image = std::move(worlds.front());
+    worlds.pop_front();
+    return image;
+  };
+  const std::optional<QImage> before = frame(true);
+  ASSERT_TRUE(before && !before->isNull());
+  EXPECT_FALSE(frame(false));
+  EXPECT_FALSE(frame(false));
+  const std::optional<QImage> after = frame(true);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(*after, *before);
+}
+

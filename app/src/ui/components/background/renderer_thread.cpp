@@ -86,6 +86,15 @@ void RendererThread::run() {
     }
 
     std::optional<QImage> world;
+    if (!request.world && !buffers[0].isNull()) {
+      // The world is drawn elsewhere now or not at all (the GPU took over,
+      // or there is only the sky): its buffers and faces go until it is
+      // asked for again.
+      buffers = {};
+      canvas = raster::Canvas();
+      scene = scene::Scene();
+      projected = {};
+    }
     if (request.world) {
       current ^= 1;
       QImage& buffer = buffers[current];
