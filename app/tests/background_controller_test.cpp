@@ -840,4 +840,3 @@ TEST(RendererThread, TheWorldComesBackAsItWasAfterSkyOnlyFrames) {
   ASSERT_TRUE(after);
   EXPECT_EQ(*after, *before);
 }
-

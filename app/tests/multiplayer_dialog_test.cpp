@@ -13,6 +13,7 @@
 #include "multiplayer/download.hpp"
 #include "shared/fd.hpp"
 #include "stub_plugin.hpp"
+#include "testing/connections.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/gate.hpp"
 #include "testing/http.hpp"
@@ -492,13 +493,15 @@ TEST_F(MultiplayerDialog, ADownloadEndingAfterTheControllerChangesNothing) {
 TEST_F(MultiplayerDialog, EveryBridgeWriteHappensOnTheUiThread) {
   std::atomic<int> off_thread{0};
   QThread* ui_thread = QThread::currentThread();
+  // The controller's end in TearDown still changes the bridge.
+  pelmo_testing::ScopedConnections connections;
   auto watch = [&](auto signal) {
-    QObject::connect(
+    connections.add(QObject::connect(
         &bridge(), signal, &window,
         [&, ui_thread] {
           if (QThread::currentThread() != ui_thread) ++off_thread;
         },
-        Qt::DirectConnection);
+        Qt::DirectConnection));
   };
   watch(&MultiplayerBridge::session_stateChanged);
   watch(&MultiplayerBridge::room_codeChanged);
@@ -520,12 +523,12 @@ TEST_F(MultiplayerDialog, EveryBridgeWriteHappensOnTheUiThread) {
     dialog::spawn_state_read(state());
     dialog::spawn_peer_read(state());
   }
-  QObject::connect(
+  connections.add(QObject::connect(
       bridge().session_list_model(), &QAbstractItemModel::rowsInserted, &window,
       [&, ui_thread] {
         if (QThread::currentThread() != ui_thread) ++off_thread;
       },
-      Qt::DirectConnection);
+      Qt::DirectConnection));
   ASSERT_TRUE(pump_until([&] { return bridge().session_list().count() == 1; }));
   pump_for(700ms);
   EXPECT_EQ(off_thread.load(), 0);

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "testing/connections.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "widget_gallery.hpp"
@@ -160,14 +161,15 @@ TEST_F(SettingsViewMarkup, AnEnteringViewMakesItsContentAfterItsTransparentFirst
   EXPECT_EQ(page_->find("row_language"), nullptr);
   // What each frame held: the navigation, a first-screen row, a row far below.
   std::vector<std::array<bool, 3>> frames;
-  QObject::connect(
+  pelmo_testing::ScopedConnections connections;
+  connections.add(QObject::connect(
       &page_->view(), &QQuickWindow::afterFrameEnd, &page_->view(),
       [&] {
         frames.push_back({page_->find("navEntry0") != nullptr,
                           page_->find("row_language") != nullptr,
                           page_->find("row_submit_feedback") != nullptr});
       },
-      Qt::DirectConnection);
+      Qt::DirectConnection));
   ASSERT_TRUE(page_->show());
   ASSERT_TRUE(QTest::qWaitFor([&] { return page_->find("row_submit_feedback") != nullptr; }));
   page_->settle();

@@ -153,6 +153,10 @@ class ThreadedGpuWindowTest : public GpuWindowTest {
     (void)ui::text::install_catalogue(engine_.get(), QString());
     GpuWindowTest::TearDown();
   }
+
+  // Set by the render thread while the window lives, which is longer than a
+  // test's body: a local there would be written to after it is gone.
+  std::atomic<QThread*> render_thread_ = nullptr;
 };
 
 }  // namespace
@@ -166,10 +170,9 @@ TEST_F(ThreadedGpuWindowTest, LanguageSwitchesKeepEveryGlyph) {
   globals_.navigation_state().navigate(QStringLiteral("settings"));
   GlyphWarnings::get().install();
   QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
-  std::atomic<QThread*> render_thread = nullptr;
   QObject::connect(
       window(), &QQuickWindow::beforeRendering, window(),
-      [&] { render_thread = QThread::currentThread(); }, Qt::DirectConnection);
+      [this] { render_thread_ = QThread::currentThread(); }, Qt::DirectConnection);
   for (int i = 0; i < 40; ++i) {
     const char* language = languages[i % std::size(languages)];
     SCOPED_TRACE(std::to_string(i) + " " + language);
@@ -188,5 +191,5 @@ TEST_F(ThreadedGpuWindowTest, LanguageSwitchesKeepEveryGlyph) {
   }
   GlyphWarnings::get().uninstall();
   EXPECT_EQ(GlyphWarnings::get().taken(), QStringList());
-  EXPECT_NE(render_thread.load(), QThread::currentThread()) << "no render thread drew the window";
+  EXPECT_NE(render_thread_.load(), QThread::currentThread()) << "no render thread drew the window";
 }
