@@ -440,8 +440,9 @@ TEST_F(MusicPanelTest, GameViewStripFollowsPlaybackAndTheSetting) {
   // As at start-up: the window is made, the player wired, then the window
   // shown; only a shown window has the strip.
   window()->hide();
-  settle();
-  EXPECT_EQ(find("spectrumVisualizer"), nullptr);
+  // A strip still being made when the window hides goes once its loader has
+  // dropped it, which may take a turn of the event loop.
+  EXPECT_TRUE(settle_until([&] { return find("spectrumVisualizer") == nullptr; }));
   ASSERT_TRUE(start_player());
   window()->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
