@@ -938,6 +938,17 @@ Window {
       EXPECT_LT(qRed(shot.pixel(100 + size.width() / 2, 80 + size.height() / 2)), 0xf0);
     }
   }
+  // Moved into another window, whose scene graph starts without its nodes:
+  // drawn there too, with no change of its own.
+  QQuickWindow other;
+  other.resize(720, 520);
+  other.setColor(Qt::white);
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+  shadow->setParentItem(other.contentItem());
+  const QImage moved = other.grabWindow();
+  EXPECT_LT(qRed(moved.pixel(100 + 100, 80 + 50)), 0xf0);
+  shadow->setParentItem(window->contentItem());
 }
 
 TEST_F(MainWindowTest, AccessibleTopBar) {

@@ -355,11 +355,14 @@ QSGNode* SoftShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   // one gets a picture of its own size.
   const int straight_from = 2 * (corner - margin) + 3;
   const bool patched = width() >= straight_from && height() >= straight_from;
-  const bool rebuild = image_dirty_ || patched != patched_ || (!patched && size_dirty_);
+  // No old node also when the scene graph was let go or the item moved to
+  // another window: the picture is drawn again then.
+  const bool rebuild =
+      old == nullptr || image_dirty_ || patched != patched_ || (!patched && size_dirty_);
   image_dirty_ = false;
   size_dirty_ = false;
   if (!rebuild) {
-    if (patched && old != nullptr) place_patches(old, size(), margin, corner);
+    if (patched) place_patches(old, size(), margin, corner);
     return old;
   }
   patched_ = patched;
