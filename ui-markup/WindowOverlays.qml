@@ -21,25 +21,24 @@ Item {
     }
     LazyOverlay {
         open: MusicPlayerBridge.panel_open
-        overlay: Component {
-            MusicPanel {
-                window_width: overlays.width
-                window_height: overlays.height
-            }
-        }
+        source: Qt.resolvedUrl("overlays/music_player/MusicPanel.qml")
+        properties: ({
+            window_width: Qt.binding(() => overlays.width),
+            window_height: Qt.binding(() => overlays.height)
+        })
     }
     PopupMenuHost {
         objectName: "popupHost"
     }
     LazyOverlay {
         open: CommandPaletteBridge.open
-        overlay: Component {
-            CommandPalette {
-                window_width: overlays.width
-                window_height: overlays.height
-                return_focus: overlays.return_focus
-            }
-        }
+        source: Qt.resolvedUrl("overlays/command_palette/CommandPalette.qml")
+        properties: ({
+            window_width: Qt.binding(() => overlays.width),
+            window_height: Qt.binding(() => overlays.height)
+        })
+        // An object property takes no binding among the initial ones.
+        onItemChanged: item.return_focus = Qt.binding(() => overlays.return_focus)
     }
     DialogLayer {
         objectName: "dialogLayer"

@@ -723,6 +723,20 @@ TEST(MarkupPrefetch, TheWindowMadeAfterwardsOpensOnItsView) {
     main->window()->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !main->window()->icon().isNull(); }, 10000));
     EXPECT_EQ(main->window()->icon().availableSizes(), QList<QSize>{QSize(512, 512)});
+    // The icon keeps no picture of its own: each request draws the embedded
+    // one again, the first from the picture decoded ahead.
+    const QImage embedded = QImage(QStringLiteral(":/qt/qml/Pelmo/assets/icon.png"))
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(main->window()
+                    ->icon()
+                    .pixmap(QSize(512, 512))
+                    .toImage()
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                embedded)
+          << round;
+    }
+    EXPECT_EQ(main->window()->icon().pixmap(QSize(32, 32)).size(), QSize(32, 32));
     engine.reset();
   }
   nav.set_current_view(QStringLiteral("game"));

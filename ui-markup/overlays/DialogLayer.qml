@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "dialogs/create_instance"
 
 // The window's dialogs, back to front: the create-instance flow, the
 // instance delete confirmation, the four launch notices, the multiplayer and
@@ -14,11 +13,8 @@ Item {
 
     LazyOverlay {
         open: DialogFlags.create_instance_open
-        overlay: Component {
-            CreateInstanceHost {
-                objectName: "createInstanceFrame"
-            }
-        }
+        source: Qt.resolvedUrl("dialogs/create_instance/CreateInstanceHost.qml")
+        properties: ({ objectName: "createInstanceFrame" })
     }
     LazyOverlay {
         open: DialogFlags.instance_confirm_open

@@ -11,7 +11,13 @@ Item {
 
     // The overlay's flag, the same the overlay itself follows.
     property bool open: false
+    // The overlay, declared in place...
     property Component overlay: null
+    // ...or named by its file (resolved where it is named), for a large one:
+    // its markup and everything it uses are read only when it is first made.
+    // It is made with `properties` (bindings through Qt.binding).
+    property url source
+    property var properties: ({})
     // The overlay once it has been made.
     property Item item: null
     // Set once the layer is built: a flag that rises before is "up at build".
@@ -24,9 +30,21 @@ Item {
     height: parent ? parent.height : 0
 
     function make(at_build) {
-        if (item !== null || overlay === null)
+        if (item !== null)
             return
-        item = overlay.createObject(lazy, { pose_at_start: at_build })
+        const initial = Object.assign({ pose_at_start: at_build }, properties)
+        if (overlay !== null) {
+            item = overlay.createObject(lazy, initial)
+            return
+        }
+        if (source.toString().length === 0)
+            return
+        const component = Qt.createComponent(source)
+        if (component.status !== Component.Ready) {
+            console.warn("overlay " + source + " could not be made: " + component.errorString())
+            return
+        }
+        item = component.createObject(lazy, initial)
     }
 
     onOpenChanged: {

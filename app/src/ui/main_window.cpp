@@ -8,14 +8,17 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
 #include <QJSEngine>
+#include <QPainter>
 #include <QPixmap>
 #include <QQmlComponent>
 #include <QUrl>
 
 #include <future>
+#include <utility>
 
 #include "support/runtime/runtime.hpp"
 #include "ui/globals/ui_globals.hpp"
@@ -67,13 +70,41 @@ QImage decode_icon() {
   return reader.read();
 }
 
+// The window's icon, drawn from the embedded picture whenever the window
+// system asks for it and kept by no one: the window hands the picture over
+// once, and a 512-pixel pixmap held for the life of the window would weigh a
+// megabyte.
+class PictureIconEngine final : public QIconEngine {
+ public:
+  explicit PictureIconEngine(QImage first) : first_(std::move(first)) {}
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    QImage image = first_.isNull() ? decode_icon() : std::exchange(first_, QImage());
+    if (!image.isNull() && image.size() != size && size.isValid()) {
+      image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return QPixmap::fromImage(std::move(image));
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    return kIconSize.scaled(size.boundedTo(kIconSize), Qt::KeepAspectRatio);
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {kIconSize}; }
+  QIconEngine* clone() const override { return new PictureIconEngine(QImage()); }
+
+ private:
+  static constexpr QSize kIconSize{512, 512};
+  QImage first_;  // the picture decoded ahead, until it is first asked for
+};
+
 // One icon per process, not one per window (kept to the end, past the
 // application object).
 const QIcon& window_icon() {
   static const auto* icon = [] {
     auto& decoding = icon_decoding();
-    const QImage image = decoding.valid() ? decoding.get() : decode_icon();
-    return new QIcon(QPixmap::fromImage(image));
+    return new QIcon(new PictureIconEngine(decoding.valid() ? decoding.get() : QImage()));
   }();
   return *icon;
 }
