@@ -6,9 +6,11 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "best_of.hpp"
 #include "ui/components/markdown/layout/blocks.hpp"
@@ -43,20 +45,52 @@ std::string description(std::size_t bytes) {
 }
 
 struct Times {
-  double first = 0, relayout = 0;
+  double relayout = 0;
   double parse = 0, shape_and_break = 0, rows = 0;  // the steps of the first render
 };
+
+// One first render, the previous description dropped first.
+double first_render(ui::overlays::content::Overlay& o, const std::string& text) {
+  return best_of(1, 1, [&] {
+    o.description.reset();
+    body::set_document(o, text, false);
+    body::on_width_changed(o, 700);
+  });
+}
+
+struct FirstRenders {
+  double large = 1e9, small = 1e9;  // the best of each
+  double ratio = 0;                 // the median of the rounds' ratios
+};
+
+// The first renders of the two descriptions in pairs, one right after the
+// other: this machine's speed drifts by half within a run, so a ratio of two
+// times taken apart measures the machine. The small one is rendered once
+// more before it is timed, as the large one brings the caches another text.
+FirstRenders first_renders(const std::string& large, const std::string& small) {
+  FirstRenders out;
+  auto big = std::make_shared<ui::overlays::content::Overlay>();
+  auto little = std::make_shared<ui::overlays::content::Overlay>();
+  std::vector<double> ratios;
+  for (int round = 0; round < 15; ++round) {
+    const double t_large = first_render(*big, large);
+    (void)first_render(*little, small);
+    const double t_small = first_render(*little, small);
+    out.large = std::min(out.large, t_large);
+    out.small = std::min(out.small, t_small);
+    ratios.push_back(t_large / t_small);
+  }
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+  out.ratio = ratios[ratios.size() / 2];
+  return out;
+}
 
 Times measure(const std::string& text) {
   Times times;
   auto overlay = std::make_shared<ui::overlays::content::Overlay>();
   auto& o = *overlay;
   double width = 700;
-  times.first = best_of(5, 1, [&] {
-    o.description.reset();
-    body::set_document(o, text, false);
-    body::on_width_changed(o, width);
-  });
+  (void)first_render(o, text);
   times.relayout = best_of(5, 1, [&] {
     width = width == 500 ? 520 : 500;
     body::on_width_changed(o, width);
@@ -93,8 +127,10 @@ int main(int argc, char** argv) {
   const double size_ratio = double(large.size()) / double(small.size());
   std::printf("descriptions: %zu and %zu bytes (size ratio %.1f)\n", large.size(), small.size(),
               size_ratio);
-  std::printf("first render: %.2f ms vs %.3f ms, ratio %.1f\n", big.first * 1e3, little.first * 1e3,
-              big.first / little.first);
+  const FirstRenders first = first_renders(large, small);
+  std::printf(
+      "first render: %.2f ms vs %.3f ms (best of each), ratio %.1f (median of paired rounds)\n",
+      first.large * 1e3, first.small * 1e3, first.ratio);
   std::printf("relayout:     %.2f ms vs %.3f ms, ratio %.1f\n", big.relayout * 1e3,
               little.relayout * 1e3, big.relayout / little.relayout);
   std::printf("  of which reading %.2f ms vs %.3f ms, ratio %.1f\n", big.parse * 1e3,
