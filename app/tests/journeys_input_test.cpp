@@ -304,6 +304,39 @@ TEST_F(InputJourneys, AClosedInstanceSettingsOverlayTakesNoKeys) {
   shot("journey-instance-settings-closed.png");
 }
 
+// A page closed while scrolled to its end leaves nothing of itself on the
+// title bar. The rows it scrolled out of sight slide down past the bar as it
+// leaves, and a renderer that repaints only what changed would keep any of
+// them it drew there.
+TEST_F(InputJourneys, APageClosedScrolledLeavesNoTraceOnTheTitleBar) {
+  const QRect bar(0, 0, window_->width(), qRound(item("dragArea")->height()));
+  ASSERT_GT(bar.height(), 0);
+  // The moving background would change the bar by itself.
+  item("backgroundLayers")->setVisible(false);
+  const QImage before = window_->grabWindow().copy(bar);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    QQuickItem* overlay = open_instance_settings();
+    ASSERT_NE(overlay, nullptr);
+    QMetaObject::invokeMethod(overlay, "scroll_to",
+                              Q_ARG(QVariant, overlay->property("max_scroll")));
+    ASSERT_TRUE(wait_for([&] {
+      window_->grabWindow();
+      return overlay->property("scroll_y").toDouble() > 300 &&
+             !overlay->property("scroll_animating").toBool();
+    }));
+    click_backdrop("instanceSettingsHost");
+    ASSERT_TRUE(wait_for([&] {
+      window_->grabWindow();  // each frame of the slide, as the window draws it
+      return page_state_is("instanceSettingsHost", "closed") &&
+             !item("instanceSettingsHost")->isVisible();
+    }));
+    const QImage after = window_->grabWindow().copy(bar);
+    if (after != before) shot("journey-page-trace-on-title-bar.png");
+    EXPECT_TRUE(after == before) << "the title bar keeps a trace of the page";
+  }
+}
+
 // The six launch-argument fields: a Backspace after closing deletes nothing.
 TEST_F(InputJourneys, TheArgumentFieldsOfAClosedOverlayTakeNoKeys) {
   const auto before = survival_on_disk().launch_config;

@@ -67,6 +67,10 @@ Item {
         height: host.height
         color: host.panel_color
         opacity: host.fade_shown
+        // The software renderer draws a leaving panel as one picture. Drawn
+        // item by item, the rows scrolled out of its top are painted past every
+        // clip as they slide down, and stay on the title bar afterwards.
+        layer.enabled: host.slides && machine.leaving && GraphicsInfo.api === GraphicsInfo.Software
         MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
     }
 }
