@@ -495,7 +495,9 @@ TEST(MarkdownView, ScrollingKeepsOnlyNearbyElementsAndTheirItems) {
       const double top = item->mapToItem(view, QPointF()).y() + offset;
       EXPECT_TRUE(top < 600 && top + item->height() > -300) << text.toStdString() << " " << offset;
       const auto kept = before.find(text);
-      if (kept != before.end()) EXPECT_EQ(kept->second, item) << text.toStdString();
+      if (kept != before.end()) {
+        EXPECT_EQ(kept->second, item) << text.toStdString();
+      }
     }
     before = now;
   }

@@ -140,7 +140,9 @@ TEST_F(SettingsViewMarkup, TheFirstScreenIsMadeFirstAndTheRestRightAfter) {
     for (int s = 0;; ++s) {
       QQuickItem* section = page_->find(("pageSection" + QByteArray::number(s)).constData());
       if (section == nullptr) break;
-      if (section->mapToItem(content, QPointF(0, 0)).y() < 700) EXPECT_LT(s, eager) << width;
+      if (section->mapToItem(content, QPointF(0, 0)).y() < 700) {
+        EXPECT_LT(s, eager) << width;
+      }
     }
   }
 }

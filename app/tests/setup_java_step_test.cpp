@@ -269,7 +269,9 @@ TEST_F(SetupJavaStep, AnArrivalScansOnceAndListsWhatItFound) {
     EXPECT_EQ(list[i]->width(), 1000 - 258) << i;
     EXPECT_EQ(in(list[i], "strip")->property("last").toBool(), i == 2) << i;
     EXPECT_TRUE(in(list[i], "runtimeSwitch")->property("checked").toBool()) << i;
-    if (i > 0) EXPECT_EQ(list[i]->y(), list[i - 1]->y() + list[i - 1]->height() + 1) << i;
+    if (i > 0) {
+      EXPECT_EQ(list[i]->y(), list[i - 1]->y() + list[i - 1]->height() + 1) << i;
+    }
   }
   QQuickItem* toggle = in(list[1], "runtimeSwitch");
   EXPECT_EQ(toggle->mapToItem(list[1], QPointF(0, 0)).x(), list[1]->width() - 16 - 44);

@@ -490,7 +490,9 @@ TEST(FileStore, LoadOrResetWritesTheNormalFormOrTheDefault) {
     EXPECT_EQ(told_reason, c.reason) << c.after;
     if (c.reason) {
       EXPECT_EQ(std::filesystem::exists(store.path()), c.before.has_value()) << c.after;
-      if (c.before) EXPECT_EQ(pelmo_testing::read_file(store.path()), *c.before);
+      if (c.before) {
+        EXPECT_EQ(pelmo_testing::read_file(store.path()), *c.before);
+      }
     } else {
       EXPECT_EQ(pelmo_testing::read_file(store.path()), c.after);
     }

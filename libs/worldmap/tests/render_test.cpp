@@ -262,7 +262,9 @@ TEST_F(Render, NarrowWordsDrawWhereTheirEntriesAre) {
     EXPECT_EQ(pixel(image, 15, 14), 0x7d7d7du) << bits;
     EXPECT_EQ(pixel(image, 0, 15), 0x7d7d7du) << bits;
     EXPECT_EQ(pixel(image, 9, 6), 0x7d7d7du) << bits;
-    if (bits == 2) EXPECT_EQ(pixel(image, 7, 7), 0xdbd3a0u);
+    if (bits == 2) {
+      EXPECT_EQ(pixel(image, 7, 7), 0xdbd3a0u);
+    }
   }
 }
 

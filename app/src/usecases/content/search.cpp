@@ -32,10 +32,6 @@ std::uint64_t offset_of(std::uint64_t page) {
   return (std::max<std::uint64_t>(page, 1) - 1) * kPageSize;
 }
 
-std::unexpected<Error> problem(Problem::Reason reason, std::string detail) {
-  return std::unexpected(Error{Problem{reason, std::move(detail)}});
-}
-
 // A reply that parsed but holds no result list: the service's own error
 // object, or something else that is not a search reply.
 std::optional<Problem> unreadable(const json& body, const char* list) {
