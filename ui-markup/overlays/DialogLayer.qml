@@ -3,7 +3,8 @@ import Pelmo
 
 // The window's dialogs, back to front: the create-instance flow, the
 // instance delete confirmation, the four launch notices, the multiplayer and
-// add-account dialogs, the storage move's notice and the four confirmations.
+// add-account dialogs, the storage move's notice, the notices about the
+// player's data and the four confirmations.
 // Each is made on its first opening.
 Item {
     id: layer
@@ -133,6 +134,14 @@ Item {
         overlay: Component {
             StorageNotice {
                 objectName: "storageNotice"
+            }
+        }
+    }
+    LazyOverlay {
+        open: DataNotices.text.length > 0
+        overlay: Component {
+            DataNotice {
+                objectName: "dataNotice"
             }
         }
     }

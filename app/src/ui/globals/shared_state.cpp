@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <limits>
 
 #include "ui/text/catalogue.hpp"
@@ -71,6 +72,41 @@ bool DialogFlags::close_button_pressed() {
 
 void InteractionCounter::bump() {
   set_clicks(saturating_increment(clicks()));
+}
+
+void DataNotices::post(const QString& key, Text text) {
+  for (Entry& entry : entries_) {
+    if (entry.key == key) {
+      entry.text = std::move(text);
+      refresh();
+      return;
+    }
+  }
+  entries_.push_back({key, std::move(text)});
+  refresh();
+}
+
+void DataNotices::withdraw(const QString& key) {
+  std::erase_if(entries_, [&](const Entry& entry) { return entry.key == key; });
+  refresh();
+}
+
+bool DataNotices::has(const QString& key) const {
+  return std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.key == key; });
+}
+
+void DataNotices::dismiss() {
+  if (!entries_.empty()) entries_.erase(entries_.begin());
+  refresh();
+}
+
+void DataNotices::retranslate() {
+  refresh();
+}
+
+void DataNotices::refresh() {
+  set_count(static_cast<int>(entries_.size()));
+  set_text(entries_.empty() ? QString() : entries_.front().text());
 }
 
 void PopupAnchor::place(qreal x, qreal y, qreal width) {

@@ -163,6 +163,40 @@ class WindowChromeBridge : public Global {
   using Global::Global;
 };
 
+// What the launcher has to tell the player about the data it keeps: a file it
+// could not use and kept aside, a save that failed and is retried. One notice
+// shows at a time (`text`); OK dismisses it and the next one shows. A notice
+// has a key (its subject, such as "settings-save"): posting a key again
+// replaces its text in place, withdrawing it takes it away (a save that
+// succeeded on a retry). Texts are made again in a new language.
+class DataNotices : public Global {
+  Q_OBJECT
+  PELMO_GLOBAL(DataNotices)
+  PELMO_PROPERTY(DataNotices, QString, text, QString())
+  PELMO_PROPERTY(DataNotices, int, count, 0)
+
+ public:
+  using Global::Global;
+  using Text = std::function<QString()>;
+  // Shows `text()` under `key`, after the notices already waiting; a notice
+  // with the same key is replaced where it stands.
+  void post(const QString& key, Text text);
+  // Takes the notice under `key` away, shown or waiting.
+  void withdraw(const QString& key);
+  bool has(const QString& key) const;
+  // The player read the shown notice: the next one shows.
+  Q_INVOKABLE void dismiss();
+  void retranslate() override;
+
+ private:
+  void refresh();
+  struct Entry {
+    QString key;
+    Text text;
+  };
+  std::vector<Entry> entries_;
+};
+
 // `value` + 1 without passing the largest int (2147483647 stays).
 int saturating_increment(int value);
 

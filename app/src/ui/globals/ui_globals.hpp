@@ -49,7 +49,8 @@
   X(InteractionCounter, interaction_counter)                   \
   X(EntryAnimationState, entry_animation_state)                \
   X(PopupAnchor, popup_anchor)                                 \
-  X(CommonTexts, common_texts)
+  X(CommonTexts, common_texts)                                 \
+  X(DataNotices, data_notices)
 
 namespace ui::globals {
 
