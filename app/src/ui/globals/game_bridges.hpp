@@ -106,6 +106,9 @@ class LaunchProgressBridge : public Global {
   PELMO_PROPERTY(LaunchProgressBridge, QString, stage_subject, QString())
   // The game process runs: cancelling is no longer offered.
   PELMO_PROPERTY(LaunchProgressBridge, bool, game_launched, false)
+  // An attempt runs that quitting would abort: from its start until it ends,
+  // fails, is refused or cancelled, or its game process runs.
+  PELMO_PROPERTY(LaunchProgressBridge, bool, task_running, false)
   PELMO_CALLBACK0(void, start_launch)
   PELMO_CALLBACK0(void, cancel_launch)
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "game_bridges.hpp"
+#include "settings_bridge.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui_globals.hpp"
 
@@ -51,8 +53,11 @@ QString NavigationState::view_phase(const QString& view) const {
 
 namespace {
 
+// Only a launch that really runs is worth a question: the view alone, after a
+// refused or failed attempt, has nothing left to abort.
 bool launch_shown(UiGlobals& owner) {
-  return owner.navigation_state().current_view() == QLatin1String("launch");
+  return owner.navigation_state().current_view() == QLatin1String("launch") &&
+         owner.launch_progress_bridge().task_running();
 }
 
 }  // namespace
