@@ -44,7 +44,6 @@ Item {
     // Raised for the game view, which connects nothing to them.
     signal backdrop_clicked()
     signal version_row_clicked()
-    signal reset_row_clicked()
 
     function scroll_to(y) { scroller.jump_to(y) }
 
