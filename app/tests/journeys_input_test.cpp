@@ -420,6 +420,47 @@ TEST_F(InputJourneys, AClickElsewhereEndsASettingsFieldEdit) {
   shot("journey-settings-field-left.png");
 }
 
+// The first opening of the instance settings in a run, on an instance that
+// uses the launcher's settings: switching its own settings on copies them, all
+// at their defaults, and the advanced options offer no reset.
+TEST_F(InputJourneys, OwnSettingsSwitchedOnShowNoResetMarker) {
+  auto& form = InstanceSettingsBridge::get();
+  GameViewBridge::get().select_instance(QStringLiteral("creative"));
+  ASSERT_TRUE(wait_for(
+      [] { return GameViewBridge::get().current_instance_id() == QLatin1String("creative"); }));
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    GameViewBridge::get().open_instance_settings();
+    ASSERT_TRUE(wait_for([&] {
+      return page_state_is("instanceSettingsHost", "shown") &&
+             item(QStringLiteral("instanceSettingsOverlay")) != nullptr &&
+             form.name() == QLatin1String("Creative");
+    }));
+    QQuickItem* overlay = item(QStringLiteral("instanceSettingsOverlay"));
+    QQuickItem* toggle = item("rowSwitch", item("row_enable_instance_specific_settings", overlay));
+    ASSERT_NE(toggle, nullptr);
+    scroll_to_field(overlay, toggle);
+    click(toggle);
+    ASSERT_TRUE(wait_for([&] { return form.enable_instance_specific_settings(); }));
+    QQuickItem* advanced = item("row_advanced", overlay);
+    ASSERT_NE(advanced, nullptr);
+    scroll_to_field(overlay, advanced);
+    EXPECT_FALSE(form.advanced_customised()) << form.gc().toStdString();
+    QQuickItem* marker = item("titleMarker", advanced);
+    EXPECT_TRUE(marker == nullptr || !marker->isVisible());
+    if (opening == 0) shot("journey-own-settings-on.png");
+    // Off again, and closed: the next opening starts as this one did.
+    scroll_to_field(overlay, toggle);
+    click(toggle);
+    ASSERT_TRUE(wait_for([&] { return !form.enable_instance_specific_settings(); }));
+    InstanceSettingsBridge::get().close();
+    ASSERT_TRUE(wait_for([&] {
+      return item("instanceSettingsHost") == nullptr ||
+             page_state_is("instanceSettingsHost", "closed");
+    }));
+  }
+}
+
 // Right after Settings is chosen the game view still fades out on top of it;
 // a click there reaches the settings view, never the leaving game view.
 TEST_F(InputJourneys, ClicksReachTheEnteringViewNotTheLeavingOne) {
