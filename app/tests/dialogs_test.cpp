@@ -94,6 +94,33 @@ TEST_F(DialogsTest, FrameLeavesReopensAndSkipsShown) {
   EXPECT_EQ(state(frame), QStringLiteral("closed"));
 }
 
+// Whether a pointer area inside `item` (or the item itself) sees the pointer.
+bool hovered_within(QQuickItem* item) {
+  if (item->property("containsMouse").toBool()) return true;
+  for (QQuickItem* child : item->childItems())
+    if (hovered_within(child)) return true;
+  return false;
+}
+
+// A dialog takes the hover as it takes the clicks: nothing it covers lights up
+// or opens a tooltip under it.
+TEST_F(DialogsTest, ADialogTakesTheHoverFromWhatItCovers) {
+  build();
+  auto& flags = Globals::require().dialog_flags();
+  QQuickItem* gear = find("settingsButton");
+  ASSERT_NE(gear, nullptr);
+  flags.set_create_instance_open(true);
+  advance(600);
+  QTest::mouseMove(window(), centre(gear));
+  advance(50);
+  EXPECT_FALSE(hovered_within(gear));
+  flags.set_create_instance_open(false);
+  advance(600);
+  QTest::mouseMove(window(), centre(gear) + QPoint(1, 0));
+  advance(50);
+  EXPECT_TRUE(hovered_within(gear));  // with nothing over it, it does
+}
+
 TEST_F(DialogsTest, FlagUpAtConstructionShowsAtOnce) {
   auto& g = Globals::require();
   int resets = 0;

@@ -113,6 +113,14 @@ Item {
         onThumb_pressed: InteractionCounter.bump()
     }
 
+    // A field that takes the focus out of sight (Tab) scrolls into view.
+    FocusInView {
+        viewport: overlay
+        position: scroller.position
+        max_position: scroller.max_position
+        onReveal: (position) => scroller.jump_to(position)
+    }
+
     Item {
         objectName: "outerClip"
         anchors.fill: parent

@@ -108,6 +108,14 @@ Item {
         ScriptAction { script: stepState.settle_elapsed() }
     }
 
+    // A field of the step that takes the focus out of sight (Tab) scrolls into view.
+    FocusInView {
+        viewport: scrollArea
+        position: scroller.position
+        max_position: scroller.max_position
+        onReveal: (position) => scroller.jump_to(position)
+    }
+
     SmoothScroller {
         id: scroller
         view_height: view.viewport_height
