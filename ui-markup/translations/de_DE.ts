@@ -776,6 +776,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1751,14 +1758,6 @@
         <translation>Beim Löschen dieser Instanz gehen alle Welten, Ressourcenpakete und anderen Spieldaten dauerhaft verloren</translation>
     </message>
     <message>
-        <source>Reset instance</source>
-        <translation>Instanz zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation>Beim Zurücksetzen dieser Instanz gehen alle Welten, Ressourcenpakete und anderen Spieldaten verloren. Nur die Instanzkonfiguration bleibt erhalten</translation>
-    </message>
-    <message>
         <source>Memory</source>
         <translation>Speicher</translation>
     </message>
@@ -2553,6 +2552,14 @@
     <message>
         <source>Could not move %1: %2</source>
         <translation>„%1“ konnte nicht verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Waiting for the new instance to be created…</source>
+        <translation>Warte, bis die neue Instanz erstellt ist …</translation>
     </message>
 </context>
 <context>

@@ -776,6 +776,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1751,14 +1758,6 @@
         <translation>Deleting this instance will permanently lose all saves, resource packs, and other game data</translation>
     </message>
     <message>
-        <source>Reset instance</source>
-        <translation>Reset instance</translation>
-    </message>
-    <message>
-        <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</translation>
-    </message>
-    <message>
         <source>Memory</source>
         <translation>Memory</translation>
     </message>
@@ -2553,6 +2552,14 @@
     <message>
         <source>Could not move %1: %2</source>
         <translation>Could not move %1: %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Waiting for the new instance to be created…</source>
+        <translation>Waiting for the new instance to be created…</translation>
     </message>
 </context>
 <context>

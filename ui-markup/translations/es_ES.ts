@@ -776,6 +776,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1751,14 +1758,6 @@
         <translation>Al eliminar esta instancia se perderán para siempre todas las partidas guardadas, paquetes de recursos y demás datos del juego</translation>
     </message>
     <message>
-        <source>Reset instance</source>
-        <translation>Restablecer instancia</translation>
-    </message>
-    <message>
-        <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation>Al restablecer esta instancia se perderán todas las partidas guardadas, paquetes de recursos y demás datos del juego. Solo se conservará la configuración de la instancia</translation>
-    </message>
-    <message>
         <source>Memory</source>
         <translation>Memoria</translation>
     </message>
@@ -2553,6 +2552,14 @@
     <message>
         <source>Could not move %1: %2</source>
         <translation>No se ha podido mover «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Waiting for the new instance to be created…</source>
+        <translation>Esperando a que se cree la nueva instancia…</translation>
     </message>
 </context>
 <context>

@@ -776,6 +776,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1751,14 +1758,6 @@
         <translation>Supprimer cette instance effacera définitivement toutes les sauvegardes, packs de ressources et autres données de jeu</translation>
     </message>
     <message>
-        <source>Reset instance</source>
-        <translation>Réinitialiser l&apos;instance</translation>
-    </message>
-    <message>
-        <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation>Réinitialiser cette instance effacera toutes les sauvegardes, packs de ressources et autres données de jeu. Seule la configuration de l&apos;instance sera conservée</translation>
-    </message>
-    <message>
         <source>Memory</source>
         <translation>Mémoire</translation>
     </message>
@@ -2553,6 +2552,14 @@
     <message>
         <source>Could not move %1: %2</source>
         <translation>Impossible de déplacer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Waiting for the new instance to be created…</source>
+        <translation>En attente de la création de la nouvelle instance…</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1750,14 +1757,6 @@
         <translation>このインスタンスを削除すると、ワールドやリソースパックなどのゲームデータがすべて完全に失われます</translation>
     </message>
     <message>
-        <source>Reset instance</source>
-        <translation>インスタンスをリセット</translation>
-    </message>
-    <message>
-        <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation>このインスタンスをリセットすると、ワールドやリソースパックなどのゲームデータがすべて失われます。インスタンスの設定のみが保持されます</translation>
-    </message>
-    <message>
         <source>Memory</source>
         <translation>メモリ</translation>
     </message>
@@ -2552,6 +2551,14 @@
     <message>
         <source>Could not move %1: %2</source>
         <translation>%1 を移動できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Waiting for the new instance to be created…</source>
+        <translation>新しいインスタンスの作成を待っています…</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1750,14 +1757,6 @@
         <translation>이 인스턴스를 삭제하면 월드, 리소스 팩 등 모든 게임 데이터가 영구적으로 사라집니다</translation>
     </message>
     <message>
-        <source>Reset instance</source>
-        <translation>인스턴스 초기화</translation>
-    </message>
-    <message>
-        <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation>이 인스턴스를 초기화하면 월드, 리소스 팩 등 모든 게임 데이터가 사라집니다. 인스턴스 설정만 유지됩니다</translation>
-    </message>
-    <message>
         <source>Memory</source>
         <translation>메모리</translation>
     </message>
@@ -2552,6 +2551,14 @@
     <message>
         <source>Could not move %1: %2</source>
         <translation>%1을(를) 옮길 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Waiting for the new instance to be created…</source>
+        <translation>새 인스턴스가 만들어지기를 기다리는 중…</translation>
     </message>
 </context>
 <context>

@@ -777,6 +777,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1752,14 +1759,6 @@
         <translation>Usunięcie tej instancji spowoduje trwałą utratę wszystkich światów, paczek zasobów i innych danych gry</translation>
     </message>
     <message>
-        <source>Reset instance</source>
-        <translation>Zresetuj instancję</translation>
-    </message>
-    <message>
-        <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation>Zresetowanie tej instancji spowoduje utratę wszystkich światów, paczek zasobów i innych danych gry. Zachowana zostanie tylko konfiguracja instancji</translation>
-    </message>
-    <message>
         <source>Memory</source>
         <translation>Pamięć</translation>
     </message>
@@ -2554,6 +2553,14 @@
     <message>
         <source>Could not move %1: %2</source>
         <translation>Nie udało się przenieść „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Waiting for the new instance to be created…</source>
+        <translation>Oczekiwanie na utworzenie nowej instancji…</translation>
     </message>
 </context>
 <context>

@@ -776,6 +776,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1751,14 +1758,6 @@
         <translation>Excluir esta instância apagará permanentemente todos os mundos, pacotes de recursos e outros dados do jogo</translation>
     </message>
     <message>
-        <source>Reset instance</source>
-        <translation>Redefinir instância</translation>
-    </message>
-    <message>
-        <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation>Redefinir esta instância apagará todos os mundos, pacotes de recursos e outros dados do jogo. Apenas a configuração da instância será mantida</translation>
-    </message>
-    <message>
         <source>Memory</source>
         <translation>Memória</translation>
     </message>
@@ -2553,6 +2552,14 @@
     <message>
         <source>Could not move %1: %2</source>
         <translation>Não foi possível mover “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Waiting for the new instance to be created…</source>
+        <translation>Aguardando a criação da nova instância…</translation>
     </message>
 </context>
 <context>

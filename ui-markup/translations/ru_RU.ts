@@ -777,6 +777,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1752,14 +1759,6 @@
         <translation>При удалении этой сборки все сохранения, ресурспаки и другие игровые данные будут безвозвратно потеряны</translation>
     </message>
     <message>
-        <source>Reset instance</source>
-        <translation>Сбросить сборку</translation>
-    </message>
-    <message>
-        <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation>При сбросе этой сборки все сохранения, ресурспаки и другие игровые данные будут потеряны. Сохранятся только настройки сборки</translation>
-    </message>
-    <message>
         <source>Memory</source>
         <translation>Память</translation>
     </message>
@@ -2554,6 +2553,14 @@
     <message>
         <source>Could not move %1: %2</source>
         <translation>Не удалось переместить «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Waiting for the new instance to be created…</source>
+        <translation>Ожидание создания новой сборки…</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1750,14 +1757,6 @@
         <translation>Bu örneği silerseniz tüm kayıtlar, kaynak paketleri ve diğer oyun verileri kalıcı olarak kaybolur</translation>
     </message>
     <message>
-        <source>Reset instance</source>
-        <translation>Örneği sıfırla</translation>
-    </message>
-    <message>
-        <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation>Bu örneği sıfırlarsanız tüm kayıtlar, kaynak paketleri ve diğer oyun verileri kaybolur. Yalnızca örnek yapılandırması korunur</translation>
-    </message>
-    <message>
         <source>Memory</source>
         <translation>Bellek</translation>
     </message>
@@ -2552,6 +2551,14 @@
     <message>
         <source>Could not move %1: %2</source>
         <translation>&quot;%1&quot; taşınamadı: %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Waiting for the new instance to be created…</source>
+        <translation>Yeni örneğin oluşturulması bekleniyor…</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1750,14 +1757,6 @@
         <translation>删除此实例将永久丢失所有存档、资源包及其他游戏数据</translation>
     </message>
     <message>
-        <source>Reset instance</source>
-        <translation>重置实例</translation>
-    </message>
-    <message>
-        <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation>重置此实例将丢失所有存档、资源包及其他游戏数据，仅保留实例配置</translation>
-    </message>
-    <message>
         <source>Memory</source>
         <translation>内存</translation>
     </message>
@@ -2552,6 +2551,14 @@
     <message>
         <source>Could not move %1: %2</source>
         <translation>无法移动%1：%2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Waiting for the new instance to be created…</source>
+        <translation>正在等待新实例创建完成…</translation>
     </message>
 </context>
 <context>

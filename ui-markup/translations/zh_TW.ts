@@ -775,6 +775,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1750,14 +1757,6 @@
         <translation>刪除此實例將永久遺失所有存檔、資源包及其他遊戲資料</translation>
     </message>
     <message>
-        <source>Reset instance</source>
-        <translation>重設實例</translation>
-    </message>
-    <message>
-        <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
-        <translation>重設此實例將遺失所有存檔、資源包及其他遊戲資料，僅保留實例設定</translation>
-    </message>
-    <message>
         <source>Memory</source>
         <translation>記憶體</translation>
     </message>
@@ -2552,6 +2551,14 @@
     <message>
         <source>Could not move %1: %2</source>
         <translation>無法移動%1：%2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Waiting for the new instance to be created…</source>
+        <translation>正在等待新實例建立完成…</translation>
     </message>
 </context>
 <context>

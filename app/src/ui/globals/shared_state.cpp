@@ -25,6 +25,9 @@ NavigationState::NavigationState(UiGlobals& owner) : Global(owner) {
 void NavigationState::navigate(const QString& view) {
   const QString current = current_view();
   if (view == current) return;
+  // While the wizard applies the chosen folders it holds still: the settings
+  // would show a folder not in use yet, and could book a second move.
+  if (current == QLatin1String("setup") && owner().setup_wizard_bridge().applying()) return;
   // The launch view is never a place to return to.
   if (current != QLatin1String("launch")) set_return_view(current);
   set_previous_view(current);
