@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "instance/instances.hpp"
+#include "instance/play_time.hpp"
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
@@ -17,6 +18,7 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
 #include "ui/services/app_config/desktop.hpp"
+#include "ui/views/game/broken_instance.hpp"
 #include "ui/views/game/list_rules.hpp"
 #include "usecases/instance_settings/instance_settings.hpp"
 
@@ -146,33 +148,95 @@ void schedule(State& s, instance::InstanceConfig edited) {
   s.timer.start(kSaveDelayMs);
 }
 
+// An instance that did not read when the overlay or the delete dialog asked for it.
+struct Unread {
+  std::string id;
+  instance::Error error;
+  std::uint64_t play_seconds = 0;
+};
+
 // Loads `id` after the writes before it, with its preview and, for the
-// delete dialog, its play time; `done` runs on the UI thread unless a newer
-// load has started.
-void load(State& s, std::string id, bool play_time, std::function<void(State&, Loaded)> done) {
+// delete dialog, its play time; `done` or `failed` runs on the UI thread
+// unless a newer load has started.
+void load(State& s, std::string id, bool play_time, std::function<void(State&, Loaded)> done,
+          std::function<void(State&, Unread)> failed) {
   auto ticket = s.loads.bump();
   const auto write_ticket = s.writer->take();
-  support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
-                                         window = s.window, weak = s.weak_from_this(), ticket,
-                                         write_ticket, play_time, id = std::move(id),
-                                         done = std::move(done)](std::stop_token) {
-    std::optional<settings::Loaded> read;
-    writer->run(write_ticket, [&] { read = settings::load(root, id, play_time); });
-    if (!read) {
-      logging::warn(kFormTarget, "the instance settings were opened without a current instance");
-      return;
-    }
-    Loaded loaded{std::move(read->record), load_preview(read->background), read->play_seconds};
-    support::ui::post_result(window, ticket, [weak, done, loaded = std::move(loaded)] {
-      if (auto s = weak.lock()) done(*s, std::move(loaded));
-    });
-  });
+  support::runtime::spawn_blocking_task(
+      [writer = s.writer, root = s.setup.instances_root, window = s.window,
+       weak = s.weak_from_this(), ticket, write_ticket, play_time, id = std::move(id),
+       done = std::move(done), failed = std::move(failed)](std::stop_token) {
+        std::optional<std::expected<settings::Loaded, instance::Error>> read;
+        writer->run(write_ticket, [&] { read = settings::load(root, id, play_time); });
+        if (!*read) {
+          logging::warn(kFormTarget, "the instance '{}' does not load: {}", id,
+                        read->error().message());
+          Unread unread{id, std::move(read->error()), 0};
+          if (play_time) unread.play_seconds = instance::play_time_from_logs(root, id).value_or(0);
+          support::ui::post_result(window, ticket, [weak, failed, unread = std::move(unread)] {
+            if (auto s = weak.lock()) failed(*s, std::move(unread));
+          });
+          return;
+        }
+        Loaded loaded{std::move((*read)->record), load_preview((*read)->background),
+                      (*read)->play_seconds};
+        support::ui::post_result(window, ticket, [weak, done, loaded = std::move(loaded)] {
+          if (auto s = weak.lock()) done(*s, std::move(loaded));
+        });
+      });
+}
+
+// The file broke after the list was read: the player is told, and the list
+// marks the instance.
+void refuse_unread(State& s, const Unread& unread) {
+  views::game::tell_broken(unread.id, unread.error);
+  if (s.services.refresh_game_view) s.services.refresh_game_view();
 }
 
 void open_for(State& s, std::string id, bool show) {
   start_save(s);  // an edit of the instance shown before must not be lost
-  load(s, std::move(id), false,
-       [show](State& state, Loaded loaded) { fill_form(state, std::move(loaded), show); });
+  load(
+      s, std::move(id), false,
+      [show](State& state, Loaded loaded) { fill_form(state, std::move(loaded), show); },
+      [show](State& state, Unread unread) {
+        if (show) refuse_unread(state, unread);
+      });
+}
+
+void show_delete_confirmation(const std::string& id, const QString& name, const QString& version,
+                              const QString& loader, const QImage& icon, bool has_icon,
+                              std::uint64_t play_seconds, bool unreadable) {
+  const auto time = views::game::play_time_text(play_seconds);
+  auto& c = InstanceConfirmBridge::get();
+  c.set_instance_id(qt(id));
+  c.set_unreadable(unreadable);
+  c.set_instance_name(name);
+  c.set_game_version(version);
+  c.set_mod_loader(loader);
+  c.set_has_icon(has_icon);
+  c.set_instance_icon(icon);
+  c.set_play_time_value(time.amount);
+  c.set_play_time_unit(time.unit);
+  c.set_busy(false);
+  globals::DialogFlags::get().set_instance_confirm_open(true);
+}
+
+void request_delete(State& s, std::string id) {
+  start_save(s);
+  form_bridge().set_open(false);
+  load(
+      s, std::move(id), true,
+      [](State&, Loaded loaded) {
+        const auto& config = loaded.record.config;
+        show_delete_confirmation(loaded.record.id, qt(config.name), qt(config.runtime.minecraft),
+                                 loader_name(config), loaded.preview, loaded.record.has_background,
+                                 loaded.play_seconds, false);
+      },
+      // Its files are still the player's to remove: the dialog names the folder.
+      [](State&, Unread unread) {
+        show_delete_confirmation(unread.id, qt(unread.id), {}, {}, {}, false, unread.play_seconds,
+                                 true);
+      });
 }
 
 std::string current_instance(const State& s) {
@@ -278,23 +342,7 @@ void on_remove_background(State& s) {
 
 void on_request_delete(State& s) {
   if (!s.loaded || current_instance(s).empty()) return;
-  start_save(s);
-  form_bridge().set_open(false);
-  load(s, s.loaded->id, true, [](State&, Loaded loaded) {
-    const auto& config = loaded.record.config;
-    const auto time = views::game::play_time_text(loaded.play_seconds);
-    auto& c = InstanceConfirmBridge::get();
-    c.set_instance_id(qt(loaded.record.id));
-    c.set_instance_name(qt(config.name));
-    c.set_game_version(qt(config.runtime.minecraft));
-    c.set_mod_loader(loader_name(config));
-    c.set_has_icon(loaded.record.has_background);
-    c.set_instance_icon(loaded.preview);
-    c.set_play_time_value(time.amount);
-    c.set_play_time_unit(time.unit);
-    c.set_busy(false);
-    globals::DialogFlags::get().set_instance_confirm_open(true);
-  });
+  request_delete(s, s.loaded->id);
 }
 
 void on_confirm_delete(State& s) {
@@ -396,6 +444,10 @@ void InstanceSettingsController::open() {
     return;
   }
   open_for(*state_, id, true);
+}
+
+void InstanceSettingsController::request_delete(const std::string& id) {
+  if (state_) instance_settings::request_delete(*state_, id);
 }
 
 void InstanceSettingsController::finish_writes(int limit_ms) {
