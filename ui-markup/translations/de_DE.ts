@@ -162,6 +162,13 @@
     </message>
 </context>
 <context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>„%1“ kann weder gestartet noch eingerichtet werden: Die Datei instance.toml lässt sich nicht laden. %2 Öffne den Ordner, um die Datei zu reparieren, oder lösche die Instanz.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -1044,12 +1051,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>Keine Version dieses Projekts passt zur Instanz.</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Diese Datei konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>Nicht lesbar</translation>
     </message>
 </context>
 <context>

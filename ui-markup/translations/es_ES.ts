@@ -162,6 +162,13 @@
     </message>
 </context>
 <context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>«%1» no se puede iniciar ni configurar: su instance.toml no se carga. %2 Abre su carpeta para reparar el archivo o elimina la instancia.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -1044,12 +1051,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>Ninguna versión de este proyecto es compatible con la instancia.</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>No se ha podido leer este archivo.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>Ilegible</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,13 @@
     </message>
 </context>
 <context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>« %1 » ne peut être ni lancée ni configurée : son fichier instance.toml ne se charge pas. %2 Ouvrez son dossier pour réparer le fichier, ou supprimez l’instance.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -1044,12 +1051,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>Aucune version de ce projet ne convient à l&apos;instance.</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Ce fichier n’a pas pu être lu.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>Illisible</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,13 @@
     </message>
 </context>
 <context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>「%1」は起動も設定もできません：instance.toml を読み込めません。%2 フォルダーを開いてファイルを修正するか、インスタンスを削除してください。</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -1043,12 +1050,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>このプロジェクトにはインスタンスに合うバージョンがありません。</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>このファイルを読み込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>再試行</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>読み込み不可</translation>
     </message>
 </context>
 <context>

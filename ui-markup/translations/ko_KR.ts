@@ -161,6 +161,13 @@
     </message>
 </context>
 <context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>&quot;%1&quot;을(를) 실행하거나 설정할 수 없습니다: instance.toml을 불러올 수 없습니다. %2 폴더를 열어 파일을 고치거나 인스턴스를 삭제하세요.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -1043,12 +1050,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>이 프로젝트에는 인스턴스에 맞는 버전이 없습니다.</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>이 파일을 읽을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>읽을 수 없음</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,13 @@
     </message>
 </context>
 <context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>Nie można uruchomić ani skonfigurować „%1”: nie da się wczytać pliku instance.toml. %2 Otwórz folder, aby naprawić plik, albo usuń instancję.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -1045,12 +1052,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>Żadna wersja tego projektu nie pasuje do instancji.</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Nie udało się odczytać tego pliku.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>Spróbuj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>Nieczytelne</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,13 @@
     </message>
 </context>
 <context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>“%1” não pode ser iniciada nem configurada: o arquivo instance.toml não carrega. %2 Abra a pasta para corrigir o arquivo ou exclua a instância.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -1044,12 +1051,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>Nenhuma versão deste projeto é compatível com a instância.</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Não foi possível ler este arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>Ilegível</translation>
     </message>
 </context>
 <context>

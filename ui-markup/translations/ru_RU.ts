@@ -163,6 +163,13 @@
     </message>
 </context>
 <context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>«%1» нельзя запустить или настроить: файл instance.toml не загружается. %2 Откройте папку, чтобы исправить файл, или удалите сборку.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -1045,12 +1052,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>Ни одна версия этого проекта не подходит для сборки.</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Не удалось прочитать этот файл.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>Повторить</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>Не читается</translation>
     </message>
 </context>
 <context>

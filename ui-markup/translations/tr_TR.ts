@@ -161,6 +161,13 @@
     </message>
 </context>
 <context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>“%1” başlatılamıyor veya ayarlanamıyor: instance.toml dosyası yüklenemiyor. %2 Dosyayı onarmak için klasörünü açın veya örneği silin.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -1043,12 +1050,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>Bu projenin hiçbir sürümü örneğe uymuyor.</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Bu dosya okunamadı.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>Tekrar dene</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>Okunamıyor</translation>
     </message>
 </context>
 <context>

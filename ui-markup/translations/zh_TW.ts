@@ -161,6 +161,13 @@
     </message>
 </context>
 <context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>「%1」無法啟動或設定：其 instance.toml 無法載入。%2 請開啟其資料夾修正該檔案，或刪除此實例。</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -1043,12 +1050,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>此專案沒有適合該實例的版本。</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>無法讀取此檔案。</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>重試</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>無法讀取</translation>
     </message>
 </context>
 <context>
