@@ -37,6 +37,7 @@
 #include "ui/member_check.hpp"
 #include "ui/rows/option_rows_model.hpp"
 #include "ui/services/app_config/language.hpp"
+#include "ui/shell/another_copy.hpp"
 #include "ui/shell/quit_signals.hpp"
 #include "ui/shell/window_handlers.hpp"
 #include "ui/text/language_font.hpp"
@@ -248,6 +249,8 @@ int main(int argc, char* argv[]) {
   ensure_launcher_profiles(paths.minecraft_dir);
   auto guard = claim_single_instance();
   if (!guard) return 0;  // handed over to the running copy
+  // Held until the process ends; a second copy on the folder writes nothing.
+  const auto data_folder = ui::shell::claim_data_folder(paths.launcher_dir);
   ui::text::read_font_config_in_background();
 
   QGuiApplication app(argc, argv);
@@ -262,6 +265,7 @@ int main(int argc, char* argv[]) {
   ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.desktop_in_background = true});
   ui::assert_members_fit();
   QQmlApplicationEngine engine;
+  if (data_folder.taken) return ui::shell::tell_another_copy_runs(engine, paths);
   // Read while the context is built.
   const ui::MarkupPrefetch markup(engine);
 

@@ -1,10 +1,13 @@
 #include "ui/overlays/instance_settings/controller.hpp"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -61,6 +64,11 @@ struct InstanceSettingsController::State : std::enable_shared_from_this<State> {
   QTimer timer;
   std::shared_ptr<Writer> writer = std::make_shared<Writer>();
   support::ui::RequestGeneration loads;
+  // Saves that failed, by instance, tried again when `retry` ends; the wait
+  // grows with each failure and starts again once none is left.
+  std::map<std::string, PendingSave> failed;
+  QTimer retry;
+  int retry_delay_ms = 0;
 };
 
 namespace {
@@ -107,37 +115,90 @@ void fill_form(State& s, Loaded loaded, bool show) {
   if (show) b.set_open(true);
 }
 
+constexpr int kFirstRetryMs = 2000;
+constexpr int kLongestRetryMs = 60000;
+
+// One notice per instance whose save fails.
+QString save_notice_key(const std::string& id) {
+  return QStringLiteral("instance-save:") + qt(id);
+}
+
+QString save_failed_text(const std::string& name, const std::string& reason) {
+  return QCoreApplication::translate(
+             "InstanceSettingsOverlay",
+             QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                               "The settings of the instance %1 could not be saved (%2). Your "
+                               "changes are kept, and the launcher tries again."))
+      .arg(qt(name), qt(reason));
+}
+
+void write_job(State& s, PendingSave job);
+
+// A save that failed is kept for a later try (unless a newer edit of the same
+// instance is waiting, which holds it), later each time; the player hears of
+// it once per instance until one succeeds.
+void save_failed(State& s, PendingSave job, const std::string& reason) {
+  auto& notices = globals::DataNotices::get();
+  const QString key = save_notice_key(job.id);
+  if (!notices.has(key)) {
+    notices.post(key, [name = job.config.name, reason] { return save_failed_text(name, reason); });
+  }
+  if (s.pending && s.pending->id == job.id) return;
+  s.failed.insert_or_assign(job.id, std::move(job));
+  s.retry_delay_ms =
+      s.retry_delay_ms == 0 ? kFirstRetryMs : std::min(2 * s.retry_delay_ms, kLongestRetryMs);
+  s.retry.start(s.retry_delay_ms);
+}
+
+void saved(State& s, const PendingSave& job) {
+  s.failed.erase(job.id);
+  if (s.failed.empty()) s.retry_delay_ms = 0;
+  globals::DataNotices::get().withdraw(save_notice_key(job.id));
+  if (job.relevant) {
+    s.services.refresh_game_view();
+  } else if (s.services.instance_saved) {
+    s.services.instance_saved(job.id);
+  }
+}
+
+// Writes `job` on the blocking pool, after the writes before it.
+void write_job(State& s, PendingSave job) {
+  const auto ticket = s.writer->take();
+  support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
+                                         window = s.window, weak = s.weak_from_this(), ticket,
+                                         job = std::move(job)](std::stop_token) {
+    std::expected<void, instance::Error> written;
+    writer->run(ticket, [&] { written = settings::save(root, job.config, job.id); });
+    if (!written) {
+      logging::error(kFormTarget, "failed to save the instance '{}': {}", job.id,
+                     written.error().message());
+    }
+    support::ui::post(window, [weak, job, written] {
+      auto s = weak.lock();
+      if (!s) return;
+      if (written) {
+        saved(*s, job);
+      } else {
+        save_failed(*s, job, written.error().message());
+      }
+    });
+  });
+}
+
 // Hands the pending save to the writer now.
 void start_save(State& s) {
   s.timer.stop();
   if (!s.pending) return;
   auto job = std::move(*s.pending);
   s.pending.reset();
-  const auto ticket = s.writer->take();
-  support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
-                                         window = s.window, weak = s.weak_from_this(), ticket,
-                                         job = std::move(job)](std::stop_token) {
-    std::expected<void, instance::Error> saved;
-    writer->run(ticket, [&] { saved = settings::save(root, job.config, job.id); });
-    if (!saved) {
-      logging::error(kFormTarget, "failed to save the instance '{}': {}", job.id,
-                     saved.error().message());
-      // Kept for the next occasion (an edit replaces it with a newer record).
-      support::ui::post(window, [weak, job] {
-        if (auto s = weak.lock(); s && !s->pending) s->pending = job;
-      });
-      return;
-    }
-    support::ui::post(window, [weak, relevant = job.relevant, id = job.id] {
-      auto s = weak.lock();
-      if (!s) return;
-      if (relevant) {
-        s->services.refresh_game_view();
-      } else if (s->services.instance_saved) {
-        s->services.instance_saved(id);
-      }
-    });
-  });
+  s.failed.erase(job.id);  // the newer record holds the failed one's changes
+  write_job(s, std::move(job));
+}
+
+// Tries every failed save again.
+void retry_failed(State& s) {
+  auto jobs = std::exchange(s.failed, {});
+  for (auto& [id, job] : jobs) write_job(s, std::move(job));
 }
 
 void schedule(State& s, instance::InstanceConfig edited) {
@@ -355,6 +416,8 @@ void on_confirm_delete(State& s) {
     s.timer.stop();
     s.pending.reset();
   }
+  s.failed.erase(id);
+  globals::DataNotices::get().withdraw(save_notice_key(id));
   const auto ticket = s.writer->take();
   support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
                                          window = s.window, weak = s.weak_from_this(), ticket,
@@ -412,6 +475,8 @@ void InstanceSettingsController::install(QPointer<QObject> window, Setup setup, 
   state.services = std::move(services);
   state.timer.setSingleShot(true);
   QObject::connect(&state.timer, &QTimer::timeout, [raw = &state] { start_save(*raw); });
+  state.retry.setSingleShot(true);
+  QObject::connect(&state.retry, &QTimer::timeout, [raw = &state] { retry_failed(*raw); });
 
   auto& b = form_bridge();
   b.on_field_changed(while_alive(state_, on_field_changed));
@@ -453,6 +518,7 @@ void InstanceSettingsController::request_delete(const std::string& id) {
 void InstanceSettingsController::finish_writes(int limit_ms) {
   if (!state_) return;
   start_save(*state_);
+  retry_failed(*state_);
   if (!state_->writer->wait_idle(std::chrono::milliseconds(limit_ms)))
     logging::error(kFormTarget, "the instance settings were still being written at exit");
 }
