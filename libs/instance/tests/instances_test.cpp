@@ -346,6 +346,43 @@ TEST(Instances, SaveNeedsTheDirectoryAndAValidId) {
   EXPECT_TRUE(fs::is_empty(root));
 }
 
+// The game version and the loader's version become a folder under versions.
+TEST(Instances, AVersionThatNamesNoOneFolderIsNeverStored) {
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "instances";
+  ASSERT_TRUE(create_instance(root, config_of("One", "1.21"), "one"));
+  const std::string kept = read_file(root / "one/instance.toml");
+  struct Case {
+    std::string minecraft;
+    std::optional<std::string> loader_version;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"../../../../tmp/x", std::nullopt, "../../../../tmp/x"},
+      {"..", std::nullopt, ".."},
+      {"1.21", "0.15/../../../x", "fabric-loader-0.15/../../../x-1.21"},
+      {"a/b", "0.15", "a/b"},
+  };
+  for (const auto& c : cases) {
+    auto config = config_of("Evil", c.minecraft);
+    if (c.loader_version) {
+      config.runtime.mod_loader_type = ModLoaderType::Fabric;
+      config.runtime.mod_loader_version = c.loader_version;
+    }
+    const std::string reason =
+        "invalid instance config: the version \"" + c.named + "\" does not name one folder";
+    auto created = create_instance(root, config, "evil");
+    ASSERT_FALSE(created) << c.minecraft;
+    EXPECT_EQ(created.error().kind, Error::Kind::Invalid);
+    EXPECT_EQ(created.error().message(), reason);
+    auto saved = save_config(root, config, "one");
+    ASSERT_FALSE(saved) << c.minecraft;
+    EXPECT_EQ(saved.error().message(), reason);
+  }
+  EXPECT_EQ(entries_of(root), std::vector<std::string>{"one"});
+  EXPECT_EQ(read_file(root / "one/instance.toml"), kept);
+}
+
 TEST(Instances, ConcurrentSavesLeaveOneWholeFile) {
   pelmo_testing::TempHome home;
   const fs::path root = home.root() / "instances";
