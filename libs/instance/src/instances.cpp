@@ -155,6 +155,10 @@ std::expected<std::vector<Instance>, Error> list_instances(const fs::path& insta
     const auto type = it->symlink_status(type_ec);  // a link to a directory is not an instance
     if (type_ec || !fs::is_directory(type)) continue;
     const fs::path& dir = it->path();
+    // A move of the instances folder stages each entry under this name until
+    // all arrived: such a folder is no instance of its own. (Other names with
+    // a leading dot are: the player may call an instance ".old".)
+    if (dir.filename().native().starts_with(".pelmo-moving-")) continue;
     auto config = detail::read_listed_config(dir);
     if (!config) continue;
     list.push_back(describe(dir, shared::utf8::lossy(dir.filename().native()), std::move(*config)));
