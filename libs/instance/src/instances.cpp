@@ -179,6 +179,10 @@ std::expected<InstanceListing, Error> scan_instances(const fs::path& instances_r
     const auto type = it->symlink_status(type_ec);  // a link to a directory is not an instance
     if (type_ec || !fs::is_directory(type)) continue;
     const fs::path& dir = it->path();
+    // A move of the instances folder stages each entry under this name until
+    // all arrived: such a folder is no instance of its own. (Other names with
+    // a leading dot are: the player may call an instance ".old".)
+    if (dir.filename().native().starts_with(".pelmo-moving-")) continue;
     std::string id = shared::utf8::lossy(dir.filename().native());
     auto config = detail::read_config(dir, kMaxListedConfigSize);
     if (!config) {

@@ -76,6 +76,8 @@ struct Fixture {
     fs::create_directories(root / "b" / ".install.lock");  // any kind of file
 
     fs::create_directories(root / "empty");
+    // A move's staging name: hidden, whatever it holds.
+    write_instance(root / ".pelmo-moving-Alpha", config_of("hidden", "1.21"));
     write_file(root / "foo", "not a directory");
     fs::create_directory_symlink(root / "z", root / "link-to-z");
     fs::create_directories(root / "tomldir" / "instance.toml");
