@@ -162,6 +162,17 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>Ya hay otra copia de Pelmo Launcher en ejecución con la carpeta de datos %1. Ciérrala antes de volver a iniciar el launcher.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -773,6 +784,13 @@
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2359,18 @@
     <message>
         <source>Select an image</source>
         <translation>Elegir una imagen</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>No se han podido guardar los ajustes (%1). Tus cambios se conservan y el launcher lo volverá a intentar.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>No se ha podido leer el archivo de ajustes (%1). Se ha guardado como %2 y el launcher se inicia con los ajustes predeterminados.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>No se ha podido leer el archivo de ajustes %1 (%2). El launcher usa los ajustes predeterminados en esta ejecución y deja el archivo tal como está.</translation>
     </message>
 </context>
 <context>

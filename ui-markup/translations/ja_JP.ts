@@ -161,6 +161,17 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>Pelmo Launcher の別のコピーがデータフォルダー %1 で実行中です。ランチャーを再び起動する前に、そちらを閉じてください。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -772,6 +783,13 @@
     <message>
         <source>Back</source>
         <translation>戻る</translation>
+    </message>
+</context>
+<context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2358,18 @@
     <message>
         <source>Select an image</source>
         <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>設定を保存できませんでした（%1）。変更内容は保持され、ランチャーが再試行します。</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>設定ファイルを読み込めませんでした（%1）。ファイルは %2 として保管され、ランチャーは既定の設定で起動します。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>設定ファイル %1 を読み込めませんでした（%2）。今回の実行ではランチャーは既定の設定を使用し、ファイルはそのまま残します。</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,17 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>다른 Pelmo Launcher가 데이터 폴더 %1에서 실행 중입니다. 런처를 다시 시작하기 전에 먼저 닫으세요.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -772,6 +783,13 @@
     <message>
         <source>Back</source>
         <translation>뒤로</translation>
+    </message>
+</context>
+<context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2358,18 @@
     <message>
         <source>Select an image</source>
         <translation>이미지 선택</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>설정을 저장하지 못했습니다(%1). 변경 사항은 유지되며 런처가 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>설정 파일을 읽지 못했습니다(%1). 파일은 %2(으)로 보관되었으며 런처는 기본 설정으로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>설정 파일 %1을(를) 읽지 못했습니다(%2). 이번 실행에서 런처는 기본 설정을 사용하며 파일은 그대로 둡니다.</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,17 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>Inna kopia Pelmo Launcher działa już z folderem danych %1. Zamknij ją, zanim ponownie uruchomisz launcher.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -774,6 +785,13 @@
     <message>
         <source>Back</source>
         <translation>Wstecz</translation>
+    </message>
+</context>
+<context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2360,18 @@
     <message>
         <source>Select an image</source>
         <translation>Wybierz obraz</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>Nie udało się zapisać ustawień (%1). Twoje zmiany zostają zachowane, a launcher spróbuje ponownie.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>Nie udało się odczytać pliku ustawień (%1). Zachowano go jako %2, a launcher uruchamia się z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>Nie udało się odczytać pliku ustawień %1 (%2). W tym uruchomieniu launcher używa ustawień domyślnych i pozostawia plik bez zmian.</translation>
     </message>
 </context>
 <context>

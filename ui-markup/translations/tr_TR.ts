@@ -161,6 +161,17 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>Pelmo Launcher&apos;ın başka bir kopyası %1 veri klasörüyle çalışıyor. Başlatıcıyı yeniden açmadan önce onu kapatın.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -772,6 +783,13 @@
     <message>
         <source>Back</source>
         <translation>Geri</translation>
+    </message>
+</context>
+<context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2358,18 @@
     <message>
         <source>Select an image</source>
         <translation>Bir resim seçin</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>Ayarlar kaydedilemedi (%1). Değişiklikleriniz korunuyor ve başlatıcı yeniden deneyecek.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>Ayar dosyası okunamadı (%1). Dosya %2 olarak saklandı ve başlatıcı varsayılan ayarlarla açılıyor.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>Ayar dosyası %1 okunamadı (%2). Başlatıcı bu çalıştırmada varsayılan ayarları kullanıyor ve dosyayı olduğu gibi bırakıyor.</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,17 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>另一个 Pelmo Launcher 正在使用数据文件夹 %1 运行。请先将其关闭，再重新启动启动器。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -772,6 +783,13 @@
     <message>
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2358,18 @@
     <message>
         <source>Select an image</source>
         <translation>选择图像</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>无法保存设置（%1）。你的更改已保留，启动器会再次尝试。</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>无法读取设置文件（%1）。该文件已保存为 %2，启动器将以默认设置启动。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>无法读取设置文件 %1（%2）。本次运行中启动器使用默认设置，并保持该文件不变。</translation>
     </message>
 </context>
 <context>
