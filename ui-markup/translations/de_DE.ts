@@ -1239,6 +1239,10 @@
         <source>Instance settings</source>
         <translation>Instanzeinstellungen</translation>
     </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>Die Einstellungen der Instanz %1 konnten nicht gespeichert werden (%2). Deine Änderungen bleiben erhalten, und der Launcher versucht es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>InviteCodeField</name>

@@ -1239,6 +1239,10 @@
         <source>Instance settings</source>
         <translation>Instance settings</translation>
     </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</translation>
+    </message>
 </context>
 <context>
     <name>InviteCodeField</name>

@@ -1239,6 +1239,10 @@
         <source>Instance settings</source>
         <translation>Ajustes de la instancia</translation>
     </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>No se han podido guardar los ajustes de la instancia %1 (%2). Tus cambios se conservan y el launcher lo volverá a intentar.</translation>
+    </message>
 </context>
 <context>
     <name>InviteCodeField</name>

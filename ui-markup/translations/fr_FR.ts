@@ -1239,6 +1239,10 @@
         <source>Instance settings</source>
         <translation>Paramètres de l&apos;instance</translation>
     </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>Les paramètres de l&apos;instance %1 n&apos;ont pas pu être enregistrés (%2). Vos modifications sont conservées et le lanceur réessaiera.</translation>
+    </message>
 </context>
 <context>
     <name>InviteCodeField</name>

@@ -1238,6 +1238,10 @@
         <source>Instance settings</source>
         <translation>インスタンス設定</translation>
     </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>インスタンス %1 の設定を保存できませんでした（%2）。変更内容は保持され、ランチャーが再試行します。</translation>
+    </message>
 </context>
 <context>
     <name>InviteCodeField</name>

@@ -1238,6 +1238,10 @@
         <source>Instance settings</source>
         <translation>인스턴스 설정</translation>
     </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>인스턴스 %1의 설정을 저장하지 못했습니다(%2). 변경 사항은 유지되며 런처가 다시 시도합니다.</translation>
+    </message>
 </context>
 <context>
     <name>InviteCodeField</name>

@@ -1240,6 +1240,10 @@
         <source>Instance settings</source>
         <translation>Ustawienia instancji</translation>
     </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>Nie udało się zapisać ustawień instancji %1 (%2). Twoje zmiany zostają zachowane, a launcher spróbuje ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>InviteCodeField</name>

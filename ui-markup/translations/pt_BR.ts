@@ -1239,6 +1239,10 @@
         <source>Instance settings</source>
         <translation>Configurações da instância</translation>
     </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>Não foi possível salvar as configurações da instância %1 (%2). Suas alterações foram mantidas e o launcher tentará novamente.</translation>
+    </message>
 </context>
 <context>
     <name>InviteCodeField</name>

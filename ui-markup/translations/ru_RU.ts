@@ -1240,6 +1240,10 @@
         <source>Instance settings</source>
         <translation>Настройки сборки</translation>
     </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>Не удалось сохранить настройки сборки %1 (%2). Ваши изменения не потеряны, лаунчер попробует ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>InviteCodeField</name>

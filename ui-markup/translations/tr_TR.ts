@@ -1238,6 +1238,10 @@
         <source>Instance settings</source>
         <translation>Örnek ayarları</translation>
     </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>%1 örneğinin ayarları kaydedilemedi (%2). Değişiklikleriniz korunuyor ve başlatıcı yeniden deneyecek.</translation>
+    </message>
 </context>
 <context>
     <name>InviteCodeField</name>

@@ -1238,6 +1238,10 @@
         <source>Instance settings</source>
         <translation>实例设置</translation>
     </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>无法保存实例 %1 的设置（%2）。你的更改已保留，启动器会再次尝试。</translation>
+    </message>
 </context>
 <context>
     <name>InviteCodeField</name>

@@ -1238,6 +1238,10 @@
         <source>Instance settings</source>
         <translation>實例設定</translation>
     </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>無法儲存實例 %1 的設定（%2）。你的變更已保留，啟動器會再次嘗試。</translation>
+    </message>
 </context>
 <context>
     <name>InviteCodeField</name>
