@@ -166,6 +166,14 @@
     <message>
         <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
         <translation>„%1“ kann weder gestartet noch eingerichtet werden: Die Datei instance.toml lässt sich nicht laden. %2 Öffne den Ordner, um die Datei zu reparieren, oder lösche die Instanz.</translation>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>Eine andere Kopie von Pelmo Launcher läuft bereits mit dem Datenordner %1. Schließe sie, bevor du den Launcher erneut startest.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1253,10 @@
     <message>
         <source>Instance settings</source>
         <translation>Instanzeinstellungen</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>Die Einstellungen der Instanz %1 konnten nicht gespeichert werden (%2). Deine Änderungen bleiben erhalten, und der Launcher versucht es erneut.</translation>
     </message>
 </context>
 <context>
@@ -2366,6 +2378,18 @@
     <message>
         <source>Select an image</source>
         <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden (%1). Deine Änderungen bleiben erhalten, und der Launcher versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden (%1). Sie wurde als %2 aufbewahrt, und der Launcher startet mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden (%2). Der Launcher verwendet bei diesem Start die Standardeinstellungen und lässt die Datei unverändert.</translation>
     </message>
 </context>
 <context>

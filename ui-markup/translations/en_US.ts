@@ -166,6 +166,14 @@
     <message>
         <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
         <translation>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</translation>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1253,10 @@
     <message>
         <source>Instance settings</source>
         <translation>Instance settings</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</translation>
     </message>
 </context>
 <context>
@@ -2366,6 +2378,18 @@
     <message>
         <source>Select an image</source>
         <translation>Select an image</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,14 @@
     <message>
         <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
         <translation>« %1 » ne peut être ni lancée ni configurée : son fichier instance.toml ne se charge pas. %2 Ouvrez son dossier pour réparer le fichier, ou supprimez l’instance.</translation>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>Une autre copie de Pelmo Launcher est en cours d&apos;exécution avec le dossier de données %1. Fermez-la avant de relancer le lanceur.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1253,10 @@
     <message>
         <source>Instance settings</source>
         <translation>Paramètres de l&apos;instance</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>Les paramètres de l&apos;instance %1 n&apos;ont pas pu être enregistrés (%2). Vos modifications sont conservées et le lanceur réessaiera.</translation>
     </message>
 </context>
 <context>
@@ -2366,6 +2378,18 @@
     <message>
         <source>Select an image</source>
         <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés (%1). Vos modifications sont conservées et le lanceur réessaiera.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>Le fichier des paramètres n&apos;a pas pu être lu (%1). Il a été conservé sous %2 et le lanceur démarre avec les paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>Le fichier des paramètres %1 n&apos;a pas pu être lu (%2). Pour cette exécution, le lanceur utilise les paramètres par défaut et laisse le fichier tel quel.</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,14 @@
     <message>
         <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
         <translation>«%1» нельзя запустить или настроить: файл instance.toml не загружается. %2 Откройте папку, чтобы исправить файл, или удалите сборку.</translation>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>Другая копия Pelmo Launcher уже работает с папкой данных %1. Закройте её, прежде чем снова запускать лаунчер.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1254,10 @@
     <message>
         <source>Instance settings</source>
         <translation>Настройки сборки</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>Не удалось сохранить настройки сборки %1 (%2). Ваши изменения не потеряны, лаунчер попробует ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -2367,6 +2379,18 @@
     <message>
         <source>Select an image</source>
         <translation>Выберите изображение</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>Не удалось сохранить настройки (%1). Ваши изменения не потеряны, лаунчер попробует ещё раз.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>Не удалось прочитать файл настроек (%1). Он сохранён как %2, а лаунчер запускается с настройками по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>Не удалось прочитать файл настроек %1 (%2). В этом запуске лаунчер использует настройки по умолчанию и оставляет файл как есть.</translation>
     </message>
 </context>
 <context>

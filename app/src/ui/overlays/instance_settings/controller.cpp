@@ -123,12 +123,16 @@ QString save_notice_key(const std::string& id) {
   return QStringLiteral("instance-save:") + qt(id);
 }
 
+// Not QCoreApplication::translate itself: the catalogue tool would take the
+// call for a translation and miss the text marked inside it.
+QString tr_here(const char* source) {
+  return QCoreApplication::translate("InstanceSettingsOverlay", source);
+}
+
 QString save_failed_text(const std::string& name, const std::string& reason) {
-  return QCoreApplication::translate(
-             "InstanceSettingsOverlay",
-             QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                               "The settings of the instance %1 could not be saved (%2). Your "
-                               "changes are kept, and the launcher tries again."))
+  return tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                   "The settings of the instance %1 could not be saved (%2). "
+                                   "Your changes are kept, and the launcher tries again."))
       .arg(qt(name), qt(reason));
 }
 
