@@ -111,6 +111,7 @@ TEST_F(BrokenInstance, IsShownRefusesToRunAndCanBeDeleted) {
   click(window, find(window->contentItem(), QStringLiteral("card_Old world")));
   ASSERT_TRUE(bridge.current_broken());
   QQuickItem* card = find(window->contentItem(), QStringLiteral("card_Old world"));
+  ASSERT_NE(card, nullptr);
   QQuickItem* problem = find(card, QStringLiteral("problemText"));
   ASSERT_NE(problem, nullptr);
   EXPECT_TRUE(problem->isVisible());

@@ -2,6 +2,9 @@
 // content overlay's real controller: every page lists them with their reason
 // and a trash, and the numbers the game view shows equal what the pages list.
 
+#include <map>
+#include <string>
+
 #include "content_fixture.hpp"
 #include "usecases/game/instance_summary.hpp"
 

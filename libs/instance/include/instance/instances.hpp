@@ -56,7 +56,8 @@ bool is_valid_id(std::string_view id);
     const std::filesystem::path& instances_root, std::string_view id);
 
 // Every readable instance, sorted; Io only when the root itself fails. A sort
-// value outside the four orders sorts by name.
+// value outside the four orders sorts by name. Those that do not load are
+// left out here and logged (scan_instances lists them).
 [[nodiscard]] std::expected<std::vector<Instance>, Error> list_instances(
     const std::filesystem::path& instances_root, InstanceSort sort);
 
