@@ -162,10 +162,6 @@
     </message>
 </context>
 <context>
-    <name>BrokenInstance</name>
-    <message>
-        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
-        <translation>„%1“ kann weder gestartet noch eingerichtet werden: Die Datei instance.toml lässt sich nicht laden. %2 Öffne den Ordner, um die Datei zu reparieren, oder lösche die Instanz.</translation>
     <name>AnotherCopyWindow</name>
     <message>
         <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
@@ -174,6 +170,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>„%1“ kann weder gestartet noch eingerichtet werden: Die Datei instance.toml lässt sich nicht laden. %2 Öffne den Ordner, um die Datei zu reparieren, oder lösche die Instanz.</translation>
     </message>
 </context>
 <context>

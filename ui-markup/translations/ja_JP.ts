@@ -161,10 +161,6 @@
     </message>
 </context>
 <context>
-    <name>BrokenInstance</name>
-    <message>
-        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
-        <translation>「%1」は起動も設定もできません：instance.toml を読み込めません。%2 フォルダーを開いてファイルを修正するか、インスタンスを削除してください。</translation>
     <name>AnotherCopyWindow</name>
     <message>
         <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
@@ -173,6 +169,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>「%1」は起動も設定もできません：instance.toml を読み込めません。%2 フォルダーを開いてファイルを修正するか、インスタンスを削除してください。</translation>
     </message>
 </context>
 <context>

@@ -161,10 +161,6 @@
     </message>
 </context>
 <context>
-    <name>BrokenInstance</name>
-    <message>
-        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
-        <translation>&quot;%1&quot;을(를) 실행하거나 설정할 수 없습니다: instance.toml을 불러올 수 없습니다. %2 폴더를 열어 파일을 고치거나 인스턴스를 삭제하세요.</translation>
     <name>AnotherCopyWindow</name>
     <message>
         <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
@@ -173,6 +169,13 @@
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>&quot;%1&quot;을(를) 실행하거나 설정할 수 없습니다: instance.toml을 불러올 수 없습니다. %2 폴더를 열어 파일을 고치거나 인스턴스를 삭제하세요.</translation>
     </message>
 </context>
 <context>

@@ -163,10 +163,6 @@
     </message>
 </context>
 <context>
-    <name>BrokenInstance</name>
-    <message>
-        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
-        <translation>Nie można uruchomić ani skonfigurować „%1”: nie da się wczytać pliku instance.toml. %2 Otwórz folder, aby naprawić plik, albo usuń instancję.</translation>
     <name>AnotherCopyWindow</name>
     <message>
         <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
@@ -175,6 +171,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>Nie można uruchomić ani skonfigurować „%1”: nie da się wczytać pliku instance.toml. %2 Otwórz folder, aby naprawić plik, albo usuń instancję.</translation>
     </message>
 </context>
 <context>

@@ -162,10 +162,6 @@
     </message>
 </context>
 <context>
-    <name>BrokenInstance</name>
-    <message>
-        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
-        <translation>“%1” não pode ser iniciada nem configurada: o arquivo instance.toml não carrega. %2 Abra a pasta para corrigir o arquivo ou exclua a instância.</translation>
     <name>AnotherCopyWindow</name>
     <message>
         <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
@@ -174,6 +170,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>“%1” não pode ser iniciada nem configurada: o arquivo instance.toml não carrega. %2 Abra a pasta para corrigir o arquivo ou exclua a instância.</translation>
     </message>
 </context>
 <context>

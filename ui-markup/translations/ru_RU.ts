@@ -163,10 +163,6 @@
     </message>
 </context>
 <context>
-    <name>BrokenInstance</name>
-    <message>
-        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
-        <translation>«%1» нельзя запустить или настроить: файл instance.toml не загружается. %2 Откройте папку, чтобы исправить файл, или удалите сборку.</translation>
     <name>AnotherCopyWindow</name>
     <message>
         <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
@@ -175,6 +171,13 @@
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>«%1» нельзя запустить или настроить: файл instance.toml не загружается. %2 Откройте папку, чтобы исправить файл, или удалите сборку.</translation>
     </message>
 </context>
 <context>

@@ -161,10 +161,6 @@
     </message>
 </context>
 <context>
-    <name>BrokenInstance</name>
-    <message>
-        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
-        <translation>“%1” başlatılamıyor veya ayarlanamıyor: instance.toml dosyası yüklenemiyor. %2 Dosyayı onarmak için klasörünü açın veya örneği silin.</translation>
     <name>AnotherCopyWindow</name>
     <message>
         <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
@@ -173,6 +169,13 @@
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>“%1” başlatılamıyor veya ayarlanamıyor: instance.toml dosyası yüklenemiyor. %2 Dosyayı onarmak için klasörünü açın veya örneği silin.</translation>
     </message>
 </context>
 <context>

@@ -161,10 +161,6 @@
     </message>
 </context>
 <context>
-    <name>BrokenInstance</name>
-    <message>
-        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
-        <translation>「%1」无法启动或设置：其 instance.toml 无法加载。%2 请打开其文件夹修复该文件，或删除此实例。</translation>
     <name>AnotherCopyWindow</name>
     <message>
         <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
@@ -173,6 +169,13 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>「%1」无法启动或设置：其 instance.toml 无法加载。%2 请打开其文件夹修复该文件，或删除此实例。</translation>
     </message>
 </context>
 <context>

@@ -161,10 +161,6 @@
     </message>
 </context>
 <context>
-    <name>BrokenInstance</name>
-    <message>
-        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
-        <translation>「%1」無法啟動或設定：其 instance.toml 無法載入。%2 請開啟其資料夾修正該檔案，或刪除此實例。</translation>
     <name>AnotherCopyWindow</name>
     <message>
         <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
@@ -173,6 +169,13 @@
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>「%1」無法啟動或設定：其 instance.toml 無法載入。%2 請開啟其資料夾修正該檔案，或刪除此實例。</translation>
     </message>
 </context>
 <context>
