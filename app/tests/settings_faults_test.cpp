@@ -139,8 +139,9 @@ TEST_F(SettingsOnABadDay, AFileThatDoesNotReadIsKeptAndTheWindowSaysWhere) {
 
   ASSERT_EQ(DataNotices::get().count(), 1);
   const QString notice = DataNotices::get().text();
-  EXPECT_TRUE(notice.contains(QString::fromStdString((launcher_dir() / *kept).string()))) << notice;
-  EXPECT_TRUE(notice.contains(QStringLiteral("`launch.width` at line 4"))) << notice;
+  EXPECT_TRUE(notice.contains(QString::fromStdString((launcher_dir() / *kept).string())))
+      << notice.toStdString();
+  EXPECT_TRUE(notice.contains(QStringLiteral("`launch.width` at line 4"))) << notice.toStdString();
 
   // Later saves write over the defaults, never over the kept copy.
   edit_memory("3000");
@@ -158,7 +159,7 @@ TEST_F(SettingsOnABadDay, AFileThatCannotBeReadIsNeverWrittenOver) {
   EXPECT_TRUE(app_->settings->left_unread());
   ASSERT_EQ(DataNotices::get().count(), 1);
   EXPECT_TRUE(DataNotices::get().text().contains(QStringLiteral("leaves the file as it is")))
-      << DataNotices::get().text();
+      << DataNotices::get().text().toStdString();
   edit_memory("3000");
   EXPECT_FALSE(controller_->finish_writes());
   EXPECT_TRUE(fs::is_symlink(config_file()));
@@ -176,7 +177,7 @@ TEST_F(SettingsOnABadDay, AFileThatCannotBeReadIsNeverWrittenOver) {
   start();
   ASSERT_TRUE(disk_->set_read_only(false));
   EXPECT_TRUE(DataNotices::get().text().contains(QStringLiteral("at line 2")))
-      << DataNotices::get().text();
+      << DataNotices::get().text().toStdString();
   edit_memory("3000");
   EXPECT_FALSE(controller_->finish_writes());
   EXPECT_EQ(read_file(config_file()), broken);
@@ -231,7 +232,7 @@ TEST_F(SettingsOnABadDay, AFailedSaveIsShownKeptAndTriedAgain) {
   edit_memory("4096");
   ASSERT_TRUE(QTest::qWaitFor([] { return DataNotices::get().count() == 1; }, 10000));
   EXPECT_TRUE(DataNotices::get().text().contains(QStringLiteral("No space left on device")))
-      << DataNotices::get().text();
+      << DataNotices::get().text().toStdString();
   EXPECT_EQ(SettingsBridge::get().max_memory(), "4096");
   fire();
   fire();
@@ -292,8 +293,8 @@ TEST_F(InstanceSettingsOnAFullDisk, AFailedSaveIsShownAndTriedAgainUntilItLands)
   form.field_changed();
   ASSERT_TRUE(QTest::qWaitFor([] { return DataNotices::get().count() == 1; }, 10000));
   const QString notice = DataNotices::get().text();
-  EXPECT_TRUE(notice.contains(QStringLiteral("Renamed"))) << notice;
-  EXPECT_TRUE(notice.contains(QStringLiteral("No space left on device"))) << notice;
+  EXPECT_TRUE(notice.contains(QStringLiteral("Renamed"))) << notice.toStdString();
+  EXPECT_TRUE(notice.contains(QStringLiteral("No space left on device"))) << notice.toStdString();
   EXPECT_EQ(stored("survival").name, "Survival");
 
   fs::remove(filler);

@@ -245,14 +245,14 @@ TEST_F(LauncherRun, SecondCopyWithoutABusSaysSoAndWritesNothing) {
   const std::string before = pelmo_testing::read_file(config);
 
   Launcher second(stderr_file("second.err"), home_.home());
+  const auto err = [&] {
+    const fs::path file = stderr_file("second.err");
+    return fs::exists(file) ? pelmo_testing::read_file(file) : std::string();
+  };
   const std::string said =
       "Another copy of Pelmo Launcher is running on the data folder " + data_dir().string();
-  ASSERT_TRUE(pelmo_testing::wait_until(
-      [&] {
-        return pelmo_testing::read_file(stderr_file("second.err")).find(said) != std::string::npos;
-      },
-      60s))
-      << pelmo_testing::read_file(stderr_file("second.err"));
+  ASSERT_TRUE(pelmo_testing::wait_until([&] { return err().find(said) != std::string::npos; }, 60s))
+      << err();
   std::optional<std::string> notice;
   ASSERT_TRUE(pelmo_testing::wait_until(
       [&] { return (notice = window_of(second.pid())).has_value(); }, 60s));
