@@ -776,6 +776,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -911,6 +918,10 @@
     <message>
         <source>Could not delete: %1</source>
         <translation>Löschen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The launcher must restart before the new storage location %1 is used.</source>
+        <translation>Der Launcher muss neu starten, bevor der neue Speicherort %1 verwendet wird.</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2353,26 @@
         <source>Select an image</source>
         <translation>Bild auswählen</translation>
     </message>
+    <message>
+        <source>The storage locations file could not be read (%1). It was kept as %2; the launcher uses its default folders until you choose others.</source>
+        <translation>Die Datei mit den Speicherorten konnte nicht gelesen werden (%1). Sie wurde als %2 aufbewahrt; der Launcher verwendet seine Standardordner, bis du andere wählst.</translation>
+    </message>
+    <message>
+        <source>The storage locations file could not be read (%1) and could not be kept aside (%2). The launcher uses its default folders and does not write over the file.</source>
+        <translation>Die Datei mit den Speicherorten konnte nicht gelesen werden (%1) und auch nicht beiseitegelegt werden (%2). Der Launcher verwendet seine Standardordner und überschreibt die Datei nicht.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. It has now been completed.</source>
+        <translation>Das Verschieben der Daten nach %1 wurde unterbrochen. Es ist jetzt abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. The data is back in %2.</source>
+        <translation>Das Verschieben der Daten nach %1 wurde unterbrochen. Die Daten sind wieder in %2.</translation>
+    </message>
+    <message>
+        <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
+        <translation>Das Verschieben der Daten wurde unterbrochen und konnte weder abgeschlossen noch rückgängig gemacht werden: %1. Es wurde nichts entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
@@ -2575,6 +2606,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Moving the data to the new folder. The launcher closes when it is done.</source>
+        <translation>Die Daten werden in den neuen Ordner verschoben. Danach wird der Launcher geschlossen.</translation>
     </message>
 </context>
 <context>

@@ -776,6 +776,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -911,6 +918,10 @@
     <message>
         <source>Could not delete: %1</source>
         <translation>Could not delete: %1</translation>
+    </message>
+    <message>
+        <source>The launcher must restart before the new storage location %1 is used.</source>
+        <translation>The launcher must restart before the new storage location %1 is used.</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2353,26 @@
         <source>Select an image</source>
         <translation>Select an image</translation>
     </message>
+    <message>
+        <source>The storage locations file could not be read (%1). It was kept as %2; the launcher uses its default folders until you choose others.</source>
+        <translation>The storage locations file could not be read (%1). It was kept as %2; the launcher uses its default folders until you choose others.</translation>
+    </message>
+    <message>
+        <source>The storage locations file could not be read (%1) and could not be kept aside (%2). The launcher uses its default folders and does not write over the file.</source>
+        <translation>The storage locations file could not be read (%1) and could not be kept aside (%2). The launcher uses its default folders and does not write over the file.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. It has now been completed.</source>
+        <translation>A move of the data to %1 was interrupted. It has now been completed.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. The data is back in %2.</source>
+        <translation>A move of the data to %1 was interrupted. The data is back in %2.</translation>
+    </message>
+    <message>
+        <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
+        <translation>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
@@ -2575,6 +2606,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Moving the data to the new folder. The launcher closes when it is done.</source>
+        <translation>Moving the data to the new folder. The launcher closes when it is done.</translation>
     </message>
 </context>
 <context>

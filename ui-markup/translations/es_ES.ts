@@ -776,6 +776,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -911,6 +918,10 @@
     <message>
         <source>Could not delete: %1</source>
         <translation>No se ha podido eliminar: %1</translation>
+    </message>
+    <message>
+        <source>The launcher must restart before the new storage location %1 is used.</source>
+        <translation>El launcher debe reiniciarse para usar la nueva ubicación de almacenamiento %1.</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2353,26 @@
         <source>Select an image</source>
         <translation>Elegir una imagen</translation>
     </message>
+    <message>
+        <source>The storage locations file could not be read (%1). It was kept as %2; the launcher uses its default folders until you choose others.</source>
+        <translation>No se ha podido leer el archivo de ubicaciones de almacenamiento (%1). Se ha guardado como %2; el launcher usa sus carpetas predeterminadas hasta que elijas otras.</translation>
+    </message>
+    <message>
+        <source>The storage locations file could not be read (%1) and could not be kept aside (%2). The launcher uses its default folders and does not write over the file.</source>
+        <translation>No se ha podido leer el archivo de ubicaciones de almacenamiento (%1) ni apartarlo (%2). El launcher usa sus carpetas predeterminadas y no sobrescribe el archivo.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. It has now been completed.</source>
+        <translation>Se interrumpió el traslado de los datos a %1. Ya se ha completado.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. The data is back in %2.</source>
+        <translation>Se interrumpió el traslado de los datos a %1. Los datos vuelven a estar en %2.</translation>
+    </message>
+    <message>
+        <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
+        <translation>Se interrumpió un traslado de los datos y no se ha podido completar ni deshacer: %1. No se ha eliminado nada.</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
@@ -2575,6 +2606,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Moving the data to the new folder. The launcher closes when it is done.</source>
+        <translation>Moviendo los datos a la nueva carpeta. El launcher se cerrará cuando termine.</translation>
     </message>
 </context>
 <context>

@@ -776,6 +776,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -911,6 +918,10 @@
     <message>
         <source>Could not delete: %1</source>
         <translation>Impossible de supprimer : %1</translation>
+    </message>
+    <message>
+        <source>The launcher must restart before the new storage location %1 is used.</source>
+        <translation>Le lanceur doit redémarrer avant d&apos;utiliser le nouvel emplacement de stockage %1.</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2353,26 @@
         <source>Select an image</source>
         <translation>Choisir une image</translation>
     </message>
+    <message>
+        <source>The storage locations file could not be read (%1). It was kept as %2; the launcher uses its default folders until you choose others.</source>
+        <translation>Le fichier des emplacements de stockage n&apos;a pas pu être lu (%1). Il a été conservé sous %2 ; le lanceur utilise ses dossiers par défaut jusqu&apos;à ce que vous en choisissiez d&apos;autres.</translation>
+    </message>
+    <message>
+        <source>The storage locations file could not be read (%1) and could not be kept aside (%2). The launcher uses its default folders and does not write over the file.</source>
+        <translation>Le fichier des emplacements de stockage n&apos;a pu être ni lu (%1) ni mis de côté (%2). Le lanceur utilise ses dossiers par défaut et n&apos;écrase pas le fichier.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. It has now been completed.</source>
+        <translation>Le déplacement des données vers %1 a été interrompu. Il est maintenant terminé.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. The data is back in %2.</source>
+        <translation>Le déplacement des données vers %1 a été interrompu. Les données sont de retour dans %2.</translation>
+    </message>
+    <message>
+        <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
+        <translation>Un déplacement des données a été interrompu et n&apos;a pu être ni terminé ni annulé : %1. Rien n&apos;a été supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
@@ -2575,6 +2606,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Moving the data to the new folder. The launcher closes when it is done.</source>
+        <translation>Déplacement des données vers le nouveau dossier. Le lanceur se fermera une fois terminé.</translation>
     </message>
 </context>
 <context>

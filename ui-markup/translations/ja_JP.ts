@@ -775,6 +775,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -910,6 +917,10 @@
     <message>
         <source>Could not delete: %1</source>
         <translation>削除できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The launcher must restart before the new storage location %1 is used.</source>
+        <translation>新しい保存先 %1 を使用するには、ランチャーを再起動する必要があります。</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2352,26 @@
         <source>Select an image</source>
         <translation>画像を選択</translation>
     </message>
+    <message>
+        <source>The storage locations file could not be read (%1). It was kept as %2; the launcher uses its default folders until you choose others.</source>
+        <translation>保存先の設定ファイルを読み込めませんでした（%1）。%2 として保管しました。別のフォルダーを選ぶまで、ランチャーは既定のフォルダーを使用します。</translation>
+    </message>
+    <message>
+        <source>The storage locations file could not be read (%1) and could not be kept aside (%2). The launcher uses its default folders and does not write over the file.</source>
+        <translation>保存先の設定ファイルを読み込めず（%1）、退避もできませんでした（%2）。ランチャーは既定のフォルダーを使用し、このファイルを上書きしません。</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. It has now been completed.</source>
+        <translation>中断されていた %1 へのデータの移動を完了しました。</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. The data is back in %2.</source>
+        <translation>%1 へのデータの移動が中断されました。データは %2 に戻されています。</translation>
+    </message>
+    <message>
+        <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
+        <translation>データの移動が中断され、完了も取り消しもできませんでした：%1。何も削除されていません。</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
@@ -2574,6 +2605,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Moving the data to the new folder. The launcher closes when it is done.</source>
+        <translation>データを新しいフォルダーに移動しています。完了するとランチャーが終了します。</translation>
     </message>
 </context>
 <context>

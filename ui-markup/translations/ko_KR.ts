@@ -775,6 +775,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -910,6 +917,10 @@
     <message>
         <source>Could not delete: %1</source>
         <translation>삭제하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The launcher must restart before the new storage location %1 is used.</source>
+        <translation>새 저장 위치 %1을(를) 사용하려면 런처를 다시 시작해야 합니다.</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2352,26 @@
         <source>Select an image</source>
         <translation>이미지 선택</translation>
     </message>
+    <message>
+        <source>The storage locations file could not be read (%1). It was kept as %2; the launcher uses its default folders until you choose others.</source>
+        <translation>저장 위치 파일을 읽을 수 없습니다(%1). %2(으)로 보관했으며, 다른 폴더를 선택할 때까지 런처는 기본 폴더를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>The storage locations file could not be read (%1) and could not be kept aside (%2). The launcher uses its default folders and does not write over the file.</source>
+        <translation>저장 위치 파일을 읽을 수 없고(%1) 따로 보관할 수도 없습니다(%2). 런처는 기본 폴더를 사용하며 이 파일을 덮어쓰지 않습니다.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. It has now been completed.</source>
+        <translation>%1(으)로의 데이터 이동이 중단되었습니다. 이제 이동을 완료했습니다.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. The data is back in %2.</source>
+        <translation>%1(으)로의 데이터 이동이 중단되었습니다. 데이터를 %2(으)로 되돌렸습니다.</translation>
+    </message>
+    <message>
+        <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
+        <translation>데이터 이동이 중단되었으며 완료하거나 되돌릴 수 없습니다: %1. 아무것도 삭제되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
@@ -2574,6 +2605,10 @@
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Moving the data to the new folder. The launcher closes when it is done.</source>
+        <translation>데이터를 새 폴더로 옮기는 중입니다. 완료되면 런처가 종료됩니다.</translation>
     </message>
 </context>
 <context>

@@ -777,6 +777,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -912,6 +919,10 @@
     <message>
         <source>Could not delete: %1</source>
         <translation>Nie udało się usunąć: %1</translation>
+    </message>
+    <message>
+        <source>The launcher must restart before the new storage location %1 is used.</source>
+        <translation>Launcher musi zostać uruchomiony ponownie, zanim zacznie używać nowej lokalizacji danych %1.</translation>
     </message>
 </context>
 <context>
@@ -2343,6 +2354,26 @@
         <source>Select an image</source>
         <translation>Wybierz obraz</translation>
     </message>
+    <message>
+        <source>The storage locations file could not be read (%1). It was kept as %2; the launcher uses its default folders until you choose others.</source>
+        <translation>Nie udało się odczytać pliku lokalizacji danych (%1). Zachowano go jako %2; launcher używa domyślnych folderów, dopóki nie wybierzesz innych.</translation>
+    </message>
+    <message>
+        <source>The storage locations file could not be read (%1) and could not be kept aside (%2). The launcher uses its default folders and does not write over the file.</source>
+        <translation>Nie udało się odczytać pliku lokalizacji danych (%1) ani odłożyć go na bok (%2). Launcher używa domyślnych folderów i nie nadpisuje tego pliku.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. It has now been completed.</source>
+        <translation>Przenoszenie danych do %1 zostało przerwane. Teraz zostało dokończone.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. The data is back in %2.</source>
+        <translation>Przenoszenie danych do %1 zostało przerwane. Dane wróciły do %2.</translation>
+    </message>
+    <message>
+        <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
+        <translation>Przenoszenie danych zostało przerwane i nie udało się go ani dokończyć, ani cofnąć: %1. Nic nie zostało usunięte.</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
@@ -2576,6 +2607,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Moving the data to the new folder. The launcher closes when it is done.</source>
+        <translation>Przenoszenie danych do nowego folderu. Po zakończeniu launcher zostanie zamknięty.</translation>
     </message>
 </context>
 <context>

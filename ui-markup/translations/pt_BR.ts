@@ -776,6 +776,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -911,6 +918,10 @@
     <message>
         <source>Could not delete: %1</source>
         <translation>Não foi possível excluir: %1</translation>
+    </message>
+    <message>
+        <source>The launcher must restart before the new storage location %1 is used.</source>
+        <translation>O launcher precisa reiniciar antes de usar o novo local de armazenamento %1.</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2353,26 @@
         <source>Select an image</source>
         <translation>Selecionar uma imagem</translation>
     </message>
+    <message>
+        <source>The storage locations file could not be read (%1). It was kept as %2; the launcher uses its default folders until you choose others.</source>
+        <translation>Não foi possível ler o arquivo de locais de armazenamento (%1). Ele foi guardado como %2; o launcher usa as pastas padrão até você escolher outras.</translation>
+    </message>
+    <message>
+        <source>The storage locations file could not be read (%1) and could not be kept aside (%2). The launcher uses its default folders and does not write over the file.</source>
+        <translation>Não foi possível ler o arquivo de locais de armazenamento (%1) nem colocá-lo de lado (%2). O launcher usa as pastas padrão e não sobrescreve o arquivo.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. It has now been completed.</source>
+        <translation>A transferência dos dados para %1 foi interrompida. Agora ela foi concluída.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. The data is back in %2.</source>
+        <translation>A transferência dos dados para %1 foi interrompida. Os dados estão de volta em %2.</translation>
+    </message>
+    <message>
+        <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
+        <translation>Uma transferência dos dados foi interrompida e não pôde ser concluída nem desfeita: %1. Nada foi removido.</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
@@ -2575,6 +2606,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Moving the data to the new folder. The launcher closes when it is done.</source>
+        <translation>Movendo os dados para a nova pasta. O launcher será fechado ao terminar.</translation>
     </message>
 </context>
 <context>

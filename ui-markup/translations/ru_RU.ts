@@ -777,6 +777,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -912,6 +919,10 @@
     <message>
         <source>Could not delete: %1</source>
         <translation>Не удалось удалить: %1</translation>
+    </message>
+    <message>
+        <source>The launcher must restart before the new storage location %1 is used.</source>
+        <translation>Чтобы использовать новое место хранения %1, лаунчер нужно перезапустить.</translation>
     </message>
 </context>
 <context>
@@ -2343,6 +2354,26 @@
         <source>Select an image</source>
         <translation>Выберите изображение</translation>
     </message>
+    <message>
+        <source>The storage locations file could not be read (%1). It was kept as %2; the launcher uses its default folders until you choose others.</source>
+        <translation>Не удалось прочитать файл с местами хранения (%1). Он сохранён как %2; лаунчер использует папки по умолчанию, пока вы не выберете другие.</translation>
+    </message>
+    <message>
+        <source>The storage locations file could not be read (%1) and could not be kept aside (%2). The launcher uses its default folders and does not write over the file.</source>
+        <translation>Не удалось ни прочитать файл с местами хранения (%1), ни отложить его (%2). Лаунчер использует папки по умолчанию и не перезаписывает этот файл.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. It has now been completed.</source>
+        <translation>Перемещение данных в %1 было прервано. Теперь оно завершено.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. The data is back in %2.</source>
+        <translation>Перемещение данных в %1 было прервано. Данные снова в %2.</translation>
+    </message>
+    <message>
+        <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
+        <translation>Перемещение данных было прервано, и его не удалось ни завершить, ни отменить: %1. Ничего не удалено.</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
@@ -2576,6 +2607,10 @@
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Moving the data to the new folder. The launcher closes when it is done.</source>
+        <translation>Данные перемещаются в новую папку. По завершении лаунчер закроется.</translation>
     </message>
 </context>
 <context>

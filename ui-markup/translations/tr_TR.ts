@@ -775,6 +775,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -910,6 +917,10 @@
     <message>
         <source>Could not delete: %1</source>
         <translation>Silinemedi: %1</translation>
+    </message>
+    <message>
+        <source>The launcher must restart before the new storage location %1 is used.</source>
+        <translation>Yeni depolama konumunun (%1) kullanılabilmesi için başlatıcının yeniden başlatılması gerekiyor.</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2352,26 @@
         <source>Select an image</source>
         <translation>Bir resim seçin</translation>
     </message>
+    <message>
+        <source>The storage locations file could not be read (%1). It was kept as %2; the launcher uses its default folders until you choose others.</source>
+        <translation>Depolama konumları dosyası okunamadı (%1). Dosya %2 olarak saklandı; siz başka klasörler seçene kadar başlatıcı varsayılan klasörlerini kullanır.</translation>
+    </message>
+    <message>
+        <source>The storage locations file could not be read (%1) and could not be kept aside (%2). The launcher uses its default folders and does not write over the file.</source>
+        <translation>Depolama konumları dosyası okunamadı (%1) ve kenara alınamadı (%2). Başlatıcı varsayılan klasörlerini kullanır ve dosyanın üzerine yazmaz.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. It has now been completed.</source>
+        <translation>Verilerin %1 konumuna taşınması yarıda kesildi. Taşıma şimdi tamamlandı.</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. The data is back in %2.</source>
+        <translation>Verilerin %1 konumuna taşınması yarıda kesildi. Veriler yeniden %2 konumunda.</translation>
+    </message>
+    <message>
+        <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
+        <translation>Verilerin taşınması yarıda kesildi; ne tamamlanabildi ne de geri alınabildi: %1. Hiçbir şey silinmedi.</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
@@ -2574,6 +2605,10 @@
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Moving the data to the new folder. The launcher closes when it is done.</source>
+        <translation>Veriler yeni klasöre taşınıyor. İşlem bitince başlatıcı kapanacak.</translation>
     </message>
 </context>
 <context>

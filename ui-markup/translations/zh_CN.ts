@@ -775,6 +775,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -910,6 +917,10 @@
     <message>
         <source>Could not delete: %1</source>
         <translation>删除失败：%1</translation>
+    </message>
+    <message>
+        <source>The launcher must restart before the new storage location %1 is used.</source>
+        <translation>启动器需要重启才能使用新的存储位置 %1。</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2352,26 @@
         <source>Select an image</source>
         <translation>选择图像</translation>
     </message>
+    <message>
+        <source>The storage locations file could not be read (%1). It was kept as %2; the launcher uses its default folders until you choose others.</source>
+        <translation>无法读取存储位置文件（%1）。它已保存为 %2；在你选择其他文件夹之前，启动器将使用默认文件夹。</translation>
+    </message>
+    <message>
+        <source>The storage locations file could not be read (%1) and could not be kept aside (%2). The launcher uses its default folders and does not write over the file.</source>
+        <translation>无法读取存储位置文件（%1），也无法将其移到一旁（%2）。启动器将使用默认文件夹，且不会覆盖该文件。</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. It has now been completed.</source>
+        <translation>数据移动到 %1 的过程曾被中断，现已完成。</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. The data is back in %2.</source>
+        <translation>数据移动到 %1 的过程曾被中断，数据已回到 %2。</translation>
+    </message>
+    <message>
+        <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
+        <translation>数据移动曾被中断，既无法完成也无法撤销：%1。没有删除任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
@@ -2574,6 +2605,10 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Moving the data to the new folder. The launcher closes when it is done.</source>
+        <translation>正在将数据移动到新文件夹，完成后启动器将关闭。</translation>
     </message>
 </context>
 <context>

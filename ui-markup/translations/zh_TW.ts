@@ -775,6 +775,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -910,6 +917,10 @@
     <message>
         <source>Could not delete: %1</source>
         <translation>刪除失敗：%1</translation>
+    </message>
+    <message>
+        <source>The launcher must restart before the new storage location %1 is used.</source>
+        <translation>啟動器需要重新啟動才能使用新的儲存位置 %1。</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2352,26 @@
         <source>Select an image</source>
         <translation>選擇圖片</translation>
     </message>
+    <message>
+        <source>The storage locations file could not be read (%1). It was kept as %2; the launcher uses its default folders until you choose others.</source>
+        <translation>無法讀取儲存位置檔案（%1）。它已保留為 %2；在你選擇其他資料夾之前，啟動器會使用預設資料夾。</translation>
+    </message>
+    <message>
+        <source>The storage locations file could not be read (%1) and could not be kept aside (%2). The launcher uses its default folders and does not write over the file.</source>
+        <translation>無法讀取儲存位置檔案（%1），也無法將其移到一旁（%2）。啟動器會使用預設資料夾，且不會覆寫該檔案。</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. It has now been completed.</source>
+        <translation>資料移動到 %1 的過程曾被中斷，現已完成。</translation>
+    </message>
+    <message>
+        <source>A move of the data to %1 was interrupted. The data is back in %2.</source>
+        <translation>資料移動到 %1 的過程曾被中斷，資料已回到 %2。</translation>
+    </message>
+    <message>
+        <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
+        <translation>資料移動曾被中斷，既無法完成也無法復原：%1。沒有刪除任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>
@@ -2574,6 +2605,10 @@
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Moving the data to the new folder. The launcher closes when it is done.</source>
+        <translation>正在將資料移動到新資料夾，完成後啟動器將關閉。</translation>
     </message>
 </context>
 <context>
