@@ -45,6 +45,8 @@
 #include "update/apply.hpp"
 #include "update/install.hpp"
 #include "update/staged.hpp"
+#include "usecases/storage/activity.hpp"
+#include "usecases/storage/move_journal.hpp"
 #include "usecases/update/check_for_update.hpp"
 #include "window/window.hpp"
 
@@ -243,6 +245,9 @@ void clear_temp_dir(const std::filesystem::path& dir) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A move of the data an earlier run left half done is finished or undone
+  // before anything reads where the data is; the window tells the outcome.
+  (void)usecases::storage::recover_interrupted_move();
   auto paths = prepare_directories();
   logging::init(paths.logs_dir);
   logging::log_fatal_signals(kTarget);
@@ -291,6 +296,8 @@ int main(int argc, char* argv[]) {
   start_handover_watcher(std::move(*guard), window);
   connect_toggle_maximize(window);
   run_event_loop(app, window);
+  // A termination signal ends the loop, not a move of the data: it arrives first.
+  usecases::storage::moves().wait_until_none();
   // An edit made just before closing is still written.
   controllers->finish_writes();
   // The audio output and the music worker end before the logger does.

@@ -451,6 +451,21 @@ TEST_F(UiGlobalsTest, ClosingDuringALaunchAsksFirst) {
   EXPECT_FALSE(flags.launch_quit_prompt_open());
 }
 
+// A move stopped half way hides the data until the next start: no close, not
+// even a confirmed exit, ends the run while one runs; the close is kept.
+TEST_F(UiGlobalsTest, ClosingWhileTheDataMovesWaitsForTheMove) {
+  auto& flags = globals.dialog_flags();
+  globals.settings_bridge().set_storage_busy(true);
+  EXPECT_FALSE(flags.window_close_requested(true));
+  EXPECT_TRUE(flags.close_after_move());
+  flags.set_close_after_move(false);
+  EXPECT_FALSE(flags.close_button_pressed());
+  EXPECT_TRUE(flags.close_after_move());
+  EXPECT_FALSE(flags.launch_quit_prompt_open());
+  globals.settings_bridge().set_storage_busy(false);
+  EXPECT_TRUE(flags.window_close_requested(false));
+}
+
 namespace {
 
 class GermanPrefix : public QTranslator {

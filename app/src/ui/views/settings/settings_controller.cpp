@@ -22,6 +22,7 @@
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/services/app_config/restart.hpp"
+#include "ui/views/settings/storage_notices.hpp"
 #include "usecases/storage/activity.hpp"
 #include "usecases/storage/move_root.hpp"
 #include "usecases/storage/pending_move.hpp"
@@ -336,8 +337,15 @@ void keep_move(const State& s) {
   }
 }
 
+// The restart prompt names the folder the data moves to.
+void show_pending_folder(const State& s) {
+  SettingsBridge::get().set_storage_pending_folder(
+      s.pending_move ? text(s.pending_move->request.to.string()) : QString());
+}
+
 void forget_move(State& s) {
   s.pending_move.reset();
+  show_pending_folder(s);
   move::clear_pending_move(s.setup.paths.launcher_dir);
 }
 
@@ -395,22 +403,11 @@ void check_storage_choice(State& s, move::RootKind kind, const std::string& pick
                 return;
               }
               state->pending_move = pending_for(state->setup.paths, kind, request.to);
+              show_pending_folder(*state);
               DialogFlags::get().set_restart_required(true);
             },
             stop);
       });
-}
-
-std::expected<void, std::string> record_location(move::RootKind kind, const fs::path& to) {
-  storage::Locations locations = storage::locations::load();
-  locations.initialized = true;
-  (kind == move::RootKind::Launcher    ? locations.launcher
-   : kind == move::RootKind::Minecraft ? locations.minecraft
-                                       : locations.instances) = to;
-  if (auto saved = storage::locations::save(locations); !saved) {
-    return std::unexpected(saved.error().message());
-  }
-  return {};
 }
 
 void restart(State& s) {
@@ -440,8 +437,7 @@ void on_restart_requested(State& s) {
   SettingsBridge::get().set_storage_busy(true);
   support::runtime::spawn_blocking_task([window = s.window, weak = s.weak_from_this(), pending,
                                          adjust = s.services.adjust_move](std::stop_token) {
-    auto hooks = move::MoveHooks::defaults(
-        [&pending] { return record_location(pending.kind, pending.request.to); });
+    auto hooks = move::MoveHooks::defaults();
     hooks.leftover = [](const fs::path& path, const std::string& error) {
       logging::warn(kTarget, "could not remove the old '{}': {}", path.string(), error);
     };
@@ -455,8 +451,17 @@ void on_restart_requested(State& s) {
       if (!state) return;
       state->moving = false;
       SettingsBridge::get().set_storage_busy(false);
+      // A close asked for while the data moved ends the run once it arrived;
+      // after a failure the window stays to tell why.
+      const bool close = DialogFlags::get().close_after_move();
+      DialogFlags::get().set_close_after_move(false);
       if (!moved) {
         SettingsBridge::get().set_storage_notice(move_error_text(moved.error()));
+        return;
+      }
+      if (close && state->services.close) {
+        write_settings(*state, true);
+        state->services.close();
         return;
       }
       restart(*state);
@@ -632,6 +637,7 @@ Services Services::defaults() {
   services.apply_music = [] {};
   services.apply_language = [](const std::string& locale) { app_config::apply_language(locale); };
   services.restart = [] { app_config::restart_launcher(); };
+  services.close = [] { QCoreApplication::quit(); };
   // Games and installs write into the roots; a move under them loses data.
   services.busy = [] { return usecases::storage::activity().busy(); };
   // One timer: a new start replaces the pending one, as the save wants.
@@ -707,6 +713,8 @@ void SettingsController::install(QPointer<QObject> window, Setup setup, Services
     state.pending_move = pending_for(state.setup.paths, kept->kind, kept->to);
     DialogFlags::get().set_restart_required(true);
   }
+  show_pending_folder(state);
+  show_storage_notices(state.window);
 }
 
 SettingsController::~SettingsController() {
