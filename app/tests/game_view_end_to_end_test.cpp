@@ -223,4 +223,39 @@ TEST_F(GameViewEndToEnd, AnAddedAccountReachesTheSwitcherAndTheOpenAccountView) 
   EXPECT_TRUE(account_view.has_account());
 }
 
+// A store file that does not read is kept beside itself and the window says
+// where; what was stored beside it is still there.
+TEST_F(GameViewEndToEnd, ABrokenAccountStoreIsKeptAndTheWindowSaysWhere) {
+  const std::string broken = R"([{"name": "Alex", "uuid": )";
+  const account::OfflineAccount current{"Steve", {}, std::nullopt};
+  fs::create_directories(paths_.accounts_dir);
+  pelmo_testing::write_file(paths_.accounts_dir / "offline.json", broken);
+  auto* window = open_window();
+  ASSERT_NE(window, nullptr);
+  auto& notices = ui::globals::DataNotices::get();
+  ASSERT_TRUE(wait_for([&] { return !notices.text().isEmpty(); }));
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(paths_.accounts_dir)) {
+    if (entry.path().filename().string().starts_with("offline.json.broken-"))
+      kept.push_back(entry.path());
+  }
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(pelmo_testing::read_file(kept[0]), broken);
+  const QString text = notices.text();
+  EXPECT_TRUE(
+      text.startsWith("The stored accounts in " +
+                      QString::fromStdString((paths_.accounts_dir / "offline.json").string()) +
+                      " could not be read (parse error"))
+      << text.toStdString();
+  EXPECT_TRUE(
+      text.endsWith("The file was kept as " + QString::fromStdString(kept[0].string()) + "."))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains("Alex"));  // nothing of the file's own text
+  ASSERT_TRUE(wait_for([&] { return find(window->contentItem(), "dataNoticeText") != nullptr; }));
+  EXPECT_EQ(find(window->contentItem(), "dataNoticeText")->property("text").toString(), text);
+  // The settings' account, of a store set aside, stays current.
+  EXPECT_EQ(app_->settings->get().current_account, account::Account(current));
+  EXPECT_EQ(GameViewBridge::get().player_name(), "Steve");
+}
+
 }  // namespace

@@ -96,6 +96,17 @@
     </message>
 </context>
 <context>
+    <name>AccountNotices</name>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+        <translation>Die gespeicherten Konten in %1 konnten nicht gelesen werden (%2). Die Datei wurde als %3 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+        <translation>Die gespeicherten Konten in %1 konnten nicht gelesen werden (%2), und die Datei konnte nicht beiseitegelegt werden (%3).</translation>
+    </message>
+</context>
+<context>
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
@@ -776,6 +787,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1036,6 +1054,10 @@
     <message>
         <source>No version of this project suits the instance.</source>
         <translation>Keine Version dieses Projekts passt zur Instanz.</translation>
+    </message>
+    <message>
+        <source>The stored accounts file could not be read or written.</source>
+        <translation>Die Datei der gespeicherten Konten konnte nicht gelesen oder geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,17 @@
     </message>
 </context>
 <context>
+    <name>AccountNotices</name>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+        <translation>The stored accounts in %1 could not be read (%2). The file was kept as %3.</translation>
+    </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+        <translation>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</translation>
+    </message>
+</context>
+<context>
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
@@ -776,6 +787,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1036,6 +1054,10 @@
     <message>
         <source>No version of this project suits the instance.</source>
         <translation>No version of this project suits the instance.</translation>
+    </message>
+    <message>
+        <source>The stored accounts file could not be read or written.</source>
+        <translation>The stored accounts file could not be read or written.</translation>
     </message>
 </context>
 <context>

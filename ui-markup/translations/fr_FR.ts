@@ -96,6 +96,17 @@
     </message>
 </context>
 <context>
+    <name>AccountNotices</name>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+        <translation>Les comptes enregistrés dans %1 n&apos;ont pas pu être lus (%2). Le fichier a été conservé sous %3.</translation>
+    </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+        <translation>Les comptes enregistrés dans %1 n&apos;ont pas pu être lus (%2) et le fichier n&apos;a pas pu être mis de côté (%3).</translation>
+    </message>
+</context>
+<context>
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
@@ -776,6 +787,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1036,6 +1054,10 @@
     <message>
         <source>No version of this project suits the instance.</source>
         <translation>Aucune version de ce projet ne convient à l&apos;instance.</translation>
+    </message>
+    <message>
+        <source>The stored accounts file could not be read or written.</source>
+        <translation>Le fichier des comptes enregistrés n&apos;a pas pu être lu ou écrit.</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,17 @@
     </message>
 </context>
 <context>
+    <name>AccountNotices</name>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+        <translation>%1 に保存されたアカウントを読み込めませんでした（%2）。ファイルは %3 として保管されました。</translation>
+    </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+        <translation>%1 に保存されたアカウントを読み込めず（%2）、ファイルを退避することもできませんでした（%3）。</translation>
+    </message>
+</context>
+<context>
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
@@ -775,6 +786,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1035,6 +1053,10 @@
     <message>
         <source>No version of this project suits the instance.</source>
         <translation>このプロジェクトにはインスタンスに合うバージョンがありません。</translation>
+    </message>
+    <message>
+        <source>The stored accounts file could not be read or written.</source>
+        <translation>保存されたアカウントのファイルを読み書きできませんでした。</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,17 @@
     </message>
 </context>
 <context>
+    <name>AccountNotices</name>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+        <translation>Nie udało się odczytać zapisanych kont w %1 (%2). Plik zachowano jako %3.</translation>
+    </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+        <translation>Nie udało się odczytać zapisanych kont w %1 (%2) ani odłożyć pliku na bok (%3).</translation>
+    </message>
+</context>
+<context>
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
@@ -777,6 +788,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1037,6 +1055,10 @@
     <message>
         <source>No version of this project suits the instance.</source>
         <translation>Żadna wersja tego projektu nie pasuje do instancji.</translation>
+    </message>
+    <message>
+        <source>The stored accounts file could not be read or written.</source>
+        <translation>Nie udało się odczytać lub zapisać pliku zapisanych kont.</translation>
     </message>
 </context>
 <context>

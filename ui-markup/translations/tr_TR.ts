@@ -96,6 +96,17 @@
     </message>
 </context>
 <context>
+    <name>AccountNotices</name>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+        <translation>%1 içindeki kayıtlı hesaplar okunamadı (%2). Dosya %3 olarak saklandı.</translation>
+    </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+        <translation>%1 içindeki kayıtlı hesaplar okunamadı (%2) ve dosya kenara taşınamadı (%3).</translation>
+    </message>
+</context>
+<context>
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
@@ -775,6 +786,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1035,6 +1053,10 @@
     <message>
         <source>No version of this project suits the instance.</source>
         <translation>Bu projenin hiçbir sürümü örneğe uymuyor.</translation>
+    </message>
+    <message>
+        <source>The stored accounts file could not be read or written.</source>
+        <translation>Kayıtlı hesaplar dosyası okunamadı veya yazılamadı.</translation>
     </message>
 </context>
 <context>

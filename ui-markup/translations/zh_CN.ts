@@ -96,6 +96,17 @@
     </message>
 </context>
 <context>
+    <name>AccountNotices</name>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+        <translation>无法读取 %1 中保存的账户（%2）。该文件已保留为 %3。</translation>
+    </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+        <translation>无法读取 %1 中保存的账户（%2），也无法将该文件移到一旁（%3）。</translation>
+    </message>
+</context>
+<context>
     <name>AccountSwitcherPopup</name>
     <message>
         <source>Add account</source>
@@ -775,6 +786,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1035,6 +1053,10 @@
     <message>
         <source>No version of this project suits the instance.</source>
         <translation>此项目没有适合该实例的版本。</translation>
+    </message>
+    <message>
+        <source>The stored accounts file could not be read or written.</source>
+        <translation>无法读取或写入已保存账户的文件。</translation>
     </message>
 </context>
 <context>

@@ -67,7 +67,9 @@ QImage row_banner(const fs::path& file) {
 GameViewController::GameViewController(GameViewSetup setup)
     : setup_(std::move(setup)),
       alive_(std::make_unique<QObject>()),
-      state_(usecases::game::load_view_state(view_state_file())) {}
+      state_(usecases::game::load_view_state(view_state_file())) {
+  if (setup_.window) store_notices_ = std::make_unique<common::AccountStoreNotices>(setup_.window);
+}
 
 GameViewController::~GameViewController() = default;
 

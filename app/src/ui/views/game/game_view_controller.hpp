@@ -20,6 +20,7 @@
 #include "account/records.hpp"
 #include "instance/instances.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/account_notices.hpp"
 #include "ui/models/records.hpp"
 #include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
@@ -136,6 +137,8 @@ class GameViewController {
   bool built_once_ = false;
   bool long_move_ = true;
   std::vector<services::Subscription> followed_;
+  // The listings find broken account stores first: the window hears of them.
+  std::unique_ptr<common::AccountStoreNotices> store_notices_;
 };
 
 // Decodes an instance's background for its row, no larger than needed to
