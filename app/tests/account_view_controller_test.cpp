@@ -451,12 +451,12 @@ TEST_F(AccountViewTest, DeletionRemovesTheAccountOrKeepsEverythingWhenItFails) {
   EXPECT_FALSE(flags.delete_account_open());
   EXPECT_EQ(stores().load<account::OfflineAccount>().value(),
             std::vector<account::OfflineAccount>{second});
-  EXPECT_FALSE(config_->get().current_account.has_value());
+  // The next stored account is current and shown.
+  EXPECT_EQ(config_->get().current_account, account::Account(second));
   EXPECT_EQ(bridge().player_name(), QStringLiteral("Second"));
 
   // The store cannot be written (a file where its folder belongs): the dialog
   // stays open and usable with the reason, and the current account stays.
-  ASSERT_TRUE(config_->update([&](config::Config& c) { c.current_account = second; }));
   fs::remove_all(accounts_);
   pelmo_testing::write_file(accounts_, "not a directory");
   bridge().delete_account_requested();

@@ -84,6 +84,7 @@ class GameViewController {
   void set_group_mode(const QString& mode);
   void search_changed(const QString& text);
   void switch_account(const QString& key);
+  // Reads the stored accounts again and settles the current one.
   void reload_accounts();
   // Hands the chosen instance, as listed, to the launch and shows the launch view.
   void launch();
@@ -111,6 +112,7 @@ class GameViewController {
   void write_summary(const usecases::game::InstanceSummary& summary);
   void write_accounts();
   void load_stored_accounts();
+  void settle_current_account();
   std::filesystem::path view_state_file() const;
 
   GameViewSetup setup_;
