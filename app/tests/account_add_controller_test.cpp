@@ -380,8 +380,11 @@ TEST_F(AccountAddController, YggdrasilFailuresEndInTheErrorView) {
     b.yggdrasil_sign_in();
     return wait_for([&] { return b.yggdrasil_state() == "error"; });
   };
+  // The server's refusal in its own words.
   ASSERT_TRUE(sign_in("carol", "wrong"));
-  EXPECT_FALSE(b.yggdrasil_error().isEmpty());
+  EXPECT_EQ(b.yggdrasil_error(),
+            "The server answered with an error. (Invalid credentials. Invalid username or "
+            "password.)");
   ASSERT_TRUE(sign_in("dave", "pw"));
   EXPECT_EQ(b.yggdrasil_error(), b.no_profile_text());
   EXPECT_EQ(b.yggdrasil_error(), "This account has no game profile");
@@ -447,6 +450,29 @@ TEST_F(AccountAddController, OfflineProfiles) {
   EXPECT_EQ(reloads_, 1);
 }
 
+// A store that does not read is kept beside itself, and the profile is added.
+TEST_F(AccountAddController, ABrokenOfflineStoreIsKeptAsideAndTheProfileAdded) {
+  const std::string broken = R"([{"name": "Alex", "uuid": )";
+  ASSERT_TRUE(stores().ensure_dir());
+  pelmo_testing::write_file(accounts_ / "offline.json", broken);
+  auto& b = bridge();
+  b.select_method(QStringLiteral("offline"));
+  b.set_offline_name(QStringLiteral("Steve"));
+  b.offline_uuid_edited();
+  b.add_offline_account();
+  ASSERT_TRUE(wait_for([] { return !flags().account_add_open(); }));
+  EXPECT_TRUE(b.offline_error().isEmpty());
+  auto stored = stores().load<account::OfflineAccount>();
+  ASSERT_EQ(stored->size(), 1u);
+  EXPECT_EQ(stored->front().name, "Steve");
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(accounts_)) {
+    if (entry.path().filename().string().starts_with("offline.json.broken-"))
+      kept.push_back(pelmo_testing::read_file(entry.path()));
+  }
+  EXPECT_EQ(kept, std::vector<std::string>{broken});
+}
+
 // A store that cannot be written: the reason shows where the profile was
 // chosen, the dialog keeps what was chosen, and the next try can work.
 TEST_F(AccountAddController, FailedSavesShowTheirReasonWhereTheyWereMade) {
@@ -506,6 +532,10 @@ TEST_F(AccountAddController, FailedSavesShowTheirReasonWhereTheyWereMade) {
     block_store();
     c.save();
     ASSERT_TRUE(wait_for([&] { return !c.reason().isEmpty(); }));
+    // Worded as the local file it is, and naming it.
+    EXPECT_TRUE(c.reason().startsWith("The stored accounts file could not be read or written. (" +
+                                      QString::fromStdString(accounts_.string())))
+        << c.reason().toStdString();
     EXPECT_TRUE(flags().account_add_open());
     EXPECT_EQ(b.yggdrasil_state(), b.method() == "offline" ? "form" : "profiles");
     EXPECT_EQ(b.offline_name(), b.method() == "offline" ? "Steve" : "");

@@ -96,6 +96,17 @@
         </message>
     </context>
     <context>
+        <name>AccountNotices</name>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+            <translation>Die gespeicherten Konten in %1 konnten nicht gelesen werden (%2). Die Datei wurde als %3 aufbewahrt.</translation>
+        </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+            <translation>Die gespeicherten Konten in %1 konnten nicht gelesen werden (%2), und die Datei konnte nicht beiseitegelegt werden (%3).</translation>
+        </message>
+    </context>
+    <context>
         <name>AccountSwitcherPopup</name>
         <message>
             <source>Add account</source>
@@ -1069,6 +1080,10 @@
         <message>
             <source>This file could not be read.</source>
             <translation>Diese Datei konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The stored accounts file could not be read or written.</source>
+            <translation>Die Datei der gespeicherten Konten konnte nicht gelesen oder geschrieben werden.</translation>
         </message>
     </context>
     <context>

@@ -96,6 +96,17 @@
         </message>
     </context>
     <context>
+        <name>AccountNotices</name>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+            <translation>Les comptes enregistrés dans %1 n'ont pas pu être lus (%2). Le fichier a été conservé sous %3.</translation>
+        </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+            <translation>Les comptes enregistrés dans %1 n'ont pas pu être lus (%2) et le fichier n'a pas pu être mis de côté (%3).</translation>
+        </message>
+    </context>
+    <context>
         <name>AccountSwitcherPopup</name>
         <message>
             <source>Add account</source>
@@ -1069,6 +1080,10 @@
         <message>
             <source>This file could not be read.</source>
             <translation>Ce fichier n’a pas pu être lu.</translation>
+        </message>
+        <message>
+            <source>The stored accounts file could not be read or written.</source>
+            <translation>Le fichier des comptes enregistrés n'a pas pu être lu ou écrit.</translation>
         </message>
     </context>
     <context>

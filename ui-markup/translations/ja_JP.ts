@@ -96,6 +96,17 @@
         </message>
     </context>
     <context>
+        <name>AccountNotices</name>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+            <translation>%1 に保存されたアカウントを読み込めませんでした（%2）。ファイルは %3 として保管されました。</translation>
+        </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+            <translation>%1 に保存されたアカウントを読み込めず（%2）、ファイルを退避することもできませんでした（%3）。</translation>
+        </message>
+    </context>
+    <context>
         <name>AccountSwitcherPopup</name>
         <message>
             <source>Add account</source>
@@ -1068,6 +1079,10 @@
         <message>
             <source>This file could not be read.</source>
             <translation>このファイルを読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>The stored accounts file could not be read or written.</source>
+            <translation>保存されたアカウントのファイルを読み書きできませんでした。</translation>
         </message>
     </context>
     <context>

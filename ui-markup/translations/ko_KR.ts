@@ -96,6 +96,17 @@
         </message>
     </context>
     <context>
+        <name>AccountNotices</name>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+            <translation>%1에 저장된 계정을 읽을 수 없습니다(%2). 파일은 %3(으)로 보관되었습니다.</translation>
+        </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+            <translation>%1에 저장된 계정을 읽을 수 없고(%2) 파일을 다른 곳으로 옮길 수도 없습니다(%3).</translation>
+        </message>
+    </context>
+    <context>
         <name>AccountSwitcherPopup</name>
         <message>
             <source>Add account</source>
@@ -1068,6 +1079,10 @@
         <message>
             <source>This file could not be read.</source>
             <translation>이 파일을 읽을 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The stored accounts file could not be read or written.</source>
+            <translation>저장된 계정 파일을 읽거나 쓸 수 없습니다.</translation>
         </message>
     </context>
     <context>

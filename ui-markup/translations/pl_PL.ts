@@ -96,6 +96,17 @@
         </message>
     </context>
     <context>
+        <name>AccountNotices</name>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+            <translation>Nie udało się odczytać zapisanych kont w %1 (%2). Plik zachowano jako %3.</translation>
+        </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+            <translation>Nie udało się odczytać zapisanych kont w %1 (%2) ani odłożyć pliku na bok (%3).</translation>
+        </message>
+    </context>
+    <context>
         <name>AccountSwitcherPopup</name>
         <message>
             <source>Add account</source>
@@ -1070,6 +1081,10 @@
         <message>
             <source>This file could not be read.</source>
             <translation>Nie udało się odczytać tego pliku.</translation>
+        </message>
+        <message>
+            <source>The stored accounts file could not be read or written.</source>
+            <translation>Nie udało się odczytać lub zapisać pliku zapisanych kont.</translation>
         </message>
     </context>
     <context>

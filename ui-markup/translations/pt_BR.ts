@@ -96,6 +96,17 @@
         </message>
     </context>
     <context>
+        <name>AccountNotices</name>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+            <translation>Não foi possível ler as contas salvas em %1 (%2). O arquivo foi guardado como %3.</translation>
+        </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+            <translation>Não foi possível ler as contas salvas em %1 (%2) nem pôr o arquivo de lado (%3).</translation>
+        </message>
+    </context>
+    <context>
         <name>AccountSwitcherPopup</name>
         <message>
             <source>Add account</source>
@@ -1069,6 +1080,10 @@
         <message>
             <source>This file could not be read.</source>
             <translation>Não foi possível ler este arquivo.</translation>
+        </message>
+        <message>
+            <source>The stored accounts file could not be read or written.</source>
+            <translation>Não foi possível ler ou gravar o arquivo de contas salvas.</translation>
         </message>
     </context>
     <context>

@@ -96,6 +96,17 @@
         </message>
     </context>
     <context>
+        <name>AccountNotices</name>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+            <translation>Не удалось прочитать сохранённые аккаунты в %1 (%2). Файл сохранён как %3.</translation>
+        </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+            <translation>Не удалось прочитать сохранённые аккаунты в %1 (%2), и файл не удалось отложить в сторону (%3).</translation>
+        </message>
+    </context>
+    <context>
         <name>AccountSwitcherPopup</name>
         <message>
             <source>Add account</source>
@@ -1070,6 +1081,10 @@
         <message>
             <source>This file could not be read.</source>
             <translation>Не удалось прочитать этот файл.</translation>
+        </message>
+        <message>
+            <source>The stored accounts file could not be read or written.</source>
+            <translation>Не удалось прочитать или записать файл сохранённых аккаунтов.</translation>
         </message>
     </context>
     <context>

@@ -96,6 +96,17 @@
         </message>
     </context>
     <context>
+        <name>AccountNotices</name>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+            <translation>%1 içindeki kayıtlı hesaplar okunamadı (%2). Dosya %3 olarak saklandı.</translation>
+        </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+            <translation>%1 içindeki kayıtlı hesaplar okunamadı (%2) ve dosya kenara taşınamadı (%3).</translation>
+        </message>
+    </context>
+    <context>
         <name>AccountSwitcherPopup</name>
         <message>
             <source>Add account</source>
@@ -1068,6 +1079,10 @@
         <message>
             <source>This file could not be read.</source>
             <translation>Bu dosya okunamadı.</translation>
+        </message>
+        <message>
+            <source>The stored accounts file could not be read or written.</source>
+            <translation>Kayıtlı hesaplar dosyası okunamadı veya yazılamadı.</translation>
         </message>
     </context>
     <context>

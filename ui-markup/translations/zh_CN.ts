@@ -96,6 +96,17 @@
         </message>
     </context>
     <context>
+        <name>AccountNotices</name>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+            <translation>无法读取 %1 中保存的账户（%2）。该文件已保留为 %3。</translation>
+        </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+            <translation>无法读取 %1 中保存的账户（%2），也无法将该文件移到一旁（%3）。</translation>
+        </message>
+    </context>
+    <context>
         <name>AccountSwitcherPopup</name>
         <message>
             <source>Add account</source>
@@ -1068,6 +1079,10 @@
         <message>
             <source>This file could not be read.</source>
             <translation>无法读取此文件。</translation>
+        </message>
+        <message>
+            <source>The stored accounts file could not be read or written.</source>
+            <translation>无法读取或写入已保存账户的文件。</translation>
         </message>
     </context>
     <context>

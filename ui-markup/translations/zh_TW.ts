@@ -96,6 +96,17 @@
         </message>
     </context>
     <context>
+        <name>AccountNotices</name>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file was kept as %3.</source>
+            <translation>無法讀取 %1 中儲存的帳戶（%2）。該檔案已保留為 %3。</translation>
+        </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
+            <translation>無法讀取 %1 中儲存的帳戶（%2），也無法將該檔案移到一旁（%3）。</translation>
+        </message>
+    </context>
+    <context>
         <name>AccountSwitcherPopup</name>
         <message>
             <source>Add account</source>
@@ -1068,6 +1079,10 @@
         <message>
             <source>This file could not be read.</source>
             <translation>無法讀取此檔案。</translation>
+        </message>
+        <message>
+            <source>The stored accounts file could not be read or written.</source>
+            <translation>無法讀取或寫入已儲存帳戶的檔案。</translation>
         </message>
     </context>
     <context>

@@ -11,6 +11,7 @@
 #include "shared/http_client.hpp"
 #include "shared/text.hpp"
 #include "shared/url.hpp"
+#include "shared/utf8.hpp"
 #include "textures.hpp"
 
 namespace account::yggdrasil {
@@ -30,6 +31,43 @@ std::expected<shared::HttpResponse, Error> send(shared::HttpClient& http,
   auto reply = http.send(request);
   if (!reply) return std::unexpected(http_error(reply.error()));
   return std::move(*reply);
+}
+
+// Enough of a server's explanation for the player; a hostile server gets no
+// more of the window than this.
+constexpr std::size_t kMaxRefusalBytes = 500;
+
+std::string text_member(const nlohmann::json& object, const char* key) {
+  auto found = object.find(key);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+// An answer outside 2xx: the server's error object says why, as in
+// {"error": "ForbiddenOperationException", "errorMessage": "Invalid credentials..."},
+// else its status does.
+Error refusal(const shared::HttpResponse& reply) {
+  const auto body = nlohmann::json::parse(reply.body, nullptr, false);
+  if (body.is_object()) {
+    std::string message = text_member(body, "errorMessage");
+    if (message.empty()) message = text_member(body, "error");
+    if (!message.empty()) {
+      message = shared::utf8::lossy(message);
+      if (message.size() > kMaxRefusalBytes) {
+        message.resize(shared::utf8::valid_prefix(message.substr(0, kMaxRefusalBytes)).valid);
+        message += "...";
+      }
+      return Error::refused(static_cast<std::uint16_t>(reply.status), std::move(message));
+    }
+  }
+  return http_error(shared::HttpError::from_status(reply.status, reply.url));
+}
+
+// The reply of an operation that reads its answer: one outside 2xx fails.
+std::expected<shared::HttpResponse, Error> accepted(
+    std::expected<shared::HttpResponse, Error> reply) {
+  if (reply && (reply->status < 200 || reply->status > 299))
+    return std::unexpected(refusal(*reply));
+  return reply;
 }
 
 // A reply body that is not the record fails as the client's decode error.
@@ -116,7 +154,7 @@ namespace yggdrasil_server {
 
 std::expected<YggdrasilServerInfo, Error> fetch_server_info(shared::HttpClient& http,
                                                             std::string_view api_root) {
-  auto reply = send(http, shared::HttpRequest::get(std::string(api_root)));
+  auto reply = accepted(send(http, shared::HttpRequest::get(std::string(api_root))));
   if (!reply) return std::unexpected(reply.error());
   return decode<YggdrasilServerInfo>(*reply);
 }
@@ -133,7 +171,7 @@ std::expected<AuthResponse, Error> authenticate(shared::HttpClient& http, std::s
       {"password", password},
       {"agent", {{"name", "Minecraft"}, {"version", 1}}},
   };
-  auto reply = post(http, api_root, {"authserver", "authenticate"}, body);
+  auto reply = accepted(post(http, api_root, {"authserver", "authenticate"}, body));
   if (!reply) return std::unexpected(reply.error());
   return decode<AuthResponse>(*reply);
 }
@@ -143,7 +181,7 @@ std::expected<YggdrasilProfile, Error> fetch_profile(shared::HttpClient& http,
                                                      const uuid::Uuid& id) {
   auto url = profile_url(api_root, id);
   if (!url) return std::unexpected(url.error());
-  auto reply = send(http, shared::HttpRequest::get(std::move(*url)));
+  auto reply = accepted(send(http, shared::HttpRequest::get(std::move(*url))));
   if (!reply) return std::unexpected(reply.error());
   return decode<YggdrasilProfile>(*reply);
 }
@@ -165,7 +203,7 @@ std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
   account::detail::run_bounded(
       urls.size(), kProfileRequests,
       [&](std::size_t i) {
-        auto reply = send(http, shared::HttpRequest::get(urls[i]));
+        auto reply = accepted(send(http, shared::HttpRequest::get(urls[i])));
         outcomes[i].profile =
             reply ? decode<YggdrasilProfile>(*reply)
                   : std::expected<YggdrasilProfile, Error>(std::unexpected(reply.error()));
@@ -206,7 +244,7 @@ std::expected<RefreshResponse, Error> refresh(shared::HttpClient& http, std::str
   if (selected) {
     body["selectedProfile"] = {{"id", json_form::to_json(selected->id)}, {"name", selected->name}};
   }
-  auto reply = post(http, api_root, {"authserver", "refresh"}, body);
+  auto reply = accepted(post(http, api_root, {"authserver", "refresh"}, body));
   if (!reply) return std::unexpected(reply.error());
   return decode<RefreshResponse>(*reply);
 }

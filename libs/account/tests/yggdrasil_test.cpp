@@ -117,12 +117,12 @@ TEST_F(Yggdrasil, AuthenticateSendsTheExactRequest) {
       R"({"username":"me@example.org","password":"pässword","agent":{"name":"Minecraft","version":1}})");
   EXPECT_EQ(sent[0].header("content-type"), "application/json");
 
-  // An error reply fails as a body that does not decode.
+  // A refusal says why in the server's own words.
   auto refused = api::authenticate(http(), server.api_root(), "me@example.org", "wrong");
   ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error().kind(), Error::Kind::Http);
-  EXPECT_NE(refused.error().message().find("missing field `accessToken`"), std::string::npos)
-      << refused.error().message();
+  EXPECT_EQ(refused.error().kind(), Error::Kind::Refused);
+  EXPECT_EQ(refused.error().status(), 403);
+  EXPECT_EQ(refused.error().message(), "Invalid credentials. Invalid username or password.");
 
   // A root that is not a URL fails before anything is sent.
   const auto before = server.service().requests().size();
@@ -131,6 +131,58 @@ TEST_F(Yggdrasil, AuthenticateSendsTheExactRequest) {
   EXPECT_EQ(bad.error().kind(), Error::Kind::UrlParse);
   EXPECT_EQ(server.service().requests().size(), before);
   expect_not_logged({"pässword", auth->access_token});
+}
+
+TEST_F(Yggdrasil, AnswersOutside2xxFailWithTheServersWordsOrTheirStatus) {
+  struct Case {
+    int status;
+    std::string body;
+    Error::Kind kind;
+    std::string message;
+  };
+  const Case cases[] = {
+      {403, R"({"error":"ForbiddenOperationException"})", Error::Kind::Refused,
+       "ForbiddenOperationException"},
+      {429, R"({"error":"TooManyRequests","errorMessage":"Slow down"})", Error::Kind::Refused,
+       "Slow down"},
+      {500, R"({"errorMessage":")" + std::string(600, 'x') + R"("})", Error::Kind::Refused,
+       std::string(500, 'x') + "..."},
+      {502, "<html>Bad gateway</html>", Error::Kind::Http, "HTTP status 502 for "},
+      {404, R"({"errorMessage":7})", Error::Kind::Http, "HTTP status 404 for "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    const auto answer = [&](const pelmo_testing::RecordedRequest&) {
+      return pelmo_testing::Response{c.status, c.body, "application/json"};
+    };
+    server.service().handle("POST", server.path("/authserver/authenticate"), answer);
+    server.service().handle(
+        "GET", server.path("/sessionserver/session/minecraft/profile/" + bob.id), answer);
+    for (auto failed : {api::authenticate(http(), server.api_root(), "me", "pw").error(),
+                        api::fetch_profile(http(), server.api_root(), uuid_of(bob.id)).error()}) {
+      EXPECT_EQ(failed.kind(), c.kind);
+      EXPECT_TRUE(failed.message().starts_with(c.message)) << failed.message();
+    }
+  }
+}
+
+// The password stays with the server it was typed for: a redirect to another
+// origin is not followed.
+TEST_F(Yggdrasil, APasswordFollowsNoRedirectToAnotherOrigin) {
+  pelmo_testing::FakeService elsewhere;
+  elsewhere.handle("*", "/steal", [](const pelmo_testing::RecordedRequest&) {
+    return pelmo_testing::Response{200, "{}", "application/json"};
+  });
+  server.service().handle("POST", server.path("/authserver/authenticate"),
+                          [&](const pelmo_testing::RecordedRequest&) {
+                            return pelmo_testing::Response{
+                                307, "", "text/plain", {{"Location", elsewhere.url("/steal")}}};
+                          });
+  auto auth = api::authenticate(http(), server.api_root(), "me", "secret-password");
+  ASSERT_FALSE(auth);
+  EXPECT_EQ(auth.error().message(),
+            "HTTP status 307 for " + server.api_root() + "/authserver/authenticate");
+  EXPECT_TRUE(elsewhere.requests().empty());
 }
 
 TEST_F(Yggdrasil, RootWithASlashPathGetsNoExtraSlash) {
@@ -185,7 +237,7 @@ TEST_F(Yggdrasil, SignInFailsWithTheFirstFailure) {
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error().kind(), Error::Kind::Http);
   EXPECT_EQ(ygg::sign_in(http(), server.api_root(), "me", "nope").error().kind(),
-            Error::Kind::Http);
+            Error::Kind::Refused);
 }
 
 TEST_F(Yggdrasil, ProfilesAreFetchedTenAtATimeInTheOrderOfTheIds) {
@@ -411,8 +463,8 @@ TEST_F(Yggdrasil, ARefusedRefreshIsAnErrorAndChangesNothing) {
       pelmo_testing::read_file(home.data_home() / "pelmo/accounts/yggdrasil-accounts.json");
   auto refreshed = ygg::refresh_account(http(), stores(), account);
   ASSERT_FALSE(refreshed);
-  EXPECT_EQ(refreshed.error().kind(), Error::Kind::Http);
-  EXPECT_NE(refreshed.error().message().find("missing field `accessToken`"), std::string::npos);
+  EXPECT_EQ(refreshed.error().kind(), Error::Kind::Refused);
+  EXPECT_EQ(refreshed.error().message(), "Invalid token.");
   EXPECT_EQ(pelmo_testing::read_file(home.data_home() / "pelmo/accounts/yggdrasil-accounts.json"),
             before);
 }
@@ -476,10 +528,11 @@ TEST_F(Yggdrasil, RemovalDispatchesByKind) {
   EXPECT_TRUE(stores().load_for_view().microsoft.empty());
   EXPECT_TRUE(stores().load_for_view().offline.empty());
 
-  pelmo_testing::write_file(home.data_home() / "pelmo/accounts/offline.json", "{");
-  EXPECT_EQ(
-      account::removal::remove_account(http(), stores(), account::Account(off)).error().kind(),
-      Error::Kind::Json);
+  // A store that does not read is set aside; the removal goes on on an empty one.
+  const auto file = home.data_home() / "pelmo/accounts/offline.json";
+  pelmo_testing::write_file(file, "{");
+  ASSERT_TRUE(account::removal::remove_account(http(), stores(), account::Account(off)));
+  EXPECT_EQ(pelmo_testing::read_file(file), "[]");
 }
 
 }  // namespace

@@ -26,6 +26,17 @@ std::optional<account::Account> shown_account(const std::vector<account::Account
   return all.empty() ? std::nullopt : std::optional(all.front());
 }
 
+std::optional<account::Account> settled_current(const std::vector<account::Account>& stored,
+                                                const std::optional<account::Account>& current,
+                                                bool current_has_store_file) {
+  if (stored.empty()) return current;
+  if (current && (!current_has_store_file || std::ranges::any_of(stored, [&](const auto& a) {
+        return a.key() == current->key();
+      })))
+    return current;
+  return stored.front();
+}
+
 std::optional<std::string> preview_source(const account::Account& account) {
   if (const auto* ms = std::get_if<account::MicrosoftAccount>(&account)) {
     if (ms->profile.skins.empty()) return std::nullopt;

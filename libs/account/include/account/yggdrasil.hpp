@@ -74,8 +74,11 @@ namespace yggdrasil_server {
 
 namespace yggdrasil_user_api {
 
-// POST authserver/authenticate with the password. Only `validate` looks at the
-// status: an error reply of the server fails as a body that does not decode.
+// The operations that read an answer (all but validate and invalidate) fail on
+// a status outside 2xx with Refused, the errorMessage (else the error) of the
+// server's error object, or, without one, with Http and the status.
+
+// POST authserver/authenticate with the password.
 [[nodiscard]] std::expected<AuthResponse, Error> authenticate(shared::HttpClient& http,
                                                               std::string_view api_root,
                                                               std::string_view username,
@@ -97,8 +100,8 @@ namespace yggdrasil_user_api {
                                                   std::string_view access_token,
                                                   std::string_view client_token);
 
-// POST authserver/refresh, read as a RefreshResponse whatever the status. Of the
-// selected profile only its id and name are sent.
+// POST authserver/refresh, read as a RefreshResponse. Of the selected profile
+// only its id and name are sent.
 [[nodiscard]] std::expected<RefreshResponse, Error> refresh(
     shared::HttpClient& http, std::string_view api_root, std::string_view access_token,
     std::string_view client_token, const std::optional<YggdrasilProfile>& selected);

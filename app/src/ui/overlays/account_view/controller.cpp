@@ -444,8 +444,14 @@ void AccountViewController::finish_delete(const std::string& key, const QString&
   globals::DialogFlags::get().set_delete_account_open(false);
   if (setup_.config) {
     const auto current = setup_.config->get().current_account;
-    if (current && current->key() == key)
-      (void)setup_.config->update([](config::Config& c) { c.current_account.reset(); });
+    // The next stored account takes the deleted one's place.
+    if (current && current->key() == key) {
+      auto next = usecases::accounts::settled_current(load_all(), std::nullopt, false);
+      auto saved = setup_.config->update([&](config::Config& c) { c.current_account = next; });
+      if (!saved)
+        logging::warn(kLogTarget, "failed to save the current account: {}",
+                      saved.error().message());
+    }
   }
   instances_changed();
   refresh();

@@ -18,6 +18,7 @@
 #include "ui/text/catalogue.hpp"
 #include "ui/views/game/broken_instance.hpp"
 #include "ui/views/game/list_rules.hpp"
+#include "usecases/accounts/manage.hpp"
 
 namespace ui::views::game {
 namespace {
@@ -69,7 +70,9 @@ QImage row_banner(const fs::path& file) {
 GameViewController::GameViewController(GameViewSetup setup)
     : setup_(std::move(setup)),
       alive_(std::make_unique<QObject>()),
-      state_(usecases::game::load_view_state(view_state_file())) {}
+      state_(usecases::game::load_view_state(view_state_file())) {
+  if (setup_.window) store_notices_ = std::make_unique<common::AccountStoreNotices>(setup_.window);
+}
 
 GameViewController::~GameViewController() = default;
 
@@ -176,6 +179,24 @@ void GameViewController::apply_listing(instance::InstanceListing listed) {
 
 void GameViewController::load_stored_accounts() {
   accounts_ = ordered_accounts(account::stores::Stores(setup_.accounts_dir).load_for_view());
+  settle_current_account();
+}
+
+// With accounts stored there is always a current one, whatever left the
+// settings without one (a first start, a deleted account, settings reset).
+void GameViewController::settle_current_account() {
+  if (!setup_.config) return;
+  const auto current = setup_.config->get().current_account;
+  std::error_code error;
+  const bool has_file =
+      current && fs::exists(account::stores::Stores(setup_.accounts_dir).file_of(*current), error);
+  auto settled = usecases::accounts::settled_current(accounts_, current, has_file);
+  if (settled == current) return;
+  logging::info(kTarget, "the current account is now the first stored one");
+  auto saved =
+      setup_.config->update([&](config::Config& settings) { settings.current_account = settled; });
+  if (!saved)
+    logging::warn(kTarget, "failed to save the current account: {}", saved.error().message());
 }
 
 void GameViewController::rebuild() {
@@ -425,18 +446,7 @@ void GameViewController::switch_account(const QString& key) {
 }
 
 void GameViewController::reload_accounts() {
-  if (setup_.config && !setup_.config->get().current_account) {
-    auto stored = account::stores::Stores(setup_.accounts_dir).load_for_view();
-    std::optional<account::Account> choice;
-    if (!stored.microsoft.empty())
-      choice = stored.microsoft.front();
-    else if (!stored.offline.empty())
-      choice = stored.offline.front();
-    else if (!stored.yggdrasil.empty())
-      choice = stored.yggdrasil.front();
-    (void)setup_.config->update(
-        [&](config::Config& settings) { settings.current_account = choice; });
-  }
+  load_stored_accounts();
   rebuild();
 }
 

@@ -20,6 +20,7 @@
 #include "account/records.hpp"
 #include "instance/instances.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/account_notices.hpp"
 #include "ui/models/records.hpp"
 #include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
@@ -85,6 +86,7 @@ class GameViewController {
   void set_group_mode(const QString& mode);
   void search_changed(const QString& text);
   void switch_account(const QString& key);
+  // Reads the stored accounts again and settles the current one.
   void reload_accounts();
   // Hands the chosen instance, as listed, to the launch and shows the launch view.
   void launch();
@@ -117,6 +119,7 @@ class GameViewController {
   void write_summary(const usecases::game::InstanceSummary& summary);
   void write_accounts();
   void load_stored_accounts();
+  void settle_current_account();
   std::filesystem::path view_state_file() const;
 
   GameViewSetup setup_;
@@ -144,6 +147,8 @@ class GameViewController {
   bool built_once_ = false;
   bool long_move_ = true;
   std::vector<services::Subscription> followed_;
+  // The listings find broken account stores first: the window hears of them.
+  std::unique_ptr<common::AccountStoreNotices> store_notices_;
 };
 
 // Decodes an instance's background for its row, no larger than needed to
