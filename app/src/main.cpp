@@ -37,6 +37,7 @@
 #include "ui/member_check.hpp"
 #include "ui/rows/option_rows_model.hpp"
 #include "ui/services/app_config/language.hpp"
+#include "ui/shell/another_copy.hpp"
 #include "ui/shell/quit_signals.hpp"
 #include "ui/shell/window_handlers.hpp"
 #include "ui/text/language_font.hpp"
@@ -110,10 +111,12 @@ QQuickWindow& construct_window(QQmlApplicationEngine& engine, const config::Conf
 
 // The platform flags and the command field's hint.
 void set_platform_facts(QQuickWindow& window) {
+  window::set_desktop_class(window, "pelmo-launcher", single_instance::kApplicationId);
   const auto& system = storage::platform::system_info();
   ui::shell::set_platform_members(window, system.family);
   logging::info(kTarget, "detected platform: {} ({})", system.distribution,
                 storage::to_string(system.family));
+  logging::info(kTarget, "desktop entry: {}", QGuiApplication::desktopFileName().toStdString());
 }
 
 // The settings view's values, the version and the three roots.
@@ -142,6 +145,11 @@ std::unique_ptr<ui::Controllers> build_controllers(QQuickWindow& window,
 void start_update_check(const context::AppContext& app, const config::Config& settings,
                         ui::globals::UiGlobals& globals) {
   const bool supported = update::install::self_update_supported();
+  const auto& verdict = update::install::detect();
+  logging::info(kTarget, "install form: {}",
+                std::holds_alternative<update::install::PackageManaged>(verdict)
+                    ? std::string_view("package-managed")
+                    : update::install::as_str(std::get<update::install::InstallForm>(verdict)));
   globals.settings_bridge().set_self_update_supported(supported);
   if (!settings.auto_update || !supported) return;
   app.runtime->spawn_blocking_task([context = usecases::update::update_context(app),
@@ -241,10 +249,15 @@ int main(int argc, char* argv[]) {
   ensure_launcher_profiles(paths.minecraft_dir);
   auto guard = claim_single_instance();
   if (!guard) return 0;  // handed over to the running copy
+  // Held until the process ends; a second copy on the folder writes nothing.
+  const auto data_folder = ui::shell::claim_data_folder(paths.launcher_dir);
   ui::text::read_font_config_in_background();
 
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("pelmo-launcher"));
+  // Matches the window to the desktop entry: the X11 class, the Wayland app id.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(single_instance::kApplicationId.data(),
+                                                          single_instance::kApplicationId.size()));
   ui::text::prepare_ui_fonts_in_background();
   ui::shell::quit_on_termination_signals();
   // Outlives the engine and its bindings; the desktop's colours are asked for
@@ -252,6 +265,7 @@ int main(int argc, char* argv[]) {
   ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.desktop_in_background = true});
   ui::assert_members_fit();
   QQmlApplicationEngine engine;
+  if (data_folder.taken) return ui::shell::tell_another_copy_runs(engine, paths);
   // Read while the context is built.
   const ui::MarkupPrefetch markup(engine);
 

@@ -158,6 +158,35 @@ TEST_F(UiGlobalsTest, BumpSaturatesAndPlaceStoresTheAnchor) {
   EXPECT_EQ(globals.popup_anchor().width(), 200);
 }
 
+TEST_F(UiGlobalsTest, DataNoticesShowOneAtATimeInOrderAndFollowTheLanguage) {
+  auto& notices = globals.data_notices();
+  QString word = "kept";
+  notices.post("settings", [&] { return "settings " + word; });
+  notices.post("accounts", [] { return QString("accounts"); });
+  EXPECT_EQ(notices.text(), "settings kept");
+  EXPECT_EQ(notices.count(), 2);
+
+  // The same subject again replaces its notice where it stands.
+  notices.post("settings", [&] { return "settings save failed " + word; });
+  EXPECT_EQ(notices.text(), "settings save failed kept");
+  EXPECT_EQ(notices.count(), 2);
+
+  word = "gespeichert";
+  notices.retranslate();
+  EXPECT_EQ(notices.text(), "settings save failed gespeichert");
+
+  notices.dismiss();
+  EXPECT_EQ(notices.text(), "accounts");
+  EXPECT_FALSE(notices.has("settings"));
+  notices.post("save", [] { return QString("save"); });
+  notices.withdraw("accounts");
+  EXPECT_EQ(notices.text(), "save");
+  notices.withdraw("save");
+  notices.dismiss();  // nothing left: no effect
+  EXPECT_EQ(notices.text(), QString());
+  EXPECT_EQ(notices.count(), 0);
+}
+
 TEST_F(UiGlobalsTest, PaletteNameFollowsSettingsAndTheFrappeSpelling) {
   auto& settings = globals.settings_bridge();
   auto& t = globals.theme();

@@ -162,6 +162,24 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>Ya hay otra copia de Pelmo Launcher en ejecución con la carpeta de datos %1. Ciérrala antes de volver a iniciar el launcher.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>«%1» no se puede iniciar ni configurar: su instance.toml no se carga. %2 Abre su carpeta para reparar el archivo o elimina la instancia.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -776,6 +794,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1037,12 +1062,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>Ninguna versión de este proyecto es compatible con la instancia.</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>No se ha podido leer este archivo.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>Ilegible</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1256,10 @@
     <message>
         <source>Instance settings</source>
         <translation>Ajustes de la instancia</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>No se han podido guardar los ajustes de la instancia %1 (%2). Tus cambios se conservan y el launcher lo volverá a intentar.</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2381,18 @@
     <message>
         <source>Select an image</source>
         <translation>Elegir una imagen</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>No se han podido guardar los ajustes (%1). Tus cambios se conservan y el launcher lo volverá a intentar.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>No se ha podido leer el archivo de ajustes (%1). Se ha guardado como %2 y el launcher se inicia con los ajustes predeterminados.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>No se ha podido leer el archivo de ajustes %1 (%2). El launcher usa los ajustes predeterminados en esta ejecución y deja el archivo tal como está.</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,24 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>Une autre copie de Pelmo Launcher est en cours d&apos;exécution avec le dossier de données %1. Fermez-la avant de relancer le lanceur.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>« %1 » ne peut être ni lancée ni configurée : son fichier instance.toml ne se charge pas. %2 Ouvrez son dossier pour réparer le fichier, ou supprimez l’instance.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -776,6 +794,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1037,12 +1062,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>Aucune version de ce projet ne convient à l&apos;instance.</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Ce fichier n’a pas pu être lu.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>Illisible</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1256,10 @@
     <message>
         <source>Instance settings</source>
         <translation>Paramètres de l&apos;instance</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>Les paramètres de l&apos;instance %1 n&apos;ont pas pu être enregistrés (%2). Vos modifications sont conservées et le lanceur réessaiera.</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2381,18 @@
     <message>
         <source>Select an image</source>
         <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés (%1). Vos modifications sont conservées et le lanceur réessaiera.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>Le fichier des paramètres n&apos;a pas pu être lu (%1). Il a été conservé sous %2 et le lanceur démarre avec les paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>Le fichier des paramètres %1 n&apos;a pas pu être lu (%2). Pour cette exécution, le lanceur utilise les paramètres par défaut et laisse le fichier tel quel.</translation>
     </message>
 </context>
 <context>

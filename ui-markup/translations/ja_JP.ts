@@ -161,6 +161,24 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>Pelmo Launcher の別のコピーがデータフォルダー %1 で実行中です。ランチャーを再び起動する前に、そちらを閉じてください。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>「%1」は起動も設定もできません：instance.toml を読み込めません。%2 フォルダーを開いてファイルを修正するか、インスタンスを削除してください。</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -775,6 +793,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1036,12 +1061,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>このプロジェクトにはインスタンスに合うバージョンがありません。</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>このファイルを読み込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>再試行</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>読み込み不可</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1255,10 @@
     <message>
         <source>Instance settings</source>
         <translation>インスタンス設定</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>インスタンス %1 の設定を保存できませんでした（%2）。変更内容は保持され、ランチャーが再試行します。</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2380,18 @@
     <message>
         <source>Select an image</source>
         <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>設定を保存できませんでした（%1）。変更内容は保持され、ランチャーが再試行します。</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>設定ファイルを読み込めませんでした（%1）。ファイルは %2 として保管され、ランチャーは既定の設定で起動します。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>設定ファイル %1 を読み込めませんでした（%2）。今回の実行ではランチャーは既定の設定を使用し、ファイルはそのまま残します。</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,24 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>다른 Pelmo Launcher가 데이터 폴더 %1에서 실행 중입니다. 런처를 다시 시작하기 전에 먼저 닫으세요.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>&quot;%1&quot;을(를) 실행하거나 설정할 수 없습니다: instance.toml을 불러올 수 없습니다. %2 폴더를 열어 파일을 고치거나 인스턴스를 삭제하세요.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -775,6 +793,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1036,12 +1061,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>이 프로젝트에는 인스턴스에 맞는 버전이 없습니다.</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>이 파일을 읽을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>읽을 수 없음</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1255,10 @@
     <message>
         <source>Instance settings</source>
         <translation>인스턴스 설정</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>인스턴스 %1의 설정을 저장하지 못했습니다(%2). 변경 사항은 유지되며 런처가 다시 시도합니다.</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2380,18 @@
     <message>
         <source>Select an image</source>
         <translation>이미지 선택</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>설정을 저장하지 못했습니다(%1). 변경 사항은 유지되며 런처가 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>설정 파일을 읽지 못했습니다(%1). 파일은 %2(으)로 보관되었으며 런처는 기본 설정으로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>설정 파일 %1을(를) 읽지 못했습니다(%2). 이번 실행에서 런처는 기본 설정을 사용하며 파일은 그대로 둡니다.</translation>
     </message>
 </context>
 <context>

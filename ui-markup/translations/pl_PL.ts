@@ -163,6 +163,24 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>Inna kopia Pelmo Launcher działa już z folderem danych %1. Zamknij ją, zanim ponownie uruchomisz launcher.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>Nie można uruchomić ani skonfigurować „%1”: nie da się wczytać pliku instance.toml. %2 Otwórz folder, aby naprawić plik, albo usuń instancję.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -777,6 +795,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1038,12 +1063,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>Żadna wersja tego projektu nie pasuje do instancji.</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Nie udało się odczytać tego pliku.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>Spróbuj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>Nieczytelne</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1257,10 @@
     <message>
         <source>Instance settings</source>
         <translation>Ustawienia instancji</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>Nie udało się zapisać ustawień instancji %1 (%2). Twoje zmiany zostają zachowane, a launcher spróbuje ponownie.</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2382,18 @@
     <message>
         <source>Select an image</source>
         <translation>Wybierz obraz</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>Nie udało się zapisać ustawień (%1). Twoje zmiany zostają zachowane, a launcher spróbuje ponownie.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>Nie udało się odczytać pliku ustawień (%1). Zachowano go jako %2, a launcher uruchamia się z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>Nie udało się odczytać pliku ustawień %1 (%2). W tym uruchomieniu launcher używa ustawień domyślnych i pozostawia plik bez zmian.</translation>
     </message>
 </context>
 <context>

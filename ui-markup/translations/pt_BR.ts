@@ -162,6 +162,24 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>Outra cópia do Pelmo Launcher está em execução com a pasta de dados %1. Feche-a antes de iniciar o launcher novamente.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>“%1” não pode ser iniciada nem configurada: o arquivo instance.toml não carrega. %2 Abra a pasta para corrigir o arquivo ou exclua a instância.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -776,6 +794,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1037,12 +1062,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>Nenhuma versão deste projeto é compatível com a instância.</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Não foi possível ler este arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>Ilegível</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1256,10 @@
     <message>
         <source>Instance settings</source>
         <translation>Configurações da instância</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>Não foi possível salvar as configurações da instância %1 (%2). Suas alterações foram mantidas e o launcher tentará novamente.</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2381,18 @@
     <message>
         <source>Select an image</source>
         <translation>Selecionar uma imagem</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>Não foi possível salvar as configurações (%1). Suas alterações foram mantidas e o launcher tentará novamente.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>Não foi possível ler o arquivo de configurações (%1). Ele foi guardado como %2 e o launcher inicia com as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>Não foi possível ler o arquivo de configurações %1 (%2). O launcher usa as configurações padrão nesta execução e deixa o arquivo como está.</translation>
     </message>
 </context>
 <context>

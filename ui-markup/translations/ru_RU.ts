@@ -163,6 +163,24 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>Другая копия Pelmo Launcher уже работает с папкой данных %1. Закройте её, прежде чем снова запускать лаунчер.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>«%1» нельзя запустить или настроить: файл instance.toml не загружается. %2 Откройте папку, чтобы исправить файл, или удалите сборку.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -777,6 +795,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1038,12 +1063,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>Ни одна версия этого проекта не подходит для сборки.</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Не удалось прочитать этот файл.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>Повторить</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>Не читается</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1257,10 @@
     <message>
         <source>Instance settings</source>
         <translation>Настройки сборки</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>Не удалось сохранить настройки сборки %1 (%2). Ваши изменения не потеряны, лаунчер попробует ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2382,18 @@
     <message>
         <source>Select an image</source>
         <translation>Выберите изображение</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>Не удалось сохранить настройки (%1). Ваши изменения не потеряны, лаунчер попробует ещё раз.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>Не удалось прочитать файл настроек (%1). Он сохранён как %2, а лаунчер запускается с настройками по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>Не удалось прочитать файл настроек %1 (%2). В этом запуске лаунчер использует настройки по умолчанию и оставляет файл как есть.</translation>
     </message>
 </context>
 <context>

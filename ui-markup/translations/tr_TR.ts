@@ -161,6 +161,24 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>Pelmo Launcher&apos;ın başka bir kopyası %1 veri klasörüyle çalışıyor. Başlatıcıyı yeniden açmadan önce onu kapatın.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>“%1” başlatılamıyor veya ayarlanamıyor: instance.toml dosyası yüklenemiyor. %2 Dosyayı onarmak için klasörünü açın veya örneği silin.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -775,6 +793,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1036,12 +1061,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>Bu projenin hiçbir sürümü örneğe uymuyor.</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Bu dosya okunamadı.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>Tekrar dene</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>Okunamıyor</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1255,10 @@
     <message>
         <source>Instance settings</source>
         <translation>Örnek ayarları</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>%1 örneğinin ayarları kaydedilemedi (%2). Değişiklikleriniz korunuyor ve başlatıcı yeniden deneyecek.</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2380,18 @@
     <message>
         <source>Select an image</source>
         <translation>Bir resim seçin</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>Ayarlar kaydedilemedi (%1). Değişiklikleriniz korunuyor ve başlatıcı yeniden deneyecek.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>Ayar dosyası okunamadı (%1). Dosya %2 olarak saklandı ve başlatıcı varsayılan ayarlarla açılıyor.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>Ayar dosyası %1 okunamadı (%2). Başlatıcı bu çalıştırmada varsayılan ayarları kullanıyor ve dosyayı olduğu gibi bırakıyor.</translation>
     </message>
 </context>
 <context>

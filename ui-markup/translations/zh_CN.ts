@@ -161,6 +161,24 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>另一个 Pelmo Launcher 正在使用数据文件夹 %1 运行。请先将其关闭，再重新启动启动器。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>「%1」无法启动或设置：其 instance.toml 无法加载。%2 请打开其文件夹修复该文件，或删除此实例。</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -775,6 +793,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1036,12 +1061,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>此项目没有适合该实例的版本。</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>无法读取此文件。</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>重试</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>无法读取</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1255,10 @@
     <message>
         <source>Instance settings</source>
         <translation>实例设置</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>无法保存实例 %1 的设置（%2）。你的更改已保留，启动器会再次尝试。</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2380,18 @@
     <message>
         <source>Select an image</source>
         <translation>选择图像</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>无法保存设置（%1）。你的更改已保留，启动器会再次尝试。</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>无法读取设置文件（%1）。该文件已保存为 %2，启动器将以默认设置启动。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>无法读取设置文件 %1（%2）。本次运行中启动器使用默认设置，并保持该文件不变。</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,24 @@
     </message>
 </context>
 <context>
+    <name>AnotherCopyWindow</name>
+    <message>
+        <source>Another copy of Pelmo Launcher is running on the data folder %1. Close it before you start the launcher again.</source>
+        <translation>另一個 Pelmo Launcher 正在使用資料夾 %1 執行。請先將其關閉，再重新啟動啟動器。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenInstance</name>
+    <message>
+        <source>“%1” cannot be launched or set up: its instance.toml does not load. %2 Open its folder to mend the file, or delete the instance.</source>
+        <translation>「%1」無法啟動或設定：其 instance.toml 無法載入。%2 請開啟其資料夾修正該檔案，或刪除此實例。</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSignInPanel</name>
     <message>
         <source>Clicking &quot;Log in&quot; opens your browser to sign in. You can also </source>
@@ -775,6 +793,13 @@
     </message>
 </context>
 <context>
+    <name>DataNotice</name>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInstanceDialog</name>
     <message>
         <source>取消</source>
@@ -1036,12 +1061,23 @@
         <source>No version of this project suits the instance.</source>
         <translation>此專案沒有適合該實例的版本。</translation>
     </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>無法讀取此檔案。</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>Try again</source>
         <translation>重試</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>Unreadable</source>
+        <translation>無法讀取</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1255,10 @@
     <message>
         <source>Instance settings</source>
         <translation>實例設定</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>無法儲存實例 %1 的設定（%2）。你的變更已保留，啟動器會再次嘗試。</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2380,18 @@
     <message>
         <source>Select an image</source>
         <translation>選擇圖片</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
+        <translation>無法儲存設定（%1）。你的變更已保留，啟動器會再次嘗試。</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>
+        <translation>無法讀取設定檔（%1）。該檔案已保留為 %2，啟動器將以預設設定啟動。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2). The launcher uses the default settings in this run and leaves the file as it is.</source>
+        <translation>無法讀取設定檔 %1（%2）。本次執行中啟動器使用預設設定，並保留該檔案原狀。</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,6 +63,7 @@ class Launcher {
   }
 
   void send(int signal) { ::kill(pid_, signal); }
+  pid_t pid() const { return pid_; }
 
   // The exit status, or nothing when it is still running after `limit`.
   std::optional<int> wait(std::chrono::milliseconds limit = 60s) {
@@ -93,6 +95,19 @@ bool wait_for_window(std::chrono::milliseconds limit = 60s) {
     std::this_thread::sleep_for(100ms);
   }
   return false;
+}
+
+// The id of the window that process `pid` shows, or nothing.
+std::optional<std::string> window_of(pid_t pid) {
+  const std::string listed = pelmo_testing::run_command("wmctrl -lp 2>/dev/null").out;
+  std::istringstream lines(listed);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string id, desktop, owner;
+    fields >> id >> desktop >> owner;
+    if (owner == std::to_string(pid)) return id;
+  }
+  return std::nullopt;
 }
 
 // What the window manager does for the window's close button.
@@ -213,6 +228,37 @@ TEST_F(LauncherRun, LaterCopyHandsOverAndEnds) {
   EXPECT_NE(log().find(handed), std::string::npos) << log();
   EXPECT_NE(log().find("[shell][INFO] another instance is already running"), std::string::npos);
   EXPECT_EQ(log().find("single instance is unavailable"), std::string::npos);
+
+  close_window();
+  EXPECT_EQ(first->wait(), 0);
+}
+
+// Without a session bus the hand-over cannot work: a second copy on the same
+// data folder says that another copy runs, writes nothing and ends with a
+// failure once its window is closed; the first copy runs on.
+TEST_F(LauncherRun, SecondCopyWithoutABusSaysSoAndWritesNothing) {
+  pelmo_testing::ScopedEnv no_bus("DBUS_SESSION_BUS_ADDRESS",
+                                  "unix:path=" + (home_.root() / "no-bus").string());
+  auto first = start_first();
+  const fs::path config = data_dir() / "config.toml";
+  ASSERT_TRUE(pelmo_testing::wait_until([&] { return fs::exists(config); }, 60s));
+  const std::string before = pelmo_testing::read_file(config);
+
+  Launcher second(stderr_file("second.err"), home_.home());
+  const std::string said =
+      "Another copy of Pelmo Launcher is running on the data folder " + data_dir().string();
+  ASSERT_TRUE(pelmo_testing::wait_until(
+      [&] {
+        return pelmo_testing::read_file(stderr_file("second.err")).find(said) != std::string::npos;
+      },
+      60s))
+      << pelmo_testing::read_file(stderr_file("second.err"));
+  std::optional<std::string> notice;
+  ASSERT_TRUE(pelmo_testing::wait_until(
+      [&] { return (notice = window_of(second.pid())).has_value(); }, 60s));
+  pelmo_testing::run_command("wmctrl -i -c " + *notice);
+  EXPECT_EQ(second.wait(), 1);
+  EXPECT_EQ(pelmo_testing::read_file(config), before);
 
   close_window();
   EXPECT_EQ(first->wait(), 0);

@@ -68,6 +68,7 @@ std::expected<shared::HttpResponse, Error> post(shared::HttpClient& http, std::s
   auto request = shared::HttpRequest::post(std::move(*url));
   request.body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   request.header("Content-Type", "application/json");
+  request.carries_secret = true;  // every POST carries the password or the tokens
   return send(http, std::move(request), limits);
 }
 

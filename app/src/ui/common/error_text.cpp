@@ -79,6 +79,7 @@ constexpr Sentence kSentences[] = {
      QT_TRANSLATE_NOOP("Failure", "The sign-in code has expired or is not valid. Try again.")},
     {"account.profile", QT_TRANSLATE_NOOP("Failure", "This profile is no longer available.")},
     {"world_map", QT_TRANSLATE_NOOP("Failure", "The world map could not be drawn.")},
+    {"content.unreadable", QT_TRANSLATE_NOOP("Failure", "This file could not be read.")},
 };
 
 constexpr const char* kOther = QT_TRANSLATE_NOOP("Failure", "Something went wrong.");

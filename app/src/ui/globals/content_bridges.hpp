@@ -39,6 +39,10 @@ class ContentOverlayBridge : public Global {
   PELMO_LIST(ScreenshotRow, entries)
   PELMO_PROPERTY(ContentOverlayBridge, int, selected_index, 0)
   PELMO_IMAGE_PROPERTY(ContentOverlayBridge, selected_entry)
+  // The selected screenshot when it does not decode: why, and the file to trash.
+  PELMO_PROPERTY(ContentOverlayBridge, QString, selected_problem, QString())
+  PELMO_PROPERTY(ContentOverlayBridge, QString, selected_name, QString())
+  PELMO_PROPERTY(ContentOverlayBridge, QString, selected_path, QString())
   PELMO_PROPERTY(ContentOverlayBridge, bool, screenshots_loading, false)
   // The project detail panel: its platform ("" while closed), whether the
   // project is a favourite, and an install or removal running with its progress.

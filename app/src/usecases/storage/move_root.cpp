@@ -9,6 +9,8 @@
 #include <set>
 #include <system_error>
 
+#include "storage/paths.hpp"
+
 namespace usecases::storage {
 namespace fs = std::filesystem;
 
@@ -169,7 +171,8 @@ MoveRequest move_request(RootKind kind, const fs::path& launcher_dir, const fs::
     case RootKind::Launcher:
       break;
   }
-  MoveRequest request{launcher_dir, to, {"logs", "locations.toml"}};
+  MoveRequest request{
+      launcher_dir, to, {"logs", "locations.toml", std::string(::storage::launcher::kLockFile)}};
   const fs::path root = normal(launcher_dir);
   std::vector<fs::path> others{minecraft_dir, instances_dir};
   others.insert(others.end(), also_keep.begin(), also_keep.end());

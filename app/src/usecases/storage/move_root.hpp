@@ -51,8 +51,9 @@ struct MoveRequest {
 };
 
 // The request for moving root `kind` of a layout to `to`. A launcher root
-// keeps its logs, locations.toml and the other roots that lie inside it, and
-// the entries holding any of `also_keep` (folders other roots move to).
+// keeps its logs, locations.toml, its lock file and the other roots that lie
+// inside it, and the entries holding any of `also_keep` (folders other roots
+// move to).
 MoveRequest move_request(RootKind kind, const std::filesystem::path& launcher_dir,
                          const std::filesystem::path& minecraft_dir,
                          const std::filesystem::path& instances_dir,

@@ -118,6 +118,8 @@ struct ContentOverlayState {
   // The shown screenshots' files, by row, and the loads of the list and of the
   // selected picture (a newer one wins).
   std::vector<std::string> screenshot_paths;
+  // Why a shown screenshot does not decode, by row; empty for a picture.
+  std::vector<std::string> screenshot_problems;
   support::ui::RequestGeneration screenshot_loads;
   support::ui::RequestGeneration screenshot_picks;
   // The game view's preview strips of the selected instance.

@@ -311,22 +311,29 @@ void set_active_save(const QString& key, int window_height) {
   auto& model = ContentOverlayBridge::get().saves_rows();
   auto rows = model.rows();
   for (auto& row : rows) {
-    row.expanded = !key.isEmpty() && row.key == key;
+    // A world whose level.dat does not read has no map to open.
+    row.expanded = !key.isEmpty() && row.key == key && !row.unreadable;
     row.expand_up =
         row.expanded && static_cast<int>(row.y) + static_cast<int>(row.height) > threshold;
   }
   model.set_rows(std::move(rows));
 }
 
+bool screenshots_shown() {
+  return ContentOverlayBridge::get().kind() == QLatin1String("screenshots");
+}
+
 // A mod or resource pack of the shown list, lying directly in the instance's
-// mods or resource packs: the only files a trash icon may remove.
+// mods or resource packs, or a shown screenshot that does not decode: the only
+// files a trash icon may remove.
 std::optional<fs::path> listed_file(Overlay& o, const std::string& key) {
   auto& state = o.state;
   auto found = state.targets.find(key);
   const auto* file =
       found == state.targets.end() ? nullptr : std::get_if<FileTarget>(&found->second);
   const std::uint8_t grid_kind = state.grid_kind;
-  const char* dir_name = grid_kind == kGridMods    ? "mods"
+  const char* dir_name = screenshots_shown()       ? "screenshots"
+                         : grid_kind == kGridMods  ? "mods"
                          : grid_kind == kGridPacks ? "resourcepacks"
                                                    : nullptr;
   const fs::path path(key);
@@ -345,19 +352,26 @@ std::optional<fs::path> listed_file(Overlay& o, const std::string& key) {
 void remove_listed_file(Overlay& o, const fs::path& path,
                         std::function<void(const QString&)> done) {
   const std::uint8_t grid_kind = o.state.grid_kind;
-  support::runtime::spawn_blocking_task([path, grid_kind, done = std::move(done),
+  const bool screenshots = screenshots_shown();
+  support::runtime::spawn_blocking_task([path, grid_kind, screenshots, done = std::move(done),
                                          window = o.services.window,
                                          weak = o.weak_from_this()](std::stop_token) {
     auto removed = usecases::content::remove_file(path);
-    support::ui::post(window, on_overlay(weak, [removed, path, grid_kind, done](Overlay& o) {
+    support::ui::post(window,
+                      on_overlay(weak, [removed, path, grid_kind, screenshots, done](Overlay& o) {
                         if (!removed) {
                           logging::error(kWiringTarget, "failed to remove {}: {}", path.string(),
                                          removed.error().message());
                           if (done) done(common::failure_text(common::failure_of(removed.error())));
                           return;
                         }
-                        if (grid_kind == kGridMods) lists::open_mods(o);
-                        if (grid_kind == kGridPacks) lists::open_packs(o);
+                        if (screenshots) {
+                          lists::load_screenshots(o, o.state.instance_id);
+                        } else if (grid_kind == kGridMods) {
+                          lists::open_mods(o);
+                        } else if (grid_kind == kGridPacks) {
+                          lists::open_packs(o);
+                        }
                         if (done) done({});
                       }));
   });

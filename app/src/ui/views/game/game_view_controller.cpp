@@ -15,6 +15,8 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
+#include "ui/text/catalogue.hpp"
+#include "ui/views/game/broken_instance.hpp"
 #include "ui/views/game/list_rules.hpp"
 
 namespace ui::views::game {
@@ -85,6 +87,12 @@ const instance::Instance* GameViewController::current_instance() const {
   return found == instances_.end() ? nullptr : &*found;
 }
 
+const instance::BrokenInstance* GameViewController::current_broken() const {
+  if (!state_.current_id) return nullptr;
+  auto found = std::ranges::find(broken_, *state_.current_id, &instance::BrokenInstance::id);
+  return found == broken_.end() ? nullptr : &*found;
+}
+
 void GameViewController::register_handlers() {
   auto& bridge = GameViewBridge::get();
   bridge.on_refresh([this] { reload(); });
@@ -99,17 +107,20 @@ void GameViewController::register_handlers() {
   bridge.on_launch([this] { launch(); });
   bridge.on_repair_and_launch([this] { repair_and_launch(); });
   bridge.on_open_instance_folder([this] { open_instance_folder(); });
+  bridge.on_open_instance_settings([this] { open_instance_settings(); });
+  bridge.on_delete_instance([this] { delete_instance(); });
   bridge.on_toggle_starred([this] { toggle_starred(); });
   bridge.on_new_instance_requested(
       [] { globals::DialogFlags::get().set_create_instance_open(true); });
   bridge.on_add_account_requested([] { globals::DialogFlags::get().set_account_add_open(true); });
   bridge.on_open_account_view([this] { follow(setup_.links.open_account_view); });
-  bridge.on_open_instance_settings([this] { follow(setup_.links.open_instance_settings); });
   bridge.on_open_content([this](const QString& kind) { follow(setup_.links.open_content, kind); });
   bridge.on_browse_content_online([this] { follow(setup_.links.browse_content_online); });
   bridge.on_open_multiplayer([this] { follow(setup_.links.open_multiplayer); });
   QObject::connect(&globals::NavigationState::get(), &globals::NavigationState::current_viewChanged,
                    alive_.get(), [this] { repairs_.retire(); });
+  // The reasons of broken instances are worded in the interface's language.
+  text::on_language_change(alive_.get(), [this] { rebuild(); });
   followed_.clear();
   if (auto* selection = setup_.selection) {
     followed_.push_back(selection->on_instances_changed(
@@ -130,25 +141,28 @@ void GameViewController::reload(std::optional<std::string> select) {
   auto sort = instance::sort_from_key(state_.sort);
   support::runtime::spawn([root = setup_.instances_root, sort, ticket,
                            guard = QPointer<QObject>(alive_.get()), this](std::stop_token stop) {
-    auto listed = instance::list_instances(root, sort);
+    auto listed = instance::scan_instances(root, sort);
     if (!listed)
       logging::warn(kTarget, "could not list the instances: {}", listed.error().message());
     support::ui::post_result(
         guard, ticket,
-        [this, listed = listed.value_or(std::vector<instance::Instance>{})]() mutable {
+        [this, listed = listed.value_or(instance::InstanceListing{})]() mutable {
           apply_listing(std::move(listed));
         },
         stop);
   });
 }
 
-void GameViewController::apply_listing(std::vector<instance::Instance> listed) {
-  instances_ = std::move(listed);
+void GameViewController::apply_listing(instance::InstanceListing listed) {
+  instances_ = std::move(listed.instances);
+  broken_ = std::move(listed.broken);
   summary_cache_.clear();
   summary_running_.clear();
   ++listing_serial_;  // counts still on their way describe the old listing
-  if (!current_instance()) {
-    state_.current_id = instances_.empty() ? std::nullopt : std::optional(instances_.front().id);
+  if (!current_instance() && !current_broken()) {
+    state_.current_id = !instances_.empty() ? std::optional(instances_.front().id)
+                        : !broken_.empty()  ? std::optional(broken_.front().id)
+                                            : std::nullopt;
     save_state();
   }
   avatar_cache_.clear();
@@ -167,7 +181,10 @@ void GameViewController::load_stored_accounts() {
 void GameViewController::rebuild() {
   if (!setup_.window) return;
   auto& bridge = GameViewBridge::get();
+  std::vector<BrokenEntry> broken;
+  for (const auto& item : broken_) broken.push_back({item.id, broken_reason(item.error)});
   auto layout = layout_list({.instances = &instances_,
+                             .broken = &broken,
                              .search = search_,
                              .group_mode = qs(state_.group_mode),
                              .expanded = &state_.expanded,
@@ -189,7 +206,7 @@ void GameViewController::rebuild() {
   bridge.set_list_content_height(layout.content_height);
   bridge.set_list_scroll_target(layout.selected_top);
   bridge.set_list_scroll_offset(layout.selected_height);
-  bridge.set_has_instances(!instances_.empty());
+  bridge.set_has_instances(!instances_.empty() || !broken_.empty());
   bridge.store_sort(qs(state_.sort));
   bridge.store_group_mode(qs(state_.group_mode));
   bridge.set_search_text(search_);
@@ -260,6 +277,10 @@ void GameViewController::write_details() {
   auto& bridge = GameViewBridge::get();
   const auto* current = current_instance();
   if (setup_.selection) setup_.selection->set_current_instance(current ? current->id : "");
+  const auto* broken = current ? nullptr : current_broken();
+  bridge.set_current_broken(broken != nullptr);
+  bridge.set_broken_reason(broken ? broken_reason(broken->error) : QString());
+  if (broken) bridge.set_instance_name(qs(broken->id));
   if (!current) {
     bridge.set_has_current_instance(false);
     bridge.set_current_instance_id({});
@@ -420,6 +441,10 @@ void GameViewController::reload_accounts() {
 }
 
 void GameViewController::launch() {
+  if (const auto* broken = current_broken()) {
+    tell_broken(broken->id, broken->error);
+    return;
+  }
   if (const auto* current = current_instance()) follow(setup_.links.launch, *current);
   globals::NavigationState::get().navigate(QStringLiteral("launch"));
 }
@@ -438,6 +463,10 @@ void GameViewController::reread(const std::string& id) {
 }
 
 void GameViewController::repair_and_launch() {
+  if (const auto* broken = current_broken()) {
+    tell_broken(broken->id, broken->error);
+    return;
+  }
   const auto* current = current_instance();
   if (!current) return;
   auto dir = instance::instance_dir(setup_.instances_root, current->id);
@@ -459,12 +488,25 @@ void GameViewController::repair_and_launch() {
 }
 
 void GameViewController::open_instance_folder() {
-  const auto* current = current_instance();
-  if (!current) return;
-  auto dir = instance::instance_dir(setup_.instances_root, current->id);
+  // A broken instance has its folder too: that is where it is mended.
+  if (!current_instance() && !current_broken()) return;
+  auto dir = instance::instance_dir(setup_.instances_root, *state_.current_id);
   if (!dir) return;
   if (auto opened = services::app_config::open_external(dir->string()); !opened)
     logging::warn(kTarget, "failed to open instance folder: {}", opened.error().text());
+}
+
+void GameViewController::open_instance_settings() {
+  if (const auto* broken = current_broken()) {
+    tell_broken(broken->id, broken->error);
+    return;
+  }
+  follow(setup_.links.open_instance_settings);
+}
+
+void GameViewController::delete_instance() {
+  if (!current_instance() && !current_broken()) return;
+  follow(setup_.links.delete_instance, *state_.current_id);
 }
 
 void GameViewController::toggle_starred() {

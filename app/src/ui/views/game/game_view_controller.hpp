@@ -41,6 +41,8 @@ struct GameViewLinks {
   std::function<void()> open_multiplayer;
   // Play: the launch starts on the instance as listed here.
   std::function<void(const instance::Instance& chosen)> launch;
+  // The delete confirmation of an instance, also of one that does not load.
+  std::function<void(const std::string& instance_id)> delete_instance;
 };
 
 struct GameViewSetup {
@@ -88,18 +90,23 @@ class GameViewController {
   void launch();
   void repair_and_launch();
   void open_instance_folder();
+  void open_instance_settings();
+  void delete_instance();
   void toggle_starred();
 
   const usecases::game::InstanceViewState& view_state() const { return state_; }
   const std::vector<instance::Instance>& instances() const { return instances_; }
+  const std::vector<instance::BrokenInstance>& broken() const { return broken_; }
   const instance::Instance* current_instance() const;
+  // The chosen instance when it is one whose instance.toml does not load.
+  const instance::BrokenInstance* current_broken() const;
   // The avatar of an account (none: the placeholder) at `size`, made once per key.
   QImage cached_avatar(const account::Account* account, int size);
   // Only for tests: how many avatars have been drawn since start-up.
   int avatars_drawn() const { return avatars_drawn_; }
 
  private:
-  void apply_listing(std::vector<instance::Instance> listed);
+  void apply_listing(instance::InstanceListing listed);
   // Reads the record of `id` again after its files were written, so that a
   // launch starts on what is stored; the view shows nothing new.
   void reread(const std::string& id);
@@ -116,6 +123,7 @@ class GameViewController {
   std::unique_ptr<QObject> alive_;  // guards posted jobs against a dropped controller
   usecases::game::InstanceViewState state_;
   std::vector<instance::Instance> instances_;
+  std::vector<instance::BrokenInstance> broken_;
   std::vector<account::Account> accounts_;
   QString search_;
   std::optional<std::string> pending_select_;

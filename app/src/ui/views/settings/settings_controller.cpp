@@ -52,6 +52,10 @@ struct SettingsController::State : std::enable_shared_from_this<State> {
   Services services;
   config::Config saved;  // what config.toml holds as far as we know
   bool save_pending = false;
+  // The last write failed (this controller's or another's): the next one is
+  // made even when nothing changed since, and retries wait longer each time.
+  bool write_failed = false;
+  int retry_delay_ms = 0;
   std::vector<java_discovery::JavaInstallation> runtimes;  // the last scan's
   support::ui::RequestGeneration scans;
   support::ui::RequestGeneration checks;
@@ -176,7 +180,7 @@ void show_runtimes(const State& s) {
 // Writes the settings when they differ from what was written last.
 std::expected<void, std::string> write_now(State& s) {
   const config::Config now = s.setup.config->get();
-  if (now == s.saved) {
+  if (now == s.saved && !s.write_failed) {
     s.save_pending = false;
     return {};
   }
@@ -201,6 +205,55 @@ void schedule_save(State& s, int delay_ms) {
   s.services.start_save_timer(delay_ms, [weak = s.weak_from_this()] {
     if (auto state = weak.lock(); state && state->save_pending) write_settings(*state, true);
   });
+}
+
+// The player's words for a save that failed; the change stays and is tried again.
+QString save_failed_text(const std::string& reason) {
+  return tr_here(QT_TRANSLATE_NOOP("SettingsView",
+                                   "The settings could not be saved (%1). Your changes are kept, "
+                                   "and the launcher tries again."))
+      .arg(text(reason));
+}
+
+// What start-up found wrong with config.toml, in the player's words.
+QString settings_problem_text(const context::SettingsProblem& problem, const fs::path& file) {
+  if (!problem.kept.empty()) {
+    return tr_here(QT_TRANSLATE_NOOP("SettingsView",
+                                     "The settings file could not be read (%1). It was kept as "
+                                     "%2, and the launcher starts with the default settings."))
+        .arg(text(problem.reason), text(problem.kept.string()));
+  }
+  return tr_here(QT_TRANSLATE_NOOP("SettingsView",
+                                   "The settings file %1 could not be read (%2). The launcher "
+                                   "uses the default settings in this run and leaves the file as "
+                                   "it is."))
+      .arg(text(file.string()), text(problem.reason));
+}
+
+constexpr const char* kSaveNotice = "settings-save";
+constexpr int kFirstRetryMs = 2000;
+constexpr int kLongestRetryMs = 60000;
+
+// Every write of the settings ends here, on the UI thread: a failure is shown
+// once and tried again later and later; a success takes the notice back.
+void on_written(State& s, const std::expected<void, config::Error>& written) {
+  auto& notices = globals::DataNotices::get();
+  if (written) {
+    s.write_failed = false;
+    s.retry_delay_ms = 0;
+    notices.withdraw(QString::fromLatin1(kSaveNotice));
+    return;
+  }
+  // The start-up notice already says that this run leaves the file alone.
+  if (s.setup.config->left_unread()) return;
+  if (!s.write_failed) {
+    notices.post(QString::fromLatin1(kSaveNotice),
+                 [reason = written.error().message()] { return save_failed_text(reason); });
+  }
+  s.write_failed = true;
+  s.retry_delay_ms =
+      s.retry_delay_ms == 0 ? kFirstRetryMs : std::min(2 * s.retry_delay_ms, kLongestRetryMs);
+  schedule_save(s, s.retry_delay_ms);
 }
 
 bool appearance_changed(const config::Config& a, const config::Config& b) {
@@ -627,6 +680,18 @@ void SettingsController::install(QPointer<QObject> window, Setup setup, Services
   bridge.on_remove_background_image(while_alive(state_, on_remove_background_image));
   bridge.on_probe_java(while_alive(state_, on_probe_java));
   bridge.on_set_java_runtime_enabled(while_alive(state_, on_set_java_runtime_enabled));
+  state.setup.config->on_write(
+      [window = state.window, weak = state.weak_from_this()](const auto& written) {
+        support::ui::post(window, [weak, written] {
+          if (auto s = weak.lock()) on_written(*s, written);
+        });
+      });
+  if (auto problem = state.setup.config->problem()) {
+    globals::DataNotices::get().post(QStringLiteral("settings-file"),
+                                     [problem = *problem, file = state.setup.config->file()] {
+                                       return settings_problem_text(problem, file);
+                                     });
+  }
   state.prompt = QObject::connect(&DialogFlags::get(), &DialogFlags::restart_requiredChanged,
                                   while_alive(state_, on_restart_prompt_changed));
   // A folder or picture chosen after the view was left was not asked for any more.
@@ -646,6 +711,7 @@ void SettingsController::install(QPointer<QObject> window, Setup setup, Services
 
 SettingsController::~SettingsController() {
   (void)finish_writes();
+  if (state_) state_->setup.config->on_write(nullptr);
 }
 
 void SettingsController::restart_requested() {
