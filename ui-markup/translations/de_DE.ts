@@ -108,6 +108,10 @@
         <source>Account details</source>
         <translation>Kontodetails</translation>
     </message>
+    <message>
+        <source>The account %1 could not be deleted: %2</source>
+        <translation>Das Konto „%1“ konnte nicht gelöscht werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ActionBarContent</name>
@@ -1427,6 +1431,10 @@
         <source>Login failed: %1</source>
         <translation>Anmeldung fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>MicrosoftProgressPanel</name>
@@ -1461,6 +1469,10 @@
     <message>
         <source>Saving the account</source>
         <translation>Konto wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

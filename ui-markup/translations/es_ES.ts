@@ -108,6 +108,10 @@
         <source>Account details</source>
         <translation>Detalles de la cuenta</translation>
     </message>
+    <message>
+        <source>The account %1 could not be deleted: %2</source>
+        <translation>No se ha podido eliminar la cuenta «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>ActionBarContent</name>
@@ -1427,6 +1431,10 @@
         <source>Login failed: %1</source>
         <translation>Error al iniciar sesión: %1</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>MicrosoftProgressPanel</name>
@@ -1461,6 +1469,10 @@
     <message>
         <source>Saving the account</source>
         <translation>Guardando la cuenta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

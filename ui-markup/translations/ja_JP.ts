@@ -108,6 +108,10 @@
         <source>Account details</source>
         <translation>アカウントの詳細</translation>
     </message>
+    <message>
+        <source>The account %1 could not be deleted: %2</source>
+        <translation>アカウント「%1」を削除できませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>ActionBarContent</name>
@@ -1426,6 +1430,10 @@
         <source>Login failed: %1</source>
         <translation>ログインに失敗しました：%1</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>MicrosoftProgressPanel</name>
@@ -1460,6 +1468,10 @@
     <message>
         <source>Saving the account</source>
         <translation>アカウントを保存しています</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,10 @@
         <source>Account details</source>
         <translation>계정 세부정보</translation>
     </message>
+    <message>
+        <source>The account %1 could not be deleted: %2</source>
+        <translation>계정 &quot;%1&quot;을(를) 삭제하지 못했습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>ActionBarContent</name>
@@ -1426,6 +1430,10 @@
         <source>Login failed: %1</source>
         <translation>로그인 실패: %1</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
 </context>
 <context>
     <name>MicrosoftProgressPanel</name>
@@ -1460,6 +1468,10 @@
     <message>
         <source>Saving the account</source>
         <translation>계정 저장 중</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,10 @@
         <source>Account details</source>
         <translation>Szczegóły konta</translation>
     </message>
+    <message>
+        <source>The account %1 could not be deleted: %2</source>
+        <translation>Nie udało się usunąć konta „%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>ActionBarContent</name>
@@ -1428,6 +1432,10 @@
         <source>Login failed: %1</source>
         <translation>Logowanie nie powiodło się: %1</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>MicrosoftProgressPanel</name>
@@ -1462,6 +1470,10 @@
     <message>
         <source>Saving the account</source>
         <translation>Zapisywanie konta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,10 @@
         <source>Account details</source>
         <translation>Данные аккаунта</translation>
     </message>
+    <message>
+        <source>The account %1 could not be deleted: %2</source>
+        <translation>Не удалось удалить аккаунт «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>ActionBarContent</name>
@@ -1428,6 +1432,10 @@
         <source>Login failed: %1</source>
         <translation>Не удалось войти: %1</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>MicrosoftProgressPanel</name>
@@ -1462,6 +1470,10 @@
     <message>
         <source>Saving the account</source>
         <translation>Сохранение аккаунта</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,10 @@
         <source>Account details</source>
         <translation>Hesap ayrıntıları</translation>
     </message>
+    <message>
+        <source>The account %1 could not be deleted: %2</source>
+        <translation>&quot;%1&quot; hesabı silinemedi: %2</translation>
+    </message>
 </context>
 <context>
     <name>ActionBarContent</name>
@@ -1426,6 +1430,10 @@
         <source>Login failed: %1</source>
         <translation>Giriş başarısız: %1</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
 </context>
 <context>
     <name>MicrosoftProgressPanel</name>
@@ -1460,6 +1468,10 @@
     <message>
         <source>Saving the account</source>
         <translation>Hesap kaydediliyor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,10 @@
         <source>Account details</source>
         <translation>账户详情</translation>
     </message>
+    <message>
+        <source>The account %1 could not be deleted: %2</source>
+        <translation>无法删除账户「%1」：%2</translation>
+    </message>
 </context>
 <context>
     <name>ActionBarContent</name>
@@ -1426,6 +1430,10 @@
         <source>Login failed: %1</source>
         <translation>登录失败：%1</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>MicrosoftProgressPanel</name>
@@ -1460,6 +1468,10 @@
     <message>
         <source>Saving the account</source>
         <translation>正在保存账户</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,10 @@
         <source>Account details</source>
         <translation>帳戶詳情</translation>
     </message>
+    <message>
+        <source>The account %1 could not be deleted: %2</source>
+        <translation>無法刪除帳戶「%1」：%2</translation>
+    </message>
 </context>
 <context>
     <name>ActionBarContent</name>
@@ -1426,6 +1430,10 @@
         <source>Login failed: %1</source>
         <translation>登入失敗：%1</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>MicrosoftProgressPanel</name>
@@ -1460,6 +1468,10 @@
     <message>
         <source>Saving the account</source>
         <translation>正在儲存帳戶</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
