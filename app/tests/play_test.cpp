@@ -13,6 +13,7 @@
 #include "storage/paths.hpp"
 #include "testing/fake_game_server.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
 #include "testing/http.hpp"
 #include "usecases/launch/launch.hpp"
 
@@ -251,6 +252,26 @@ TEST(PlayEndToEnd, NoSuitableJavaIsAPrompt) {
   EXPECT_EQ(p.play().value,
             LaunchEvent::Value(LaunchEvent::Prompt{launch::LaunchPrompt::NoJavaRuntime}));
   EXPECT_TRUE(fs::exists(p.instance_dir / ".install.lock"));  // the installation itself succeeded
+}
+
+// A Yggdrasil server that takes the token check and never answers: stopping the
+// Play ends the request itself, while the server still holds it.
+TEST(PlayEndToEnd, AStoppedPlayEndsTheAccountRefreshUnderWay) {
+  pelmo_testing::Gate held;  // outlives the server's handlers
+  Play p;
+  p.settings.current_account =
+      yggdrasil_account(p.server.base_url() + FakeGameServer::kYggdrasilPath);
+  p.server.service().inject(std::string(FakeGameServer::kYggdrasilPath) + "/authserver/validate",
+                            {.hold = &held, .times = 1});
+  std::stop_source stop;
+  auto ended = std::async(std::launch::async, [&] { return p.play(stop.get_token()); });
+  ASSERT_TRUE(held.wait_arrivals(1));
+  stop.request_stop();
+  EXPECT_EQ(ended.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  held.release();
+  ended.get();
+  EXPECT_EQ(p.count<LaunchEvent::Prompt>(), 0u);
+  EXPECT_EQ(p.count<LaunchEvent::Install>(), 0u);
 }
 
 TEST(PlayEndToEnd, CancelledDownloadLeavesNoLock) {

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <deque>
+#include <future>
 #include <thread>
 
 #include "account/json_form.hpp"
@@ -52,6 +54,7 @@ class Yggdrasil : public ::testing::Test {
  protected:
   pelmo_testing::TempHome home;
   pelmo_testing::LogCapture logs;
+  std::deque<pelmo_testing::Gate> gates;  // before the server: they outlive its handlers
   FakeYggdrasil server;
   std::string skin_url = server.add_texture("/textures/skin", kSkin);
   std::string cape_url = server.add_texture("/textures/cape", kCape);
@@ -492,6 +495,92 @@ TEST_F(Yggdrasil, RemovalInvalidatesTheTokenAndDropsEveryCopy) {
                             return pelmo_testing::Response{403, "{}", "application/json", {}};
                           });
   EXPECT_TRUE(api::invalidate(http(), server.api_root(), "a", "b"));
+}
+
+// A server that takes the request and never answers: the operation ends at its
+// deadline, or when it is stopped, while the server still holds the request.
+TEST_F(Yggdrasil, ADeadlineOrAStopEndsTheTransferUnderWay) {
+  using namespace std::chrono_literals;
+  server.add_user("alex", "pw", {alex}, 0);
+  const auto account = signed_in("alex", "00000000-0000-4000-8000-00000000000a");
+  using Run = std::function<std::optional<Error>(const ygg::Limits&)>;
+  const auto error_of = [](const auto& result) {
+    return result ? std::nullopt : std::optional<Error>(result.error());
+  };
+  const struct {
+    const char* name;
+    std::string path;
+    Run run;
+  } cases[] = {
+      {"refresh", "/authserver/validate",
+       [&](const ygg::Limits& l) {
+         return error_of(ygg::refresh_account(http(), stores(), account, l));
+       }},
+      {"sign-in", "/authserver/authenticate",
+       [&](const ygg::Limits& l) {
+         return error_of(ygg::sign_in(http(), server.api_root(), "alex", "pw", l));
+       }},
+      {"server name", "",
+       [&](const ygg::Limits& l) {
+         return error_of(ygg::yggdrasil_server::fetch_server_info(http(), server.api_root(), l));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      auto& held = gates.emplace_back();
+      server.service().inject(server.path(c.path), {.hold = &held, .times = 1});
+      auto failed = c.run(ygg::Limits::within(300ms));
+      ASSERT_TRUE(failed);
+      EXPECT_EQ(failed->message(), "Request timed out");
+      EXPECT_EQ(failed->http_cause()->kind, shared::HttpError::Kind::Timeout);
+      EXPECT_EQ(held.arrived(), 1);
+      held.release();
+    }
+    {
+      auto& held = gates.emplace_back();
+      server.service().inject(server.path(c.path), {.hold = &held, .times = 1});
+      std::stop_source stop;
+      auto ended = std::async(std::launch::async, [&] { return c.run({stop.get_token(), {}}); });
+      ASSERT_TRUE(held.wait_arrivals(1));
+      stop.request_stop();
+      ASSERT_EQ(ended.wait_for(20s), std::future_status::ready);
+      auto failed = ended.get();
+      ASSERT_TRUE(failed);
+      EXPECT_EQ(failed->http_cause()->kind, shared::HttpError::Kind::Cancelled);
+      held.release();
+    }
+  }
+  // A deadline already past sends nothing.
+  const auto asked = server.service().requests().size();
+  auto late = ygg::sign_in(http(), server.api_root(), "alex", "pw", ygg::Limits::within(0ms));
+  ASSERT_FALSE(late);
+  EXPECT_EQ(late.error().message(), "Request timed out");
+  EXPECT_EQ(server.service().requests().size(), asked);
+}
+
+// The store's part of a removal is heard at once; the server is told after it.
+TEST_F(Yggdrasil, RemovalTellsTheStoreOutcomeBeforeTheServerAnswers) {
+  server.add_user("alex", "pw", {alex}, 0);
+  const auto account = signed_in("alex", "00000000-0000-4000-8000-00000000000a");
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({account}));
+  auto& held = gates.emplace_back();
+  server.service().inject(server.path("/authserver/invalidate"), {.hold = &held, .times = 1});
+  std::promise<bool> store_outcome;
+  auto heard = store_outcome.get_future();
+  auto removed = std::async(std::launch::async, [&] {
+    return account::removal::remove_account(http(), stores(), account::Account(account),
+                                            [&](const std::expected<void, Error>& outcome) {
+                                              store_outcome.set_value(outcome.has_value());
+                                            });
+  });
+  ASSERT_EQ(heard.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_TRUE(heard.get());
+  EXPECT_TRUE(stored().empty());
+  ASSERT_TRUE(held.wait_arrivals(1));
+  EXPECT_EQ(removed.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+  held.release();
+  EXPECT_TRUE(removed.get());
 }
 
 TEST_F(Yggdrasil, RemovalWithTheServerDownStillRemovesLocally) {

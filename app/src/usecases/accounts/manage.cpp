@@ -95,11 +95,15 @@ std::expected<account::MicrosoftAccount, account::Error> set_cape(
                                              stop);
 }
 
-std::expected<void, account::Error> remove(const Services& services,
-                                           const account::Account& account) {
-  if (!services.http)
-    return std::unexpected(account::Error(account::Error::Kind::Other, "no HTTP client"));
-  return account::removal::remove_account(*services.http, services.stores(), account);
+std::expected<void, account::Error> remove(
+    const Services& services, const account::Account& account,
+    const std::function<void(const std::expected<void, account::Error>&)>& stored) {
+  if (!services.http) {
+    const account::Error error(account::Error::Kind::Other, "no HTTP client");
+    if (stored) stored(std::unexpected(error));
+    return std::unexpected(error);
+  }
+  return account::removal::remove_account(*services.http, services.stores(), account, stored);
 }
 
 }  // namespace usecases::accounts

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stop_token>
@@ -69,8 +70,9 @@ account::OfflineAccount with_skin(account::OfflineAccount account, std::string_v
     std::stop_token stop = {});
 
 // Removes the account from its store (a Yggdrasil server is asked to forget
-// its token). Blocks.
-[[nodiscard]] std::expected<void, account::Error> remove(const Services& services,
-                                                         const account::Account& account);
+// its token). Blocks; `stored` hears the store's outcome before the server is asked.
+[[nodiscard]] std::expected<void, account::Error> remove(
+    const Services& services, const account::Account& account,
+    const std::function<void(const std::expected<void, account::Error>&)>& stored = {});
 
 }  // namespace usecases::accounts
