@@ -12,6 +12,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +45,7 @@
 #include "update/apply.hpp"
 #include "update/install.hpp"
 #include "update/staged.hpp"
+#include "usecases/storage/interrupted_writes.hpp"
 #include "usecases/update/check_for_update.hpp"
 #include "window/window.hpp"
 
@@ -78,6 +80,15 @@ void ensure_launcher_profiles(const std::filesystem::path& minecraft_dir) {
   if (storage::minecraft::launcher_profiles_in_place(minecraft_dir)) return;
   support::runtime::spawn_blocking_task([minecraft_dir](std::stop_token) {
     storage::minecraft::write_launcher_profiles(minecraft_dir);
+  });
+}
+
+// What writes of earlier runs left half-done is removed beside start-up; only
+// the copy that runs does it, so no write of another copy is taken for stale.
+void remove_interrupted_writes(const storage::LauncherPaths& paths,
+                               std::chrono::system_clock::time_point started) {
+  support::runtime::spawn_blocking_task([paths, started](std::stop_token) {
+    usecases::storage::remove_interrupted_writes(paths, started);
   });
 }
 
@@ -235,12 +246,14 @@ void clear_temp_dir(const std::filesystem::path& dir) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const auto started = std::chrono::system_clock::now();
   auto paths = prepare_directories();
   logging::init(paths.logs_dir);
   logging::log_fatal_signals(kTarget);
   ensure_launcher_profiles(paths.minecraft_dir);
   auto guard = claim_single_instance();
   if (!guard) return 0;  // handed over to the running copy
+  remove_interrupted_writes(paths, started);
   ui::text::read_font_config_in_background();
 
   QGuiApplication app(argc, argv);

@@ -180,6 +180,40 @@ TEST_F(LauncherRun, AnotherLaunchersProfilesStayUntouched) {
   EXPECT_EQ(pelmo_testing::read_file(profiles), theirs);
 }
 
+// Temporaries of writes an earlier run never finished (a kill during a pack
+// download) are removed at start; a newer one and look-alikes stay.
+TEST_F(LauncherRun, StaleTemporariesOfInterruptedWritesAreRemovedAtStart) {
+  const std::string digits = "0123456789abcdef";
+  const fs::path mods = data_dir() / "instances/Pack/mods";
+  const fs::path stale[] = {
+      data_dir() / (".config.toml." + digits + ".part"),
+      mods / (".big-pack.zip." + digits + ".part"),
+      home_.home() / ".cache/pelmo-launcher/http" / (".a1b2." + digits + ".part")};
+  const fs::path kept[] = {mods / (".newer.zip." + digits + ".part"),
+                           mods / ("big-pack.zip." + digits + ".part"), mods / "big-pack.zip.part"};
+  const auto hour_ago = fs::file_time_type::clock::now() - 1h;
+  for (const auto& path : stale) {
+    pelmo_testing::write_file(path, std::string(1000, 'x'));
+    fs::last_write_time(path, hour_ago);
+  }
+  for (const auto& path : kept) {
+    pelmo_testing::write_file(path, "x");
+    fs::last_write_time(path, hour_ago);
+  }
+  // Changed after this run started: a write of its own, or of a copy that runs.
+  fs::last_write_time(kept[0], fs::file_time_type::clock::now() + 1h);
+
+  auto launcher = start_first();
+  EXPECT_TRUE(pelmo_testing::wait_until([&] {
+    return log().find("removed 3 temporary files (3000 bytes) left by interrupted writes") !=
+           std::string::npos;
+  })) << log();
+  for (const auto& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+  for (const auto& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+  close_window();
+  EXPECT_EQ(launcher->wait(), 0);
+}
+
 TEST_F(LauncherRun, UnusableDataDirectoryEndsTheStartBeforeAnyLog) {
   // A regular file where the data directory's parent should be.
   fs::remove_all(home_.data_home());
