@@ -12,6 +12,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +47,7 @@
 #include "update/install.hpp"
 #include "update/staged.hpp"
 #include "usecases/storage/activity.hpp"
+#include "usecases/storage/interrupted_writes.hpp"
 #include "usecases/storage/move_journal.hpp"
 #include "usecases/update/check_for_update.hpp"
 #include "window/window.hpp"
@@ -81,6 +83,15 @@ void ensure_launcher_profiles(const std::filesystem::path& minecraft_dir) {
   if (storage::minecraft::launcher_profiles_in_place(minecraft_dir)) return;
   support::runtime::spawn_blocking_task([minecraft_dir](std::stop_token) {
     storage::minecraft::write_launcher_profiles(minecraft_dir);
+  });
+}
+
+// What writes of earlier runs left half-done is removed beside start-up; only
+// the copy that runs does it, so no write of another copy is taken for stale.
+void remove_interrupted_writes(const storage::LauncherPaths& paths,
+                               std::chrono::system_clock::time_point started) {
+  support::runtime::spawn_blocking_task([paths, started](std::stop_token) {
+    usecases::storage::remove_interrupted_writes(paths, started);
   });
 }
 
@@ -245,6 +256,7 @@ void clear_temp_dir(const std::filesystem::path& dir) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const auto started = std::chrono::system_clock::now();
   // A move of the data an earlier run left half done is finished or undone
   // before anything reads where the data is; the window tells the outcome.
   (void)usecases::storage::recover_interrupted_move();
@@ -256,6 +268,7 @@ int main(int argc, char* argv[]) {
   if (!guard) return 0;  // handed over to the running copy
   // Held until the process ends; a second copy on the folder writes nothing.
   const auto data_folder = ui::shell::claim_data_folder(paths.launcher_dir);
+  if (!data_folder.taken) remove_interrupted_writes(paths, started);
   ui::text::read_font_config_in_background();
 
   QGuiApplication app(argc, argv);

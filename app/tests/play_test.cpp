@@ -9,6 +9,7 @@
 
 #include "instance/instances.hpp"
 #include "launch/complete.hpp"
+#include "logging/setup.hpp"
 #include "statistics/statistics.hpp"
 #include "storage/paths.hpp"
 #include "testing/fake_game_server.hpp"
@@ -204,6 +205,33 @@ TEST(PlayEndToEnd, AWrapperProgramRunsTheGame) {
   const std::string script =
       pelmo_testing::read_file(p.instance_dir / ".cache" / "pelmo-launch.sh");
   EXPECT_NE(script.find("\nexec env PELMO_WRAPPED=1 '"), std::string::npos) << script;
+}
+
+// A game that prints its command line (the tiny game does, and so does a
+// script run before it) leaves no token in the log file, even at trace level.
+TEST(PlayEndToEnd, TheLogKeepsNoAccessToken) {
+  Play p;
+  pelmo_testing::ScopedEnv level(logging::kFilterVariable, "trace");
+  logging::init(p.paths.logs_dir);
+  const std::string token = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJhbGV4In0.dG9rZW4tc2lnbmF0dXJl";
+  auto account = yggdrasil_account(p.server.base_url() + FakeGameServer::kYggdrasilPath);
+  account.access_token = token;
+  p.settings.current_account = account;
+  p.settings.launch.execute_before_launch = "echo 'java --accessToken=typed-by-hand-value'";
+  const LaunchEvent last = p.play();
+  ASSERT_EQ(last.value, LaunchEvent::Value(LaunchEvent::Finished{false, false}))
+      << (std::holds_alternative<LaunchEvent::Failed>(last.value)
+              ? std::get<LaunchEvent::Failed>(last.value).error.message()
+              : "");
+  // The game got the token; the log did not.
+  ASSERT_NE(pelmo_testing::read_file(p.instance_dir / "args.txt").find("--accessToken\n" + token),
+            std::string::npos);
+  const std::string log = pelmo_testing::read_file(p.paths.logs_dir / "pelmo-launcher.log");
+  EXPECT_EQ(log.find(token), std::string::npos);
+  EXPECT_EQ(log.find("typed-by-hand-value"), std::string::npos);
+  EXPECT_NE(log.find("]=--accessToken\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("]=********\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("java --accessToken=********\n"), std::string::npos) << log;
 }
 
 TEST(PlayEndToEnd, ADeletedGameDirectoryIsInstalledAgain) {

@@ -195,6 +195,40 @@ TEST_F(LauncherRun, AnotherLaunchersProfilesStayUntouched) {
   EXPECT_EQ(pelmo_testing::read_file(profiles), theirs);
 }
 
+// Temporaries of writes an earlier run never finished (a kill during a pack
+// download) are removed at start; a newer one and look-alikes stay.
+TEST_F(LauncherRun, StaleTemporariesOfInterruptedWritesAreRemovedAtStart) {
+  const std::string digits = "0123456789abcdef";
+  const fs::path mods = data_dir() / "instances/Pack/mods";
+  const fs::path stale[] = {
+      data_dir() / (".config.toml." + digits + ".part"),
+      mods / (".big-pack.zip." + digits + ".part"),
+      home_.home() / ".cache/pelmo-launcher/http" / (".a1b2." + digits + ".part")};
+  const fs::path kept[] = {mods / (".newer.zip." + digits + ".part"),
+                           mods / ("big-pack.zip." + digits + ".part"), mods / "big-pack.zip.part"};
+  const auto hour_ago = fs::file_time_type::clock::now() - 1h;
+  for (const auto& path : stale) {
+    pelmo_testing::write_file(path, std::string(1000, 'x'));
+    fs::last_write_time(path, hour_ago);
+  }
+  for (const auto& path : kept) {
+    pelmo_testing::write_file(path, "x");
+    fs::last_write_time(path, hour_ago);
+  }
+  // Changed after this run started: a write of its own, or of a copy that runs.
+  fs::last_write_time(kept[0], fs::file_time_type::clock::now() + 1h);
+
+  auto launcher = start_first();
+  EXPECT_TRUE(pelmo_testing::wait_until([&] {
+    return log().find("removed 3 temporary files (3000 bytes) left by interrupted writes") !=
+           std::string::npos;
+  })) << log();
+  for (const auto& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+  for (const auto& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+  close_window();
+  EXPECT_EQ(launcher->wait(), 0);
+}
+
 TEST_F(LauncherRun, UnusableDataDirectoryEndsTheStartBeforeAnyLog) {
   // A regular file where the data directory's parent should be.
   fs::remove_all(home_.data_home());
@@ -365,33 +399,42 @@ class SelfUpdateRun : public LauncherRun {
   pelmo_testing::ScopedEnv appdir_env_{"APPDIR", appdir().string()};
 };
 
-TEST_F(SelfUpdateRun, StagedAppImageIsAppliedWhenTheWindowCloses) {
+// Whatever can write the data folder can write `pending.json` and a file with
+// the digest it names; without the release key's signature nothing replaces
+// the launcher, and a package-managed install applies nothing at all.
+TEST_F(SelfUpdateRun, AStagedFileWithoutTheReleaseSignatureStaysUnapplied) {
   fs::create_directories(updates());
   const fs::path artifact = updates() / "Pelmo-0.1.0.AppImage";
   pelmo_testing::write_file(artifact, "next build");
-  pelmo_testing::write_file(updates() / "pending.json",
-                            "{\n  \"version\": \"0.1.0\",\n  \"kind\": \"appimage\",\n"
-                            "  \"artifact\": \"" +
-                                artifact.string() + "\",\n  \"sha256\": \"" +
-                                pelmo_testing::sha256_hex("next build") + "\"\n}");
-  // Up until the update check has had its answer.
-  run_once([&] {
-    const std::string text = log();
-    return update_requests() >= 1 && (text.find("no update available") != std::string::npos ||
-                                      text.find("update check failed") != std::string::npos ||
-                                      text.find("is available; downloading") != std::string::npos);
-  });
-  EXPECT_EQ(pelmo_testing::read_file(appimage()), "next build");
-  EXPECT_EQ(fs::status(appimage()).permissions() & fs::perms::mask, static_cast<fs::perms>(0755));
-  EXPECT_FALSE(fs::exists(updates() / "pending.json"));
-  EXPECT_NE(log().find("[update::apply][INFO] applying update 0.1.0 (appimage)"), std::string::npos)
-      << log();
-  EXPECT_NE(log().find("[pelmo_launcher][INFO] a staged update was applied; it takes effect next "
-                       "launch"),
-            std::string::npos)
-      << log();
-  // An AppImage install with automatic updates on asks the update service once.
-  EXPECT_EQ(update_requests(), 1u) << ::testing::PrintToString(proxy_.requests());
+  const std::string record =
+      "{\n  \"version\": \"99.0.0\",\n  \"kind\": \"appimage\",\n"
+      "  \"artifact\": \"" +
+      artifact.string() + "\",\n  \"sha256\": \"" + pelmo_testing::sha256_hex("next build") +
+      "\"\n}";
+  pelmo_testing::write_file(updates() / "pending.json", record);
+  const std::pair<const char*, const char*> runs[] = {
+      {nullptr, "the update signature did not verify"},
+      {"package",
+       "this update form is not supported yet: this install is managed by a package "
+       "manager"},
+  };
+  for (const auto& [policy, reason] : runs) {
+    SCOPED_TRACE(policy ? policy : "appimage");
+    pelmo_testing::ScopedEnv form("PELMO_UPDATE_POLICY",
+                                  policy ? std::optional<std::string>(policy) : std::nullopt);
+    fs::remove(log_file());
+    fs::create_directories(data_dir());
+    pelmo_testing::write_file(data_dir() / "config.toml", "auto_update = false\n");
+    run_once([] { return true; });  // the apply step runs as the window closes
+    EXPECT_EQ(pelmo_testing::read_file(appimage()), "running build");
+    EXPECT_FALSE(fs::exists(appimage().string() + ".new"));
+    EXPECT_EQ(pelmo_testing::read_file(updates() / "pending.json"), record);
+    EXPECT_NE(
+        log().find(std::string("[pelmo_launcher][ERROR] failed to apply the staged update: ") +
+                   reason),
+        std::string::npos)
+        << log();
+  }
 }
 
 TEST_F(SelfUpdateRun, NoCheckWithoutAutomaticUpdates) {
