@@ -225,6 +225,28 @@ TEST_F(LauncherRun, StaleTemporariesOfInterruptedWritesAreRemovedAtStart) {
   })) << log();
   for (const auto& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
   for (const auto& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+
+// A move of the instances that an earlier run left with every entry in the
+// new folder, one still under its staging name: the start finishes it before
+// anything looks for the instances.
+TEST_F(LauncherRun, AMoveLeftHalfDoneIsFinishedBeforeTheWindow) {
+  const fs::path packs = home_.root() / "packs";
+  pelmo_testing::write_file(packs / "Alpha" / "instance.toml", "name = \"Alpha\"\n");
+  pelmo_testing::write_file(packs / ".pelmo-moving-Beta" / "instance.toml", "name = \"Beta\"\n");
+  pelmo_testing::write_file(
+      data_dir() / "storage_move.json",
+      "{\"kind\": \"instances\", \"from\": \"" + (data_dir() / "instances").string() +
+          "\", \"to\": \"" + packs.string() +
+          "\", \"renamed\": true, \"phase\": \"placing\", \"names\": [\"Alpha\", \"Beta\"], "
+          "\"records\": [{\"kind\": \"instances\", \"folder\": \"" +
+          packs.string() + "\"}]}");
+  auto launcher = start_first();
+  EXPECT_EQ(pelmo_testing::read_file(packs / "Beta" / "instance.toml"), "name = \"Beta\"\n");
+  EXPECT_FALSE(fs::exists(packs / ".pelmo-moving-Beta"));
+  EXPECT_FALSE(fs::exists(data_dir() / "storage_move.json"));
+  EXPECT_NE(pelmo_testing::read_file(data_dir() / "locations.toml").find(packs.string()),
+            std::string::npos);
+  EXPECT_TRUE(!fs::exists(data_dir() / "instances") || fs::is_empty(data_dir() / "instances"));
   close_window();
   EXPECT_EQ(launcher->wait(), 0);
 }
