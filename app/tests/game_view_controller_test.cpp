@@ -504,8 +504,11 @@ TEST_F(GameViewControllerTest, BrokenInstancesAreListedWithTheirReasonAndRefuseT
   // Mended outside the launcher, it lists as an instance again.
   fs::remove_all(root_ / "bad-value" / "instance.toml");
   touch(root_ / "bad-value" / "instance.toml", good);
-  reload(*controller);
-  ASSERT_TRUE(wait_for([&] { return bridge().instances().count() == 1 + 2 + 1 + 3; }));
+  controller->reload();
+  ASSERT_TRUE(wait_for([&] {
+    return std::ranges::count(keys(), std::string("all:bad-value")) == 1 &&
+           std::ranges::count(keys(), std::string("broken:bad-value")) == 0;
+  }));
   bridge().select_instance(QStringLiteral("bad-value"));
   EXPECT_TRUE(bridge().has_current_instance());
   EXPECT_FALSE(bridge().current_broken());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content_fixture.hpp"
+#include "content_pages_fixture.hpp"
 #include "usecases/game/instance_summary.hpp"
 
 namespace {
@@ -162,6 +163,69 @@ TEST_F(UnreadableContent, AScreenshotThatDoesNotDecodeIsShownWithItsReasonAndTra
   ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().entries().rowCount() == 1; }, kWait));
   EXPECT_EQ(bridge().selected_problem(), QString());
   EXPECT_EQ(counts().screenshots, 1u);
+}
+
+// The pages as the player sees them, over the same controller: the marker and
+// the reason fit on the tile, and the viewer shows why instead of a picture.
+TEST_F(UnreadableContent, TheTileAndTheViewerShowTheReason) {
+  using widget_gallery::Page;
+  const auto mods = dir() / "mods";
+  pelmo_testing::JarWriter().add("fabric.mod.json", fabric_mod("good")).write(mods / "good.jar");
+  pelmo_testing::write_file(mods / "text.jar", "not a zip");
+  game().open_content(QStringLiteral("mods"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, kWait));
+  {
+    auto page = content_pages::open_page("mods");
+    QQuickItem* title = nullptr;
+    for (QQuickItem* item : Page::find_all(page->root(), QStringLiteral("tileTitle")))
+      if (item->property("text").toString() == QLatin1String("text.jar")) title = item;
+    ASSERT_NE(title, nullptr);
+    QQuickItem* card = title->parentItem()->parentItem();  // the tile's text column
+    QQuickItem* reason = Page::find_in(card, QStringLiteral("tileDescription"));
+    ASSERT_NE(reason, nullptr);
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_EQ(reason->property("text").toString(),
+              QString::fromStdString(kUnread + "Not a mod file)"));
+    EXPECT_LE(reason->width(), card->width());
+    QQuickItem* chip = Page::find_in(card, QStringLiteral("chipLabel"));
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->property("text").toString(), QStringLiteral("Unreadable"));
+    QTest::qWait(450);  // the fades settle
+    page->grab().save(content_pages::screenshot_path("mods-unreadable.png"));
+  }
+
+  const auto shots = dir() / "screenshots";
+  fs::create_directories(shots);
+  QImage image(320, 180, QImage::Format_RGB32);
+  image.fill(QColor(0xa6, 0xe3, 0xa1));
+  ASSERT_TRUE(image.save(QString::fromStdString((shots / "a.png").string())));
+  pelmo_testing::write_file(shots / "b.png", "not a picture");
+  game().open_content(QStringLiteral("screenshots"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().screenshots_loading(); }, kWait));
+  bridge().select_next();
+  auto page = content_pages::open_page("screenshots", 1280, 720);
+  QQuickItem* shown = page->find("unreadableScreenshot");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(page->find("unreadableName")->property("text").toString(), QStringLiteral("b.png"));
+  EXPECT_EQ(page->find("unreadableReason")->property("text").toString(),
+            bridge().selected_problem());
+  EXPECT_EQ(page->find("viewerImage"), nullptr);
+  const auto marks = Page::find_all(page->root(), QStringLiteral("unreadableThumbnail"));
+  ASSERT_EQ(marks.size(), 2);
+  EXPECT_FALSE(marks[0]->isVisible());
+  EXPECT_TRUE(marks[1]->isVisible());
+  QTest::qWait(800);  // the zoom settles
+  page->grab().save(content_pages::screenshot_path("screenshots-unreadable.png"));
+  // Its trash asks first, naming the file.
+  QQuickItem* trash = page->find("trashScreenshot");
+  ASSERT_NE(trash, nullptr);
+  QTest::mouseClick(&page->view(), Qt::LeftButton, {},
+                    (page->pos(trash) + QPointF(18, 18)).toPoint());
+  EXPECT_TRUE(ui::globals::DialogFlags::get().delete_content_open());
+  EXPECT_EQ(ui::globals::DeleteContentConfirmBridge::get().file_name(), QStringLiteral("b.png"));
+  ui::globals::DeleteContentConfirmBridge::get().cancel();
+  EXPECT_TRUE(fs::exists(shots / "b.png"));
 }
 
 }  // namespace
