@@ -133,7 +133,8 @@ TEST_F(InstalledProgram, InstallsWithAValidEntryIconsAndMetadataAndStarts) {
   }
   EXPECT_EQ(complaints, "");
   const std::string text = pelmo_testing::read_file(entry);
-  for (const char* line : {"Exec=pelmo-launcher\n", "Categories=Game;\n", "SingleMainWindow=true\n"}) {
+  for (const char* line :
+       {"Exec=pelmo-launcher\n", "Categories=Game;\n", "SingleMainWindow=true\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
   EXPECT_NE(text.find(std::string("Icon=") + kAppId + "\n"), std::string::npos);
