@@ -225,6 +225,9 @@ TEST_F(LauncherRun, StaleTemporariesOfInterruptedWritesAreRemovedAtStart) {
   })) << log();
   for (const auto& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
   for (const auto& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+  close_window();
+  EXPECT_EQ(launcher->wait(), 0);
+}
 
 // A move of the instances that an earlier run left with every entry in the
 // new folder, one still under its staging name: the start finishes it before

@@ -265,13 +265,12 @@ MoveRequest move_request(RootKind kind, const fs::path& launcher_dir, const fs::
     case RootKind::Launcher:
       break;
   }
-  MoveRequest request{
-      launcher_dir,
-      to,
-      {"logs", "locations.toml", std::string(::storage::launcher::kLockFile),
-       std::string(kJournalName), std::string(kJournalLockName)},
-      kind,
-      records};
+  MoveRequest request{launcher_dir,
+                      to,
+                      {"logs", "locations.toml", std::string(::storage::launcher::kLockFile),
+                       std::string(kJournalName), std::string(kJournalLockName)},
+                      kind,
+                      records};
   const fs::path root = normal(launcher_dir);
   std::vector<fs::path> others{minecraft_dir, instances_dir};
   others.insert(others.end(), also_keep.begin(), also_keep.end());
