@@ -511,6 +511,7 @@ var table = [
     "CommandPaletteBridge scroll_serial int 0",
     "CommandPaletteBridge page string root",
     "CommandPaletteBridge search_failed bool false",
+    "CommandPaletteBridge search_error string",
     "CommandPaletteBridge searching bool false",
     "CommandPaletteBridge query string",
     "CommandPaletteBridge query_empty bool false",

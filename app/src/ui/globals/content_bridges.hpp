@@ -182,6 +182,8 @@ class CommandPaletteBridge : public Global {
   // "root", "launch-instance" or "search-online".
   PELMO_PROPERTY(CommandPaletteBridge, QString, page, QStringLiteral("root"))
   PELMO_PROPERTY(CommandPaletteBridge, bool, search_failed, false)
+  // Why the search failed, in the player's words with the detail.
+  PELMO_PROPERTY(CommandPaletteBridge, QString, search_error, QString())
   PELMO_PROPERTY(CommandPaletteBridge, bool, searching, false)
   PELMO_PROPERTY(CommandPaletteBridge, QString, query, QString())
   // The query is empty once trimmed.
