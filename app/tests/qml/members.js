@@ -435,6 +435,7 @@ var table = [
     "ContentOverlayBridge selected_entry image",
     "ContentOverlayBridge screenshots_loading bool false",
     "ContentOverlayBridge detail_platform string",
+    "ContentOverlayBridge detail_kind string",
     "ContentOverlayBridge detail_favorite bool false",
     "ContentOverlayBridge detail_busy bool false",
     "ContentOverlayBridge download_done float 0",

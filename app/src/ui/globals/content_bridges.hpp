@@ -43,6 +43,8 @@ class ContentOverlayBridge : public Global {
   // The project detail panel: its platform ("" while closed), whether the
   // project is a favourite, and an install or removal running with its progress.
   PELMO_PROPERTY(ContentOverlayBridge, QString, detail_platform, QString())
+  // The content kind of the project shown: "mods", "resourcepacks", "packs".
+  PELMO_PROPERTY(ContentOverlayBridge, QString, detail_kind, QString())
   PELMO_PROPERTY(ContentOverlayBridge, bool, detail_favorite, false)
   PELMO_PROPERTY(ContentOverlayBridge, bool, detail_busy, false)
   PELMO_PROPERTY(ContentOverlayBridge, qreal, download_done, 0.0)

@@ -208,6 +208,11 @@ void open_saves(Overlay& o) {
   });
 }
 
+void content_changed(Overlay& o, const std::string& instance_id) {
+  if (o.services.selection != nullptr && !instance_id.empty())
+    o.services.selection->content_changed(instance_id);
+}
+
 void open_mods(Overlay& o) {
   start(o, kGridMods, [](const Services& svc, const std::string& id) {
     std::vector<ContentEntry> entries;
