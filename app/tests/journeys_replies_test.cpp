@@ -91,7 +91,139 @@ class ContentJourney : public ContentOverlayFixture {
     mod_jar(root_ / instance / "mods" / "held.jar", "held");
     platforms_.mirror.inject("/modrinth/v2/version_files", {.hold = &held_, .times = 1});
   }
+  // The page of a project, as the palette opens it, once it has loaded.
+  void open_page(const std::string& id, std::string_view kind) {
+    controller_->open_project("modrinth", id, kind);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_loading(); }, kWait));
+    ASSERT_EQ(bridge().detail_project_id().toStdString(), id);
+  }
+  // The install of `id` has ended, whichever page is shown.
+  bool install_ended(const std::string& id) {
+    return QTest::qWaitFor(
+        [&] {
+          for (const auto& [subject, run] : state().installs)
+            if (subject.project_id == id) return !run.running;
+          return false;
+        },
+        kWait);
+  }
+  void TearDown() override {
+    second_.release();
+    ContentOverlayFixture::TearDown();
+  }
+  // A second request a test holds apart from the first.
+  pelmo_testing::Gate second_;
 };
+
+// The player starts an install, leaves its page for another project's and the
+// install ends there: the other page shows nothing of it, and its own button
+// installs its own project. The outcome waits on its project's page.
+TEST_F(ContentJourney, AnInstallReportsOnlyOnItsOwnProjectsPage) {
+  struct Case {
+    const char* name;
+    const char* kind;
+    bool fails;  // no version suits the instance; else a modpack is saved
+  };
+  const Case cases[] = {{"a mod that suits nothing", "mods", true},
+                        {"a modpack that is saved", "packs", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string a = std::string("a-") + c.kind;
+    const std::string b = std::string("b-") + c.kind;
+    for (const auto& id : {a, b})
+      platforms_.mirror.serve_json("/modrinth/v2/project/" + id, {{"title", id}});
+    const std::string pack = "pack bytes";
+    const auto url = platforms_.add_file_body(a + ".mrpack", pack);
+    platforms_.set_modrinth_versions(
+        a, c.fails
+               ? json::array()
+               : json::array({FakePlatforms::modrinth_version(
+                     "v", {}, url, a + ".mrpack", shared::digest::sha512_hex(pack), pack.size())}));
+    platforms_.set_modrinth_versions(b, json::array());
+    const std::string versions_of_a = "/modrinth/v2/project/" + a + "/version";
+    const std::string versions_of_b = "/modrinth/v2/project/" + b + "/version";
+    auto& gate = &c == &cases[0] ? held_ : second_;
+    platforms_.mirror.inject(versions_of_a, {.hold = &gate, .times = 1});
+
+    open_page(a, c.kind);
+    EXPECT_EQ(bridge().detail_kind().toStdString(), c.kind);
+    bridge().install_project();
+    EXPECT_TRUE(bridge().detail_busy());
+    ASSERT_TRUE(gate.wait_arrivals(1));
+    bridge().close_detail();
+    open_page(b, c.kind);
+    EXPECT_FALSE(bridge().detail_busy());
+
+    gate.release();
+    ASSERT_TRUE(install_ended(a));
+    EXPECT_FALSE(bridge().detail_busy());
+    EXPECT_FALSE(bridge().install_failed());
+    EXPECT_EQ(bridge().install_error(), QString());
+    EXPECT_EQ(bridge().saved_pack_path(), QString());
+
+    // The button on this page installs this page's project.
+    bridge().install_project();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_busy(); }, kWait));
+    EXPECT_EQ(platforms_.mirror.count(versions_of_b), 1u);
+    EXPECT_EQ(platforms_.mirror.count(versions_of_a), 1u);
+    ASSERT_TRUE(bridge().install_failed());
+    EXPECT_TRUE(bridge().install_error().startsWith("No version of this project suits"));
+    if (c.fails) {
+      widget_gallery::Page page(QStringLiteral("ContentDetailsPagePage.qml"));
+      ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+      ASSERT_TRUE(page.show());
+      ASSERT_TRUE(page.settle_until([&] { return page.find("detailsInstallFailure") != nullptr; }));
+      EXPECT_EQ(page.find("detailsTitle")->property("text").toString(), "Mod info");
+      page.grab().save(widget_gallery::screenshot_path("journey-install-on-its-own-page.png"));
+    }
+
+    // Back on the first project's page, its outcome is there, once.
+    bridge().close_detail();
+    open_page(a, c.kind);
+    EXPECT_EQ(bridge().install_failed(), c.fails);
+    EXPECT_EQ(bridge().saved_pack_path().toStdString(),
+              c.fails ? std::string() : (launcher_ / "modpacks" / (a + ".mrpack")).string());
+    bridge().close_detail();
+    open_page(a, c.kind);
+    EXPECT_FALSE(bridge().install_failed());
+    EXPECT_EQ(bridge().saved_pack_path(), QString());
+    bridge().close_detail();
+  }
+}
+
+// The player leaves a list whose search is still running for another whose
+// search runs too; the first one's failure does not end the shown one's wait.
+TEST_F(ContentJourney, ALateFailureOfAnotherListLeavesTheShownOneLoading) {
+  platforms_.set_curseforge_search(json::array({{{"id", 7},
+                                                 {"name", "Seven"},
+                                                 {"summary", "a mod"},
+                                                 {"authors", {{{"name", "someone"}}}}}}),
+                                   1);
+  platforms_.set_modrinth_search(hits("m", 3), 3);
+  platforms_.mirror.inject("/modrinth/v2/search", {.status = 500, .hold = &held_, .times = 1});
+  platforms_.mirror.inject("/curseforge/v1/mods/search", {.hold = &second_, .times = 1});
+  game().open_content(QStringLiteral("mods"));
+  // Each search leaves once its instance's settings are read on the UI thread.
+  auto arrived = [](const pelmo_testing::Gate& gate) {
+    return QTest::qWaitFor([&] { return gate.arrived() >= 1; }, kWait);
+  };
+  bridge().select_source(QStringLiteral("modrinth"));
+  ASSERT_TRUE(arrived(held_));
+  bridge().select_source(QStringLiteral("curseforge"));
+  ASSERT_TRUE(arrived(second_));
+  EXPECT_TRUE(bridge().results_loading());
+
+  held_.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().failed_search.has_value(); }, kWait));
+  EXPECT_TRUE(bridge().results_loading());
+  EXPECT_FALSE(bridge().results_failed());
+
+  second_.release();
+  wait_results();
+  EXPECT_FALSE(bridge().results_failed());
+  EXPECT_EQ(titles(bridge().results_rows()), std::vector<std::string>{"Seven"});
+  save_mods_page("journey-search-of-the-shown-list.png");
+}
 
 TEST_F(ContentJourney, EveryResultPageShowsItsFavourites) {
   platforms_.set_modrinth_search(hits("m", 20), 100);

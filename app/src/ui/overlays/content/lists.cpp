@@ -268,6 +268,11 @@ void open_saves(Overlay& o) {
   });
 }
 
+void content_changed(Overlay& o, const std::string& instance_id) {
+  if (o.services.selection != nullptr && !instance_id.empty())
+    o.services.selection->content_changed(instance_id);
+}
+
 void open_mods(Overlay& o) {
   start(o, kGridMods, mod_entries);
 }

@@ -69,6 +69,7 @@ struct InstanceSettingsController::State : std::enable_shared_from_this<State> {
   std::map<std::string, PendingSave> failed;
   QTimer retry;
   int retry_delay_ms = 0;
+  services::Subscription followed;  // the current instance
 };
 
 namespace {
@@ -308,6 +309,20 @@ std::string current_instance(const State& s) {
   return s.setup.selection ? s.setup.selection->current_instance() : std::string();
 }
 
+// The overlay open on another instance than the current one shows the
+// current one (the old one's edit is saved first), or closes without one.
+void follow_instance(State& s) {
+  if (!form_bridge().open() || !s.loaded) return;
+  const auto id = current_instance(s);
+  if (id == s.loaded->id) return;
+  if (id.empty()) {
+    start_save(s);
+    form_bridge().set_open(false);
+    return;
+  }
+  open_for(s, id, true);
+}
+
 void on_field_changed(State& s) {
   if (!s.loaded) return;
   schedule(s, instance_from_bridge(form_bridge(), s.base));
@@ -499,6 +514,8 @@ void InstanceSettingsController::install(QPointer<QObject> window, Setup setup, 
   }));
   QObject::connect(&b, &InstanceSettingsBridge::editingChanged, &state.timer,
                    [raw = &state] { on_editing_changed(*raw); });
+  if (auto* selection = state.setup.selection)
+    state.followed = selection->on_current_instance(while_alive(state_, follow_instance));
   auto& c = InstanceConfirmBridge::get();
   c.on_confirm(while_alive(state_, on_confirm_delete));
   c.on_cancel(while_alive(

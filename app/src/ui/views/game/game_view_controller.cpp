@@ -135,6 +135,8 @@ void GameViewController::register_handlers() {
     }));
     followed_.push_back(
         selection->on_instance_saved([this](const std::string& id) { reread(id); }));
+    followed_.push_back(
+        selection->on_content_changed([this](const std::string& id) { content_changed(id); }));
   }
 }
 
@@ -338,6 +340,8 @@ void GameViewController::write_details() {
   if (auto cached = summary_cache_.find(current->id); cached != summary_cache_.end()) {
     bridge.set_content_loading(false);
     write_summary(cached->second);
+    // The previews were read again just now: so are the counts beside them.
+    recount(current->id);
     return;
   }
   bridge.set_content_loading(true);
@@ -346,9 +350,10 @@ void GameViewController::write_details() {
   auto dir = instance::instance_dir(setup_.instances_root, current->id);
   if (!dir) return;
   support::runtime::spawn([dir = *dir, id = current->id, serial = listing_serial_,
+                           changes = content_changes_[current->id],
                            guard = QPointer<QObject>(alive_.get()), this](std::stop_token) {
     auto summary = usecases::game::summarise_instance(dir);
-    support::ui::post(guard, [this, summary, id, serial] {
+    support::ui::post(guard, [this, summary, id, serial, changes] {
       if (serial != listing_serial_) return;  // read for an older listing
       summary_running_.erase(id);
       summary_cache_[id] = summary;
@@ -357,8 +362,37 @@ void GameViewController::write_details() {
         GameViewBridge::get().set_content_loading(false);
         write_summary(summary);
       }
+      // Its content changed while it was read: the counts may be older.
+      if (content_changes_[id] != changes) recount(id);
     });
   });
+}
+
+void GameViewController::recount(const std::string& id) {
+  auto dir = instance::instance_dir(setup_.instances_root, id);
+  if (!dir) return;
+  auto ticket = recounts_.bump();
+  support::runtime::spawn([dir = *dir, id, serial = listing_serial_, ticket,
+                           guard = QPointer<QObject>(alive_.get()), this](std::stop_token) {
+    auto counts = usecases::game::count_content(dir);
+    // Only the newest count is shown; an older one is simply left.
+    support::ui::post(guard, [this, counts, id, serial, ticket] {
+      if (!ticket.is_current() || serial != listing_serial_) return;
+      auto cached = summary_cache_.find(id);
+      if (cached == summary_cache_.end()) return;  // its first read brings them
+      cached->second.counts = counts;
+      const auto* now_current = current_instance();
+      if (setup_.window && now_current && now_current->id == id) write_summary(cached->second);
+    });
+  });
+}
+
+void GameViewController::content_changed(const std::string& id) {
+  ++content_changes_[id];
+  const auto* current = current_instance();
+  if (current == nullptr || current->id != id) return;  // counted again when chosen
+  recount(id);
+  if (setup_.links.load_previews) setup_.links.load_previews(id);
 }
 
 void GameViewController::write_summary(const usecases::game::InstanceSummary& summary) {

@@ -117,6 +117,11 @@ class GameViewController {
   QImage row_icon(const instance::Instance& item);
   void write_details();
   void write_summary(const usecases::game::InstanceSummary& summary);
+  // The one place the header's counts are read again: those of `id`, kept for
+  // it and shown while it is the chosen instance. The newest read wins.
+  void recount(const std::string& id);
+  // Selection::content_changed: the counts and previews of `id` are read again.
+  void content_changed(const std::string& id);
   void write_accounts();
   void load_stored_accounts();
   void settle_current_account();
@@ -137,6 +142,9 @@ class GameViewController {
   std::uint64_t listing_serial_ = 0;  // counts read for an older listing are dropped
   std::map<std::string, usecases::game::InstanceSummary> summary_cache_;
   std::map<std::string, bool> summary_running_;
+  // Content changes told per instance, and the recounts (a newer one wins).
+  std::map<std::string, std::uint64_t> content_changes_;
+  support::ui::RequestGeneration recounts_;
   struct Thumbnail {
     std::filesystem::file_time_type modified;
     QImage image;
