@@ -94,6 +94,33 @@ TEST_F(DialogsTest, FrameLeavesReopensAndSkipsShown) {
   EXPECT_EQ(state(frame), QStringLiteral("closed"));
 }
 
+// Whether a pointer area inside `item` (or the item itself) sees the pointer.
+bool hovered_within(QQuickItem* item) {
+  if (item->property("containsMouse").toBool()) return true;
+  for (QQuickItem* child : item->childItems())
+    if (hovered_within(child)) return true;
+  return false;
+}
+
+// A dialog takes the hover as it takes the clicks: nothing it covers lights up
+// or opens a tooltip under it.
+TEST_F(DialogsTest, ADialogTakesTheHoverFromWhatItCovers) {
+  build();
+  auto& flags = Globals::require().dialog_flags();
+  QQuickItem* gear = find("settingsButton");
+  ASSERT_NE(gear, nullptr);
+  flags.set_create_instance_open(true);
+  advance(600);
+  QTest::mouseMove(window(), centre(gear));
+  advance(50);
+  EXPECT_FALSE(hovered_within(gear));
+  flags.set_create_instance_open(false);
+  advance(600);
+  QTest::mouseMove(window(), centre(gear) + QPoint(1, 0));
+  advance(50);
+  EXPECT_TRUE(hovered_within(gear));  // with nothing over it, it does
+}
+
 TEST_F(DialogsTest, FlagUpAtConstructionShowsAtOnce) {
   auto& g = Globals::require();
   int resets = 0;
@@ -862,6 +889,8 @@ class CreateInstanceFlow : public DialogsTest {
     service_.serve_json("/mc/game/version_manifest_v2.json", version_manifest(0));
     service_.serve_json("/v2/versions/loader/1.21.1",
                         json::array({fabric_loader("0.16.5"), fabric_loader("0.16.4")}));
+    // Quilt has no version for it (an answer, not a failure).
+    service_.serve_json("/v3/versions/loader/1.21.1", json::array());
     shared::Endpoints endpoints;
     auto http = shared::make_http_client("0.0.0-test", false);
     for (std::string* base :
@@ -1102,6 +1131,7 @@ TEST_F(CreateInstanceFlow, WaysOut) {
 
   // An empty loader list: its line, and Back returns to the form.
   service_.clear_faults();
+  service_.serve_json("/v2/versions/loader/1.20.1", json::array());
   Globals::require().dialog_flags().set_create_instance_open(true);
   ASSERT_TRUE(wait_for([&] { return !b.versions_loading(); }));
   b.select_game_version(QStringLiteral("1.20.1"));  // no loader has versions for it
@@ -1116,6 +1146,35 @@ TEST_F(CreateInstanceFlow, WaysOut) {
   click(find(frame(), "loaderBackButton"));
   EXPECT_EQ(b.page(), QStringLiteral("settings"));
   advance(400);
+
+  // A loader list that failed is no empty list: the loader stays open, and its
+  // chooser says why with a way to ask again, as the version list does.
+  service_.inject("/v2/versions/loader/1.21.1", {.status = 500, .times = 1});
+  b.select_game_version(QStringLiteral("1.21.1"));
+  ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
+  advance(300);
+  EXPECT_FALSE(b.fabric_available());
+  EXPECT_EQ(find(find(frame(), "loaderControl"), "segment1")->opacity(), 1.0);
+  click(find(frame(), "rowLoaderVersion"));
+  advance(400);
+  EXPECT_FALSE(find(frame(), "listEmpty")->isVisible());
+  reason = find(find(frame(), "loaderVersionFailure"), "failureReason");
+  ASSERT_NE(reason, nullptr);
+  EXPECT_TRUE(reason->property("text").toString().startsWith(
+      QStringLiteral("The server answered with an error. (HTTP status 500")))
+      << reason->property("text").toString().toStdString();
+  shot("create-loader-failed");
+  click(find(find(frame(), "loaderVersionFailure"), "failureRetry"));
+  ASSERT_TRUE(wait_for([&] { return !b.fabric_loading() && b.fabric_available(); }));
+  advance(400);
+  EXPECT_EQ(b.fabric_error(), QString());
+  EXPECT_EQ(find(frame(), "loaderVersionFailure")->isVisible(), false);
+  ASSERT_NE(find(frame(), "loaderEntry_0.16.5"), nullptr);
+  click(find(frame(), "loaderEntry_0.16.5"));
+  advance(400);
+  EXPECT_EQ(b.page(), QStringLiteral("settings"));
+  b.select_game_version(QStringLiteral("1.20.1"));
+  ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
 
   // A failed creation keeps the form with its line.
   pelmo_testing::write_file(root_, "not a folder");

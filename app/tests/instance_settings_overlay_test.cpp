@@ -523,14 +523,13 @@ TEST_F(InstanceSettingsOverlayMarkup, RowsDriveTheRealController) {
   EXPECT_FALSE(fs::exists(root_ / "survival" / "background"));
   EXPECT_EQ(log_.count(is::kFormTarget, "failed to remove"), 0u);
 
-  // Rows 4 and 22 only bump.
+  // Row 4 only bumps; no row promises a reset that does nothing.
   settle_writes();
   const auto saved = saves();
   before = bumps();
   click(row("game_version"));
-  reveal(row("reset"));
-  click(row("reset"));
-  EXPECT_EQ(bumps(), before + 2);
+  EXPECT_EQ(row("reset"), nullptr);
+  EXPECT_EQ(bumps(), before + 1);
   EXPECT_TRUE(form.open());
   settle_writes();
   EXPECT_EQ(saves(), saved);

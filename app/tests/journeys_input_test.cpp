@@ -420,6 +420,85 @@ TEST_F(InputJourneys, AClickElsewhereEndsASettingsFieldEdit) {
   shot("journey-settings-field-left.png");
 }
 
+// The first opening of the instance settings in a run, on an instance that
+// uses the launcher's settings: switching its own settings on copies them, all
+// at their defaults, and the advanced options offer no reset.
+TEST_F(InputJourneys, OwnSettingsSwitchedOnShowNoResetMarker) {
+  auto& form = InstanceSettingsBridge::get();
+  GameViewBridge::get().select_instance(QStringLiteral("creative"));
+  ASSERT_TRUE(wait_for(
+      [] { return GameViewBridge::get().current_instance_id() == QLatin1String("creative"); }));
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    GameViewBridge::get().open_instance_settings();
+    ASSERT_TRUE(wait_for([&] {
+      return page_state_is("instanceSettingsHost", "shown") &&
+             item(QStringLiteral("instanceSettingsOverlay")) != nullptr &&
+             form.name() == QLatin1String("Creative");
+    }));
+    QQuickItem* overlay = item(QStringLiteral("instanceSettingsOverlay"));
+    QQuickItem* toggle = item("rowSwitch", item("row_enable_instance_specific_settings", overlay));
+    ASSERT_NE(toggle, nullptr);
+    scroll_to_field(overlay, toggle);
+    click(toggle);
+    ASSERT_TRUE(wait_for([&] { return form.enable_instance_specific_settings(); }));
+    QQuickItem* advanced = item("row_advanced", overlay);
+    ASSERT_NE(advanced, nullptr);
+    scroll_to_field(overlay, advanced);
+    EXPECT_FALSE(form.advanced_customised()) << form.gc().toStdString();
+    QQuickItem* marker = item("titleMarker", advanced);
+    EXPECT_TRUE(marker == nullptr || !marker->isVisible());
+    if (opening == 0) shot("journey-own-settings-on.png");
+    // Off again, and closed: the next opening starts as this one did.
+    scroll_to_field(overlay, toggle);
+    click(toggle);
+    ASSERT_TRUE(wait_for([&] { return !form.enable_instance_specific_settings(); }));
+    InstanceSettingsBridge::get().close();
+    ASSERT_TRUE(wait_for([&] {
+      return item("instanceSettingsHost") == nullptr ||
+             page_state_is("instanceSettingsHost", "closed");
+    }));
+  }
+}
+
+// Tab hands the keys from field to field down the settings pages: each field
+// that takes them is scrolled into view, so nothing typed lands out of sight.
+TEST_F(InputJourneys, TabScrollsTheFieldThatTakesTheKeysIntoView) {
+  NavigationState::get().navigate(QStringLiteral("settings"));
+  QQuickItem* view = nullptr;
+  ASSERT_TRUE(wait_for([&] {
+    view = item("settingsSlot")->property("item").value<QQuickItem*>();
+    return view != nullptr && view->property("filled").toBool() && view_settled();
+  }));
+  auto* scroller = view->property("scroller").value<QObject*>();
+  QQuickItem* launch_page = item(QStringLiteral("page1"), view);
+  ASSERT_NE(launch_page, nullptr);
+  QMetaObject::invokeMethod(
+      scroller, "jump_to",
+      Q_ARG(double, launch_page->mapToItem(item("content", view), QPointF(0, 0)).y() - 16));
+  QQuickItem* height = item(QStringLiteral("fieldInput"), in("row_window_size", "heightBox"));
+  ASSERT_NE(height, nullptr);
+  ASSERT_TRUE(wait_for([&] { return height->mapToScene(QPointF(0, 0)).y() < 400; }));
+  ASSERT_TRUE(focus_by_click(height));
+  QQuickItem* area = item(QStringLiteral("pageArea"), view);
+  const auto in_sight = [&](QQuickItem* field) {
+    const QRectF shown = field->mapRectToItem(area, field->boundingRect());
+    return shown.top() >= 0 && shown.bottom() <= area->height();
+  };
+  int moved = 0;
+  for (int tab = 0; tab < 12; ++tab) {
+    QQuickItem* before = window_->activeFocusItem();
+    press(Qt::Key_Tab);
+    QQuickItem* focused = window_->activeFocusItem();
+    if (focused == nullptr || focused == before || !area->isAncestorOf(focused)) continue;
+    ++moved;
+    EXPECT_TRUE(wait_for([&] { return in_sight(focused); }))
+        << tab << " " << focused->mapRectToItem(area, focused->boundingRect()).y();
+  }
+  EXPECT_GT(moved, 2);
+  shot("journey-settings-tab-in-sight.png");
+}
+
 // Right after Settings is chosen the game view still fades out on top of it;
 // a click there reaches the settings view, never the leaving game view.
 TEST_F(InputJourneys, ClicksReachTheEnteringViewNotTheLeavingOne) {
@@ -496,6 +575,26 @@ TEST_F(InputJourneys, EscapeClosesTheContentOverlay) {
   press(Qt::Key_Escape);
   EXPECT_EQ(NavigationState::get().current_view(), QStringLiteral("game"));
   shot("journey-content-escaped.png");
+}
+
+// A page that opens over the game view takes the keys from the instance
+// search: typing and Escape on the Saves page leave the search and the list.
+TEST_F(InputJourneys, AnOverlayOpenedOverTheViewTakesItsKeys) {
+  QQuickItem* search = in("gameView", "searchInput");
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(focus_by_click(search));
+  const int listed = GameViewBridge::get().instances().rowCount();
+  GameViewBridge::get().open_content(QStringLiteral("saves"));
+  ASSERT_TRUE(wait_for([&] { return page_state_is("savesHost", "shown"); }));
+  EXPECT_FALSE(search->hasActiveFocus());
+  type(QStringLiteral("zz"));
+  press(Qt::Key_Escape);
+  ASSERT_TRUE(wait_for([&] { return page_state_is("savesHost", "closed"); }));
+  EXPECT_EQ(GameViewBridge::get().search_text(), QString());
+  EXPECT_EQ(search->property("text").toString(), QString());
+  EXPECT_EQ(GameViewBridge::get().instances().rowCount(), listed);
+  EXPECT_EQ(hidden_focus(), QString());
+  shot("journey-saves-page-took-the-keys.png");
 }
 
 // Every overlay and view in turn: open it, give one of its fields the keys,

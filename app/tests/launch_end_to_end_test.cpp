@@ -28,6 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using pelmo_testing::FakeGameServer;
+using ui::globals::DropdownPopupState;
 using ui::globals::GameViewBridge;
 using ui::globals::LaunchProgressBridge;
 using ui::globals::NavigationState;
@@ -132,6 +133,37 @@ class LaunchEndToEnd : public ::testing::Test {
            view->isVisible() && find("launchContent") == nullptr;
   }
   bool said(const QString& line) const { return lines_.contains(line); }
+  // Launches from the header's button or its menu's one entry, and waits for the
+  // game to start and the game view to come back.
+  bool play(bool repair) {
+    // The game view, back from the last launch, is made anew and comes in first.
+    if (!wait_for([&] { return find(repair ? "launchMenuButton" : "launchButton") != nullptr; }) ||
+        !widget_gallery::entrance_done(*window())) {
+      return false;
+    }
+    lines_.clear();
+    if (repair) {
+      click("launchMenuButton");
+      if (!wait_for([] { return DropdownPopupState::get().open(); })) return false;
+      QQuickItem* host = find("popupHost");
+      // A press on a row the opening menu still clips away would close it.
+      if (!host || !widget_gallery::settle_until(*window(), [&] {
+            return host->property("popup_height").toDouble() ==
+                   host->property("full_height").toDouble();
+          })) {
+        return false;
+      }
+      QQuickItem* entry = Page::find_in(host, QStringLiteral("optionRow0"));
+      if (!entry) return false;
+      QTest::mouseClick(
+          window(), Qt::LeftButton, {},
+          entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
+    } else {
+      click("launchButton");
+    }
+    return wait_for([&] { return said("Game started"); }) &&
+           wait_for([&] { return game_view_back(); });
+  }
   // The sentence with both amounts filled in ("... 12 B / 3.28 KB").
   bool said_counts(const QString& prefix) const {
     const QRegularExpression counted(QRegularExpression::escape(prefix) + "\\d\\S* \\S+ / \\d");
@@ -179,6 +211,50 @@ TEST_F(LaunchEndToEnd, LaunchInstallsStartsTheGameAndComesBack) {
                std::string::npos;
   }));
   EXPECT_TRUE(window()->isVisible());
+}
+
+TEST_F(LaunchEndToEnd, RepairChecksEveryFileAndTheNextLaunchInstallsNothing) {
+  ASSERT_TRUE(play(false)) << lines_.join("\n").toStdString();
+  const fs::path library = paths_.libraries_dir / server_.library_path();
+  const std::string intact = pelmo_testing::read_file(library);
+  ASSERT_FALSE(intact.empty());
+  pelmo_testing::write_file(library, "damaged");
+
+  ASSERT_TRUE(play(true)) << lines_.join("\n").toStdString();
+  EXPECT_EQ(pelmo_testing::read_file(library), intact);
+  EXPECT_TRUE(fs::exists(instance_dir_ / ".install.lock"));
+
+  // The repaired instance launches as it is: nothing is asked of the network.
+  const std::size_t asked = server_.request_count();
+  ASSERT_TRUE(play(false)) << lines_.join("\n").toStdString();
+  EXPECT_EQ(server_.request_count(), asked);
+  EXPECT_FALSE(said("Preparing download"));
+}
+
+// The player's close asks first only while an attempt runs: not once it was
+// refused and the launch view has nothing left to abort.
+TEST_F(LaunchEndToEnd, TheQuitQuestionComesOnlyWhileALaunchRuns) {
+  auto& flags = ui::globals::DialogFlags::get();
+  server_.service().inject("/maven/" + server_.library_path(),
+                           {.delay = std::chrono::milliseconds(3000), .times = 1});
+  click("launchButton");
+  ASSERT_TRUE(wait_for([&] { return said_counts("Downloading game files "); }))
+      << lines_.join("\n").toStdString();
+  window()->close();
+  EXPECT_TRUE(flags.launch_quit_prompt_open());
+  EXPECT_TRUE(window()->isVisible());
+  flags.set_launch_quit_prompt_open(false);
+  LaunchProgressBridge::get().cancel_launch();
+  ASSERT_TRUE(wait_for([&] { return game_view_back(); }));
+
+  ASSERT_TRUE(app_->settings->update([](config::Config& c) { c.current_account.reset(); }));
+  click("launchButton");
+  ASSERT_TRUE(wait_for([&] { return flags.no_account_notice_open(); }));
+  ASSERT_EQ(NavigationState::get().current_view(), "launch");
+  window()->close();
+  EXPECT_FALSE(flags.launch_quit_prompt_open());
+  EXPECT_FALSE(window()->isVisible());
+  flags.set_no_account_notice_open(false);
 }
 
 TEST_F(LaunchEndToEnd, QuitAfterLaunchHidesTheWindowAndEndsTheLoop) {

@@ -245,6 +245,7 @@ TEST_F(MainWindowTest, PaletteShortcutOncePerMatchingPress) {
 TEST_F(MainWindowTest, CloseRules) {
   auto& g = Globals::require();
   g.navigation_state().navigate(QStringLiteral("launch"));
+  g.launch_progress_bridge().set_task_running(true);
   window()->close();
   EXPECT_TRUE(g.dialog_flags().launch_quit_prompt_open());
   EXPECT_TRUE(window()->isVisible());
@@ -283,6 +284,7 @@ TEST_F(MainWindowTest, ConfirmedExitClosesWhenTheGameStartsDuringTheFade) {
   auto& g = Globals::require();
   auto& flags = g.dialog_flags();
   g.navigation_state().navigate(QStringLiteral("launch"));
+  g.launch_progress_bridge().set_task_running(true);
   advance(300);
   // During a launch the window system's close request raises the quit prompt.
   EXPECT_FALSE(window()->close());

@@ -36,7 +36,7 @@ ui::globals::UiGlobals& globals() {
   return ui::globals::UiGlobals::require();
 }
 
-// Row indexes of the instance list, by their place on screen (1 to 22).
+// Row indexes of the instance list, by their place on screen (1 to 21).
 int at(int row) {
   return row - 1;
 }
@@ -177,10 +177,10 @@ TEST_F(InstanceRows, TwentyTwoRowsInSevenSections) {
                             "execute_after_launch",
                             "ignore_invalid_minecraft_certificates",
                             "ignore_patch_discrepancies",
-                            "delete",
-                            "reset"};
-  ASSERT_EQ(model.rows()->rowCount(), 22);
-  for (int i = 0; i < 22; ++i) EXPECT_EQ(model.row_model().rows()[i].key, keys[i]);
+                            "delete"};
+  // Every row acts or shows: no "Reset instance" that does nothing.
+  ASSERT_EQ(model.rows()->rowCount(), 21);
+  for (int i = 0; i < 21; ++i) EXPECT_EQ(model.row_model().rows()[i].key, keys[i]);
   EXPECT_EQ(row(model, 4).title, "Minecraft");
   EXPECT_EQ(row(model, 7).title, "Quit launcher after launching game");
   EXPECT_EQ(row(model, 10).unit, "MB");
@@ -239,7 +239,7 @@ TEST_F(InstanceRows, FlagImageAndMemoryDecideShieldsAndVariants) {
       EXPECT_EQ(model.sections()->rows()[section].dimmed, !c.flag) << section;
     }
     for (int section : {0, 1, 2, 6}) EXPECT_FALSE(model.sections()->rows()[section].shielded);
-    for (int r : {4, 5, 21, 22}) EXPECT_FALSE(row(model, r).shielded) << r;
+    for (int r : {4, 5, 21}) EXPECT_FALSE(row(model, r).shielded) << r;
   }
 }
 
@@ -382,9 +382,8 @@ TEST_F(InstanceRows, ClicksAndActionsFollowTheirConditions) {
   EXPECT_TRUE(model.act(at(1)));
   EXPECT_EQ(calls.pick, 1);
   EXPECT_EQ(calls.remove, 1);
-  // The version row and "Reset instance" are inert.
+  // The version row is inert.
   EXPECT_FALSE(model.activate(at(4)));
-  EXPECT_FALSE(model.activate(at(22)));
   EXPECT_TRUE(model.activate(at(21)));
   EXPECT_EQ(calls.remove_instance, 1);
   // The marker resets only while the instance has settings of its own.
@@ -614,11 +613,11 @@ TEST_F(DrawnRows, RowClicksRaiseOnceOrOnlyBump) {
   EXPECT_EQ(calls.remove, 1);
   EXPECT_EQ(clicks(), 3);
 
-  for (const char* key : {"game_version", "reset"}) click(page, row_item(page, key), {100, 20});
-  EXPECT_EQ(clicks(), 5);
+  click(page, row_item(page, "game_version"), {100, 20});
+  EXPECT_EQ(clicks(), 4);
   EXPECT_EQ(calls.changed + calls.remove_instance + calls.reset, 0);
   click(page, row_item(page, "delete"), {100, 20});
-  EXPECT_EQ(clicks(), 6);
+  EXPECT_EQ(clicks(), 5);
   EXPECT_EQ(calls.remove_instance, 1);
 
   // Row 5's switch hands the new state over, and nothing else.

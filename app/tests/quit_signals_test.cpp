@@ -49,6 +49,17 @@ class QuitProbe {
     return false;
   }
 
+  // The next line the probe prints; none once it ended.
+  std::optional<std::string> next_line() {
+    std::string current;
+    char c = 0;
+    while (::read(child_->stdout_pipe().get(), &c, 1) == 1) {
+      if (c == '\n') return current;
+      current.push_back(c);
+    }
+    return std::nullopt;
+  }
+
   process::ExitStatus wait() {
     auto status = child_->wait();
     EXPECT_TRUE(status) << status.error().message();
@@ -73,6 +84,23 @@ TEST(QuitSignals, EachEndsTheRunNormallyAndThePendingEditIsWritten) {
     EXPECT_NE(pelmo_testing::read_file(config).find("max_memory = 4096"), std::string::npos)
         << pelmo_testing::read_file(config);
   }
+}
+
+// The quit question is for the player's own close: a signal during a launch
+// ends the run without it, and the shut-down steps still run.
+TEST(QuitSignals, ASignalDuringALaunchQuitsWithoutAsking) {
+  pelmo_testing::TempHome home;
+  const fs::path config = home.root() / "config.toml";
+  QuitProbe probe(config, {{"PROBE_LAUNCHING", "1"}});
+  ASSERT_TRUE(probe.started());
+  ASSERT_TRUE(probe.wait_for("ready"));
+  probe.send(SIGTERM);
+  const std::optional<std::string> line = probe.next_line();
+  if (line) probe.send(SIGKILL);  // it waits for an answer nobody gives
+  EXPECT_EQ(line, std::nullopt);
+  const auto status = probe.wait();
+  EXPECT_EQ(status.code(), 0) << process::describe(status);
+  EXPECT_NE(pelmo_testing::read_file(config).find("max_memory = 4096"), std::string::npos);
 }
 
 TEST(QuitSignals, ASecondSignalEndsAHangingShutDownAtOnce) {

@@ -321,6 +321,20 @@ TEST_F(SettingsViewMarkup, ACutPathClaimsTheTooltipOncePerRowEntered) {
            panel->height() == panel->parentItem()->property("full_height").toDouble();
   }));
   shot("settings-frame-tooltip.png");
+  // The page scrolls under the resting pointer: the tooltip stays on its line.
+  auto* scroller = view()->property("scroller").value<QObject*>();
+  ASSERT_NE(scroller, nullptr);
+  const double from = scroller->property("position").toDouble();
+  const double to = from + 6 <= scroller->property("max_position").toDouble() ? from + 6 : from - 6;
+  ASSERT_GE(to, 0.0);
+  const double placed = anchor.y();
+  QMetaObject::invokeMethod(scroller, "jump_to", Q_ARG(double, to));
+  EXPECT_TRUE(page_->settle_until([&] {
+    const QPointF line = help->mapToScene(QPointF(0, 0));
+    return anchor.y() == line.y() && anchor.x() == line.x();
+  })) << anchor.y()
+      << " " << help->mapToScene(QPointF(0, 0)).y();
+  EXPECT_NE(anchor.y(), placed);
   // Entering it again while it still owns the tooltip takes nothing new.
   QTest::mouseMove(&page_->view(), QPoint(5, 5));
   QTest::mouseMove(&page_->view(), at);

@@ -102,6 +102,7 @@ class SetupController : public ::testing::Test {
     wizard.set_release_version(QString());
     wizard.set_release_created(false);
     wizard.set_applying(false);
+    wizard.set_waiting_for_creation(false);
     wizard.set_snapshot_failed(false);
     SettingsBridge::get().set_storage_notice(QString());
   }
@@ -205,6 +206,20 @@ TEST_F(SetupController, FinishMovesAChangedRootThenRestarts) {
   const auto locations = storage::locations::load();
   EXPECT_TRUE(locations.initialized);
   EXPECT_EQ(locations.instances, target);
+  EXPECT_NE(config_text().find("setup_completed = true"), std::string::npos);
+}
+
+// The launcher's own folder moves with the settings in it: the moved copy
+// is the one that says the setup is done.
+TEST_F(SetupController, AMovedLauncherFolderTakesTheFinishedSetupAlong) {
+  const fs::path target = home_.root() / "elsewhere" / "pelmo";
+  SettingsBridge::get().set_launcher_dir(QString::fromStdString(target.string()));
+  SetupWizardBridge::get().apply_storage_locations();
+  ASSERT_TRUE(wait_applied());
+  ASSERT_EQ(restarts_, 1) << SettingsBridge::get().storage_notice().toStdString();
+  EXPECT_EQ(storage::locations::load().launcher, target);
+  const fs::path moved = target / paths_.config_file.lexically_relative(paths_.launcher_dir);
+  EXPECT_NE(pelmo_testing::read_file(moved).find("setup_completed = true"), std::string::npos);
 }
 
 TEST_F(SetupController, TheUiThreadRunsOnWhileTheDataMoves) {
@@ -260,8 +275,10 @@ TEST_F(SetupController, AFailedMoveShowsANoticeLogsAndStaysPut) {
   EXPECT_TRUE(notice.contains("Minecraft install") && notice.contains("regular file"))
       << notice.toStdString();
   EXPECT_TRUE(logs.contains(setup::kTarget, "failed to move the Minecraft install: "));
-  // The settings were written before anything moved.
-  EXPECT_NE(config_text().find("setup_completed = true"), std::string::npos);
+  // The settings were written before anything moved, the setup not done:
+  // the choice was not recorded, and the next run asks again.
+  EXPECT_TRUE(fs::exists(paths_.config_file));
+  EXPECT_EQ(config_text().find("setup_completed = true"), std::string::npos);
 }
 
 TEST_F(SetupController, CreatesTheLatestReleaseLabelledWithItsVersion) {
@@ -340,6 +357,56 @@ TEST_F(SetupController, FinishWaitsForACreationThenMovesItsInstance) {
   ASSERT_TRUE(listed.has_value());
   EXPECT_EQ(listed->size(), 2u);
   EXPECT_TRUE(fs::is_empty(paths_.instances_dir) || !fs::exists(paths_.instances_dir));
+}
+
+// Finish while a creation waits on a server that accepts and never answers:
+// the wizard says what it waits for and lets the player stop waiting; nothing
+// is written meanwhile, so a window closed now loses no choice and the wizard
+// comes back. The stalled request ends as timed out, and Finish goes on.
+TEST_F(SetupController, FinishWaitingOnASilentServerWritesNothingAndCanBeCancelled) {
+  shared::HttpClient::Options options{false, "PelmoApps/test"};
+  options.stall_time = std::chrono::seconds(1);
+  shared::Endpoints endpoints;
+  endpoints.version_meta = vendor_.base_url();
+  setup::Services services;
+  services.restart = [this] { ++restarts_; };
+  services.save_settings = [this] { return settings_->save_now(); };
+  setup_.reset();
+  setup_ = std::make_unique<setup::SetupController>(
+      window_,
+      setup::Setup{store_, paths_, endpoints, std::make_shared<shared::HttpClient>(options)},
+      services);
+  pelmo_testing::Fault silent;
+  silent.hold = &manifest_;
+  vendor_.inject("/mc/game/version_manifest_v2.json", silent);
+  auto& wizard = SetupWizardBridge::get();
+  const fs::path target = home_.root() / "games" / "packs";
+  SettingsBridge::get().set_instances_dir(QString::fromStdString(target.string()));
+
+  wizard.create_release_instance();
+  ASSERT_TRUE(manifest_.wait_arrivals(1));
+  wizard.apply_storage_locations();
+  EXPECT_TRUE(wizard.applying());
+  EXPECT_TRUE(wizard.waiting_for_creation());
+  EXPECT_FALSE(fs::exists(paths_.config_file) &&
+               config_text().find("setup_completed = true") != std::string::npos);
+  EXPECT_FALSE(fs::exists(storage::platform::locations_file().value()));
+  wizard.cancel_apply();
+  EXPECT_FALSE(wizard.applying());
+  EXPECT_FALSE(wizard.waiting_for_creation());
+
+  // Finish again; the silent server's request times out, and Finish goes on.
+  wizard.apply_storage_locations();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.creating_release(); }, 60000));
+  EXPECT_TRUE(wizard.release_failed());
+  EXPECT_TRUE(wizard.release_error().contains(QStringLiteral("timed out")))
+      << wizard.release_error().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.applying(); }, 60000));
+  EXPECT_FALSE(wizard.waiting_for_creation());
+  EXPECT_EQ(restarts_, 1);
+  EXPECT_EQ(storage::locations::load().instances, target);
+  EXPECT_NE(config_text().find("setup_completed = true"), std::string::npos);
+  manifest_.release();
 }
 
 // Close, or a failed Finish, shows the folders in use again: a folder the

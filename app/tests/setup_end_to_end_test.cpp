@@ -24,7 +24,9 @@
 #include "storage/locations.hpp"
 #include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
+#include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
@@ -74,12 +76,12 @@ class SetupEndToEnd : public ::testing::Test {
   }
 
   // Start-up as the program runs it, with the controllers the wizard talks to.
-  QQuickWindow* start() {
+  QQuickWindow* start(shared::Endpoints endpoints = {}) {
     engine_.reset();
     setup_.reset();
     controllers_.reset();
     paths_ = storage::launcher::build_paths_or_exit();
-    app_ = context::build_app_context(paths_, shared::Endpoints{}, runtime_);
+    app_ = context::build_app_context(paths_, std::move(endpoints), runtime_);
     const config::Config settings = app_->settings->get();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     ui::services::app_config::install_locale_table(*engine_);
@@ -235,6 +237,54 @@ TEST_F(SetupEndToEnd, AFirstRunEndsInTheGameViewWithItsChoicesStored) {
   window_ = start();
   ASSERT_NE(window_, nullptr);
   EXPECT_EQ(NavigationState::get().current_view(), "game");
+}
+
+// Finish while the first instance waits on a server that accepts and never
+// answers: the bar says what Finish waits for, the title bar leads nowhere
+// meanwhile, and Cancel hands the wizard back with nothing written.
+TEST_F(SetupEndToEnd, AFinishThatWaitsSaysWhyHoldsTheWindowAndCanBeCancelled) {
+  pelmo_testing::Gate silent;  // outlives the vendor's handlers
+  pelmo_testing::FakeService vendor;
+  vendor.serve_json("/mc/game/version_manifest_v2.json",
+                    {{"latest", {{"release", "1.21.4"}, {"snapshot", "25w02a"}}},
+                     {"versions", nlohmann::json::array()}});
+  pelmo_testing::Fault held;
+  held.hold = &silent;
+  vendor.inject("/mc/game/version_manifest_v2.json", held);
+  shared::Endpoints endpoints;
+  endpoints.version_meta = vendor.base_url();
+  window_ = start(endpoints);
+  ASSERT_NE(window_, nullptr);
+  while (step() != "import-instances") {
+    const QString was = step();
+    next();
+    ASSERT_NE(step(), was);
+  }
+  auto& wizard = SetupWizardBridge::get();
+  click(item("releaseButton"));
+  ASSERT_TRUE(silent.wait_arrivals(1));
+  click(item("nextButton"));
+  ASSERT_TRUE(wizard.waiting_for_creation());
+  EXPECT_TRUE(at_rest(window_));
+  EXPECT_TRUE(item("waitingLabel")->isVisible());
+  EXPECT_EQ(item("backLabel")->property("text").toString(), "Cancel");
+  window_->grabWindow().save(widget_gallery::screenshot_path("setup-finish-waiting.png"));
+  click(item("settingsButton"));
+  EXPECT_TRUE(at_rest(window_));
+  EXPECT_EQ(NavigationState::get().current_view(), "setup");
+
+  click(item("backButton"));
+  EXPECT_FALSE(wizard.applying());
+  EXPECT_FALSE(wizard.waiting_for_creation());
+  EXPECT_TRUE(at_rest(window_));
+  EXPECT_EQ(NavigationState::get().current_view(), "setup");
+  EXPECT_EQ(step(), "import-instances");
+  EXPECT_FALSE(config::load_from(paths_.config_file).value_or(config::Config{}).setup_completed);
+  EXPECT_FALSE(storage::locations::load().initialized);
+  silent.release();
+  ASSERT_TRUE(wait_for([&] { return !wizard.creating_release(); }));
+  wizard.set_release_created(false);
+  wizard.set_release_version(QString());
 }
 
 // A build without a Microsoft application of its own: the wizard's Microsoft

@@ -439,6 +439,11 @@ TEST_F(UiGlobalsTest, ClosingDuringALaunchAsksFirst) {
   EXPECT_TRUE(flags.window_close_requested(false));  // not launching: closes at once
   EXPECT_TRUE(flags.close_button_pressed());
   globals.navigation_state().navigate("launch");
+  // The launch view after a refused or ended attempt: nothing to abort.
+  EXPECT_TRUE(flags.close_button_pressed());
+  EXPECT_TRUE(flags.window_close_requested(false));
+  EXPECT_FALSE(flags.launch_quit_prompt_open());
+  globals.launch_progress_bridge().set_task_running(true);
   EXPECT_FALSE(flags.close_button_pressed());
   EXPECT_TRUE(flags.launch_quit_prompt_open());
   flags.set_launch_quit_prompt_open(false);

@@ -185,6 +185,7 @@ inline void reset_window_globals() {
                    &ui::globals::DialogFlags::set_account_refresh_notice_open,
                    &ui::globals::DialogFlags::set_no_java_notice_open})
     (f.*set)(false);
+  g.launch_progress_bridge().set_task_running(false);
   g.multiplayer_bridge().set_dialog_open(false);
   g.multiplayer_bridge().set_page(QStringLiteral("downloadDescription"));
   g.navigation_state().set_current_view(QStringLiteral("game"));

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "ui/widgets/focus_in_view.hpp"
 #include "ui/widgets/widget_rules.hpp"
 
 using namespace ui::widgets;
@@ -112,4 +113,26 @@ TEST(TextFieldRules, ByteOffsetsMoveToCharacterBoundaries) {
   for (auto [offset, at] : {Case{-5, 0}, {0, 0}, {1, 2}, {2, 2}, {4, 4}, {5, 5}, {99, 5}})
     EXPECT_EQ(utf8_boundary(text, offset), at) << offset;
   EXPECT_EQ(utf8_boundary("\xF0\x9F\x99\x82x", 1), 4u);  // inside a four-byte character
+}
+
+// Where a page scrolls so that a field taking the focus is in sight: a 400 px
+// viewport scrolled to 300 of at most 1000, 16 px clear of its edges.
+TEST(FocusInViewRules, RevealPosition) {
+  struct Case {
+    const char* what;
+    double top, bottom;
+    std::optional<double> position;
+  } cases[] = {
+      {"in sight", 100, 140, std::nullopt},
+      {"just in sight", 16, 384, std::nullopt},
+      {"below", 500, 540, 300 + 540 - 384},
+      {"above", -200, -160, 300 - 200 - 16},
+      {"taller than the view: its top", 100, 900, 300 + 100 - 16},
+      {"far above the start", -1000, -960, 0},
+      {"far below the end", 2000, 2040, 1000},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(reveal_position(c.top, c.bottom, 300, 400, 1000, 16), c.position) << c.what;
+  // Already at the end it can go no further: nothing to do.
+  EXPECT_EQ(reveal_position(500, 540, 1000, 400, 1000, 16), std::nullopt);
 }

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 
@@ -35,6 +36,7 @@ TEST_F(WindowHandlers, ClosingDuringALaunchAsksFirst) {
   auto& navigation = globals_.navigation_state();
 
   navigation.set_current_view(QStringLiteral("launch"));
+  globals_.launch_progress_bridge().set_task_running(true);
   window_->show();
   window_->close();
   EXPECT_TRUE(window_->isVisible());
@@ -43,6 +45,7 @@ TEST_F(WindowHandlers, ClosingDuringALaunchAsksFirst) {
   EXPECT_FALSE(window_->isVisible());
 
   // Any other view closes at once.
+  globals_.launch_progress_bridge().set_task_running(false);
   flags.set_launch_quit_prompt_open(false);
   navigation.set_current_view(QStringLiteral("settings"));
   window_->show();
@@ -67,6 +70,7 @@ TEST_F(WindowHandlers, AnAcceptedCloseEndsTheEventLoopWithoutTakingTheWindowDown
   QGuiApplication::setQuitOnLastWindowClosed(false);  // only the close may end it
   auto& flags = globals_.dialog_flags();
   globals_.navigation_state().set_current_view(QStringLiteral("launch"));
+  globals_.launch_progress_bridge().set_task_running(true);
   window_->show();
   bool second_close_sent = false;
   QTimer::singleShot(0, window_, [&] {

@@ -42,8 +42,8 @@ Item {
     height: parent ? parent.height : 0
     visible: machine.visible
     // From the moment its flag drops the dialog holds no focus and takes no
-    // input, while it still fades out.
-    InputGate { open: frame.open }
+    // input, while it still fades out; opening takes the keys from what it covers.
+    InputGate { open: frame.open; takes_focus: true }
 
     OverlayMachine {
         id: machine
@@ -122,6 +122,8 @@ Item {
         objectName: "backdropArea"
         anchors.fill: parent
         enabled: machine.visible
+        // Takes the hover too: nothing under the dialog lights up or opens a tooltip.
+        hoverEnabled: true
         acceptedButtons: Qt.LeftButton
         onPressed: {
             InteractionCounter.bump()

@@ -42,11 +42,14 @@ Item {
             PopupAnchor.hovered = step.hovered
     }
 
-    // Keeps the owner's hover state current while its tooltip is up (the text may be
-    // re-laid out under a resting pointer).
+    // Keeps the owner's tooltip on its line and its hover state current while
+    // it is up: the page may scroll, and the text be re-laid out, under a
+    // resting pointer.
     function refresh() {
         if (!root.owns_tooltip)
             return
+        const p = label.mapToItem(null, 0, 0)
+        PopupAnchor.place(p.x, p.y, label.width)
         PopupAnchor.hovered = area.containsMouse
             && WidgetRules.description_truncated(label.implicitWidth, label.width)
     }

@@ -3,7 +3,9 @@
 // edit made just before the event loop starts (its write 400 ms away), and the
 // same shut-down step for it once the loop has returned. Prints "ready" when
 // the edit waits; with PROBE_HANG_AT_EXIT set, prints "exiting" after the loop
-// and hangs there, as a stuck shut-down step would.
+// and hangs there, as a stuck shut-down step would. With PROBE_LAUNCHING set,
+// the real main window shows the launch view of a running attempt, closes as
+// the program entry lets it, and "asked" is printed if the quit question opens.
 //
 //   pelmo_quit_probe <config.toml>
 
@@ -11,16 +13,22 @@
 
 #include <QGuiApplication>
 #include <QObject>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "context/settings_store.hpp"
+#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
+#include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/main_window.hpp"
 #include "ui/shell/quit_signals.hpp"
+#include "ui/shell/window_handlers.hpp"
 #include "ui/views/settings/settings_controller.hpp"
 
 int main(int argc, char* argv[]) {
@@ -36,6 +44,23 @@ int main(int argc, char* argv[]) {
   QObject window;  // stands in for the main window the controller belongs to
   ui::views::settings::SettingsController settings(&window, {store, {}, false},
                                                    ui::views::settings::Services::defaults());
+  QQmlApplicationEngine engine;
+  if (std::getenv("PROBE_LAUNCHING") != nullptr) {
+    auto loaded = ui::load_main_window(engine);
+    if (!loaded) return 4;
+    QQuickWindow& shown = **loaded;
+    ui::shell::quit_when_close_accepted(shown);
+    globals.navigation_state().navigate(QStringLiteral("launch"));
+    globals.launch_progress_bridge().set_task_running(true);
+    QObject::connect(&globals.dialog_flags(),
+                     &ui::globals::DialogFlags::launch_quit_prompt_openChanged, &window,
+                     [&globals] {
+                       if (!globals.dialog_flags().launch_quit_prompt_open()) return;
+                       std::puts("asked");
+                       std::fflush(stdout);
+                     });
+    shown.show();
+  }
   bridge.set_max_memory(QStringLiteral("4096"));
   bridge.settings_changed();
   std::puts("ready");

@@ -44,8 +44,12 @@ std::expected<fs::path, Error> installer_java(const instance::Instance& instance
 
 }  // namespace
 
-bool needs_install(const instance::Instance& instance, const storage::GameDirs& dirs) {
-  if (!instance.installed) return true;
+bool needs_install(const instance::Instance& instance, const fs::path& instances_dir,
+                   const storage::GameDirs& dirs) {
+  auto dir = instance::instance_dir(instances_dir, instance.id);
+  if (!dir) return true;  // the installation reports the bad id
+  std::error_code lock_error;
+  if (!fs::exists(fs::status(*dir / kInstallLock, lock_error))) return true;
   auto id = instance::launch_version_id(instance.config);
   // The launch reports the broken configuration.
   if (!id || !version::is_valid_version_id(*id)) return false;

@@ -247,7 +247,7 @@ TEST(InstallGame, NeedsInstallWithoutTheLockOrTheVersionDocument) {
   Install i;
   const std::string id = FakeGameServer::kVersionId;
   struct Case {
-    bool locked;
+    bool locked;  // the lock file on disk
     bool document;
     std::optional<instance::ModLoaderType> loader;  // without a loader version: a broken config
     bool needed;
@@ -259,12 +259,16 @@ TEST(InstallGame, NeedsInstallWithoutTheLockOrTheVersionDocument) {
   };
   for (const auto& c : cases) {
     instance::Instance instance = i.instance;
-    instance.installed = c.locked;
+    // The listing's flag says the opposite: what is on disk now decides.
+    instance.installed = !c.locked;
     instance.config.runtime.mod_loader_type = c.loader;
+    fs::remove(i.dir() / install::kInstallLock);
+    if (c.locked) pelmo_testing::write_file(i.dir() / install::kInstallLock, "ok");
     fs::remove_all(i.dirs.versions_dir);
     if (c.document)
       pelmo_testing::write_file(version::version_json_path(i.dirs.versions_dir, id), "{}");
-    EXPECT_EQ(install::needs_install(instance, i.dirs), c.needed) << c.locked << c.document;
+    EXPECT_EQ(install::needs_install(instance, i.install.instances_dir, i.dirs), c.needed)
+        << c.locked << c.document;
   }
 }
 

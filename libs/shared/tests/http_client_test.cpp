@@ -337,3 +337,38 @@ TEST(HttpClient, StopsOnCancellationTimeoutAndHandlerRefusal) {
   EXPECT_EQ(refused.error().kind, HttpError::Kind::Connect);
   EXPECT_FALSE(refused.error().message().empty());
 }
+
+// A server that accepts and never answers, and one that stops halfway through
+// the body: each transfer ends as timed out instead of waiting for ever.
+TEST(HttpClient, AStalledTransferEndsAsTimedOut) {
+  Gate gate;  // outlives the fake, whose threads may still hold it
+  FakeService fake;
+  fake.handle("GET", "/silent", [&](const RecordedRequest&) {
+    gate.hold();
+    return Response{200, "late"};
+  });
+  fake.handle("GET", "/halfway", [&](const RecordedRequest&) {
+    Response halfway;
+    halfway.chunks = [&, sent = false](std::string& piece) mutable {
+      if (sent) {
+        gate.hold();
+        return false;
+      }
+      piece = "the first part";
+      sent = true;
+      return true;
+    };
+    return halfway;
+  });
+  shared::HttpClient::Options options{false, "PelmoApps/test"};
+  options.stall_time = std::chrono::seconds(1);
+  shared::HttpClient client(options);
+  for (const char* path : {"/silent", "/halfway"}) {
+    auto reply = client.send(HttpRequest::get(fake.url(path)));
+    ASSERT_FALSE(reply) << path;
+    EXPECT_EQ(reply.error().kind, HttpError::Kind::Timeout) << path;
+    EXPECT_NE(reply.error().message().find("timed out"), std::string::npos)
+        << reply.error().message();
+  }
+  gate.release();
+}

@@ -44,7 +44,6 @@ Item {
     // Raised for the game view, which connects nothing to them.
     signal backdrop_clicked()
     signal version_row_clicked()
-    signal reset_row_clicked()
 
     function scroll_to(y) { scroller.jump_to(y) }
 
@@ -112,6 +111,14 @@ Item {
         popup_open: DropdownPopupState.open
         consume_idle_wheel: true
         onThumb_pressed: InteractionCounter.bump()
+    }
+
+    // A field that takes the focus out of sight (Tab) scrolls into view.
+    FocusInView {
+        viewport: overlay
+        position: scroller.position
+        max_position: scroller.max_position
+        onReveal: (position) => scroller.jump_to(position)
     }
 
     Item {

@@ -5,7 +5,8 @@ import Pelmo
 // the page, and a panel that slides up from the bottom, P px wide and
 // centred. The page itself is the host's content. A page takes input only
 // while it is open: from its close request on, through the slide out, it
-// holds no focus and lets clicks through.
+// holds no focus and lets clicks through. Opening takes the keys from the
+// view under it.
 Item {
     id: host
 
@@ -39,7 +40,7 @@ Item {
     }
 
     visible: machine.present
-    InputGate { open: host.open }
+    InputGate { open: host.open; takes_focus: true }
 
     OverlayPanelState {
         id: machine
@@ -54,6 +55,8 @@ Item {
         color: Qt.rgba(0, 0, 0, host.fade_shown * 0.502)
         MouseArea {
             anchors.fill: parent
+            // Takes the hover too: nothing of the view under it lights up.
+            hoverEnabled: true
             onClicked: host.close_requested()
             onWheel: wheel => wheel.accepted = true
         }

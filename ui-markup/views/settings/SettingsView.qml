@@ -130,6 +130,14 @@ Rectangle {
         else if (page === 2) view.java_runtimes_expanded = !view.java_runtimes_expanded
     }
 
+    // A field that takes the focus out of sight (Tab) scrolls into view.
+    FocusInView {
+        viewport: pageArea
+        position: scroller.position
+        max_position: scroller.max_position
+        onReveal: (position) => scroller.jump_to(position)
+    }
+
     color: Theme.faded(Theme.base, view.background_fade)
     Behavior on background_fade { NumberAnimation { duration: Theme.duration_medium; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_page_enter } }
     Behavior on enter_offset { NumberAnimation { duration: Theme.duration_medium; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_page_enter } }

@@ -34,6 +34,9 @@ Item {
     readonly property SmoothScroller scroll_model: scroller
     // The chosen locations are being applied: every button holds still.
     readonly property bool applying: SetupWizardBridge.applying
+    // Finish waits for a first instance still being created: the bar says so,
+    // and its left button stops the wait.
+    readonly property bool waiting: SetupWizardBridge.waiting_for_creation
     // Finish was pressed and waits for the locations to be applied.
     property bool finishing: false
     readonly property real enter_duration: view.phase === "leave" ? Theme.duration_short : Theme.duration_entrance
@@ -68,6 +71,14 @@ Item {
     function leave() {
         view.finishing = false
         NavigationState.navigate("game")
+    }
+    function cancel_wait() {
+        if (!view.waiting)
+            return
+        InteractionCounter.bump()
+        // Not finishing any more: the wait's end must not lead out.
+        view.finishing = false
+        SetupWizardBridge.cancel_apply()
     }
 
     SetupSteps {
@@ -106,6 +117,14 @@ Item {
         running: stepState.enter_pending
         NumberAnimation { target: timing; property: "settle_progress"; from: 0; to: 1; duration: 16 }
         ScriptAction { script: stepState.settle_elapsed() }
+    }
+
+    // A field of the step that takes the focus out of sight (Tab) scrolls into view.
+    FocusInView {
+        viewport: scrollArea
+        position: scroller.position
+        max_position: scroller.max_position
+        onReveal: (position) => scroller.jump_to(position)
     }
 
     SmoothScroller {
@@ -379,9 +398,9 @@ Item {
             width: 200
             height: 40
             fill: Theme.blue
-            opacity: view.step_index !== 0 ? 1.0 : 0.7
-            enabled: view.step_index !== 0 && !view.applying
-            onClicked: view.go_back()
+            opacity: view.step_index !== 0 || view.waiting ? 1.0 : 0.7
+            enabled: view.waiting || (view.step_index !== 0 && !view.applying)
+            onClicked: view.waiting ? view.cancel_wait() : view.go_back()
 
             Row {
                 anchors.centerIn: parent
@@ -389,6 +408,7 @@ Item {
                 Icon {
                     objectName: "setupViewIcon"
                     anchors.verticalCenter: parent.verticalCenter
+                    visible: !view.waiting
                     name: "chevron-back"
                     size: 20
                     color: Theme.on_accent
@@ -396,7 +416,7 @@ Item {
                 Text {
                     objectName: "backLabel"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: view.back_label
+                    text: view.waiting ? qsTr("Cancel") : view.back_label
                     font.pixelSize: Theme.font_size_body
                     color: Theme.on_accent
                     Accessible.role: Accessible.StaticText
@@ -426,12 +446,26 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            ProgressRing {
-                objectName: "applyingRing"
+            Row {
                 anchors.centerIn: parent
+                spacing: Theme.spacing_normal
                 visible: view.applying
-                size: 24
-                color: Theme.on_accent
+                ProgressRing {
+                    objectName: "applyingRing"
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 24
+                    color: Theme.on_accent
+                }
+                Text {
+                    objectName: "waitingLabel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: view.waiting
+                    text: qsTr("Waiting for the new instance to be created…")
+                    font.pixelSize: Theme.font_size_body
+                    color: Theme.on_accent
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
             }
         }
     }

@@ -112,6 +112,9 @@ class LaunchProgressBridge : public Global {
   PELMO_PROPERTY(LaunchProgressBridge, QString, stage_subject, QString())
   // The game process runs: cancelling is no longer offered.
   PELMO_PROPERTY(LaunchProgressBridge, bool, game_launched, false)
+  // An attempt runs that quitting would abort: from its start until it ends,
+  // fails, is refused or cancelled, or its game process runs.
+  PELMO_PROPERTY(LaunchProgressBridge, bool, task_running, false)
   PELMO_CALLBACK0(void, start_launch)
   PELMO_CALLBACK0(void, cancel_launch)
 
@@ -207,15 +210,19 @@ class CreateInstanceBridge : public Global {
   PELMO_PROPERTY(CreateInstanceBridge, bool, fabric_available, false)
   PELMO_PROPERTY(CreateInstanceBridge, bool, fabric_loading, true)
   PELMO_LIST(LoaderVersionRow, fabric_versions)
+  PELMO_PROPERTY(CreateInstanceBridge, QString, fabric_error, QString())
   PELMO_PROPERTY(CreateInstanceBridge, bool, quilt_available, false)
   PELMO_PROPERTY(CreateInstanceBridge, bool, quilt_loading, true)
   PELMO_LIST(LoaderVersionRow, quilt_versions)
+  PELMO_PROPERTY(CreateInstanceBridge, QString, quilt_error, QString())
   PELMO_PROPERTY(CreateInstanceBridge, bool, forge_available, false)
   PELMO_PROPERTY(CreateInstanceBridge, bool, forge_loading, true)
   PELMO_LIST(LoaderVersionRow, forge_versions)
+  PELMO_PROPERTY(CreateInstanceBridge, QString, forge_error, QString())
   PELMO_PROPERTY(CreateInstanceBridge, bool, neoforge_available, false)
   PELMO_PROPERTY(CreateInstanceBridge, bool, neoforge_loading, true)
   PELMO_LIST(LoaderVersionRow, neoforge_versions)
+  PELMO_PROPERTY(CreateInstanceBridge, QString, neoforge_error, QString())
   PELMO_PROPERTY(CreateInstanceBridge, bool, versions_loading, false)
   // The version list did not load: why; refresh_versions asks again.
   PELMO_PROPERTY(CreateInstanceBridge, bool, versions_failed, false)
@@ -237,6 +244,8 @@ class CreateInstanceBridge : public Global {
   PELMO_PROPERTY(CreateInstanceBridge, QString, create_error, QString())
   PELMO_CALLBACK0(void, create)
   PELMO_CALLBACK0(void, refresh_versions)
+  // A loader's version list did not load (its `<loader>_error` says why): ask again.
+  PELMO_CALLBACK1(void, retry_loader_versions, QString)
   PELMO_CALLBACK1(void, open_version_wiki, QString)
   PELMO_CALLBACK1(void, pick_image, QString)
   PELMO_CALLBACK1(void, select_game_version, QString)

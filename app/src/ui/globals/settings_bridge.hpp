@@ -102,9 +102,12 @@ class SetupWizardBridge : public Global {
   PELMO_PROPERTY(SetupWizardBridge, QString, snapshot_error, QString())
   // The chosen storage locations are being applied: the wizard holds still.
   PELMO_PROPERTY(SetupWizardBridge, bool, applying, false)
+  // Finish waits for a first instance still being created; cancel_apply stops waiting.
+  PELMO_PROPERTY(SetupWizardBridge, bool, waiting_for_creation, false)
   PELMO_CALLBACK0(void, create_release_instance)
   PELMO_CALLBACK0(void, create_snapshot_instance)
   PELMO_CALLBACK0(void, apply_storage_locations)
+  PELMO_CALLBACK0(void, cancel_apply)
   PELMO_CALLBACK1(void, browse_storage_location, QString)
   PELMO_CALLBACK0(void, save_storage_locations)
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "game_bridges.hpp"
+#include "settings_bridge.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui_globals.hpp"
 
@@ -23,6 +25,9 @@ NavigationState::NavigationState(UiGlobals& owner) : Global(owner) {
 void NavigationState::navigate(const QString& view) {
   const QString current = current_view();
   if (view == current) return;
+  // While the wizard applies the chosen folders it holds still: the settings
+  // would show a folder not in use yet, and could book a second move.
+  if (current == QLatin1String("setup") && owner().setup_wizard_bridge().applying()) return;
   // The launch view is never a place to return to.
   if (current != QLatin1String("launch")) set_return_view(current);
   set_previous_view(current);
@@ -51,8 +56,11 @@ QString NavigationState::view_phase(const QString& view) const {
 
 namespace {
 
+// Only a launch that really runs is worth a question: the view alone, after a
+// refused or failed attempt, has nothing left to abort.
 bool launch_shown(UiGlobals& owner) {
-  return owner.navigation_state().current_view() == QLatin1String("launch");
+  return owner.navigation_state().current_view() == QLatin1String("launch") &&
+         owner.launch_progress_bridge().task_running();
 }
 
 // A move stopped half way hides the data until the next start: a close waits.

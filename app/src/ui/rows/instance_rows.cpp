@@ -205,13 +205,9 @@ std::vector<OptionRowSpec> instance_row_specs() {
                         "resource packs, and other game data"));
   remove.activate_callback = "request_delete";
   rows.push_back(remove);
-  // Nothing resets without a confirmation, and there is none yet: the row only bumps.
-  rows.push_back(described(
-      navigation_row("reset", QT_TRANSLATE_NOOP("OptionRows", "Reset instance"), "refresh"),
-      QT_TRANSLATE_NOOP("OptionRows",
-                        "Resetting this instance will lose all saves, resource "
-                        "packs, and other game data. Only instance configuration "
-                        "will be preserved")));
+  // No "Reset instance" row: a row that promises a change and does nothing
+  // is worse than none, and switching instance-specific settings off already
+  // hands the instance back to the launcher's settings.
   return rows;
 }
 
@@ -236,7 +232,7 @@ std::vector<OptionSectionSpec> instance_sections() {
        .dimmed_when = flag_off,
        .shielded_when = flag_off,
        .collapsible = true},
-      {.first = 20, .count = 2, .danger = true},
+      {.first = 20, .count = 1, .danger = true},
   };
 }
 

@@ -63,7 +63,9 @@ void quit_on_termination_signals() {
     if (::read(g_pipe[0], &signal, 1) != 1) return;
     notifier->setEnabled(false);
     logging::info(kTarget, "{} received; quitting", name_of(signal));
-    QCoreApplication::quit();
+    // Not quit(): that asks each window to close, and the window's close rule
+    // may answer with a question nobody is there to see.
+    QCoreApplication::exit(0);
   });
 
   struct sigaction action {};

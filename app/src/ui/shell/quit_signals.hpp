@@ -1,8 +1,9 @@
 #pragma once
 // SIGTERM, SIGINT and SIGHUP (a log-out, `kill`, a service manager, Ctrl+C in
-// a terminal) end the run the way closing the window does: the event loop
-// returns and every shut-down step of the program entry runs, so an edit still
-// waiting for its write is kept and the temporary directory goes. A second
+// a terminal) end the run the way closing the window does, without its
+// questions: the event loop returns and every shut-down step of the program
+// entry runs, so an edit still waiting for its write is kept and the
+// temporary directory goes. A second
 // such signal ends the process at once, as if nothing had been installed.
 
 namespace ui::shell {

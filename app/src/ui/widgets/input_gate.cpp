@@ -38,12 +38,27 @@ void InputGate::set_open(bool open) {
   open_ = open;
   emit openChanged();
   apply();
+  if (open_) take_focus();
+}
+
+void InputGate::set_takes_focus(bool takes) {
+  if (takes_focus_ == takes) return;
+  takes_focus_ = takes;
+  emit takes_focusChanged();
+}
+
+void InputGate::take_focus() {
+  if (!complete_ || !takes_focus_ || target_.isNull() || target_->window() == nullptr) return;
+  const QQuickItem* focused = target_->window()->activeFocusItem();
+  if (focused != nullptr && inside(focused, target_)) return;
+  target_->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void InputGate::componentComplete() {
   complete_ = true;
   if (target_.isNull()) target_ = qobject_cast<QQuickItem*>(parent());
   apply();
+  if (open_) take_focus();
 }
 
 void InputGate::apply() {

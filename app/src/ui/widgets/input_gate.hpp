@@ -20,13 +20,17 @@ void release_focus(QQuickItem* within);
 // Enables its target (by default the item it is declared in) exactly while
 // `open` holds. On closing it first gives the keyboard focus inside the
 // target back to the enclosing scope, then disables the target, which also
-// drops its pointer grabs. The target must not bind `enabled` itself.
+// drops its pointer grabs. The target must not bind `enabled` itself. With
+// `takes_focus` (an overlay over a view) opening also moves the keyboard focus
+// into the target, unless something inside it has it already: the view
+// underneath keeps no field that typing would reach.
 class InputGate : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
   Q_INTERFACES(QQmlParserStatus)
   Q_PROPERTY(QQuickItem* target READ target WRITE set_target NOTIFY targetChanged)
   Q_PROPERTY(bool open READ open WRITE set_open NOTIFY openChanged)
+  Q_PROPERTY(bool takes_focus READ takes_focus WRITE set_takes_focus NOTIFY takes_focusChanged)
 
  public:
   explicit InputGate(QObject* parent = nullptr);
@@ -35,6 +39,8 @@ class InputGate : public QObject, public QQmlParserStatus {
   void set_target(QQuickItem* target);
   bool open() const { return open_; }
   void set_open(bool open);
+  bool takes_focus() const { return takes_focus_; }
+  void set_takes_focus(bool takes);
 
   void classBegin() override {}
   void componentComplete() override;
@@ -42,12 +48,15 @@ class InputGate : public QObject, public QQmlParserStatus {
  signals:
   void targetChanged();
   void openChanged();
+  void takes_focusChanged();
 
  private:
   void apply();
+  void take_focus();
 
   QPointer<QQuickItem> target_;
   bool open_ = false;
+  bool takes_focus_ = false;
   bool complete_ = false;
 };
 

@@ -124,7 +124,7 @@ Services Services::current(const context::AppContext& app, std::stop_token stop,
       std::make_shared<install::GameInstall>(install::GameInstall::at(app.paths, endpoints, http));
   install->stop = stop;
   services.needs_install = [install](const instance::Instance& instance) {
-    return install::needs_install(instance, install->context.dirs);
+    return install::needs_install(instance, install->instances_dir, install->context.dirs);
   };
   services.install_game = [install](const instance::Instance& instance,
                                     const config::Config& settings,

@@ -37,10 +37,13 @@ download::DownloadSettings download_settings(const config::DownloadConfig& confi
                                              const shared::Endpoints& endpoints,
                                              shared::HttpClientHandle http);
 
-// Whether Play must install the instance first: it has no `.install.lock`, or
-// the version document it launches is gone (the shared game directory was
-// removed or moved), which no launch could get past.
-bool needs_install(const instance::Instance& instance, const storage::GameDirs& dirs);
+// Whether Play must install the instance first: its directory under
+// `instances_dir` holds no `.install.lock` now (the flag a listing read may be
+// stale: a repair removes the lock, an installation writes it), or the version
+// document it launches is gone (the shared game directory was removed or
+// moved), which no launch could get past.
+bool needs_install(const instance::Instance& instance, const std::filesystem::path& instances_dir,
+                   const storage::GameDirs& dirs);
 
 struct GameInstall {
   Context context;                               // services, game directories, temporary directory

@@ -131,6 +131,14 @@ class HttpClient {
   struct Options {
     bool use_proxy = true;  // false: direct connections, proxy variables ignored
     std::string user_agent;
+    // Every transfer ends as timed out when its connection takes longer than
+    // this to open, or when it moves fewer than `stall_bytes_per_second` for
+    // `stall_time` on end (a server that accepts and never answers), so that
+    // no wait lasts for ever. A paused transfer (the caller reads slowly) does
+    // not count as stalled.
+    std::chrono::milliseconds connect_timeout{std::chrono::seconds(20)};
+    std::chrono::seconds stall_time{30};
+    long stall_bytes_per_second = 10;
   };
 
   explicit HttpClient(Options options);

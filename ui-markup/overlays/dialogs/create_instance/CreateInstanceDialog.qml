@@ -457,9 +457,12 @@ Item {
                             objectName: "loaderControl"
                             values: ["None", "Fabric", "Quilt", "Neoforge", "Forge"]
                             labels: [qsTr("None"), "Fabric", "Quilt", "Neoforge", "Forge"]
-                            enabled_values: [true, CreateInstanceBridge.fabric_available,
-                                CreateInstanceBridge.quilt_available, CreateInstanceBridge.neoforge_available,
-                                CreateInstanceBridge.forge_available]
+                            // A loader whose list failed stays open: its chooser says why.
+                            enabled_values: [true,
+                                CreateInstanceBridge.fabric_available || CreateInstanceBridge.fabric_error.length > 0,
+                                CreateInstanceBridge.quilt_available || CreateInstanceBridge.quilt_error.length > 0,
+                                CreateInstanceBridge.neoforge_available || CreateInstanceBridge.neoforge_error.length > 0,
+                                CreateInstanceBridge.forge_available || CreateInstanceBridge.forge_error.length > 0]
                             value: CreateInstanceBridge.loader
                             onChanged: (value) => {
                                 CreateInstanceBridge.loader = value

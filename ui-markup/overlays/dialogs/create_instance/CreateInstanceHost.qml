@@ -100,6 +100,14 @@ ModalFrame {
         }
     }
 
+    // A field of the page that takes the focus out of sight (Tab) scrolls into view.
+    FocusInView {
+        viewport: scrollArea
+        position: scroll.contentY
+        max_position: Math.max(scroll.contentHeight - scroll.height, 0)
+        onReveal: (position) => { scroll.contentY = position }
+    }
+
     Item {
         id: scrollArea
         objectName: "createScrollArea"

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../../widgets"
 import "loaders.js" as Loaders
 
 // The chosen loader's versions for the chosen game version; a pick stores it
@@ -11,6 +12,8 @@ Item {
     readonly property real preferred_height: Math.min(window_height - 20, 480) - 80
     readonly property var versions: Loaders.versions(CreateInstanceBridge, CreateInstanceBridge.loader)
     readonly property bool loading: Loaders.loading(CreateInstanceBridge, CreateInstanceBridge.loader)
+    // Why the list did not load; "" while it loaded.
+    readonly property string error: Loaders.error(CreateInstanceBridge, CreateInstanceBridge.loader)
 
     implicitHeight: preferred_height
 
@@ -24,7 +27,8 @@ Item {
         row_count: loaderRepeater.count
         loading: chooser.loading
         veil: false
-        empty_text: qsTr("No versions of this loader for this Minecraft version")
+        // A failed load shows its reason over the box instead.
+        empty_text: chooser.error.length > 0 ? "" : qsTr("No versions of this loader for this Minecraft version")
 
         Repeater {
             id: loaderRepeater
@@ -37,6 +41,19 @@ Item {
                     CreateInstanceBridge.page = "settings"
                 }
             }
+        }
+    }
+    // The list did not load: why, and a way to ask again, over the empty box.
+    Loader {
+        objectName: "loaderVersionFailure"
+        active: chooser.error.length > 0 && !chooser.loading
+        visible: active
+        x: listBox.x + 16
+        y: listBox.y + Math.max(0, (listBox.height - (item ? item.implicitHeight : 0)) / 2)
+        width: listBox.width - 32
+        sourceComponent: FailureNotice {
+            reason: chooser.error
+            onRetry: CreateInstanceBridge.retry_loader_versions(CreateInstanceBridge.loader)
         }
     }
 }

@@ -22,3 +22,14 @@ function loading(bridge, loader) {
     }
     return false
 }
+
+// Why that list did not load; "" while it loaded, loads or for "None".
+function error(bridge, loader) {
+    switch (String(loader)) {
+    case "Fabric": return bridge.fabric_error
+    case "Quilt": return bridge.quilt_error
+    case "Forge": return bridge.forge_error
+    case "Neoforge": return bridge.neoforge_error
+    }
+    return ""
+}

@@ -186,12 +186,16 @@ std::function<void()> job_for(LaunchEvent event, const std::weak_ptr<LaunchContr
             bridge.set_indeterminate(true);
           };
         } else if constexpr (std::is_same_v<T, LaunchEvent::Prompt>) {
-          return [prompt = value.prompt] { set_prompt_flag(prompt); };
+          return [prompt = value.prompt] {
+            LaunchProgressBridge::get().set_task_running(false);
+            set_prompt_flag(prompt);
+          };
         } else if constexpr (std::is_same_v<T, LaunchEvent::Failed>) {
           return [view, failure = common::failure_of(value.error)] {
             auto shown = view.lock();
             if (!shown) return;
             auto& bridge = LaunchProgressBridge::get();
+            bridge.set_task_running(false);
             bridge.set_failed(true);
             bridge.set_stage(QStringLiteral("error"));
             shown->show_failure(failure);
@@ -202,6 +206,7 @@ std::function<void()> job_for(LaunchEvent event, const std::weak_ptr<LaunchContr
         } else if constexpr (std::is_same_v<T, LaunchEvent::Finished>) {
           return [window, quit = value.quit_launcher,
                   pause = value.pause_music ? pause_music : nullptr] {
+            LaunchProgressBridge::get().set_task_running(false);
             game_started(window, quit, pause);
           };
         } else {
@@ -285,8 +290,10 @@ usecases::launch::LaunchEventListener make_listener(std::weak_ptr<LaunchControll
     const auto* step = std::get_if<LaunchEvent::Launch>(&event.value);
     // Once the game process runs the quit confirmation has nothing left to guard.
     if (step && step->step.number() > 5 && !once->exchange(true)) {
-      support::ui::post_result(
-          window, ticket, [] { globals::DialogFlags::get().set_launch_quit_prompt_open(false); });
+      support::ui::post_result(window, ticket, [] {
+        LaunchProgressBridge::get().set_task_running(false);
+        globals::DialogFlags::get().set_launch_quit_prompt_open(false);
+      });
     }
     if (auto stage = stage_of(event, loader_name)) {
       support::ui::post_result(window, ticket, [stage = std::move(*stage)] {
@@ -338,6 +345,7 @@ void start_job(const Attempt& attempt, support::ui::RequestTicket ticket,
                std::optional<instance::Instance> loaded, config::Config settings,
                QString loader_name) {
   reset_view(*attempt.controller);
+  LaunchProgressBridge::get().set_task_running(true);
   show_instance(loaded);
   show_account(settings.current_account);
   auto listener = make_listener(attempt.controller, std::move(loader_name), attempt.window, ticket,
@@ -393,6 +401,7 @@ LaunchWiring wire_launch(QPointer<QObject> window, SharedConfig config, LaunchSe
   bridge.on_start_launch([attempt] { start_launch(attempt); });
   bridge.on_cancel_launch([attempt] {
     const bool had_task = attempt.controller->cancel();
+    LaunchProgressBridge::get().set_task_running(false);
     if (!attempt.window) return;
     globals::NavigationState::get().go_back();
     if (had_task) instances_changed(attempt);
@@ -401,6 +410,7 @@ LaunchWiring wire_launch(QPointer<QObject> window, SharedConfig config, LaunchSe
   wired.controller = attempt.controller;
   wired.view_changed = [attempt](const QString& view) {
     if (view == QLatin1String("launch")) return;
+    LaunchProgressBridge::get().set_task_running(false);
     if (attempt.controller->cancel() && attempt.window) instances_changed(attempt);
   };
   wired.hand_over = [handed = attempt.handed](instance::Instance chosen) {

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
+#include "context/settings_store.hpp"
 #include "logging/log.hpp"
 #include "storage/locations.hpp"
 #include "support/runtime/runtime.hpp"
@@ -183,24 +185,50 @@ std::expected<void, std::string> save_settings(const State& s) {
   return {};
 }
 
-// Marks the setup finished and writes config.toml once, with every pending
-// edit, before anything moves or restarts.
-void complete_setup(State& s) {
-  config::Config settings = s.setup.config->get();
-  settings.setup_completed = true;
-  s.setup.config->set(settings);
+// Writes config.toml with every pending edit; before anything moves, so the
+// moved launcher folder takes them along.
+void save_pending(State& s) {
   if (auto saved = save_settings(s); !saved) {
     logging::error(kTarget, "failed to save config: {}", saved.error());
   }
 }
 
+// Marks the setup finished, once the storage locations are recorded: a run
+// that ends before that (a closed window, a failed move) shows the wizard
+// again rather than forget the folders chosen in it. `file` is where the
+// settings live now: a moved launcher folder took them along.
+void complete_setup(State& s, const fs::path& file) {
+  config::Config settings = s.setup.config->get();
+  settings.setup_completed = true;
+  s.setup.config->set(settings);
+  if (file == s.setup.config->file()) {
+    save_pending(s);
+    return;
+  }
+  if (auto saved = context::SettingsStore(file, settings).save(); !saved) {
+    logging::error(kTarget, "failed to save config: {}", saved.error().message());
+  }
+}
+
+// The settings file once the roots in `applied` moved to `chosen`.
+fs::path settings_file_after(const State& s, const usecases::setup::Applied& applied,
+                             const usecases::setup::Roots& chosen) {
+  const fs::path& file = s.setup.config->file();
+  if (std::ranges::find(applied.moved, RootKind::Launcher) == applied.moved.end()) return file;
+  const fs::path inside = file.lexically_relative(s.setup.paths.launcher_dir);
+  if (inside.empty() || *inside.begin() == "..") return file;
+  return chosen.launcher / inside;
+}
+
 void on_save_locations(State& s) {
   if (!s.window || SetupWizardBridge::get().applying()) return;
-  complete_setup(s);
   show_roots(current_roots(s));
   if (auto kept = usecases::setup::keep_locations(); !kept) {
     logging::error(kTarget, "failed to save the storage locations: {}", kept.error());
+    save_pending(s);
+    return;
   }
+  complete_setup(s, s.setup.config->file());
 }
 
 // The roots in use once a failed apply has ended: the current ones, with
@@ -212,7 +240,7 @@ usecases::setup::Roots roots_after(const State& s, const usecases::setup::Applie
   return roots;
 }
 
-void finish_apply(const State& s, const usecases::setup::Applied& applied,
+void finish_apply(State& s, const usecases::setup::Applied& applied,
                   const usecases::setup::Roots& chosen) {
   SetupWizardBridge::get().set_applying(false);
   SettingsBridge::get().set_storage_busy(false);
@@ -238,6 +266,7 @@ void finish_apply(const State& s, const usecases::setup::Applied& applied,
                     .arg(location_name(failure.kind), text(failure.error.text())));
     return;
   }
+  complete_setup(s, settings_file_after(s, applied, chosen));
   if (!applied.restart()) return;
   if (close && s.services.close) {
     s.services.close();
@@ -252,6 +281,8 @@ bool creating() {
 }
 
 void start_apply(State& s) {
+  SetupWizardBridge::get().set_waiting_for_creation(false);
+  save_pending(s);
   const auto current = current_roots(s);
   const auto chosen = chosen_roots(s);
   // The window says that the data moves, and waits for it before it closes.
@@ -278,14 +309,25 @@ void start_apply(State& s) {
 void on_apply_locations(State& s) {
   auto& wizard = SetupWizardBridge::get();
   if (!s.window || wizard.applying()) return;
-  complete_setup(s);
   wizard.set_applying(true);
-  // A creation still writes into the instances folder, which may move.
+  // A creation still writes into the instances folder, which may move. The
+  // wizard says so and offers to stop waiting; nothing is written meanwhile.
   if (creating()) {
     s.apply_waiting = true;
+    wizard.set_waiting_for_creation(true);
     return;
   }
   start_apply(s);
+}
+
+// The player stops waiting for the creation: the wizard is theirs again, as
+// before Finish (nothing was written or moved).
+void on_cancel_apply(State& s) {
+  auto& wizard = SetupWizardBridge::get();
+  if (!s.apply_waiting) return;
+  s.apply_waiting = false;
+  wizard.set_waiting_for_creation(false);
+  wizard.set_applying(false);
 }
 
 // A creation ended: a Finish that waited for it goes on once none runs.
@@ -402,6 +444,7 @@ void SetupController::install(QPointer<QObject> window, Setup setup, Services se
   bridge.on_browse_storage_location(while_alive(state_, on_browse));
   bridge.on_save_storage_locations(while_alive(state_, on_save_locations));
   bridge.on_apply_storage_locations(while_alive(state_, on_apply_locations));
+  bridge.on_cancel_apply(while_alive(state_, on_cancel_apply));
   bridge.on_create_release_instance(
       while_alive(state_, [](State& s) { create_latest(s, usecases::setup::Channel::Release); }));
   bridge.on_create_snapshot_instance(

@@ -58,7 +58,7 @@ struct Setup {
 // Whether the vendor's Java runtimes can be installed here: on Linux only on x86-64.
 bool vendor_java_available();
 
-// The wizard: registers the five handlers of SetupWizardBridge while it lives;
+// The wizard: registers the handlers of SetupWizardBridge while it lives;
 // they and the replies in flight hold its state weakly.
 class SetupController {
  public:

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QImageReader>
 
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -36,6 +37,8 @@ struct CreateInstanceController::Dialog {
   support::ui::RequestGeneration creations;
   // Why the version list did not load.
   std::optional<common::Failure> versions_failure;
+  // Why a loader's version list for the chosen game version did not load, by loader name.
+  std::map<std::string, common::Failure> loader_failures;
   // The picture chooser; closing the dialog drops its answer.
   services::app_config::Chooser chooser;
   // The newest refresh of the version list: an earlier one's answer neither
@@ -67,17 +70,20 @@ struct LoaderSlot {
   void (CreateInstanceBridge::*set_loading)(const bool&);
   void (CreateInstanceBridge::*set_available)(const bool&);
   models::RowModel<models::LoaderVersionRow>& (CreateInstanceBridge::*list)();
+  void (CreateInstanceBridge::*set_error)(const QString&);
 };
 
 constexpr LoaderSlot kLoaders[] = {
     {"Fabric", &CreateInstanceBridge::set_fabric_loading,
-     &CreateInstanceBridge::set_fabric_available, &CreateInstanceBridge::fabric_versions},
+     &CreateInstanceBridge::set_fabric_available, &CreateInstanceBridge::fabric_versions,
+     &CreateInstanceBridge::set_fabric_error},
     {"Quilt", &CreateInstanceBridge::set_quilt_loading, &CreateInstanceBridge::set_quilt_available,
-     &CreateInstanceBridge::quilt_versions},
+     &CreateInstanceBridge::quilt_versions, &CreateInstanceBridge::set_quilt_error},
     {"Forge", &CreateInstanceBridge::set_forge_loading, &CreateInstanceBridge::set_forge_available,
-     &CreateInstanceBridge::forge_versions},
+     &CreateInstanceBridge::forge_versions, &CreateInstanceBridge::set_forge_error},
     {"Neoforge", &CreateInstanceBridge::set_neoforge_loading,
-     &CreateInstanceBridge::set_neoforge_available, &CreateInstanceBridge::neoforge_versions},
+     &CreateInstanceBridge::set_neoforge_available, &CreateInstanceBridge::neoforge_versions,
+     &CreateInstanceBridge::set_neoforge_error},
 };
 
 const LoaderSlot& slot_of(std::string_view name) {
@@ -86,7 +92,17 @@ const LoaderSlot& slot_of(std::string_view name) {
   return kLoaders[3];  // anything else is NeoForge
 }
 
-void apply_loader_result(const install::LoaderVersionsResult& result) {
+// Each loader's failure in the current language; "" where its list loaded.
+void show_loader_failures(const Dialog& dialog) {
+  auto& bridge = CreateInstanceBridge::get();
+  for (const auto& s : kLoaders) {
+    const auto found = dialog.loader_failures.find(s.name);
+    (bridge.*s.set_error)(
+        found == dialog.loader_failures.end() ? QString() : common::failure_text(found->second));
+  }
+}
+
+void apply_loader_result(Dialog& dialog, const install::LoaderVersionsResult& result) {
   auto& bridge = CreateInstanceBridge::get();
   // An answer for a game version chosen before must not replace the lists of
   // the one chosen now; that choice has its own answers coming.
@@ -97,11 +113,28 @@ void apply_loader_result(const install::LoaderVersionsResult& result) {
     for (const auto& v : *result.versions) rows.push_back({QString::fromStdString(v)});
     (bridge.*s.set_available)(!rows.empty());
     (bridge.*s.list)().set_rows(std::move(rows));
+    dialog.loader_failures.erase(s.name);
   } else {
     logging::error(kLogTarget, "failed to fetch the {} version list: {}", result.loader_name,
                    result.versions.error().message());
+    // A failure is no empty list: the chooser shows why, with a way to ask again.
+    dialog.loader_failures.insert_or_assign(s.name, common::failure_of(result.versions.error()));
   }
+  show_loader_failures(dialog);
   (bridge.*s.set_loading)(false);
+}
+
+// Asks for one loader's list of `game`; the answer lands while the dialog lives.
+void fetch_loader_versions(QPointer<QObject> window, std::shared_ptr<Services> shared,
+                           std::weak_ptr<Dialog> weak, std::string loader, std::string game) {
+  support::runtime::spawn_blocking_task([window, shared = std::move(shared), weak,
+                                         loader = std::move(loader),
+                                         game = std::move(game)](std::stop_token) {
+    auto result = shared->loader_versions(loader, game);
+    support::ui::post(window, [weak, result = std::move(result)] {
+      if (auto dialog = weak.lock()) apply_loader_result(*dialog, result);
+    });
+  });
 }
 
 // The version list's failure in the current language.
@@ -163,12 +196,17 @@ void CreateInstanceController::install(QPointer<QObject> window, Setup setup, Se
                        if (auto s = state.lock()) {
                          s->creations.retire();
                          s->chooser.forget();
+                         s->loader_failures.clear();
+                         show_loader_failures(*s);
                        }
                      });
   }
   auto& bridge = CreateInstanceBridge::get();
   ::ui::text::on_language_change(&watch_, [weak] {
-    if (auto dialog = weak.lock()) show_versions_failure(*dialog);
+    if (auto dialog = weak.lock()) {
+      show_versions_failure(*dialog);
+      show_loader_failures(*dialog);
+    }
   });
   auto shared = std::make_shared<Services>(std::move(services));
   auto config = std::make_shared<Setup>(std::move(setup));
@@ -210,24 +248,31 @@ void CreateInstanceController::install(QPointer<QObject> window, Setup setup, Se
 
   bridge.on_select_game_version([window, shared, weak](QString version) {
     auto& bridge = CreateInstanceBridge::get();
-    if (!window || weak.expired() || version == bridge.game_version()) return;
+    auto dialog = weak.lock();
+    if (!window || !dialog || version == bridge.game_version()) return;
     bridge.set_game_version(version);
-    // The old lists and loader version belong to the old game version.
+    // The old lists, failures and loader version belong to the old game version.
     bridge.set_loader_version(QString());
+    dialog->loader_failures.clear();
+    show_loader_failures(*dialog);
     for (const auto& s : kLoaders) {
       (bridge.*s.set_loading)(true);
       (bridge.*s.set_available)(false);
       (bridge.*s.list)().set_rows({});
     }
-    for (const auto& s : kLoaders) {
-      support::runtime::spawn_blocking_task([window, shared, weak, loader = std::string(s.name),
-                                             game = text(version)](std::stop_token) {
-        auto result = shared->loader_versions(loader, game);
-        support::ui::post(window, [weak, result = std::move(result)] {
-          if (!weak.expired()) apply_loader_result(result);
-        });
-      });
-    }
+    for (const auto& s : kLoaders)
+      fetch_loader_versions(window, shared, weak, s.name, text(version));
+  });
+
+  bridge.on_retry_loader_versions([window, shared, weak](QString loader) {
+    auto& bridge = CreateInstanceBridge::get();
+    auto dialog = weak.lock();
+    const auto& s = slot_of(text(loader));
+    if (!window || !dialog || !dialog->loader_failures.contains(s.name)) return;
+    dialog->loader_failures.erase(s.name);
+    show_loader_failures(*dialog);
+    (bridge.*s.set_loading)(true);
+    fetch_loader_versions(window, shared, weak, s.name, text(bridge.game_version()));
   });
 
   bridge.on_pick_image([window, shared, weak](QString filter_name) {
