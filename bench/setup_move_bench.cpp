@@ -60,6 +60,8 @@ double best(int rounds, const fs::path& from, int files, std::size_t bytes,
 bool move_ours(const fs::path& from, const fs::path& to) {
   usecases::storage::MoveHooks hooks = usecases::storage::MoveHooks::defaults(
       []() -> std::expected<void, std::string> { return {}; });
+  // The journal beside the trees, not in the data folder of whoever runs this.
+  hooks.journal = from.parent_path() / "storage_move.json";
   auto moved = usecases::storage::move_root({from, to, {}}, hooks);
   if (!moved) std::fprintf(stderr, "move failed: %s\n", moved.error().text().c_str());
   return moved.has_value();

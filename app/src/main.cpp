@@ -12,6 +12,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +38,7 @@
 #include "ui/member_check.hpp"
 #include "ui/rows/option_rows_model.hpp"
 #include "ui/services/app_config/language.hpp"
+#include "ui/shell/another_copy.hpp"
 #include "ui/shell/quit_signals.hpp"
 #include "ui/shell/window_handlers.hpp"
 #include "ui/text/language_font.hpp"
@@ -44,6 +46,9 @@
 #include "update/apply.hpp"
 #include "update/install.hpp"
 #include "update/staged.hpp"
+#include "usecases/storage/activity.hpp"
+#include "usecases/storage/interrupted_writes.hpp"
+#include "usecases/storage/move_journal.hpp"
 #include "usecases/update/check_for_update.hpp"
 #include "window/window.hpp"
 
@@ -81,6 +86,15 @@ void ensure_launcher_profiles(const std::filesystem::path& minecraft_dir) {
   });
 }
 
+// What writes of earlier runs left half-done is removed beside start-up; only
+// the copy that runs does it, so no write of another copy is taken for stale.
+void remove_interrupted_writes(const storage::LauncherPaths& paths,
+                               std::chrono::system_clock::time_point started) {
+  support::runtime::spawn_blocking_task([paths, started](std::stop_token) {
+    usecases::storage::remove_interrupted_writes(paths, started);
+  });
+}
+
 // One copy per desktop session: nothing when this launch was handed over.
 std::optional<single_instance::SingleInstanceGuard> claim_single_instance() {
   auto outcome = single_instance::acquire_with_retries(single_instance::retries_from_environment());
@@ -110,10 +124,12 @@ QQuickWindow& construct_window(QQmlApplicationEngine& engine, const config::Conf
 
 // The platform flags and the command field's hint.
 void set_platform_facts(QQuickWindow& window) {
+  window::set_desktop_class(window, "pelmo-launcher", single_instance::kApplicationId);
   const auto& system = storage::platform::system_info();
   ui::shell::set_platform_members(window, system.family);
   logging::info(kTarget, "detected platform: {} ({})", system.distribution,
                 storage::to_string(system.family));
+  logging::info(kTarget, "desktop entry: {}", QGuiApplication::desktopFileName().toStdString());
 }
 
 // The settings view's values, the version and the three roots.
@@ -142,6 +158,11 @@ std::unique_ptr<ui::Controllers> build_controllers(QQuickWindow& window,
 void start_update_check(const context::AppContext& app, const config::Config& settings,
                         ui::globals::UiGlobals& globals) {
   const bool supported = update::install::self_update_supported();
+  const auto& verdict = update::install::detect();
+  logging::info(kTarget, "install form: {}",
+                std::holds_alternative<update::install::PackageManaged>(verdict)
+                    ? std::string_view("package-managed")
+                    : update::install::as_str(std::get<update::install::InstallForm>(verdict)));
   globals.settings_bridge().set_self_update_supported(supported);
   if (!settings.auto_update || !supported) return;
   app.runtime->spawn_blocking_task([context = usecases::update::update_context(app),
@@ -235,16 +256,26 @@ void clear_temp_dir(const std::filesystem::path& dir) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const auto started = std::chrono::system_clock::now();
+  // A move of the data an earlier run left half done is finished or undone
+  // before anything reads where the data is; the window tells the outcome.
+  (void)usecases::storage::recover_interrupted_move();
   auto paths = prepare_directories();
   logging::init(paths.logs_dir);
   logging::log_fatal_signals(kTarget);
   ensure_launcher_profiles(paths.minecraft_dir);
   auto guard = claim_single_instance();
   if (!guard) return 0;  // handed over to the running copy
+  // Held until the process ends; a second copy on the folder writes nothing.
+  const auto data_folder = ui::shell::claim_data_folder(paths.launcher_dir);
+  if (!data_folder.taken) remove_interrupted_writes(paths, started);
   ui::text::read_font_config_in_background();
 
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("pelmo-launcher"));
+  // Matches the window to the desktop entry: the X11 class, the Wayland app id.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(single_instance::kApplicationId.data(),
+                                                          single_instance::kApplicationId.size()));
   ui::text::prepare_ui_fonts_in_background();
   ui::shell::quit_on_termination_signals();
   // Outlives the engine and its bindings; the desktop's colours are asked for
@@ -252,6 +283,7 @@ int main(int argc, char* argv[]) {
   ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.desktop_in_background = true});
   ui::assert_members_fit();
   QQmlApplicationEngine engine;
+  if (data_folder.taken) return ui::shell::tell_another_copy_runs(engine, paths);
   // Read while the context is built.
   const ui::MarkupPrefetch markup(engine);
 
@@ -277,6 +309,8 @@ int main(int argc, char* argv[]) {
   start_handover_watcher(std::move(*guard), window);
   connect_toggle_maximize(window);
   run_event_loop(app, window);
+  // A termination signal ends the loop, not a move of the data: it arrives first.
+  usecases::storage::moves().wait_until_none();
   // An edit made just before closing is still written.
   controllers->finish_writes();
   // The audio output and the music worker end before the logger does.

@@ -23,6 +23,7 @@
 #include "account/login_listener.hpp"
 #include "account/offline.hpp"
 #include "account/stores.hpp"
+#include "slow_file.hpp"
 #include "storage/paths.hpp"
 #include "testing/fake_microsoft.hpp"
 #include "testing/fake_yggdrasil.hpp"
@@ -33,6 +34,7 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/dialogs/account_add/account_add.hpp"
 #include "ui/services/app_config/desktop.hpp"
+#include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -110,13 +112,14 @@ class AccountAddController : public ::testing::Test {
   }
   void install(const std::string& client_id) {
     controller_.reset();
-    aa::Services services;
-    for (std::string* base :
-         {&services.endpoints.microsoft_login, &services.endpoints.xbox_user_auth,
-          &services.endpoints.xbox_xsts, &services.endpoints.minecraft_services})
+    ui::Wiring wiring;
+    for (std::string* base : {&wiring.endpoints.microsoft_login, &wiring.endpoints.xbox_user_auth,
+                              &wiring.endpoints.xbox_xsts, &wiring.endpoints.minecraft_services})
       *base = microsoft_.base_url();
-    services.http = pelmo_testing::http();
-    services.accounts_dir = accounts_;
+    wiring.http = pelmo_testing::http();
+    wiring.paths = storage::launcher::build_paths_or_exit();
+    // The program's services, with the test's application, clipboard, browser and clock.
+    auto services = aa::Services::defaults(wiring, &selection_);
     services.client_id = client_id;
     services.copy_text = [this](std::string_view text) -> std::expected<void, std::string> {
       copied_.emplace_back(text);
@@ -126,7 +129,7 @@ class AccountAddController : public ::testing::Test {
       opened_.emplace_back(url);
       return {};
     };
-    services.accounts_changed = [this] { ++reloads_; };
+    added_ = selection_.on_account_added([this] { ++reloads_; });
     services.poll_clock = &clock_;
     services.page_language = "en-US";
     controller_ = std::make_unique<aa::AccountAddController>(&window_, std::move(services));
@@ -153,6 +156,8 @@ class AccountAddController : public ::testing::Test {
   fs::path accounts_;
   std::vector<std::string> copied_;
   std::vector<std::string> opened_;
+  ui::services::Selection selection_;
+  ui::services::Subscription added_;
   int reloads_ = 0;
   std::unique_ptr<aa::AccountAddController> controller_;
 };
@@ -243,6 +248,30 @@ TEST_F(AccountAddController, DeviceCodeSignInWithDeclineExpiryAndSuccess) {
   clock_.step();
   ASSERT_TRUE(wait_for([] { return !flags().account_add_open(); }));
   EXPECT_EQ(stores().load<account::MicrosoftAccount>()->size(), 1u);
+}
+
+// The store holds the account's save up (a FIFO in place of microsoft.json)
+// while the player closes the dialog and opens it again: the account is stored
+// all the same and the lists show it, and the new dialog stays as it is.
+TEST_F(AccountAddController, ASignInEndingAfterItsDialogClosedLeavesTheNewOneAlone) {
+  const fs::path file = accounts_ / "microsoft.json";
+  ASSERT_TRUE(slow_file::make(file));
+  auto& b = bridge();
+  b.use_device_code();
+  ASSERT_TRUE(wait_for_state("device-code"));
+  clock_.step();
+  ASSERT_TRUE(wait_for([&] { return b.microsoft_step() == "save-account"; }));
+  b.close_requested();
+  flags().set_account_add_open(true);
+  b.reset();
+  b.select_method(QStringLiteral("offline"));
+
+  ASSERT_TRUE(slow_file::feed_until_replaced(file, "[]"));
+  ASSERT_TRUE(wait_for([&] { return reloads_ == 1; }));
+  EXPECT_EQ(stores().load<account::MicrosoftAccount>()->size(), 1u);
+  EXPECT_TRUE(flags().account_add_open());
+  EXPECT_EQ(b.method(), "offline");
+  EXPECT_EQ(b.microsoft_state(), "auth-code");
 }
 
 TEST_F(AccountAddController, LeavingADeviceCodeRunKeepsTheBrowserPane) {
@@ -380,8 +409,11 @@ TEST_F(AccountAddController, YggdrasilFailuresEndInTheErrorView) {
     b.yggdrasil_sign_in();
     return wait_for([&] { return b.yggdrasil_state() == "error"; });
   };
+  // The server's refusal in its own words.
   ASSERT_TRUE(sign_in("carol", "wrong"));
-  EXPECT_FALSE(b.yggdrasil_error().isEmpty());
+  EXPECT_EQ(b.yggdrasil_error(),
+            "The server answered with an error. (Invalid credentials. Invalid username or "
+            "password.)");
   ASSERT_TRUE(sign_in("dave", "pw"));
   EXPECT_EQ(b.yggdrasil_error(), b.no_profile_text());
   EXPECT_EQ(b.yggdrasil_error(), "This account has no game profile");
@@ -447,6 +479,29 @@ TEST_F(AccountAddController, OfflineProfiles) {
   EXPECT_EQ(reloads_, 1);
 }
 
+// A store that does not read is kept beside itself, and the profile is added.
+TEST_F(AccountAddController, ABrokenOfflineStoreIsKeptAsideAndTheProfileAdded) {
+  const std::string broken = R"([{"name": "Alex", "uuid": )";
+  ASSERT_TRUE(stores().ensure_dir());
+  pelmo_testing::write_file(accounts_ / "offline.json", broken);
+  auto& b = bridge();
+  b.select_method(QStringLiteral("offline"));
+  b.set_offline_name(QStringLiteral("Steve"));
+  b.offline_uuid_edited();
+  b.add_offline_account();
+  ASSERT_TRUE(wait_for([] { return !flags().account_add_open(); }));
+  EXPECT_TRUE(b.offline_error().isEmpty());
+  auto stored = stores().load<account::OfflineAccount>();
+  ASSERT_EQ(stored->size(), 1u);
+  EXPECT_EQ(stored->front().name, "Steve");
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(accounts_)) {
+    if (entry.path().filename().string().starts_with("offline.json.broken-"))
+      kept.push_back(pelmo_testing::read_file(entry.path()));
+  }
+  EXPECT_EQ(kept, std::vector<std::string>{broken});
+}
+
 // A store that cannot be written: the reason shows where the profile was
 // chosen, the dialog keeps what was chosen, and the next try can work.
 TEST_F(AccountAddController, FailedSavesShowTheirReasonWhereTheyWereMade) {
@@ -506,6 +561,10 @@ TEST_F(AccountAddController, FailedSavesShowTheirReasonWhereTheyWereMade) {
     block_store();
     c.save();
     ASSERT_TRUE(wait_for([&] { return !c.reason().isEmpty(); }));
+    // Worded as the local file it is, and naming it.
+    EXPECT_TRUE(c.reason().startsWith("The stored accounts file could not be read or written. (" +
+                                      QString::fromStdString(accounts_.string())))
+        << c.reason().toStdString();
     EXPECT_TRUE(flags().account_add_open());
     EXPECT_EQ(b.yggdrasil_state(), b.method() == "offline" ? "form" : "profiles");
     EXPECT_EQ(b.offline_name(), b.method() == "offline" ? "Steve" : "");

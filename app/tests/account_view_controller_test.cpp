@@ -451,18 +451,18 @@ TEST_F(AccountViewTest, DeletionRemovesTheAccountOrKeepsEverythingWhenItFails) {
   EXPECT_FALSE(flags.delete_account_open());
   EXPECT_EQ(stores().load<account::OfflineAccount>().value(),
             std::vector<account::OfflineAccount>{second});
-  EXPECT_FALSE(config_->get().current_account.has_value());
+  // The next stored account is current and shown.
+  EXPECT_EQ(config_->get().current_account, account::Account(second));
   EXPECT_EQ(bridge().player_name(), QStringLiteral("Second"));
 
-  // The store cannot be written (a directory in its place): the dialog stays
-  // open and usable with the reason, and the current account stays.
-  ASSERT_TRUE(config_->update([&](config::Config& c) { c.current_account = second; }));
-  fs::remove(accounts_ / "offline.json");
-  fs::create_directories(accounts_ / "offline.json");
+  // The store cannot be written (a file where its folder belongs): the dialog
+  // stays open and usable with the reason, and the current account stays.
+  fs::remove_all(accounts_);
+  pelmo_testing::write_file(accounts_, "not a directory");
   bridge().delete_account_requested();
   dialog.confirm();
   ASSERT_TRUE(wait_for([&] { return !dialog.busy(); }));
-  EXPECT_TRUE(dialog.error().startsWith("A file could not be read or written. ("))
+  EXPECT_TRUE(dialog.error().startsWith("The stored accounts file could not be read or written. ("))
       << dialog.error().toStdString();
   EXPECT_TRUE(log_.contains(kTarget, "failed to delete the account: "));
   EXPECT_TRUE(flags.delete_account_open());

@@ -313,15 +313,20 @@ TEST_F(AccountViewMarkup, OtherKindsAndNoAccount) {
 TEST_F(AccountViewMarkup, SwitcherLongNameAndLanguages) {
   ASSERT_TRUE(stores().save<account::OfflineAccount>(
       {{.name = std::string(60, 'W'), .uuid = id("a1b2c3d4-0000-4000-8000-000000000001")}}));
-  // The switcher's rows, as the game view lists them.
+  // The switcher's rows, as the game view lists them, with their faces.
+  QImage face(18, 18, QImage::Format_ARGB32);
+  face.fill(Qt::darkGreen);
   ui::globals::GameViewBridge::get().accounts().set_rows(
-      {{.value = "microsoft-a01e3843-e521-3998-958a-f459800e4d11",
+      {{.icon = face,
+        .value = "microsoft-a01e3843-e521-3998-958a-f459800e4d11",
         .detail = "Microsoft",
         .label = "Steve_MS"},
-       {.value = "offline-a1b2c3d4-0000-4000-8000-000000000001",
+       {.icon = face,
+        .value = "offline-a1b2c3d4-0000-4000-8000-000000000001",
         .detail = "Offline",
         .label = "WWWW"},
-       {.value = "yggdrasil-11112222-3333-4444-5555-666677778888",
+       {.icon = face,
+        .value = "yggdrasil-11112222-3333-4444-5555-666677778888",
         .detail = "Yggdrasil",
         .label = "Ygg_Player"}});
   open();
@@ -346,6 +351,10 @@ TEST_F(AccountViewMarkup, SwitcherLongNameAndLanguages) {
   auto* menu = find("popupMenu");
   EXPECT_GT(popup.anchor_x() + 240, page_->view().width());
   EXPECT_DOUBLE_EQ(menu->mapToScene(QPointF(240, 0)).x(), page_->view().width());
+  // Each row shows its account's face, as the game view's switcher does.
+  const auto badges = Page::find_all(menu, QStringLiteral("accountBadge"));
+  ASSERT_EQ(badges.size(), 3);
+  for (auto* badge : badges) EXPECT_TRUE(badge->property("shows_avatar").toBool());
   shot("account-view-switcher.png");
 
   // "Add account" raises only that.

@@ -90,6 +90,19 @@ TEST(AccountsRules, TheShownAccountIsTheWantedOneWhileItIsStored) {
   EXPECT_FALSE(uc::shown_account({}, a));
 }
 
+TEST(AccountsRules, WithAccountsStoredThereIsAlwaysACurrentOne) {
+  const account::Account a(offline("A", 'a')), b(offline("B", 'b')), c(offline("C", 'c'));
+  const account::Account newer_b(offline("B renamed", 'b'));
+  // The settings' copy stays while it is stored, or while no store file says it went.
+  EXPECT_EQ(uc::settled_current({a, b}, newer_b, true), newer_b);
+  EXPECT_EQ(uc::settled_current({a, b}, c, false), c);
+  EXPECT_EQ(uc::settled_current({}, c, true), c);
+  // None chosen, or one its store no longer holds: the first stored one.
+  EXPECT_EQ(uc::settled_current({a, b}, std::nullopt, false), a);
+  EXPECT_EQ(uc::settled_current({b, a}, c, true), b);
+  EXPECT_FALSE(uc::settled_current({}, std::nullopt, false));
+}
+
 TEST_F(AccountsUsecase, AnOfflineSkinIsStoredAsADataUrlAndSavedAsItsBytes) {
   ASSERT_TRUE(uc::add_offline(services(), "Steve", offline("Steve", 'a').uuid));
   auto skinned = uc::with_skin(offline("Steve", 'a'), std::string("\x89PNG\0x", 6));

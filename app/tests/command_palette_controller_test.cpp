@@ -20,6 +20,8 @@
 #include "ui/overlays/command_palette/command_palette.hpp"
 #include "ui/overlays/content/icon.hpp"
 #include "ui/overlays/content/state.hpp"
+#include "ui/text/catalogue.hpp"
+#include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -311,11 +313,42 @@ TEST_F(CommandPaletteController, AFailedSearchIsReportedAndABlankQueryCancels) {
   EXPECT_FALSE(bridge().searching());
   EXPECT_EQ(bridge().entries().count(), 0);
   EXPECT_TRUE(log.contains(cp::kLogTarget, "command palette search failed: "));
+  EXPECT_EQ(bridge().search_error(),
+            "The server's reply could not be read. (the search response carried no hits)");
   // Spaces only: the search is cancelled and the flags cleared.
   bridge().set_query(QStringLiteral("   "));
   bridge().search_online();
   EXPECT_FALSE(bridge().search_failed());
   EXPECT_FALSE(bridge().searching());
+  EXPECT_EQ(bridge().search_error(), QString());
+}
+
+// Offline, the program's own services say why the search failed, in the
+// current language, as every other failure does.
+TEST_F(CommandPaletteController, AnOfflineSearchSaysWhy) {
+  ui::Wiring wiring;
+  wiring.paths.instances_dir = root_;
+  wiring.paths.launcher_dir = home_.root() / "launcher";
+  wiring.paths.cache_dir = home_.root() / "cache";
+  wiring.endpoints.modrinth_api = wiring.endpoints.mcim_mirror = wiring.endpoints.curseforge_api =
+      "http://127.0.0.1:9";
+  wiring.http = shared::make_http_client("0.0.0-test", false);
+  palette_.reset();
+  palette_ =
+      std::make_unique<cp::CommandPaletteController>(&window_, cp::Services::defaults(wiring));
+  for (const char* platform : {"modrinth", "curseforge"}) {
+    SCOPED_TRACE(platform);
+    bridge().set_open(false);
+    open_search(QString::fromLatin1(platform), QStringLiteral("sodium"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().search_failed(); }, kWait));
+    EXPECT_TRUE(bridge().search_error().startsWith("Could not reach the server. (Connection"))
+        << bridge().search_error().toStdString();
+  }
+  ASSERT_TRUE(ui::text::install_catalogue(nullptr, QStringLiteral("de_DE")));
+  EXPECT_TRUE(bridge().search_error().startsWith("Der Server ist nicht erreichbar. ("))
+      << bridge().search_error().toStdString();
+  ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
+  EXPECT_TRUE(bridge().search_error().startsWith("Could not reach the server."));
 }
 
 TEST_F(CommandPaletteController, TheLateFirstSearchIsDroppedWithItsIcons) {

@@ -432,6 +432,7 @@ TEST_F(CommandPaletteView, SearchingFailedAndNoResults) {
   ASSERT_TRUE(wait_for([&] { return !bridge().searching(); }));
   advance(20);
   EXPECT_EQ(text_of("paletteSearchMessage"), QStringLiteral("No matching results"));
+  EXPECT_FALSE(shown("paletteSearchReason"));
   EXPECT_DOUBLE_EQ(panel()->height(), 73 + 76);
   shot("palette_no_results.png");
   for (int i = 0; i < 4; ++i) QTest::keyClick(window(), Qt::Key_Backspace);
@@ -440,6 +441,11 @@ TEST_F(CommandPaletteView, SearchingFailedAndNoResults) {
   ASSERT_TRUE(wait_for([&] { return bridge().search_failed(); }));
   advance(20);
   EXPECT_EQ(text_of("paletteSearchMessage"), QStringLiteral("Search failed, please try again"));
+  // Why, under it, as every failure says it.
+  EXPECT_TRUE(shown("paletteSearchReason"));
+  EXPECT_EQ(text_of("paletteSearchReason"), bridge().search_error());
+  EXPECT_EQ(text_of("paletteSearchReason"),
+            "The server's reply could not be read. (the search response carried no hits)");
   shot("palette_failed.png");
   auto& settings = ui::globals::UiGlobals::require().settings_bridge();
   settings.set_palette(QStringLiteral("Latte"));

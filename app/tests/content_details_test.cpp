@@ -145,6 +145,25 @@ TEST_F(ContentDetails, ThePaletteOpensAProjectInTheGameViewsPanel) {
   EXPECT_FALSE(bridge().detail_is_mod());
 }
 
+// The page's title names the kind of the project it shows, however it opened.
+TEST_F(ContentDetails, ThePageIsTitledByTheKindOfItsProject) {
+  serve_project("P", {{"title", "P"}});
+  widget_gallery::Page page(QStringLiteral("ContentDetailsPagePage.qml"));
+  ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+  ASSERT_TRUE(page.show());
+  const std::pair<const char*, const char*> cases[] = {
+      {"mods", "Mod info"}, {"resourcepacks", "Resource pack info"}, {"packs", "Modpack info"}};
+  for (const auto& [kind, title] : cases) {
+    SCOPED_TRACE(kind);
+    controller_->open_project("modrinth", "P", kind);
+    EXPECT_EQ(bridge().detail_kind(), kind);
+    ASSERT_TRUE(loaded());
+    page.settle();
+    EXPECT_EQ(page.find("detailsTitle")->property("text").toString(), title);
+  }
+  page.grab().save(widget_gallery::screenshot_path("details-titled-by-kind.png"));
+}
+
 TEST_F(ContentDetails, OnlyTheNewestOpeningIsShown) {
   serve_project("A", {{"title", "A"}});
   serve_project("B", {{"title", "B"}});

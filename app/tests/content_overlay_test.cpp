@@ -561,10 +561,12 @@ TEST_F(ContentOverlay, ScreenshotsSelectionClamps) {
   game().open_content(QStringLiteral("screenshots"));
   EXPECT_TRUE(bridge().screenshots_loading());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().screenshots_loading(); }, kWait));
-  ASSERT_EQ(bridge().entries().rowCount(), 3);
+  // The file that is no picture keeps its place in the strip, marked.
+  ASSERT_EQ(bridge().entries().rowCount(), 4);
   EXPECT_EQ(bridge().entries().row(0)->aspect, 2.0f);
+  EXPECT_TRUE(bridge().entries().row(3)->unreadable);
   bridge().select_entry(7);
-  EXPECT_EQ(bridge().selected_index(), 2);
+  EXPECT_EQ(bridge().selected_index(), 3);
   bridge().select_entry(-2);
   EXPECT_EQ(bridge().selected_index(), 0);
   bridge().select_previous();

@@ -58,15 +58,16 @@ TEST(AppContext, StartUpFailuresSayWhatFailedOnce) {
   EXPECT_TRUE(dirs.error().starts_with(text + ": ")) << dirs.error();
   EXPECT_EQ(dirs.error().find(text, 1), std::string::npos) << dirs.error();
 
-  // Settings that cannot be written: the defaults, and the log says so.
+  // Settings that cannot be read: the defaults, the log says so, and nothing
+  // is ever written there in this run.
   pelmo_testing::LogCapture log;
   paths.config_file = home.root() / "blocker" / "config.toml";
   support::runtime::Runtime runtime(1);
   auto app = context::build_app_context(paths, shared::Endpoints{}, runtime);
   EXPECT_EQ(app->settings->get(), config::Config{});
-  // The defaults are written beside start-up; that write is what fails.
-  EXPECT_TRUE(pelmo_testing::wait_until(
-      [&] { return log.contains("[pelmo_launcher][ERROR] failed to load config: "); }));
+  EXPECT_TRUE(app->settings->left_unread());
+  EXPECT_TRUE(log.contains("[config][ERROR] Could not use config file "));
+  EXPECT_FALSE(app->settings->save());
 }
 
 TEST(AppContext, FirstStartWritesTheDefaultsBesideStartUp) {

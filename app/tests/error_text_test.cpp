@@ -77,6 +77,10 @@ TEST(ErrorText, EveryErrorFindsItsKind) {
       {"account other", failure_of(account::Error(account::Error::Kind::Other, "odd")), "other"},
       {"account file", failure_of(account::Error::io(std::make_error_code(std::errc::io_error))),
        "io"},
+      {"account refusal", failure_of(account::Error::refused(403, "Invalid credentials.")),
+       "service_error"},
+      {"account store", failure_of(account::Error::store_file("/a/offline.json", "EIO")),
+       "account.store"},
       {"own file", failure_of(std::make_error_code(std::errc::permission_denied)), "io"},
       {"instance file", failure_of(instance::Error::io("disk full")), "io"},
       {"instance toml", failure_of(instance::Error::deserialize("line 3")), "instance.damaged"},
@@ -169,6 +173,7 @@ TEST(ErrorText, EachCatalogueHasTheSentences) {
                          "account.declined",
                          "account.code",
                          "account.profile",
+                         "account.store",
                          "other"};
   ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
   std::vector<QString> english;

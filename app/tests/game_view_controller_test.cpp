@@ -220,13 +220,14 @@ class GameViewControllerTest : public ::testing::Test {
     return id.value_or("");
   }
 
-  std::unique_ptr<GameViewController> start() {
+  std::unique_ptr<GameViewController> start(ui::views::game::GameViewLinks links = {}) {
     auto controller = std::make_unique<GameViewController>(
         ui::views::game::GameViewSetup{.instances_root = root_,
                                        .launcher_dir = launcher_,
                                        .accounts_dir = home_.root() / "accounts",
                                        .config = config_,
-                                       .window = &window_});
+                                       .window = &window_,
+                                       .links = std::move(links)});
     controller->register_handlers();
     reload(*controller);
     return controller;
@@ -411,6 +412,118 @@ TEST_F(GameViewControllerTest, DialogCallbacksAndAvatarsComeFromTheSameWiring) {
   // An unknown account key changes nothing and writes nothing.
   bridge().switch_account(QStringLiteral("offline-nobody"));
   EXPECT_FALSE(fs::exists(home_.root() / "config.toml"));
+}
+
+TEST_F(GameViewControllerTest, BrokenInstancesAreListedWithTheirReasonAndRefuseToRun) {
+  create("Alpha", std::nullopt);
+  const std::string good = pelmo_testing::read_file(root_ / "Alpha" / "instance.toml");
+  struct Case {
+    std::string id;
+    std::string content;  // empty: a directory named instance.toml
+    std::string reason;   // a part of the shown reason
+  };
+  std::string darkness = good;
+  darkness.replace(darkness.find("background_darkness = 0"), 23, "background_darkness = 900");
+  const Case cases[] = {
+      {"bad-value", darkness, "`background_darkness` at line"},
+      {"repeated-key", "name = \"again\"\n" + good, "at line 2"},
+      {"not-utf8", "name = \"caf\xE9\"\n", "text that is not UTF-8 at line 1"},
+      {"toml-dir", "", "instance.toml is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    if (c.content.empty()) {
+      fs::create_directories(root_ / c.id / "instance.toml");
+    } else {
+      touch(root_ / c.id / "instance.toml", c.content);
+    }
+  }
+  std::vector<std::string> settings_opened, deletions;
+  int launches = 0;
+  auto controller =
+      start({.open_instance_settings = [&] { settings_opened.push_back("open"); },
+             .launch = [&](const instance::Instance&) { ++launches; },
+             .delete_instance = [&](const std::string& id) { deletions.push_back(id); }});
+  ASSERT_TRUE(wait_for([&] { return bridge().instances().count() == 2 + 1 + 4; }));
+  // The readable one first, then a group of the broken ones by folder name.
+  EXPECT_EQ(keys(), (std::vector<std::string>{"group-all", "all:Alpha", "group-broken",
+                                              "broken:bad-value", "broken:not-utf8",
+                                              "broken:repeated-key", "broken:toml-dir"}));
+  ASSERT_TRUE(bridge().has_current_instance());  // the readable one is chosen first
+  for (const auto& c : cases) {
+    const auto& rows = bridge().instances().rows();
+    auto found = std::ranges::find(rows, QString::fromStdString("broken:" + c.id),
+                                   &InstanceListRow::row_key);
+    ASSERT_NE(found, rows.end()) << c.id;
+    const InstanceListRow row = *found;
+    EXPECT_TRUE(row.broken);
+    EXPECT_EQ(row.name.toStdString(), c.id);
+    EXPECT_TRUE(row.problem.contains(QString::fromStdString(c.reason)))
+        << c.id << ": " << row.problem.toStdString();
+
+    // Chosen, it shows its folder and reason; Launch, repair and the settings
+    // refuse with a notice naming it; its folder can still be deleted.
+    bridge().select_instance(QString::fromStdString(c.id));
+    EXPECT_FALSE(bridge().has_current_instance());
+    EXPECT_TRUE(bridge().current_broken());
+    EXPECT_EQ(bridge().instance_name().toStdString(), c.id);
+    EXPECT_EQ(bridge().broken_reason(), row.problem);
+    auto& notices = ui::globals::DataNotices::get();
+    auto& navigation = ui::globals::NavigationState::get();
+    navigation.set_current_view(QStringLiteral("game"));
+    const QString key = QString::fromStdString("instance-broken:" + c.id);
+    for (auto refused : {&GameViewBridge::launch, &GameViewBridge::repair_and_launch,
+                         &GameViewBridge::open_instance_settings}) {
+      (bridge().*refused)();
+      EXPECT_TRUE(notices.has(key)) << c.id;
+      EXPECT_TRUE(notices.text().contains(QString::fromStdString(c.id))) << c.id;
+      EXPECT_TRUE(notices.text().contains(row.problem)) << notices.text().toStdString();
+      while (notices.count() > 0) notices.dismiss();
+    }
+    EXPECT_EQ(navigation.current_view(), QStringLiteral("game"));
+    bridge().toggle_starred();  // nothing to star
+    bridge().delete_instance();
+    EXPECT_EQ(deletions.back(), c.id);
+  }
+  EXPECT_EQ(launches, 0);
+  EXPECT_TRUE(settings_opened.empty());
+  EXPECT_EQ(saved().current_id, "toml-dir");  // the choice is kept like any other
+
+  // Found by its folder's name; a listing keeps the choice; nothing was rewritten.
+  bridge().search_changed(QStringLiteral("REPEATED"));
+  EXPECT_EQ(keys(), (std::vector<std::string>{"group-broken", "broken:repeated-key"}));
+  bridge().search_changed(QString());
+  reload(*controller);
+  EXPECT_TRUE(bridge().current_broken());
+  EXPECT_EQ(bridge().instance_name(), QStringLiteral("toml-dir"));
+  for (const auto& c : cases) {
+    if (!c.content.empty())
+      EXPECT_EQ(pelmo_testing::read_file(root_ / c.id / "instance.toml"), c.content) << c.id;
+  }
+  EXPECT_TRUE(fs::is_directory(root_ / "toml-dir" / "instance.toml"));
+
+  // Mended outside the launcher, it lists as an instance again.
+  fs::remove_all(root_ / "bad-value" / "instance.toml");
+  touch(root_ / "bad-value" / "instance.toml", good);
+  controller->reload();
+  ASSERT_TRUE(wait_for([&] {
+    return std::ranges::count(keys(), std::string("all:bad-value")) == 1 &&
+           std::ranges::count(keys(), std::string("broken:bad-value")) == 0;
+  }));
+  bridge().select_instance(QStringLiteral("bad-value"));
+  EXPECT_TRUE(bridge().has_current_instance());
+  EXPECT_FALSE(bridge().current_broken());
+  EXPECT_EQ(bridge().broken_reason(), QString());
+  bridge().launch();
+  EXPECT_EQ(launches, 1);
+}
+
+TEST_F(GameViewControllerTest, OnlyBrokenInstancesStillGiveAList) {
+  touch(root_ / "lost" / "instance.toml", "name = ");
+  auto controller = start();
+  ASSERT_TRUE(wait_for([&] { return bridge().instances().count() == 2; }));
+  EXPECT_FALSE(bridge().list_empty());
+  EXPECT_TRUE(bridge().current_broken());
+  EXPECT_EQ(saved().current_id, "lost");
 }
 
 }  // namespace

@@ -223,4 +223,67 @@ TEST_F(GameViewEndToEnd, AnAddedAccountReachesTheSwitcherAndTheOpenAccountView) 
   EXPECT_TRUE(account_view.has_account());
 }
 
+// With accounts stored there is always a current one: settings that hold none
+// take the first stored one, and deleting the current one makes the next current.
+TEST_F(GameViewEndToEnd, StoredAccountsAlwaysHaveACurrentOne) {
+  ASSERT_TRUE(app_->settings->update([](config::Config& s) { s.current_account.reset(); }));
+  const account::OfflineAccount alex{"Alex", uuid::Uuid::random_v4(), std::nullopt};
+  const account::OfflineAccount bob{"Bob", uuid::Uuid::random_v4(), std::nullopt};
+  ASSERT_TRUE(
+      account::stores::Stores(paths_.accounts_dir).save<account::OfflineAccount>({alex, bob}));
+  ASSERT_NE(open_window(), nullptr);
+  auto& game = GameViewBridge::get();
+  ASSERT_TRUE(wait_for([&] { return game.has_account(); }));
+  EXPECT_EQ(game.player_name(), "Alex");
+  EXPECT_EQ(game.accounts().rowCount(), 2);
+  context::SettingsStore saved(app_->settings->file());
+  ASSERT_TRUE(saved.load());
+  EXPECT_EQ(saved.get().current_account, account::Account(alex));
+
+  game.open_account_view();
+  auto& confirm = ui::globals::DeleteAccountConfirmBridge::get();
+  ui::globals::AccountViewBridge::get().delete_account_requested();
+  ASSERT_EQ(confirm.account_name(), "Alex");
+  confirm.confirm();
+  ASSERT_TRUE(wait_for([&] { return game.player_name() == "Bob"; }));
+  EXPECT_TRUE(game.has_account());
+  EXPECT_EQ(app_->settings->get().current_account, account::Account(bob));
+  EXPECT_TRUE(wait_for([&] { return game.accounts().rowCount() == 1; }));
+}
+
+// A store file that does not read is kept beside itself and the window says
+// where; what was stored beside it is still there.
+TEST_F(GameViewEndToEnd, ABrokenAccountStoreIsKeptAndTheWindowSaysWhere) {
+  const std::string broken = R"([{"name": "Alex", "uuid": )";
+  const account::OfflineAccount current{"Steve", {}, std::nullopt};
+  fs::create_directories(paths_.accounts_dir);
+  pelmo_testing::write_file(paths_.accounts_dir / "offline.json", broken);
+  auto* window = open_window();
+  ASSERT_NE(window, nullptr);
+  auto& notices = ui::globals::DataNotices::get();
+  ASSERT_TRUE(wait_for([&] { return !notices.text().isEmpty(); }));
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(paths_.accounts_dir)) {
+    if (entry.path().filename().string().starts_with("offline.json.broken-"))
+      kept.push_back(entry.path());
+  }
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(pelmo_testing::read_file(kept[0]), broken);
+  const QString text = notices.text();
+  EXPECT_TRUE(
+      text.startsWith("The stored accounts in " +
+                      QString::fromStdString((paths_.accounts_dir / "offline.json").string()) +
+                      " could not be read (parse error"))
+      << text.toStdString();
+  EXPECT_TRUE(
+      text.endsWith("The file was kept as " + QString::fromStdString(kept[0].string()) + "."))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains("Alex"));  // nothing of the file's own text
+  ASSERT_TRUE(wait_for([&] { return find(window->contentItem(), "dataNoticeText") != nullptr; }));
+  EXPECT_EQ(find(window->contentItem(), "dataNoticeText")->property("text").toString(), text);
+  // The settings' account, of a store set aside, stays current.
+  EXPECT_EQ(app_->settings->get().current_account, account::Account(current));
+  EXPECT_EQ(GameViewBridge::get().player_name(), "Steve");
+}
+
 }  // namespace

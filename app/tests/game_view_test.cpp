@@ -353,6 +353,13 @@ TEST_F(GameViewMarkup, AccountSwitcherInTheMainWindow) {
   EXPECT_DOUBLE_EQ(popup.anchor_y(), pill->mapToScene(QPointF(0, 0)).y() - 136);
   ASSERT_TRUE(widget_gallery::picture_at_rest(*window));  // the popup has grown
   window->grabWindow().save(widget_gallery::screenshot_path("game-view-account-popup.png"));
+  // The list grew past the still pointer on the chevron: no row is lit.
+  auto* menu = Page::find_in(window->contentItem(), QStringLiteral("popupMenu"));
+  ASSERT_NE(menu, nullptr);
+  const auto touches = Page::find_all(menu, QStringLiteral("accountRowTouch")) +
+                       Page::find_all(menu, QStringLiteral("addAccountTouch"));
+  ASSERT_EQ(touches.size(), 4);
+  for (auto* touch : touches) EXPECT_FALSE(touch->property("containsMouse").toBool());
   // The last row asks for a new account through the opener, which owns the choice.
   auto* add = Page::find_in(window->contentItem(), QStringLiteral("addAccountRow"));
   ASSERT_NE(add, nullptr);

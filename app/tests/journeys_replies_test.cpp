@@ -16,16 +16,19 @@
 #include "content_fixture.hpp"
 #include "context/settings_store.hpp"
 #include "install/metadata.hpp"
+#include "slow_file.hpp"
 #include "storage/paths.hpp"
 #include "support/ui/post.hpp"
 #include "testing/fake_yggdrasil.hpp"
 #include "testing/http.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/overlays/account_view/controller.hpp"
 #include "ui/overlays/content/detail.hpp"
 #include "ui/overlays/dialogs/account_add/account_add.hpp"
 #include "ui/overlays/dialogs/create_instance/create_instance.hpp"
 #include "ui/views/game/game_view_controller.hpp"
+#include "ui/wiring.hpp"
 
 namespace {
 
@@ -88,7 +91,139 @@ class ContentJourney : public ContentOverlayFixture {
     mod_jar(root_ / instance / "mods" / "held.jar", "held");
     platforms_.mirror.inject("/modrinth/v2/version_files", {.hold = &held_, .times = 1});
   }
+  // The page of a project, as the palette opens it, once it has loaded.
+  void open_page(const std::string& id, std::string_view kind) {
+    controller_->open_project("modrinth", id, kind);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_loading(); }, kWait));
+    ASSERT_EQ(bridge().detail_project_id().toStdString(), id);
+  }
+  // The install of `id` has ended, whichever page is shown.
+  bool install_ended(const std::string& id) {
+    return QTest::qWaitFor(
+        [&] {
+          for (const auto& [subject, run] : state().installs)
+            if (subject.project_id == id) return !run.running;
+          return false;
+        },
+        kWait);
+  }
+  void TearDown() override {
+    second_.release();
+    ContentOverlayFixture::TearDown();
+  }
+  // A second request a test holds apart from the first.
+  pelmo_testing::Gate second_;
 };
+
+// The player starts an install, leaves its page for another project's and the
+// install ends there: the other page shows nothing of it, and its own button
+// installs its own project. The outcome waits on its project's page.
+TEST_F(ContentJourney, AnInstallReportsOnlyOnItsOwnProjectsPage) {
+  struct Case {
+    const char* name;
+    const char* kind;
+    bool fails;  // no version suits the instance; else a modpack is saved
+  };
+  const Case cases[] = {{"a mod that suits nothing", "mods", true},
+                        {"a modpack that is saved", "packs", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string a = std::string("a-") + c.kind;
+    const std::string b = std::string("b-") + c.kind;
+    for (const auto& id : {a, b})
+      platforms_.mirror.serve_json("/modrinth/v2/project/" + id, {{"title", id}});
+    const std::string pack = "pack bytes";
+    const auto url = platforms_.add_file_body(a + ".mrpack", pack);
+    platforms_.set_modrinth_versions(
+        a, c.fails
+               ? json::array()
+               : json::array({FakePlatforms::modrinth_version(
+                     "v", {}, url, a + ".mrpack", shared::digest::sha512_hex(pack), pack.size())}));
+    platforms_.set_modrinth_versions(b, json::array());
+    const std::string versions_of_a = "/modrinth/v2/project/" + a + "/version";
+    const std::string versions_of_b = "/modrinth/v2/project/" + b + "/version";
+    auto& gate = &c == &cases[0] ? held_ : second_;
+    platforms_.mirror.inject(versions_of_a, {.hold = &gate, .times = 1});
+
+    open_page(a, c.kind);
+    EXPECT_EQ(bridge().detail_kind().toStdString(), c.kind);
+    bridge().install_project();
+    EXPECT_TRUE(bridge().detail_busy());
+    ASSERT_TRUE(gate.wait_arrivals(1));
+    bridge().close_detail();
+    open_page(b, c.kind);
+    EXPECT_FALSE(bridge().detail_busy());
+
+    gate.release();
+    ASSERT_TRUE(install_ended(a));
+    EXPECT_FALSE(bridge().detail_busy());
+    EXPECT_FALSE(bridge().install_failed());
+    EXPECT_EQ(bridge().install_error(), QString());
+    EXPECT_EQ(bridge().saved_pack_path(), QString());
+
+    // The button on this page installs this page's project.
+    bridge().install_project();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_busy(); }, kWait));
+    EXPECT_EQ(platforms_.mirror.count(versions_of_b), 1u);
+    EXPECT_EQ(platforms_.mirror.count(versions_of_a), 1u);
+    ASSERT_TRUE(bridge().install_failed());
+    EXPECT_TRUE(bridge().install_error().startsWith("No version of this project suits"));
+    if (c.fails) {
+      widget_gallery::Page page(QStringLiteral("ContentDetailsPagePage.qml"));
+      ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+      ASSERT_TRUE(page.show());
+      ASSERT_TRUE(page.settle_until([&] { return page.find("detailsInstallFailure") != nullptr; }));
+      EXPECT_EQ(page.find("detailsTitle")->property("text").toString(), "Mod info");
+      page.grab().save(widget_gallery::screenshot_path("journey-install-on-its-own-page.png"));
+    }
+
+    // Back on the first project's page, its outcome is there, once.
+    bridge().close_detail();
+    open_page(a, c.kind);
+    EXPECT_EQ(bridge().install_failed(), c.fails);
+    EXPECT_EQ(bridge().saved_pack_path().toStdString(),
+              c.fails ? std::string() : (launcher_ / "modpacks" / (a + ".mrpack")).string());
+    bridge().close_detail();
+    open_page(a, c.kind);
+    EXPECT_FALSE(bridge().install_failed());
+    EXPECT_EQ(bridge().saved_pack_path(), QString());
+    bridge().close_detail();
+  }
+}
+
+// The player leaves a list whose search is still running for another whose
+// search runs too; the first one's failure does not end the shown one's wait.
+TEST_F(ContentJourney, ALateFailureOfAnotherListLeavesTheShownOneLoading) {
+  platforms_.set_curseforge_search(json::array({{{"id", 7},
+                                                 {"name", "Seven"},
+                                                 {"summary", "a mod"},
+                                                 {"authors", {{{"name", "someone"}}}}}}),
+                                   1);
+  platforms_.set_modrinth_search(hits("m", 3), 3);
+  platforms_.mirror.inject("/modrinth/v2/search", {.status = 500, .hold = &held_, .times = 1});
+  platforms_.mirror.inject("/curseforge/v1/mods/search", {.hold = &second_, .times = 1});
+  game().open_content(QStringLiteral("mods"));
+  // Each search leaves once its instance's settings are read on the UI thread.
+  auto arrived = [](const pelmo_testing::Gate& gate) {
+    return QTest::qWaitFor([&] { return gate.arrived() >= 1; }, kWait);
+  };
+  bridge().select_source(QStringLiteral("modrinth"));
+  ASSERT_TRUE(arrived(held_));
+  bridge().select_source(QStringLiteral("curseforge"));
+  ASSERT_TRUE(arrived(second_));
+  EXPECT_TRUE(bridge().results_loading());
+
+  held_.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().failed_search.has_value(); }, kWait));
+  EXPECT_TRUE(bridge().results_loading());
+  EXPECT_FALSE(bridge().results_failed());
+
+  second_.release();
+  wait_results();
+  EXPECT_FALSE(bridge().results_failed());
+  EXPECT_EQ(titles(bridge().results_rows()), std::vector<std::string>{"Seven"});
+  save_mods_page("journey-search-of-the-shown-list.png");
+}
 
 TEST_F(ContentJourney, EveryResultPageShowsItsFavourites) {
   platforms_.set_modrinth_search(hits("m", 20), 100);
@@ -268,11 +403,13 @@ class AccountJourney : public ::testing::Test {
  protected:
   void SetUp() override {
     widget_gallery::app();
-    accounts_ = storage::launcher::build_paths_or_exit().accounts_dir;
-    aa::Services services;
-    services.http = pelmo_testing::http();
-    services.accounts_dir = accounts_;
-    services.accounts_changed = [this] { ++accounts_changed_; };
+    ui::Wiring wiring;
+    wiring.paths = storage::launcher::build_paths_or_exit();
+    wiring.http = pelmo_testing::http();
+    accounts_ = wiring.paths.accounts_dir;
+    // The program's services: a stored account is announced to the views.
+    auto services = aa::Services::defaults(wiring, &selection_);
+    added_ = selection_.on_account_added([this] { ++accounts_changed_; });
     services.page_language = "en-US";
     // Long enough for a loopback answer, short enough for the test.
     services.request_time_limit = std::chrono::milliseconds(1500);
@@ -320,6 +457,8 @@ class AccountJourney : public ::testing::Test {
   pelmo_testing::FakeService other_;
   QObject window_;
   fs::path accounts_;
+  ui::services::Selection selection_;
+  ui::services::Subscription added_;
   int accounts_changed_ = 0;
   std::unique_ptr<aa::AccountAddController> controller_;
 };
@@ -380,12 +519,13 @@ TEST_F(AccountJourney, ALateLookUpNeverNamesTheNewServer) {
   yggdrasil_.service().inject("/api/yggdrasil", {.hold = &held_, .times = 1});
   type_server(yggdrasil_.api_root());
   ASSERT_TRUE(held_.wait_arrivals(1));
+  const auto before = support::ui::dropped_results();
   type_server(other_.url("/auth"));
   ASSERT_TRUE(wait_for([&] { return b.yggdrasil_server_name() == "Other"; }));
 
-  const auto before = support::ui::dropped_results();
-  held_.release();
+  // The look-up left behind has ended, though its server still holds it.
   ASSERT_TRUE(wait_dropped(before));
+  held_.release();
   EXPECT_EQ(b.yggdrasil_server_name(), "Other");
 }
 
@@ -398,15 +538,17 @@ TEST_F(AccountJourney, ASignInThatNeverAnswersEndsInAnErrorAndStoresNothing) {
   page.settle();
   yggdrasil_.service().inject(yggdrasil_.path("/authserver/authenticate"),
                               {.hold = &held_, .times = 1});
+  const auto before = support::ui::dropped_results();
   sign_in_as_alice();
   EXPECT_EQ(b.yggdrasil_state(), "processing");
   ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "error"; }));
   EXPECT_EQ(b.yggdrasil_error(), "Could not reach the server. (Request timed out)");
 
-  // The answer that comes after all stores nothing and changes nothing shown.
-  const auto before = support::ui::dropped_results();
-  held_.release();
+  // The request itself has ended with the time limit, while its server still
+  // holds it; what the server answers after all stores nothing and changes
+  // nothing shown.
   ASSERT_TRUE(wait_dropped(before));
+  held_.release();
   EXPECT_EQ(b.yggdrasil_state(), "error");
   EXPECT_EQ(stored(), 0u);
   EXPECT_TRUE(flags().account_add_open());
@@ -420,22 +562,40 @@ TEST_F(AccountJourney, ASignInThatNeverAnswersEndsInAnErrorAndStoresNothing) {
   EXPECT_EQ(stored(), 1u);
 }
 
-TEST_F(AccountJourney, AFreshFormIsNotTouchedByTheRunBefore) {
+// The player leaves a sign-in under way: its transfer ends, and the account
+// the server would have given is neither stored nor does it close the dialog.
+TEST_F(AccountJourney, ASignInLeftForAFreshFormOrAnotherTabChangesNothing) {
   auto& b = bridge();
-  yggdrasil_.service().inject(yggdrasil_.path("/authserver/authenticate"),
-                              {.status = 403, .hold = &held_, .times = 1});
-  sign_in_as_alice();
-  ASSERT_TRUE(held_.wait_arrivals(1));
-  // The player goes back to a fresh form (or closes and reopens the dialog).
-  b.reset_yggdrasil_form();
-  EXPECT_EQ(b.yggdrasil_state(), "form");
+  const struct {
+    const char* name;
+    std::function<void()> leave;
+    const char* method;
+  } cases[] = {
+      {"a fresh form", [&] { b.reset_yggdrasil_form(); }, "yggdrasil"},
+      {"another tab", [&] { b.select_method(QStringLiteral("offline")); }, "offline"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pelmo_testing::Gate held;
+    yggdrasil_.service().inject(yggdrasil_.path("/authserver/authenticate"),
+                                {.hold = &held, .times = 1});
+    b.select_method(QStringLiteral("yggdrasil"));
+    sign_in_as_alice();
+    ASSERT_TRUE(held.wait_arrivals(1));
+    const auto before = support::ui::dropped_results();
+    c.leave();
+    ASSERT_TRUE(wait_dropped(before));  // ended while the server holds it
+    held.release();
+    EXPECT_EQ(b.method(), QString::fromLatin1(c.method));
+    EXPECT_EQ(b.yggdrasil_state(), "form");
+    EXPECT_TRUE(b.yggdrasil_error().isEmpty());
+    EXPECT_TRUE(flags().account_add_open());
+    EXPECT_EQ(stored(), 0u);
+    EXPECT_EQ(accounts_changed_, 0);
+    b.reset_yggdrasil_form();
+  }
 
-  const auto before = support::ui::dropped_results();
-  held_.release();
-  ASSERT_TRUE(wait_dropped(before));
-  EXPECT_EQ(b.yggdrasil_state(), "form");
-  EXPECT_TRUE(b.yggdrasil_error().isEmpty());
-
+  b.select_method(QStringLiteral("yggdrasil"));
   sign_in_as_alice();
   ASSERT_TRUE(wait_for([] { return !flags().account_add_open(); }));
   EXPECT_EQ(stored(), 1u);
@@ -463,6 +623,159 @@ TEST_F(AccountJourney, AProfileSaveEndingAfterAReopenLeavesTheNewDialogAlone) {
   EXPECT_TRUE(flags().account_add_open());
   EXPECT_EQ(b.yggdrasil_state(), "form");
   EXPECT_TRUE(b.profiles_error().isEmpty());
+}
+
+// The store holds the save up (a FIFO in place of offline.json) while the player
+// cancels and opens the dialog again for another profile.
+TEST_F(AccountJourney, AnOfflineSaveEndingAfterAReopenLeavesTheNewDialogAlone) {
+  auto& b = bridge();
+  const fs::path file = accounts_ / "offline.json";
+  ASSERT_TRUE(slow_file::make(file));
+  b.select_method(QStringLiteral("offline"));
+  b.set_offline_name(QStringLiteral("Steve"));
+  b.offline_uuid_edited();
+  b.add_offline_account();
+  b.cancel_requested();
+  flags().set_account_add_open(true);
+  b.reset();
+  b.select_method(QStringLiteral("offline"));
+  b.set_offline_name(QStringLiteral("Alex"));
+  b.offline_uuid_edited();
+
+  ASSERT_TRUE(slow_file::feed_until_replaced(file, "[]"));
+  ASSERT_TRUE(wait_for([&] { return accounts_changed_ == 1; }));
+  auto offline = account::stores::Stores(accounts_).load<account::OfflineAccount>();
+  ASSERT_TRUE(offline);
+  ASSERT_EQ(offline->size(), 1u);
+  EXPECT_EQ(offline->front().name, "Steve");
+  // The new dialog is as the player left it.
+  EXPECT_TRUE(flags().account_add_open());
+  EXPECT_EQ(b.method(), "offline");
+  EXPECT_EQ(b.offline_name(), "Alex");
+  EXPECT_TRUE(b.offline_error().isEmpty());
+
+  // Its own save closes it.
+  b.add_offline_account();
+  ASSERT_TRUE(wait_for([] { return !flags().account_add_open(); }));
+  EXPECT_EQ(accounts_changed_, 2);
+}
+
+// --- the account view's removal -----------------------------------------------------------
+
+namespace av = ui::overlays::account_view;
+
+// The account view and the game view with its account switcher, over one
+// selection; a Yggdrasil server that holds the token's invalidation.
+class AccountRemovalJourney : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    const auto paths = storage::launcher::build_paths_or_exit();
+    fs::create_directories(paths.instances_dir);
+    fs::create_directories(paths.launcher_dir);
+    alex_.api_root = yggdrasil_.api_root();
+    alex_.username = "alex@example.com";
+    alex_.access_token = "access";
+    alex_.client_token = "client";
+    alex_.identifier = *uuid::Uuid::parse("0f0e0d0c-0b0a-4908-8706-050403020100");
+    alex_.profile.id = *uuid::Uuid::parse("11112222333344445555666677778888");
+    alex_.profile.name = "Alex";
+    account::stores::Stores stores(paths.accounts_dir);
+    ASSERT_TRUE(stores.save<account::YggdrasilAccount>({alex_}));
+    ASSERT_TRUE(stores.save<account::OfflineAccount>({steve_}));
+    ASSERT_TRUE(config_->update([&](config::Config& c) { c.current_account = alex_; }));
+    game_ = std::make_unique<ui::views::game::GameViewController>(
+        ui::views::game::GameViewSetup{.instances_root = paths.instances_dir,
+                                       .launcher_dir = paths.launcher_dir,
+                                       .accounts_dir = paths.accounts_dir,
+                                       .config = config_,
+                                       .window = &window_,
+                                       .selection = &selection_});
+    game_->register_handlers();
+    game_->reload();
+    view_ = std::make_unique<av::AccountViewController>(
+        av::AccountViewSetup{.accounts_dir = paths.accounts_dir,
+                             .launcher_dir = paths.launcher_dir,
+                             .instances_root = paths.instances_dir,
+                             .config = config_,
+                             .window = &window_,
+                             .http = pelmo_testing::http(),
+                             .selection = &selection_});
+    view_->register_handlers();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return offered(alex_) && offered(steve_); }, kWait));
+  }
+  void TearDown() override {
+    held_.release();
+    flags().set_delete_account_open(false);
+    ui::globals::AccountViewBridge::get().set_open(false);
+  }
+  static ui::globals::DialogFlags& flags() { return ui::globals::DialogFlags::get(); }
+  static ui::globals::DeleteAccountConfirmBridge& confirm() {
+    return ui::globals::DeleteAccountConfirmBridge::get();
+  }
+  // Whether the account switcher lists the account.
+  static bool offered(const account::Account& account) {
+    for (const auto& row : ui::globals::GameViewBridge::get().accounts().rows())
+      if (row.value.toStdString() == account.key()) return true;
+    return false;
+  }
+
+  pelmo_testing::TempHome home_;
+  pelmo_testing::Gate held_;
+  FakeYggdrasil yggdrasil_;
+  account::YggdrasilAccount alex_;
+  account::OfflineAccount steve_{
+      "Steve", *uuid::Uuid::parse("a1b2c3d4-0000-4000-8000-000000000002"), std::nullopt};
+  QObject window_;
+  std::shared_ptr<context::SettingsStore> config_ =
+      std::make_shared<context::SettingsStore>(home_.root() / "config.toml");
+  ui::services::Selection selection_;
+  std::unique_ptr<ui::views::game::GameViewController> game_;
+  std::unique_ptr<av::AccountViewController> view_;
+};
+
+// The player deletes the Yggdrasil account, does not wait for its slow server
+// and asks to delete the other account: the first removal's end leaves that
+// confirmation alone, and no list offers the removed account meanwhile.
+TEST_F(AccountRemovalJourney, ALateRemovalLeavesAnotherAccountsConfirmationAlone) {
+  auto& view = ui::globals::AccountViewBridge::get();
+  yggdrasil_.service().inject(yggdrasil_.path("/authserver/invalidate"),
+                              {.hold = &held_, .times = 1});
+  view_->open();
+  ASSERT_EQ(view.player_name(), "Alex");
+  view.delete_account_requested();
+  confirm().confirm();
+  ASSERT_TRUE(held_.wait_arrivals(1));
+
+  // Out of the store: neither the switcher nor the view offers it, nor is it current.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !offered(alex_); }, kWait));
+  EXPECT_TRUE(offered(steve_));
+  EXPECT_EQ(view.player_name(), "Steve");
+  const auto current = config_->get().current_account;
+  EXPECT_FALSE(current && current->key() == account::Account(alex_).key());
+  EXPECT_TRUE(confirm().busy());
+
+  // "Wait a moment…", then the other account's Delete.
+  confirm().cancel();
+  view.delete_account_requested();
+  ASSERT_TRUE(flags().delete_account_open());
+  EXPECT_EQ(confirm().account_name(), "Steve");
+  EXPECT_FALSE(confirm().busy());
+
+  const auto before = support::ui::dropped_results();
+  held_.release();
+  ASSERT_TRUE(wait_dropped(before));
+  EXPECT_TRUE(flags().delete_account_open());
+  EXPECT_EQ(confirm().account_name(), "Steve");
+  EXPECT_FALSE(confirm().busy());
+  EXPECT_TRUE(confirm().error().isEmpty());
+  EXPECT_FALSE(offered(alex_));
+
+  // That confirmation answers for itself.
+  confirm().confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags().delete_account_open(); }, kWait));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !offered(steve_); }, kWait));
+  EXPECT_FALSE(view.has_account());
 }
 
 // --- the create-instance dialog's version list ------------------------------------------

@@ -1,12 +1,20 @@
 // Moving a storage root on real files: the checks that refuse a folder, a
 // move by copy (another file system) and by rename, the launcher root's kept
-// entries, and a failed copy that leaves everything as it was.
+// entries, a failed copy that leaves everything as it was, the journal kept
+// while the move runs, and renames that never replace anything.
 
 #include "usecases/storage/move_root.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include "storage/paths.hpp"
+#include "usecases/storage/move_journal.hpp"
 
 #include "testing/fixtures.hpp"
 
@@ -151,6 +159,98 @@ TEST(SameTree, ByteDifferencesAndLinkTargetsCount) {
   fs::create_symlink("f", a / "l");
   fs::create_symlink("g", b / "l");
   EXPECT_FALSE(same_tree(a, b).value());
+}
+
+fs::path journal_path() {
+  return usecases::storage::default_journal_file().value();
+}
+
+// What a move finds already under a staging name in the new folder is not its
+// own: the check refuses the folder, and nothing there is touched.
+TEST_F(MoveRoot, AStagingNameInTheNewFolderIsRefusedAndKept) {
+  pelmo_testing::write_file(to_ / ".pelmo-moving-alpha" / "config.toml", "mine");
+  for (bool same_fs : {false, true}) {
+    auto moved = move_root({from_, to_, {}}, hooks(same_fs));
+    ASSERT_FALSE(moved.has_value());
+    EXPECT_EQ(moved.error().kind(), Error::Kind::EntryExists);
+    EXPECT_EQ(pelmo_testing::read_file(to_ / ".pelmo-moving-alpha" / "config.toml"), "mine");
+    EXPECT_TRUE(fs::exists(from_ / "alpha" / "instance.toml"));
+    EXPECT_FALSE(fs::exists(journal_path()));
+  }
+}
+
+// The journal is on disk from before the first entry leaves until the move is
+// over, and says how far it got.
+TEST_F(MoveRoot, TheJournalFollowsEachPhaseAndGoesWhenDone) {
+  for (bool same_fs : {false, true}) {
+    SCOPED_TRACE(same_fs);
+    auto h = hooks(same_fs);
+    std::vector<std::pair<std::string, MoveJournal::Phase>> seen;
+    const fs::path from = same_fs ? to_ : from_;
+    const fs::path to = same_fs ? from_ : to_;
+    h.step = [&](MoveStep step, const fs::path&) {
+      auto journal = read_journal(journal_path());
+      ASSERT_TRUE(journal.has_value() && journal->has_value()) << to_name(step);
+      seen.emplace_back(to_name(step), (*journal)->phase);
+      if (step == MoveStep::Journal) {
+        EXPECT_EQ((*journal)->names, (std::vector<fs::path>{"alpha", "link.jar"}));
+        EXPECT_EQ((*journal)->renamed, same_fs);
+        EXPECT_TRUE(fs::exists(from / "alpha"));
+      }
+    };
+    ASSERT_TRUE(move_root({from, to, {}, RootKind::Instances, {{RootKind::Instances, to}}}, h));
+    using Phase = MoveJournal::Phase;
+    std::vector<std::pair<std::string, Phase>> expected{
+        {"journal", Phase::Staging},  {"staged", Phase::Staging}, {"staged", Phase::Staging},
+        {"placing", Phase::Placing},  {"placed", Phase::Placing}, {"placed", Phase::Placing},
+        {"recorded", Phase::Recorded}};
+    if (!same_fs) {
+      expected.emplace_back("cleaned", Phase::Recorded);
+      expected.emplace_back("cleaned", Phase::Recorded);
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(fs::exists(journal_path()));
+  }
+}
+
+// Another process that moves the data holds the journal: a second move waits
+// its turn rather than write over that journal.
+TEST_F(MoveRoot, AMoveWhileAnotherRunsIsRefused) {
+  const fs::path lock = journal_path().parent_path() / kJournalLockName;
+  fs::create_directories(lock.parent_path());
+  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  auto moved = move_root({from_, to_, {}}, hooks(true));
+  ::close(fd);
+  ASSERT_FALSE(moved.has_value());
+  EXPECT_EQ(moved.error().kind(), Error::Kind::Journal);
+  EXPECT_TRUE(fs::exists(from_ / "alpha" / "instance.toml"));
+  EXPECT_EQ(recorded_, 0);
+}
+
+TEST(RenameNew, NeverReplacesWhatIsThere) {
+  pelmo_testing::TempHome home;
+  const fs::path a = home.root() / "a";
+  pelmo_testing::write_file(a / "f", "new");
+  const struct {
+    const char* name;
+    bool folder;
+  } taken[] = {{"file", false}, {"empty-folder", true}};
+  for (const auto& t : taken) {
+    const fs::path there = home.root() / t.name;
+    if (t.folder) {
+      fs::create_directory(there);
+    } else {
+      pelmo_testing::write_file(there, "old");
+    }
+    EXPECT_EQ(rename_new(a, there), std::errc::file_exists) << t.name;
+    EXPECT_EQ(pelmo_testing::read_file(a / "f"), "new");
+    if (!t.folder) EXPECT_EQ(pelmo_testing::read_file(there), "old");
+    if (t.folder) EXPECT_TRUE(fs::is_empty(there));
+  }
+  EXPECT_FALSE(rename_new(a, home.root() / "free"));
+  EXPECT_EQ(pelmo_testing::read_file(home.root() / "free" / "f"), "new");
 }
 
 }  // namespace

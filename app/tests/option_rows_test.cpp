@@ -117,6 +117,13 @@ TEST(StepRule, ParsesInTheLocaleAndRoundsHalvesAwayFromZero) {
       {"C", "abc", 1, std::nullopt},
       {"de_DE", "1000,6", 0, "1001"},
       {"de_DE", "12.5", 1, std::nullopt},
+      // Whole numbers step exactly and stop at the ends of 64 bits.
+      {"C", "9007199254740993", 1, "9007199254740994"},
+      {"C", "9223372036854775806", 1, "9223372036854775807"},
+      {"C", "9223372036854775807", 1, std::nullopt},
+      {"C", "9223372036854775807", -1, "9223372036854775806"},
+      {"C", "-9223372036854775808", -1, std::nullopt},
+      {"C", "9223372036854775808", 1, std::nullopt},
   };
   for (const Case& c : cases) {
     const auto got = StepRule(QLocale(QString::fromLatin1(c.locale))).step(c.text, c.delta);

@@ -9,10 +9,12 @@
 
 #include "instance/instances.hpp"
 #include "launch/complete.hpp"
+#include "logging/setup.hpp"
 #include "statistics/statistics.hpp"
 #include "storage/paths.hpp"
 #include "testing/fake_game_server.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
 #include "testing/http.hpp"
 #include "usecases/launch/launch.hpp"
 
@@ -205,6 +207,33 @@ TEST(PlayEndToEnd, AWrapperProgramRunsTheGame) {
   EXPECT_NE(script.find("\nexec env PELMO_WRAPPED=1 '"), std::string::npos) << script;
 }
 
+// A game that prints its command line (the tiny game does, and so does a
+// script run before it) leaves no token in the log file, even at trace level.
+TEST(PlayEndToEnd, TheLogKeepsNoAccessToken) {
+  Play p;
+  pelmo_testing::ScopedEnv level(logging::kFilterVariable, "trace");
+  logging::init(p.paths.logs_dir);
+  const std::string token = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJhbGV4In0.dG9rZW4tc2lnbmF0dXJl";
+  auto account = yggdrasil_account(p.server.base_url() + FakeGameServer::kYggdrasilPath);
+  account.access_token = token;
+  p.settings.current_account = account;
+  p.settings.launch.execute_before_launch = "echo 'java --accessToken=typed-by-hand-value'";
+  const LaunchEvent last = p.play();
+  ASSERT_EQ(last.value, LaunchEvent::Value(LaunchEvent::Finished{false, false}))
+      << (std::holds_alternative<LaunchEvent::Failed>(last.value)
+              ? std::get<LaunchEvent::Failed>(last.value).error.message()
+              : "");
+  // The game got the token; the log did not.
+  ASSERT_NE(pelmo_testing::read_file(p.instance_dir / "args.txt").find("--accessToken\n" + token),
+            std::string::npos);
+  const std::string log = pelmo_testing::read_file(p.paths.logs_dir / "pelmo-launcher.log");
+  EXPECT_EQ(log.find(token), std::string::npos);
+  EXPECT_EQ(log.find("typed-by-hand-value"), std::string::npos);
+  EXPECT_NE(log.find("]=--accessToken\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("]=********\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("java --accessToken=********\n"), std::string::npos) << log;
+}
+
 TEST(PlayEndToEnd, ADeletedGameDirectoryIsInstalledAgain) {
   Play p;
   p.settings.current_account = account::OfflineAccount{"Steve", uuid::Uuid::random_v4(), {}};
@@ -251,6 +280,26 @@ TEST(PlayEndToEnd, NoSuitableJavaIsAPrompt) {
   EXPECT_EQ(p.play().value,
             LaunchEvent::Value(LaunchEvent::Prompt{launch::LaunchPrompt::NoJavaRuntime}));
   EXPECT_TRUE(fs::exists(p.instance_dir / ".install.lock"));  // the installation itself succeeded
+}
+
+// A Yggdrasil server that takes the token check and never answers: stopping the
+// Play ends the request itself, while the server still holds it.
+TEST(PlayEndToEnd, AStoppedPlayEndsTheAccountRefreshUnderWay) {
+  pelmo_testing::Gate held;  // outlives the server's handlers
+  Play p;
+  p.settings.current_account =
+      yggdrasil_account(p.server.base_url() + FakeGameServer::kYggdrasilPath);
+  p.server.service().inject(std::string(FakeGameServer::kYggdrasilPath) + "/authserver/validate",
+                            {.hold = &held, .times = 1});
+  std::stop_source stop;
+  auto ended = std::async(std::launch::async, [&] { return p.play(stop.get_token()); });
+  ASSERT_TRUE(held.wait_arrivals(1));
+  stop.request_stop();
+  EXPECT_EQ(ended.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  held.release();
+  ended.get();
+  EXPECT_EQ(p.count<LaunchEvent::Prompt>(), 0u);
+  EXPECT_EQ(p.count<LaunchEvent::Install>(), 0u);
 }
 
 TEST(PlayEndToEnd, CancelledDownloadLeavesNoLock) {

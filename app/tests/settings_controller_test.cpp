@@ -14,6 +14,7 @@
 #include "config/file.hpp"
 #include "context/settings_store.hpp"
 #include "storage/locations.hpp"
+#include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
@@ -23,6 +24,7 @@
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/views/settings/settings_controller.hpp"
 #include "usecases/storage/activity.hpp"
+#include "usecases/storage/move_journal.hpp"
 #include "usecases/storage/pending_move.hpp"
 #include "widget_gallery.hpp"
 
@@ -81,12 +83,19 @@ class SettingsController : public ::testing::Test {
     services.apply_music = [this] { ++music_; };
     services.apply_language = [this](const std::string& locale) { languages_.push_back(locale); };
     services.restart = [this] { ++restarts_; };
+    services.close = [this] { ++closes_; };
     services.busy = [this] { return busy_; };
     services.start_save_timer = [this](int delay, std::function<void()> fire) {
       timer_delays_.push_back(delay);
       fire_ = std::move(fire);
     };
     services.adjust_move = [this](usecases::storage::MoveHooks& hooks) {
+      if (hold_move_) {
+        // Written down, nothing moved yet: the move waits for the test.
+        hooks.step = [this](usecases::storage::MoveStep step, const fs::path&) {
+          if (step == usecases::storage::MoveStep::Journal) release_move_.get_future().wait();
+        };
+      }
       if (!fail_copy_) return;
       hooks.same_file_system = [](const fs::path&, const fs::path&) { return false; };
       hooks.copy = [](const fs::path&, const fs::path&) -> std::expected<void, std::string> {
@@ -120,9 +129,10 @@ class SettingsController : public ::testing::Test {
   std::vector<java_discovery::JavaInstallation> old_runtimes_, new_runtimes_;
   // Answers scan number `call` in place of the above when set.
   std::function<std::vector<java_discovery::JavaInstallation>(int call)> script_;
-  int background_ = 0, music_ = 0, restarts_ = 0;
+  int background_ = 0, music_ = 0, restarts_ = 0, closes_ = 0;
   std::vector<std::string> languages_;
-  bool busy_ = false, fail_copy_ = false;
+  bool busy_ = false, fail_copy_ = false, hold_move_ = false;
+  std::promise<void> release_move_;
   std::vector<int> timer_delays_;
   std::function<void()> fire_;
   std::unique_ptr<sv::SettingsController> controller_;
@@ -433,6 +443,7 @@ TEST_F(StorageMove, LaterKeepsTheFolderForTheNextStart) {
 
   install(false);  // the next start
   EXPECT_TRUE(DialogFlags::get().restart_required());
+  EXPECT_EQ(bridge().storage_pending_folder(), QString::fromStdString(elsewhere().string()));
   restart_now();
   ASSERT_TRUE(QTest::qWaitFor([&] { return restarts_ == 1; }, 10000));
   EXPECT_TRUE(fs::exists(elsewhere() / "alpha" / "instance.toml"));
@@ -448,6 +459,7 @@ TEST_F(StorageMove, ChoosingTheFolderInUseTakesAPutOffMoveBack) {
   picked_folder_ = paths_.instances_dir.string();
   bridge().change_storage_location(QStringLiteral("instances"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(kept); }, 10000));
+  EXPECT_TRUE(bridge().storage_pending_folder().isEmpty());
   install(false);
   EXPECT_FALSE(DialogFlags::get().restart_required());
   controller_->restart_requested();
@@ -517,6 +529,60 @@ TEST_F(StorageMove, RefusedFoldersAndFailedMovesChangeNothing) {
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return fs::exists(usecases::storage::pending_move_file(paths_.launcher_dir)); },
       10000));
+}
+
+// The window is closed while the data moves: it stays until the move arrived
+// and then the run ends, with no restart.
+TEST_F(StorageMove, AWindowClosedDuringTheMoveWaitsForIt) {
+  hold_move_ = true;
+  choose(elsewhere());
+  restart_now();
+  ASSERT_TRUE(bridge().storage_busy());
+  ASSERT_TRUE(QTest::qWaitFor([] { return usecases::storage::moves().running() == 1; }, 10000));
+  EXPECT_FALSE(DialogFlags::get().window_close_requested(false));
+  EXPECT_TRUE(DialogFlags::get().close_after_move());
+  release_move_.set_value();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return closes_ == 1; }, 10000));
+  EXPECT_EQ(restarts_, 0);
+  EXPECT_FALSE(DialogFlags::get().close_after_move());
+  EXPECT_EQ(storage::locations::load().instances, elsewhere());
+  EXPECT_TRUE(fs::exists(elsewhere() / "alpha" / "instance.toml"));
+  usecases::storage::moves().wait_until_none();  // what the program's end does
+}
+
+void dismiss_notices() {
+  while (ui::globals::DataNotices::get().count() > 0) ui::globals::DataNotices::get().dismiss();
+}
+
+// The window names the kept copy of a locations.toml that did not read, and
+// what the start did with a move an earlier run left half done.
+TEST_F(StorageMove, TheWindowSaysWhatBecameOfTheStorageFiles) {
+  dismiss_notices();
+  const fs::path file = storage::platform::locations_file().value();
+  pelmo_testing::write_file(file, "initialized = true\ninstances = 5\n");
+  (void)storage::locations::load();  // as the start does
+  auto& notices = ui::globals::DataNotices::get();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return notices.count() == 1; }, 10000));
+  EXPECT_TRUE(notices.text().contains("line 2: instances = 5")) << notices.text().toStdString();
+  EXPECT_TRUE(notices.text().contains(QString::fromStdString(file.string() + ".broken-")));
+  notices.dismiss();
+
+  using usecases::storage::MoveJournal;
+  const MoveJournal left{usecases::storage::RootKind::Instances,
+                         paths_.instances_dir,
+                         elsewhere(),
+                         true,
+                         {"alpha"},
+                         MoveJournal::Phase::Staging,
+                         {{usecases::storage::RootKind::Instances, elsewhere()}}};
+  ASSERT_TRUE(
+      usecases::storage::write_journal(usecases::storage::default_journal_file().value(), left));
+  ASSERT_TRUE(usecases::storage::recover_interrupted_move());
+  install(false);  // the window of that start
+  ASSERT_EQ(notices.count(), 1);
+  EXPECT_TRUE(notices.text().contains(QString::fromStdString(paths_.instances_dir.string())));
+  EXPECT_TRUE(notices.text().contains("interrupted"));
+  dismiss_notices();
 }
 
 }  // namespace

@@ -140,10 +140,22 @@ TEST(NumericStep, DigitsOnlyAndNeverBelowTheMinimum) {
     int minimum;
     const char* expected;  // nullptr: nothing changes
   } cases[] = {
-      {"854", 1, 1, "855"},   {"480", -1, 1, "479"}, {"1", -1, 1, nullptr},
-      {"0", -1, 0, nullptr},  {"0", 1, 1, "1"},      {"", 1, 0, nullptr},
-      {"12a", 1, 0, nullptr}, {"-3", 1, 0, nullptr}, {" 5", 1, 0, nullptr},
-      {"1.5", 1, 0, nullptr}, {"007", 1, 0, "8"},    {"99999999999999999999", 1, 0, nullptr},
+      {"854", 1, 1, "855"},
+      {"480", -1, 1, "479"},
+      {"1", -1, 1, nullptr},
+      {"0", -1, 0, nullptr},
+      {"0", 1, 1, "1"},
+      {"", 1, 0, nullptr},
+      {"12a", 1, 0, nullptr},
+      {"-3", 1, 0, nullptr},
+      {" 5", 1, 0, nullptr},
+      {"1.5", 1, 0, nullptr},
+      {"007", 1, 0, "8"},
+      {"99999999999999999999", 1, 0, nullptr},
+      // The largest value the settings files hold: up stays, down steps.
+      {"9223372036854775807", 1, 0, nullptr},
+      {"9223372036854775806", 1, 0, "9223372036854775807"},
+      {"9223372036854775807", -1, 0, "9223372036854775806"},
   };
   for (const auto& c : cases) {
     const auto next = step_whole_number(QString::fromLatin1(c.text), c.delta, c.minimum);

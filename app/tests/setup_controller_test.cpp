@@ -23,6 +23,7 @@
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
+#include "ui/globals/shared_state.hpp"
 #include "ui/views/settings/settings_controller.hpp"
 #include "ui/views/setup/setup_controller.hpp"
 #include "widget_gallery.hpp"
@@ -70,6 +71,7 @@ class SetupController : public ::testing::Test {
       return picked_;
     };
     services.restart = [this] { ++restarts_; };
+    services.close = [this] { ++closes_; };
     services.adjust_move = [this](usecases::storage::MoveHooks& hooks) {
       if (hold_copy_) {
         hooks.same_file_system = [](const fs::path&, const fs::path&) { return false; };
@@ -120,6 +122,7 @@ class SetupController : public ::testing::Test {
   std::optional<std::string> picked_;
   std::vector<fs::path> starts_;
   int restarts_ = 0;
+  int closes_ = 0;
   int refreshes_ = 0;
   bool fail_copy_ = false;
   bool hold_copy_ = false;
@@ -237,6 +240,25 @@ TEST_F(SetupController, TheUiThreadRunsOnWhileTheDataMoves) {
   ASSERT_TRUE(wait_applied());
   EXPECT_EQ(restarts_, 1);
   EXPECT_TRUE(fs::exists(target / "versions" / "v" / "v.json"));
+}
+
+// The window says that the data moves; closed meanwhile, it waits for the
+// move and then ends the run instead of restarting.
+TEST_F(SetupController, AWindowClosedWhileTheDataMovesWaitsForIt) {
+  hold_copy_ = true;
+  const fs::path target = home_.root() / "games" / "mc";
+  SettingsBridge::get().set_minecraft_dir(QString::fromStdString(target.string()));
+  SetupWizardBridge::get().apply_storage_locations();
+  ASSERT_TRUE(gate_.wait_arrivals(1));
+  EXPECT_TRUE(SettingsBridge::get().storage_busy());
+  EXPECT_FALSE(ui::globals::DialogFlags::get().window_close_requested(false));
+  gate_.release();
+  ASSERT_TRUE(wait_applied());
+  EXPECT_FALSE(SettingsBridge::get().storage_busy());
+  EXPECT_EQ(closes_, 1);
+  EXPECT_EQ(restarts_, 0);
+  EXPECT_TRUE(fs::exists(target / "versions" / "v" / "v.json"));
+  EXPECT_EQ(storage::locations::load().minecraft, target);
 }
 
 TEST_F(SetupController, AFailedMoveShowsANoticeLogsAndStaysPut) {

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "account/microsoft.hpp"
 #include "config/file.hpp"
 #include "context/app_context.hpp"
 #include "context/settings_store.hpp"
@@ -284,6 +285,56 @@ TEST_F(SetupEndToEnd, AFinishThatWaitsSaysWhyHoldsTheWindowAndCanBeCancelled) {
   ASSERT_TRUE(wait_for([&] { return !wizard.creating_release(); }));
   wizard.set_release_created(false);
   wizard.set_release_version(QString());
+}
+
+// A build without a Microsoft application of its own: the wizard's Microsoft
+// tab and the window's add-account dialog both say why, and the dialog can be
+// left with Cancel.
+TEST_F(SetupEndToEnd, WithoutAMicrosoftApplicationBothPlacesSayWhy) {
+  if (!account::microsoft::is_placeholder_client_id(account::microsoft::build_client_id()))
+    GTEST_SKIP() << "this build has a Microsoft application id";
+  const QString reason =
+      "Login failed: Microsoft sign-in is not set up in this build (no application id)";
+  window_ = start();
+  ASSERT_NE(window_, nullptr);
+  while (step() != "add-account") {
+    const QString was = step();
+    next();
+    ASSERT_NE(step(), was);
+  }
+  QQuickItem* form = item("accountForm");
+  ASSERT_NE(form, nullptr);
+  const auto find = [](QQuickItem* in, const char* name) {
+    return widget_gallery::Page::find_in(in, QString::fromLatin1(name));
+  };
+  for (int visit = 0; visit < 2; ++visit) {  // the tab chosen again says the same
+    SCOPED_TRACE(visit);
+    ASSERT_TRUE(widget_gallery::settle_until(*window_, [&] {
+      auto* text = find(form, "microsoftErrorText");
+      return text != nullptr && text->isVisible();
+    }));
+    EXPECT_EQ(find(form, "microsoftErrorText")->property("text").toString(), reason);
+    EXPECT_EQ(find(form, "browserSignInPanel"), nullptr);
+    EXPECT_FALSE(find(form, "microsoftErrorCancel")->isVisible());  // the wizard has none
+    click(find(form, "tabMicrosoft"));
+  }
+  ASSERT_TRUE(widget_gallery::picture_at_rest(*window_));
+  window_->grabWindow().save(widget_gallery::screenshot_path("setup-account-no-microsoft.png"));
+  ASSERT_NO_FATAL_FAILURE(add_offline_account());
+  ASSERT_NO_FATAL_FAILURE(finish());
+
+  GameViewBridge::get().add_account_requested();
+  QQuickItem* frame = item("accountFrame");
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(widget_gallery::settle_until(*window_, [&] {
+    auto* cancel = find(frame, "microsoftErrorCancel");
+    return frame->property("shown").toBool() && cancel != nullptr && cancel->isVisible();
+  }));
+  EXPECT_EQ(find(frame, "microsoftErrorText")->property("text").toString(), reason);
+  ASSERT_TRUE(widget_gallery::picture_at_rest(*window_));
+  window_->grabWindow().save(widget_gallery::screenshot_path("account-add-no-microsoft.png"));
+  click(find(frame, "microsoftErrorCancel"));
+  EXPECT_FALSE(ui::globals::DialogFlags::get().account_add_open());
 }
 
 TEST_F(SetupEndToEnd, ChosenLocationsLeaveTheStorageStepOut) {

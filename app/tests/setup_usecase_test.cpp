@@ -15,6 +15,7 @@
 #include "storage/paths.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "usecases/storage/pending_move.hpp"
 
 namespace {
 
@@ -149,6 +150,31 @@ TEST_F(SetupUsecase, AFailedCopyLeavesSourcesAndLocationsAsTheyWere) {
   EXPECT_TRUE(fs::exists(current_.minecraft / "versions" / "1.21" / "1.21.json"));
   EXPECT_TRUE(fs::is_empty(chosen.minecraft));
   EXPECT_EQ(read_file(storage::platform::locations_file().value()), "initialized = false\n");
+}
+
+// "Later" in the settings put off a move; the wizard then moved the same root
+// elsewhere: that later choice wins, and the next start asks nothing.
+TEST_F(SetupUsecase, TheWizardsMoveReplacesAPutOffMoveOfTheSameRoot) {
+  using usecases::storage::PendingMove;
+  ASSERT_TRUE(usecases::storage::save_pending_move(
+      paths_.launcher_dir, PendingMove{RootKind::Instances, elsewhere("later")}));
+  Roots chosen = current_;
+  chosen.instances = elsewhere("packs");
+  ASSERT_FALSE(apply_locations(current_, chosen).failure);
+  EXPECT_EQ(usecases::storage::load_pending_move(paths_.launcher_dir), std::nullopt);
+  EXPECT_TRUE(fs::exists(chosen.instances / "alpha"));
+}
+
+// One put off for another root stays, and follows the launcher folder.
+TEST_F(SetupUsecase, APutOffMoveOfAnotherRootStays) {
+  using usecases::storage::PendingMove;
+  const PendingMove later{RootKind::Minecraft, elsewhere("later")};
+  ASSERT_TRUE(usecases::storage::save_pending_move(paths_.launcher_dir, later));
+  Roots chosen = current_;
+  chosen.instances = elsewhere("packs");
+  chosen.launcher = elsewhere("launcher");
+  ASSERT_FALSE(apply_locations(current_, chosen).failure);
+  EXPECT_EQ(usecases::storage::load_pending_move(chosen.launcher), later);
 }
 
 TEST_F(SetupUsecase, KeepingMarksTheLocationsAndKeepsTheirFolders) {

@@ -158,6 +158,35 @@ TEST_F(UiGlobalsTest, BumpSaturatesAndPlaceStoresTheAnchor) {
   EXPECT_EQ(globals.popup_anchor().width(), 200);
 }
 
+TEST_F(UiGlobalsTest, DataNoticesShowOneAtATimeInOrderAndFollowTheLanguage) {
+  auto& notices = globals.data_notices();
+  QString word = "kept";
+  notices.post("settings", [&] { return "settings " + word; });
+  notices.post("accounts", [] { return QString("accounts"); });
+  EXPECT_EQ(notices.text(), "settings kept");
+  EXPECT_EQ(notices.count(), 2);
+
+  // The same subject again replaces its notice where it stands.
+  notices.post("settings", [&] { return "settings save failed " + word; });
+  EXPECT_EQ(notices.text(), "settings save failed kept");
+  EXPECT_EQ(notices.count(), 2);
+
+  word = "gespeichert";
+  notices.retranslate();
+  EXPECT_EQ(notices.text(), "settings save failed gespeichert");
+
+  notices.dismiss();
+  EXPECT_EQ(notices.text(), "accounts");
+  EXPECT_FALSE(notices.has("settings"));
+  notices.post("save", [] { return QString("save"); });
+  notices.withdraw("accounts");
+  EXPECT_EQ(notices.text(), "save");
+  notices.withdraw("save");
+  notices.dismiss();  // nothing left: no effect
+  EXPECT_EQ(notices.text(), QString());
+  EXPECT_EQ(notices.count(), 0);
+}
+
 TEST_F(UiGlobalsTest, PaletteNameFollowsSettingsAndTheFrappeSpelling) {
   auto& settings = globals.settings_bridge();
   auto& t = globals.theme();
@@ -425,6 +454,21 @@ TEST_F(UiGlobalsTest, ClosingDuringALaunchAsksFirst) {
   flags.set_launch_quit_prompt_open(false);
   EXPECT_TRUE(flags.window_close_requested(true));
   EXPECT_FALSE(flags.launch_quit_prompt_open());
+}
+
+// A move stopped half way hides the data until the next start: no close, not
+// even a confirmed exit, ends the run while one runs; the close is kept.
+TEST_F(UiGlobalsTest, ClosingWhileTheDataMovesWaitsForTheMove) {
+  auto& flags = globals.dialog_flags();
+  globals.settings_bridge().set_storage_busy(true);
+  EXPECT_FALSE(flags.window_close_requested(true));
+  EXPECT_TRUE(flags.close_after_move());
+  flags.set_close_after_move(false);
+  EXPECT_FALSE(flags.close_button_pressed());
+  EXPECT_TRUE(flags.close_after_move());
+  EXPECT_FALSE(flags.launch_quit_prompt_open());
+  globals.settings_bridge().set_storage_busy(false);
+  EXPECT_TRUE(flags.window_close_requested(false));
 }
 
 namespace {

@@ -216,13 +216,21 @@ TEST_F(WorldMapPreview, ABrokenSaveShowsItsErrorAndAnotherInstanceReopens) {
   }
   EXPECT_GT(find("worldMapError")->property("lineCount").toInt(), 1);
 
-  // Another instance with a save of the same name: a new map, drawn again.
-  calls.clear();
+  // The open panel belongs to its instance's world: another instance chosen
+  // with a save of the same name opens nothing in that one.
   view.rootObject()->setProperty("world", "demo");
-  ui::globals::GameViewBridge::get().set_current_instance_id("other");
   ASSERT_TRUE(wait_until([&] { return settled() && bridge().error().isEmpty(); }));
-  ASSERT_GE(calls.size(), 2u);
-  EXPECT_EQ(calls.back() == "render" ? calls[calls.size() - 2] : calls.back(), "open other");
+  calls.clear();
+  ui::globals::GameViewBridge::get().set_current_instance_id("other");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(bridge().request().instance_id, "inst");
+  // A panel opened now is the other instance's.
+  view.rootObject()->setProperty("open", false);
+  view.rootObject()->setProperty("open", true);
+  ASSERT_TRUE(wait_until([&] { return settled() && bridge().error().isEmpty(); }));
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), "open other");
   EXPECT_EQ(bridge().request().instance_id, "other");
 }
 

@@ -6,6 +6,7 @@
 #include "command.hpp"
 #include "context/app_context.hpp"
 #include "logging/setup.hpp"
+#include "usecases/storage/move_journal.hpp"
 
 namespace pelmo_dev {
 namespace {
@@ -47,7 +48,11 @@ void print_json_line(const nlohmann::json& value) {
 }
 
 const storage::LauncherPaths& Context::paths() {
-  if (!paths_) paths_ = storage::launcher::build_paths_or_exit();
+  if (!paths_) {
+    // As at the launcher's start: a move left half done comes first.
+    (void)usecases::storage::recover_interrupted_move();
+    paths_ = storage::launcher::build_paths_or_exit();
+  }
   return *paths_;
 }
 

@@ -9,6 +9,10 @@ Item {
     id: root
 
     property real list_width: DropdownPopupState.width
+    // Rows light up under the pointer only once the list stands in place: an
+    // upward list grows past its opener, and a row met there under a still
+    // pointer would stay lit after it moved on.
+    property bool settled: true
     // The list width that shows every name and the add row whole.
     readonly property real needed_width: Math.ceil(Math.max(measure.width,
         DropdownPopupState.show_add_account ? addSize.advanceWidth + 60 : 0))
@@ -89,8 +93,9 @@ Item {
                 }
                 MouseArea {
                     id: hover
+                    objectName: "accountRowTouch"
                     anchors.fill: parent
-                    hoverEnabled: true
+                    hoverEnabled: root.settled
                     onClicked: DropdownPopupState.choose(row.value)
                 }
             }
@@ -124,8 +129,9 @@ Item {
             }
             MouseArea {
                 id: addHover
+                objectName: "addAccountTouch"
                 anchors.fill: parent
-                hoverEnabled: true
+                hoverEnabled: root.settled
                 onClicked: DropdownPopupState.choose("__add_account__")
             }
         }

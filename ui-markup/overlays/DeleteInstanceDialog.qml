@@ -42,6 +42,11 @@ ModalFrame {
         image: InstanceConfirmBridge.instance_icon
         has_image: InstanceConfirmBridge.has_icon
         vanilla_text: "Vanilla"
+        // An instance that does not load is named by its folder alone.
+        badge_text: InstanceConfirmBridge.unreadable ? qsTranslate("GameView", "Unreadable")
+                    : (loader.length > 0 ? loader : vanilla_text)
+        badge_role: InstanceConfirmBridge.unreadable ? "red" : DialogRules.badge_role(loader)
+        version_shown: !InstanceConfirmBridge.unreadable
 
         extra_wanted: playTime.item ? playTime.item.implicitWidth : 0
 

@@ -152,7 +152,10 @@ Item {
                 objectName: "restartFrame"
                 open: DialogFlags.restart_required
                 title: qsTr("Restart required")
-                message: qsTr("The launcher must restart before the new storage location is used.")
+                // The prompt names the folder the data moves to.
+                message: SettingsBridge.storage_pending_folder.length > 0
+                    ? qsTr("The launcher must restart before the new storage location %1 is used.").arg(SettingsBridge.storage_pending_folder)
+                    : qsTr("The launcher must restart before the new storage location is used.")
                 cancel_text: qsTr("Later")
                 confirm_text: qsTr("Restart now")
                 onCancel: DialogFlags.restart_required = false

@@ -19,6 +19,8 @@ Item {
     property bool image_accessible: false
     // The badge of an instance without a loader.
     property string vanilla_text: "Vanilla"
+    property string badge_text: loader.length > 0 ? loader : vanilla_text
+    property string badge_role: DialogRules.badge_role(loader)
     property bool version_shown: true
     property bool name_shown: true
     // The name line carries an edit icon and starts a rename when clicked.
@@ -178,12 +180,12 @@ Item {
                 height: 13
                 width: badgeText.implicitWidth + 12
                 radius: 100
-                Tint.color: DialogRules.badge_role(card.loader)
+                Tint.color: card.badge_role
                 Text {
                     id: badgeText
                     objectName: "loaderBadgeText"
                     anchors.centerIn: parent
-                    text: card.loader.length > 0 ? card.loader : card.vanilla_text
+                    text: card.badge_text
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.font_size_small
                     font.weight: 500

@@ -113,7 +113,10 @@ Item {
                 id: accountList
                 objectName: "accountList"
                 active: DropdownPopupState.account_mode
-                sourceComponent: AccountSwitcherPopup { list_width: host.menu_width }
+                sourceComponent: AccountSwitcherPopup {
+                    list_width: host.menu_width
+                    settled: DropdownPopupState.open && host.popup_height >= host.full_height - 0.5
+                }
             }
             Loader {
                 id: optionList

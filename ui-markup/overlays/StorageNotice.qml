@@ -3,15 +3,17 @@ import Pelmo
 import "../widgets"
 
 // The data-storage move over the whole window: "Moving…" while the data moves
-// (every input is held off), then the reason when a folder was refused or the
-// move failed, with a button that closes the notice.
+// (every input is held off; a close of the window waits for the move, and the
+// notice says so), then the reason when a folder was refused or the move
+// failed, with a button that closes the notice.
 ModalFrame {
     id: notice
 
     readonly property bool busy: SettingsBridge.storage_busy
-    readonly property string message: notice.busy
-        ? qsTr("Moving the data to the new folder. The launcher restarts when it is done.")
-        : SettingsBridge.storage_notice
+    readonly property string message: !notice.busy ? SettingsBridge.storage_notice
+        : DialogFlags.close_after_move
+        ? qsTr("Moving the data to the new folder. The launcher closes when it is done.")
+        : qsTr("Moving the data to the new folder. The launcher restarts when it is done.")
 
     kind: "notice"
     open: notice.busy || SettingsBridge.storage_notice.length > 0

@@ -36,15 +36,14 @@ std::unique_ptr<AppContext> build_app_context(storage::LauncherPaths paths,
   context->endpoints = std::move(endpoints);
   context->runtime = &runtime;
   context->settings = std::make_shared<SettingsStore>(context->paths.config_file);
-  // The defaults that replace a missing or broken file are written beside
-  // start-up: the settings are the defaults whether that succeeds or not, and
-  // the write waits for the disk.
-  if (auto loaded = context->settings->load_leaving_reset(); !loaded) {
-    logging::error(kTarget, "{}", loaded.error());
-  } else if (*loaded) {
+  // The defaults that stand in for a missing file, or one moved aside, are
+  // written beside start-up: the settings are the defaults whether that
+  // succeeds or not, and the write waits for the disk. A file that could not
+  // be read is left alone (the store refuses every save over it).
+  if (context->settings->load_leaving_reset()) {
     runtime.spawn_blocking_task([settings = context->settings](std::stop_token) {
       if (auto saved = settings->save(); !saved) {
-        logging::error(kTarget, "failed to load config: {}", saved.error().message());
+        logging::error(kTarget, "failed to save the default config: {}", saved.error().message());
       }
     });
   }

@@ -38,9 +38,9 @@ struct AppContext {
 // print before the launcher gives up.
 [[nodiscard]] std::expected<void, std::string> prepare_dirs(const storage::LauncherPaths& paths);
 
-// Builds the launcher's context: loads the settings (a failure is logged and
-// the defaults are used), builds the HTTP client with the version and the
-// proxy choice and opens the response cache.
+// Builds the launcher's context: loads the settings (what was wrong with the
+// file is the store's problem(), for the window to tell), builds the HTTP client with the version
+// and the proxy choice and opens the response cache.
 std::unique_ptr<AppContext> build_app_context(storage::LauncherPaths paths,
                                               shared::Endpoints endpoints,
                                               support::runtime::Runtime& runtime);

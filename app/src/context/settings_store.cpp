@@ -1,5 +1,7 @@
 #include "context/settings_store.hpp"
 
+#include <utility>
+
 #include "config/file.hpp"
 
 namespace context {
@@ -8,25 +10,37 @@ SettingsStore::SettingsStore(std::filesystem::path file, config::Config initial)
     : file_(std::move(file)), current_(std::move(initial)) {}
 
 std::expected<void, std::string> SettingsStore::load() {
-  std::lock_guard lock(mutex_);
-  auto loaded = config::load_from(file_);
-  if (!loaded) {
-    current_ = config::Config{};
-    return std::unexpected("failed to load config: " + loaded.error().message());
+  if (load_leaving_reset()) {
+    if (auto saved = save(); !saved) {
+      return std::unexpected("failed to save the default config: " + saved.error().message());
+    }
   }
-  current_ = std::move(*loaded);
+  std::lock_guard lock(mutex_);
+  if (left_unread_) return std::unexpected("failed to load config: " + problem_->reason);
   return {};
 }
 
-std::expected<bool, std::string> SettingsStore::load_leaving_reset() {
+bool SettingsStore::load_leaving_reset() {
+  config::StartupLoad loaded = config::load_leaving_reset(file_);
   std::lock_guard lock(mutex_);
-  auto loaded = config::load_leaving_reset(file_);
-  if (!loaded) {
-    current_ = config::Config{};
-    return std::unexpected("failed to load config: " + loaded.error().message());
+  current_ = std::move(loaded.config);
+  left_unread_ = loaded.keep_off;
+  problem_.reset();
+  if (loaded.problem) {
+    problem_ =
+        SettingsProblem{loaded.problem->message(), loaded.kept.value_or(std::filesystem::path())};
   }
-  current_ = std::move(loaded->config);
-  return loaded->save_defaults;
+  return loaded.save_defaults;
+}
+
+std::optional<SettingsProblem> SettingsStore::problem() const {
+  std::lock_guard lock(mutex_);
+  return problem_;
+}
+
+bool SettingsStore::left_unread() const {
+  std::lock_guard lock(mutex_);
+  return left_unread_;
 }
 
 config::Config SettingsStore::get() const {
@@ -36,9 +50,14 @@ config::Config SettingsStore::get() const {
 
 std::expected<void, config::Error> SettingsStore::update(
     const std::function<void(config::Config&)>& change) {
-  std::lock_guard lock(mutex_);
-  change(current_);
-  return config::save_to(file_, current_);
+  std::expected<void, config::Error> written;
+  {
+    std::lock_guard lock(mutex_);
+    change(current_);
+    written = write_locked();
+  }
+  tell(written);
+  return written;
 }
 
 void SettingsStore::set(config::Config settings) {
@@ -47,8 +66,33 @@ void SettingsStore::set(config::Config settings) {
 }
 
 std::expected<void, config::Error> SettingsStore::save() const {
+  std::expected<void, config::Error> written;
+  {
+    std::lock_guard lock(mutex_);
+    written = write_locked();
+  }
+  tell(written);
+  return written;
+}
+
+void SettingsStore::on_write(WriteListener listener) {
   std::lock_guard lock(mutex_);
+  listener_ = std::move(listener);
+}
+
+std::expected<void, config::Error> SettingsStore::write_locked() const {
+  // The file that could not be read holds the player's settings still.
+  if (left_unread_) return std::unexpected(config::left_unread_error());
   return config::save_to(file_, current_);
+}
+
+void SettingsStore::tell(const std::expected<void, config::Error>& written) const {
+  WriteListener listener;
+  {
+    std::lock_guard lock(mutex_);
+    listener = listener_;
+  }
+  if (listener) listener(written);
 }
 
 }  // namespace context

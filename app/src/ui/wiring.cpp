@@ -296,6 +296,9 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
       links.launch = [&a](const instance::Instance& chosen) {
         if (a.launch != nullptr) a.launch->hand_over(chosen);
       };
+      links.delete_instance = [&a](const std::string& id) {
+        if (a.instance_settings != nullptr) a.instance_settings->request_delete(id);
+      };
       auto game = std::make_shared<views::game::GameViewController>(
           views::game::GameViewSetup{.instances_root = wiring.paths.instances_dir,
                                      .launcher_dir = wiring.paths.launcher_dir,

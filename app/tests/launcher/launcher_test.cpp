@@ -20,6 +20,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,6 +63,7 @@ class Launcher {
   }
 
   void send(int signal) { ::kill(pid_, signal); }
+  pid_t pid() const { return pid_; }
 
   // The exit status, or nothing when it is still running after `limit`.
   std::optional<int> wait(std::chrono::milliseconds limit = 60s) {
@@ -93,6 +95,19 @@ bool wait_for_window(std::chrono::milliseconds limit = 60s) {
     std::this_thread::sleep_for(100ms);
   }
   return false;
+}
+
+// The id of the window that process `pid` shows, or nothing.
+std::optional<std::string> window_of(pid_t pid) {
+  const std::string listed = pelmo_testing::run_command("wmctrl -lp 2>/dev/null").out;
+  std::istringstream lines(listed);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string id, desktop, owner;
+    fields >> id >> desktop >> owner;
+    if (owner == std::to_string(pid)) return id;
+  }
+  return std::nullopt;
 }
 
 // What the window manager does for the window's close button.
@@ -180,6 +195,65 @@ TEST_F(LauncherRun, AnotherLaunchersProfilesStayUntouched) {
   EXPECT_EQ(pelmo_testing::read_file(profiles), theirs);
 }
 
+// Temporaries of writes an earlier run never finished (a kill during a pack
+// download) are removed at start; a newer one and look-alikes stay.
+TEST_F(LauncherRun, StaleTemporariesOfInterruptedWritesAreRemovedAtStart) {
+  const std::string digits = "0123456789abcdef";
+  const fs::path mods = data_dir() / "instances/Pack/mods";
+  const fs::path stale[] = {
+      data_dir() / (".config.toml." + digits + ".part"),
+      mods / (".big-pack.zip." + digits + ".part"),
+      home_.home() / ".cache/pelmo-launcher/http" / (".a1b2." + digits + ".part")};
+  const fs::path kept[] = {mods / (".newer.zip." + digits + ".part"),
+                           mods / ("big-pack.zip." + digits + ".part"), mods / "big-pack.zip.part"};
+  const auto hour_ago = fs::file_time_type::clock::now() - 1h;
+  for (const auto& path : stale) {
+    pelmo_testing::write_file(path, std::string(1000, 'x'));
+    fs::last_write_time(path, hour_ago);
+  }
+  for (const auto& path : kept) {
+    pelmo_testing::write_file(path, "x");
+    fs::last_write_time(path, hour_ago);
+  }
+  // Changed after this run started: a write of its own, or of a copy that runs.
+  fs::last_write_time(kept[0], fs::file_time_type::clock::now() + 1h);
+
+  auto launcher = start_first();
+  EXPECT_TRUE(pelmo_testing::wait_until([&] {
+    return log().find("removed 3 temporary files (3000 bytes) left by interrupted writes") !=
+           std::string::npos;
+  })) << log();
+  for (const auto& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+  for (const auto& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+  close_window();
+  EXPECT_EQ(launcher->wait(), 0);
+}
+
+// A move of the instances that an earlier run left with every entry in the
+// new folder, one still under its staging name: the start finishes it before
+// anything looks for the instances.
+TEST_F(LauncherRun, AMoveLeftHalfDoneIsFinishedBeforeTheWindow) {
+  const fs::path packs = home_.root() / "packs";
+  pelmo_testing::write_file(packs / "Alpha" / "instance.toml", "name = \"Alpha\"\n");
+  pelmo_testing::write_file(packs / ".pelmo-moving-Beta" / "instance.toml", "name = \"Beta\"\n");
+  pelmo_testing::write_file(
+      data_dir() / "storage_move.json",
+      "{\"kind\": \"instances\", \"from\": \"" + (data_dir() / "instances").string() +
+          "\", \"to\": \"" + packs.string() +
+          "\", \"renamed\": true, \"phase\": \"placing\", \"names\": [\"Alpha\", \"Beta\"], "
+          "\"records\": [{\"kind\": \"instances\", \"folder\": \"" +
+          packs.string() + "\"}]}");
+  auto launcher = start_first();
+  EXPECT_EQ(pelmo_testing::read_file(packs / "Beta" / "instance.toml"), "name = \"Beta\"\n");
+  EXPECT_FALSE(fs::exists(packs / ".pelmo-moving-Beta"));
+  EXPECT_FALSE(fs::exists(data_dir() / "storage_move.json"));
+  EXPECT_NE(pelmo_testing::read_file(data_dir() / "locations.toml").find(packs.string()),
+            std::string::npos);
+  EXPECT_TRUE(!fs::exists(data_dir() / "instances") || fs::is_empty(data_dir() / "instances"));
+  close_window();
+  EXPECT_EQ(launcher->wait(), 0);
+}
+
 TEST_F(LauncherRun, UnusableDataDirectoryEndsTheStartBeforeAnyLog) {
   // A regular file where the data directory's parent should be.
   fs::remove_all(home_.data_home());
@@ -213,6 +287,37 @@ TEST_F(LauncherRun, LaterCopyHandsOverAndEnds) {
   EXPECT_NE(log().find(handed), std::string::npos) << log();
   EXPECT_NE(log().find("[shell][INFO] another instance is already running"), std::string::npos);
   EXPECT_EQ(log().find("single instance is unavailable"), std::string::npos);
+
+  close_window();
+  EXPECT_EQ(first->wait(), 0);
+}
+
+// Without a session bus the hand-over cannot work: a second copy on the same
+// data folder says that another copy runs, writes nothing and ends with a
+// failure once its window is closed; the first copy runs on.
+TEST_F(LauncherRun, SecondCopyWithoutABusSaysSoAndWritesNothing) {
+  pelmo_testing::ScopedEnv no_bus("DBUS_SESSION_BUS_ADDRESS",
+                                  "unix:path=" + (home_.root() / "no-bus").string());
+  auto first = start_first();
+  const fs::path config = data_dir() / "config.toml";
+  ASSERT_TRUE(pelmo_testing::wait_until([&] { return fs::exists(config); }, 60s));
+  const std::string before = pelmo_testing::read_file(config);
+
+  Launcher second(stderr_file("second.err"), home_.home());
+  const auto err = [&] {
+    const fs::path file = stderr_file("second.err");
+    return fs::exists(file) ? pelmo_testing::read_file(file) : std::string();
+  };
+  const std::string said =
+      "Another copy of Pelmo Launcher is running on the data folder " + data_dir().string();
+  ASSERT_TRUE(pelmo_testing::wait_until([&] { return err().find(said) != std::string::npos; }, 60s))
+      << err();
+  std::optional<std::string> notice;
+  ASSERT_TRUE(pelmo_testing::wait_until(
+      [&] { return (notice = window_of(second.pid())).has_value(); }, 60s));
+  pelmo_testing::run_command("wmctrl -i -c " + *notice);
+  EXPECT_EQ(second.wait(), 1);
+  EXPECT_EQ(pelmo_testing::read_file(config), before);
 
   close_window();
   EXPECT_EQ(first->wait(), 0);
@@ -319,33 +424,42 @@ class SelfUpdateRun : public LauncherRun {
   pelmo_testing::ScopedEnv appdir_env_{"APPDIR", appdir().string()};
 };
 
-TEST_F(SelfUpdateRun, StagedAppImageIsAppliedWhenTheWindowCloses) {
+// Whatever can write the data folder can write `pending.json` and a file with
+// the digest it names; without the release key's signature nothing replaces
+// the launcher, and a package-managed install applies nothing at all.
+TEST_F(SelfUpdateRun, AStagedFileWithoutTheReleaseSignatureStaysUnapplied) {
   fs::create_directories(updates());
   const fs::path artifact = updates() / "Pelmo-0.1.0.AppImage";
   pelmo_testing::write_file(artifact, "next build");
-  pelmo_testing::write_file(updates() / "pending.json",
-                            "{\n  \"version\": \"0.1.0\",\n  \"kind\": \"appimage\",\n"
-                            "  \"artifact\": \"" +
-                                artifact.string() + "\",\n  \"sha256\": \"" +
-                                pelmo_testing::sha256_hex("next build") + "\"\n}");
-  // Up until the update check has had its answer.
-  run_once([&] {
-    const std::string text = log();
-    return update_requests() >= 1 && (text.find("no update available") != std::string::npos ||
-                                      text.find("update check failed") != std::string::npos ||
-                                      text.find("is available; downloading") != std::string::npos);
-  });
-  EXPECT_EQ(pelmo_testing::read_file(appimage()), "next build");
-  EXPECT_EQ(fs::status(appimage()).permissions() & fs::perms::mask, static_cast<fs::perms>(0755));
-  EXPECT_FALSE(fs::exists(updates() / "pending.json"));
-  EXPECT_NE(log().find("[update::apply][INFO] applying update 0.1.0 (appimage)"), std::string::npos)
-      << log();
-  EXPECT_NE(log().find("[pelmo_launcher][INFO] a staged update was applied; it takes effect next "
-                       "launch"),
-            std::string::npos)
-      << log();
-  // An AppImage install with automatic updates on asks the update service once.
-  EXPECT_EQ(update_requests(), 1u) << ::testing::PrintToString(proxy_.requests());
+  const std::string record =
+      "{\n  \"version\": \"99.0.0\",\n  \"kind\": \"appimage\",\n"
+      "  \"artifact\": \"" +
+      artifact.string() + "\",\n  \"sha256\": \"" + pelmo_testing::sha256_hex("next build") +
+      "\"\n}";
+  pelmo_testing::write_file(updates() / "pending.json", record);
+  const std::pair<const char*, const char*> runs[] = {
+      {nullptr, "the update signature did not verify"},
+      {"package",
+       "this update form is not supported yet: this install is managed by a package "
+       "manager"},
+  };
+  for (const auto& [policy, reason] : runs) {
+    SCOPED_TRACE(policy ? policy : "appimage");
+    pelmo_testing::ScopedEnv form("PELMO_UPDATE_POLICY",
+                                  policy ? std::optional<std::string>(policy) : std::nullopt);
+    fs::remove(log_file());
+    fs::create_directories(data_dir());
+    pelmo_testing::write_file(data_dir() / "config.toml", "auto_update = false\n");
+    run_once([] { return true; });  // the apply step runs as the window closes
+    EXPECT_EQ(pelmo_testing::read_file(appimage()), "running build");
+    EXPECT_FALSE(fs::exists(appimage().string() + ".new"));
+    EXPECT_EQ(pelmo_testing::read_file(updates() / "pending.json"), record);
+    EXPECT_NE(
+        log().find(std::string("[pelmo_launcher][ERROR] failed to apply the staged update: ") +
+                   reason),
+        std::string::npos)
+        << log();
+  }
 }
 
 TEST_F(SelfUpdateRun, NoCheckWithoutAutomaticUpdates) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "shared/utf8.hpp"
+
 namespace account {
 
 Error Error::io(const std::error_code& code) {
@@ -16,6 +18,16 @@ Error Error::http(const shared::HttpError& cause) {
   Error error(Kind::Http, cause.message());
   error.http_cause_ = cause;
   return error;
+}
+
+Error Error::refused(std::uint16_t status, std::string message) {
+  Error error(Kind::Refused, std::move(message));
+  error.status_ = status;
+  return error;
+}
+
+Error Error::store_file(const std::filesystem::path& path, std::string_view cause) {
+  return Error(Kind::StoreFile, fmt::format("{}: {}", shared::utf8::lossy(path.string()), cause));
 }
 
 Error Error::http_status(std::uint16_t status, std::string body) {
@@ -55,6 +67,8 @@ std::string Error::message() const {
     case Kind::Other:
     case Kind::Base64:
     case Kind::TaskJoin:
+    case Kind::Refused:
+    case Kind::StoreFile:
       return detail_;
   }
   return detail_;

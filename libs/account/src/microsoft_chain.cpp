@@ -134,7 +134,10 @@ std::expected<shared::HttpResponse, Error> send(shared::HttpClient& http,
                                                 const shared::HttpRequest& request,
                                                 std::stop_token stop) {
   if (stop.stop_requested()) return std::unexpected(cancelled());
-  auto reply = http.send(request, stop);
+  // Each request of the sign-in carries a code or a token.
+  shared::HttpRequest guarded = request;
+  guarded.carries_secret = true;
+  auto reply = http.send(guarded, stop);
   if (!reply) {
     if (stop.stop_requested()) return std::unexpected(cancelled());
     return std::unexpected(http_error(reply.error()));

@@ -23,6 +23,7 @@ Error http_error(const shared::HttpError& error);
 // A stop that fired while the operation waited.
 Error cancelled();
 
+// Sends as a request that carries a secret: no redirect to another origin.
 [[nodiscard]] std::expected<shared::HttpResponse, Error> send(shared::HttpClient& http,
                                                               const shared::HttpRequest& request,
                                                               std::stop_token stop);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <ctime>
+#include <mutex>
 #include <string_view>
 
 #include <fmt/chrono.h>
@@ -31,7 +32,7 @@ template <>
 struct Store<MicrosoftAccount> {
   static constexpr std::string_view kFile = "microsoft.json";
   static constexpr bool kPretty = true;
-  static constexpr bool kForgivingLoad = true;  // creates the directory, drops read faults
+  static constexpr bool kLoadMakesDir = true;
   static const uuid::Uuid& identity(const MicrosoftAccount& a) { return a.profile.uuid; }
 };
 
@@ -39,7 +40,7 @@ template <>
 struct Store<OfflineAccount> {
   static constexpr std::string_view kFile = "offline.json";
   static constexpr bool kPretty = false;
-  static constexpr bool kForgivingLoad = false;
+  static constexpr bool kLoadMakesDir = false;
   static const uuid::Uuid& identity(const OfflineAccount& a) { return a.uuid; }
 };
 
@@ -47,7 +48,7 @@ template <>
 struct Store<YggdrasilAccount> {
   static constexpr std::string_view kFile = "yggdrasil-accounts.json";
   static constexpr bool kPretty = true;
-  static constexpr bool kForgivingLoad = true;
+  static constexpr bool kLoadMakesDir = true;
   static const uuid::Uuid& identity(const YggdrasilAccount& a) { return a.identifier; }
 };
 
@@ -101,25 +102,45 @@ Error io_error(std::error_code error) {
   return Error::io(error);
 }
 
+std::mutex& listener_mutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::function<void(const SetAside&)>& listener() {
+  static std::function<void(const SetAside&)> heard;
+  return heard;
+}
+
+void tell(const SetAside& set_aside) {
+  std::function<void(const SetAside&)> heard;
+  {
+    std::lock_guard lock(listener_mutex());
+    heard = listener();
+  }
+  if (heard) heard(set_aside);
+}
+
 // A store file that does not read as a list is renamed to
 // "<name>.broken-<UTC time>" so that the write after it loses nothing.
-template <class T>
 std::expected<void, Error> move_aside(const fs::path& path, const Error& why) {
+  if (!present(path)) return std::unexpected(why);  // nothing there to keep: the read failed
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
   ::gmtime_r(&now, &utc);
   const std::string stamp = fmt::format("{:%Y%m%dT%H%M%SZ}", utc);
+  const std::string reason = without_file_text(why.message());
   auto aside = records::move_aside(path, stamp, 2);
   if (!aside) {
     const Error error = Error::io(aside.error());
     logging::error(kTarget, "{} cannot be read ({}) and cannot be moved aside: {}",
-                   shared::utf8::lossy(path.string()), without_file_text(why.message()),
-                   error.message());
+                   shared::utf8::lossy(path.string()), reason, error.message());
+    tell({path, std::nullopt, reason, error.message()});
     return std::unexpected(error);
   }
   logging::warn(kTarget, "{} cannot be read ({}); moved it to {}",
-                shared::utf8::lossy(path.string()), without_file_text(why.message()),
-                shared::utf8::lossy(aside->string()));
+                shared::utf8::lossy(path.string()), reason, shared::utf8::lossy(aside->string()));
+  tell({path, *aside, reason, {}});
   return {};
 }
 
@@ -135,8 +156,8 @@ struct PrepareWrite {
   }
 };
 
-// The store's file: owner-only, under one lock per file. The stores that forgive
-// a broken file on load also move it aside when they change it.
+// The store's file: owner-only, under one lock per file; a change moves a
+// broken file aside.
 template <class T>
 records::FileStore<std::vector<T>, Error> store(const fs::path& dir) {
   return {store_path<T>(dir),
@@ -145,7 +166,7 @@ records::FileStore<std::vector<T>, Error> store(const fs::path& dir) {
            .io_error = io_error,
            .write = shared::kOwnerOnly,
            .prepare_write = PrepareWrite<T>::run,
-           .move_aside = Store<T>::kForgivingLoad ? move_aside<T> : nullptr}};
+           .move_aside = move_aside}};
 }
 
 // Missing: an empty list; unreadable: Io; not a list of T: Json.
@@ -159,34 +180,48 @@ template <class T>
 std::expected<void, Error> set_aside_if_broken(const Stores& stores, const fs::path& path) {
   auto current = read_list<T>(stores.dir());
   if (current) return {};
-  return move_aside<T>(path, current.error());
+  return move_aside(path, current.error());
 }
 
-// For the views: silent for unreadable files, a warning for unparsable ones.
+// A failure of the store's file as the player reads it: which file, and why.
+template <class T>
+Error store_error(const fs::path& dir, const Error& cause) {
+  if (cause.kind() == Error::Kind::StoreFile) return cause;
+  return Error::store_file(store_path<T>(dir), without_file_text(cause.message()));
+}
+
+// For the views: a file that does not read is set aside, so that the player
+// hears of it and its accounts wait beside it for the player.
 template <class T>
 std::vector<T> read_for_view(const fs::path& dir) {
-  const fs::path path = dir / Store<T>::kFile;
-  auto text = storage::read_whole_file(path);
-  if (!text || !shared::utf8::is_valid(*text)) return {};
-  auto list = json_form::parse<std::vector<T>>(*text);
-  if (!list) {
-    logging::warn(kTarget, "failed to parse {}: {}", shared::utf8::lossy(path.string()),
-                  without_file_text(list.error()));
-    return {};
-  }
-  return std::move(*list);
+  if (auto list = read_list<T>(dir)) return std::move(*list);
+  const fs::path path = store_path<T>(dir);
+  // A change that replaced the file meanwhile stays where it is.
+  std::lock_guard lock(records::file_lock(path));
+  auto again = read_list<T>(dir);
+  if (again) return std::move(*again);
+  (void)move_aside(path, again.error());
+  return {};
 }
 
 }  // namespace
 
+void on_set_aside(std::function<void(const SetAside&)> heard) {
+  std::lock_guard lock(listener_mutex());
+  listener() = std::move(heard);
+}
+
 std::expected<void, Error> Stores::ensure_dir() const {
+  const auto failed = [this](std::error_code ec) {
+    return std::unexpected(Error::store_file(dir_, Error::io(ec).message()));
+  };
   std::error_code ec;
   if (dir_.has_parent_path()) fs::create_directories(dir_.parent_path(), ec);
-  if (ec) return std::unexpected(Error::io(ec));
+  if (ec) return failed(ec);
   if (::mkdir(dir_.c_str(), 0700) == 0) return {};
   const int error = errno;
   if (error == EEXIST && fs::is_directory(dir_, ec)) return {};
-  return std::unexpected(Error::io({error, std::generic_category()}));
+  return failed({error, std::generic_category()});
 }
 
 StoredAccounts Stores::load_for_view() const {
@@ -194,31 +229,37 @@ StoredAccounts Stores::load_for_view() const {
                         read_for_view<YggdrasilAccount>(dir_)};
 }
 
+fs::path Stores::file_of(const Account& account) const {
+  return std::visit(
+      [this](const auto& record) { return store_path<std::decay_t<decltype(record)>>(dir_); },
+      account.as_variant());
+}
+
 template <class T>
 std::expected<std::vector<T>, Error> Stores::load() const {
-  if constexpr (Store<T>::kForgivingLoad) {
+  if constexpr (Store<T>::kLoadMakesDir) {
     if (auto dir = ensure_dir(); !dir) return std::unexpected(dir.error());
-    return read_list<T>(dir_).value_or(std::vector<T>{});
-  } else {
-    return read_list<T>(dir_);
   }
+  // A file that does not read is set aside by the next write or listing.
+  return read_list<T>(dir_).value_or(std::vector<T>{});
 }
 
 template <class T>
 std::expected<void, Error> Stores::save(const std::vector<T>& accounts) const {
-  return store<T>(dir_).save(accounts);
+  auto saved = store<T>(dir_).save(accounts);
+  if (!saved) return std::unexpected(store_error<T>(dir_, saved.error()));
+  return {};
 }
 
 template <class T>
 std::expected<void, Error> Stores::modify(
     const std::function<void(std::vector<T>&)>& change) const {
-  if constexpr (Store<T>::kForgivingLoad) {
-    if (auto dir = ensure_dir(); !dir) return dir;
-  }
-  return store<T>(dir_).modify([&](std::vector<T>& accounts) {
+  auto changed = store<T>(dir_).modify([&](std::vector<T>& accounts) {
     change(accounts);
     return true;
   });
+  if (!changed) return std::unexpected(store_error<T>(dir_, changed.error()));
+  return {};
 }
 
 template <class T>

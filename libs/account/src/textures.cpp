@@ -98,9 +98,10 @@ bool is_web_url(std::string_view url) {
          shared::text::iequals(url.substr(0, 8), "https://");
 }
 
-std::optional<std::string> fetch_image(shared::HttpClient& http, const std::string& url,
-                                       std::string_view log_target, std::stop_token stop,
-                                       const std::function<bool(const std::string&)>& hop_allowed) {
+std::optional<std::string> fetch_image(
+    shared::HttpClient& http, const std::string& url, std::string_view log_target,
+    std::stop_token stop, const std::function<bool(const std::string&)>& hop_allowed,
+    std::optional<std::chrono::steady_clock::time_point> deadline) {
   constexpr std::size_t kLimit = yggdrasil::kMaxTextureBytes;
   std::string current = url;
   for (int hop = 0; hop <= shared::kMaxRedirects; ++hop) {
@@ -111,6 +112,15 @@ std::optional<std::string> fetch_image(shared::HttpClient& http, const std::stri
     }
     auto request = shared::HttpRequest::get(current);
     request.follow_redirects = !hop_allowed;
+    if (deadline) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+          *deadline - std::chrono::steady_clock::now());
+      if (left <= std::chrono::milliseconds::zero()) {
+        logging::info(log_target, "no time was left to fetch the image at {}", url);
+        return std::nullopt;
+      }
+      request.timeout = left;
+    }
     std::string body;
     bool too_large = false;
     shared::StreamHandler handler;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -28,8 +29,10 @@ bool is_web_url(std::string_view url);
 // yggdrasil::kMaxTextureBytes; nothing when the request fails or the image is too
 // large (logged under `log_target`). `hop_allowed`, when given, must accept the
 // address and every redirect hop, which are then followed here one at a time.
+// Past `deadline` no request starts and the one under way ends.
 std::optional<std::string> fetch_image(
     shared::HttpClient& http, const std::string& url, std::string_view log_target,
-    std::stop_token stop = {}, const std::function<bool(const std::string&)>& hop_allowed = {});
+    std::stop_token stop = {}, const std::function<bool(const std::string&)>& hop_allowed = {},
+    std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
 
 }  // namespace account::detail

@@ -1,6 +1,8 @@
 // The requests to a Yggdrasil server and the reading of its replies.
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 
 #include "account/json_form.hpp"
 #include "account/yggdrasil.hpp"
@@ -11,6 +13,7 @@
 #include "shared/http_client.hpp"
 #include "shared/text.hpp"
 #include "shared/url.hpp"
+#include "shared/utf8.hpp"
 #include "textures.hpp"
 
 namespace account::yggdrasil {
@@ -25,11 +28,63 @@ Error http_error(const shared::HttpError& error) {
   return Error::http(error);
 }
 
+// The request within the limits: stopped or out of time, it ends with the
+// client's own Cancelled or Timeout, whatever the transfer got to.
 std::expected<shared::HttpResponse, Error> send(shared::HttpClient& http,
-                                                const shared::HttpRequest& request) {
-  auto reply = http.send(request);
-  if (!reply) return std::unexpected(http_error(reply.error()));
+                                                shared::HttpRequest request, const Limits& limits) {
+  using Kind = shared::HttpError::Kind;
+  const auto timed_out = [] { return std::unexpected(http_error({Kind::Timeout, {}})); };
+  if (limits.stop.stop_requested()) return std::unexpected(http_error({Kind::Cancelled, {}}));
+  if (limits.deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+        *limits.deadline - std::chrono::steady_clock::now());
+    if (left <= std::chrono::milliseconds::zero()) return timed_out();
+    request.timeout = request.timeout ? std::min(*request.timeout, left) : left;
+  }
+  auto reply = http.send(request, limits.stop);
+  if (!reply) {
+    if (limits.stop.stop_requested()) return std::unexpected(http_error({Kind::Cancelled, {}}));
+    if (limits.deadline && reply.error().kind == Kind::Timeout) return timed_out();
+    return std::unexpected(http_error(reply.error()));
+  }
   return std::move(*reply);
+}
+
+// Enough of a server's explanation for the player; a hostile server gets no
+// more of the window than this.
+constexpr std::size_t kMaxRefusalBytes = 500;
+
+std::string text_member(const nlohmann::json& object, const char* key) {
+  auto found = object.find(key);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+// An answer outside 2xx: the server's error object says why, as in
+// {"error": "ForbiddenOperationException", "errorMessage": "Invalid credentials..."},
+// else its status does.
+Error refusal(const shared::HttpResponse& reply) {
+  const auto body = nlohmann::json::parse(reply.body, nullptr, false);
+  if (body.is_object()) {
+    std::string message = text_member(body, "errorMessage");
+    if (message.empty()) message = text_member(body, "error");
+    if (!message.empty()) {
+      message = shared::utf8::lossy(message);
+      if (message.size() > kMaxRefusalBytes) {
+        message.resize(shared::utf8::valid_prefix(message.substr(0, kMaxRefusalBytes)).valid);
+        message += "...";
+      }
+      return Error::refused(static_cast<std::uint16_t>(reply.status), std::move(message));
+    }
+  }
+  return http_error(shared::HttpError::from_status(reply.status, reply.url));
+}
+
+// The reply of an operation that reads its answer: one outside 2xx fails.
+std::expected<shared::HttpResponse, Error> accepted(
+    std::expected<shared::HttpResponse, Error> reply) {
+  if (reply && (reply->status < 200 || reply->status > 299))
+    return std::unexpected(refusal(*reply));
+  return reply;
 }
 
 // A reply body that is not the record fails as the client's decode error.
@@ -44,13 +99,15 @@ std::expected<T, Error> decode(const shared::HttpResponse& reply) {
 // POST of a compact JSON body whose members keep their order.
 std::expected<shared::HttpResponse, Error> post(shared::HttpClient& http, std::string_view api_root,
                                                 std::initializer_list<std::string_view> segments,
-                                                const nlohmann::ordered_json& body) {
+                                                const nlohmann::ordered_json& body,
+                                                const Limits& limits = {}) {
   auto url = api_url(api_root, segments);
   if (!url) return std::unexpected(url.error());
   auto request = shared::HttpRequest::post(std::move(*url));
   request.body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   request.header("Content-Type", "application/json");
-  return send(http, request);
+  request.carries_secret = true;  // every POST carries the password or the tokens
+  return send(http, std::move(request), limits);
 }
 
 nlohmann::ordered_json token_body(std::string_view access_token, std::string_view client_token) {
@@ -76,8 +133,8 @@ bool texture_host_allowed(const std::string& url, std::string_view api_root) {
 
 }  // namespace
 
-TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures,
-                          std::string_view api_root) {
+TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures, std::string_view api_root,
+                          const Limits& limits) {
   std::vector<Texture*> entries;
   for (auto& [kind, texture] : textures) entries.push_back(&texture);
   const std::string root(api_root);
@@ -87,7 +144,8 @@ TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures,
       [&](std::size_t i) {
         const std::string& url = entries[i]->url;
         if (!is_web_url(url)) return;
-        if (auto image = account::detail::fetch_image(http, url, kTarget, {}, allowed)) {
+        if (auto image = account::detail::fetch_image(http, url, kTarget, limits.stop, allowed,
+                                                      limits.deadline)) {
           entries[i]->url = shared::base64::png_data_url(*image);
         }
       },
@@ -97,13 +155,13 @@ TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures,
 
 std::vector<ProfileProperty> inline_textures(shared::HttpClient& http,
                                              std::vector<ProfileProperty> properties,
-                                             std::string_view api_root) {
+                                             std::string_view api_root, const Limits& limits) {
   account::detail::run_bounded(
       properties.size(), kPropertyTasks,
       [&](std::size_t i) {
         if (properties[i].name == "textures") {
           properties[i] = detail::rewrite_textures(properties[i], [&](TextureMap map) {
-            return fetch_textures(http, std::move(map), api_root);
+            return fetch_textures(http, std::move(map), api_root, limits);
           });
         }
       },
@@ -114,8 +172,9 @@ std::vector<ProfileProperty> inline_textures(shared::HttpClient& http,
 namespace yggdrasil_server {
 
 std::expected<YggdrasilServerInfo, Error> fetch_server_info(shared::HttpClient& http,
-                                                            std::string_view api_root) {
-  auto reply = send(http, shared::HttpRequest::get(std::string(api_root)));
+                                                            std::string_view api_root,
+                                                            const Limits& limits) {
+  auto reply = accepted(send(http, shared::HttpRequest::get(std::string(api_root)), limits));
   if (!reply) return std::unexpected(reply.error());
   return decode<YggdrasilServerInfo>(*reply);
 }
@@ -126,29 +185,30 @@ namespace yggdrasil_user_api {
 
 std::expected<AuthResponse, Error> authenticate(shared::HttpClient& http, std::string_view api_root,
                                                 std::string_view username,
-                                                std::string_view password) {
+                                                std::string_view password, const Limits& limits) {
   const nlohmann::ordered_json body = {
       {"username", username},
       {"password", password},
       {"agent", {{"name", "Minecraft"}, {"version", 1}}},
   };
-  auto reply = post(http, api_root, {"authserver", "authenticate"}, body);
+  auto reply = accepted(post(http, api_root, {"authserver", "authenticate"}, body, limits));
   if (!reply) return std::unexpected(reply.error());
   return decode<AuthResponse>(*reply);
 }
 
 std::expected<YggdrasilProfile, Error> fetch_profile(shared::HttpClient& http,
                                                      std::string_view api_root,
-                                                     const uuid::Uuid& id) {
+                                                     const uuid::Uuid& id, const Limits& limits) {
   auto url = profile_url(api_root, id);
   if (!url) return std::unexpected(url.error());
-  auto reply = send(http, shared::HttpRequest::get(std::move(*url)));
+  auto reply = accepted(send(http, shared::HttpRequest::get(std::move(*url)), limits));
   if (!reply) return std::unexpected(reply.error());
   return decode<YggdrasilProfile>(*reply);
 }
 
 std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
-    shared::HttpClient& http, std::string_view api_root, const std::vector<uuid::Uuid>& ids) {
+    shared::HttpClient& http, std::string_view api_root, const std::vector<uuid::Uuid>& ids,
+    const Limits& limits) {
   std::vector<std::string> urls;
   for (const auto& id : ids) {
     auto url = profile_url(api_root, id);
@@ -164,7 +224,7 @@ std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
   account::detail::run_bounded(
       urls.size(), kProfileRequests,
       [&](std::size_t i) {
-        auto reply = send(http, shared::HttpRequest::get(urls[i]));
+        auto reply = accepted(send(http, shared::HttpRequest::get(urls[i]), limits));
         outcomes[i].profile =
             reply ? decode<YggdrasilProfile>(*reply)
                   : std::expected<YggdrasilProfile, Error>(std::unexpected(reply.error()));
@@ -188,9 +248,10 @@ std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
 }
 
 std::expected<bool, Error> validate(shared::HttpClient& http, std::string_view api_root,
-                                    std::string_view access_token, std::string_view client_token) {
-  auto reply =
-      post(http, api_root, {"authserver", "validate"}, token_body(access_token, client_token));
+                                    std::string_view access_token, std::string_view client_token,
+                                    const Limits& limits) {
+  auto reply = post(http, api_root, {"authserver", "validate"},
+                    token_body(access_token, client_token), limits);
   if (!reply) return std::unexpected(reply.error());
   return reply->status == 204;
 }
@@ -198,14 +259,15 @@ std::expected<bool, Error> validate(shared::HttpClient& http, std::string_view a
 std::expected<RefreshResponse, Error> refresh(shared::HttpClient& http, std::string_view api_root,
                                               std::string_view access_token,
                                               std::string_view client_token,
-                                              const std::optional<YggdrasilProfile>& selected) {
+                                              const std::optional<YggdrasilProfile>& selected,
+                                              const Limits& limits) {
   auto body = token_body(access_token, client_token);
   // Only what names the profile: its other properties are the server's own business.
   body["selectedProfile"] = nullptr;
   if (selected) {
     body["selectedProfile"] = {{"id", json_form::to_json(selected->id)}, {"name", selected->name}};
   }
-  auto reply = post(http, api_root, {"authserver", "refresh"}, body);
+  auto reply = accepted(post(http, api_root, {"authserver", "refresh"}, body, limits));
   if (!reply) return std::unexpected(reply.error());
   return decode<RefreshResponse>(*reply);
 }

@@ -26,9 +26,9 @@ TextureMap textures_or_none(const YggdrasilProfile& profile) {
 
 // The profile with its images inside its "textures" property, and its textures.
 ProfileWithTextures with_textures(shared::HttpClient& http, YggdrasilProfile profile,
-                                  std::string_view api_root) {
+                                  std::string_view api_root, const Limits& limits) {
   if (profile.properties) {
-    profile.properties = inline_textures(http, std::move(*profile.properties), api_root);
+    profile.properties = inline_textures(http, std::move(*profile.properties), api_root, limits);
   }
   // The images were fetched while inlining: the map holds their data URLs already.
   TextureMap textures = textures_or_none(profile);
@@ -38,16 +38,18 @@ ProfileWithTextures with_textures(shared::HttpClient& http, YggdrasilProfile pro
 }  // namespace
 
 std::expected<SignInResult, Error> sign_in(shared::HttpClient& http, std::string_view api_root,
-                                           std::string_view username, std::string_view password) {
-  auto auth = yggdrasil_user_api::authenticate(http, api_root, username, password);
+                                           std::string_view username, std::string_view password,
+                                           const Limits& limits) {
+  auto auth = yggdrasil_user_api::authenticate(http, api_root, username, password, limits);
   if (!auth) return std::unexpected(auth.error());
   std::vector<uuid::Uuid> ids;
   for (const auto& profile : auth->available_profiles) ids.push_back(profile.id);
-  auto profiles = yggdrasil_user_api::fetch_profiles(http, api_root, ids);
+  auto profiles = yggdrasil_user_api::fetch_profiles(http, api_root, ids, limits);
   if (!profiles) return std::unexpected(profiles.error());
   std::optional<YggdrasilProfile> selected;
   if (auth->selected_profile) {
-    auto fetched = yggdrasil_user_api::fetch_profile(http, api_root, auth->selected_profile->id);
+    auto fetched =
+        yggdrasil_user_api::fetch_profile(http, api_root, auth->selected_profile->id, limits);
     if (!fetched) return std::unexpected(fetched.error());
     selected = std::move(*fetched);
   }
@@ -56,7 +58,7 @@ std::expected<SignInResult, Error> sign_in(shared::HttpClient& http, std::string
       profiles->size(), std::unexpected(Error(Error::Kind::Other)));
   account::detail::run_bounded(
       profiles->size(), kProfileTasks,
-      [&](std::size_t i) { completed[i] = with_textures(http, (*profiles)[i], api_root); },
+      [&](std::size_t i) { completed[i] = with_textures(http, (*profiles)[i], api_root, limits); },
       [&](std::size_t i, const std::string& failure) {
         completed[i] = std::unexpected(Error(Error::Kind::TaskJoin, failure));
       });
@@ -65,24 +67,25 @@ std::expected<SignInResult, Error> sign_in(shared::HttpClient& http, std::string
     if (!profile) return std::unexpected(profile.error());
     result.profiles.push_back(std::move(*profile));
   }
-  if (selected) result.selected = with_textures(http, std::move(*selected), api_root);
+  if (selected) result.selected = with_textures(http, std::move(*selected), api_root, limits);
   std::stable_sort(result.profiles.begin(), result.profiles.end(),
                    [](const auto& a, const auto& b) { return a.profile.name < b.profile.name; });
   return result;
 }
 
 std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
-    shared::HttpClient& http, const stores::Stores& stores, const YggdrasilAccount& account) {
+    shared::HttpClient& http, const stores::Stores& stores, const YggdrasilAccount& account,
+    const Limits& limits) {
   auto valid = yggdrasil_user_api::validate(http, account.api_root, account.access_token,
-                                            account.client_token);
+                                            account.client_token, limits);
   if (!valid) return std::unexpected(valid.error());
   if (*valid) return std::nullopt;
 
   auto reply = yggdrasil_user_api::refresh(http, account.api_root, account.access_token,
-                                           account.client_token, account.profile);
+                                           account.client_token, account.profile, limits);
   if (!reply) return std::unexpected(reply.error());
   const uuid::Uuid id = reply->selected_profile ? reply->selected_profile->id : account.profile.id;
-  auto profile = yggdrasil_user_api::fetch_profile(http, account.api_root, id);
+  auto profile = yggdrasil_user_api::fetch_profile(http, account.api_root, id, limits);
   if (!profile) return std::unexpected(profile.error());
   TextureMap textures = textures_or_none(*profile);
 
@@ -90,17 +93,22 @@ std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
   refreshed.access_token = std::move(reply->access_token);
   refreshed.client_token = std::move(reply->client_token);
   refreshed.profile = std::move(*profile);
-  refreshed.textures = fetch_textures(http, std::move(textures), account.api_root);
+  refreshed.textures = fetch_textures(http, std::move(textures), account.api_root, limits);
   auto stored = stores.update(refreshed);
   if (!stored) return std::unexpected(stored.error());
   return refreshed;
 }
 
-std::expected<void, Error> remove_account(shared::HttpClient& http, const stores::Stores& stores,
-                                          const YggdrasilAccount& account) {
+std::expected<void, Error> remove_account(
+    shared::HttpClient& http, const stores::Stores& stores, const YggdrasilAccount& account,
+    const std::function<void(const std::expected<void, Error>&)>& stored) {
   // Reading the store can only fail here; after that the server is told in any case.
-  if (auto dir = stores.ensure_dir(); !dir) return dir;
+  if (auto dir = stores.ensure_dir(); !dir) {
+    if (stored) stored(dir);
+    return dir;
+  }
   auto removed = stores.remove(account);
+  if (stored) stored(removed);
   // Outside the store's lock: a slow server holds up no other account change.
   if (auto told = yggdrasil_user_api::invalidate(http, account.api_root, account.access_token,
                                                  account.client_token);
@@ -115,15 +123,18 @@ std::expected<void, Error> remove_account(shared::HttpClient& http, const stores
 
 namespace account::removal {
 
-std::expected<void, Error> remove_account(shared::HttpClient& http, const stores::Stores& stores,
-                                          const Account& account) {
+std::expected<void, Error> remove_account(
+    shared::HttpClient& http, const stores::Stores& stores, const Account& account,
+    const std::function<void(const std::expected<void, Error>&)>& stored) {
   return std::visit(
       [&](const auto& record) -> std::expected<void, Error> {
         using T = std::decay_t<decltype(record)>;
         if constexpr (std::is_same_v<T, YggdrasilAccount>) {
-          return yggdrasil::remove_account(http, stores, record);
+          return yggdrasil::remove_account(http, stores, record, stored);
         } else {
-          return stores.remove(record);
+          auto removed = stores.remove(record);
+          if (stored) stored(removed);
+          return removed;
         }
       },
       account.as_variant());

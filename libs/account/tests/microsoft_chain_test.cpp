@@ -336,6 +336,20 @@ TEST(MicrosoftRefresh, RedeemsTheRefreshTokenAndStoresTheRenewedAccount) {
   EXPECT_EQ(*stored, (std::vector<account::MicrosoftAccount>{*renewed, other, *renewed}));
 }
 
+TEST(MicrosoftRefresh, TheRefreshTokenFollowsNoRedirectToAnotherOrigin) {
+  pelmo_testing::TempHome home;
+  FakeMicrosoft fake;
+  pelmo_testing::FakeService elsewhere;
+  fake.service().handle("POST", "/consumers/oauth2/v2.0/token",
+                        [&](const pelmo_testing::RecordedRequest&) {
+                          return pelmo_testing::Response{
+                              308, "", "text/plain", {{"Location", elsewhere.url("/token")}}};
+                        });
+  ASSERT_TRUE(stores().save<account::MicrosoftAccount>({stored_player(fake, unix_now() + 100)}));
+  EXPECT_FALSE(ms::refresh_account(services_for(fake), kProfileUuid));
+  EXPECT_TRUE(elsewhere.requests().empty());
+}
+
 TEST(MicrosoftRefresh, AFailedChainKeepsTheRotatedRefreshToken) {
   pelmo_testing::TempHome home;
   FakeMicrosoft fake;

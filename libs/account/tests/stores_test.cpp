@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <mutex>
 #include <thread>
 
 #include "account_test_support.hpp"
@@ -132,113 +133,140 @@ TEST_F(AccountStores, DirectoryAndFilesAreOwnerOnlyUnderAnOpenUmask) {
                                                    "yggdrasil-accounts.json"}));
 }
 
-TEST_F(AccountStores, LoadersTreatBrokenFilesByKind) {
+TEST_F(AccountStores, LoadersReadBrokenFilesAsEmptyAndLeaveThem) {
   put("microsoft.json", "{}");
   put("yggdrasil-accounts.json", "[{\"api_root\": 1}]");
-  put("offline.json", "{}");
+  fs::create_directory(file("offline.json"));  // unreadable: a directory in its place
   EXPECT_TRUE(stores().load<account::MicrosoftAccount>().value().empty());
   EXPECT_TRUE(stores().load<account::YggdrasilAccount>().value().empty());
-  auto offline = stores().load<account::OfflineAccount>();
-  ASSERT_FALSE(offline);
-  EXPECT_EQ(offline.error().kind(), account::Error::Kind::Json);
-  EXPECT_NE(offline.error().message().find("invalid type: map, expected a sequence"),
-            std::string::npos)
-      << offline.error().message();
-
-  fs::remove(file("offline.json"));
-  fs::create_directory(file("offline.json"));  // unreadable: a directory in its place
-  offline = stores().load<account::OfflineAccount>();
-  ASSERT_FALSE(offline);
-  EXPECT_EQ(offline.error().kind(), account::Error::Kind::Io);
-  EXPECT_EQ(offline.error().message(), "Is a directory (os error 21)");
+  EXPECT_TRUE(stores().load<account::OfflineAccount>().value().empty());
+  EXPECT_EQ(dir_names(), (std::vector<std::string>{"microsoft.json", "offline.json",
+                                                   "yggdrasil-accounts.json"}));
 }
 
-TEST_F(AccountStores, LoadingAllReportsUnparsableFilesAndReadsTheOthers) {
+// What the set-aside listener hears, with the names of the kept copies.
+struct Heard {
+  Heard() {
+    account::stores::on_set_aside([this](const account::stores::SetAside& s) {
+      std::lock_guard lock(mutex);
+      all.push_back(s);
+    });
+  }
+  ~Heard() { account::stores::on_set_aside(nullptr); }
+  std::vector<account::stores::SetAside> take() {
+    std::lock_guard lock(mutex);
+    return std::exchange(all, {});
+  }
+  std::mutex mutex;
+  std::vector<account::stores::SetAside> all;
+};
+
+TEST_F(AccountStores, ListingSetsEveryBrokenStoreAsideAndReadsTheOthers) {
+  Heard heard;
   put("microsoft.json", "[" + std::string(R"({"refresh_token": "r", "minecraft_access_token": "t",
       "expires_at": 1, "profile": {"profile_name": "S", "uuid": ")") +
                             kA + R"(", "skins": [], "capes": []}}])");
-  put("offline.json", "{}");
-  put("yggdrasil-accounts.json", "[] []");
-  auto stored = stores().load_for_view();
-  EXPECT_EQ(stored.microsoft.size(), 1u);
-  EXPECT_TRUE(stored.offline.empty());
-  EXPECT_TRUE(stored.yggdrasil.empty());
-  auto warnings = lines_with(logs, "[account][WARN] failed to parse ");
-  ASSERT_EQ(warnings.size(), 2u);
-  EXPECT_NE(warnings[0].find(file("offline.json").string() + ": invalid type: map"),
-            std::string::npos)
-      << warnings[0];
-  EXPECT_NE(warnings[1].find(file("yggdrasil-accounts.json").string() + ": "), std::string::npos);
-
-  // Files that cannot be read as text count as empty without a word.
-  put("offline.json", "[\"\xff\"]");
-  fs::remove(file("yggdrasil-accounts.json"));
-  fs::create_directory(file("yggdrasil-accounts.json"));
-  stored = stores().load_for_view();
-  EXPECT_EQ(stored.microsoft.size(), 1u);
-  EXPECT_EQ(lines_with(logs, "[account][WARN]").size(), 2u);
+  struct Case {
+    const char* text;  // none: a directory in the file's place
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"{}", "invalid type: map, expected a sequence"},
+      {"[] []", "expected end of input"},
+      {"[\"\xff\"]", "the file is not UTF-8 text"},
+      {nullptr, "Is a directory (os error 21)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    if (c.text) {
+      put("offline.json", c.text);
+    } else {
+      fs::create_directory(file("offline.json"));
+    }
+    auto stored = stores().load_for_view();
+    EXPECT_EQ(stored.microsoft.size(), 1u);
+    EXPECT_TRUE(stored.offline.empty());
+    auto set_aside = heard.take();
+    ASSERT_EQ(set_aside.size(), 1u);
+    EXPECT_EQ(set_aside[0].file, file("offline.json"));
+    EXPECT_NE(set_aside[0].reason.find(c.reason), std::string::npos) << set_aside[0].reason;
+    ASSERT_TRUE(set_aside[0].kept);
+    EXPECT_EQ(set_aside[0].kept->parent_path(), dir);
+    EXPECT_TRUE(set_aside[0].kept->filename().string().starts_with("offline.json.broken-"));
+    if (c.text) EXPECT_EQ(read_file(*set_aside[0].kept), c.text);
+    EXPECT_FALSE(fs::exists(file("offline.json")));
+    EXPECT_EQ(lines_with(logs, "moved it to " + set_aside[0].kept->string()).size(), 1u);
+    // Listed again, nothing more is set aside.
+    stores().load_for_view();
+    EXPECT_TRUE(heard.take().empty());
+  }
+  EXPECT_EQ(stores().load_for_view().microsoft.size(), 1u);
 }
 
 TEST_F(AccountStores, ABrokenStoreIsMovedAsideBeforeItIsReplaced) {
+  Heard heard;
   const std::string corrupt = "[{\"refresh_token\": \"precious\", ";
   put("microsoft.json", corrupt);
-  // Adding to another store leaves it alone; reading all of them reports it.
+  // Adding to another store leaves it alone.
   ASSERT_TRUE(stores().modify<account::YggdrasilAccount>(
       [](auto& list) { list.push_back(yggdrasil("Alex", kB, kC)); }));
   EXPECT_EQ(read_file(file("microsoft.json")), corrupt);
-  EXPECT_EQ(lines_with(logs, "failed to parse " + file("microsoft.json").string()).size(), 0u);
-  stores().load_for_view();
-  EXPECT_EQ(lines_with(logs, "failed to parse " + file("microsoft.json").string()).size(), 1u);
+  EXPECT_TRUE(heard.take().empty());
 
-  // Writing the broken store itself first sets its bytes aside.
+  // Writing the broken store itself first sets its bytes aside, for every kind.
   ASSERT_TRUE(stores().modify<account::MicrosoftAccount>(
       [](auto& list) { list.push_back(microsoft("Steve", kA)); }));
+  put("offline.json", "[{\"name\": ");
+  ASSERT_TRUE(stores().add(offline("P", kA)));
   EXPECT_EQ(stores().load<account::MicrosoftAccount>().value().size(), 1u);
-  std::vector<std::string> aside;
-  for (const auto& name : dir_names()) {
-    if (name.starts_with("microsoft.json.broken-")) aside.push_back(name);
-  }
-  ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(read_file(dir / aside[0]), corrupt);
+  EXPECT_EQ(stores().load<account::OfflineAccount>().value(),
+            std::vector<account::OfflineAccount>{offline("P", kA)});
+  auto set_aside = heard.take();
+  ASSERT_EQ(set_aside.size(), 2u);
+  EXPECT_EQ(read_file(*set_aside[0].kept), corrupt);
+  EXPECT_EQ(read_file(*set_aside[1].kept), "[{\"name\": ");
   auto moved =
       lines_with(logs, "[account][WARN] " + file("microsoft.json").string() + " cannot be read (");
   ASSERT_EQ(moved.size(), 1u);
-  EXPECT_NE(moved[0].find("moved it to " + (dir / aside[0]).string()), std::string::npos);
+  EXPECT_NE(moved[0].find("moved it to " + set_aside[0].kept->string()), std::string::npos);
   EXPECT_EQ(moved[0].find("precious"), std::string::npos);
-
-  // The offline store refuses to change a list it cannot read.
-  put("offline.json", "[{\"name\": ");
-  auto added = stores().add(offline("P", kA));
-  ASSERT_FALSE(added);
-  EXPECT_EQ(added.error().kind(), account::Error::Kind::Json);
-  EXPECT_EQ(read_file(file("offline.json")), "[{\"name\": ");
 }
 
-TEST_F(AccountStores, WarningsAboutBrokenStoresCarryNoTextOfTheFile) {
+TEST_F(AccountStores, WhatIsToldOfBrokenStoresCarriesNoTextOfTheFile) {
+  Heard heard;
   // A token where a number belongs, and a token with a raw line break in it.
   put("microsoft.json", R"([{"refresh_token": "r", "minecraft_access_token": "t",
       "expires_at": "ey.secret-token", "profile": {}}])");
   put("yggdrasil-accounts.json", "[{\"access_token\": \"secret-\n-token\"}]");
   stores().load_for_view();
-  ASSERT_TRUE(stores().save<account::MicrosoftAccount>({}));
-  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({}));
   auto warnings = lines_with(logs, "[account][WARN]");
-  ASSERT_EQ(warnings.size(), 4u);
+  ASSERT_EQ(warnings.size(), 2u);
   for (const auto& line : warnings) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
   EXPECT_NE(warnings[0].find(R"(invalid type: string "...", expected u64)"), std::string::npos)
       << warnings[0];
+  auto set_aside = heard.take();
+  ASSERT_EQ(set_aside.size(), 2u);
+  for (const auto& s : set_aside) EXPECT_EQ(s.reason.find("secret"), std::string::npos) << s.reason;
 }
 
-TEST_F(AccountStores, AFileWhereTheDirectoryBelongsIsAnIoError) {
+TEST_F(AccountStores, AStoreThatCannotBeWrittenNamesItsFile) {
+  Heard heard;
   fs::create_directories(dir.parent_path());
   write_file(dir, "not a directory");
   auto loaded = stores().load<account::MicrosoftAccount>();
   ASSERT_FALSE(loaded);
-  EXPECT_EQ(loaded.error().kind(), account::Error::Kind::Io);
+  EXPECT_EQ(loaded.error().kind(), account::Error::Kind::StoreFile);
+  EXPECT_TRUE(loaded.error().message().starts_with(dir.string() + ": "))
+      << loaded.error().message();
   EXPECT_TRUE(
       stores().load<account::OfflineAccount>().value().empty());  // absent, as far as it can tell
-  EXPECT_EQ(stores().save<account::OfflineAccount>({}).error().kind(), account::Error::Kind::Io);
+  for (auto failed : {stores().save<account::OfflineAccount>({}), stores().add(offline("P", kA)),
+                      stores().remove<account::YggdrasilAccount>(uuid_of(kC))}) {
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().kind(), account::Error::Kind::StoreFile);
+  }
   EXPECT_EQ(read_file(dir), "not a directory");
+  EXPECT_TRUE(heard.take().empty());
 }
 
 TEST_F(AccountStores, MicrosoftAccountsAreUpdatedAndRemovedByProfileUuid) {

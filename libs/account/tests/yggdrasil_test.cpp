@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <deque>
+#include <future>
 #include <thread>
 
 #include "account/json_form.hpp"
@@ -52,6 +54,7 @@ class Yggdrasil : public ::testing::Test {
  protected:
   pelmo_testing::TempHome home;
   pelmo_testing::LogCapture logs;
+  std::deque<pelmo_testing::Gate> gates;  // before the server: they outlive its handlers
   FakeYggdrasil server;
   std::string skin_url = server.add_texture("/textures/skin", kSkin);
   std::string cape_url = server.add_texture("/textures/cape", kCape);
@@ -117,12 +120,12 @@ TEST_F(Yggdrasil, AuthenticateSendsTheExactRequest) {
       R"({"username":"me@example.org","password":"pässword","agent":{"name":"Minecraft","version":1}})");
   EXPECT_EQ(sent[0].header("content-type"), "application/json");
 
-  // An error reply fails as a body that does not decode.
+  // A refusal says why in the server's own words.
   auto refused = api::authenticate(http(), server.api_root(), "me@example.org", "wrong");
   ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error().kind(), Error::Kind::Http);
-  EXPECT_NE(refused.error().message().find("missing field `accessToken`"), std::string::npos)
-      << refused.error().message();
+  EXPECT_EQ(refused.error().kind(), Error::Kind::Refused);
+  EXPECT_EQ(refused.error().status(), 403);
+  EXPECT_EQ(refused.error().message(), "Invalid credentials. Invalid username or password.");
 
   // A root that is not a URL fails before anything is sent.
   const auto before = server.service().requests().size();
@@ -131,6 +134,58 @@ TEST_F(Yggdrasil, AuthenticateSendsTheExactRequest) {
   EXPECT_EQ(bad.error().kind(), Error::Kind::UrlParse);
   EXPECT_EQ(server.service().requests().size(), before);
   expect_not_logged({"pässword", auth->access_token});
+}
+
+TEST_F(Yggdrasil, AnswersOutside2xxFailWithTheServersWordsOrTheirStatus) {
+  struct Case {
+    int status;
+    std::string body;
+    Error::Kind kind;
+    std::string message;
+  };
+  const Case cases[] = {
+      {403, R"({"error":"ForbiddenOperationException"})", Error::Kind::Refused,
+       "ForbiddenOperationException"},
+      {429, R"({"error":"TooManyRequests","errorMessage":"Slow down"})", Error::Kind::Refused,
+       "Slow down"},
+      {500, R"({"errorMessage":")" + std::string(600, 'x') + R"("})", Error::Kind::Refused,
+       std::string(500, 'x') + "..."},
+      {502, "<html>Bad gateway</html>", Error::Kind::Http, "HTTP status 502 for "},
+      {404, R"({"errorMessage":7})", Error::Kind::Http, "HTTP status 404 for "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    const auto answer = [&](const pelmo_testing::RecordedRequest&) {
+      return pelmo_testing::Response{c.status, c.body, "application/json"};
+    };
+    server.service().handle("POST", server.path("/authserver/authenticate"), answer);
+    server.service().handle(
+        "GET", server.path("/sessionserver/session/minecraft/profile/" + bob.id), answer);
+    for (auto failed : {api::authenticate(http(), server.api_root(), "me", "pw").error(),
+                        api::fetch_profile(http(), server.api_root(), uuid_of(bob.id)).error()}) {
+      EXPECT_EQ(failed.kind(), c.kind);
+      EXPECT_TRUE(failed.message().starts_with(c.message)) << failed.message();
+    }
+  }
+}
+
+// The password stays with the server it was typed for: a redirect to another
+// origin is not followed.
+TEST_F(Yggdrasil, APasswordFollowsNoRedirectToAnotherOrigin) {
+  pelmo_testing::FakeService elsewhere;
+  elsewhere.handle("*", "/steal", [](const pelmo_testing::RecordedRequest&) {
+    return pelmo_testing::Response{200, "{}", "application/json"};
+  });
+  server.service().handle("POST", server.path("/authserver/authenticate"),
+                          [&](const pelmo_testing::RecordedRequest&) {
+                            return pelmo_testing::Response{
+                                307, "", "text/plain", {{"Location", elsewhere.url("/steal")}}};
+                          });
+  auto auth = api::authenticate(http(), server.api_root(), "me", "secret-password");
+  ASSERT_FALSE(auth);
+  EXPECT_EQ(auth.error().message(),
+            "HTTP status 307 for " + server.api_root() + "/authserver/authenticate");
+  EXPECT_TRUE(elsewhere.requests().empty());
 }
 
 TEST_F(Yggdrasil, RootWithASlashPathGetsNoExtraSlash) {
@@ -185,7 +240,7 @@ TEST_F(Yggdrasil, SignInFailsWithTheFirstFailure) {
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error().kind(), Error::Kind::Http);
   EXPECT_EQ(ygg::sign_in(http(), server.api_root(), "me", "nope").error().kind(),
-            Error::Kind::Http);
+            Error::Kind::Refused);
 }
 
 TEST_F(Yggdrasil, ProfilesAreFetchedTenAtATimeInTheOrderOfTheIds) {
@@ -411,8 +466,8 @@ TEST_F(Yggdrasil, ARefusedRefreshIsAnErrorAndChangesNothing) {
       pelmo_testing::read_file(home.data_home() / "pelmo/accounts/yggdrasil-accounts.json");
   auto refreshed = ygg::refresh_account(http(), stores(), account);
   ASSERT_FALSE(refreshed);
-  EXPECT_EQ(refreshed.error().kind(), Error::Kind::Http);
-  EXPECT_NE(refreshed.error().message().find("missing field `accessToken`"), std::string::npos);
+  EXPECT_EQ(refreshed.error().kind(), Error::Kind::Refused);
+  EXPECT_EQ(refreshed.error().message(), "Invalid token.");
   EXPECT_EQ(pelmo_testing::read_file(home.data_home() / "pelmo/accounts/yggdrasil-accounts.json"),
             before);
 }
@@ -440,6 +495,92 @@ TEST_F(Yggdrasil, RemovalInvalidatesTheTokenAndDropsEveryCopy) {
                             return pelmo_testing::Response{403, "{}", "application/json", {}};
                           });
   EXPECT_TRUE(api::invalidate(http(), server.api_root(), "a", "b"));
+}
+
+// A server that takes the request and never answers: the operation ends at its
+// deadline, or when it is stopped, while the server still holds the request.
+TEST_F(Yggdrasil, ADeadlineOrAStopEndsTheTransferUnderWay) {
+  using namespace std::chrono_literals;
+  server.add_user("alex", "pw", {alex}, 0);
+  const auto account = signed_in("alex", "00000000-0000-4000-8000-00000000000a");
+  using Run = std::function<std::optional<Error>(const ygg::Limits&)>;
+  const auto error_of = [](const auto& result) {
+    return result ? std::nullopt : std::optional<Error>(result.error());
+  };
+  const struct {
+    const char* name;
+    std::string path;
+    Run run;
+  } cases[] = {
+      {"refresh", "/authserver/validate",
+       [&](const ygg::Limits& l) {
+         return error_of(ygg::refresh_account(http(), stores(), account, l));
+       }},
+      {"sign-in", "/authserver/authenticate",
+       [&](const ygg::Limits& l) {
+         return error_of(ygg::sign_in(http(), server.api_root(), "alex", "pw", l));
+       }},
+      {"server name", "",
+       [&](const ygg::Limits& l) {
+         return error_of(ygg::yggdrasil_server::fetch_server_info(http(), server.api_root(), l));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      auto& held = gates.emplace_back();
+      server.service().inject(server.path(c.path), {.hold = &held, .times = 1});
+      auto failed = c.run(ygg::Limits::within(300ms));
+      ASSERT_TRUE(failed);
+      EXPECT_EQ(failed->message(), "Request timed out");
+      EXPECT_EQ(failed->http_cause()->kind, shared::HttpError::Kind::Timeout);
+      EXPECT_EQ(held.arrived(), 1);
+      held.release();
+    }
+    {
+      auto& held = gates.emplace_back();
+      server.service().inject(server.path(c.path), {.hold = &held, .times = 1});
+      std::stop_source stop;
+      auto ended = std::async(std::launch::async, [&] { return c.run({stop.get_token(), {}}); });
+      ASSERT_TRUE(held.wait_arrivals(1));
+      stop.request_stop();
+      ASSERT_EQ(ended.wait_for(20s), std::future_status::ready);
+      auto failed = ended.get();
+      ASSERT_TRUE(failed);
+      EXPECT_EQ(failed->http_cause()->kind, shared::HttpError::Kind::Cancelled);
+      held.release();
+    }
+  }
+  // A deadline already past sends nothing.
+  const auto asked = server.service().requests().size();
+  auto late = ygg::sign_in(http(), server.api_root(), "alex", "pw", ygg::Limits::within(0ms));
+  ASSERT_FALSE(late);
+  EXPECT_EQ(late.error().message(), "Request timed out");
+  EXPECT_EQ(server.service().requests().size(), asked);
+}
+
+// The store's part of a removal is heard at once; the server is told after it.
+TEST_F(Yggdrasil, RemovalTellsTheStoreOutcomeBeforeTheServerAnswers) {
+  server.add_user("alex", "pw", {alex}, 0);
+  const auto account = signed_in("alex", "00000000-0000-4000-8000-00000000000a");
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({account}));
+  auto& held = gates.emplace_back();
+  server.service().inject(server.path("/authserver/invalidate"), {.hold = &held, .times = 1});
+  std::promise<bool> store_outcome;
+  auto heard = store_outcome.get_future();
+  auto removed = std::async(std::launch::async, [&] {
+    return account::removal::remove_account(http(), stores(), account::Account(account),
+                                            [&](const std::expected<void, Error>& outcome) {
+                                              store_outcome.set_value(outcome.has_value());
+                                            });
+  });
+  ASSERT_EQ(heard.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_TRUE(heard.get());
+  EXPECT_TRUE(stored().empty());
+  ASSERT_TRUE(held.wait_arrivals(1));
+  EXPECT_EQ(removed.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+  held.release();
+  EXPECT_TRUE(removed.get());
 }
 
 TEST_F(Yggdrasil, RemovalWithTheServerDownStillRemovesLocally) {
@@ -476,10 +617,11 @@ TEST_F(Yggdrasil, RemovalDispatchesByKind) {
   EXPECT_TRUE(stores().load_for_view().microsoft.empty());
   EXPECT_TRUE(stores().load_for_view().offline.empty());
 
-  pelmo_testing::write_file(home.data_home() / "pelmo/accounts/offline.json", "{");
-  EXPECT_EQ(
-      account::removal::remove_account(http(), stores(), account::Account(off)).error().kind(),
-      Error::Kind::Json);
+  // A store that does not read is set aside; the removal goes on on an empty one.
+  const auto file = home.data_home() / "pelmo/accounts/offline.json";
+  pelmo_testing::write_file(file, "{");
+  ASSERT_TRUE(account::removal::remove_account(http(), stores(), account::Account(off)));
+  EXPECT_EQ(pelmo_testing::read_file(file), "[]");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "logging/log.hpp"
 #include "records/file_store.hpp"
+#include "shared/utf8.hpp"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +41,10 @@ std::expected<void, Error> prepare_write(const fs::path& path) {
   return check_writable(path);
 }
 
+Error not_text(std::size_t line) {
+  return Error(Error::Kind::Deserialize, "the text is not UTF-8 at line " + std::to_string(line));
+}
+
 // The settings file: written owner-only (it may hold tokens), never over a
 // read-only file, its folder created when missing.
 records::FileStore<Config, Error> store(const fs::path& path) {
@@ -48,46 +53,55 @@ records::FileStore<Config, Error> store(const fs::path& path) {
            .format = Config::to_toml,
            .io_error = io_error,
            .write = shared::kOwnerOnly,
-           .prepare_write = prepare_write}};
+           .prepare_write = prepare_write,
+           .not_text = not_text}};
 }
 
-// The log line that says why the file is replaced by the defaults.
-void log_reset(records::ResetReason why) {
-  switch (why) {
-    case records::ResetReason::Missing:
-      logging::info(kTarget, "No config file, using default config");
-      break;
-    case records::ResetReason::Unreadable:
-      logging::error(kTarget, "Could not read config file, reset it");
-      break;
-    case records::ResetReason::Invalid:
-      logging::error(kTarget, "Config file is not a toml file, reset it");
-      break;
+std::string shown(const fs::path& path) {
+  return shared::utf8::lossy(path.string());
+}
+
+// The log lines of what start-up made of the file.
+StartupLoad report(const fs::path& path, records::FileStore<Config, Error>::Loaded loaded) {
+  if (loaded.kept) {
+    logging::error(kTarget, "Config file does not read ({}); kept it as {} and reset it",
+                   loaded.problem->message(), shown(*loaded.kept));
+  } else if (loaded.untouchable) {
+    logging::error(kTarget, "Could not use config file {} ({}); it is left as it is", shown(path),
+                   loaded.problem->message());
+  } else if (loaded.reset) {
+    logging::info(kTarget, "No config file, using default config");
+  } else {
+    logging::info(kTarget, "Loaded config from file");
   }
+  if (loaded.write_back) {
+    logging::error(kTarget, "Could not write the config file back: {}",
+                   loaded.write_back->message());
+  }
+  return StartupLoad{std::move(loaded.value), loaded.reset, std::move(loaded.problem),
+                     std::move(loaded.kept), loaded.untouchable};
 }
 
 }  // namespace
 
-std::expected<Config, Error> load_from(const fs::path& path) {
-  bool reset = false;
-  auto config = store(path).load_or_reset([&](records::ResetReason why) {
-    reset = true;
-    log_reset(why);
-  });
-  if (!config) return config;
-  if (reset) {
-    logging::debug(kTarget, "Saved config to file");
-  } else {
-    logging::info(kTarget, "Loaded config from file");
-  }
-  return config;
+StartupLoad load_leaving_reset(const fs::path& path) {
+  return report(path, store(path).load_or_default());
 }
 
-std::expected<StartupLoad, Error> load_leaving_reset(const fs::path& path) {
-  auto loaded = store(path).load_or_default(log_reset);
-  if (!loaded) return std::unexpected(loaded.error());
-  if (!loaded->reset) logging::info(kTarget, "Loaded config from file");
-  return StartupLoad{std::move(loaded->value), loaded->reset};
+std::expected<Config, Error> load_from(const fs::path& path) {
+  StartupLoad loaded = load_leaving_reset(path);
+  if (loaded.keep_off) return std::unexpected(std::move(*loaded.problem));
+  if (loaded.save_defaults) {
+    if (auto saved = save_to(path, loaded.config); !saved) {
+      logging::error(kTarget, "Could not save the default config: {}", saved.error().message());
+    }
+  }
+  return std::move(loaded.config);
+}
+
+Error left_unread_error() {
+  return Error(Error::Kind::Io,
+               "the settings file could not be read at start-up and is left as it is");
 }
 
 std::expected<Config, Error> reset_at(const fs::path& path) {

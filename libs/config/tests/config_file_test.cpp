@@ -113,48 +113,78 @@ TEST_F(ConfigFile, UnknownTopLevelTablesSurviveLoadAndSave) {
   EXPECT_EQ(read_file(file), saved);  // saving again changes nothing
 }
 
-TEST_F(ConfigFile, AnInvalidValueResetsEverySetting) {
-  const std::vector<std::string> cases = {
-      "auto_update = false\n[launch]\nwidth = \"wide\"\n",
-      "setup_completed = true\n[current_account]\ntype = \"offline\"\n[current_account.data]\n"
-      "name = \"P\"\nuuid = \"0f1e2d3c4b5a69788796a5b4c3d2e1f0\"\n",
-      "[music]\nmain_volumn = 300\n",
-      "update_channel = \"Stable\"\n",
-      "<html>not toml</html>",
+// One bad value keeps the whole file beside itself, byte for byte, before the
+// defaults are written; the reason names the line and the key.
+TEST_F(ConfigFile, AFileThatDoesNotReadIsKeptAsideBeforeTheDefaultsAreWritten) {
+  struct Case {
+    std::string text;
+    std::string reason;  // what the problem's message ends with
   };
-  for (const auto& text : cases) {
-    write_file(file, text);
-    auto loaded = config::load_from(file);
-    ASSERT_TRUE(loaded) << text;
-    EXPECT_EQ(*loaded, Config{}) << text;
-    EXPECT_EQ(read_file(file), default_text()) << text;
+  const std::string account =
+      "setup_completed = true\nauto_update = false\n[current_account]\ntype = \"Offline\"\n"
+      "[current_account.data]\nname = \"P\"\nuuid = \"0f1e2d3c4b5a69788796a5b4c3d2e1f0\"\n";
+  const Case cases[] = {
+      {account + "[launch]\nwidth = -5\n",
+       "invalid value for `launch.width` at line 9: expected an integer from 0 to "
+       "9223372036854775807"},
+      {"[launch]\nmax_memory = 12345678901234567890\n", "at line 2"},
+      {"auto_update = false\n[launch]\nwidth = \"wide\"\n",
+       "invalid value for `launch.width` at line 3: expected an unsigned integer"},
+      {"auto_update = true\nauto_update = false\n", "at line 2"},
+      {"auto_update = false\nlanguage = \"d\xff\"\n", "the text is not UTF-8 at line 2"},
+      {"[music]\nmain_volumn = 300\n",
+       "`music.main_volumn` at line 2: expected an integer from 0 to 255"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(file.parent_path());
+    write_file(file, c.text);
+    const auto loaded = config::load_leaving_reset(file);
+    EXPECT_EQ(loaded.config, Config{}) << c.text;
+    EXPECT_TRUE(loaded.save_defaults) << c.text;
+    EXPECT_FALSE(loaded.keep_off) << c.text;
+    ASSERT_TRUE(loaded.problem && loaded.kept) << c.text;
+    EXPECT_TRUE(loaded.problem->message().ends_with(c.reason)) << loaded.problem->message();
+    EXPECT_EQ(loaded.kept->parent_path(), file.parent_path());
+    EXPECT_TRUE(loaded.kept->filename().string().starts_with("config.toml.broken-"))
+        << *loaded.kept;
+    EXPECT_EQ(read_file(*loaded.kept), c.text);
+    // Nothing is written in its place yet.
+    EXPECT_EQ(names_in(file.parent_path()),
+              std::vector<std::string>{loaded.kept->filename().string()});
+    EXPECT_TRUE(logs.contains("[config][ERROR] Config file does not read (" +
+                              loaded.problem->message() + "); kept it as " + loaded.kept->string() +
+                              " and reset it"));
   }
-  int resets = 0;
-  for (const auto& line : logs.lines()) {
-    resets += line == "[config][ERROR] Config file is not a toml file, reset it";
-  }
-  EXPECT_EQ(resets, static_cast<int>(cases.size()));
-}
-
-TEST_F(ConfigFile, UnreadableFileIsReset) {
-  write_file(file, "language = \"\xff\"\n");
+  // load_from writes the defaults after keeping the file.
+  fs::remove_all(file.parent_path());
+  write_file(file, "[launch]\nwidth = -5\n");
   auto loaded = config::load_from(file);
   ASSERT_TRUE(loaded);
+  EXPECT_EQ(*loaded, Config{});
   EXPECT_EQ(read_file(file), default_text());
-  EXPECT_TRUE(logs.contains("[config][ERROR] Could not read config file, reset it"));
-
-  // A directory in its place can be neither read nor replaced.
-  const fs::path dir = home.root() / "config-dir";
-  fs::create_directories(dir / "inside");
-  auto blocked = config::load_from(dir);
-  ASSERT_FALSE(blocked);
-  EXPECT_EQ(blocked.error().kind(), config::Error::Kind::Io);
-  EXPECT_TRUE(blocked.error().message().starts_with("failed to read or write the configuration: "))
-      << blocked.error().message();
-  EXPECT_TRUE(fs::is_directory(dir / "inside"));
+  EXPECT_EQ(names_in(file.parent_path()).size(), 2u);
 }
 
-TEST_F(ConfigFile, FailedWriteBackLeavesTheFileAsItWas) {
+TEST_F(ConfigFile, AFileThatCannotBeReadIsLeftAsItIs) {
+  // A directory in its place can be neither read nor replaced.
+  fs::create_directories(file / "inside");
+  const auto loaded = config::load_leaving_reset(file);
+  EXPECT_EQ(loaded.config, Config{});
+  EXPECT_TRUE(loaded.keep_off);
+  EXPECT_FALSE(loaded.save_defaults);
+  EXPECT_FALSE(loaded.kept);
+  ASSERT_TRUE(loaded.problem);
+  EXPECT_EQ(loaded.problem->kind(), config::Error::Kind::Io);
+  auto blocked = config::load_from(file);
+  ASSERT_FALSE(blocked);
+  EXPECT_TRUE(blocked.error().message().starts_with("failed to read or write the configuration: "))
+      << blocked.error().message();
+  EXPECT_TRUE(fs::is_directory(file / "inside"));
+  EXPECT_EQ(names_in(file.parent_path()), std::vector<std::string>{"config.toml"});
+}
+
+// A full disk at start: the file that read is used, and it stays as it was.
+TEST_F(ConfigFile, AFailedWriteBackStillUsesTheFile) {
   const std::string original = "auto_update = false\n";
   write_file(file, original);
   std::expected<Config, config::Error> loaded;
@@ -162,8 +192,11 @@ TEST_F(ConfigFile, FailedWriteBackLeavesTheFileAsItWas) {
     FileSizeLimit full_disk(64);
     loaded = config::load_from(file);
   }
-  ASSERT_FALSE(loaded);
-  EXPECT_EQ(loaded.error().message(), "failed to read or write the configuration: File too large");
+  ASSERT_TRUE(loaded) << loaded.error().message();
+  EXPECT_FALSE(loaded->auto_update);
+  EXPECT_TRUE(logs.contains(
+      "[config][ERROR] Could not write the config file back: failed to read or write the "
+      "configuration: File too large"));
   EXPECT_EQ(read_file(file), original);
   EXPECT_EQ(names_in(file.parent_path()), std::vector<std::string>{"config.toml"});
 }

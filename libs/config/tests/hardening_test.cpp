@@ -70,19 +70,20 @@ TEST(ConfigReadOnlyFile, IsLeftAsItWas) {
   pelmo_testing::TempHome home;
   const fs::path file = home.root() / "launcher" / "config.toml";
   const std::string text = "auto_update = false\n";
+  // Loading uses the file all the same; a save is refused.
   struct Case {
     const char* name;
     std::function<bool()> act;
   };
   const std::vector<Case> cases = {
-      {"load", [&] { return bool(config::load_from(file)); }},
-      {"save", [&] { return bool(config::save_to(file, Config{})); }},
+      {"load", [&] { return !config::load_from(file).value_or(Config{}).auto_update; }},
+      {"save", [&] { return !config::save_to(file, Config{}); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     pelmo_testing::write_file(file, text);
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_FALSE(c.act());
+    EXPECT_TRUE(c.act());
     EXPECT_EQ(pelmo_testing::read_file(file), text);
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);

@@ -1,5 +1,6 @@
 #include "content/saves.hpp"
 
+#include "content/listed.hpp"
 #include "files.hpp"
 #include "instance_dirs.hpp"
 #include "shared/base64.hpp"
@@ -11,14 +12,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<nbt::Value> read_world(const fs::path& world) {
+std::expected<nbt::Value, Error> read_world(const fs::path& world) {
+  auto failed = [](const std::string& why) {
+    return std::unexpected(Error::message("level.dat: " + why));
+  };
   auto compressed = detail::read_whole_file(world / "level.dat");
-  if (!compressed) return std::nullopt;
+  if (!compressed) return failed(compressed.error().message());
   auto data = nbt::gunzip(*compressed);
+  if (!data) return failed(data.error().message());
   // A file compressed twice is not what the game writes.
-  if (!data || data->starts_with("\x1f\x8b")) return std::nullopt;
+  if (data->starts_with("\x1f\x8b")) return failed("compressed twice");
   auto root = nbt::read(*data);
-  if (!root) return std::nullopt;
+  if (!root) return failed(root.error().message());
   return std::move(*root);
 }
 
@@ -49,6 +54,26 @@ std::expected<Worlds, Error> list_saves(const fs::path& instances_root,
     worlds.insert_or_assign(shared::utf8::lossy(entry.filename().native()), std::move(*root));
   }
   return worlds;
+}
+
+std::expected<SaveListing, Error> read_saves(const fs::path& instances_root,
+                                             std::string_view instance_id) {
+  auto dir = detail::instance_subdir(instances_root, instance_id, "saves");
+  if (!dir) return std::unexpected(dir.error());
+  std::error_code ec;
+  fs::directory_iterator opened(*dir, ec);
+  if (ec) return std::unexpected(Error::io(ec));
+  SaveListing listing;
+  for (const auto& world : listed_world_dirs(dir->parent_path())) {
+    std::string name = shared::utf8::lossy(world.filename().native());
+    auto root = read_world(world);
+    if (root) {
+      listing.worlds.insert_or_assign(std::move(name), std::move(*root));
+    } else {
+      listing.unreadable.push_back({world, std::move(name), std::move(root.error())});
+    }
+  }
+  return listing;
 }
 
 fs::path save_path(const fs::path& instances_root, std::string_view instance_id,

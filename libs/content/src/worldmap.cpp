@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "files.hpp"
+#include "shared/path_segment.hpp"
 #include "worldmap/builtin_colors.hpp"
 #include "worldmap/colors.hpp"
 #include "worldmap/compression.hpp"
@@ -23,11 +24,6 @@ std::unexpected<Error> fail(Error::Kind kind, std::string cause) {
   return std::unexpected(Error{kind, std::move(cause)});
 }
 
-bool plain_component(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
-}
-
 // "minecraft:the_nether" -> minecraft/the_nether; every piece must stay a plain
 // name so that the path cannot leave the world's folder.
 std::optional<fs::path> dimension_path(std::string_view id) {
@@ -36,7 +32,7 @@ std::optional<fs::path> dimension_path(std::string_view id) {
   while (true) {
     const std::size_t end = id.find_first_of(":/", start);
     const std::string_view piece = id.substr(start, end - start);
-    if (!plain_component(piece)) return std::nullopt;
+    if (!shared::is_path_segment(piece)) return std::nullopt;
     path /= std::string(piece);
     if (end == std::string_view::npos) return path;
     start = end + 1;
@@ -69,10 +65,11 @@ const wm::builtin::BuiltinColorDocument* color_document_for(std::int32_t data_ve
 
 std::expected<std::shared_ptr<wm::cache::WorldCache>, Error> open_world(
     const fs::path& instances_root, const WorldKey& key) {
-  if (!plain_component(key.instance_id)) {
+  if (!shared::is_path_segment(key.instance_id)) {
     return fail(Error::Kind::InvalidArgument, "instance id " + key.instance_id);
   }
-  if (!plain_component(key.world)) return fail(Error::Kind::InvalidArgument, "world " + key.world);
+  if (!shared::is_path_segment(key.world))
+    return fail(Error::Kind::InvalidArgument, "world " + key.world);
   auto opened = open_save(instances_root / key.instance_id / "saves" / key.world,
                           key.dimension.value_or(std::string(kOverworld)));
   if (!opened) return std::unexpected(opened.error());

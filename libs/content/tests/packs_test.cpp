@@ -1,9 +1,12 @@
 // Resource packs and screenshots of an instance.
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "content/listed.hpp"
 #include "content/resourcepack.hpp"
 #include "content/screenshots.hpp"
 #include "testing/fixtures.hpp"
@@ -76,6 +79,52 @@ TEST_F(InstanceFiles, ResourcePacksFromFoldersAndArchives) {
   EXPECT_EQ(find(all, "Bom.zip")->metadata, json::parse("[1,2]"));
   EXPECT_EQ(find(all, "Bom.zip")->icon, std::nullopt);
   EXPECT_EQ(find(all, "Number")->metadata, json(42));
+}
+
+TEST_F(InstanceFiles, EveryListedEntryIsAPackOrSaysWhyNot) {
+  pelmo_testing::write_file(packs / "Folder" / "pack.mcmeta", kMeta);
+  pelmo_testing::JarWriter().add("pack.mcmeta", kMeta).write(packs / "Zipped.zip");
+  struct Case {
+    std::string name;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"Empty", "pack.mcmeta: No such file or directory"},
+      {"Nested.zip", "pack.mcmeta is missing"},
+      {"notes.txt", "not a folder or a ZIP archive"},
+      {"fifo.zip", "not a folder or a ZIP archive"},
+      {"TwoBoms", "pack.mcmeta is not JSON text"},
+      {"Bad", "pack.mcmeta: parse error at line 1, column 9"},
+  };
+  fs::create_directories(packs / "Empty");
+  pelmo_testing::JarWriter().add("inner/pack.mcmeta", kMeta).write(packs / "Nested.zip");
+  pelmo_testing::write_file(packs / "notes.txt", "text");
+  ASSERT_EQ(::mkfifo((packs / "fifo.zip").c_str(), 0600), 0);  // never opened: it would wait
+  pelmo_testing::write_file(packs / "TwoBoms" / "pack.mcmeta", "\xEF\xBB\xBF\xEF\xBB\xBF{}");
+  pelmo_testing::write_file(packs / "Bad" / "pack.mcmeta", "{\"pack\":");
+  // A download still being written is no pack yet, and not listed at all.
+  pelmo_testing::write_file(packs / ".Zipped.zip.1f2e.part", "PK");
+
+  auto listed = content::read_resource_packs(root, "demo");
+  ASSERT_TRUE(listed) << listed.error().message();
+  std::vector<std::string> names;
+  for (const auto& pack : listed->packs) names.push_back(pack.name);
+  std::ranges::sort(names);
+  EXPECT_EQ(names, (std::vector<std::string>{"Folder", "Zipped.zip"}));
+  ASSERT_EQ(listed->unreadable.size(), std::size(cases));
+  for (const auto& c : cases) {
+    auto found = std::ranges::find(listed->unreadable, c.name, &content::Unreadable::name);
+    ASSERT_NE(found, listed->unreadable.end()) << c.name;
+    EXPECT_EQ(found->path, packs / c.name);
+    EXPECT_TRUE(found->error.message().starts_with(c.reason))
+        << c.name << ": " << found->error.message();
+  }
+  // What the instance page counts is exactly what is listed.
+  EXPECT_EQ(content::listed_pack_entries(root / "demo").size(),
+            listed->packs.size() + listed->unreadable.size());
+
+  fs::remove_all(packs);
+  EXPECT_FALSE(content::read_resource_packs(root, "demo"));
 }
 
 TEST_F(InstanceFiles, ResourcePacksKeepDirectoryOrder) {

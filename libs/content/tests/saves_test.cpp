@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "content/listed.hpp"
 #include "content/saves.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/nbt_writer.hpp"
@@ -71,6 +73,41 @@ TEST_F(Saves, ListsEveryWorldWithItsLevelData) {
   EXPECT_EQ(nbt_get(Value(content::nbt::Compound{}), "Data"), nullptr);
   EXPECT_EQ(nbt_get(Value(std::int32_t{3}), "Data"), nullptr);
   EXPECT_EQ(worlds->at("Beta"), *content::nbt::read(level_dat("Second")));
+}
+
+TEST_F(Saves, EveryListedWorldReadsOrSaysWhyNot) {
+  world("Alpha", pelmo_testing::gzip(level_dat("First")));
+  struct Case {
+    std::string folder;
+    std::string level;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"Plain", level_dat("Uncompressed"), "level.dat: invalid gzip data"},
+      {"Twice", pelmo_testing::gzip(pelmo_testing::gzip(level_dat("Twice"))),
+       "level.dat: compressed twice"},
+      {"Cut", pelmo_testing::gzip(level_dat("Cut").substr(0, 20)), "level.dat: "},
+      {"Empty", "", "level.dat: invalid gzip data"},
+  };
+  for (const auto& c : cases) world(c.folder, c.level);
+  // Not worlds, and neither counted nor listed: no level.dat, a stray file.
+  fs::create_directories(saves / "NoData");
+  pelmo_testing::write_file(saves / "stray.txt", "x");
+
+  auto listed = read_saves(root, "demo");
+  ASSERT_TRUE(listed) << listed.error().message();
+  EXPECT_EQ(listed->worlds.size(), 1u);
+  EXPECT_TRUE(listed->worlds.contains("Alpha"));
+  ASSERT_EQ(listed->unreadable.size(), std::size(cases));
+  for (const auto& c : cases) {
+    auto found = std::ranges::find(listed->unreadable, c.folder, &content::Unreadable::name);
+    ASSERT_NE(found, listed->unreadable.end()) << c.folder;
+    EXPECT_EQ(found->path, saves / c.folder);
+    EXPECT_TRUE(found->error.message().starts_with(c.reason))
+        << c.folder << ": " << found->error.message();
+  }
+  EXPECT_EQ(content::listed_world_dirs(root / "demo").size(),
+            listed->worlds.size() + listed->unreadable.size());
 }
 
 TEST_F(Saves, MissingSavesDirectoryAndBadInstanceIdsAreErrors) {

@@ -28,8 +28,7 @@ std::expected<nlohmann::json, Error> send_json(shared::HttpClient& http, std::st
   }
   if (api_key) {
     request.header("x-api-key", *api_key);
-    // The client would carry the header along a redirect to another host.
-    request.follow_redirects = false;
+    request.carries_secret = true;
   }
   try {
     auto reply = http.send(request);

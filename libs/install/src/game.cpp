@@ -22,6 +22,10 @@ std::expected<fs::path, Error> installer_java(const instance::Instance& instance
                                               const config::Config& settings,
                                               const GameInstall& install) {
   const std::string& mc = instance.config.runtime.minecraft;
+  if (!version::is_valid_version_id(mc)) {
+    return std::unexpected(
+        Error::from(version::Error(version::Error::Kind::InvalidMinecraftVersion)));
+  }
   auto document =
       version::read_version_file(version::version_json_path(install.context.dirs.versions_dir, mc));
   if (!document) {
@@ -47,7 +51,8 @@ bool needs_install(const instance::Instance& instance, const fs::path& instances
   std::error_code lock_error;
   if (!fs::exists(fs::status(*dir / kInstallLock, lock_error))) return true;
   auto id = instance::launch_version_id(instance.config);
-  if (!id) return false;  // the launch reports the broken configuration
+  // The launch reports the broken configuration.
+  if (!id || !version::is_valid_version_id(*id)) return false;
   std::error_code ec;
   const bool present = fs::exists(version::version_json_path(dirs.versions_dir, *id), ec);
   if (!present && !ec) {

@@ -58,9 +58,12 @@ std::expected<void, Error> set_game_language(const fs::path& instance_dir,
   const fs::path target = instance_dir / "options.txt";
   std::string code = game_language(setting);
   std::optional<std::string> release_time;
-  if (auto document =
-          version::read_version_file(version::version_json_path(versions_dir, minecraft))) {
-    release_time = document->release_time;
+  // A game version that names no folder of `versions` has no document to read.
+  if (version::is_valid_version_id(minecraft)) {
+    if (auto document =
+            version::read_version_file(version::version_json_path(versions_dir, minecraft))) {
+      release_time = document->release_time;
+    }
   }
   std::error_code ec;
   if (fs::symlink_status(target, ec).type() != fs::file_type::not_found && !ec) {

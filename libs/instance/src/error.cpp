@@ -11,7 +11,7 @@ std::string Error::message() const {
     case Kind::Deserialize:
       return "failed to deserialize the instance config: " + cause;
     case Kind::Invalid:
-      return "invalid instance config";
+      return cause.empty() ? "invalid instance config" : "invalid instance config: " + cause;
   }
   return cause;
 }

@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "files.hpp"
 #include "instance/instances.hpp"
 #include "instances_internal.hpp"
 #include "logging/log.hpp"
+#include "shared/path_segment.hpp"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +44,21 @@ std::string with_counter(const std::string& base, int counter) {
   return cut_to(base, kMaxIdBytes - suffix.size()) + suffix;
 }
 
+// The game version and the version a loader adds each name a folder under
+// `versions` that the launch reads and writes: one that would lead elsewhere
+// is never stored.
+std::expected<void, Error> check_version_folders(const InstanceConfig& config) {
+  std::vector<std::string> names{config.runtime.minecraft};
+  if (auto id = launch_version_id(config)) names.push_back(std::move(*id));
+  for (const auto& name : names) {
+    if (!name.empty() && !shared::is_path_segment(name)) {
+      return std::unexpected(
+          Error::invalid("the version \"" + name + "\" does not name one folder"));
+    }
+  }
+  return {};
+}
+
 std::expected<void, Error> write_config(const fs::path& dir, const std::string& text) {
   if (auto written = files::write_config_file(dir, text); !written) {
     return std::unexpected(Error::io(written.error()));
@@ -52,8 +69,7 @@ std::expected<void, Error> write_config(const fs::path& dir, const std::string& 
 }  // namespace
 
 bool is_valid_id(std::string_view id) {
-  return !id.empty() && id != "." && id != ".." && id.size() <= kMaxIdBytes &&
-         id.find('/') == std::string_view::npos && id.find('\0') == std::string_view::npos;
+  return shared::is_path_segment(id) && id.size() <= kMaxIdBytes;
 }
 
 std::expected<fs::path, Error> instance_dir(const fs::path& instances_root, std::string_view id) {
@@ -65,6 +81,9 @@ std::expected<fs::path, Error> instance_dir(const fs::path& instances_root, std:
 std::expected<std::string, Error> create_instance(const fs::path& instances_root,
                                                   const InstanceConfig& config,
                                                   std::optional<std::string_view> id) {
+  if (auto checked = check_version_folders(config); !checked) {
+    return std::unexpected(checked.error());
+  }
   // Format first, so a record that cannot be written leaves no directory behind.
   auto text = format_config(config);
   if (!text) return std::unexpected(Error::serialize(text.error()));
@@ -104,6 +123,9 @@ std::expected<std::string, Error> create_instance(const fs::path& instances_root
 
 std::expected<void, Error> save_config(const fs::path& instances_root, const InstanceConfig& config,
                                        std::string_view id) {
+  if (auto checked = check_version_folders(config); !checked) {
+    return std::unexpected(checked.error());
+  }
   auto text = format_config(config);
   if (!text) return std::unexpected(Error::serialize(text.error()));
   auto dir = instance_dir(instances_root, id);

@@ -2,14 +2,15 @@
 
 #include "instance/instances.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 
-#include "files.hpp"
 #include "instance/play_time.hpp"
 #include "instance/version_order.hpp"
 #include "instances_internal.hpp"
 #include "logging/log.hpp"
+#include "shared/fd.hpp"
 #include "shared/utf8.hpp"
 #include "stable_sort.hpp"
 #include "text.hpp"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr std::uintmax_t kMaxListedConfigSize = 2'000'000;
 constexpr std::string_view kLaunchMarker = "created this file at ";
+constexpr const char* kNotAFile = "instance.toml is not a regular file";
 
 std::optional<std::uint64_t> launch_time_in(const fs::path& dir) {
   std::ifstream in(dir / ".cache" / "pelmo-launch.sh", std::ios::binary);
@@ -110,16 +112,38 @@ void sort_instances(std::vector<Instance>& list, const std::vector<fs::path>& di
 
 namespace detail {
 
-std::optional<InstanceConfig> read_listed_config(const fs::path& dir) {
+std::expected<InstanceConfig, Error> read_config(const fs::path& dir,
+                                                 std::optional<std::uintmax_t> size_limit) {
   const fs::path file = dir / "instance.toml";
   std::error_code ec;
   const auto status = fs::status(file, ec);
-  if (ec || !fs::is_regular_file(status)) return std::nullopt;
-  const auto size = fs::file_size(file, ec);
-  if (ec || size > kMaxListedConfigSize) return std::nullopt;
-  auto content = files::read_text(file);
-  if (!content) return std::nullopt;
+  if (ec) return std::unexpected(Error::io("instance.toml: " + ec.message()));
+  // A directory or a pipe in its place: reading a pipe would wait for a writer.
+  if (!fs::is_regular_file(status)) return std::unexpected(Error::io(kNotAFile));
+  if (size_limit) {
+    const auto size = fs::file_size(file, ec);
+    if (ec) return std::unexpected(Error::io("instance.toml: " + ec.message()));
+    if (size > *size_limit) {
+      return std::unexpected(
+          Error::io("instance.toml is larger than " + std::to_string(*size_limit) + " bytes"));
+    }
+  }
+  auto content = shared::read_whole_file(file);
+  if (!content) return std::unexpected(Error::io("instance.toml: " + content.error().message()));
+  if (auto prefix = shared::utf8::valid_prefix(*content); prefix.valid < content->size()) {
+    const auto line =
+        1 + std::count(content->begin(),
+                       content->begin() + static_cast<std::ptrdiff_t>(prefix.valid), '\n');
+    return std::unexpected(
+        Error::deserialize("text that is not UTF-8 at line " + std::to_string(line)));
+  }
   auto config = parse_config(*content);
+  if (!config) return std::unexpected(Error::deserialize(std::move(config.error())));
+  return std::move(*config);
+}
+
+std::optional<InstanceConfig> read_listed_config(const fs::path& dir) {
+  auto config = read_config(dir, kMaxListedConfigSize);
   if (!config) return std::nullopt;
   return std::move(*config);
 }
@@ -138,15 +162,15 @@ InstanceSort sort_from_key(std::string_view key) {
   return InstanceSort::PlayTime;
 }
 
-std::expected<std::vector<Instance>, Error> list_instances(const fs::path& instances_root,
-                                                           InstanceSort sort) {
+std::expected<InstanceListing, Error> scan_instances(const fs::path& instances_root,
+                                                     InstanceSort sort) {
   std::error_code ec;
   fs::create_directories(instances_root, ec);
   if (ec) return std::unexpected(Error::io(ec));
   fs::directory_iterator it(instances_root, ec);
   if (ec) return std::unexpected(Error::io(ec));
 
-  std::vector<Instance> list;
+  InstanceListing listing;
   std::vector<fs::path>
       dirs;  // the real directories: an id may have lost bytes that were not UTF-8
   for (; it != fs::directory_iterator(); it.increment(ec)) {
@@ -155,26 +179,50 @@ std::expected<std::vector<Instance>, Error> list_instances(const fs::path& insta
     const auto type = it->symlink_status(type_ec);  // a link to a directory is not an instance
     if (type_ec || !fs::is_directory(type)) continue;
     const fs::path& dir = it->path();
-    auto config = detail::read_listed_config(dir);
-    if (!config) continue;
-    list.push_back(describe(dir, shared::utf8::lossy(dir.filename().native()), std::move(*config)));
+    // A move of the instances folder stages each entry under this name until
+    // all arrived: such a folder is no instance of its own. (Other names with
+    // a leading dot are: the player may call an instance ".old".)
+    if (dir.filename().native().starts_with(".pelmo-moving-")) continue;
+    std::string id = shared::utf8::lossy(dir.filename().native());
+    auto config = detail::read_config(dir, kMaxListedConfigSize);
+    if (!config) {
+      // Without the file at all the directory is no instance (a leftover folder).
+      std::error_code file_ec;
+      if (!fs::exists(fs::symlink_status(dir / "instance.toml", file_ec))) continue;
+      logging::warn("instance", "Instance '{}' does not load: {}", id, config.error().message());
+      listing.broken.push_back({std::move(id), std::move(config.error())});
+      continue;
+    }
+    listing.instances.push_back(describe(dir, std::move(id), std::move(*config)));
     dirs.push_back(dir);
   }
   if (ec) return std::unexpected(Error::io(ec));
 
-  sort_instances(list, dirs, sort);
-  logging::info("instance", "Loaded {} instances", list.size());
-  return list;
+  sort_instances(listing.instances, dirs, sort);
+  std::ranges::stable_sort(listing.broken, {}, &BrokenInstance::id);
+  logging::info("instance", "Loaded {} instances", listing.instances.size());
+  return listing;
+}
+
+std::expected<std::vector<Instance>, Error> list_instances(const fs::path& instances_root,
+                                                           InstanceSort sort) {
+  auto listing = scan_instances(instances_root, sort);
+  if (!listing) return std::unexpected(std::move(listing.error()));
+  return std::move(listing->instances);
+}
+
+std::expected<Instance, Error> read_instance(const fs::path& instances_root, std::string_view id) {
+  auto dir = instance_dir(instances_root, id);
+  if (!dir) return std::unexpected(std::move(dir.error()));
+  auto config = detail::read_config(*dir, std::nullopt);
+  if (!config) return std::unexpected(std::move(config.error()));
+  return describe(*dir, std::string(id), std::move(*config));
 }
 
 std::optional<Instance> load_instance(const fs::path& instances_root, std::string_view id) {
-  auto dir = instance_dir(instances_root, id);
-  if (!dir) return std::nullopt;
-  auto content = files::read_text(*dir / "instance.toml");
-  if (!content) return std::nullopt;
-  auto config = parse_config(*content);
-  if (!config) return std::nullopt;
-  return describe(*dir, std::string(id), std::move(*config));
+  auto loaded = read_instance(instances_root, id);
+  if (!loaded) return std::nullopt;
+  return std::move(*loaded);
 }
 
 std::optional<std::uint64_t> last_launch_time(const fs::path& instances_root, std::string_view id) {

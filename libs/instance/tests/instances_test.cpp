@@ -1,12 +1,16 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <thread>
 
 #include "instance/instances.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/log_capture.hpp"
 
 using namespace instance;
 namespace fs = std::filesystem;
@@ -72,6 +76,8 @@ struct Fixture {
     fs::create_directories(root / "b" / ".install.lock");  // any kind of file
 
     fs::create_directories(root / "empty");
+    // A move's staging name: hidden, whatever it holds.
+    write_instance(root / ".pelmo-moving-Alpha", config_of("hidden", "1.21"));
     write_file(root / "foo", "not a directory");
     fs::create_directory_symlink(root / "z", root / "link-to-z");
     fs::create_directories(root / "tomldir" / "instance.toml");
@@ -148,6 +154,94 @@ TEST(Instances, NamesThatAreNotUtf8AreListedWithReplacementCharacters) {
   ASSERT_EQ(list->size(), 1u);
   EXPECT_EQ((*list)[0].id, "caf\xEF\xBF\xBD");
   EXPECT_EQ((*list)[0].last_launched, 7u);  // read from the real directory
+}
+
+TEST(Instances, BrokenInstancesAreListedWithTheirReason) {
+  pelmo_testing::TempHome home;
+  pelmo_testing::LogCapture log;
+  const fs::path root = home.root() / "instances";
+  const std::string good = *format_config(config_of("good", "1.21"));
+  write_instance(root / "good", config_of("good", "1.21"));
+  struct Case {
+    std::string id;
+    std::function<void(const fs::path& dir)> make;
+    Error::Kind kind;
+    std::string reason;  // a part of the message
+  };
+  auto text = [](std::string content) {
+    return [content](const fs::path& dir) { write_file(dir / "instance.toml", content); };
+  };
+  std::string darkness = good;
+  const auto at = darkness.find("background_darkness = 0");
+  ASSERT_NE(at, std::string::npos) << good;
+  darkness.replace(at, 23, "background_darkness = 300");
+  const auto darkness_line =
+      std::to_string(1 + std::count(darkness.begin(), darkness.begin() + at, '\n'));
+  const Case cases[] = {
+      {"bad-value", text(darkness), Error::Kind::Deserialize,
+       "`background_darkness` at line " + darkness_line + ": expected an integer from 0 to 255"},
+      {"repeated-key", text("name = \"a\"\nname = \"b\"\n"), Error::Kind::Deserialize, "at line 2"},
+      {"not-utf8", text("# x\nname = \"caf\xE9\"\n"), Error::Kind::Deserialize,
+       "text that is not UTF-8 at line 2"},
+      {"cut-short", text("name = "), Error::Kind::Deserialize, "at line 1"},
+      {"missing-key", text("name = \"x\"\n"), Error::Kind::Deserialize, "missing key `runtime`"},
+      {"a-directory", [](const fs::path& dir) { fs::create_directories(dir / "instance.toml"); },
+       Error::Kind::Io, "instance.toml is not a regular file"},
+      {"a-pipe",
+       [](const fs::path& dir) {
+         fs::create_directories(dir);
+         ASSERT_EQ(::mkfifo((dir / "instance.toml").c_str(), 0600), 0);
+       },
+       Error::Kind::Io, "instance.toml is not a regular file"},
+      {"dangling-link",
+       [](const fs::path& dir) {
+         fs::create_directories(dir);
+         fs::create_symlink(dir / "gone.toml", dir / "instance.toml");
+       },
+       Error::Kind::Io, "instance.toml: No such file or directory"},
+      {"too-big", text(good + "# " + std::string(2'000'001, 'x') + "\n"), Error::Kind::Io,
+       "instance.toml is larger than 2000000 bytes"},
+  };
+  for (const auto& c : cases) c.make(root / c.id);
+  // Not instances at all: a folder without the file, a plain file, a link to an instance.
+  fs::create_directories(root / "leftover" / "mods");
+  write_file(root / "notes.txt", "x");
+  fs::create_directory_symlink(root / "bad-value", root / "link-to-broken");
+
+  auto listing = scan_instances(root, InstanceSort::Name);
+  ASSERT_TRUE(listing) << listing.error().message();
+  EXPECT_EQ(ids_of(listing->instances), std::vector<std::string>{"good"});
+  std::vector<std::string> broken_ids;
+  for (const auto& broken : listing->broken) broken_ids.push_back(broken.id);
+  std::vector<std::string> expected_ids;
+  for (const auto& c : cases) expected_ids.push_back(c.id);
+  std::ranges::sort(expected_ids);
+  EXPECT_EQ(broken_ids, expected_ids);
+
+  for (const auto& c : cases) {
+    auto found = std::ranges::find(listing->broken, c.id, &BrokenInstance::id);
+    ASSERT_NE(found, listing->broken.end()) << c.id;
+    EXPECT_EQ(found->error.kind, c.kind) << c.id;
+    EXPECT_NE(found->error.message().find(c.reason), std::string::npos)
+        << c.id << ": " << found->error.message();
+    EXPECT_TRUE(log.contains("instance", "Instance '" + c.id + "' does not load: ")) << c.id;
+    // Loading by id gives the same reason (without the listing's size limit) and
+    // never touches the file.
+    auto read = read_instance(root, c.id);
+    if (c.id == "too-big") {
+      EXPECT_TRUE(read) << read.error().message();
+    } else {
+      ASSERT_FALSE(read) << c.id;
+      EXPECT_EQ(read.error(), found->error) << c.id;
+      EXPECT_FALSE(load_instance(root, c.id)) << c.id;
+    }
+  }
+  EXPECT_EQ(read_file(root / "bad-value" / "instance.toml"), darkness);  // nothing rewritten
+  EXPECT_EQ(list_instances(root, InstanceSort::Name)->size(), 1u);
+
+  auto missing = read_instance(root, "leftover");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error(), Error::io("instance.toml: No such file or directory"));
 }
 
 TEST(Instances, CreateWithoutIdUsesARandomUuid) {
@@ -252,6 +346,43 @@ TEST(Instances, SaveNeedsTheDirectoryAndAValidId) {
     EXPECT_FALSE(background_path(root, bad));
   }
   EXPECT_TRUE(fs::is_empty(root));
+}
+
+// The game version and the loader's version become a folder under versions.
+TEST(Instances, AVersionThatNamesNoOneFolderIsNeverStored) {
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "instances";
+  ASSERT_TRUE(create_instance(root, config_of("One", "1.21"), "one"));
+  const std::string kept = read_file(root / "one/instance.toml");
+  struct Case {
+    std::string minecraft;
+    std::optional<std::string> loader_version;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"../../../../tmp/x", std::nullopt, "../../../../tmp/x"},
+      {"..", std::nullopt, ".."},
+      {"1.21", "0.15/../../../x", "fabric-loader-0.15/../../../x-1.21"},
+      {"a/b", "0.15", "a/b"},
+  };
+  for (const auto& c : cases) {
+    auto config = config_of("Evil", c.minecraft);
+    if (c.loader_version) {
+      config.runtime.mod_loader_type = ModLoaderType::Fabric;
+      config.runtime.mod_loader_version = c.loader_version;
+    }
+    const std::string reason =
+        "invalid instance config: the version \"" + c.named + "\" does not name one folder";
+    auto created = create_instance(root, config, "evil");
+    ASSERT_FALSE(created) << c.minecraft;
+    EXPECT_EQ(created.error().kind, Error::Kind::Invalid);
+    EXPECT_EQ(created.error().message(), reason);
+    auto saved = save_config(root, config, "one");
+    ASSERT_FALSE(saved) << c.minecraft;
+    EXPECT_EQ(saved.error().message(), reason);
+  }
+  EXPECT_EQ(entries_of(root), std::vector<std::string>{"one"});
+  EXPECT_EQ(read_file(root / "one/instance.toml"), kept);
 }
 
 TEST(Instances, ConcurrentSavesLeaveOneWholeFile) {

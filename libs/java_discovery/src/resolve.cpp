@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "logging/log.hpp"
+#include "shared/path_segment.hpp"
 
 namespace fs = std::filesystem;
 
@@ -57,8 +58,7 @@ std::optional<ResolvedJava> vendor_runtime(const JavaRequest& request,
 }  // namespace
 
 bool is_runtime_component(std::string_view component) {
-  return !component.empty() && component != "." && component != ".." &&
-         component.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+  return shared::is_path_segment(component);
 }
 
 std::expected<fs::path, Error> mojang_runtime_directory(const fs::path& runtime_dir,

@@ -46,6 +46,11 @@ std::expected<version::ResolvedVersion, Error> load_launch_version(
     const shared::Endpoints& endpoints) {
   auto id = instance::launch_version_id(instance.config);
   if (!id) return std::unexpected(from_instance_error(id.error()));
+  // Both name folders under `versions`; an edited instance.toml could point elsewhere.
+  if (!version::is_valid_version_id(*id) ||
+      !version::is_valid_version_id(instance.config.runtime.minecraft)) {
+    return std::unexpected(Error::invalid_minecraft_version());
+  }
   auto text = version::read_text_file(version::version_json_path(dirs.versions_dir, *id));
   if (!text) return std::unexpected(from_version_error(text.error()));
   auto document = version::Version::deserialize(*text);

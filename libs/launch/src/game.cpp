@@ -150,6 +150,9 @@ std::expected<void, Error> prepare_launch(const instance::Instance& instance,
   inputs.instance_dir = plan.instance_dir;
   inputs.minecraft = instance.config.runtime.minecraft;
   inputs.identity = identity_of(account);
+  // The game and the scripts around it may print their command line, and
+  // every line they print goes to the log.
+  logging::mask_secret(inputs.identity.access_token);
   inputs.launcher_version = context.launcher_version;
   inputs.cores = options::physical_cores();
   if (const auto* yggdrasil = std::get_if<account::YggdrasilAccount>(&account.as_variant())) {

@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <shared_mutex>
+#include <string>
+#include <vector>
 
 namespace logging {
 namespace {
@@ -98,7 +101,79 @@ std::error_code last_error() {
   return {errno, std::generic_category()};
 }
 
+constexpr std::size_t kShortestSecret = 8;
+constexpr std::string_view kTokenOption = "--accessToken";
+
+// Deliberately leaked, like the logger: threads may log while the process ends.
+struct Secrets {
+  std::shared_mutex mutex;
+  std::vector<std::string> texts;
+  std::atomic<bool> any{false};
+};
+Secrets& secrets() {
+  static auto* all = new Secrets;
+  return *all;
+}
+
+void replace_every(std::string& text, std::string_view secret) {
+  for (auto at = text.find(secret); at != std::string::npos;
+       at = text.find(secret, at + kMask.size())) {
+    text.replace(at, secret.size(), kMask);
+  }
+}
+
+bool separates(char c) {
+  return c == ' ' || c == '\t' || c == '=' || c == ':' || c == ',' || c == '"' || c == '\'';
+}
+bool ends_value(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',' || c == '"' || c == '\'' ||
+         c == ']' || c == ')' || c == '}';
+}
+
+// The word after each "--accessToken": the option name stays, its value goes.
+void mask_token_options(std::string& text) {
+  for (auto at = text.find(kTokenOption); at != std::string::npos;
+       at = text.find(kTokenOption, at)) {
+    std::size_t start = at + kTokenOption.size();
+    if (start < text.size() && !separates(text[start])) {
+      at = start;  // another word that begins the same way
+      continue;
+    }
+    while (start < text.size() && separates(text[start])) ++start;
+    std::size_t end = start;
+    while (end < text.size() && !ends_value(text[end])) ++end;
+    if (end > start && std::string_view(text).substr(start, end - start) != kMask) {
+      text.replace(start, end - start, kMask);
+      end = start + kMask.size();
+    }
+    at = end;
+  }
+}
+
 }  // namespace
+
+void mask_secret(std::string_view secret) {
+  if (secret.size() < kShortestSecret) return;
+  auto& all = secrets();
+  std::unique_lock lock(all.mutex);
+  if (std::find(all.texts.begin(), all.texts.end(), secret) != all.texts.end()) return;
+  all.texts.emplace_back(secret);
+  // The longest first, so a secret that holds another is masked whole.
+  std::sort(all.texts.begin(), all.texts.end(),
+            [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  all.any.store(true, std::memory_order_release);
+}
+
+std::string masked(std::string_view message) {
+  std::string text(message);
+  auto& all = secrets();
+  if (all.any.load(std::memory_order_acquire)) {
+    std::shared_lock lock(all.mutex);
+    for (const auto& secret : all.texts) replace_every(text, secret);
+  }
+  mask_token_options(text);
+  return text;
+}
 
 std::string_view level_name(Level level) {
   switch (level) {
@@ -193,9 +268,9 @@ bool enabled(std::string_view target, Level level) {
 void write(std::string_view target, Level level, std::string_view message) {
   Installed* installed = g_installed.load(std::memory_order_acquire);
   if (installed == nullptr || !installed->filter.allows(target, level)) return;
+  const std::string text = masked(message);
   spdlog::details::log_msg msg(spdlog::string_view_t(target.data(), target.size()),
-                               to_spdlog(level),
-                               spdlog::string_view_t(message.data(), message.size()));
+                               to_spdlog(level), spdlog::string_view_t(text.data(), text.size()));
   try {
     installed->sink->log(msg);
   } catch (...) {

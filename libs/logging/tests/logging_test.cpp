@@ -197,6 +197,37 @@ TEST_F(LoggingTest, InitWritesFilteredLinesToTheLogFile) {
   EXPECT_NE(text.find("][download::engine][ERROR] failed: boom\n"), std::string::npos);
 }
 
+// A secret stays out of the file at every level, whatever the line around it.
+TEST_F(LoggingTest, SecretsAndTokenOptionValuesNeverReachTheFile) {
+  setenv(logging::kFilterVariable, "trace", 1);
+  logging::init(logs);
+  const std::string token = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJwbGF5ZXIifQ.c2lnbmF0dXJl";
+  logging::mask_secret(token);
+  logging::mask_secret("807263");  // too short to be anyone's secret
+  const std::pair<std::string, std::string> cases[] = {
+      {"arg[7]=" + token, "arg[7]=********"},
+      {"[" + token + "][" + token + "]", "[********][********]"},
+      {"--accessToken other.jwt-value --version 1.20", "--accessToken ******** --version 1.20"},
+      {"--accessToken=\"quoted\", --accessToken: x",
+       "--accessToken=\"********\", --accessToken: ********"},
+      {"[--username, Steve, --accessToken, abc], next",
+       "[--username, Steve, --accessToken, ********], next"},
+      {"ends with --accessToken", "ends with --accessToken"},
+      {"--accessTokens are words", "--accessTokens are words"},
+      {"offline 807263 stays", "offline 807263 stays"},
+  };
+  for (const auto& [message, expected] : cases) EXPECT_EQ(logging::masked(message), expected);
+  logging::trace("launch", "[12] arg[7]={}", token);
+  logging::debug("launch", "[12] --accessToken {}", "not-registered-value");
+  logging::error("shell", "failed with {}", token);
+  const auto text = read_all(logs / "pelmo-launcher.log");
+  EXPECT_EQ(text.find(token), std::string::npos) << text;
+  EXPECT_EQ(text.find("not-registered-value"), std::string::npos) << text;
+  EXPECT_NE(text.find("][launch][TRACE] [12] arg[7]=********\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("][launch][DEBUG] [12] --accessToken ********\n"), std::string::npos);
+  EXPECT_NE(text.find("][shell][ERROR] failed with ********\n"), std::string::npos);
+}
+
 TEST_F(LoggingTest, UnwritableLogFileLosesRecordsSilently) {
   // A directory where the log file should be: every open fails (even for root).
   fs::create_directories(logs / "pelmo-launcher.log");

@@ -1,8 +1,11 @@
 #include "records/file_store.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,14 +39,45 @@ std::expected<std::filesystem::path, std::error_code> move_aside(const std::file
     struct stat metadata {};
     return ::lstat(candidate.c_str(), &metadata) == 0;
   };
-  std::filesystem::path aside = path;
-  aside += ".broken-" + std::string(stamp);
-  for (int n = first_number; taken(aside); ++n) {
-    aside = path;
-    aside += ".broken-" + std::string(stamp) + "-" + std::to_string(n);
+  const auto name = [&](int n) {
+    std::filesystem::path aside = path;
+    aside += ".broken-" + std::string(stamp);
+    if (n >= first_number) aside += "-" + std::to_string(n);
+    return aside;
+  };
+  for (int n = first_number - 1;; ++n) {
+    const std::filesystem::path aside = name(n);
+    if (taken(aside)) continue;
+    // Never over a file that appeared since: a copy kept earlier stays.
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      return aside;
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) return std::unexpected(shared::last_error());
+    // A file system without the flag: the check above has to do.
+    if (::rename(path.c_str(), aside.c_str()) != 0) return std::unexpected(shared::last_error());
+    return aside;
   }
-  if (::rename(path.c_str(), aside.c_str()) != 0) return std::unexpected(shared::last_error());
-  return aside;
+}
+
+std::string aside_stamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  char text[32] = {};
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+std::expected<std::filesystem::path, std::error_code> move_aside_now(
+    const std::filesystem::path& path) {
+  return move_aside(path, aside_stamp(), 2);
+}
+
+std::size_t first_line_not_utf8(std::string_view text) {
+  const std::size_t valid = shared::utf8::valid_prefix(text).valid;
+  if (valid == text.size()) return 0;
+  return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + valid, '\n'));
 }
 
 }  // namespace records

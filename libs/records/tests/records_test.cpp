@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <thread>
 
 #include "records/file_store.hpp"
@@ -453,50 +454,131 @@ TEST(FileStore, ABrokenFileCanBeMovedAsideInsteadOfRefusingTheChange) {
   EXPECT_TRUE(told.ends_with(" -> cats.json.old")) << told;
 }
 
-TEST(FileStore, LoadOrResetWritesTheNormalFormOrTheDefault) {
+// Every file of a folder with its bytes, by name.
+std::map<std::string, std::string> files_in(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.is_regular_file()) {
+      out[entry.path().filename().string()] = pelmo_testing::read_file(entry.path());
+    }
+  }
+  return out;
+}
+
+// Start-up's load: a file that reads is used and written back in normal form;
+// one that does not parse or is not text is moved aside before anything is
+// written; one that cannot be read is left alone. T{} is never written here.
+TEST(FileStore, LoadOrDefaultUsesWhatReadsAndKeepsTheRestAside) {
   pelmo_testing::TempHome home;
+  const std::filesystem::path dir = home.root() / "store";
   const records::FileStore<std::vector<Cat>, StoreError> store(
-      home.root() / "cats.json", {&parse_cats, &format_cats, &StoreError::io});
+      dir / "cats.json", {&parse_cats, &format_cats, &StoreError::io});
   const std::string normal = *format_cats({{"Tom", std::nullopt}});
   struct Case {
     std::optional<std::string> before;  // nothing: no file
-    std::optional<records::ResetReason> reason;
-    std::string after;
+    bool reset;
+    bool kept;
+    std::vector<Cat> value;
   };
   const Case cases[] = {
-      {std::nullopt, records::ResetReason::Missing, "[]"},
-      {"[\"\xff\"]", records::ResetReason::Unreadable, "[]"},
-      {"[{", records::ResetReason::Invalid, "[]"},
-      {"[{\"name\": \"Tom\"}]", std::nullopt, normal},
+      {std::nullopt, true, false, {}},
+      {"[\"\xff\"]", true, true, {}},
+      {"[{", true, true, {}},
+      {"[{\"name\": \"Tom\"}]", false, false, {{"Tom", std::nullopt}}},
   };
   for (const auto& c : cases) {
-    std::filesystem::remove(store.path());
+    const std::string name = c.before.value_or("(none)");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
     if (c.before) pelmo_testing::write_file(store.path(), *c.before);
-    std::optional<records::ResetReason> told_reason;
-    auto loaded = store.load_or_reset([&](records::ResetReason why) { told_reason = why; });
-    ASSERT_TRUE(loaded) << c.after;
-    EXPECT_EQ(told_reason, c.reason) << c.after;
-    EXPECT_EQ(pelmo_testing::read_file(store.path()), c.after);
-
-    // Leaving the reset to the caller: the same value and reason, and a file
-    // that does not load stays as it was.
-    std::filesystem::remove(store.path());
-    if (c.before) pelmo_testing::write_file(store.path(), *c.before);
-    told_reason.reset();
-    auto left = store.load_or_default([&](records::ResetReason why) { told_reason = why; });
-    ASSERT_TRUE(left) << c.after;
-    EXPECT_EQ(left->value, *loaded) << c.after;
-    EXPECT_EQ(left->reset, c.reason.has_value()) << c.after;
-    EXPECT_EQ(told_reason, c.reason) << c.after;
-    if (c.reason) {
-      EXPECT_EQ(std::filesystem::exists(store.path()), c.before.has_value()) << c.after;
-      if (c.before) {
-        EXPECT_EQ(pelmo_testing::read_file(store.path()), *c.before);
-      }
+    auto loaded = store.load_or_default();
+    EXPECT_EQ(loaded.value, c.value) << name;
+    EXPECT_EQ(loaded.reset, c.reset) << name;
+    EXPECT_FALSE(loaded.untouchable) << name;
+    EXPECT_FALSE(loaded.write_back) << name;
+    EXPECT_EQ(loaded.kept.has_value(), c.kept) << name;
+    EXPECT_EQ(loaded.problem.has_value(), c.kept) << name;
+    const auto files = files_in(dir);
+    if (c.kept) {
+      // Only the copy is left, byte for byte, under the broken name.
+      ASSERT_EQ(files.size(), 1u) << name;
+      EXPECT_EQ(files.begin()->first, loaded.kept->filename().string()) << name;
+      EXPECT_TRUE(files.begin()->first.starts_with("cats.json.broken-")) << name;
+      EXPECT_EQ(files.begin()->second, *c.before) << name;
+    } else if (c.before) {
+      EXPECT_EQ(files, (std::map<std::string, std::string>{{"cats.json", normal}})) << name;
     } else {
-      EXPECT_EQ(pelmo_testing::read_file(store.path()), c.after);
+      EXPECT_TRUE(files.empty()) << name;
     }
   }
+  // Text that is not UTF-8 is the form's error when it has one for it.
+  auto form = records::FileStore<std::vector<Cat>, StoreError>::Form{&parse_cats, &format_cats,
+                                                                     &StoreError::io};
+  form.not_text = [](std::size_t line) {
+    return StoreError{"not text at " + std::to_string(line)};
+  };
+  pelmo_testing::write_file(store.path(), "[\n\"a\",\n\"\xc3\"]");
+  auto not_text =
+      records::FileStore<std::vector<Cat>, StoreError>(store.path(), form).load_or_default();
+  ASSERT_TRUE(not_text.problem);
+  EXPECT_EQ(not_text.problem->text, "not text at 3");
+}
+
+TEST(FileStore, AFileThatCannotBeReadOrMovedIsLeftAlone) {
+  pelmo_testing::TempHome home;
+  const std::filesystem::path file = home.root() / "cats.json";
+  const records::FileStore<std::vector<Cat>, StoreError> store(
+      file, {&parse_cats, &format_cats, &StoreError::io});
+  // A folder in its place can be neither read nor replaced.
+  std::filesystem::create_directories(file / "inside");
+  auto folder = store.load_or_default();
+  EXPECT_TRUE(folder.untouchable);
+  EXPECT_FALSE(folder.reset);
+  EXPECT_FALSE(folder.kept);
+  ASSERT_TRUE(folder.problem);
+  EXPECT_EQ(folder.problem->text,
+            StoreError::io(std::make_error_code(std::errc::is_a_directory)).text);
+  EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+}
+
+TEST(FileStore, AFileThatReadsIsUsedWhenItsWriteBackFails) {
+  pelmo_testing::TempHome home;
+  auto form = records::FileStore<std::vector<Cat>, StoreError>::Form{&parse_cats, &format_cats,
+                                                                     &StoreError::io};
+  form.prepare_write = [](const std::filesystem::path&) -> std::expected<void, StoreError> {
+    return std::unexpected(StoreError{"disk full"});
+  };
+  const records::FileStore<std::vector<Cat>, StoreError> store(home.root() / "cats.json", form);
+  const std::string text = "[{\"name\":\"Tom\"}]";
+  pelmo_testing::write_file(store.path(), text);
+  auto loaded = store.load_or_default();
+  EXPECT_EQ(loaded.value, (std::vector<Cat>{{"Tom", std::nullopt}}));
+  EXPECT_FALSE(loaded.reset);
+  ASSERT_TRUE(loaded.write_back);
+  EXPECT_EQ(loaded.write_back->text, "disk full");
+  EXPECT_EQ(pelmo_testing::read_file(store.path()), text);
+}
+
+// A copy kept earlier is never replaced: the next one takes the next number.
+TEST(FileStore, MovingAsideNeverReplacesAnEarlierCopy) {
+  pelmo_testing::TempHome home;
+  const std::filesystem::path file = home.root() / "cats.json";
+  std::vector<std::filesystem::path> kept;
+  for (const char* text : {"one", "two", "three"}) {
+    pelmo_testing::write_file(file, text);
+    auto aside = records::move_aside(file, "stamp", 2);
+    ASSERT_TRUE(aside) << aside.error().message();
+    kept.push_back(*aside);
+  }
+  EXPECT_EQ(files_in(home.root()),
+            (std::map<std::string, std::string>{{"cats.json.broken-stamp", "one"},
+                                                {"cats.json.broken-stamp-2", "two"},
+                                                {"cats.json.broken-stamp-3", "three"}}));
+  // The stamp of now is the UTC time.
+  const std::string stamp = records::aside_stamp();
+  EXPECT_EQ(stamp.size(), 16u) << stamp;
+  EXPECT_EQ(stamp[8], 'T');
+  EXPECT_EQ(stamp.back(), 'Z');
 }
 
 TEST(OnePassJson, ReadsWhatTheTreeReads) {

@@ -2,6 +2,7 @@
 
 #include "shared/fd.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,12 @@
 
 namespace shared {
 namespace {
+
+constexpr std::size_t kStemLimit = 200;
+constexpr std::size_t kSuffixDigits = 16;
+constexpr std::string_view kPartSuffix = ".part";
+// Deeper than any folder the launcher makes; a bound on open folders.
+constexpr int kDeepestFolder = 48;
 
 std::string random_suffix() {
   thread_local std::mt19937_64 rng{std::random_device{}()};
@@ -37,7 +44,65 @@ void sync_directory(const std::filesystem::path& dir) {
   ::close(fd);
 }
 
+bool changed_before(const struct stat& st, std::chrono::system_clock::time_point cutoff) {
+  const auto since_epoch =
+      std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+  return std::chrono::system_clock::time_point(
+             std::chrono::duration_cast<std::chrono::system_clock::duration>(since_epoch)) < cutoff;
+}
+
+// Walks the folder open as `fd` (taken over) through descriptors, so a folder
+// swapped for a link while it is walked is never followed.
+void remove_stale_in(int fd, std::chrono::system_clock::time_point cutoff, int depth,
+                     RemovedTemporaries& removed) {
+  DIR* dir = ::fdopendir(fd);
+  if (dir == nullptr) {
+    ::close(fd);
+    return;
+  }
+  const int at = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st {};
+    if (::fstatat(at, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      if (depth >= kDeepestFolder) continue;
+      const int child =
+          ::openat(at, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (child >= 0) remove_stale_in(child, cutoff, depth + 1, removed);
+    } else if (S_ISREG(st.st_mode) && is_temporary_name(name) && changed_before(st, cutoff)) {
+      if (::unlinkat(at, entry->d_name, 0) == 0) {
+        ++removed.files;
+        removed.bytes += static_cast<std::uintmax_t>(st.st_size);
+      }
+    }
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
+
+bool is_temporary_name(std::string_view name) {
+  // "." stem "." digits ".part", the stem at least one byte.
+  constexpr std::size_t kFixed = 1 + 1 + kSuffixDigits + kPartSuffix.size();
+  if (name.size() <= kFixed || name.size() > kFixed + kStemLimit) return false;
+  if (name.front() != '.' || !name.ends_with(kPartSuffix)) return false;
+  const std::string_view digits =
+      name.substr(name.size() - kPartSuffix.size() - kSuffixDigits, kSuffixDigits);
+  for (char c : digits) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return name[name.size() - kPartSuffix.size() - kSuffixDigits - 1] == '.';
+}
+
+RemovedTemporaries remove_stale_temporaries(const std::filesystem::path& root,
+                                            std::chrono::system_clock::time_point cutoff) {
+  RemovedTemporaries removed;
+  const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) remove_stale_in(fd, cutoff, 0, removed);
+  return removed;
+}
 
 AtomicFile::AtomicFile(std::filesystem::path target, std::filesystem::path temp, int fd)
     : target_(std::move(target)), temp_(std::move(temp)), fd_(fd) {}
@@ -45,9 +110,10 @@ AtomicFile::AtomicFile(std::filesystem::path target, std::filesystem::path temp,
 std::expected<AtomicFile, std::error_code> AtomicFile::create(const std::filesystem::path& target,
                                                               std::optional<mode_t> mode) {
   // Hidden, and short enough that a long target name still leaves room for the suffix.
-  std::string stem = target.filename().string().substr(0, 200);
+  std::string stem = target.filename().string().substr(0, kStemLimit);
   for (int tries = 0; tries < 16; ++tries) {
-    auto temp = target.parent_path() / ("." + stem + "." + random_suffix() + ".part");
+    auto temp =
+        target.parent_path() / ("." + stem + "." + random_suffix() + std::string(kPartSuffix));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666));
     if (fd >= 0) {
       AtomicFile file(target, std::move(temp), fd);

@@ -17,6 +17,7 @@
 
 #include "logging/log.hpp"
 #include "shared/text.hpp"
+#include "shared/url.hpp"
 #include "shared/utf8.hpp"
 
 namespace shared {
@@ -278,7 +279,60 @@ void set_method(CURL* easy, const HttpRequest& request, Transfer& t) {
   }
 }
 
+constexpr std::string_view kTarget = "shared";
+
+bool is_https(std::string_view url) {
+  return text::iequals(url.substr(0, 8), "https://");
+}
+
+bool carries_secret(const HttpRequest& request) {
+  return request.carries_secret || request.has_header("Authorization");
+}
+
+// "https://host:port" of an address, for a log line that must not show the
+// path or query (they may hold a code or a token).
+std::string origin_text(const std::string& url) {
+  std::unique_ptr<CURLU, void (*)(CURLU*)> handle(curl_url(), curl_url_cleanup);
+  char* scheme = nullptr;
+  char* host = nullptr;
+  char* port = nullptr;
+  std::string text = "an address that does not parse";
+  if (curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(handle.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+      curl_url_get(handle.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+      curl_url_get(handle.get(), CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+    text = fmt::format("{}://{}:{}", scheme, host, port);
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_free(port);
+  return text;
+}
+
+std::chrono::milliseconds time_left(std::chrono::steady_clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
+  return std::max(left, std::chrono::milliseconds(1));
+}
+
+// The request a followed redirect makes, as the library makes it: 303 turns
+// anything but HEAD into a GET, 301 and 302 turn a POST into a GET, 307 and 308
+// send the same request again.
+void to_next_hop(HttpRequest& hop, long status, std::string url) {
+  hop.url = std::move(url);
+  const bool to_get = (status == 303 && hop.method != "HEAD") ||
+                      ((status == 301 || status == 302) && hop.method == "POST");
+  if (!to_get) return;
+  hop.method = "GET";
+  hop.body.reset();
+}
+
 }  // namespace
+
+bool may_follow_redirect(std::string_view from, std::string_view to, bool carries_secret) {
+  if (is_https(from) && !is_https(to)) return false;
+  return !carries_secret || same_origin(from, to);
+}
 
 // ---------------------------------------------------------------- the client
 
@@ -394,7 +448,9 @@ struct HttpClient::Impl {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error_buffer);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirect never takes an https request down to plain http.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                     is_https(request.url) ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.follow_redirects ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
@@ -446,6 +502,56 @@ struct HttpClient::Impl {
     std::unique_lock lock(t.mutex);
     t.changed.wait(lock, [&] { return t.done; });
   }
+
+  // One transfer, redirects followed by the library as the request says.
+  std::expected<HttpHead, HttpError> run(const HttpRequest& request, const StreamHandler& handler,
+                                         std::stop_token stop) {
+    if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
+    auto t = prepare(request);
+    post(to_add, t);
+    std::stop_callback on_stop(stop, [&] { cancel(t); });
+
+    bool head_delivered = false;
+    // A transfer that failed before its body has no head worth showing.
+    auto head_pending = [&] {
+      return t->head_ready && !head_delivered && !(t->done && t->result != CURLE_OK);
+    };
+    for (;;) {
+      std::unique_lock lock(t->mutex);
+      t->changed.wait(lock, [&] { return t->done || !t->chunks.empty() || head_pending(); });
+      if (head_pending()) {
+        head_delivered = true;
+        HttpHead head = t->head;
+        lock.unlock();
+        if (handler.on_head && !handler.on_head(head)) {
+          cancel(t);
+          wait_done(*t);
+          return head;
+        }
+        continue;
+      }
+      std::deque<std::string> chunks;
+      chunks.swap(t->chunks);
+      t->buffered = 0;
+      bool resume = std::exchange(t->paused, false);
+      bool done = t->done;
+      lock.unlock();
+      if (resume) post(to_resume, t);
+      for (const auto& chunk : chunks) {
+        if (handler.on_chunk && !handler.on_chunk(chunk)) {
+          cancel(t);
+          wait_done(*t);
+          return std::unexpected(HttpError{HttpError::Kind::Aborted});
+        }
+      }
+      if (!done) continue;
+
+      std::lock_guard final_lock(t->mutex);
+      if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
+      if (t->result != CURLE_OK) return std::unexpected(error_of(t->result, t->error_buffer));
+      return t->head;
+    }
+  }
 };
 
 HttpClient::HttpClient(Options options) : impl_(std::make_unique<Impl>()) {
@@ -466,50 +572,40 @@ HttpClient::~HttpClient() {
 std::expected<HttpHead, HttpError> HttpClient::stream(const HttpRequest& request,
                                                       const StreamHandler& handler,
                                                       std::stop_token stop) {
-  if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
-  auto t = impl_->prepare(request);
-  impl_->post(impl_->to_add, t);
-  std::stop_callback on_stop(stop, [&] { impl_->cancel(t); });
-
-  bool head_delivered = false;
-  // A transfer that failed before its body has no head worth showing.
-  auto head_pending = [&] {
-    return t->head_ready && !head_delivered && !(t->done && t->result != CURLE_OK);
-  };
-  for (;;) {
-    std::unique_lock lock(t->mutex);
-    t->changed.wait(lock, [&] { return t->done || !t->chunks.empty() || head_pending(); });
-    if (head_pending()) {
-      head_delivered = true;
-      HttpHead head = t->head;
-      lock.unlock();
-      if (handler.on_head && !handler.on_head(head)) {
-        impl_->cancel(t);
-        impl_->wait_done(*t);
-        return head;
-      }
-      continue;
+  if (!request.follow_redirects || !carries_secret(request))
+    return impl_->run(request, handler, stop);
+  // The library would take the secret along to wherever a redirect points:
+  // every hop is looked at here before it is followed.
+  HttpRequest hop = request;
+  hop.follow_redirects = false;
+  const auto deadline = request.timeout
+                            ? std::optional(std::chrono::steady_clock::now() + *request.timeout)
+                            : std::nullopt;
+  for (int followed = 0;; ++followed) {
+    if (deadline) hop.timeout = time_left(*deadline);
+    std::optional<HttpHead> redirect;
+    const StreamHandler watch{[&](const HttpHead& head) {
+                                if (is_redirect(head.status) && !head.redirect_url.empty()) {
+                                  redirect = head;
+                                  return false;
+                                }
+                                return !handler.on_head || handler.on_head(head);
+                              },
+                              handler.on_chunk};
+    auto head = impl_->run(hop, watch, stop);
+    if (!head || !redirect) return head;
+    if (!may_follow_redirect(hop.url, redirect->redirect_url, true)) {
+      logging::warn(kTarget, "not following a redirect from {} to {}: the request carries a secret",
+                    origin_text(hop.url), origin_text(redirect->redirect_url));
+      if (handler.on_head) (void)handler.on_head(*redirect);
+      return *redirect;
     }
-    std::deque<std::string> chunks;
-    chunks.swap(t->chunks);
-    t->buffered = 0;
-    bool resume = std::exchange(t->paused, false);
-    bool done = t->done;
-    lock.unlock();
-    if (resume) impl_->post(impl_->to_resume, t);
-    for (const auto& chunk : chunks) {
-      if (handler.on_chunk && !handler.on_chunk(chunk)) {
-        impl_->cancel(t);
-        impl_->wait_done(*t);
-        return std::unexpected(HttpError{HttpError::Kind::Aborted});
-      }
+    if (followed == kMaxRedirects) {
+      return std::unexpected(
+          HttpError{HttpError::Kind::TooManyRedirects,
+                    fmt::format("Maximum ({}) redirects followed", kMaxRedirects)});
     }
-    if (!done) continue;
-
-    std::lock_guard final_lock(t->mutex);
-    if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
-    if (t->result != CURLE_OK) return std::unexpected(error_of(t->result, t->error_buffer));
-    return t->head;
+    to_next_hop(hop, redirect->status, redirect->redirect_url);
   }
 }
 
@@ -540,7 +636,6 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
 }
 
 HttpClientHandle make_http_client(std::string_view version, bool use_system_proxy) {
-  constexpr std::string_view kTarget = "shared";
   if (use_system_proxy) {
     logging::info(kTarget, "Using system proxy");
   } else {

@@ -187,6 +187,38 @@ std::expected<ParsedUrl, std::string> parse_url(std::string_view url) {
   return parsed;
 }
 
+namespace {
+
+struct Origin {
+  std::string scheme, host, port;
+  bool operator==(const Origin&) const = default;
+};
+
+std::optional<Origin> origin_of(std::string_view url) {
+  auto scheme = scheme_of(url);
+  if (!scheme || (*scheme != "http" && *scheme != "https")) return std::nullopt;
+  std::unique_ptr<CURLU, UrlDeleter> handle(curl_url());
+  const std::string text(url);
+  if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  Origin origin{*scheme, {}, {}};
+  char* raw = nullptr;
+  if (curl_url_get(handle.get(), CURLUPART_HOST, &raw, 0) != CURLUE_OK) return std::nullopt;
+  origin.host = text::ascii_lower(std::unique_ptr<char, TextDeleter>(raw).get());
+  raw = nullptr;
+  if (curl_url_get(handle.get(), CURLUPART_PORT, &raw, CURLU_DEFAULT_PORT) != CURLUE_OK)
+    return std::nullopt;
+  origin.port = std::unique_ptr<char, TextDeleter>(raw).get();
+  return origin;
+}
+
+}  // namespace
+
+bool same_origin(std::string_view a, std::string_view b) {
+  auto first = origin_of(a);
+  auto second = origin_of(b);
+  return first && second && *first == *second;
+}
+
 std::string percent_encode(std::string_view text) {
   std::string out;
   out.reserve(text.size());

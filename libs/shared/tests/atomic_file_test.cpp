@@ -1,7 +1,13 @@
 #include "shared/atomic_file.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <set>
 
 #include "testing/fixtures.hpp"
 
@@ -78,6 +84,102 @@ TEST(AtomicWrite, FailureLeavesTheOldFileAndNoLeftovers) {
   // A missing parent directory is not created.
   EXPECT_FALSE(shared::write_file_atomically(home.root() / "missing" / "f", "x"));
   EXPECT_EQ(pelmo_testing::read_file(file), "old");
+}
+
+// The temporary a killed writer leaves: made by the real writer in a child
+// that ends before it commits or discards.
+fs::path left_by_a_killed_writer(const fs::path& target) {
+  const std::set<fs::path> before(fs::directory_iterator(target.parent_path()), {});
+  const pid_t child = ::fork();
+  if (child == 0) {
+    auto file = shared::AtomicFile::create(target);
+    if (file) (void)file->write("half a file");
+    ::_exit(file ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (const auto& entry : fs::directory_iterator(target.parent_path())) {
+    if (!before.contains(entry.path())) return entry.path();
+  }
+  ADD_FAILURE() << "no temporary beside " << target;
+  return {};
+}
+
+void set_mtime(const fs::path& path, std::chrono::system_clock::time_point when) {
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(when.time_since_epoch());
+  const timespec at{static_cast<time_t>(ns.count() / 1'000'000'000),
+                    static_cast<long>(ns.count() % 1'000'000'000)};
+  const timespec times[2] = {at, at};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+TEST(InterruptedWrites, TheTemporaryNameFormIsMatchedExactly) {
+  const std::string digits = "0123456789abcdef";
+  for (const std::string& name :
+       {"." + std::string("config.toml.") + digits + ".part", ".a." + digits + ".part",
+        "." + std::string(200, 'n') + "." + digits + ".part"}) {
+    EXPECT_TRUE(shared::is_temporary_name(name)) << name;
+  }
+  for (const std::string& name :
+       {"a." + digits + ".part", ".." + digits + ".part", std::string(".a.0123456789abcdeF.part"),
+        std::string(".a.0123456789abcde.part"), std::string(".a.0123456789abcdef0.part"),
+        ".a-" + digits + ".part", ".a." + digits + ".part.bak", ".a." + digits + ".parts",
+        std::string("x.part"), std::string(".part"),
+        "." + std::string(201, 'n') + "." + digits + ".part"}) {
+    EXPECT_FALSE(shared::is_temporary_name(name)) << name;
+  }
+}
+
+TEST(InterruptedWrites, OnlyStaleTemporariesAreRemoved) {
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "data";
+  const fs::path deep = root / "minecraft/libraries/org/lwjgl/3.3.1";
+  fs::create_directories(deep);
+  const auto now = std::chrono::system_clock::now();
+  const auto started = now - std::chrono::minutes(10);
+  const auto earlier = now - std::chrono::hours(1);
+
+  const fs::path stale_top = left_by_a_killed_writer(root / "config.toml");
+  const fs::path stale_deep = left_by_a_killed_writer(deep / "lwjgl.jar");
+  const fs::path fresh = left_by_a_killed_writer(root / "accounts.json");
+  set_mtime(stale_top, earlier);
+  set_mtime(stale_deep, earlier);
+
+  // Look-alikes and other kinds of entry with an old stamp stay.
+  const std::string digits = "0123456789abcdef";
+  const fs::path outside = home.root() / "elsewhere";
+  fs::create_directories(outside);
+  const fs::path outside_temp = outside / (".pack.zip." + digits + ".part");
+  pelmo_testing::write_file(outside_temp, "not ours to walk");
+  set_mtime(outside_temp, earlier);
+  std::vector<fs::path> kept = {root / "config.toml.part", root / (".a." + digits + ".part.bak"),
+                                deep / ("lwjgl.jar." + digits + ".part")};
+  for (const auto& path : kept) {
+    pelmo_testing::write_file(path, "x");
+    set_mtime(path, earlier);
+  }
+  const fs::path folder = root / (".saves." + digits + ".part");
+  fs::create_directories(folder);
+  set_mtime(folder, earlier);
+  const fs::path link = root / (".link." + digits + ".part");
+  fs::create_symlink(outside_temp, link);
+  set_mtime(link, earlier);
+  fs::create_directory_symlink(outside, root / "minecraft/linked");
+  kept.insert(kept.end(), {fresh, folder, link, outside_temp});
+
+  const auto removed = shared::remove_stale_temporaries(root, started);
+  EXPECT_EQ(removed.files, 2u);
+  EXPECT_EQ(removed.bytes, 2 * std::string("half a file").size());
+  EXPECT_FALSE(fs::exists(stale_top));
+  EXPECT_FALSE(fs::exists(stale_deep));
+  for (const auto& path : kept) EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << path;
+  EXPECT_EQ(pelmo_testing::read_file(outside_temp), "not ours to walk");
+
+  // A root that is missing, or a link, is walked not at all.
+  EXPECT_EQ(shared::remove_stale_temporaries(home.root() / "missing", started).files, 0u);
+  EXPECT_EQ(shared::remove_stale_temporaries(root / "minecraft/linked", started).files, 0u);
+  EXPECT_TRUE(fs::exists(outside_temp));
 }
 
 }  // namespace

@@ -101,6 +101,100 @@ TEST(HttpClient, FollowsTenRedirectsButNotElevenNorOtherSchemes) {
   EXPECT_EQ(one->redirect_url, fake.url("/hop4"));
 }
 
+// A request that carries a password, a token or a key follows redirects on its
+// own origin only: a 307 to another port would send the password along.
+TEST(HttpClient, ASecretStaysOnItsOrigin) {
+  pelmo_testing::LogCapture logs;
+  FakeService elsewhere;
+  elsewhere.handle("*", "/steal", [](const RecordedRequest&) { return Response{200, "stolen"}; });
+  FakeService origin;
+  const auto redirect = [](int status, std::string to) {
+    return [status, to](const RecordedRequest&) {
+      return Response{status, "", "text/plain", {{"Location", to}}};
+    };
+  };
+  origin.handle("POST", "/away", redirect(307, elsewhere.url("/steal?code=42")));
+  origin.handle("POST", "/here", redirect(307, "/echo"));
+  origin.handle("POST", "/see-other", redirect(303, "/echo"));
+  origin.handle("*", "/echo", [](const RecordedRequest& r) {
+    return Response{200, r.method + " " + r.body};
+  });
+  for (int i = 0; i < 11; ++i) {
+    origin.handle("GET", "/hop" + std::to_string(i),
+                  redirect(302, origin.url("/hop" + std::to_string(i + 1))));
+  }
+  origin.serve("/hop11", "arrived");
+  auto client = pelmo_testing::http();
+  const auto secret_post = [&](const std::string& path) {
+    auto request = HttpRequest::post(origin.url(path));
+    request.body = R"({"password":"hunter2"})";
+    request.carries_secret = true;
+    return request;
+  };
+
+  auto refused = client->send(secret_post("/away"));
+  ASSERT_TRUE(refused) << refused.error().message();
+  EXPECT_EQ(refused->status, 307);
+  EXPECT_EQ(refused->redirect_url, elsewhere.url("/steal?code=42"));
+  auto bearer = HttpRequest::post(origin.url("/away"));
+  bearer.header("Authorization", "Bearer token");  // counts as a secret by itself
+  EXPECT_EQ(client->send(bearer)->status, 307);
+  EXPECT_EQ(elsewhere.requests().size(), 0u);
+  const std::string line = "not following a redirect from " + origin.base_url() + " to " +
+                           elsewhere.base_url() + ": the request carries a secret";
+  EXPECT_EQ(logs.count("shared", line), 2u) << logs.text();
+  EXPECT_FALSE(logs.contains("code=42"));
+
+  // On its own origin a 307 sends the request again, a 303 turns it into a GET.
+  EXPECT_EQ(client->send(secret_post("/here"))->body, R"(POST {"password":"hunter2"})");
+  EXPECT_EQ(client->send(secret_post("/see-other"))->body, "GET ");
+  auto hops = [&](const std::string& path) {
+    auto request = HttpRequest::get(origin.url(path));
+    request.carries_secret = true;
+    return client->send(request);
+  };
+  auto ten = hops("/hop1");
+  ASSERT_TRUE(ten) << ten.error().message();
+  EXPECT_EQ(ten->body, "arrived");
+  EXPECT_EQ(ten->url, origin.url("/hop11"));
+  auto eleven = hops("/hop0");
+  ASSERT_FALSE(eleven);
+  EXPECT_EQ(eleven.error().kind, HttpError::Kind::TooManyRedirects);
+
+  // Without a secret the client follows anywhere, as before.
+  auto plain = HttpRequest::post(origin.url("/away"));
+  plain.body = "{}";
+  EXPECT_EQ(client->send(plain)->body, "stolen");
+}
+
+// The live client only reaches plain-http fakes: the https cases go through the
+// rule the client applies to every hop it checks (and to the library's own
+// following: an https request may be redirected to https only).
+TEST(HttpClient, RedirectRule) {
+  struct Case {
+    const char* from;
+    const char* to;
+    bool secret;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"https://auth.example/a", "http://auth.example/b", false, false},
+      {"https://auth.example/a", "http://auth.example/b", true, false},
+      {"https://auth.example/a", "https://cdn.example/b", false, true},
+      {"https://auth.example/a", "https://cdn.example/b", true, false},
+      {"https://auth.example/a", "https://AUTH.example:443/b?c", true, true},
+      {"https://auth.example/a", "https://auth.example:8443/b", true, false},
+      {"http://auth.example/a", "https://auth.example/b", true, false},  // another scheme
+      {"http://auth.example/a", "http://auth.example:80/b", true, true},
+      {"http://auth.example/a", "https://auth.example/b", false, true},
+      {"https://auth.example/a", "not a url", true, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(shared::may_follow_redirect(c.from, c.to, c.secret), c.followed)
+        << c.from << " -> " << c.to << (c.secret ? " with a secret" : "");
+  }
+}
+
 TEST(HttpClient, SendsMethodsBodiesAndDecodesReplies) {
   FakeService fake;
   fake.handle("*", "/echo", [](const RecordedRequest& r) {

@@ -17,6 +17,9 @@ std::string Error::message() const {
     case Kind::InvalidAssetIndexId:
       fixed = "Invalid asset index id";
       break;
+    case Kind::InvalidLocations:
+      fixed = "Invalid locations.toml";
+      break;
     case Kind::Io:
       return cause_;
   }

@@ -9,6 +9,7 @@
 
 #include "logging/log.hpp"
 #include "shared/atomic_file.hpp"
+#include "shared/path_segment.hpp"
 #include "shared/utf8.hpp"
 #include "storage/files.hpp"
 #include "storage/locations.hpp"
@@ -128,8 +129,7 @@ std::expected<void, Error> ensure_dirs(const LauncherPaths& p) {
 namespace minecraft {
 
 std::expected<fs::path, Error> asset_index_path(const fs::path& assets_dir, std::string_view id) {
-  if (id.empty() || id == "." || id == ".." || id.find('/') != std::string_view::npos ||
-      id.find('\0') != std::string_view::npos) {
+  if (!shared::is_path_segment(id)) {
     return std::unexpected(Error(Error::Kind::InvalidAssetIndexId, std::string(id)));
   }
   return assets_dir / "indexes" / (std::string(id) + ".json");

@@ -23,6 +23,7 @@ namespace update::staged {
 namespace {
 
 constexpr std::string_view kTarget = "update::staged";
+constexpr std::string_view kSignatureSuffix = ".minisig";
 namespace fs = std::filesystem;
 
 Error no_file_name() {
@@ -65,7 +66,10 @@ std::expected<std::string, Error> raw_path(std::string_view url) {
 
 bool is_reserved_name(std::string_view name) {
   static const std::set<std::string_view> kReserved{"pending.json", "portable-extract", ".", ".."};
-  if (kReserved.contains(name) || name.ends_with(".part") || name.ends_with(".new")) return true;
+  if (kReserved.contains(name) || name.ends_with(".part") || name.ends_with(".new") ||
+      name.ends_with(kSignatureSuffix)) {
+    return true;
+  }
   for (unsigned char c : name) {
     if (c < 0x20 || c == 0x7f || c == '/') return true;
   }
@@ -193,6 +197,12 @@ fs::path pending_path(const Context& context) {
   return updates_dir(context) / "pending.json";
 }
 
+fs::path signature_path(const fs::path& artifact) {
+  fs::path out = artifact;
+  out += kSignatureSuffix;
+  return out;
+}
+
 std::expected<void, Error> clear(const Context& context) {
   std::error_code ec;
   fs::remove(pending_path(context), ec);
@@ -260,6 +270,10 @@ std::expected<Staged, Error> download_and_stage(const Context& context,
 
   fs::create_directories(dir, ec);
   if (ec) return std::unexpected(Error::io(ec));
+  if (auto kept = shared::write_file_atomically(signature_path(final_path), info.signature);
+      !kept) {
+    return std::unexpected(Error::io(kept.error()));
+  }
   Staged record{info.version, std::string(install::as_str(form)), final_path.string(),
                 fetched->sha256};
   auto text = to_json(record);

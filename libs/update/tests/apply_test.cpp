@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "testing/fixtures.hpp"
 #include "testing/http.hpp"
 #include "testing/log_capture.hpp"
@@ -22,7 +24,7 @@ fs::perms mode_of(const fs::path& p) {
 
 class UpdateApply : public ::testing::Test {
  protected:
-  UpdateApply() {
+  UpdateApply() : keys_(update_testing::KeyPair::generate(home_.root() / "keys", "release")) {
     fs::create_directories(bin());
     pelmo_testing::write_file(appimage(), "old appimage");
     pelmo_testing::write_file(executable(), "old launcher");
@@ -44,15 +46,18 @@ class UpdateApply : public ::testing::Test {
     c.running_version = "0.1.0-alpha.3";
     c.executable = executable();
     c.env = update_testing::env_table(env_);
+    c.public_key = keys_.public_key;
     return c;
   }
 
-  // An artifact in `updates` and its record.
+  // An artifact in `updates` signed by the release key, and its record.
   fs::path stage(const std::string& kind, const std::string& bytes,
                  const std::string& name = "artifact", const std::string& version = "0.2.0") {
     const fs::path artifact = updates() / name;
     pelmo_testing::write_file(artifact, bytes);
+    pelmo_testing::write_file(update::staged::signature_path(artifact), keys_.sign(artifact));
     write_record({version, kind, artifact.string(), pelmo_testing::sha256_hex(bytes)});
+    verdict_ = *update::install::form_from_str(kind);
     return artifact;
   }
   void write_record(const update::staged::Staged& record) {
@@ -65,10 +70,14 @@ class UpdateApply : public ::testing::Test {
     return stage("portable", pelmo_testing::read_file(file), "pelmo.tar.gz");
   }
 
-  std::expected<bool, Error> apply() const { return update::apply::apply_staged(context()); }
+  std::expected<bool, Error> apply() const {
+    return update::apply::apply_staged(context(), verdict_);
+  }
 
   pelmo_testing::TempHome home_;
+  update_testing::KeyPair keys_;
   std::vector<std::pair<std::string, std::string>> env_;
+  update::install::Verdict verdict_ = update::install::InstallForm::AppImage;
 };
 
 TEST_F(UpdateApply, NothingStagedIsNoError) {
@@ -140,13 +149,16 @@ TEST_F(UpdateApply, RecordsThatAreNotToBeApplied) {
   EXPECT_FALSE(fs::exists(pending()));
   EXPECT_EQ(pelmo_testing::read_file(appimage()), "old appimage");
 
-  // Changed after it was verified: nothing installed, the record stays.
+  // Signed, but not the digest the record names: nothing installed, the record stays.
   const fs::path artifact = stage("appimage", "verified build");
-  pelmo_testing::write_file(artifact, "swapped build");
+  auto record = *update::staged::from_json(pelmo_testing::read_file(pending()));
+  record.sha256 = pelmo_testing::sha256_hex("another build");
+  write_record(record);
   auto changed = apply();
   ASSERT_FALSE(changed);
   EXPECT_EQ(changed.error().message(), "the update checksum did not match");
   EXPECT_EQ(pelmo_testing::read_file(appimage()), "old appimage");
+  EXPECT_FALSE(fs::exists(appimage().string() + ".new"));
   EXPECT_TRUE(fs::exists(pending()));
 
   // An artifact outside `updates`, even with the right digest.
@@ -157,6 +169,98 @@ TEST_F(UpdateApply, RecordsThatAreNotToBeApplied) {
   ASSERT_FALSE(elsewhere);
   EXPECT_EQ(elsewhere.error().kind(), Error::Kind::ChecksumMismatch);
   EXPECT_EQ(pelmo_testing::read_file(appimage()), "old appimage");
+}
+
+// Whoever can write the data folder can write `pending.json` and an artifact
+// with its digest: only the release key's signature lets a file in.
+TEST_F(UpdateApply, OnlyWhatTheReleaseKeySignedIsPutInPlace) {
+  const auto other = update_testing::KeyPair::generate(home_.root() / "keys", "other");
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& artifact)> spoil;
+  };
+  const auto sig = [](const fs::path& artifact) {
+    return update::staged::signature_path(artifact);
+  };
+  const Case cases[] = {
+      {"no signature", [&](const fs::path& a) { fs::remove(sig(a)); }},
+      {"another key's signature",
+       [&](const fs::path& a) { pelmo_testing::write_file(sig(a), other.sign(a)); }},
+      {"the legacy form",
+       [&](const fs::path& a) { pelmo_testing::write_file(sig(a), keys_.sign(a, true)); }},
+      {"an unreadable signature",
+       [&](const fs::path& a) { pelmo_testing::write_file(sig(a), "x"); }},
+      {"a signature that is a folder",
+       [&](const fs::path& a) {
+         fs::remove(sig(a));
+         fs::create_directories(sig(a));
+       }},
+      {"the artifact swapped with its digest rewritten",
+       [&](const fs::path& a) {
+         pelmo_testing::write_file(a, "unsigned build");
+         write_record(
+             {"0.2.0", "appimage", a.string(), pelmo_testing::sha256_hex("unsigned build")});
+       }},
+  };
+  for (const auto& c : cases) {
+    pelmo_testing::LogCapture log;
+    const fs::path artifact = stage("appimage", "signed build");
+    c.spoil(artifact);
+    const std::string record = pelmo_testing::read_file(pending());
+    auto result = apply();
+    ASSERT_FALSE(result) << c.what;
+    EXPECT_EQ(result.error().message(), "the update signature did not verify") << c.what;
+    EXPECT_EQ(pelmo_testing::read_file(appimage()), "old appimage") << c.what;
+    EXPECT_FALSE(fs::exists(appimage().string() + ".new")) << c.what;
+    EXPECT_EQ(pelmo_testing::read_file(pending()), record) << c.what;
+    EXPECT_TRUE(log.contains("update::apply", "staged update " + artifact.string())) << c.what;
+    std::error_code ec;
+    fs::remove_all(sig(artifact), ec);
+  }
+}
+
+TEST_F(UpdateApply, ATamperedPortableArchiveUnpacksNothing) {
+  const fs::path artifact =
+      stage_archive({{TarEntry::Type::File, "pelmo-launcher", "signed launcher", 0755}});
+  const fs::path file = home_.root() / "evil.tar.gz";
+  update_testing::write_tar_gz(file, {{TarEntry::Type::File, "pelmo-launcher", "evil", 0755}});
+  const std::string evil = pelmo_testing::read_file(file);
+  pelmo_testing::write_file(artifact, evil);
+  write_record({"0.2.0", "portable", artifact.string(), pelmo_testing::sha256_hex(evil)});
+  auto result = apply();
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().kind(), Error::Kind::SignatureInvalid);
+  EXPECT_EQ(pelmo_testing::read_file(executable()), "old launcher");
+  EXPECT_FALSE(fs::exists(updates() / "portable-extract"));
+  EXPECT_FALSE(fs::exists(updates() / "portable-archive.part"));
+  EXPECT_TRUE(fs::exists(pending()));
+}
+
+TEST_F(UpdateApply, OnlyALauncherThatUpdatesItselfAppliesItsOwnForm) {
+  stage("appimage", "signed build");
+  const std::string record = pelmo_testing::read_file(pending());
+  struct Case {
+    const char* what;
+    update::install::Verdict verdict;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"package-managed", update::install::PackageManaged{},
+       "this install is managed by a package manager"},
+      {"another form", update::install::InstallForm::Portable,
+       "the staged update is for another install form"},
+  };
+  for (const auto& c : cases) {
+    pelmo_testing::LogCapture log;
+    auto result = update::apply::apply_staged(context(), c.verdict);
+    ASSERT_FALSE(result) << c.what;
+    EXPECT_EQ(result.error().message(),
+              std::string("this update form is not supported yet: ") + c.reason);
+    EXPECT_EQ(pelmo_testing::read_file(appimage()), "old appimage") << c.what;
+    EXPECT_EQ(pelmo_testing::read_file(executable()), "old launcher") << c.what;
+    EXPECT_EQ(pelmo_testing::read_file(pending()), record) << c.what;
+    EXPECT_FALSE(log.contains("update::apply", "applying update")) << c.what;
+  }
 }
 
 TEST_F(UpdateApply, OtherSystemsFormsAreRefusedEveryTime) {

@@ -8,6 +8,7 @@
 #include "testing/fixtures.hpp"
 #include "testing/http.hpp"
 #include "testing/log_capture.hpp"
+#include "update/apply.hpp"
 #include "update/minisign.hpp"
 #include "update_test_support.hpp"
 
@@ -103,6 +104,8 @@ TEST_F(UpdateStaging, StagesAVerifiedArtifactWithItsRecord) {
   EXPECT_EQ(*staged, (update::staged::Staged{"0.2.0", "appimage", artifact.string(), digest}));
   EXPECT_TRUE(
       log.contains("update::staged", "update 0.2.0 downloaded and staged at " + artifact.string()));
+  // The signature stays beside the artifact for the apply step.
+  EXPECT_EQ(pelmo_testing::read_file(update::staged::signature_path(artifact)), info.signature);
 
   // 0, then one report per 256 KiB gained, then count/count.
   ASSERT_GE(reports.size(), 3u);
@@ -213,7 +216,7 @@ TEST_F(UpdateStaging, UnusableFileNamesAndSchemesFailBeforeAnyRequest) {
   for (const std::string& url :
        {base + "/files/", base, base + "/files/pending.json", base + "/files/..", base + "/files/.",
         base + "/files/x.part", base + "/files/x.new", base + "/files/portable-extract",
-        base + "/files/a%00b/", std::string("not a url")}) {
+        base + "/files/x.minisig", base + "/files/a%00b/", std::string("not a url")}) {
     info.url = url;
     auto result = stage(info);
     ASSERT_FALSE(result) << url;
@@ -256,6 +259,23 @@ TEST_F(UpdateStaging, TransportFailuresLeaveNoRecord) {
   ASSERT_FALSE(redirected);
   EXPECT_EQ(redirected.error().kind(), Error::Kind::Request);
   EXPECT_FALSE(fs::exists(updates() / "moved.bin"));
+}
+
+TEST_F(UpdateStaging, AStagedBuildIsAppliedAtExit) {
+  const fs::path appdir = home_.root() / "mount";
+  const fs::path appimage = home_.root() / "Pelmo.AppImage";
+  pelmo_testing::write_file(appdir / "pelmo-launcher", "running");
+  pelmo_testing::write_file(appimage, "old build");
+  auto c = context();
+  c.running_version = "0.1.0";
+  c.executable = appdir / "pelmo-launcher";
+  c.env = update_testing::env_table({{"APPIMAGE", appimage.string()}, {"APPDIR", appdir.string()}});
+  ASSERT_TRUE(update::staged::download_and_stage(c, offer("new build", "pelmo.AppImage"),
+                                                 InstallForm::AppImage, nullptr));
+  auto applied = update::apply::apply_staged(c, InstallForm::AppImage);
+  ASSERT_TRUE(applied) << applied.error().message();
+  EXPECT_TRUE(*applied);
+  EXPECT_EQ(pelmo_testing::read_file(appimage), "new build");
 }
 
 TEST(UpdateStagedRecord, ReadsBackOnlyAWellFormedRecord) {

@@ -1,6 +1,7 @@
 #include "version/document.hpp"
 
 #include "records/json.hpp"
+#include "shared/path_segment.hpp"
 
 namespace version {
 
@@ -24,8 +25,7 @@ std::string Version::to_pretty_json() const {
 }
 
 bool is_valid_version_id(std::string_view id) {
-  return !id.empty() && id != "." && id != ".." && id.find('/') == std::string_view::npos &&
-         id.find('\0') == std::string_view::npos;
+  return shared::is_path_segment(id);
 }
 
 std::filesystem::path version_json_path(const std::filesystem::path& versions_dir,

@@ -1,6 +1,26 @@
 #include "version/manifest.hpp"
 
+#include <optional>
+
+#include "version/document.hpp"
+
 namespace version {
+namespace {
+
+// Each id may become a folder under `versions`: one that is not a plain
+// folder name makes the whole manifest unusable, before anything is created
+// from it.
+std::optional<std::string> unusable_id(const VersionManifest& manifest) {
+  for (const std::string* id : {&manifest.latest.release, &manifest.latest.snapshot}) {
+    if (!id->empty() && !is_valid_version_id(*id)) return *id;
+  }
+  for (const auto& info : manifest.versions) {
+    if (!is_valid_version_id(info.id)) return info.id;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 json::Result<VersionManifest> VersionManifest::deserialize(std::string_view text) {
   return json::parse_text<VersionManifest>(text);
@@ -14,6 +34,11 @@ std::expected<VersionManifest, Error> fetch_version_manifest(const FetchText& fe
   if (!manifest) {
     return std::unexpected(
         Error(Error::Kind::Http, "error decoding response body: " + manifest.error().to_string()));
+  }
+  if (auto id = unusable_id(*manifest)) {
+    return std::unexpected(
+        Error(Error::Kind::Http,
+              "error decoding response body: the version id \"" + *id + "\" is not a folder name"));
   }
   return std::move(*manifest);
 }

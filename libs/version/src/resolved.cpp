@@ -30,7 +30,6 @@ namespace {
 // version whose document has one.
 void complete_asset_index(ResolvedVersion& resolved, const std::filesystem::path& versions_dir) {
   if (!resolved.ancestors.empty() || resolved.asset_index || !resolved.assets) return;
-  if (!is_valid_version_id(*resolved.assets)) return;
   auto document = read_version_file(version_json_path(versions_dir, *resolved.assets));
   if (document && document->asset_index) resolved.asset_index = document->asset_index;
 }
@@ -119,9 +118,19 @@ std::expected<ResolvedVersion, Error> load_version(const Version& version,
   }
 
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    // The id names the folder the launch writes natives and files into.
+    if (!it->id.empty() && !is_valid_version_id(it->id)) {
+      return std::unexpected(Error(Error::Kind::InvalidMinecraftVersion,
+                                   "id is not a version id: \"" + it->id + "\""));
+    }
     if (auto merged = merge_document(resolved, std::move(*it), features, context); !merged) {
       return std::unexpected(merged.error());
     }
+  }
+  // The game keeps the assets of old versions in a folder of this name.
+  if (resolved.assets && !is_valid_version_id(*resolved.assets)) {
+    return std::unexpected(Error(Error::Kind::InvalidMinecraftVersion,
+                                 "assets is not an asset id: \"" + *resolved.assets + "\""));
   }
   complete_asset_index(resolved, versions_dir);
   if (auto missing = missing_part(resolved)) {

@@ -135,6 +135,8 @@ TEST_F(Load, ChainFailures) {
   write("b", R"({"id": "b", "inheritsFrom": "a"})");
   write("self", R"({"id": "self", "inheritsFrom": "self"})");
   write("broken", R"({"id": "broken", "mainClass": 5})");
+  write("moved",
+        R"({"id": "../../elsewhere", "mainClass": "M", "libraries": [{"name": "a:b:1"}]})");
   pelmo_testing::write_file(versions() / "file-not-dir", "x");
   struct Case {
     const char* document;
@@ -153,6 +155,14 @@ TEST_F(Load, ChainFailures) {
        "Invalid Minecraft version"},
       {R"({"id": "x", "inheritsFrom": ".."})", Error::Kind::InvalidMinecraftVersion,
        "Invalid Minecraft version"},
+      // The ids and the assets name folders the launch writes into.
+      {R"({"id": "x", "inheritsFrom": "moved"})", Error::Kind::InvalidMinecraftVersion,
+       "Invalid Minecraft version: id is not a version id: \"../../elsewhere\""},
+      {R"({"id": "/tmp/x", "mainClass": "M", "libraries": [{"name": "a:b:1"}]})",
+       Error::Kind::InvalidMinecraftVersion, "Invalid Minecraft version: id is not a version id"},
+      {R"({"id": "x", "assets": "../../x", "mainClass": "M", "libraries": [{"name": "a:b:1"}]})",
+       Error::Kind::InvalidMinecraftVersion,
+       "Invalid Minecraft version: assets is not an asset id: \"../../x\""},
   };
   for (const auto& c : cases) {
     auto r = load(c.document);

@@ -88,6 +88,28 @@ TEST(ManifestFetch, AsksThePathAndWrapsFailuresAsHttp) {
             "error decoding response body: missing field `latest` at line 1 column 2");
 }
 
+TEST(ManifestFetch, AnIdThatIsNoFolderNameRefusesTheManifest) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"latest": {"release": "../../../../tmp/x", "snapshot": ""}, "versions": []})",
+       "../../../../tmp/x"},
+      {R"({"latest": {"release": "1", "snapshot": ".."}, "versions": []})", ".."},
+      {R"({"latest": {"release": "", "snapshot": ""},
+           "versions": [["1", "release", "u", "t", "r", "s", 0], ["a/b", "release", "u", "t",
+                        "r", "s", 0]]})",
+       "a/b"},
+  };
+  for (const auto& [text, id] : cases) {
+    auto manifest = version::fetch_version_manifest(
+        [&](const std::string&) -> std::expected<std::string, std::string> { return text; },
+        "https://meta.example");
+    ASSERT_FALSE(manifest) << text;
+    EXPECT_EQ(manifest.error().kind(), version::Error::Kind::Http);
+    EXPECT_EQ(manifest.error().message(), std::string("error decoding response body: the version "
+                                                      "id \"") +
+                                              id + "\" is not a folder name");
+  }
+}
+
 TEST(TimedCache, ReusesForLessThan1800SecondsAndKeepsItOnFailure) {
   std::uint64_t now = 10'000;
   version::TimedCache<int> cache([&] { return now; });

@@ -6,8 +6,19 @@
 // set), apply chosen folders (each changed root moved whole, recorded once
 // it arrived), check one chosen folder, or create an instance of the newest
 // release or snapshot.
+//
+// For the drills that kill a move on purpose, `apply` reads two variables:
+// PELMO_DEV_MOVE_STOP=STEP[:N] stops the move at its Nth STEP (a step name of
+// the move, or "copying": inside a copy, with one file of it half written),
+// prints {"stopped": STEP, "entry": PATH} as one line and waits to be killed;
+// PELMO_DEV_MOVE_COPY=1 copies as between two file systems.
 
 #include "usecases/setup/setup.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
 
 #include "command.hpp"
 #include "context/settings_store.hpp"
@@ -42,6 +53,79 @@ nlohmann::json names(const std::vector<RootKind>& kinds) {
   return out;
 }
 
+struct Stop {
+  std::string step;
+  int at = 1;
+  int seen = 0;
+};
+
+[[noreturn]] void stop_here(const std::string& step, const fs::path& entry) {
+  pelmo_dev::print_json_line({{"stopped", step}, {"entry", entry.string()}});
+  for (;;) ::pause();
+}
+
+// The largest file of a copied tree, cut to half its length.
+void cut_short(const fs::path& copy) {
+  std::error_code ec;
+  fs::path largest;
+  std::uintmax_t size = 0;
+  const auto consider = [&](const fs::path& file) {
+    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return;
+    if (const auto length = fs::file_size(file, ec); !ec && length >= size) {
+      largest = file;
+      size = length;
+    }
+  };
+  consider(copy);
+  if (fs::is_directory(fs::symlink_status(copy, ec))) {
+    for (auto it = fs::recursive_directory_iterator(copy, ec); !ec && it != fs::end(it);
+         it.increment(ec)) {
+      consider(it->path());
+    }
+  }
+  if (!largest.empty()) fs::resize_file(largest, size / 2, ec);
+}
+
+usecases::setup::ApplyHooks drill_hooks() {
+  usecases::setup::ApplyHooks hooks;
+  const char* stop_at = std::getenv("PELMO_DEV_MOVE_STOP");
+  const char* copy = std::getenv("PELMO_DEV_MOVE_COPY");
+  if (stop_at == nullptr && copy == nullptr) return hooks;
+  std::shared_ptr<Stop> stop;
+  if (stop_at != nullptr && *stop_at != '\0') {
+    stop = std::make_shared<Stop>();
+    std::string spec = stop_at;
+    if (auto colon = spec.find(':'); colon != std::string::npos) {
+      stop->at = std::atoi(spec.c_str() + colon + 1);
+      spec.resize(colon);
+    }
+    stop->step = spec;
+  }
+  const bool copying = copy != nullptr && std::string_view(copy) == "1";
+  hooks.adjust = [stop, copying](usecases::storage::MoveHooks& move) {
+    if (copying) move.same_file_system = [](const fs::path&, const fs::path&) { return false; };
+    if (!stop) return;
+    if (stop->step == "copying") {
+      move.copy = [stop, real = move.copy](const fs::path& from,
+                                           const fs::path& to) -> std::expected<void, std::string> {
+        auto copied = real(from, to);
+        if (copied && ++stop->seen == stop->at) {
+          cut_short(to);
+          stop_here(stop->step, to);
+        }
+        return copied;
+      };
+      return;
+    }
+    move.step = [stop](usecases::storage::MoveStep step, const fs::path& entry) {
+      if (usecases::storage::to_name(step) == stop->step && ++stop->seen == stop->at) {
+        stop_here(stop->step, entry);
+      }
+    };
+  };
+  return hooks;
+}
+
 int apply(pelmo_dev::Context& ctx) {
   const auto& paths = ctx.paths();
   const usecases::setup::Roots current{paths.launcher_dir, paths.minecraft_dir,
@@ -49,7 +133,7 @@ int apply(pelmo_dev::Context& ctx) {
   const auto wanted = chosen(ctx.args, current);
   if (!ctx.args.empty()) return pelmo_dev::fail("usage: setup apply [--KIND DIR]...");
   if (int status = complete_setup(paths); status != 0) return status;
-  const auto applied = usecases::setup::apply_locations(current, wanted);
+  const auto applied = usecases::setup::apply_locations(current, wanted, drill_hooks());
   nlohmann::json out{{"changed", names(applied.changed)},
                      {"moved", names(applied.moved)},
                      {"restart", applied.restart()}};

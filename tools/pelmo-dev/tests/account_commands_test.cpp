@@ -39,6 +39,10 @@ TEST(PelmoDevAccounts, AccountsListsTheStoresWithoutTokens) {
   EXPECT_EQ(doc["yggdrasil"][0]["player_name"], "Alex");
   EXPECT_EQ(doc["yggdrasil"][0]["api_root"], "https://auth.example/api");
   EXPECT_EQ(doc["yggdrasil"][0]["user_type"], "mojang");
+  ASSERT_EQ(doc["set_aside"].size(), 1u);
+  EXPECT_EQ(doc["set_aside"][0]["file"], (dir / "microsoft.json").string());
+  EXPECT_EQ(pelmo_testing::read_file(doc["set_aside"][0]["kept"].get<std::string>()), "{broken");
+  EXPECT_FALSE(nlohmann::json::parse(run("accounts").out).contains("set_aside"));
 }
 
 }  // namespace
@@ -66,7 +70,9 @@ TEST(PelmoDevAccounts, YggdrasilLoginReadsThePasswordFromStandardInput) {
 
   auto refused = pelmo_testing::run_command("printf 'wrong\\n' | " + login + " 2>&1");
   EXPECT_EQ(refused.status, 1);
-  EXPECT_NE(refused.out.find("missing field `accessToken`"), std::string::npos) << refused.out;
+  EXPECT_NE(refused.out.find("Invalid credentials. Invalid username or password."),
+            std::string::npos)
+      << refused.out;
 }
 
 }  // namespace

@@ -94,6 +94,56 @@ TEST(PelmoDevLaunch, PlayAHostileInstanceNameThenBuildArgs) {
   EXPECT_LT(main_class, std::ranges::find(arguments, "--username"));
 }
 
+// A manifest that names "../../../../tmp/x": seen from `versions` that is the
+// test home's tmp/x, where a version document waits. No step may reach it.
+TEST(PelmoDevLaunch, AHostileVersionIdReachesNoPath) {
+  Harness h;
+  const std::string hostile = "../../../../tmp/x";
+  const fs::path outside = h.home.tmp() / "x";
+  ASSERT_EQ(fs::weakly_canonical(h.data / "minecraft/versions" / hostile), outside);
+  pelmo_testing::write_file(outside / "x.json", h.server.version_document());
+  auto manifest = nlohmann::json::parse(R"({"latest": {}, "versions": [{"type": "release",
+      "url": "http://127.0.0.1:1/x.json", "time": "2023-06-12T13:25:51+00:00",
+      "releaseTime": "2023-06-12T13:25:51+00:00", "sha1": "", "complianceLevel": 1}]})");
+  manifest["latest"] = {{"release", hostile}, {"snapshot", hostile}};
+  manifest["versions"][0]["id"] = hostile;
+  h.server.service().serve_json("/mc/game/version_manifest_v2.json", manifest);
+  const auto dev = [&](const std::string& args) {
+    return pelmo_testing::run_command(std::string(PELMO_DEV_BINARY) + " --endpoints " +
+                                      shell_quoted(h.endpoints.string()) + " " + args + " 2>&1");
+  };
+
+  auto latest = dev("setup create release");
+  EXPECT_EQ(latest.status, 1);
+  EXPECT_NE(latest.out.find("the version id \"" + hostile + "\" is not a folder name"),
+            std::string::npos)
+      << latest.out;
+  auto typed = dev("create-instance Evil " + shell_quoted(hostile));
+  EXPECT_EQ(typed.status, 1);
+  EXPECT_NE(typed.out.find("invalid instance config: the version \"" + hostile +
+                           "\" does not name one folder"),
+            std::string::npos)
+      << typed.out;
+  EXPECT_TRUE(!fs::exists(h.data / "instances") || fs::is_empty(h.data / "instances"));
+
+  // An instance.toml edited by hand, with a loader or without.
+  for (const std::string loader :
+       {"", "mod_loader_type = \"Fabric\"\nmod_loader_version = \"0.15.0\"\n"}) {
+    pelmo_testing::write_file(
+        h.data / "instances/edited/instance.toml",
+        "name = \"Edited\"\n[runtime]\nminecraft = \"" + hostile + "\"\n" + loader);
+    auto built = dev("build-args edited");
+    EXPECT_EQ(built.status, 1) << built.out;
+    EXPECT_NE(built.out.find("Invalid Minecraft version"), std::string::npos) << built.out;
+    auto played = dev("play edited");
+    EXPECT_EQ(played.status, 1) << played.out;
+  }
+  std::vector<fs::path> written;
+  for (const auto& entry : fs::recursive_directory_iterator(outside))
+    written.push_back(entry.path());
+  EXPECT_EQ(written, std::vector<fs::path>({outside / "x.json"}));
+}
+
 TEST(PelmoDevLaunch, FailuresExitWithTheMessage) {
   Harness h;
   auto missing = h.dev("play no-such-instance");

@@ -73,7 +73,18 @@ TEST(PelmoDevConfig, LoadsNormalisesAndPrintsTheRecord) {
   run = pelmo_dev("config " + file.string(), home.root());
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(nlohmann::json::parse(run.out)["music"]["main_volumn"], 100);
-  EXPECT_NE(run.err.find("Config file is not a toml file, reset it"), std::string::npos);
+  // The file that did not read is kept beside it.
+  EXPECT_NE(run.err.find("Config file does not read (failed to deserialize the configuration: "
+                         "invalid value for `music.main_volumn` at line 2"),
+            std::string::npos)
+      << run.err;
+  bool kept = false;
+  for (const auto& entry : fs::directory_iterator(home.root())) {
+    if (entry.path().filename().string().starts_with("config.toml.broken-")) {
+      kept = pelmo_testing::read_file(entry.path()) == "[music]\nmain_volumn = 300\n";
+    }
+  }
+  EXPECT_TRUE(kept);
 
   fs::create_directories(home.root() / "dir" / "inside");
   run = pelmo_dev("config " + (home.root() / "dir").string(), home.root());

@@ -37,7 +37,7 @@ Rectangle {
             return
         }
         DropdownPopupState.options.assign([])
-        DropdownPopupState.accounts.assign(band.account_rows())
+        DropdownPopupState.accounts.assign(accountRows.popup_rows())
         DropdownPopupState.account_mode = true
         DropdownPopupState.show_add_account = true
         DropdownPopupState.value = AccountViewBridge.account_id
@@ -50,24 +50,8 @@ Rectangle {
         DropdownPopupState.open = true
     }
 
-    function account_rows() {
-        const out = []
-        for (let i = 0; i < accountRows.count; ++i) {
-            const row = accountRows.itemAt(i)
-            out.push({ value: row.value, label: row.label, detail: row.detail })
-        }
-        return out
-    }
-
-    // Reads the switcher's rows through their roles.
-    Repeater {
+    AccountSwitcherRows {
         id: accountRows
-        model: GameViewBridge.accounts
-        delegate: Item {
-            required property string value
-            required property string label
-            required property string detail
-        }
     }
 
     Item {

@@ -324,6 +324,7 @@ Item {
                                 width: listContent.width
                                 state_name: paletteRoot.search_state
                                 platform: CommandPaletteBridge.platform
+                                reason: CommandPaletteBridge.search_error
                             }
                         }
                     }

@@ -5,13 +5,16 @@ import "../../widgets"
 
 // What the online-search page shows while its list has no row: a spinner
 // while a search runs, else a line asking for keywords or telling that the
-// search failed or found nothing.
+// search failed (with why, on a second line) or found nothing.
 Rectangle {
     id: status
 
     // "searching", "type-to-search", "failed", "no-results".
     property string state_name: "none"
     property string platform: "modrinth"
+    // Why the search failed, in the player's words with the detail.
+    property string reason: ""
+    readonly property bool shows_reason: state_name === "failed" && reason !== ""
     readonly property real status_height: state_name === "searching" ? 72 : 61
 
     function message(state_name, platform) {
@@ -43,11 +46,31 @@ Rectangle {
         objectName: "paletteSearchMessage"
         visible: status.state_name !== "searching"
         x: 16
-        y: (status.height - 13) / 2
+        y: (status.height - 13) / 2 - (status.shows_reason ? 9 : 0)
         width: status.width - 32
         height: 13
         text: status.message(status.state_name, status.platform)
         font.pixelSize: Theme.font_size_body
+        font.weight: Font.Normal
+        color: Theme.subtext0
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Text {
+        objectName: "paletteSearchReason"
+        visible: status.shows_reason
+        x: 16
+        y: (status.height - 13) / 2 + 9
+        width: status.width - 32
+        height: 13
+        text: status.reason
+        textFormat: Text.PlainText
+        // A long detail shrinks to the line rather than being cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
+        font.pixelSize: Theme.font_size_small
         font.weight: Font.Normal
         color: Theme.subtext0
         horizontalAlignment: Text.AlignHCenter

@@ -27,7 +27,7 @@ Item {
             return;
         }
         DropdownPopupState.options.assign([]);
-        DropdownPopupState.accounts.assign(root.account_rows());
+        DropdownPopupState.accounts.assign(accountRows.popup_rows());
         DropdownPopupState.account_mode = true;
         DropdownPopupState.show_add_account = true;
         DropdownPopupState.value = GameViewBridge.account_key;
@@ -40,25 +40,8 @@ Item {
         DropdownPopupState.open = true;
     }
 
-    function account_rows() {
-        const out = [];
-        for (let i = 0; i < accountRows.count; ++i) {
-            const row = accountRows.itemAt(i);
-            out.push({ avatar: row.icon, value: row.value, label: row.label, detail: row.detail });
-        }
-        return out;
-    }
-
-    // Reads the account rows through their roles.
-    Repeater {
+    AccountSwitcherRows {
         id: accountRows
-        model: GameViewBridge.accounts
-        delegate: Item {
-            required property var icon
-            required property string value
-            required property string label
-            required property string detail
-        }
     }
 
     Connections {

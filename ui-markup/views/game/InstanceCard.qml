@@ -17,6 +17,10 @@ Item {
     property var image
     property bool has_background: false
     property bool selected: false
+    // An instance whose instance.toml does not load: a red badge and its
+    // reason in place of the loader and the last-played date.
+    property bool broken: false
+    property string problem: ""
     property real shift: 200
     // Where the window cuts the card, from the entry's left edge: the card
     // runs past the window's edge, and a last-played line too long for what
@@ -52,7 +56,7 @@ Item {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: name
+    Accessible.name: broken ? name + ", " + problem : name
 
     Shape {
         anchors.fill: parent
@@ -116,15 +120,27 @@ Item {
             Text {
                 id: badgeText
                 anchors.centerIn: parent
-                text: card.version_label
+                text: card.broken ? qsTranslate("GameView", "Unreadable") : card.version_label
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.font_size_caption
                 font.weight: Font.Bold
                 color: Theme.on_accent
             }
         }
+        Text {
+            objectName: "problemText"
+            visible: card.broken
+            // What shows of the card right of the badge; the whole reason is in the details.
+            width: Math.max(0, Math.min(432 - badge.width - 8, card.visible_right - card.x - 32 - badge.width - 8 - 8))
+            text: card.problem
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: Theme.font_size_caption
+            color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.9)
+        }
         Flow {
             objectName: "lastPlayed"
+            visible: !card.broken
             readonly property real whole: lastPlayedLabel.implicitWidth + lastPlayedDate.implicitWidth
             // What shows of the card right of the loader badge, less a margin to the edge.
             readonly property real room: card.visible_right - card.x - 32 - badge.width - 8 - 8

@@ -20,7 +20,9 @@ Item {
 
     readonly property color accent: Theme[GameViewRules.accent_for(key)]
     readonly property string shown_title: title_key === "favorites" ? qsTr("Favorites")
-                                        : title_key === "all" ? qsTr("All instances") : title
+                                        : title_key === "all" ? qsTr("All instances")
+                                        : title_key === "broken" ? qsTranslate("GameView", "Unreadable")
+                                        : title
 
     x: shift
     y: 2

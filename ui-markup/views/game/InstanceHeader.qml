@@ -10,6 +10,10 @@ Item {
     objectName: "instanceHeader"
 
     readonly property bool selected: GameViewBridge.has_current_instance
+    // The chosen instance's instance.toml does not load: its folder and its
+    // reason show, its folder opens, it can be deleted; Launch and the
+    // settings say why they refuse.
+    readonly property bool broken: GameViewBridge.current_broken
     readonly property color text_colour: Theme.faded(Theme.text, 10)
 
     // Entrance: each section fades in and slides 50 px right into place, staggered.
@@ -94,20 +98,37 @@ Item {
                 font.pixelSize: 38
                 color: root.text_colour
                 textFormat: Text.PlainText
-                text: root.selected ? GameViewBridge.instance_name : qsTr("no instance selected!")
+                text: root.selected || root.broken ? GameViewBridge.instance_name
+                                                   : qsTr("no instance selected!")
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
         }
 
-        // Info row
+        // Info row, or why the instance does not load
         Item {
             objectName: "infoSection"
-            width: info.width
-            height: info.height
+            width: root.broken ? brokenReason.width : info.width
+            height: root.broken ? brokenReason.height : info.height
+            Text {
+                id: brokenReason
+                objectName: "brokenReason"
+                visible: root.broken
+                x: root.info_offset
+                opacity: root.info_opacity
+                width: Math.min(implicitWidth, 408)
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.font_size_emphasis
+                color: Theme.red
+                text: GameViewBridge.broken_reason
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
             Row {
                 id: info
                 objectName: "infoRow"
+                visible: !root.broken
                 x: root.info_offset
                 opacity: root.info_opacity
                 spacing: 0
@@ -220,7 +241,7 @@ Item {
                         MouseArea {
                             id: launch_touch
                             anchors.fill: parent
-                            enabled: root.selected
+                            enabled: root.selected || root.broken
                             onClicked: GameViewBridge.launch()
                         }
                     }
@@ -272,11 +293,13 @@ Item {
                     width: 112
                     height: 32
                     spacing: Theme.spacing_normal
-                    opacity: root.selected ? 1 : 0.6
+                    opacity: root.selected || root.broken ? 1 : 0.6
                     Repeater {
+                        // A broken instance has no star to toggle: it can be deleted there.
                         model: [
                             { icon: "folder", action: "folder" },
-                            { icon: GameViewBridge.is_starred ? "star" : "star-outline", action: "star" },
+                            root.broken ? { icon: "trash", action: "delete" }
+                                        : { icon: GameViewBridge.is_starred ? "star" : "star-outline", action: "star" },
                             { icon: "settings", action: "settings" }
                         ]
                         delegate: Rectangle {
@@ -285,6 +308,8 @@ Item {
                             width: 32
                             height: 32
                             radius: 100
+                            // The settings of a broken instance only say why they do not open.
+                            opacity: root.broken && modelData.action === "settings" ? 0.6 : 1
                             color: circle_touch.pressed ? Theme.surface0
                                 : circle_touch.containsMouse ? Theme.surface1 : "transparent"
                             Icon {
@@ -297,12 +322,14 @@ Item {
                                 id: circle_touch
                                 anchors.fill: parent
                                 hoverEnabled: true
-                                enabled: root.selected
+                                enabled: root.selected || root.broken
                                 onClicked: {
                                     if (modelData.action === "folder")
                                         GameViewBridge.open_instance_folder()
                                     else if (modelData.action === "star")
                                         GameViewBridge.toggle_starred()
+                                    else if (modelData.action === "delete")
+                                        GameViewBridge.delete_instance()
                                     else
                                         GameViewBridge.open_instance_settings()
                                 }

@@ -103,6 +103,8 @@ Item {
             image: entry.model.icon
             has_background: entry.model.has_background
             selected: entry.model.selected
+            broken: entry.model.broken
+            problem: entry.model.problem
             // The view shows the list side's first 360 px (it sits at its width - 360).
             visible_right: 360
             shift: 200 + GameViewRules.curve_offset(entry.row_top + entry.row_height / 2 - entry.list_scroll,

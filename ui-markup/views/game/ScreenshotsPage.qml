@@ -111,6 +111,7 @@ Item {
                 Loader {
                     anchors.fill: parent
                     active: ContentOverlayBridge.selected_entry !== undefined
+                            && ContentOverlayBridge.selected_problem.length === 0
                     // Fitted inside the area with its proportions kept.
                     sourceComponent: ImageItem {
                         objectName: "viewerImage"
@@ -122,6 +123,65 @@ Item {
                         x: (parent.width - width) / 2
                         y: (parent.height - height) / 2
                         Accessible.role: Accessible.Graphic
+                    }
+                }
+            }
+            // A file that does not decode: its name, why, and the trash.
+            Column {
+                objectName: "unreadableScreenshot"
+                visible: ContentOverlayBridge.selected_problem.length > 0
+                x: 96 + (page.image_width - width) / 2
+                y: 32 + (page.image_height - height) / 2
+                width: Math.min(page.image_width, 480)
+                spacing: Theme.spacing_normal
+                Icon {
+                    x: (parent.width - 50) / 2
+                    name: "warning"
+                    size: 50
+                }
+                Text {
+                    objectName: "unreadableName"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideMiddle
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.font_size_title
+                    color: Theme.faded(Theme.foreground, 10)
+                    text: ContentOverlayBridge.selected_name
+                    Accessible.name: text
+                }
+                Text {
+                    objectName: "unreadableReason"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.font_size_emphasis
+                    color: Theme.red
+                    text: ContentOverlayBridge.selected_problem
+                    Accessible.name: text
+                }
+                Rectangle {
+                    objectName: "trashScreenshot"
+                    x: (parent.width - 36) / 2
+                    width: 36
+                    height: 36
+                    radius: Theme.radius_normal
+                    color: trashArea.containsMouse ? Theme.surface1 : Theme.faded(Theme.surface0, 20)
+                    Icon {
+                        x: 8
+                        y: 8
+                        name: "trash"
+                        size: 20
+                        color: Theme.faded(Theme.text, 10)
+                    }
+                    MouseArea {
+                        id: trashArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        // The question names the file; the path says which one goes.
+                        onClicked: ContentOverlayBridge.delete_requested(ContentOverlayBridge.selected_name,
+                                                                        ContentOverlayBridge.selected_path)
                     }
                 }
             }
@@ -231,6 +291,7 @@ Item {
             border.color: thumb.selected ? Theme.blue : "transparent"
             // Clipped to the rounded inside of the border.
             RoundedImage {
+                visible: !thumb.model.unreadable
                 x: 2
                 y: 2
                 width: Math.max(thumb.width - 4, 0)
@@ -239,6 +300,22 @@ Item {
                 cover: true
                 image: thumb.model.image
                 Accessible.role: Accessible.Graphic
+            }
+            // A file that does not decode keeps its place, marked.
+            Rectangle {
+                objectName: "unreadableThumbnail"
+                visible: thumb.model.unreadable
+                x: 2
+                y: 2
+                width: Math.max(thumb.width - 4, 0)
+                height: Math.max(thumb.height - 4, 0)
+                radius: Theme.radius_small
+                color: Theme.surface0
+                Icon {
+                    anchors.centerIn: parent
+                    name: "warning"
+                    size: Math.min(32, parent.height)
+                }
             }
             MouseArea {
                 id: thumbArea

@@ -78,7 +78,10 @@ constexpr Sentence kSentences[] = {
     {"account.code",
      QT_TRANSLATE_NOOP("Failure", "The sign-in code has expired or is not valid. Try again.")},
     {"account.profile", QT_TRANSLATE_NOOP("Failure", "This profile is no longer available.")},
+    {"account.store",
+     QT_TRANSLATE_NOOP("Failure", "The stored accounts file could not be read or written.")},
     {"world_map", QT_TRANSLATE_NOOP("Failure", "The world map could not be drawn.")},
+    {"content.unreadable", QT_TRANSLATE_NOOP("Failure", "This file could not be read.")},
 };
 
 constexpr const char* kOther = QT_TRANSLATE_NOOP("Failure", "Something went wrong.");
@@ -143,7 +146,10 @@ Failure failure_of(const account::Error& error) {
       if (const auto& cause = error.http_cause()) return failure_of(*cause);
       return {"offline", error.message()};
     case K::HttpStatus:
+    case K::Refused:
       return {"service_error", error.message()};
+    case K::StoreFile:
+      return {"account.store", error.message()};
     case K::Json:
     case K::InvalidTexture:
     case K::Base64:

@@ -39,10 +39,16 @@ class ContentOverlayBridge : public Global {
   PELMO_LIST(ScreenshotRow, entries)
   PELMO_PROPERTY(ContentOverlayBridge, int, selected_index, 0)
   PELMO_IMAGE_PROPERTY(ContentOverlayBridge, selected_entry)
+  // The selected screenshot when it does not decode: why, and the file to trash.
+  PELMO_PROPERTY(ContentOverlayBridge, QString, selected_problem, QString())
+  PELMO_PROPERTY(ContentOverlayBridge, QString, selected_name, QString())
+  PELMO_PROPERTY(ContentOverlayBridge, QString, selected_path, QString())
   PELMO_PROPERTY(ContentOverlayBridge, bool, screenshots_loading, false)
   // The project detail panel: its platform ("" while closed), whether the
   // project is a favourite, and an install or removal running with its progress.
   PELMO_PROPERTY(ContentOverlayBridge, QString, detail_platform, QString())
+  // The content kind of the project shown: "mods", "resourcepacks", "packs".
+  PELMO_PROPERTY(ContentOverlayBridge, QString, detail_kind, QString())
   PELMO_PROPERTY(ContentOverlayBridge, bool, detail_favorite, false)
   PELMO_PROPERTY(ContentOverlayBridge, bool, detail_busy, false)
   PELMO_PROPERTY(ContentOverlayBridge, qreal, download_done, 0.0)
@@ -182,6 +188,8 @@ class CommandPaletteBridge : public Global {
   // "root", "launch-instance" or "search-online".
   PELMO_PROPERTY(CommandPaletteBridge, QString, page, QStringLiteral("root"))
   PELMO_PROPERTY(CommandPaletteBridge, bool, search_failed, false)
+  // Why the search failed, in the player's words with the detail.
+  PELMO_PROPERTY(CommandPaletteBridge, QString, search_error, QString())
   PELMO_PROPERTY(CommandPaletteBridge, bool, searching, false)
   PELMO_PROPERTY(CommandPaletteBridge, QString, query, QString())
   // The query is empty once trimmed.

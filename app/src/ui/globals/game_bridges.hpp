@@ -45,6 +45,10 @@ class GameViewBridge : public Global {
   PELMO_PROPERTY_STORED(GameViewBridge, QString, group_mode, QStringLiteral("none"))
   PELMO_PROPERTY(GameViewBridge, bool, has_account, false)
   PELMO_PROPERTY(GameViewBridge, bool, has_current_instance, false)
+  // The chosen instance's instance.toml does not load: `instance_name` is its
+  // folder, `broken_reason` says why; Launch and the settings refuse it.
+  PELMO_PROPERTY(GameViewBridge, bool, current_broken, false)
+  PELMO_PROPERTY(GameViewBridge, QString, broken_reason, QString())
   PELMO_PROPERTY(GameViewBridge, bool, has_instances, false)
   // Nothing to list: no instances, or a search that matches none.
   PELMO_PROPERTY(GameViewBridge, bool, list_empty, false)
@@ -64,6 +68,8 @@ class GameViewBridge : public Global {
   PELMO_CALLBACK1(void, open_content, QString)
   PELMO_CALLBACK0(void, open_instance_folder)
   PELMO_CALLBACK0(void, open_instance_settings)
+  // The delete confirmation for the chosen instance, also one that does not load.
+  PELMO_CALLBACK0(void, delete_instance)
   PELMO_CALLBACK0(void, browse_content_online)
   PELMO_CALLBACK0(void, refresh)
   PELMO_CALLBACK1(void, reload_and_select, QString)
@@ -179,6 +185,8 @@ class InstanceConfirmBridge : public Global {
   // The loader's name as shown ("Fabric"); empty for none.
   PELMO_PROPERTY(InstanceConfirmBridge, QString, mod_loader, QString())
   PELMO_PROPERTY(InstanceConfirmBridge, QString, game_version, QString())
+  // The instance's instance.toml does not load: the card names only its folder.
+  PELMO_PROPERTY(InstanceConfirmBridge, bool, unreadable, false)
   // The play time as a TextFormat duration unit and amount.
   PELMO_PROPERTY(InstanceConfirmBridge, QString, play_time_unit, QString())
   PELMO_PROPERTY(InstanceConfirmBridge, QString, play_time_value, QString())

@@ -63,6 +63,8 @@ class SettingsBridge : public Global {
   // failed one (empty: none).
   PELMO_PROPERTY(SettingsBridge, bool, storage_busy, false)
   PELMO_PROPERTY(SettingsBridge, QString, storage_notice, QString())
+  // The folder a chosen move takes the data to, for the restart prompt.
+  PELMO_PROPERTY(SettingsBridge, QString, storage_pending_folder, QString())
   PELMO_CALLBACK0(void, settings_changed)
   // A number box lost the focus: refused texts show the stored value again.
   PELMO_CALLBACK0(void, settle_numbers)

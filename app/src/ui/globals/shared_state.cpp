@@ -63,9 +63,17 @@ bool launch_shown(UiGlobals& owner) {
          owner.launch_progress_bridge().task_running();
 }
 
+// A move stopped half way hides the data until the next start: a close waits.
+bool waits_for_move(UiGlobals& owner, DialogFlags& flags) {
+  if (!owner.settings_bridge().storage_busy()) return false;
+  flags.set_close_after_move(true);
+  return true;
+}
+
 }  // namespace
 
 bool DialogFlags::window_close_requested(bool exit_confirmed) {
+  if (waits_for_move(owner(), *this)) return false;
   if (exit_confirmed || launch_quit_prompt_open()) return true;
   if (!launch_shown(owner())) return true;
   set_launch_quit_prompt_open(true);
@@ -73,6 +81,7 @@ bool DialogFlags::window_close_requested(bool exit_confirmed) {
 }
 
 bool DialogFlags::close_button_pressed() {
+  if (waits_for_move(owner(), *this)) return false;
   if (!launch_shown(owner())) return true;
   set_launch_quit_prompt_open(true);
   return false;

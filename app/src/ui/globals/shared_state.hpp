@@ -43,16 +43,21 @@ class DialogFlags : public Global {
   PELMO_PROPERTY(DialogFlags, bool, no_microsoft_account_notice_open, false)
   PELMO_PROPERTY(DialogFlags, bool, account_refresh_notice_open, false)
   PELMO_PROPERTY(DialogFlags, bool, no_java_notice_open, false)
+  // The window was asked to close while the data moved: it closes once the
+  // move arrived (SettingsBridge.storage_busy tells that one runs).
+  PELMO_PROPERTY(DialogFlags, bool, close_after_move, false)
 
  public:
   using Global::Global;
   // The window manager (or the exit fade) asks to close the window: true when it
-  // may close. During a launch the first request opens the quit prompt; a
-  // second one closes. Once the player confirmed the exit (`exit_confirmed`) it
-  // always closes, even when the launch moved on and took the prompt down.
+  // may close. While the data moves it never closes: the close waits for the
+  // move (close_after_move). During a launch the first request opens the quit
+  // prompt; a second one closes. Once the player confirmed the exit
+  // (`exit_confirmed`) it always closes, even when the launch moved on and took
+  // the prompt down.
   Q_INVOKABLE bool window_close_requested(bool exit_confirmed);
-  // The title bar's close button: true when the window should hide; during a
-  // launch it opens the quit prompt instead.
+  // The title bar's close button: true when the window should hide; while the
+  // data moves it waits as above, and during a launch it opens the quit prompt.
   Q_INVOKABLE bool close_button_pressed();
 };
 

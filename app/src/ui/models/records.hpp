@@ -73,6 +73,8 @@ struct InstanceListRow {
   Q_PROPERTY(bool long_move MEMBER long_move)
   Q_PROPERTY(bool has_background MEMBER has_background)
   Q_PROPERTY(bool starred MEMBER starred)
+  Q_PROPERTY(bool broken MEMBER broken)
+  Q_PROPERTY(QString problem MEMBER problem)
  public:
   QString key;
   QString kind;
@@ -98,6 +100,10 @@ struct InstanceListRow {
   bool long_move = false;
   bool has_background = false;
   bool starred = false;
+  // An instance whose instance.toml does not load: `name` is its folder and
+  // `problem` says why.
+  bool broken = false;
+  QString problem;
   bool operator==(const InstanceListRow&) const = default;
 };
 
@@ -211,6 +217,7 @@ struct ContentTileRow {
   Q_PROPERTY(bool show_subtitle MEMBER show_subtitle)
   Q_PROPERTY(bool is_world MEMBER is_world)
   Q_PROPERTY(bool disabled MEMBER disabled)
+  Q_PROPERTY(bool unreadable MEMBER unreadable)
   Q_PROPERTY(bool favorite MEMBER favorite)
   Q_PROPERTY(bool expanded MEMBER expanded)
   Q_PROPERTY(bool expand_up MEMBER expand_up)
@@ -234,6 +241,7 @@ struct ContentTileRow {
   bool show_subtitle = false;
   bool is_world = false;
   bool disabled = false;
+  bool unreadable = false;  // `description` says why
   bool favorite = false;
   bool expanded = false;
   bool expand_up = false;
@@ -250,9 +258,11 @@ struct ScreenshotRow {
   Q_GADGET
   Q_PROPERTY(QImage image MEMBER image)
   Q_PROPERTY(float aspect MEMBER aspect)
+  Q_PROPERTY(bool unreadable MEMBER unreadable)
  public:
   QImage image;
   float aspect = 1;
+  bool unreadable = false;  // the file does not decode: no image, a marker instead
   bool operator==(const ScreenshotRow&) const = default;
 };
 

@@ -77,6 +77,7 @@ QString theme_member(const QString& role) {
       {QStringLiteral("tag_neoforge"), QStringLiteral("peach")},
       {QStringLiteral("tag_quilt"), QStringLiteral("mauve")},
       {QStringLiteral("tag_survival"), QStringLiteral("green")},
+      {QStringLiteral("tag_unreadable"), QStringLiteral("red")},
       {QStringLiteral("tag_outline"), QStringLiteral("sky")},
       {QStringLiteral("badge_text"), QStringLiteral("on_accent")},
       {QStringLiteral("text"), QStringLiteral("foreground")},

@@ -34,6 +34,9 @@ QString chip_label(const QString& kind, const QString& first, const QString& sec
     return tr_here(QT_TRANSLATE_NOOP("TagRules", "Spectator"));
   if (kind == QLatin1String("command-enabled"))
     return tr_here(QT_TRANSLATE_NOOP("TagRules", "Cheats"));
+  // The marker the game view's list uses for an instance that does not load.
+  if (kind == QLatin1String("unreadable"))
+    return QCoreApplication::translate("GameView", QT_TRANSLATE_NOOP("GameView", "Unreadable"));
   return first + second;
 }
 
@@ -52,6 +55,7 @@ QString chip_fill(const QString& kind) {
   if (kind == QLatin1String("loader-quilt") || kind == QLatin1String("game-mode-creative"))
     return QStringLiteral("tag_quilt");
   if (kind == QLatin1String("game-mode-survival")) return QStringLiteral("tag_survival");
+  if (kind == QLatin1String("unreadable")) return QStringLiteral("tag_unreadable");
   return {};
 }
 

@@ -29,6 +29,14 @@ Subscription Selection::on_instance_saved(std::function<void(const std::string& 
   return instance_saved_.subscribe(std::move(listener));
 }
 
+void Selection::content_changed(const std::string& id) {
+  content_changed_.notify(id);
+}
+
+Subscription Selection::on_content_changed(std::function<void(const std::string& id)> listener) {
+  return content_changed_.subscribe(std::move(listener));
+}
+
 void Selection::account_added() {
   account_added_.notify();
 }

@@ -92,6 +92,12 @@ class Selection {
   void instance_saved(const std::string& id);
   [[nodiscard]] Subscription on_instance_saved(std::function<void(const std::string& id)> listener);
 
+  // The content of one instance (its saves, mods, resource packs or
+  // screenshots) was changed in the launcher: whoever counts it counts again.
+  void content_changed(const std::string& id);
+  [[nodiscard]] Subscription on_content_changed(
+      std::function<void(const std::string& id)> listener);
+
   // An account was stored: whoever shows the accounts reads them again.
   void account_added();
   [[nodiscard]] Subscription on_account_added(std::function<void()> listener);
@@ -101,6 +107,7 @@ class Selection {
   Notice<> current_changed_;
   Notice<std::optional<std::string>> instances_changed_;
   Notice<std::string> instance_saved_;
+  Notice<std::string> content_changed_;
   Notice<> account_added_;
 };
 

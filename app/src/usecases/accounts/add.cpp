@@ -47,11 +47,10 @@ BrowserAnswer wait_for_browser(account::login_listener::BrowserLogin login, std:
       account::MicrosoftLoginMethod::AuthCode{code.code, login.redirect_uri, login.code_verifier}}};
 }
 
-std::expected<YggdrasilSignIn, account::Error> sign_in_yggdrasil(const Services& services,
-                                                                 const std::string& api_root,
-                                                                 const std::string& username,
-                                                                 const std::string& password) {
-  auto result = account::yggdrasil::sign_in(*services.http, api_root, username, password);
+std::expected<YggdrasilSignIn, account::Error> sign_in_yggdrasil(
+    const Services& services, const std::string& api_root, const std::string& username,
+    const std::string& password, const account::yggdrasil::Limits& limits) {
+  auto result = account::yggdrasil::sign_in(*services.http, api_root, username, password, limits);
   if (!result) return std::unexpected(std::move(result.error()));
   return YggdrasilSignIn{api_root,
                          username,
@@ -96,9 +95,10 @@ std::expected<void, account::Error> add_yggdrasil_accounts(
   return {};
 }
 
-std::expected<std::optional<std::string>, account::Error> server_name(const Services& services,
-                                                                      std::string_view api_root) {
-  auto info = account::yggdrasil::yggdrasil_server::fetch_server_info(*services.http, api_root);
+std::expected<std::optional<std::string>, account::Error> server_name(
+    const Services& services, std::string_view api_root, const account::yggdrasil::Limits& limits) {
+  auto info =
+      account::yggdrasil::yggdrasil_server::fetch_server_info(*services.http, api_root, limits);
   if (!info) return std::unexpected(std::move(info.error()));
   auto found = info->meta.find("serverName");
   if (found == info->meta.end() || !found->second.is_string()) return std::nullopt;

@@ -78,10 +78,10 @@ struct YggdrasilSignIn {
   std::optional<account::yggdrasil::ProfileWithTextures> selected;
 };
 
-// Signs in to the server at `api_root`; stores nothing. Blocks.
+// Signs in to the server at `api_root`; stores nothing. Blocks, within `limits`.
 [[nodiscard]] std::expected<YggdrasilSignIn, account::Error> sign_in_yggdrasil(
     const Services& services, const std::string& api_root, const std::string& username,
-    const std::string& password);
+    const std::string& password, const account::yggdrasil::Limits& limits = {});
 
 // The profile to add without asking: the server's selected one, else the only
 // one; none when there are several to choose from or none at all.
@@ -94,9 +94,10 @@ std::optional<account::YggdrasilProfile> single_profile(const YggdrasilSignIn& s
     std::vector<account::YggdrasilProfile> profiles);
 
 // The name the server gives itself ("serverName" of its metadata); none when
-// it gives none. Blocks.
+// it gives none. Blocks, within `limits`.
 [[nodiscard]] std::expected<std::optional<std::string>, account::Error> server_name(
-    const Services& services, std::string_view api_root);
+    const Services& services, std::string_view api_root,
+    const account::yggdrasil::Limits& limits = {});
 
 // --- offline --------------------------------------------------------------------------------
 

@@ -26,6 +26,17 @@ std::optional<account::Account> shown_account(const std::vector<account::Account
   return all.empty() ? std::nullopt : std::optional(all.front());
 }
 
+std::optional<account::Account> settled_current(const std::vector<account::Account>& stored,
+                                                const std::optional<account::Account>& current,
+                                                bool current_has_store_file) {
+  if (stored.empty()) return current;
+  if (current && (!current_has_store_file || std::ranges::any_of(stored, [&](const auto& a) {
+        return a.key() == current->key();
+      })))
+    return current;
+  return stored.front();
+}
+
 std::optional<std::string> preview_source(const account::Account& account) {
   if (const auto* ms = std::get_if<account::MicrosoftAccount>(&account)) {
     if (ms->profile.skins.empty()) return std::nullopt;
@@ -84,11 +95,15 @@ std::expected<account::MicrosoftAccount, account::Error> set_cape(
                                              stop);
 }
 
-std::expected<void, account::Error> remove(const Services& services,
-                                           const account::Account& account) {
-  if (!services.http)
-    return std::unexpected(account::Error(account::Error::Kind::Other, "no HTTP client"));
-  return account::removal::remove_account(*services.http, services.stores(), account);
+std::expected<void, account::Error> remove(
+    const Services& services, const account::Account& account,
+    const std::function<void(const std::expected<void, account::Error>&)>& stored) {
+  if (!services.http) {
+    const account::Error error(account::Error::Kind::Other, "no HTTP client");
+    if (stored) stored(std::unexpected(error));
+    return std::unexpected(error);
+  }
+  return account::removal::remove_account(*services.http, services.stores(), account, stored);
 }
 
 }  // namespace usecases::accounts

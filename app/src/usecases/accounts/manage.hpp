@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stop_token>
@@ -27,6 +28,16 @@ std::vector<account::Account> load_all(const Services& services);
 // stored one.
 std::optional<account::Account> shown_account(const std::vector<account::Account>& all,
                                               const std::optional<account::Account>& wanted);
+
+// The account to play with, given the stored ones in the order of a view. With
+// accounts stored there is always one: the settings' `current` while it is
+// stored (their copy may carry newer tokens), or while its kind has no store
+// file that could say it was removed (`current_has_store_file` false: the file
+// was set aside, its account waits in the copy); else the first stored one.
+// With nothing stored, `current` stays as it is.
+std::optional<account::Account> settled_current(const std::vector<account::Account>& stored,
+                                                const std::optional<account::Account>& current,
+                                                bool current_has_store_file);
 
 // The skin a view of this account shows: Microsoft's first skin, the offline
 // skin text, the Yggdrasil profile's SKIN texture.
@@ -59,8 +70,9 @@ account::OfflineAccount with_skin(account::OfflineAccount account, std::string_v
     std::stop_token stop = {});
 
 // Removes the account from its store (a Yggdrasil server is asked to forget
-// its token). Blocks.
-[[nodiscard]] std::expected<void, account::Error> remove(const Services& services,
-                                                         const account::Account& account);
+// its token). Blocks; `stored` hears the store's outcome before the server is asked.
+[[nodiscard]] std::expected<void, account::Error> remove(
+    const Services& services, const account::Account& account,
+    const std::function<void(const std::expected<void, account::Error>&)>& stored = {});
 
 }  // namespace usecases::accounts

@@ -7,10 +7,11 @@
 
 namespace usecases::game {
 
+// What the content pages list (content/listed.hpp), readable or not.
 struct ContentCounts {
   std::uint32_t saves = 0;          // entries of `saves` holding a regular `level.dat`
   std::uint32_t mods = 0;           // regular files of `mods` whose name contains ".jar"
-  std::uint32_t resourcepacks = 0;  // every entry of `resourcepacks`
+  std::uint32_t resourcepacks = 0;  // every entry of `resourcepacks` but hidden ones
   std::uint32_t screenshots = 0;    // regular picture files of `screenshots`
   bool operator==(const ContentCounts&) const = default;
 };

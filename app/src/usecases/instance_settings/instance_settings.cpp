@@ -32,9 +32,10 @@ std::optional<fs::path> background_of(const fs::path& root, const instance::Inst
 
 }  // namespace
 
-std::optional<Loaded> load(const fs::path& instances_root, const std::string& id, bool play_time) {
-  auto record = instance::load_instance(instances_root, id);
-  if (!record) return std::nullopt;
+std::expected<Loaded, instance::Error> load(const fs::path& instances_root, const std::string& id,
+                                            bool play_time) {
+  auto record = instance::read_instance(instances_root, id);
+  if (!record) return std::unexpected(std::move(record.error()));
   Loaded loaded{std::move(*record), std::nullopt, 0};
   loaded.background = background_of(instances_root, loaded.record);
   if (play_time)
@@ -92,7 +93,9 @@ std::expected<std::optional<Loaded>, instance::Error> set_background(const fs::p
                                                                      const std::string& id) {
   if (auto set = instance::set_background(instances_root, picture, id); !set)
     return std::unexpected(std::move(set.error()));
-  return load(instances_root, id);
+  auto loaded = load(instances_root, id);
+  if (!loaded) return std::optional<Loaded>{};
+  return std::optional<Loaded>{std::move(*loaded)};
 }
 
 std::expected<void, std::string> remove_background(const fs::path& instances_root,

@@ -55,9 +55,9 @@ struct Loaded {
 };
 
 // The instance's record, its background's file and, when asked, its play time
-// from the game logs; none when the record does not read. Blocks.
-std::optional<Loaded> load(const std::filesystem::path& instances_root, const std::string& id,
-                           bool play_time = false);
+// from the game logs; why not when the record does not read. Blocks.
+[[nodiscard]] std::expected<Loaded, instance::Error> load(
+    const std::filesystem::path& instances_root, const std::string& id, bool play_time = false);
 
 // Whether the game view must refresh after saving `edited`: its name, its
 // background's use or its darkness differ from `loaded`.

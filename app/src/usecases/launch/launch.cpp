@@ -113,8 +113,12 @@ Services Services::current(const context::AppContext& app, std::stop_token stop,
     return account::microsoft::refresh_account({endpoints, {}, accounts, http},
                                                account.profile.uuid, stop);
   };
-  services.refresh_yggdrasil = [http, accounts](const account::YggdrasilAccount& account) {
-    return account::yggdrasil::refresh_account(*http, accounts, account);
+  // A stopped Play ends the transfer under way; a server that never answers
+  // ends the refresh at the time limit.
+  services.refresh_yggdrasil = [http, accounts, stop](const account::YggdrasilAccount& account) {
+    return account::yggdrasil::refresh_account(
+        *http, accounts, account,
+        account::yggdrasil::Limits::within(kAccountRefreshTimeLimit, stop));
   };
   auto install =
       std::make_shared<install::GameInstall>(install::GameInstall::at(app.paths, endpoints, http));

@@ -3,6 +3,7 @@
 // the account and the instance, refreshes the account's tokens, installs the
 // game on the first Play and launches it, reporting everything as events.
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -45,6 +46,10 @@ using InstallListener = std::function<void(install::InstallStage)>;
 
 InstallListener install_stage_adapter(LaunchEventListener listener);
 ::launch::ProgressReporter::Listener launch_step_adapter(LaunchEventListener listener);
+
+// The longest a Yggdrasil server may take to renew the account's token before
+// the Play gives up on it.
+inline constexpr std::chrono::seconds kAccountRefreshTimeLimit{60};
 
 // The operations the flow calls. `current` gives the real ones; tests replace them.
 struct Services {

@@ -5,6 +5,7 @@
 #include "install/metadata.hpp"
 #include "instance/instances.hpp"
 #include "storage/locations.hpp"
+#include "usecases/storage/pending_move.hpp"
 
 namespace usecases::setup {
 namespace fs = std::filesystem;
@@ -29,27 +30,17 @@ std::expected<void, std::string> save(const ::storage::Locations& locations) {
   return {};
 }
 
-void set_location(::storage::Locations& locations, RootKind kind, const fs::path& to) {
-  (kind == RootKind::Launcher    ? locations.launcher
-   : kind == RootKind::Minecraft ? locations.minecraft
-                                 : locations.instances) = to;
-}
-
-// The record once root `kind` arrived at `to`. A moved launcher folder no
-// longer holds the game roots' default places, so theirs are written out.
-std::expected<void, std::string> record(RootKind kind, const fs::path& to, const Roots& now) {
-  ::storage::Locations locations = ::storage::locations::load();
-  locations.initialized = true;
-  set_location(locations, kind, to);
+// The move of root `kind` once the roots before it reached `now`. A moved
+// launcher folder no longer holds the game roots' default places, so theirs
+// are written out as well.
+move::MoveRequest request_for(RootKind kind, const Roots& current, const Roots& chosen,
+                              const Roots& now) {
+  auto request = move::move_request(kind, current.launcher, current.minecraft, current.instances,
+                                    chosen.of(kind), {chosen.minecraft, chosen.instances});
   if (kind == RootKind::Launcher) {
-    for (RootKind game : kGameRoots) set_location(locations, game, now.of(game));
+    for (RootKind game : kGameRoots) request.records.push_back({game, now.of(game)});
   }
-  return save(locations);
-}
-
-move::MoveRequest request_for(RootKind kind, const Roots& current, const Roots& chosen) {
-  return move::move_request(kind, current.launcher, current.minecraft, current.instances,
-                            chosen.of(kind), {chosen.minecraft, chosen.instances});
+  return request;
 }
 
 }  // namespace
@@ -126,16 +117,15 @@ Applied apply_locations(const Roots& current, const Roots& chosen, const ApplyHo
   }
   // What can be known before anything moves stops every root.
   for (RootKind kind : applied.changed) {
-    if (auto checked = move::check_move(request_for(kind, current, chosen)); !checked) {
+    if (auto checked = move::check_move(request_for(kind, current, chosen, current)); !checked) {
       applied.failure = RootFailure{kind, checked.error()};
       return applied;
     }
   }
   Roots now = current;
   for (RootKind kind : applied.changed) {
-    const auto request = request_for(kind, current, chosen);
-    auto move_hooks =
-        move::MoveHooks::defaults([kind, &request, &now] { return record(kind, request.to, now); });
+    const auto request = request_for(kind, current, chosen, now);
+    auto move_hooks = move::MoveHooks::defaults();
     if (hooks.leftover) move_hooks.leftover = hooks.leftover;
     if (hooks.adjust) hooks.adjust(move_hooks);
     auto moved = move::move_root(request, move_hooks);
@@ -145,6 +135,9 @@ Applied apply_locations(const Roots& current, const Roots& chosen, const ApplyHo
     }
     now.of(kind) = chosen.of(kind);
     applied.moved.push_back(kind);
+    // This choice is later than a move of the same root put off before; the
+    // launcher folder's own file has moved with it.
+    move::clear_pending_move(now.launcher, kind);
   }
   return applied;
 }

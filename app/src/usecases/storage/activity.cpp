@@ -19,4 +19,30 @@ Activity& activity() {
   return record;
 }
 
+Moves::Hold Moves::hold() {
+  {
+    std::lock_guard guard(lock_);
+    ++running_;
+  }
+  return Hold(this, [this](const void*) {
+    std::lock_guard guard(lock_);
+    if (--running_ == 0) ended_.notify_all();
+  });
+}
+
+int Moves::running() const {
+  std::lock_guard guard(lock_);
+  return running_;
+}
+
+void Moves::wait_until_none() {
+  std::unique_lock guard(lock_);
+  ended_.wait(guard, [this] { return running_ == 0; });
+}
+
+Moves& moves() {
+  static Moves record;
+  return record;
+}
+
 }  // namespace usecases::storage

@@ -5,7 +5,9 @@
 // instances folder under a running game loses what the game saves.
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace usecases::storage {
 
@@ -27,5 +29,25 @@ class Activity {
 
 // The process-wide record; the moves consult it.
 Activity& activity();
+
+// The moves of a storage root running in this process. A move stopped half
+// way leaves its work to the next start, so the program's end (a closed
+// window, a termination signal) waits for them.
+class Moves {
+ public:
+  using Hold = std::shared_ptr<const void>;
+  // Counts one move until the hold is dropped.
+  [[nodiscard]] Hold hold();
+  int running() const;
+  // Returns once none runs.
+  void wait_until_none();
+
+ private:
+  mutable std::mutex lock_;
+  std::condition_variable ended_;
+  int running_ = 0;
+};
+
+Moves& moves();
 
 }  // namespace usecases::storage

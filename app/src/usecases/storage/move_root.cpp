@@ -1,20 +1,31 @@
 #include "usecases/storage/move_root.hpp"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <fstream>
 #include <set>
 #include <system_error>
+
+#include "logging/log.hpp"
+#include "shared/fd.hpp"
+#include "storage/locations.hpp"
+#include "storage/paths.hpp"
+#include "usecases/storage/activity.hpp"
+#include "usecases/storage/move_journal.hpp"
 
 namespace usecases::storage {
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kTemporaryPrefix = ".pelmo-moving-";
+constexpr std::string_view kTarget = "storage";
 
 fs::path normal(const fs::path& path) {
   std::error_code ec;
@@ -109,10 +120,14 @@ std::expected<Plan, Error> check(
   }
   const auto entries = entries_to_move(request);
   for (const auto& entry : entries) {
-    if (fs::exists(fs::symlink_status(to / entry.filename(), ec))) {
-      return std::unexpected(Error(Error::Kind::EntryExists,
-                                   "the new folder already holds an entry of the same name",
-                                   entry.filename().string()));
+    // A staging name already there is refused too: whatever has it is kept.
+    const std::string name = entry.filename().string();
+    for (const std::string& taken : {name, std::string(kStagingPrefix) + name}) {
+      if (fs::exists(fs::symlink_status(to / taken, ec))) {
+        return std::unexpected(Error(Error::Kind::EntryExists,
+                                     "the new folder already holds an entry of the same name",
+                                     taken));
+      }
     }
   }
   if (!same_file_system(from, to)) {
@@ -136,19 +151,99 @@ struct Moving {
   bool placed = false;
 };
 
-void undo(const std::vector<Moving>& moved) {
-  std::error_code ec;
+// Whether every entry is back where it was.
+bool undo(const std::vector<Moving>& moved) {
+  bool whole = true;
   for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
     const fs::path& now = it->placed ? it->final : it->temporary;
+    std::error_code ec;
     if (it->renamed) {
-      fs::rename(now, it->source, ec);
+      ec = rename_new(now, it->source);
     } else {
       fs::remove_all(now, ec);
     }
+    if (ec) {
+      logging::error(kTarget, "could not put '{}' back: {}", now.string(), ec.message());
+      whole = false;
+    }
   }
+  return whole;
+}
+
+// Best effort: the renames of a phase reach the disk before the journal says
+// the next one began.
+void sync_dir(const fs::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The lock that makes the journal this process's for the move.
+std::expected<shared::UniqueFd, Error> lock_journal(const fs::path& journal) {
+  std::error_code ec;
+  fs::create_directories(journal.parent_path(), ec);
+  const fs::path file = journal.parent_path() / kJournalLockName;
+  shared::UniqueFd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  if (!fd.valid()) {
+    return std::unexpected(
+        Error(Error::Kind::Journal, "could not record the move", shared::last_error().message()));
+  }
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    return std::unexpected(Error(Error::Kind::Journal, "another move of the data runs"));
+  }
+  return fd;
+}
+
+std::vector<fs::path> names_of(const std::vector<fs::path>& entries) {
+  std::vector<fs::path> names;
+  for (const auto& entry : entries) names.push_back(entry.filename());
+  return names;
 }
 
 }  // namespace
+
+const char* to_name(MoveStep step) {
+  switch (step) {
+    case MoveStep::Journal:
+      return "journal";
+    case MoveStep::Staged:
+      return "staged";
+    case MoveStep::Placing:
+      return "placing";
+    case MoveStep::Placed:
+      return "placed";
+    case MoveStep::Recorded:
+      return "recorded";
+    case MoveStep::Cleaned:
+      break;
+  }
+  return "cleaned";
+}
+
+std::error_code rename_new(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (errno != EINVAL && errno != ENOSYS) return shared::last_error();
+  // A file system without the flag: nothing else writes the folder during a move.
+  struct stat there {};
+  if (::lstat(to.c_str(), &there) == 0) return std::make_error_code(std::errc::file_exists);
+  if (::rename(from.c_str(), to.c_str()) != 0) return shared::last_error();
+  return {};
+}
+
+std::expected<void, std::string> record_locations(const std::vector<Recorded>& records) {
+  ::storage::Locations locations = ::storage::locations::load();
+  locations.initialized = true;
+  for (const auto& record : records) {
+    (record.kind == RootKind::Launcher    ? locations.launcher
+     : record.kind == RootKind::Minecraft ? locations.minecraft
+                                          : locations.instances) = record.folder;
+  }
+  if (auto saved = ::storage::locations::save(locations); !saved) {
+    return std::unexpected(saved.error().message());
+  }
+  return {};
+}
 
 bool same_folder(const fs::path& a, const fs::path& b) {
   return normal(a) == normal(b);
@@ -161,15 +256,21 @@ bool folder_within(const fs::path& inner, const fs::path& outer) {
 MoveRequest move_request(RootKind kind, const fs::path& launcher_dir, const fs::path& minecraft_dir,
                          const fs::path& instances_dir, const fs::path& to,
                          const std::vector<fs::path>& also_keep) {
+  const std::vector<Recorded> records{{kind, to}};
   switch (kind) {
     case RootKind::Minecraft:
-      return {minecraft_dir, to, {}};
+      return {minecraft_dir, to, {}, kind, records};
     case RootKind::Instances:
-      return {instances_dir, to, {}};
+      return {instances_dir, to, {}, kind, records};
     case RootKind::Launcher:
       break;
   }
-  MoveRequest request{launcher_dir, to, {"logs", "locations.toml"}};
+  MoveRequest request{launcher_dir,
+                      to,
+                      {"logs", "locations.toml", std::string(::storage::launcher::kLockFile),
+                       std::string(kJournalName), std::string(kJournalLockName)},
+                      kind,
+                      records};
   const fs::path root = normal(launcher_dir);
   std::vector<fs::path> others{minecraft_dir, instances_dir};
   others.insert(others.end(), also_keep.begin(), also_keep.end());
@@ -203,7 +304,7 @@ std::expected<Plan, Error> check_move(const MoveRequest& request) {
   return check(request, real_same_file_system);
 }
 
-MoveHooks MoveHooks::defaults(std::function<std::expected<void, std::string>()> record_locations) {
+MoveHooks MoveHooks::defaults() {
   MoveHooks hooks;
   hooks.copy = [](const fs::path& from, const fs::path& to) -> std::expected<void, std::string> {
     std::error_code ec;
@@ -212,14 +313,31 @@ MoveHooks MoveHooks::defaults(std::function<std::expected<void, std::string>()> 
     return {};
   };
   hooks.same_file_system = real_same_file_system;
-  hooks.record_locations = std::move(record_locations);
   hooks.leftover = [](const fs::path&, const std::string&) {};
   return hooks;
 }
 
+MoveHooks MoveHooks::defaults(std::function<std::expected<void, std::string>()> record_locations) {
+  MoveHooks hooks = defaults();
+  hooks.record_locations = std::move(record_locations);
+  return hooks;
+}
+
 std::expected<Plan, Error> move_root(const MoveRequest& request, const MoveHooks& hooks) {
+  const auto running = moves().hold();
   auto plan = check(request, hooks.same_file_system);
   if (!plan || *plan == Plan::Same) return plan;
+  fs::path journal_path = hooks.journal;
+  if (journal_path.empty()) {
+    auto place = default_journal_file();
+    if (!place) {
+      return std::unexpected(
+          Error(Error::Kind::Journal, "could not record the move", place.error()));
+    }
+    journal_path = *place;
+  }
+  auto lock = lock_journal(journal_path);
+  if (!lock) return std::unexpected(lock.error());
   std::error_code ec;
   fs::create_directories(request.to, ec);
   if (ec) {
@@ -227,20 +345,48 @@ std::expected<Plan, Error> move_root(const MoveRequest& request, const MoveHooks
         Error(Error::Kind::NotWritable, "the new folder cannot be written", ec.message()));
   }
   const bool rename = hooks.same_file_system(request.from, request.to);
+  const auto entries = entries_to_move(request);
+  MoveJournal journal{request.kind,   request.from,      request.to,
+                      rename,         names_of(entries), MoveJournal::Phase::Staging,
+                      request.records};
+  // Written down before the first entry leaves: a run that ends from here on
+  // is finished or undone at the next start.
+  if (auto written = write_journal(journal_path, journal); !written) {
+    return std::unexpected(
+        Error(Error::Kind::Journal, "could not record the move", written.error()));
+  }
+  const auto report = [&](MoveStep step, const fs::path& entry) {
+    if (hooks.step) hooks.step(step, entry);
+  };
+  report(MoveStep::Journal, {});
   std::vector<Moving> moved;
   auto fail = [&](Error::Kind kind, std::string message, std::string cause) {
-    undo(moved);
+    if (journal.phase != MoveJournal::Phase::Staging) {
+      // Going back now: a run that ends while undoing is undone at the next start.
+      journal.phase = MoveJournal::Phase::Staging;
+      (void)write_journal(journal_path, journal);
+    }
+    // What could not be put back waits for the next start, with the journal.
+    if (undo(moved)) remove_journal(journal_path);
     return std::unexpected(Error(kind, std::move(message), std::move(cause)));
   };
-  for (const auto& entry : entries_to_move(request)) {
+  for (const auto& entry : entries) {
     const std::string name = entry.filename().string();
-    Moving step{entry, request.to / (std::string(kTemporaryPrefix) + name), request.to / name,
+    Moving step{entry, request.to / (std::string(kStagingPrefix) + name), request.to / name,
                 rename};
     if (rename) {
-      fs::rename(entry, step.temporary, ec);
-      if (ec) return fail(Error::Kind::Copy, "could not move " + name, ec.message());
+      if (auto renamed = rename_new(entry, step.temporary)) {
+        return fail(Error::Kind::Copy, "could not move " + name, renamed.message());
+      }
       moved.push_back(step);
+      report(MoveStep::Staged, step.temporary);
       continue;
+    }
+    if (fs::exists(fs::symlink_status(step.temporary, ec))) {
+      // Not ours: undoing must not remove it.
+      return fail(Error::Kind::EntryExists,
+                  "the new folder already holds an entry of the same name",
+                  step.temporary.filename().string());
     }
     moved.push_back(step);
     if (auto copied = hooks.copy(entry, step.temporary); !copied) {
@@ -249,23 +395,40 @@ std::expected<Plan, Error> move_root(const MoveRequest& request, const MoveHooks
     auto same = same_tree(entry, step.temporary);
     if (!same) return fail(Error::Kind::Compare, "could not compare " + name, same.error());
     if (!*same) return fail(Error::Kind::Compare, "the copy of " + name + " differs", {});
+    report(MoveStep::Staged, step.temporary);
   }
+  sync_dir(request.from);
+  sync_dir(request.to);
+  journal.phase = MoveJournal::Phase::Placing;
+  if (auto written = write_journal(journal_path, journal); !written) {
+    return fail(Error::Kind::Journal, "could not record the move", written.error());
+  }
+  report(MoveStep::Placing, {});
   for (auto& step : moved) {
-    fs::rename(step.temporary, step.final, ec);
-    if (ec) {
+    if (auto placed = rename_new(step.temporary, step.final)) {
       return fail(Error::Kind::Copy, "could not move " + step.final.filename().string(),
-                  ec.message());
+                  placed.message());
     }
     step.placed = true;
+    report(MoveStep::Placed, step.final);
   }
-  if (auto recorded = hooks.record_locations(); !recorded) {
+  sync_dir(request.to);
+  auto recorded =
+      hooks.record_locations ? hooks.record_locations() : record_locations(request.records);
+  if (!recorded) {
     return fail(Error::Kind::Locations, "could not record the new location", recorded.error());
   }
+  journal.phase = MoveJournal::Phase::Recorded;
+  // Should this fail, the next start finds every entry in place and records again.
+  (void)write_journal(journal_path, journal);
+  report(MoveStep::Recorded, {});
   for (const auto& step : moved) {
     if (step.renamed) continue;
     fs::remove_all(step.source, ec);
     if (ec && hooks.leftover) hooks.leftover(step.source, ec.message());
+    report(MoveStep::Cleaned, step.source);
   }
+  remove_journal(journal_path);
   return Plan::Move;
 }
 

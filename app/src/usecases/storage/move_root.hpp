@@ -1,17 +1,20 @@
 #pragma once
 // Moving one storage root (the launcher's, the Minecraft or the instances
 // directory) to a folder the user chose, for the settings view and the setup
-// wizard. The move is checked first, then each entry is copied (renamed when
-// both folders share a file system) under a temporary name, compared with its
-// source and renamed into place; only then are the new locations recorded and
-// the old entries removed. A failure before the locations are recorded undoes
-// every copy and leaves the source as it was.
+// wizard. The move is checked first and written down (move_journal.hpp), then
+// each entry is copied (renamed when both folders share a file system) under a
+// staging name, compared with its source and renamed into place; only then are
+// the new locations recorded and the old entries removed. No rename replaces
+// anything. A failure before the locations are recorded undoes every copy and
+// leaves the source as it was; a run that ends in between is finished or
+// undone at the next start.
 
 #include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace usecases::storage {
@@ -28,6 +31,7 @@ class [[nodiscard]] Error {
     Copy,         // an entry could not be copied or renamed
     Compare,      // a copy differs from its source
     Locations,    // the new locations could not be recorded
+    Journal,      // the move could not be written down, or another one runs
   };
 
   Error(Kind kind, std::string message, std::string cause = {})
@@ -43,16 +47,29 @@ class [[nodiscard]] Error {
   std::string cause_;
 };
 
+// One folder that locations.toml records once a move arrived.
+struct Recorded {
+  RootKind kind = RootKind::Instances;
+  std::filesystem::path folder;
+
+  bool operator==(const Recorded&) const = default;
+};
+
 struct MoveRequest {
   std::filesystem::path from;
   std::filesystem::path to;
   // Top-level entries of `from` that stay where they are.
   std::vector<std::string> keep;
+  RootKind kind = RootKind::Instances;
+  // What locations.toml records once the entries arrived: the moved root's
+  // new folder, and for a moved launcher root perhaps the game roots' too.
+  std::vector<Recorded> records;
 };
 
-// The request for moving root `kind` of a layout to `to`. A launcher root
-// keeps its logs, locations.toml and the other roots that lie inside it, and
-// the entries holding any of `also_keep` (folders other roots move to).
+// The request for moving root `kind` of a layout to `to`, which records `to`.
+// A launcher root keeps its logs, locations.toml, its lock file, the move's journal and the
+// other roots that lie inside it, and the entries holding any of `also_keep`
+// (folders other roots move to).
 MoveRequest move_request(RootKind kind, const std::filesystem::path& launcher_dir,
                          const std::filesystem::path& minecraft_dir,
                          const std::filesystem::path& instances_dir,
@@ -75,6 +92,18 @@ std::vector<std::filesystem::path> entries_to_move(const MoveRequest& request);
 // an entry of the same name as one to move.
 [[nodiscard]] std::expected<Plan, Error> check_move(const MoveRequest& request);
 
+// The steps of a move, as it reports them.
+enum class MoveStep {
+  Journal,   // written down, nothing moved yet
+  Staged,    // one entry reached its staging name
+  Placing,   // every entry did; from here on a restart finishes the move
+  Placed,    // one entry has its own name in the new folder
+  Recorded,  // locations.toml names the new folder
+  Cleaned,   // one old copy was removed (moves across file systems)
+};
+// "journal", "staged", "placing", "placed", "recorded", "cleaned".
+const char* to_name(MoveStep step);
+
 struct MoveHooks {
   // Copies one entry (a file, a link or a folder tree); links stay links.
   std::function<std::expected<void, std::string>(const std::filesystem::path& from,
@@ -83,16 +112,30 @@ struct MoveHooks {
   // Whether two folders share a file system (then entries are renamed).
   std::function<bool(const std::filesystem::path&, const std::filesystem::path&)> same_file_system;
   // Records the new locations; after it succeeds the move cannot be undone.
+  // None: the request's records go into locations.toml.
   std::function<std::expected<void, std::string>()> record_locations;
   // Told about old entries that could not be removed after the switch.
   std::function<void(const std::filesystem::path&, const std::string&)> leftover;
+  // The journal of the move; empty: beside locations.toml.
+  std::filesystem::path journal;
+  // Told after each step, with the entry it concerned (empty for the whole move).
+  std::function<void(MoveStep, const std::filesystem::path&)> step;
 
-  // The real copy and file-system test; `record_locations` has no default.
+  // The real copy and file-system test; the request's records are written.
+  static MoveHooks defaults();
   static MoveHooks defaults(std::function<std::expected<void, std::string>()> record_locations);
 };
 
+// Renames `from` to `to` only when nothing is at `to` (then EEXIST).
+[[nodiscard]] std::error_code rename_new(const std::filesystem::path& from,
+                                         const std::filesystem::path& to);
+
+// Loads locations.toml, marks it initialised, sets the folders and saves it.
+[[nodiscard]] std::expected<void, std::string> record_locations(
+    const std::vector<Recorded>& records);
+
 // Checks, then moves. Runs on a worker thread; nothing else may write the
-// root meanwhile.
+// root meanwhile. The program's end waits for it (`moves()`, activity.hpp).
 [[nodiscard]] std::expected<Plan, Error> move_root(const MoveRequest& request,
                                                    const MoveHooks& hooks);
 

@@ -71,4 +71,10 @@ void clear_pending_move(const fs::path& launcher_dir) {
   fs::remove(pending_move_file(launcher_dir), ignored);
 }
 
+void clear_pending_move(const fs::path& launcher_dir, RootKind kind) {
+  if (auto pending = load_pending_move(launcher_dir); pending && pending->kind == kind) {
+    clear_pending_move(launcher_dir);
+  }
+}
+
 }  // namespace usecases::storage

@@ -26,5 +26,7 @@ std::filesystem::path pending_move_file(const std::filesystem::path& launcher_di
 // None when there is none, or the file is unreadable or faulty.
 std::optional<PendingMove> load_pending_move(const std::filesystem::path& launcher_dir);
 void clear_pending_move(const std::filesystem::path& launcher_dir);
+// Clears it when it moves root `kind`: a later choice for that root replaces it.
+void clear_pending_move(const std::filesystem::path& launcher_dir, RootKind kind);
 
 }  // namespace usecases::storage

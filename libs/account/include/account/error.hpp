@@ -3,8 +3,10 @@
 // fixed English texts, or the wrapped lower error's own text unchanged.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "shared/http_client.hpp"
@@ -34,6 +36,9 @@ class Error {
     BadVerificationCode,    // "Invalid device code, please try again"
     HttpStatus,             // "HTTP request failed with status N: " and the body
     TaskJoin,               // the task runtime's text
+    Refused,                // the server's own explanation of why it refused
+    StoreFile,              // an account store file that could not be read or written:
+                            // its path, ": " and the cause
   };
 
   // `detail` is the wrapped error's text (or the text of `Other`); the fixed
@@ -47,10 +52,14 @@ class Error {
   // `Http` with the client's failure kept, so callers can tell an unreachable
   // server from a reply that could not be read.
   static Error http(const shared::HttpError& cause);
+  // A server's answer of status `status` that says why in `message`.
+  static Error refused(std::uint16_t status, std::string message);
+  // The store file at `path` failed with `cause` (a text that holds none of the file's).
+  static Error store_file(const std::filesystem::path& path, std::string_view cause);
 
   Kind kind() const { return kind_; }
   const std::string& detail() const { return detail_; }
-  std::uint16_t status() const { return status_; }  // HttpStatus only
+  std::uint16_t status() const { return status_; }  // HttpStatus and Refused only
   const std::optional<shared::HttpError>& http_cause() const { return http_cause_; }
   std::string message() const;
 

@@ -2,6 +2,7 @@
 // Removing an account the user has confirmed to delete.
 
 #include <expected>
+#include <functional>
 
 #include "account/error.hpp"
 #include "account/records.hpp"
@@ -14,8 +15,10 @@ namespace account::removal {
 // (Microsoft: profile UUID; offline: UUID; Yggdrasil: identifier), every copy
 // of it, and rewrites the store also when it was not there. A Yggdrasil server
 // is asked to invalidate the token; its answer, or its absence, changes nothing.
-[[nodiscard]] std::expected<void, Error> remove_account(shared::HttpClient& http,
-                                                        const stores::Stores& stores,
-                                                        const Account& account);
+// `stored`, when given, hears the outcome of the store's change as soon as it is
+// known, before the server is asked.
+[[nodiscard]] std::expected<void, Error> remove_account(
+    shared::HttpClient& http, const stores::Stores& stores, const Account& account,
+    const std::function<void(const std::expected<void, Error>&)>& stored = {});
 
 }  // namespace account::removal

@@ -7,18 +7,20 @@
 // is replaced atomically by one created 0600. Every operation here blocks.
 // Writes of one store are serialised by a lock per store; callers that change a
 // list go through `modify` (or the operations built on it) so that two changes
-// at the same moment never lose each other. A store file that exists but cannot
-// be read is never overwritten: a write first moves it aside under a
-// time-stamped name and logs where it went.
+// at the same moment never lose each other.
 //
-// How loading treats a missing, unreadable or unparsable file depends on the
-// kind: the Microsoft and Yggdrasil stores create the directory and read such a
-// file as an empty list without a message; the offline store creates nothing and
-// reports an unreadable file as Io and an unparsable one as Json.
+// A store file that exists but cannot be read (or is not a list of its kind) is
+// never overwritten and never silently ignored: listing the accounts, or a write
+// of that store, first moves it aside under a time-stamped name beside itself,
+// logs where it went and tells the set-aside listener. Loading reads such a file
+// as an empty list; the Microsoft and Yggdrasil loaders create the directory.
+// Every failure to read or write a store file is a StoreFile error naming it.
 
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,20 @@ struct StoredAccounts {
   bool operator==(const StoredAccounts&) const = default;
 };
 
+// A store file that did not read, and where its bytes went.
+struct SetAside {
+  std::filesystem::path file;                 // the store file
+  std::optional<std::filesystem::path> kept;  // none when it could not be moved
+  std::string reason;                         // why it did not read, with none of its text
+  std::string move_failure;                   // why it could not be moved, when it could not
+
+  bool operator==(const SetAside&) const = default;
+};
+
+// Hears of every store file set aside (or that could not be), on the thread
+// that found it. One listener for the process; an empty one stops listening.
+void on_set_aside(std::function<void(const SetAside&)> listener);
+
 // The stores of one accounts directory (the layout's `accounts_dir`). T is one
 // of MicrosoftAccount, OfflineAccount and YggdrasilAccount; an account's
 // identity is its profile UUID, its UUID and its identifier respectively.
@@ -48,10 +64,13 @@ class Stores {
   // Creates the accounts directory (0700) and its missing parents.
   [[nodiscard]] std::expected<void, Error> ensure_dir() const;
 
-  // Reads the three stores for the views and the launch flow; creates nothing
-  // and never fails. A missing, unreadable or non-UTF-8 file gives an empty list
-  // silently; one that does not parse gives an empty list and a warning naming it.
+  // Reads the three stores for the views and never fails. A missing file gives an
+  // empty list; one that does not read is set aside (under the store's lock, if
+  // it still does not read then) and gives an empty list.
   StoredAccounts load_for_view() const;
+
+  // The store file of the account's kind.
+  std::filesystem::path file_of(const Account& account) const;
 
   template <class T>
   [[nodiscard]] std::expected<std::vector<T>, Error> load() const;

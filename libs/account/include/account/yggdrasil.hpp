@@ -2,13 +2,16 @@
 // Accounts on Yggdrasil authentication servers: the operation URLs under a
 // server's API root, the server operations, the sign-in, the token refresh
 // before a launch, texture embedding and removal. Every request goes through
-// the shared HTTP client; every operation blocks.
+// the shared HTTP client; every operation blocks, within the limits it is given.
 
+#include <chrono>
 #include <cstddef>
 #include <expected>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +24,18 @@
 #include "uuid/uuid.hpp"
 
 namespace account::yggdrasil {
+
+// How long an operation may wait on the server. A stop ends the transfer under
+// way and starts no other (the Http error "Request cancelled"); past the
+// deadline no request starts and the one under way ends ("Request timed out").
+struct Limits {
+  std::stop_token stop;
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+
+  static Limits within(std::chrono::milliseconds time, std::stop_token stop = {}) {
+    return {std::move(stop), std::chrono::steady_clock::now() + time};
+  }
+};
 
 // The "url" of the "SKIN" texture in the profile's first "textures" property
 // (Base64 with or without padding, line breaks allowed), or nothing for any
@@ -54,7 +69,8 @@ inline constexpr std::size_t kMaxTextureBytes = 2 * 1024 * 1024;
 // user chose) or from public hosts only, every redirect hop included: a server
 // cannot point the launcher at loopback, private or link-local addresses.
 // Never fails.
-TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures, std::string_view api_root);
+TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures, std::string_view api_root,
+                          const Limits& limits = {});
 
 // The properties with every "textures" property rewritten so that its images
 // travel inside it as data URLs (see fetch_textures); an unreadable one becomes
@@ -62,46 +78,54 @@ TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures, std::st
 // order is kept. Never fails.
 std::vector<ProfileProperty> inline_textures(shared::HttpClient& http,
                                              std::vector<ProfileProperty> properties,
-                                             std::string_view api_root);
+                                             std::string_view api_root, const Limits& limits = {});
 
 namespace yggdrasil_server {
 
 // GET of the API root as given.
 [[nodiscard]] std::expected<YggdrasilServerInfo, Error> fetch_server_info(
-    shared::HttpClient& http, std::string_view api_root);
+    shared::HttpClient& http, std::string_view api_root, const Limits& limits = {});
 
 }  // namespace yggdrasil_server
 
 namespace yggdrasil_user_api {
 
-// POST authserver/authenticate with the password. Only `validate` looks at the
-// status: an error reply of the server fails as a body that does not decode.
+// The operations that read an answer (all but validate and invalidate) fail on
+// a status outside 2xx with Refused, the errorMessage (else the error) of the
+// server's error object, or, without one, with Http and the status.
+
+// POST authserver/authenticate with the password.
 [[nodiscard]] std::expected<AuthResponse, Error> authenticate(shared::HttpClient& http,
                                                               std::string_view api_root,
                                                               std::string_view username,
-                                                              std::string_view password);
+                                                              std::string_view password,
+                                                              const Limits& limits = {});
 
 // GET of the session server's profile of `id`.
 [[nodiscard]] std::expected<YggdrasilProfile, Error> fetch_profile(shared::HttpClient& http,
                                                                    std::string_view api_root,
-                                                                   const uuid::Uuid& id);
+                                                                   const uuid::Uuid& id,
+                                                                   const Limits& limits = {});
 
 // One fetch_profile per id, at most ten at a time, in the order of `ids`. Every
 // request runs to its end; the first failure is the result.
 [[nodiscard]] std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
-    shared::HttpClient& http, std::string_view api_root, const std::vector<uuid::Uuid>& ids);
+    shared::HttpClient& http, std::string_view api_root, const std::vector<uuid::Uuid>& ids,
+    const Limits& limits = {});
 
 // POST authserver/validate: true exactly when the server answers 204.
 [[nodiscard]] std::expected<bool, Error> validate(shared::HttpClient& http,
                                                   std::string_view api_root,
                                                   std::string_view access_token,
-                                                  std::string_view client_token);
+                                                  std::string_view client_token,
+                                                  const Limits& limits = {});
 
-// POST authserver/refresh, read as a RefreshResponse whatever the status. Of the
-// selected profile only its id and name are sent.
+// POST authserver/refresh, read as a RefreshResponse. Of the selected profile
+// only its id and name are sent.
 [[nodiscard]] std::expected<RefreshResponse, Error> refresh(
     shared::HttpClient& http, std::string_view api_root, std::string_view access_token,
-    std::string_view client_token, const std::optional<YggdrasilProfile>& selected);
+    std::string_view client_token, const std::optional<YggdrasilProfile>& selected,
+    const Limits& limits = {});
 
 // POST authserver/invalidate; any answer counts as success.
 [[nodiscard]] std::expected<void, Error> invalidate(shared::HttpClient& http,
@@ -131,19 +155,22 @@ struct SignInResult {
 [[nodiscard]] std::expected<SignInResult, Error> sign_in(shared::HttpClient& http,
                                                          std::string_view api_root,
                                                          std::string_view username,
-                                                         std::string_view password);
+                                                         std::string_view password,
+                                                         const Limits& limits = {});
 
 // Before a launch: none when the server still accepts the token; otherwise the
 // refreshed account with its new tokens, fetched profile and textures, which is
 // also put in place of every stored account with the same identifier. A
 // "textures" property that cannot be read counts as no textures.
 [[nodiscard]] std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
-    shared::HttpClient& http, const stores::Stores& stores, const YggdrasilAccount& account);
+    shared::HttpClient& http, const stores::Stores& stores, const YggdrasilAccount& account,
+    const Limits& limits = {});
 
 // Drops every stored account with the identifier of `account` and asks the
 // server to invalidate its token; the account is removed whatever the server says.
-[[nodiscard]] std::expected<void, Error> remove_account(shared::HttpClient& http,
-                                                        const stores::Stores& stores,
-                                                        const YggdrasilAccount& account);
+// `stored` hears the store's outcome before the server is asked.
+[[nodiscard]] std::expected<void, Error> remove_account(
+    shared::HttpClient& http, const stores::Stores& stores, const YggdrasilAccount& account,
+    const std::function<void(const std::expected<void, Error>&)>& stored = {});
 
 }  // namespace account::yggdrasil

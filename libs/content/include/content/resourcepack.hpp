@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/error.hpp"
+#include "content/listed.hpp"
 
 namespace content {
 
@@ -28,6 +29,17 @@ struct ResourcePack {
 // missing, unreadable or not JSON, and anything that is neither a folder nor a ZIP
 // archive, is left out silently; `Io` when the directory cannot be read.
 [[nodiscard]] std::expected<std::vector<ResourcePack>, Error> list_resource_packs(
+    const std::filesystem::path& instances_root, std::string_view instance_id);
+
+struct PackListing {
+  std::vector<ResourcePack> packs;     // in directory order
+  std::vector<Unreadable> unreadable;  // with the reason, in directory order
+};
+
+// Every listed entry of `resourcepacks` (see listed.hpp): the packs, and the
+// entries that are none with why (no folder or ZIP archive, `pack.mcmeta`
+// missing or not JSON). `Io` when the directory cannot be read.
+[[nodiscard]] std::expected<PackListing, Error> read_resource_packs(
     const std::filesystem::path& instances_root, std::string_view instance_id);
 
 }  // namespace content

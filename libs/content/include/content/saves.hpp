@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "content/error.hpp"
+#include "content/listed.hpp"
 #include "content/nbt.hpp"
 
 namespace content::saves {
@@ -23,6 +25,17 @@ using Worlds = std::unordered_map<std::string, nbt::Value>;
 // malformed data is left out silently; `Io` when the saves directory cannot be read.
 [[nodiscard]] std::expected<Worlds, Error> list_saves(const std::filesystem::path& instances_root,
                                                       std::string_view instance_id);
+
+struct SaveListing {
+  Worlds worlds;
+  std::vector<Unreadable> unreadable;  // in directory order
+};
+
+// Every listed world (an entry holding a regular `level.dat`, see listed.hpp):
+// the readable ones, and those whose `level.dat` does not read with why. `Io`
+// when the saves directory cannot be read.
+[[nodiscard]] std::expected<SaveListing, Error> read_saves(
+    const std::filesystem::path& instances_root, std::string_view instance_id);
 
 // instances_root/instance_id/saves/world_name; no file system access.
 std::filesystem::path save_path(const std::filesystem::path& instances_root,

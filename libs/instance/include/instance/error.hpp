@@ -11,7 +11,7 @@ struct Error {
     Io,           // a file-system failure; its message is shown unchanged
     Serialize,    // the TOML writer refused the record
     Deserialize,  // the TOML reader refused the file
-    Invalid,      // a loader is named without a loader version
+    Invalid,      // a loader without a loader version, or a version that names no one folder
   };
 
   Kind kind = Kind::Io;
@@ -21,7 +21,7 @@ struct Error {
   static Error io(const std::error_code& ec) { return {Kind::Io, ec.message()}; }
   static Error serialize(std::string message) { return {Kind::Serialize, std::move(message)}; }
   static Error deserialize(std::string message) { return {Kind::Deserialize, std::move(message)}; }
-  static Error invalid() { return {Kind::Invalid, {}}; }
+  static Error invalid(std::string reason = {}) { return {Kind::Invalid, std::move(reason)}; }
 
   std::string message() const;
   bool operator==(const Error&) const = default;

@@ -27,6 +27,21 @@ struct Instance {
   bool operator==(const Instance&) const = default;
 };
 
+// An instance directory whose `instance.toml` is there but does not give an
+// instance: a value the reader refuses, text that is not UTF-8, a file too
+// large or not a file at all. It is shown so it can be mended or removed.
+struct BrokenInstance {
+  std::string id;
+  Error error;  // the failing value and its line, or the file-system failure
+  bool operator==(const BrokenInstance&) const = default;
+};
+
+struct InstanceListing {
+  std::vector<Instance> instances;     // sorted
+  std::vector<BrokenInstance> broken;  // by id, byte-wise
+  bool operator==(const InstanceListing&) const = default;
+};
+
 enum class InstanceSort { Name = 0, GameVersion = 1, PlayTime = 2, LastPlay = 3 };
 
 // The user interface's sort keys: "name", "version", "lastplay", anything else play time.
@@ -41,8 +56,15 @@ bool is_valid_id(std::string_view id);
     const std::filesystem::path& instances_root, std::string_view id);
 
 // Every readable instance, sorted; Io only when the root itself fails. A sort
-// value outside the four orders sorts by name.
+// value outside the four orders sorts by name. Those that do not load are
+// left out here and logged (scan_instances lists them).
 [[nodiscard]] std::expected<std::vector<Instance>, Error> list_instances(
+    const std::filesystem::path& instances_root, InstanceSort sort);
+
+// The same listing with the directories whose `instance.toml` does not load,
+// each with its reason; a warning is logged for each of them. A directory
+// without `instance.toml` is not an instance and is in neither list.
+[[nodiscard]] std::expected<InstanceListing, Error> scan_instances(
     const std::filesystem::path& instances_root, InstanceSort sort);
 
 // Writes a new instance and gives the id used. Without an id a random UUID is
@@ -61,6 +83,12 @@ bool is_valid_id(std::string_view id);
 // The instance, or nothing when its `instance.toml` is missing or unreadable.
 std::optional<Instance> load_instance(const std::filesystem::path& instances_root,
                                       std::string_view id);
+
+// The same, with the reason when it does not load: Io for a file that is
+// missing, not a regular file or unreadable, Deserialize for text that is not
+// UTF-8 or that the reader refuses (with the value and line that failed).
+[[nodiscard]] std::expected<Instance, Error> read_instance(
+    const std::filesystem::path& instances_root, std::string_view id);
 
 // Copies the image to the instance's `background`.
 [[nodiscard]] std::expected<void, Error> set_background(const std::filesystem::path& instances_root,

@@ -17,7 +17,21 @@ enum class Level { Error = 1, Warn = 2, Info = 3, Debug = 4, Trace = 5 };
 bool enabled(std::string_view target, Level level);
 
 // Writes one already formatted message; the level filter is checked here too.
+// What reaches the sink is `masked(message)`.
 void write(std::string_view target, Level level, std::string_view message);
+
+// What every record shows in place of a secret.
+inline constexpr std::string_view kMask = "********";
+
+// A secret (an access token) that no later record shows, at any level. Texts
+// shorter than 8 bytes are no secrets (the offline placeholder token) and would
+// blot out ordinary numbers and words, so they are not taken.
+void mask_secret(std::string_view secret);
+
+// `message` with every secret given to `mask_secret` replaced by `kMask`, and
+// the value after each "--accessToken" (separated by blanks, "=", ":" or ",",
+// quoted or not) as well.
+std::string masked(std::string_view message);
 
 template <typename... Args>
 void log(Level level, std::string_view target, fmt::format_string<Args...> format, Args&&... args) {

@@ -6,12 +6,14 @@
 #include <expected>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "shared/atomic_file.hpp"
+#include "shared/fd.hpp"
 
 namespace records {
 
@@ -28,8 +30,17 @@ std::mutex& file_lock(const std::filesystem::path& path);
 [[nodiscard]] std::expected<std::filesystem::path, std::error_code> move_aside(
     const std::filesystem::path& path, std::string_view stamp, int first_number);
 
-// Why FileStore::load_or_reset started over from the default value.
-enum class ResetReason { Missing, Unreadable, Invalid };
+// The stamp of a file moved aside at this moment: the UTC time, such as
+// "20261228T143902Z".
+std::string aside_stamp();
+
+// move_aside(path, aside_stamp(), 2): "<path>.broken-20261228T143902Z", or
+// "...Z-2", "...Z-3" when that is taken. The new path.
+[[nodiscard]] std::expected<std::filesystem::path, std::error_code> move_aside_now(
+    const std::filesystem::path& path);
+
+// The line (from 1) of the first byte of `text` that is not UTF-8, or 0.
+std::size_t first_line_not_utf8(std::string_view text);
 
 template <class T, class Error>
 class FileStore {
@@ -49,6 +60,9 @@ class FileStore {
     // lost and the change is still made.
     std::expected<void, Error> (*move_aside)(const std::filesystem::path& path,
                                              const Error& why) = nullptr;
+    // When set, the error of a file whose text is not UTF-8 (from the line of
+    // the first bad byte); otherwise it is io_error(EILSEQ).
+    Error (*not_text)(std::size_t line) = nullptr;
   };
 
   FileStore(std::filesystem::path path, Form form) : path_(std::move(path)), form_(form) {}
@@ -66,34 +80,33 @@ class FileStore {
     return form_.parse(*text);
   }
 
-  // Under the file's lock: loads the value and writes it straight back in normal
-  // form. A file that is missing, cannot be read (or is not UTF-8) or does not
-  // parse is replaced by T{}; `on_reset(ResetReason)` hears why first. An error
-  // means the file could not be written.
-  template <class OnReset>
-  [[nodiscard]] std::expected<T, Error> load_or_reset(OnReset&& on_reset) const {
-    std::lock_guard lock(file_lock(path_));
-    auto loaded = read_or_default(on_reset);
-    if (!loaded) return std::unexpected(loaded.error());
-    if (loaded->reset) {
-      if (auto written = write(loaded->value); !written) return std::unexpected(written.error());
-    }
-    return std::move(loaded->value);
-  }
-
-  // What load_or_default read: the value, and whether it is T{} in place of the file.
+  // What load_or_default found: the value to use and what became of the file.
   struct Loaded {
     T value;
+    // `value` is T{} in place of a missing file or of one moved aside: it
+    // still has to be saved.
     bool reset = false;
+    // Why the file's value is not used: it does not parse, is not UTF-8 text
+    // or cannot be read. Nothing when the file is missing or was used.
+    std::optional<Error> problem;
+    // Where a file that does not parse (or is not text) was kept, beside itself.
+    std::optional<std::filesystem::path> kept;
+    // The file is there but could neither be read nor moved aside: nothing may
+    // be written over it. `value` is T{}.
+    bool untouchable = false;
+    // A file that was used could not be written back in normal form.
+    std::optional<Error> write_back;
   };
 
-  // As load_or_reset, except that T{} is not written in place of a missing,
-  // unreadable or invalid file: `reset` says the caller still has to save it
-  // (off the UI thread, say). A file that reads is written back here.
-  template <class OnReset>
-  [[nodiscard]] std::expected<Loaded, Error> load_or_default(OnReset&& on_reset) const {
+  // Under the file's lock: a file that reads is used and written straight
+  // back in normal form (used whether or not that write succeeds). A file
+  // that does not parse, or is not UTF-8 text, is moved aside (move_aside_now)
+  // before anything is written, and T{} stands in for it, as for a missing
+  // file; T{} itself is not written here (see `reset`). A file that cannot be
+  // read, or not moved, is left as it is.
+  [[nodiscard]] Loaded load_or_default() const {
     std::lock_guard lock(file_lock(path_));
-    return read_or_default(on_reset);
+    return read_or_default();
   }
 
   [[nodiscard]] std::expected<void, Error> save(const T& value) const {
@@ -119,21 +132,39 @@ class FileStore {
 
  private:
   // load_or_default under the lock the caller holds.
-  template <class OnReset>
-  [[nodiscard]] std::expected<Loaded, Error> read_or_default(OnReset& on_reset) const {
-    auto text = read_text_file(path_);
-    if (!text) {
-      on_reset(text.error() == std::errc::no_such_file_or_directory ? ResetReason::Missing
-                                                                    : ResetReason::Unreadable);
-      return Loaded{T{}, true};
+  [[nodiscard]] Loaded read_or_default() const {
+    Loaded loaded{T{}};
+    auto bytes = shared::read_whole_file(path_);  // EISDIR for a directory
+    if (!bytes) {
+      if (bytes.error() == std::errc::no_such_file_or_directory) {
+        loaded.reset = true;
+      } else {
+        loaded.problem = form_.io_error(bytes.error());
+        loaded.untouchable = true;
+      }
+      return loaded;
     }
-    auto value = form_.parse(*text);
+    std::expected<T, Error> value =
+        std::unexpected(form_.io_error(std::make_error_code(std::errc::illegal_byte_sequence)));
+    if (const std::size_t line = first_line_not_utf8(*bytes); line == 0) {
+      value = form_.parse(*bytes);
+    } else if (form_.not_text) {
+      value = std::unexpected(form_.not_text(line));
+    }
     if (!value) {
-      on_reset(ResetReason::Invalid);
-      return Loaded{T{}, true};
+      loaded.problem = std::move(value.error());
+      if (auto aside = move_aside_now(path_); aside) {
+        loaded.kept = std::move(*aside);
+        loaded.reset = true;
+      } else {
+        loaded.untouchable = true;
+      }
+      return loaded;
     }
-    if (auto written = write(*value); !written) return std::unexpected(written.error());
-    return Loaded{std::move(*value), false};
+    loaded.value = std::move(*value);
+    if (auto written = write(loaded.value); !written)
+      loaded.write_back = std::move(written.error());
+    return loaded;
   }
 
   [[nodiscard]] std::expected<void, Error> write(const T& value) const {

@@ -4,6 +4,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <optional>
@@ -60,5 +62,22 @@ inline constexpr WriteOptions kOwnerOnly{.mode = 0600, .sync = true, .sync_dir =
 // link at `path` is followed and its target replaced. The directory must exist.
 [[nodiscard]] std::expected<void, std::error_code> write_file_atomically(
     const std::filesystem::path& path, std::string_view bytes, const WriteOptions& options = {});
+
+// Whether `name` has the form of the temporary files made above: ".", the
+// target's name (at most 200 bytes of it), ".", 16 lower-case hexadecimal
+// digits and ".part".
+bool is_temporary_name(std::string_view name);
+
+struct RemovedTemporaries {
+  std::size_t files = 0;
+  std::uintmax_t bytes = 0;
+};
+
+// Removes the temporary files of writes that never ended (a crash, a kill)
+// from `root` and every folder below it: regular files of exactly that name
+// form whose last change lies before `cutoff`. Nothing else is touched; links
+// are neither followed nor removed, and a folder that cannot be read is passed over.
+RemovedTemporaries remove_stale_temporaries(const std::filesystem::path& root,
+                                            std::chrono::system_clock::time_point cutoff);
 
 }  // namespace shared

@@ -66,6 +66,11 @@ constexpr bool is_redirect(long status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// Whether a redirect from `from` to `to` may be followed: never from https to
+// plain http, and for a request that carries a secret never to another origin
+// (scheme, host and port).
+bool may_follow_redirect(std::string_view from, std::string_view to, bool carries_secret);
+
 struct HttpRequest {
   std::string method = "GET";
   std::string url;
@@ -73,6 +78,10 @@ struct HttpRequest {
   std::optional<std::string> body;
   std::optional<std::chrono::milliseconds> timeout;  // whole request; none by default
   bool follow_redirects = true;                      // at most kMaxRedirects in a row
+  // The request carries a password, a token or a key (in its body or a header):
+  // a redirect to another origin is not followed, its head is the answer. A
+  // request with an Authorization header counts as one whatever this says.
+  bool carries_secret = false;
   // `send` fails with TooLarge rather than read a longer body; `stream` leaves
   // the limit to its handler.
   std::uint64_t max_body_bytes = kMaxDocumentBytes;

@@ -21,6 +21,11 @@ struct ParsedUrl {
 // Fails with the parser's explanation for anything that is not an absolute URL.
 [[nodiscard]] std::expected<ParsedUrl, std::string> parse_url(std::string_view url);
 
+// Whether two http or https URLs have one origin: the same scheme, host (without
+// regard to ASCII case) and port, a default port counting as given. False for
+// anything that does not parse.
+bool same_origin(std::string_view a, std::string_view b);
+
 // Keeps A-Z a-z 0-9 - . _ ~ and writes every other byte as "%XX" (upper case).
 std::string percent_encode(std::string_view text);
 // Every "%" with two hexadecimal digits becomes that byte; everything else is kept.

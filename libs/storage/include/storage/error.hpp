@@ -14,6 +14,7 @@ class Error {
     TempDir,              // "Could not create temp dir"
     DataDir,              // "Unable to create application data directory"
     InvalidAssetIndexId,  // "Invalid asset index id"
+    InvalidLocations,     // "Invalid locations.toml", the line and what is wrong as the cause
     Io,                   // the system's or the serialiser's own text
   };
 

@@ -60,6 +60,10 @@ namespace platform {
 
 namespace launcher {
 
+// The file in the launcher folder whose lock (shared::lock_folder) the running
+// launcher holds, so that a second copy never saves over the first's files.
+inline constexpr std::string_view kLockFile = "launcher.lock";
+
 // Builds a layout from the environment and `locations.toml`, creating the
 // temporary directory.
 [[nodiscard]] std::expected<LauncherPaths, Error> build_paths();

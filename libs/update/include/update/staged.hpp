@@ -1,6 +1,7 @@
 #pragma once
 // Downloading an offered build, verifying it against the release key and the
-// announced digest, and recording it in `pending.json` for the apply step.
+// announced digest, and recording it in `pending.json` for the apply step. The
+// signature stays beside the artifact, since `pending.json` proves nothing.
 
 #include <cstdint>
 #include <expected>
@@ -47,6 +48,9 @@ inline constexpr std::uint64_t kProgressStep = 256 * 1024;
 
 std::filesystem::path updates_dir(const Context& context);
 std::filesystem::path pending_path(const Context& context);
+// The signature file kept beside a staged artifact (its name followed by
+// ".minisig"): the apply step checks the artifact against it once more.
+std::filesystem::path signature_path(const std::filesystem::path& artifact);
 
 // Removes `pending.json`; one that does not exist counts as removed.
 [[nodiscard]] std::expected<void, Error> clear(const Context& context);

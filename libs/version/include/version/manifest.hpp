@@ -72,7 +72,8 @@ using FetchText = std::function<std::expected<std::string, std::string>(const st
 inline constexpr std::string_view kManifestPath = "/mc/game/version_manifest_v2.json";
 
 // Always goes to the network. A transport failure or a body that is not a
-// manifest is the Http kind.
+// manifest is the Http kind; so is a manifest naming a version id that is not
+// one folder name (`is_valid_version_id`).
 [[nodiscard]] std::expected<VersionManifest, Error> fetch_version_manifest(
     const FetchText& fetch, const std::string& version_meta_base);
 

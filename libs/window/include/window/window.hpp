@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <string_view>
 
 class QEvent;
 
@@ -56,5 +57,11 @@ std::function<void()> toggle_maximize_handler(QPointer<QWindow> window, bool ful
 // `changed` is never called. Runs on the UI thread, for as long as the window
 // lives.
 void watch_covered(QWindow& window, std::function<void(bool covered)> changed);
+
+// On xcb, names the window's X class `class_name` (and its instance
+// `instance`) on every X window made for it, so that a desktop matches it to
+// the desktop entry of that id; elsewhere (Wayland takes the desktop file name
+// as the app id) it does nothing.
+void set_desktop_class(QWindow& window, std::string_view instance, std::string_view class_name);
 
 }  // namespace window

@@ -14,9 +14,12 @@ Item {
     property int spawn_z: 0
     property real panel_height: 0
 
+    // The instance whose world this is, taken when the panel opens: a switch
+    // of instance never opens this folder in another instance.
+    property string instance_id: ""
     readonly property real map_width: width - 16
     readonly property real map_height: panel_height - 16
-    readonly property string request_key: [GameViewBridge.current_instance_id, key, "", "64",
+    readonly property string request_key: [instance_id, key, "", "64",
         spawn_x, spawn_z, "1", "1", "1"].join("\u0001")
     readonly property int first_col: viewport.first_col
     readonly property int last_col: viewport.last_col
@@ -37,7 +40,7 @@ Item {
         let request = WorldMapBridge.request
         request.dimension = ""
         request.world = root.key
-        request.instance_id = GameViewBridge.current_instance_id
+        request.instance_id = root.instance_id
         request.spawn_x = root.spawn_x
         request.spawn_z = root.spawn_z
         request.tile_size = 64
@@ -80,6 +83,7 @@ Item {
     }
 
     Component.onCompleted: {
+        instance_id = GameViewBridge.current_instance_id
         open_map()
         now = ClockBridge.now_ms()
         ready = true

@@ -1,13 +1,15 @@
 import QtQuick
+import QtQuick.Layouts
 import Pelmo
 import "../../../widgets"
 
 // A running Microsoft sign-in: the ring and the text of the current step,
-// centred in 120.
+// centred in 120, and in the window's dialog Cancel, which ends the sign-in.
 PanelSlide {
     id: view
 
     property var host: null
+    readonly property bool embedded: host.host.embedded
     readonly property var step_texts: ({
         "prepare": qsTr("Preparing to log in"),
         "request-device-code": qsTr("Requesting a device code"),
@@ -23,7 +25,7 @@ PanelSlide {
     transition_state: host.sub_state
     direction: host.slide_direction
     width: host.width
-    implicitHeight: 120
+    implicitHeight: 120 + (embedded ? 0 : buttons.height)
 
     Column {
         width: view.width
@@ -50,6 +52,20 @@ PanelSlide {
             color: Theme.faded(Theme.text, 10)
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+        }
+    }
+    RowLayout {
+        id: buttons
+        objectName: "microsoftProgressButtons"
+        visible: !view.embedded
+        y: 120
+        width: view.width
+        height: 16 + 30
+        PillButton {
+            objectName: "microsoftProgressCancel"
+            Layout.alignment: Qt.AlignBottom
+            text: qsTr("Cancel")
+            onClicked: AccountAddBridge.cancel_requested()
         }
     }
 }

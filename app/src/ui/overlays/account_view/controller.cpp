@@ -1,5 +1,6 @@
 #include "ui/overlays/account_view/controller.hpp"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -67,6 +68,17 @@ void write_skin(std::string source, std::string target) {
       });
 }
 
+// A removal failed after the player left its confirmation: the account is
+// still there, though the player may think it gone.
+void removal_failed_unseen(const std::string& key, const std::string& name,
+                           const QString& failure) {
+  globals::DataNotices::get().post(
+      QStringLiteral("account-removal-") + qs(key), [name = qs(name), failure] {
+        return QCoreApplication::translate("AccountView", "The account %1 could not be deleted: %2")
+            .arg(name, failure);
+      });
+}
+
 usecases::accounts::Services account_services(const AccountViewSetup& setup) {
   return {.endpoints = setup.endpoints, .http = setup.http, .accounts_dir = setup.accounts_dir};
 }
@@ -124,7 +136,7 @@ void AccountViewController::register_handlers() {
   bridge.on_delete_account_requested([this] { delete_requested(); });
   auto& confirm = DeleteAccountConfirmBridge::get();
   confirm.on_confirm([this] { confirm_delete(); });
-  confirm.on_cancel([] { globals::DialogFlags::get().set_delete_account_open(false); });
+  confirm.on_cancel([this] { cancel_delete(); });
   added_.reset();
   if (setup_.selection) added_ = setup_.selection->on_account_added([this] { refresh(); });
 }
@@ -409,6 +421,7 @@ void AccountViewController::rebuild_capes() {
 
 void AccountViewController::delete_requested() {
   if (!window_alive() || !shown_) return;
+  deletions_.retire();  // a removal still under way answers to its own confirmation
   auto& confirm = DeleteAccountConfirmBridge::get();
   confirm.set_account_id(qs(shown_->key()));
   confirm.set_account_name(qs(shown_->player_name()));
@@ -417,38 +430,73 @@ void AccountViewController::delete_requested() {
   globals::DialogFlags::get().set_delete_account_open(true);
 }
 
-void AccountViewController::confirm_delete() {
-  if (!window_alive() || !shown_) return;
-  DeleteAccountConfirmBridge::get().set_busy(true);
-  DeleteAccountConfirmBridge::get().set_error(QString());
-  support::runtime::spawn([this, account = *shown_, services = account_services(setup_),
-                           window = setup_.window](std::stop_token) {
-    auto removed = usecases::accounts::remove(services, account);
-    if (!removed)
-      logging::error(kLogTarget, "failed to delete the account: {}", removed.error().message());
-    const QString reason =
-        removed ? QString() : common::failure_text(common::failure_of(removed.error()));
-    support::ui::post_to_ui([this, window, key = account.key(), reason] {
-      if (window.isNull()) return;
-      finish_delete(key, reason);
-    });
-  });
+void AccountViewController::cancel_delete() {
+  // A removal under way goes on; the confirmation no longer waits for it.
+  deletions_.retire();
+  globals::DialogFlags::get().set_delete_account_open(false);
 }
 
-void AccountViewController::finish_delete(const std::string& key, const QString& failure) {
-  DeleteAccountConfirmBridge::get().set_busy(false);
-  DeleteAccountConfirmBridge::get().set_error(failure);
+void AccountViewController::confirm_delete() {
+  if (!window_alive() || !shown_) return;
+  auto& confirm = DeleteAccountConfirmBridge::get();
+  if (confirm.busy()) return;
+  confirm.set_busy(true);
+  confirm.set_error(QString());
+  auto ticket = deletions_.bump();
+  // A Yggdrasil server is told after the store changed, and may be slow.
+  support::runtime::spawn_blocking_task(
+      [this, account = *shown_, services = account_services(setup_), window = setup_.window,
+       alive = QPointer<QObject>(&alive_), ticket](std::stop_token) {
+        const std::string key = account.key();
+        auto removed = usecases::accounts::remove(
+            services, account, [&](const std::expected<void, account::Error>& stored) {
+              if (!stored) return;
+              support::ui::post(window, [this, alive, key] {
+                if (alive) account_removed(key);
+              });
+            });
+        if (!removed) {
+          logging::error(kLogTarget, "failed to delete the account: {}", removed.error().message());
+          const QString reason = common::failure_text(common::failure_of(removed.error()));
+          support::ui::post(window, [alive, key, name = account.player_name(), reason, ticket] {
+            if (alive && !ticket.is_current()) removal_failed_unseen(key, name, reason);
+          });
+        }
+        const QString reason =
+            removed ? QString() : common::failure_text(common::failure_of(removed.error()));
+        // Only for the confirmation that asked for it, while it is open.
+        support::ui::post_result(window, ticket, [this, alive, reason] {
+          if (alive) finish_delete(reason);
+        });
+      });
+}
+
+// The store no longer holds the account: it stops being the current one, and
+// neither the lists nor the view offer it, while its server may still be told.
+void AccountViewController::account_removed(const std::string& key) {
+  if (setup_.config) {
+    const auto current = setup_.config->get().current_account;
+    // The next stored account takes the deleted one's place.
+    if (current && current->key() == key) {
+      auto next = usecases::accounts::settled_current(load_all(), std::nullopt, false);
+      auto saved = setup_.config->update([&](config::Config& c) { c.current_account = next; });
+      if (!saved)
+        logging::warn(kLogTarget, "failed to save the current account: {}",
+                      saved.error().message());
+    }
+  }
+  instances_changed();
+  refresh();
+}
+
+void AccountViewController::finish_delete(const QString& failure) {
+  auto& confirm = DeleteAccountConfirmBridge::get();
+  confirm.set_busy(false);
+  confirm.set_error(failure);
   // A failed deletion leaves the account stored: the dialog stays open with
   // the reason and the settings keep it as the current account.
   if (!failure.isEmpty()) return;
   globals::DialogFlags::get().set_delete_account_open(false);
-  if (setup_.config) {
-    const auto current = setup_.config->get().current_account;
-    if (current && current->key() == key)
-      (void)setup_.config->update([](config::Config& c) { c.current_account.reset(); });
-  }
-  instances_changed();
-  refresh();
 }
 
 }  // namespace ui::overlays::account_view

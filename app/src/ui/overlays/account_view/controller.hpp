@@ -85,7 +85,9 @@ class AccountViewController {
   void set_skin();
   void take_skin(const std::string& key, const std::string& path);
   void update_offline(account::OfflineAccount updated);
-  void finish_delete(const std::string& key, const QString& failure);
+  void account_removed(const std::string& key);
+  void finish_delete(const QString& failure);
+  void cancel_delete();
   bool window_alive() const { return !setup_.window.isNull(); }
   void instances_changed();
 
@@ -103,7 +105,12 @@ class AccountViewController {
   // is still shown in this opening of the view.
   support::ui::RequestGeneration cape_changes_;
   void forget_cape_change();
+  // The delete confirmation on screen: a removal answers to the confirmation
+  // that asked for it while that one is open. Its account leaves the lists
+  // whatever is shown by then.
+  support::ui::RequestGeneration deletions_;
   services::Subscription added_;
+  QObject alive_;  // what a removal still reports reaches a controller that exists
 };
 
 // The data: URL's payload decoded, or none (no data: URL, a payload over

@@ -10,6 +10,7 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/icon.hpp"
 #include "ui/overlays/content/wiring.hpp"
+#include "ui/text/catalogue.hpp"
 #include "ui/views/game/instance_match.hpp"
 
 namespace ui::overlays::command_palette {
@@ -97,12 +98,21 @@ void rebuild(Palette& p, bool to_top) {
   publish_highlight(p);
 }
 
+// The failure's reason in the current language; empty without one.
+void show_search_error(const Palette& p) {
+  const auto& failure = p.state.search_failure;
+  bridge().set_search_error(failure && p.state.search_failed ? common::failure_text(*failure)
+                                                             : QString());
+}
+
 void set_search_flags(Palette& p, bool searching, bool failed) {
   auto& state = p.state;
   state.searching = searching;
   state.search_failed = failed;
+  if (!failed) state.search_failure.reset();
   bridge().set_searching(searching);
   bridge().set_search_failed(failed);
+  show_search_error(p);
 }
 
 void cancel_search(Palette& p) {
@@ -248,24 +258,31 @@ std::vector<FetchedIcon> fetch_icons(const std::vector<SearchHit>& hits, const S
   return out;
 }
 
-std::expected<std::vector<SearchHit>, std::string> search(const std::string& platform,
-                                                          const std::string& query,
-                                                          const Services& services) {
+// The hits, or why there are none in the words every other failure uses.
+std::expected<std::vector<SearchHit>, common::Failure> search(const std::string& platform,
+                                                              const std::string& query,
+                                                              const Services& services) {
+  auto read = [](auto hits) -> std::expected<std::vector<SearchHit>, common::Failure> {
+    if (!hits) return std::unexpected(common::Failure{"bad_reply", hits.error()});
+    return std::move(*hits);
+  };
   if (platform == kCurseForge) {
     auto reply = curseforge::get_v1(services.curseforge, curseforge_search(query));
-    if (!reply) return std::unexpected(reply.error().message());
-    return read_curseforge_hits(*reply);
+    if (!reply) return std::unexpected(common::failure_of(reply.error()));
+    return read(read_curseforge_hits(*reply));
   }
   auto reply = modrinth::search(services.modrinth, modrinth_search(query));
-  if (!reply) return std::unexpected(reply.error().message());
-  return read_modrinth_hits(*reply);
+  if (!reply) return std::unexpected(common::failure_of(reply.error()));
+  return read(read_modrinth_hits(*reply));
 }
 
-void apply_results(Palette& p, std::vector<SearchHit> hits, bool failed) {
+void apply_results(Palette& p, std::vector<SearchHit> hits,
+                   std::optional<common::Failure> failure) {
   auto& state = p.state;
   state.results.clear();
   for (const auto& hit : hits) state.results.push_back(result_entry(hit));
-  set_search_flags(p, false, failed);
+  state.search_failure = std::move(failure);
+  set_search_flags(p, false, state.search_failure.has_value());
   state.highlighted = 0;
   rebuild(p, true);
 }
@@ -294,11 +311,14 @@ void search_online(Palette& p) {
                                          services = p.services, window = p.window,
                                          weak = p.weak_from_this(), ticket](std::stop_token) {
     auto found = search(platform, typed, services);
-    const bool failed = !found;
-    if (failed) logging::error(kLogTarget, "command palette search failed: {}", found.error());
-    auto hits = failed ? std::vector<SearchHit>() : std::move(*found);
-    support::ui::post_result(window, ticket, [weak, hits, failed]() mutable {
-      if (auto shared = weak.lock()) apply_results(*shared, std::move(hits), failed);
+    std::optional<common::Failure> failure;
+    if (!found) {
+      logging::error(kLogTarget, "command palette search failed: {}", found.error().detail);
+      failure = found.error();
+    }
+    auto hits = found ? std::move(*found) : std::vector<SearchHit>();
+    support::ui::post_result(window, ticket, [weak, hits, failure]() mutable {
+      if (auto shared = weak.lock()) apply_results(*shared, std::move(hits), std::move(failure));
     });
     if (!ticket.is_current()) return;
     auto icons = fetch_icons(hits, services);
@@ -383,6 +403,10 @@ CommandPaletteController::CommandPaletteController(QPointer<QObject> window, Ser
     rebuild(p, true);
   }));
   b.on_search_online(with([](Palette& p) { search_online(p); }));
+  // The failure's reason is ours: it follows a switch of language.
+  ::ui::text::on_language_change(&language_watch_, [weak = std::weak_ptr<Palette>(palette_)] {
+    if (auto palette = weak.lock()) show_search_error(*palette);
+  });
   b.on_toggle(with([](Palette& p) {
     if (bridge().open()) {
       hide();

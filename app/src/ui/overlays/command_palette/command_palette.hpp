@@ -21,6 +21,7 @@
 #include "instance/instances.hpp"
 #include "modrinth/client.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/overlays/command_palette/palette_rules.hpp"
 #include "ui/wiring.hpp"
 
@@ -65,6 +66,8 @@ struct PaletteState {
   support::ui::RequestGeneration search_generation;
   bool searching = false;
   bool search_failed = false;
+  // Why the last search failed, shown under the failure line.
+  std::optional<common::Failure> search_failure;
   // An opening waits for the instance list; a toggle or a dismissal meanwhile
   // cancels it, so a second press of the shortcut leaves the palette closed.
   std::uint64_t opening = 0;
@@ -92,6 +95,7 @@ class CommandPaletteController {
 
  private:
   std::shared_ptr<Palette> palette_;
+  QObject language_watch_;  // ends the language hook with the controller
 };
 
 }  // namespace ui::overlays::command_palette

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "logging/log.hpp"
+#include "shared/utf8.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/globals/ui_globals.hpp"
@@ -17,23 +18,100 @@ namespace ui::overlays::content::acquire {
 
 namespace {
 
-usecases::content::Project project_of(const DetailTarget& detail) {
+usecases::content::Project project_of(const InstallSubject& subject) {
   using usecases::content::Kind;
   using usecases::content::Platform;
-  return {detail.platform == kCurseForge ? Platform::CurseForge : Platform::Modrinth,
-          detail.project_id,
-          detail.content_kind == kKindResourcePacks ? Kind::ResourcePacks
-          : detail.content_kind == kKindPacks       ? Kind::Modpacks
-                                                    : Kind::Mods};
+  return {subject.platform == kCurseForge ? Platform::CurseForge : Platform::Modrinth,
+          subject.project_id,
+          subject.content_kind == kKindResourcePacks ? Kind::ResourcePacks
+          : subject.content_kind == kKindPacks       ? Kind::Modpacks
+                                                     : Kind::Mods};
+}
+
+using Outcome = std::expected<std::filesystem::path, common::Failure>;
+
+// The run of `subject` still the one `generation` started; none once a newer
+// install of the same subject has begun.
+InstallRun* run_of(Overlay& o, const InstallSubject& subject, std::uint64_t generation) {
+  auto found = o.state.installs.find(subject);
+  if (found == o.state.installs.end() || found->second.runs.current() != generation) return nullptr;
+  return &found->second;
+}
+
+bool shown(const Overlay& o, const InstallSubject& subject) {
+  return shown_subject(o.state) == subject;
+}
+
+void report_progress(Overlay& o, const InstallSubject& subject, std::uint64_t generation,
+                     const download::ProgressSnapshot& snapshot) {
+  auto* run = run_of(o, subject, generation);
+  if (run == nullptr || !run->running) return;
+  run->done = static_cast<double>(snapshot.downloaded_bytes);
+  run->total = static_cast<double>(snapshot.total_bytes);
+  run->progress_text = ::ui::services::format_byte_size(snapshot.downloaded_bytes) + " / " +
+                       ::ui::services::format_byte_size(snapshot.total_bytes);
+  if (shown(o, subject)) show_install(o);
+}
+
+void finish(Overlay& o, const InstallSubject& subject, std::uint64_t generation,
+            const Outcome& outcome) {
+  auto* run = run_of(o, subject, generation);
+  if (run == nullptr) return;
+  run->running = false;
+  run->done = run->total = 0;
+  run->progress_text.clear();
+  if (!outcome) {
+    logging::error(kWiringTarget, "failed to download content: {}", outcome.error().detail);
+    run->failure = outcome.error();
+  } else if (subject.content_kind == kKindPacks) {
+    // A modpack lands outside the instance: the player is told where.
+    run->saved_pack = shared::utf8::lossy(outcome->string());
+  } else {
+    // The instance's own list and counts know the new file, whichever
+    // instance is shown now.
+    if (subject.instance_id == o.state.instance_id) {
+      if (subject.content_kind == kKindMods) lists::open_mods(o);
+      if (subject.content_kind == kKindResourcePacks) lists::open_packs(o);
+    }
+    lists::content_changed(o, subject.instance_id);
+  }
+  if (!shown(o, subject)) return;
+  show_install(o);
+  if (outcome) detail::check_installed(o);
 }
 
 }  // namespace
 
-void show_install_failure(Overlay& o) {
-  const auto& failure = o.state.install_failure;
+std::optional<InstallSubject> shown_subject(const ContentOverlayState& state) {
+  if (!state.detail) return std::nullopt;
+  const auto& detail = *state.detail;
+  return InstallSubject{detail.platform, detail.project_id, detail.content_kind,
+                        detail.content_kind == kKindPacks ? std::string() : state.instance_id};
+}
+
+void show_install(Overlay& o) {
+  const auto subject = shown_subject(o.state);
+  const InstallRun* run = nullptr;
+  if (subject) {
+    auto found = o.state.installs.find(*subject);
+    if (found != o.state.installs.end()) run = &found->second;
+  }
   auto& bridge = globals::ContentOverlayBridge::get();
-  bridge.set_install_error(failure ? common::failure_text(*failure) : QString());
-  bridge.set_install_failed(failure.has_value());
+  bridge.set_detail_busy(run != nullptr && run->running);
+  bridge.set_download_done(run ? run->done : 0);
+  bridge.set_download_total(run ? run->total : 0);
+  bridge.set_download_text(run ? QString::fromStdString(run->progress_text) : QString());
+  const bool failed = run != nullptr && run->failure.has_value();
+  bridge.set_install_error(failed ? common::failure_text(*run->failure) : QString());
+  bridge.set_install_failed(failed);
+  bridge.set_saved_pack_path(run ? QString::fromStdString(run->saved_pack) : QString());
+}
+
+void leave_install(Overlay& o) {
+  const auto subject = shown_subject(o.state);
+  if (!subject) return;
+  auto found = o.state.installs.find(*subject);
+  if (found != o.state.installs.end() && !found->second.running) o.state.installs.erase(found);
 }
 
 void show_remove_failure(Overlay& o) {
@@ -44,57 +122,40 @@ void show_remove_failure(Overlay& o) {
 }
 
 void install_project(Overlay& o) {
-  auto& state = o.state;
-  if (!state.detail) return;
-  auto detail = *state.detail;
-  const auto instance_id = state.instance_id;
-  auto& bridge = globals::ContentOverlayBridge::get();
-  bridge.set_detail_busy(true);
-  bridge.set_saved_pack_path(QString());
-  state.install_failure.reset();
-  show_install_failure(o);
-  auto ticket = state.install_generation.bump();
-  support::runtime::spawn_blocking_task([svc = o.services, weak = o.weak_from_this(),
-                                         detail = std::move(detail), instance_id,
-                                         ticket](std::stop_token) {
-    const auto window = svc.window;
-    auto report = [window, weak, ticket](const download::ProgressSnapshot& snapshot) {
-      const auto done = static_cast<qreal>(snapshot.downloaded_bytes);
-      const auto total = static_cast<qreal>(snapshot.total_bytes);
-      const QString text =
-          QString::fromStdString(::ui::services::format_byte_size(snapshot.downloaded_bytes) +
-                                 " / " + ::ui::services::format_byte_size(snapshot.total_bytes));
-      support::ui::post_result(window, ticket, on_overlay(weak, [done, total, text](Overlay&) {
-                                 auto& bridge = globals::ContentOverlayBridge::get();
-                                 bridge.set_download_done(done);
-                                 bridge.set_download_total(total);
-                                 bridge.set_download_text(text);
-                               }));
-    };
-    auto installed =
-        usecases::content::install_project(svc, project_of(detail), instance_id, report);
-    auto outcome = installed ? std::expected<std::filesystem::path, common::Failure>(*installed)
-                             : std::unexpected(common::failure_of(installed.error()));
-    const bool pack = detail.content_kind == kKindPacks;
-    support::ui::post_result(
-        window, ticket, on_overlay(weak, [outcome = std::move(outcome), pack](Overlay& o) {
-          auto& bridge = globals::ContentOverlayBridge::get();
-          bridge.set_detail_busy(false);
-          bridge.set_download_done(0);
-          bridge.set_download_total(0);
-          bridge.set_download_text({});
-          if (!outcome) {
-            logging::error(kWiringTarget, "failed to download content: {}", outcome.error().detail);
-            o.state.install_failure = outcome.error();
-            show_install_failure(o);
-            return;
-          }
-          // A modpack lands outside the instance: the player is told where.
-          if (pack) bridge.set_saved_pack_path(QString::fromStdString(outcome->string()));
-          lists::open_mods(o);
-          detail::check_installed(o);
-        }));
-  });
+  const auto found = shown_subject(o.state);
+  if (!found) return;
+  const InstallSubject subject = *found;
+  // The instance it goes into, also for a modpack, whose file suits it.
+  const auto instance_id = o.state.instance_id;
+  auto& run = o.state.installs[subject];
+  auto ticket = run.runs.bump();
+  run.running = true;
+  run.done = run.total = 0;
+  run.progress_text.clear();
+  run.failure.reset();
+  run.saved_pack.clear();
+  show_install(o);
+  support::runtime::spawn_blocking_task(
+      [svc = o.services, weak = o.weak_from_this(), subject, instance_id, ticket](std::stop_token) {
+        const auto window = svc.window;
+        const auto generation = ticket.generation();
+        auto report = [window, weak, ticket, subject,
+                       generation](const download::ProgressSnapshot& snapshot) {
+          support::ui::post_result(window, ticket,
+                                   on_overlay(weak, [subject, generation, snapshot](Overlay& o) {
+                                     report_progress(o, subject, generation, snapshot);
+                                   }));
+        };
+        auto installed =
+            usecases::content::install_project(svc, project_of(subject), instance_id, report);
+        Outcome outcome = installed ? Outcome(*installed)
+                                    : std::unexpected(common::failure_of(installed.error()));
+        support::ui::post_result(
+            window, ticket,
+            on_overlay(weak, [subject, generation, outcome = std::move(outcome)](Overlay& o) {
+              finish(o, subject, generation, outcome);
+            }));
+      });
 }
 
 }  // namespace ui::overlays::content::acquire

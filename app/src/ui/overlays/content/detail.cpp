@@ -81,21 +81,23 @@ DetailOutcome fetch_project(const Services& svc, const std::string& project_id,
 void open_project(Overlay& o, std::uint8_t platform, const std::string& project_id) {
   auto& state = o.state;
   auto ticket = state.details.bump();
-  // A check of the previous project never marks this one, nor do its install's outcomes.
+  // A check of the previous project never marks this one; its install goes
+  // on, and shows only on its own page.
   state.install_checks.retire();
-  globals::ContentOverlayBridge::get().set_saved_pack_path({});
+  acquire::leave_install(o);
   const auto generation = ticket.generation();
   state.detail = DetailTarget{project_id, {}, platform, state.content_kind};
   auto& bridge = ContentOverlayBridge::get();
   bridge.set_detail_platform(platform == kCurseForge ? QStringLiteral("curseforge")
                                                      : QStringLiteral("modrinth"));
+  const auto kind = search::kind_id(state.content_kind);
+  bridge.set_detail_kind(QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size())));
   bridge.set_detail_project_id(q(project_id));
   bridge.set_detail_loading(true);
   state.detail_failure.reset();
-  state.install_failure.reset();
   state.remove_failure.reset();
   show_failure(o);
-  acquire::show_install_failure(o);
+  acquire::show_install(o);
   acquire::show_remove_failure(o);
   bridge.set_detail_is_mod(state.content_kind == kKindMods);
   bridge.set_detail_is_modrinth(platform == kModrinth);

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "ui/common/error_text.hpp"
+
 namespace usecases::content {
 // Whether the text starts with "http://" or "https://" (letter case ignored).
 bool is_web_address(std::string_view text);
@@ -57,6 +59,8 @@ struct ContentEntry {
   bool show_subtitle = true;
   bool is_world = false;
   bool disabled = false;
+  // A file of the list that cannot be read: its reason replaces the description.
+  std::optional<common::Failure> problem;
 };
 
 inline constexpr std::uint8_t kModrinth = 0;

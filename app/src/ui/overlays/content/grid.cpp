@@ -146,6 +146,13 @@ models::ContentTileRow tile_row(const ContentEntry& entry) {
   row.show_subtitle = entry.show_subtitle;
   row.is_world = entry.is_world;
   row.disabled = entry.disabled;
+  if (entry.problem) {
+    row.unreadable = true;
+    row.description = common::failure_text(*entry.problem);
+    models::ChipRow marker;
+    marker.kind = QStringLiteral("unreadable");
+    row.chips.prepend(QVariant::fromValue(marker));
+  }
   return row;
 }
 

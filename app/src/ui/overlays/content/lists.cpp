@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
+#include "content/listed.hpp"
+#include "content/mods/inspect.hpp"
 #include "content/resourcepack.hpp"
 #include "content/saves.hpp"
 #include "content/screenshots.hpp"
@@ -83,6 +86,57 @@ ContentEntry world_entry(const WorldSummary& world, std::optional<IconPixels> ic
   entry.show_subtitle = true;
   entry.is_world = true;
   return entry;
+}
+
+// A listed file that is not what its page holds: named by its file, with why,
+// and the same folder and trash actions as the others.
+ContentEntry unreadable_entry(std::string key, const std::filesystem::path& path,
+                              const ::content::Error& error) {
+  ContentEntry entry;
+  entry.key = std::move(key);
+  entry.title = shared::utf8::lossy(path.filename().native());
+  entry.actions = "file";
+  entry.show_subtitle = false;
+  entry.problem = common::Failure{"content.unreadable", error.message()};
+  return entry;
+}
+
+ContentEntry unreadable_file(const std::filesystem::path& path, const ::content::Error& error) {
+  return unreadable_entry(shared::utf8::lossy(path.string()), path, error);
+}
+
+// One tile per listed jar: a file whose mods do not read shows why (the cache
+// keeps only its name, so it is opened again for the reason), and a listed
+// file the listing left out (no mod, unreadable) shows up all the same.
+std::vector<ContentEntry> mod_entries(const Services& svc, const std::string& id) {
+  namespace fs = std::filesystem;
+  const std::vector<fs::path> files = ::content::listed_mod_files(svc.instance_dir(id));
+  const std::set<fs::path> listed(files.begin(), files.end());
+  std::set<fs::path> shown;
+  std::vector<ContentEntry> entries;
+  auto show = [&](const ::content::ResolvedMod& mod) {
+    if (auto entry = mod_entry(mod)) entries.push_back(std::move(*entry));
+  };
+  auto show_inspected = [&](const fs::path& file) {
+    auto inspected = ::content::mods::inspect_mod_file(file);
+    if (!inspected) return entries.push_back(unreadable_file(file, inspected.error()));
+    auto own = std::ranges::find(*inspected, false, &::content::ResolvedMod::embedded);
+    if (own == inspected->end())
+      return entries.push_back(unreadable_file(file, ::content::Error::not_a_mod_file()));
+    show(*own);
+  };
+  for (const auto& mod : usecases::content::list_mods(svc, id)) {
+    if (mod.embedded || !listed.contains(mod.path) || !shown.insert(mod.path).second) continue;
+    if (mod.loader == ::content::ModKind::Unknown) {
+      show_inspected(mod.path);
+    } else {
+      show(mod);
+    }
+  }
+  for (const auto& file : files) {
+    if (shown.insert(file).second) show_inspected(file);
+  }
+  return entries;
 }
 
 std::optional<std::string> read_file(const std::string& path) {
@@ -192,10 +246,16 @@ std::optional<std::string> pack_format_text(const json& metadata) {
 void open_saves(Overlay& o) {
   start(o, kGridSaves, [](const Services& svc, const std::string& id) {
     std::vector<WorldSummary> worlds;
-    if (auto listed = ::content::saves::list_saves(svc.instances_root, id)) {
-      for (const auto& [folder, root] : *listed) worlds.push_back(summarise(folder, root));
-    }
     std::vector<ContentEntry> entries;
+    if (auto listed = ::content::saves::read_saves(svc.instances_root, id)) {
+      for (const auto& [folder, root] : listed->worlds) worlds.push_back(summarise(folder, root));
+      // Keyed by the folder, as a world is, so the trash deletes it the same way.
+      for (const auto& world : listed->unreadable) {
+        auto entry = unreadable_entry(world.name, world.path, world.error);
+        entry.is_world = true;
+        entries.push_back(std::move(entry));
+      }
+    }
     for (const auto& world : worlds) {
       std::optional<IconPixels> icon;
       if (auto reference = ::content::saves::read_save(svc.instances_root, id, world.folder)) {
@@ -208,22 +268,21 @@ void open_saves(Overlay& o) {
   });
 }
 
+void content_changed(Overlay& o, const std::string& instance_id) {
+  if (o.services.selection != nullptr && !instance_id.empty())
+    o.services.selection->content_changed(instance_id);
+}
+
 void open_mods(Overlay& o) {
-  start(o, kGridMods, [](const Services& svc, const std::string& id) {
-    std::vector<ContentEntry> entries;
-    for (const auto& mod : usecases::content::list_mods(svc, id)) {
-      if (auto entry = mod_entry(mod)) entries.push_back(std::move(*entry));
-    }
-    return entries;
-  });
+  start(o, kGridMods, mod_entries);
 }
 
 void open_packs(Overlay& o) {
   start(o, kGridPacks, [](const Services& svc, const std::string& id) {
     std::vector<ContentEntry> entries;
-    auto packs = ::content::list_resource_packs(svc.instances_root, id);
-    if (!packs) return entries;
-    for (const auto& pack : *packs) {
+    auto listed = ::content::read_resource_packs(svc.instances_root, id);
+    if (!listed) return entries;
+    for (const auto& pack : listed->packs) {
       ContentEntry entry;
       if (auto version = pack_format_text(pack.metadata)) {
         entry.chips.push_back(text_chip(*version, "version"));
@@ -239,6 +298,8 @@ void open_packs(Overlay& o) {
       entry.show_subtitle = false;
       entries.push_back(std::move(entry));
     }
+    for (const auto& pack : listed->unreadable)
+      entries.push_back(unreadable_file(pack.path, pack.error));
     return entries;
   });
 }

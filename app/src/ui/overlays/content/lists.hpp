@@ -23,6 +23,9 @@ std::optional<ContentEntry> mod_entry(const ::content::ResolvedMod& mod);
 std::optional<std::string> pack_format_text(const nlohmann::json& metadata);
 
 void open_saves(Overlay& o);
+// The overlay changed the files of `instance_id` (a file removed, a world
+// deleted, a project installed): whoever counts them counts them again.
+void content_changed(Overlay& o, const std::string& instance_id);
 void open_mods(Overlay& o);
 void open_packs(Overlay& o);
 

@@ -108,7 +108,9 @@ void apply_reply(Overlay& o, SearchReply reply) {
   }
   if (auto* failure = std::get_if<common::Failure>(&reply.outcome)) {
     logging::error(kSearchTarget, "content search failed: {}", failure->detail);
-    globals::ContentOverlayBridge::get().set_results_loading(false);
+    // The shown list's own search may still be running.
+    if (reply.list_key == current_list_key(state))
+      globals::ContentOverlayBridge::get().set_results_loading(false);
     // The page that was asked for did not come: the pager keeps the page it
     // had, and the list shows why, with the page to ask for again.
     state.list_pages[reply.list_key] = reply.previous;

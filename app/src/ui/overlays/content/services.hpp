@@ -18,8 +18,9 @@ namespace ui::overlays::content {
 struct Services : usecases::content::Services {
   QPointer<QObject> window;
   std::shared_ptr<::http_cache::Cache> http_cache;  // icons; none: fetched plainly
-  // The instance whose content is shown.
-  const ui::services::Selection* selection = nullptr;
+  // The instance whose content is shown; told when the overlay changed an
+  // instance's files.
+  ui::services::Selection* selection = nullptr;
 };
 
 inline constexpr const char* kWiringTarget = "pelmo_launcher::ui::overlays::content::wiring";

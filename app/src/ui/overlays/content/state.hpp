@@ -38,6 +38,29 @@ struct DetailTarget {
   std::uint8_t content_kind = kKindMods;
 };
 
+// What an install is for: one project of a platform and kind, going into one
+// instance (a modpack goes into none: it is saved beside the instances).
+struct InstallSubject {
+  std::uint8_t platform = kModrinth;
+  std::string project_id;
+  std::uint8_t content_kind = kKindMods;
+  std::string instance_id;
+  auto operator<=>(const InstallSubject&) const = default;
+};
+
+// One subject's install: its progress while it runs, then its outcome, kept
+// until that project's page has shown it.
+struct InstallRun {
+  // A newer install of the same subject replaces the one before.
+  support::ui::RequestGeneration runs;
+  bool running = false;
+  double done = 0;
+  double total = 0;
+  std::string progress_text;
+  std::optional<common::Failure> failure;
+  std::string saved_pack;  // where a downloaded modpack went
+};
+
 struct SearchResult {
   ContentEntry entry;
   ProjectTarget target;
@@ -83,16 +106,17 @@ struct ContentOverlayState {
   };
   std::optional<FailedSearch> failed_search;
   std::optional<DetailTarget> detail;
-  // Why the shown project's detail did not load, and why its install failed.
+  // Why the shown project's detail did not load.
   std::optional<common::Failure> detail_failure;
-  std::optional<common::Failure> install_failure;
   // Why Remove on the detail panel left a file behind.
   std::optional<common::Failure> remove_failure;
   std::set<std::string> favorites;
   std::unordered_map<std::string, EntryTarget> targets;
   std::map<std::string, ListPage> list_pages;
   std::map<std::string, ListSearch> list_searches;
-  support::ui::RequestGeneration install_generation;
+  // The installs started from a details page, by what they are for: the page
+  // of a project shows only its own.
+  std::map<InstallSubject, InstallRun> installs;
   support::ui::RequestGeneration details;
   // The installed check of the shown project; a check of another project or
   // instance never marks this one.
@@ -118,6 +142,8 @@ struct ContentOverlayState {
   // The shown screenshots' files, by row, and the loads of the list and of the
   // selected picture (a newer one wins).
   std::vector<std::string> screenshot_paths;
+  // Why a shown screenshot does not decode, by row; empty for a picture.
+  std::vector<std::string> screenshot_problems;
   support::ui::RequestGeneration screenshot_loads;
   support::ui::RequestGeneration screenshot_picks;
   // The game view's preview strips of the selected instance.

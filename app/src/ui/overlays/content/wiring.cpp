@@ -196,17 +196,55 @@ void open_detail(Overlay& o, const QString& key) {
 
 void close_detail(Overlay& o) {
   ContentOverlayBridge::get().set_detail_platform({});
-  ContentOverlayBridge::get().set_saved_pack_path({});
   auto& state = o.state;
+  // An install still running goes on; its outcome waits for its page.
+  acquire::leave_install(o);
   state.detail.reset();
   state.detail_failure.reset();
-  state.install_failure.reset();
   state.remove_failure.reset();
-  acquire::show_install_failure(o);
+  acquire::show_install(o);
   acquire::show_remove_failure(o);
   detail::show_failure(o);
   state.details.retire();
   state.install_checks.retire();
+}
+
+void follow_instance(Overlay& o) {
+  auto& state = o.state;
+  const auto* selection = o.services.selection;
+  if ((selection ? selection->current_instance() : std::string()) == state.instance_id) return;
+  // What the page showed of the old instance has been seen.
+  acquire::leave_install(o);
+  icon::sync_instance(o);
+  auto& bridge = ContentOverlayBridge::get();
+  auto& flags = globals::DialogFlags::get();
+  // The question names a file of the instance left; a removal already
+  // running ends on its own.
+  if (flags.delete_content_open() && !globals::DeleteContentConfirmBridge::get().busy())
+    flags.set_delete_content_open(false);
+  const QString kind = bridge.kind();
+  if (state.instance_id.empty()) {
+    // No instance to follow: the pages close.
+    if (state.detail) close_detail(o);
+    if (!kind.isEmpty()) clear_query();
+    return;
+  }
+  if (state.detail) {
+    // The project's page stays; what is installed is asked of the new instance.
+    state.detail->installed_files.clear();
+    state.remove_failure.reset();
+    acquire::show_install(o);
+    acquire::show_remove_failure(o);
+    bridge.set_detail_installed(false);
+    bridge.set_detail_installed_version({});
+    detail::check_installed(o);
+  }
+  if (kind.isEmpty()) return;
+  if (state.source == "local") {
+    open_content(o, kind);
+  } else {
+    select_source(o, QString::fromStdString(state.source));
+  }
 }
 
 void toggle_favorite(Overlay& o, const QString& key) {
@@ -311,22 +349,29 @@ void set_active_save(const QString& key, int window_height) {
   auto& model = ContentOverlayBridge::get().saves_rows();
   auto rows = model.rows();
   for (auto& row : rows) {
-    row.expanded = !key.isEmpty() && row.key == key;
+    // A world whose level.dat does not read has no map to open.
+    row.expanded = !key.isEmpty() && row.key == key && !row.unreadable;
     row.expand_up =
         row.expanded && static_cast<int>(row.y) + static_cast<int>(row.height) > threshold;
   }
   model.set_rows(std::move(rows));
 }
 
+bool screenshots_shown() {
+  return ContentOverlayBridge::get().kind() == QLatin1String("screenshots");
+}
+
 // A mod or resource pack of the shown list, lying directly in the instance's
-// mods or resource packs: the only files a trash icon may remove.
+// mods or resource packs, or a shown screenshot that does not decode: the only
+// files a trash icon may remove.
 std::optional<fs::path> listed_file(Overlay& o, const std::string& key) {
   auto& state = o.state;
   auto found = state.targets.find(key);
   const auto* file =
       found == state.targets.end() ? nullptr : std::get_if<FileTarget>(&found->second);
   const std::uint8_t grid_kind = state.grid_kind;
-  const char* dir_name = grid_kind == kGridMods    ? "mods"
+  const char* dir_name = screenshots_shown()       ? "screenshots"
+                         : grid_kind == kGridMods  ? "mods"
                          : grid_kind == kGridPacks ? "resourcepacks"
                                                    : nullptr;
   const fs::path path(key);
@@ -345,22 +390,34 @@ std::optional<fs::path> listed_file(Overlay& o, const std::string& key) {
 void remove_listed_file(Overlay& o, const fs::path& path,
                         std::function<void(const QString&)> done) {
   const std::uint8_t grid_kind = o.state.grid_kind;
-  support::runtime::spawn_blocking_task([path, grid_kind, done = std::move(done),
-                                         window = o.services.window,
-                                         weak = o.weak_from_this()](std::stop_token) {
-    auto removed = usecases::content::remove_file(path);
-    support::ui::post(window, on_overlay(weak, [removed, path, grid_kind, done](Overlay& o) {
-                        if (!removed) {
-                          logging::error(kWiringTarget, "failed to remove {}: {}", path.string(),
-                                         removed.error().message());
-                          if (done) done(common::failure_text(common::failure_of(removed.error())));
-                          return;
-                        }
-                        if (grid_kind == kGridMods) lists::open_mods(o);
-                        if (grid_kind == kGridPacks) lists::open_packs(o);
-                        if (done) done({});
-                      }));
-  });
+  const bool screenshots = screenshots_shown();
+  support::runtime::spawn_blocking_task(
+      [path, grid_kind, screenshots, done = std::move(done), instance_id = o.state.instance_id,
+       window = o.services.window, weak = o.weak_from_this()](std::stop_token) {
+        auto removed = usecases::content::remove_file(path);
+        support::ui::post(window, on_overlay(weak, [removed, path, grid_kind, screenshots,
+                                                    instance_id, done](Overlay& o) {
+                            if (!removed) {
+                              logging::error(kWiringTarget, "failed to remove {}: {}",
+                                             path.string(), removed.error().message());
+                              if (done)
+                                done(common::failure_text(common::failure_of(removed.error())));
+                              return;
+                            }
+                            // The list is reloaded only while it is still that instance's.
+                            if (instance_id == o.state.instance_id) {
+                              if (screenshots) {
+                                lists::load_screenshots(o, o.state.instance_id);
+                              } else if (grid_kind == kGridMods) {
+                                lists::open_mods(o);
+                              } else if (grid_kind == kGridPacks) {
+                                lists::open_packs(o);
+                              }
+                            }
+                            lists::content_changed(o, instance_id);
+                            if (done) done({});
+                          }));
+      });
 }
 
 void delete_requested(Overlay& o, const QString& name, const QString& path) {
@@ -415,8 +472,11 @@ void confirm_delete(Overlay& o) {
                      deleted.error().message());
     const QString error =
         deleted ? QString() : common::failure_text(common::failure_of(deleted.error()));
-    support::ui::post(window, on_overlay(weak, [error](Overlay& o) {
-                        if (error.isEmpty()) lists::open_saves(o);
+    support::ui::post(window, on_overlay(weak, [error, id](Overlay& o) {
+                        if (error.isEmpty()) {
+                          if (id == o.state.instance_id) lists::open_saves(o);
+                          lists::content_changed(o, id);
+                        }
                         finish_delete(error);
                       }));
   });
@@ -442,7 +502,8 @@ void remove_file(Overlay& o) {
   }
   acquire::show_remove_failure(o);
   lists::open_mods(o);
-  bridge.set_detail_busy(false);
+  lists::content_changed(o, state.instance_id);
+  acquire::show_install(o);
   detail::check_installed(o);
 }
 
@@ -503,7 +564,7 @@ void register_handlers(Overlay& o) {
 void show_failures(Overlay& o) {
   search::show_failures(o);
   detail::show_failure(o);
-  acquire::show_install_failure(o);
+  acquire::show_install(o);
   acquire::show_remove_failure(o);
 }
 
@@ -527,7 +588,7 @@ void open_project(Overlay& o, std::string_view platform, const std::string& proj
   detail::open_project(o, byte, project_id);
 }
 
-Services make_services(const Wiring& wiring, const ui::services::Selection* selection) {
+Services make_services(const Wiring& wiring, ui::services::Selection* selection) {
   Services svc;
   svc.window = wiring.window.data();
   svc.instances_root = wiring.paths.instances_dir;
@@ -545,13 +606,17 @@ Services make_services(const Wiring& wiring, const ui::services::Selection* sele
 
 namespace ui::overlays::content {
 
-ContentController::ContentController(const Wiring& wiring, const ui::services::Selection& selection)
+ContentController::ContentController(const Wiring& wiring, ui::services::Selection& selection)
     : ContentController(wiring::make_services(wiring, &selection)) {}
 
 ContentController::ContentController(Services services) : overlay_(std::make_shared<Overlay>()) {
   overlay_->services = std::move(services);
   wiring::register_handlers(*overlay_);
   wiring::load_favorites(*overlay_);
+  if (auto* selection = overlay_->services.selection) {
+    followed_ = selection->on_current_instance(
+        common::while_alive(overlay_, [](Overlay& o) { wiring::follow_instance(o); }));
+  }
   // The failure texts are ours: they follow a switch of language.
   ::ui::text::on_language_change(&language_watch_, [this] { wiring::show_failures(*overlay_); });
 }

@@ -29,6 +29,9 @@ void browse_content_online(Overlay& o);
 void clear_query();
 void open_detail(Overlay& o, const QString& key);
 void close_detail(Overlay& o);
+// The current instance changed: the open pages show the new one's content, or
+// close when there is none; nothing acts on the old one's files.
+void follow_instance(Overlay& o);
 
 void toggle_favorite(Overlay& o, const QString& key);
 void open_url(const QString& url);
@@ -54,7 +57,7 @@ void open_project(Overlay& o, std::string_view platform, const std::string& proj
                   std::string_view kind);
 
 // The program's services of the overlay, built from its wiring.
-Services make_services(const Wiring& wiring, const ui::services::Selection* selection);
+Services make_services(const Wiring& wiring, ui::services::Selection* selection);
 
 }  // namespace ui::overlays::content::wiring
 
@@ -63,7 +66,7 @@ namespace ui::overlays::content {
 // The program's content overlay: its handlers work while this lives.
 class ContentController {
  public:
-  ContentController(const Wiring& wiring, const ui::services::Selection& selection);
+  ContentController(const Wiring& wiring, ui::services::Selection& selection);
   // With the services given (tests and benchmarks).
   explicit ContentController(Services services);
   ~ContentController();
@@ -86,7 +89,8 @@ class ContentController {
 
  private:
   std::shared_ptr<Overlay> overlay_;
-  QObject language_watch_;  // ends the language hook with the controller
+  ui::services::Subscription followed_;  // the current instance
+  QObject language_watch_;               // ends the language hook with the controller
 };
 
 }  // namespace ui::overlays::content

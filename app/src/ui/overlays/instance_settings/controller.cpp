@@ -1,14 +1,18 @@
 #include "ui/overlays/instance_settings/controller.hpp"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <utility>
 
 #include "instance/instances.hpp"
+#include "instance/play_time.hpp"
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
@@ -17,6 +21,7 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
 #include "ui/services/app_config/desktop.hpp"
+#include "ui/views/game/broken_instance.hpp"
 #include "ui/views/game/list_rules.hpp"
 #include "usecases/instance_settings/instance_settings.hpp"
 
@@ -59,6 +64,12 @@ struct InstanceSettingsController::State : std::enable_shared_from_this<State> {
   QTimer timer;
   std::shared_ptr<Writer> writer = std::make_shared<Writer>();
   support::ui::RequestGeneration loads;
+  // Saves that failed, by instance, tried again when `retry` ends; the wait
+  // grows with each failure and starts again once none is left.
+  std::map<std::string, PendingSave> failed;
+  QTimer retry;
+  int retry_delay_ms = 0;
+  services::Subscription followed;  // the current instance
 };
 
 namespace {
@@ -105,37 +116,94 @@ void fill_form(State& s, Loaded loaded, bool show) {
   if (show) b.set_open(true);
 }
 
+constexpr int kFirstRetryMs = 2000;
+constexpr int kLongestRetryMs = 60000;
+
+// One notice per instance whose save fails.
+QString save_notice_key(const std::string& id) {
+  return QStringLiteral("instance-save:") + qt(id);
+}
+
+// Not QCoreApplication::translate itself: the catalogue tool would take the
+// call for a translation and miss the text marked inside it.
+QString tr_here(const char* source) {
+  return QCoreApplication::translate("InstanceSettingsOverlay", source);
+}
+
+QString save_failed_text(const std::string& name, const std::string& reason) {
+  return tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                   "The settings of the instance %1 could not be saved (%2). "
+                                   "Your changes are kept, and the launcher tries again."))
+      .arg(qt(name), qt(reason));
+}
+
+void write_job(State& s, PendingSave job);
+
+// A save that failed is kept for a later try (unless a newer edit of the same
+// instance is waiting, which holds it), later each time; the player hears of
+// it once per instance until one succeeds.
+void save_failed(State& s, PendingSave job, const std::string& reason) {
+  auto& notices = globals::DataNotices::get();
+  const QString key = save_notice_key(job.id);
+  if (!notices.has(key)) {
+    notices.post(key, [name = job.config.name, reason] { return save_failed_text(name, reason); });
+  }
+  if (s.pending && s.pending->id == job.id) return;
+  s.failed.insert_or_assign(job.id, std::move(job));
+  s.retry_delay_ms =
+      s.retry_delay_ms == 0 ? kFirstRetryMs : std::min(2 * s.retry_delay_ms, kLongestRetryMs);
+  s.retry.start(s.retry_delay_ms);
+}
+
+void saved(State& s, const PendingSave& job) {
+  s.failed.erase(job.id);
+  if (s.failed.empty()) s.retry_delay_ms = 0;
+  globals::DataNotices::get().withdraw(save_notice_key(job.id));
+  if (job.relevant) {
+    s.services.refresh_game_view();
+  } else if (s.services.instance_saved) {
+    s.services.instance_saved(job.id);
+  }
+}
+
+// Writes `job` on the blocking pool, after the writes before it.
+void write_job(State& s, PendingSave job) {
+  const auto ticket = s.writer->take();
+  support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
+                                         window = s.window, weak = s.weak_from_this(), ticket,
+                                         job = std::move(job)](std::stop_token) {
+    std::expected<void, instance::Error> written;
+    writer->run(ticket, [&] { written = settings::save(root, job.config, job.id); });
+    if (!written) {
+      logging::error(kFormTarget, "failed to save the instance '{}': {}", job.id,
+                     written.error().message());
+    }
+    support::ui::post(window, [weak, job, written] {
+      auto s = weak.lock();
+      if (!s) return;
+      if (written) {
+        saved(*s, job);
+      } else {
+        save_failed(*s, job, written.error().message());
+      }
+    });
+  });
+}
+
 // Hands the pending save to the writer now.
 void start_save(State& s) {
   s.timer.stop();
   if (!s.pending) return;
   auto job = std::move(*s.pending);
   s.pending.reset();
-  const auto ticket = s.writer->take();
-  support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
-                                         window = s.window, weak = s.weak_from_this(), ticket,
-                                         job = std::move(job)](std::stop_token) {
-    std::expected<void, instance::Error> saved;
-    writer->run(ticket, [&] { saved = settings::save(root, job.config, job.id); });
-    if (!saved) {
-      logging::error(kFormTarget, "failed to save the instance '{}': {}", job.id,
-                     saved.error().message());
-      // Kept for the next occasion (an edit replaces it with a newer record).
-      support::ui::post(window, [weak, job] {
-        if (auto s = weak.lock(); s && !s->pending) s->pending = job;
-      });
-      return;
-    }
-    support::ui::post(window, [weak, relevant = job.relevant, id = job.id] {
-      auto s = weak.lock();
-      if (!s) return;
-      if (relevant) {
-        s->services.refresh_game_view();
-      } else if (s->services.instance_saved) {
-        s->services.instance_saved(id);
-      }
-    });
-  });
+  s.failed.erase(job.id);  // the newer record holds the failed one's changes
+  write_job(s, std::move(job));
+}
+
+// Tries every failed save again.
+void retry_failed(State& s) {
+  auto jobs = std::exchange(s.failed, {});
+  for (auto& [id, job] : jobs) write_job(s, std::move(job));
 }
 
 void schedule(State& s, instance::InstanceConfig edited) {
@@ -146,37 +214,113 @@ void schedule(State& s, instance::InstanceConfig edited) {
   s.timer.start(kSaveDelayMs);
 }
 
+// An instance that did not read when the overlay or the delete dialog asked for it.
+struct Unread {
+  std::string id;
+  instance::Error error;
+  std::uint64_t play_seconds = 0;
+};
+
 // Loads `id` after the writes before it, with its preview and, for the
-// delete dialog, its play time; `done` runs on the UI thread unless a newer
-// load has started.
-void load(State& s, std::string id, bool play_time, std::function<void(State&, Loaded)> done) {
+// delete dialog, its play time; `done` or `failed` runs on the UI thread
+// unless a newer load has started.
+void load(State& s, std::string id, bool play_time, std::function<void(State&, Loaded)> done,
+          std::function<void(State&, Unread)> failed) {
   auto ticket = s.loads.bump();
   const auto write_ticket = s.writer->take();
-  support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
-                                         window = s.window, weak = s.weak_from_this(), ticket,
-                                         write_ticket, play_time, id = std::move(id),
-                                         done = std::move(done)](std::stop_token) {
-    std::optional<settings::Loaded> read;
-    writer->run(write_ticket, [&] { read = settings::load(root, id, play_time); });
-    if (!read) {
-      logging::warn(kFormTarget, "the instance settings were opened without a current instance");
-      return;
-    }
-    Loaded loaded{std::move(read->record), load_preview(read->background), read->play_seconds};
-    support::ui::post_result(window, ticket, [weak, done, loaded = std::move(loaded)] {
-      if (auto s = weak.lock()) done(*s, std::move(loaded));
-    });
-  });
+  support::runtime::spawn_blocking_task(
+      [writer = s.writer, root = s.setup.instances_root, window = s.window,
+       weak = s.weak_from_this(), ticket, write_ticket, play_time, id = std::move(id),
+       done = std::move(done), failed = std::move(failed)](std::stop_token) {
+        std::optional<std::expected<settings::Loaded, instance::Error>> read;
+        writer->run(write_ticket, [&] { read = settings::load(root, id, play_time); });
+        if (!*read) {
+          logging::warn(kFormTarget, "the instance '{}' does not load: {}", id,
+                        read->error().message());
+          Unread unread{id, std::move(read->error()), 0};
+          if (play_time) unread.play_seconds = instance::play_time_from_logs(root, id).value_or(0);
+          support::ui::post_result(window, ticket, [weak, failed, unread = std::move(unread)] {
+            if (auto s = weak.lock()) failed(*s, std::move(unread));
+          });
+          return;
+        }
+        Loaded loaded{std::move((*read)->record), load_preview((*read)->background),
+                      (*read)->play_seconds};
+        support::ui::post_result(window, ticket, [weak, done, loaded = std::move(loaded)] {
+          if (auto s = weak.lock()) done(*s, std::move(loaded));
+        });
+      });
+}
+
+// The file broke after the list was read: the player is told, and the list
+// marks the instance.
+void refuse_unread(State& s, const Unread& unread) {
+  views::game::tell_broken(unread.id, unread.error);
+  if (s.services.refresh_game_view) s.services.refresh_game_view();
 }
 
 void open_for(State& s, std::string id, bool show) {
   start_save(s);  // an edit of the instance shown before must not be lost
-  load(s, std::move(id), false,
-       [show](State& state, Loaded loaded) { fill_form(state, std::move(loaded), show); });
+  load(
+      s, std::move(id), false,
+      [show](State& state, Loaded loaded) { fill_form(state, std::move(loaded), show); },
+      [show](State& state, Unread unread) {
+        if (show) refuse_unread(state, unread);
+      });
+}
+
+void show_delete_confirmation(const std::string& id, const QString& name, const QString& version,
+                              const QString& loader, const QImage& icon, bool has_icon,
+                              std::uint64_t play_seconds, bool unreadable) {
+  const auto time = views::game::play_time_text(play_seconds);
+  auto& c = InstanceConfirmBridge::get();
+  c.set_instance_id(qt(id));
+  c.set_unreadable(unreadable);
+  c.set_instance_name(name);
+  c.set_game_version(version);
+  c.set_mod_loader(loader);
+  c.set_has_icon(has_icon);
+  c.set_instance_icon(icon);
+  c.set_play_time_value(time.amount);
+  c.set_play_time_unit(time.unit);
+  c.set_busy(false);
+  globals::DialogFlags::get().set_instance_confirm_open(true);
+}
+
+void request_delete(State& s, std::string id) {
+  start_save(s);
+  form_bridge().set_open(false);
+  load(
+      s, std::move(id), true,
+      [](State&, Loaded loaded) {
+        const auto& config = loaded.record.config;
+        show_delete_confirmation(loaded.record.id, qt(config.name), qt(config.runtime.minecraft),
+                                 loader_name(config), loaded.preview, loaded.record.has_background,
+                                 loaded.play_seconds, false);
+      },
+      // Its files are still the player's to remove: the dialog names the folder.
+      [](State&, Unread unread) {
+        show_delete_confirmation(unread.id, qt(unread.id), {}, {}, {}, false, unread.play_seconds,
+                                 true);
+      });
 }
 
 std::string current_instance(const State& s) {
   return s.setup.selection ? s.setup.selection->current_instance() : std::string();
+}
+
+// The overlay open on another instance than the current one shows the
+// current one (the old one's edit is saved first), or closes without one.
+void follow_instance(State& s) {
+  if (!form_bridge().open() || !s.loaded) return;
+  const auto id = current_instance(s);
+  if (id == s.loaded->id) return;
+  if (id.empty()) {
+    start_save(s);
+    form_bridge().set_open(false);
+    return;
+  }
+  open_for(s, id, true);
 }
 
 void on_field_changed(State& s) {
@@ -278,23 +422,7 @@ void on_remove_background(State& s) {
 
 void on_request_delete(State& s) {
   if (!s.loaded || current_instance(s).empty()) return;
-  start_save(s);
-  form_bridge().set_open(false);
-  load(s, s.loaded->id, true, [](State&, Loaded loaded) {
-    const auto& config = loaded.record.config;
-    const auto time = views::game::play_time_text(loaded.play_seconds);
-    auto& c = InstanceConfirmBridge::get();
-    c.set_instance_id(qt(loaded.record.id));
-    c.set_instance_name(qt(config.name));
-    c.set_game_version(qt(config.runtime.minecraft));
-    c.set_mod_loader(loader_name(config));
-    c.set_has_icon(loaded.record.has_background);
-    c.set_instance_icon(loaded.preview);
-    c.set_play_time_value(time.amount);
-    c.set_play_time_unit(time.unit);
-    c.set_busy(false);
-    globals::DialogFlags::get().set_instance_confirm_open(true);
-  });
+  request_delete(s, s.loaded->id);
 }
 
 void on_confirm_delete(State& s) {
@@ -307,6 +435,8 @@ void on_confirm_delete(State& s) {
     s.timer.stop();
     s.pending.reset();
   }
+  s.failed.erase(id);
+  globals::DataNotices::get().withdraw(save_notice_key(id));
   const auto ticket = s.writer->take();
   support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
                                          window = s.window, weak = s.weak_from_this(), ticket,
@@ -364,6 +494,8 @@ void InstanceSettingsController::install(QPointer<QObject> window, Setup setup, 
   state.services = std::move(services);
   state.timer.setSingleShot(true);
   QObject::connect(&state.timer, &QTimer::timeout, [raw = &state] { start_save(*raw); });
+  state.retry.setSingleShot(true);
+  QObject::connect(&state.retry, &QTimer::timeout, [raw = &state] { retry_failed(*raw); });
 
   auto& b = form_bridge();
   b.on_field_changed(while_alive(state_, on_field_changed));
@@ -382,6 +514,8 @@ void InstanceSettingsController::install(QPointer<QObject> window, Setup setup, 
   }));
   QObject::connect(&b, &InstanceSettingsBridge::editingChanged, &state.timer,
                    [raw = &state] { on_editing_changed(*raw); });
+  if (auto* selection = state.setup.selection)
+    state.followed = selection->on_current_instance(while_alive(state_, follow_instance));
   auto& c = InstanceConfirmBridge::get();
   c.on_confirm(while_alive(state_, on_confirm_delete));
   c.on_cancel(while_alive(
@@ -398,9 +532,14 @@ void InstanceSettingsController::open() {
   open_for(*state_, id, true);
 }
 
+void InstanceSettingsController::request_delete(const std::string& id) {
+  if (state_) instance_settings::request_delete(*state_, id);
+}
+
 void InstanceSettingsController::finish_writes(int limit_ms) {
   if (!state_) return;
   start_save(*state_);
+  retry_failed(*state_);
   if (!state_->writer->wait_idle(std::chrono::milliseconds(limit_ms)))
     logging::error(kFormTarget, "the instance settings were still being written at exit");
 }

@@ -65,6 +65,10 @@ class InstanceSettingsController {
   // Opens the overlay on the selection's current instance.
   void open();
 
+  // Asks to delete the instance: the confirmation names it, and names its
+  // folder when its instance.toml does not load.
+  void request_delete(const std::string& id);
+
   // Starts a pending save at once and waits (up to `limit_ms`) until every save
   // and deletion has finished. For the end of the program, after the event loop.
   void finish_writes(int limit_ms = 10'000);

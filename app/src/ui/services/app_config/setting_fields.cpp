@@ -1,6 +1,8 @@
 #include "ui/services/app_config/setting_fields.hpp"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 #include "shared/utf8.hpp"
 
@@ -21,6 +23,9 @@ std::optional<std::uint64_t> parse_number(std::string_view text) {
   std::uint64_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  // The settings files hold signed 64-bit integers: a larger number could never be saved.
+  if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+    return std::nullopt;
   return value;
 }
 

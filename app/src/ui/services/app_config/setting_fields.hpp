@@ -23,8 +23,9 @@ std::optional<E> read_choice(std::string_view text) {
 config::GcType parse_gc_type(std::string_view text);
 std::string_view gc_type_name(config::GcType gc);
 
-// An unsigned decimal number, blanks around it and one leading "+" allowed;
-// anything else (a sign, a unit, an overflow, nothing) is none.
+// An unsigned decimal number up to 9223372036854775807 (the largest the
+// settings files hold), blanks around it and one leading "+" allowed;
+// anything else (a sign, a unit, a larger number, nothing) is none.
 std::optional<std::uint64_t> parse_number(std::string_view text);
 // The same, keeping `current` where the text is no number.
 std::uint64_t parse_number_or(std::string_view text, std::uint64_t current);

@@ -15,7 +15,10 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
+#include "ui/text/catalogue.hpp"
+#include "ui/views/game/broken_instance.hpp"
 #include "ui/views/game/list_rules.hpp"
+#include "usecases/accounts/manage.hpp"
 
 namespace ui::views::game {
 namespace {
@@ -67,7 +70,9 @@ QImage row_banner(const fs::path& file) {
 GameViewController::GameViewController(GameViewSetup setup)
     : setup_(std::move(setup)),
       alive_(std::make_unique<QObject>()),
-      state_(usecases::game::load_view_state(view_state_file())) {}
+      state_(usecases::game::load_view_state(view_state_file())) {
+  if (setup_.window) store_notices_ = std::make_unique<common::AccountStoreNotices>(setup_.window);
+}
 
 GameViewController::~GameViewController() = default;
 
@@ -85,6 +90,12 @@ const instance::Instance* GameViewController::current_instance() const {
   return found == instances_.end() ? nullptr : &*found;
 }
 
+const instance::BrokenInstance* GameViewController::current_broken() const {
+  if (!state_.current_id) return nullptr;
+  auto found = std::ranges::find(broken_, *state_.current_id, &instance::BrokenInstance::id);
+  return found == broken_.end() ? nullptr : &*found;
+}
+
 void GameViewController::register_handlers() {
   auto& bridge = GameViewBridge::get();
   bridge.on_refresh([this] { reload(); });
@@ -99,17 +110,20 @@ void GameViewController::register_handlers() {
   bridge.on_launch([this] { launch(); });
   bridge.on_repair_and_launch([this] { repair_and_launch(); });
   bridge.on_open_instance_folder([this] { open_instance_folder(); });
+  bridge.on_open_instance_settings([this] { open_instance_settings(); });
+  bridge.on_delete_instance([this] { delete_instance(); });
   bridge.on_toggle_starred([this] { toggle_starred(); });
   bridge.on_new_instance_requested(
       [] { globals::DialogFlags::get().set_create_instance_open(true); });
   bridge.on_add_account_requested([] { globals::DialogFlags::get().set_account_add_open(true); });
   bridge.on_open_account_view([this] { follow(setup_.links.open_account_view); });
-  bridge.on_open_instance_settings([this] { follow(setup_.links.open_instance_settings); });
   bridge.on_open_content([this](const QString& kind) { follow(setup_.links.open_content, kind); });
   bridge.on_browse_content_online([this] { follow(setup_.links.browse_content_online); });
   bridge.on_open_multiplayer([this] { follow(setup_.links.open_multiplayer); });
   QObject::connect(&globals::NavigationState::get(), &globals::NavigationState::current_viewChanged,
                    alive_.get(), [this] { repairs_.retire(); });
+  // The reasons of broken instances are worded in the interface's language.
+  text::on_language_change(alive_.get(), [this] { rebuild(); });
   followed_.clear();
   if (auto* selection = setup_.selection) {
     followed_.push_back(selection->on_instances_changed(
@@ -121,6 +135,8 @@ void GameViewController::register_handlers() {
     }));
     followed_.push_back(
         selection->on_instance_saved([this](const std::string& id) { reread(id); }));
+    followed_.push_back(
+        selection->on_content_changed([this](const std::string& id) { content_changed(id); }));
   }
 }
 
@@ -130,25 +146,28 @@ void GameViewController::reload(std::optional<std::string> select) {
   auto sort = instance::sort_from_key(state_.sort);
   support::runtime::spawn([root = setup_.instances_root, sort, ticket,
                            guard = QPointer<QObject>(alive_.get()), this](std::stop_token stop) {
-    auto listed = instance::list_instances(root, sort);
+    auto listed = instance::scan_instances(root, sort);
     if (!listed)
       logging::warn(kTarget, "could not list the instances: {}", listed.error().message());
     support::ui::post_result(
         guard, ticket,
-        [this, listed = listed.value_or(std::vector<instance::Instance>{})]() mutable {
+        [this, listed = listed.value_or(instance::InstanceListing{})]() mutable {
           apply_listing(std::move(listed));
         },
         stop);
   });
 }
 
-void GameViewController::apply_listing(std::vector<instance::Instance> listed) {
-  instances_ = std::move(listed);
+void GameViewController::apply_listing(instance::InstanceListing listed) {
+  instances_ = std::move(listed.instances);
+  broken_ = std::move(listed.broken);
   summary_cache_.clear();
   summary_running_.clear();
   ++listing_serial_;  // counts still on their way describe the old listing
-  if (!current_instance()) {
-    state_.current_id = instances_.empty() ? std::nullopt : std::optional(instances_.front().id);
+  if (!current_instance() && !current_broken()) {
+    state_.current_id = !instances_.empty() ? std::optional(instances_.front().id)
+                        : !broken_.empty()  ? std::optional(broken_.front().id)
+                                            : std::nullopt;
     save_state();
   }
   avatar_cache_.clear();
@@ -162,12 +181,33 @@ void GameViewController::apply_listing(std::vector<instance::Instance> listed) {
 
 void GameViewController::load_stored_accounts() {
   accounts_ = ordered_accounts(account::stores::Stores(setup_.accounts_dir).load_for_view());
+  settle_current_account();
+}
+
+// With accounts stored there is always a current one, whatever left the
+// settings without one (a first start, a deleted account, settings reset).
+void GameViewController::settle_current_account() {
+  if (!setup_.config) return;
+  const auto current = setup_.config->get().current_account;
+  std::error_code error;
+  const bool has_file =
+      current && fs::exists(account::stores::Stores(setup_.accounts_dir).file_of(*current), error);
+  auto settled = usecases::accounts::settled_current(accounts_, current, has_file);
+  if (settled == current) return;
+  logging::info(kTarget, "the current account is now the first stored one");
+  auto saved =
+      setup_.config->update([&](config::Config& settings) { settings.current_account = settled; });
+  if (!saved)
+    logging::warn(kTarget, "failed to save the current account: {}", saved.error().message());
 }
 
 void GameViewController::rebuild() {
   if (!setup_.window) return;
   auto& bridge = GameViewBridge::get();
+  std::vector<BrokenEntry> broken;
+  for (const auto& item : broken_) broken.push_back({item.id, broken_reason(item.error)});
   auto layout = layout_list({.instances = &instances_,
+                             .broken = &broken,
                              .search = search_,
                              .group_mode = qs(state_.group_mode),
                              .expanded = &state_.expanded,
@@ -189,7 +229,7 @@ void GameViewController::rebuild() {
   bridge.set_list_content_height(layout.content_height);
   bridge.set_list_scroll_target(layout.selected_top);
   bridge.set_list_scroll_offset(layout.selected_height);
-  bridge.set_has_instances(!instances_.empty());
+  bridge.set_has_instances(!instances_.empty() || !broken_.empty());
   bridge.store_sort(qs(state_.sort));
   bridge.store_group_mode(qs(state_.group_mode));
   bridge.set_search_text(search_);
@@ -260,6 +300,10 @@ void GameViewController::write_details() {
   auto& bridge = GameViewBridge::get();
   const auto* current = current_instance();
   if (setup_.selection) setup_.selection->set_current_instance(current ? current->id : "");
+  const auto* broken = current ? nullptr : current_broken();
+  bridge.set_current_broken(broken != nullptr);
+  bridge.set_broken_reason(broken ? broken_reason(broken->error) : QString());
+  if (broken) bridge.set_instance_name(qs(broken->id));
   if (!current) {
     bridge.set_has_current_instance(false);
     bridge.set_current_instance_id({});
@@ -296,6 +340,8 @@ void GameViewController::write_details() {
   if (auto cached = summary_cache_.find(current->id); cached != summary_cache_.end()) {
     bridge.set_content_loading(false);
     write_summary(cached->second);
+    // The previews were read again just now: so are the counts beside them.
+    recount(current->id);
     return;
   }
   bridge.set_content_loading(true);
@@ -304,9 +350,10 @@ void GameViewController::write_details() {
   auto dir = instance::instance_dir(setup_.instances_root, current->id);
   if (!dir) return;
   support::runtime::spawn([dir = *dir, id = current->id, serial = listing_serial_,
+                           changes = content_changes_[current->id],
                            guard = QPointer<QObject>(alive_.get()), this](std::stop_token) {
     auto summary = usecases::game::summarise_instance(dir);
-    support::ui::post(guard, [this, summary, id, serial] {
+    support::ui::post(guard, [this, summary, id, serial, changes] {
       if (serial != listing_serial_) return;  // read for an older listing
       summary_running_.erase(id);
       summary_cache_[id] = summary;
@@ -315,8 +362,37 @@ void GameViewController::write_details() {
         GameViewBridge::get().set_content_loading(false);
         write_summary(summary);
       }
+      // Its content changed while it was read: the counts may be older.
+      if (content_changes_[id] != changes) recount(id);
     });
   });
+}
+
+void GameViewController::recount(const std::string& id) {
+  auto dir = instance::instance_dir(setup_.instances_root, id);
+  if (!dir) return;
+  auto ticket = recounts_.bump();
+  support::runtime::spawn([dir = *dir, id, serial = listing_serial_, ticket,
+                           guard = QPointer<QObject>(alive_.get()), this](std::stop_token) {
+    auto counts = usecases::game::count_content(dir);
+    // Only the newest count is shown; an older one is simply left.
+    support::ui::post(guard, [this, counts, id, serial, ticket] {
+      if (!ticket.is_current() || serial != listing_serial_) return;
+      auto cached = summary_cache_.find(id);
+      if (cached == summary_cache_.end()) return;  // its first read brings them
+      cached->second.counts = counts;
+      const auto* now_current = current_instance();
+      if (setup_.window && now_current && now_current->id == id) write_summary(cached->second);
+    });
+  });
+}
+
+void GameViewController::content_changed(const std::string& id) {
+  ++content_changes_[id];
+  const auto* current = current_instance();
+  if (current == nullptr || current->id != id) return;  // counted again when chosen
+  recount(id);
+  if (setup_.links.load_previews) setup_.links.load_previews(id);
 }
 
 void GameViewController::write_summary(const usecases::game::InstanceSummary& summary) {
@@ -404,22 +480,15 @@ void GameViewController::switch_account(const QString& key) {
 }
 
 void GameViewController::reload_accounts() {
-  if (setup_.config && !setup_.config->get().current_account) {
-    auto stored = account::stores::Stores(setup_.accounts_dir).load_for_view();
-    std::optional<account::Account> choice;
-    if (!stored.microsoft.empty())
-      choice = stored.microsoft.front();
-    else if (!stored.offline.empty())
-      choice = stored.offline.front();
-    else if (!stored.yggdrasil.empty())
-      choice = stored.yggdrasil.front();
-    (void)setup_.config->update(
-        [&](config::Config& settings) { settings.current_account = choice; });
-  }
+  load_stored_accounts();
   rebuild();
 }
 
 void GameViewController::launch() {
+  if (const auto* broken = current_broken()) {
+    tell_broken(broken->id, broken->error);
+    return;
+  }
   if (const auto* current = current_instance()) follow(setup_.links.launch, *current);
   globals::NavigationState::get().navigate(QStringLiteral("launch"));
 }
@@ -438,6 +507,10 @@ void GameViewController::reread(const std::string& id) {
 }
 
 void GameViewController::repair_and_launch() {
+  if (const auto* broken = current_broken()) {
+    tell_broken(broken->id, broken->error);
+    return;
+  }
   const auto* current = current_instance();
   if (!current) return;
   auto dir = instance::instance_dir(setup_.instances_root, current->id);
@@ -459,12 +532,25 @@ void GameViewController::repair_and_launch() {
 }
 
 void GameViewController::open_instance_folder() {
-  const auto* current = current_instance();
-  if (!current) return;
-  auto dir = instance::instance_dir(setup_.instances_root, current->id);
+  // A broken instance has its folder too: that is where it is mended.
+  if (!current_instance() && !current_broken()) return;
+  auto dir = instance::instance_dir(setup_.instances_root, *state_.current_id);
   if (!dir) return;
   if (auto opened = services::app_config::open_external(dir->string()); !opened)
     logging::warn(kTarget, "failed to open instance folder: {}", opened.error().text());
+}
+
+void GameViewController::open_instance_settings() {
+  if (const auto* broken = current_broken()) {
+    tell_broken(broken->id, broken->error);
+    return;
+  }
+  follow(setup_.links.open_instance_settings);
+}
+
+void GameViewController::delete_instance() {
+  if (!current_instance() && !current_broken()) return;
+  follow(setup_.links.delete_instance, *state_.current_id);
 }
 
 void GameViewController::toggle_starred() {

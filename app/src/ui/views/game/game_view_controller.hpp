@@ -20,6 +20,7 @@
 #include "account/records.hpp"
 #include "instance/instances.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/account_notices.hpp"
 #include "ui/models/records.hpp"
 #include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
@@ -41,6 +42,8 @@ struct GameViewLinks {
   std::function<void()> open_multiplayer;
   // Play: the launch starts on the instance as listed here.
   std::function<void(const instance::Instance& chosen)> launch;
+  // The delete confirmation of an instance, also of one that does not load.
+  std::function<void(const std::string& instance_id)> delete_instance;
 };
 
 struct GameViewSetup {
@@ -83,23 +86,29 @@ class GameViewController {
   void set_group_mode(const QString& mode);
   void search_changed(const QString& text);
   void switch_account(const QString& key);
+  // Reads the stored accounts again and settles the current one.
   void reload_accounts();
   // Hands the chosen instance, as listed, to the launch and shows the launch view.
   void launch();
   void repair_and_launch();
   void open_instance_folder();
+  void open_instance_settings();
+  void delete_instance();
   void toggle_starred();
 
   const usecases::game::InstanceViewState& view_state() const { return state_; }
   const std::vector<instance::Instance>& instances() const { return instances_; }
+  const std::vector<instance::BrokenInstance>& broken() const { return broken_; }
   const instance::Instance* current_instance() const;
+  // The chosen instance when it is one whose instance.toml does not load.
+  const instance::BrokenInstance* current_broken() const;
   // The avatar of an account (none: the placeholder) at `size`, made once per key.
   QImage cached_avatar(const account::Account* account, int size);
   // Only for tests: how many avatars have been drawn since start-up.
   int avatars_drawn() const { return avatars_drawn_; }
 
  private:
-  void apply_listing(std::vector<instance::Instance> listed);
+  void apply_listing(instance::InstanceListing listed);
   // Reads the record of `id` again after its files were written, so that a
   // launch starts on what is stored; the view shows nothing new.
   void reread(const std::string& id);
@@ -108,14 +117,21 @@ class GameViewController {
   QImage row_icon(const instance::Instance& item);
   void write_details();
   void write_summary(const usecases::game::InstanceSummary& summary);
+  // The one place the header's counts are read again: those of `id`, kept for
+  // it and shown while it is the chosen instance. The newest read wins.
+  void recount(const std::string& id);
+  // Selection::content_changed: the counts and previews of `id` are read again.
+  void content_changed(const std::string& id);
   void write_accounts();
   void load_stored_accounts();
+  void settle_current_account();
   std::filesystem::path view_state_file() const;
 
   GameViewSetup setup_;
   std::unique_ptr<QObject> alive_;  // guards posted jobs against a dropped controller
   usecases::game::InstanceViewState state_;
   std::vector<instance::Instance> instances_;
+  std::vector<instance::BrokenInstance> broken_;
   std::vector<account::Account> accounts_;
   QString search_;
   std::optional<std::string> pending_select_;
@@ -126,6 +142,9 @@ class GameViewController {
   std::uint64_t listing_serial_ = 0;  // counts read for an older listing are dropped
   std::map<std::string, usecases::game::InstanceSummary> summary_cache_;
   std::map<std::string, bool> summary_running_;
+  // Content changes told per instance, and the recounts (a newer one wins).
+  std::map<std::string, std::uint64_t> content_changes_;
+  support::ui::RequestGeneration recounts_;
   struct Thumbnail {
     std::filesystem::file_time_type modified;
     QImage image;
@@ -136,6 +155,8 @@ class GameViewController {
   bool built_once_ = false;
   bool long_move_ = true;
   std::vector<services::Subscription> followed_;
+  // The listings find broken account stores first: the window hears of them.
+  std::unique_ptr<common::AccountStoreNotices> store_notices_;
 };
 
 // Decodes an instance's background for its row, no larger than needed to

@@ -115,17 +115,25 @@ bool is_expanded(const std::map<std::string, bool>& expanded, const std::string&
 
 ListLayout layout_list(const ListInput& input) {
   static const std::vector<instance::Instance> kNone;
+  static const std::vector<BrokenEntry> kNoneBroken;
   static const std::map<std::string, bool> kAllExpanded;
   const auto& instances = input.instances ? *input.instances : kNone;
+  const auto& broken = input.broken ? *input.broken : kNoneBroken;
   const auto& expanded = input.expanded ? *input.expanded : kAllExpanded;
 
   QString needle = QString::fromStdString(prepare_query(input.search.toStdString()));
   std::vector<const instance::Instance*> matching;
   for (const auto& item : instances)
     if (matches_search(item, needle)) matching.push_back(&item);
+  // A broken instance has only its folder's name to be found by.
+  const std::string query = needle.toStdString();
+  std::vector<const BrokenEntry*> broken_matching;
+  for (const auto& item : broken)
+    if (lower_full(item.id).find(query) != std::string::npos) broken_matching.push_back(&item);
 
   ListLayout out;
-  out.empty = instances.empty() || (!needle.isEmpty() && matching.empty());
+  out.empty = (instances.empty() && broken.empty()) ||
+              (!needle.isEmpty() && matching.empty() && broken_matching.empty());
   qreal y = 132;
   for (const auto& group : make_groups(matching, input.group_mode)) {
     bool open = is_expanded(expanded, group.key);
@@ -167,6 +175,48 @@ ListLayout layout_list(const ListInput& input) {
       row.long_move = input.long_move;
       row.has_background = item->has_background;
       row.starred = item->config.is_starred();
+      if (open && row.selected && out.selected_top < 0) {
+        out.selected_top = member_y;
+        out.selected_height = 58;
+      }
+      out.rows.push_back(std::move(row));
+      member_y += 58;
+    }
+    if (open) y = member_y;
+  }
+  if (!broken_matching.empty()) {
+    const std::string key = "broken";
+    bool open = is_expanded(expanded, key);
+    models::InstanceListRow header;
+    header.key = QString::fromStdString(key);
+    header.kind = QStringLiteral("group");
+    header.title_key = QStringLiteral("broken");
+    header.row_key = QStringLiteral("group-broken");
+    header.count = static_cast<int>(broken_matching.size());
+    header.height = 42;
+    header.y = static_cast<float>(y);
+    header.visible = true;
+    header.collapsed = !open;
+    header.long_move = input.long_move;
+    out.rows.push_back(header);
+    y += 42;
+    qreal member_y = y;
+    for (const auto* item : broken_matching) {
+      models::InstanceListRow row;
+      row.key = QString::fromStdString(item->id);
+      row.kind = QStringLiteral("instance");
+      row.last_played_kind = QStringLiteral("never");
+      row.loader = QStringLiteral("broken");
+      row.name = row.key;
+      row.row_key = QStringLiteral("broken:") + row.key;
+      row.height = 58;
+      row.dim = open ? 1.0f : 0.0f;
+      row.y = static_cast<float>(member_y);
+      row.visible = true;
+      row.selected = input.current_id == item->id;
+      row.long_move = input.long_move;
+      row.broken = true;
+      row.problem = item->problem;
       if (open && row.selected && out.selected_top < 0) {
         out.selected_top = member_y;
         out.selected_height = 58;

@@ -47,8 +47,16 @@ LastPlayed last_played_text(std::optional<std::uint64_t> ms, const QDateTime& no
 // Whether the instance matches the trimmed, lower-cased search text.
 bool matches_search(const instance::Instance& instance, const QString& needle);
 
+// An instance folder whose instance.toml does not load, as the list shows it.
+struct BrokenEntry {
+  std::string id;
+  QString problem;  // the player's sentence with the reader's detail
+};
+
 struct ListInput {
   const std::vector<instance::Instance>* instances = nullptr;  // in sort order
+  // Listed last in a group of their own, whatever the grouping.
+  const std::vector<BrokenEntry>* broken = nullptr;
   QString search;
   QString group_mode;  // "loader" or "none"
   const std::map<std::string, bool>* expanded = nullptr;

@@ -22,6 +22,7 @@
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/services/app_config/restart.hpp"
+#include "ui/views/settings/storage_notices.hpp"
 #include "usecases/storage/activity.hpp"
 #include "usecases/storage/move_root.hpp"
 #include "usecases/storage/pending_move.hpp"
@@ -52,6 +53,10 @@ struct SettingsController::State : std::enable_shared_from_this<State> {
   Services services;
   config::Config saved;  // what config.toml holds as far as we know
   bool save_pending = false;
+  // The last write failed (this controller's or another's): the next one is
+  // made even when nothing changed since, and retries wait longer each time.
+  bool write_failed = false;
+  int retry_delay_ms = 0;
   std::vector<java_discovery::JavaInstallation> runtimes;  // the last scan's
   support::ui::RequestGeneration scans;
   support::ui::RequestGeneration checks;
@@ -176,7 +181,7 @@ void show_runtimes(const State& s) {
 // Writes the settings when they differ from what was written last.
 std::expected<void, std::string> write_now(State& s) {
   const config::Config now = s.setup.config->get();
-  if (now == s.saved) {
+  if (now == s.saved && !s.write_failed) {
     s.save_pending = false;
     return {};
   }
@@ -201,6 +206,55 @@ void schedule_save(State& s, int delay_ms) {
   s.services.start_save_timer(delay_ms, [weak = s.weak_from_this()] {
     if (auto state = weak.lock(); state && state->save_pending) write_settings(*state, true);
   });
+}
+
+// The player's words for a save that failed; the change stays and is tried again.
+QString save_failed_text(const std::string& reason) {
+  return tr_here(QT_TRANSLATE_NOOP("SettingsView",
+                                   "The settings could not be saved (%1). Your changes are kept, "
+                                   "and the launcher tries again."))
+      .arg(text(reason));
+}
+
+// What start-up found wrong with config.toml, in the player's words.
+QString settings_problem_text(const context::SettingsProblem& problem, const fs::path& file) {
+  if (!problem.kept.empty()) {
+    return tr_here(QT_TRANSLATE_NOOP("SettingsView",
+                                     "The settings file could not be read (%1). It was kept as "
+                                     "%2, and the launcher starts with the default settings."))
+        .arg(text(problem.reason), text(problem.kept.string()));
+  }
+  return tr_here(QT_TRANSLATE_NOOP("SettingsView",
+                                   "The settings file %1 could not be read (%2). The launcher "
+                                   "uses the default settings in this run and leaves the file as "
+                                   "it is."))
+      .arg(text(file.string()), text(problem.reason));
+}
+
+constexpr const char* kSaveNotice = "settings-save";
+constexpr int kFirstRetryMs = 2000;
+constexpr int kLongestRetryMs = 60000;
+
+// Every write of the settings ends here, on the UI thread: a failure is shown
+// once and tried again later and later; a success takes the notice back.
+void on_written(State& s, const std::expected<void, config::Error>& written) {
+  auto& notices = globals::DataNotices::get();
+  if (written) {
+    s.write_failed = false;
+    s.retry_delay_ms = 0;
+    notices.withdraw(QString::fromLatin1(kSaveNotice));
+    return;
+  }
+  // The start-up notice already says that this run leaves the file alone.
+  if (s.setup.config->left_unread()) return;
+  if (!s.write_failed) {
+    notices.post(QString::fromLatin1(kSaveNotice),
+                 [reason = written.error().message()] { return save_failed_text(reason); });
+  }
+  s.write_failed = true;
+  s.retry_delay_ms =
+      s.retry_delay_ms == 0 ? kFirstRetryMs : std::min(2 * s.retry_delay_ms, kLongestRetryMs);
+  schedule_save(s, s.retry_delay_ms);
 }
 
 bool appearance_changed(const config::Config& a, const config::Config& b) {
@@ -283,8 +337,15 @@ void keep_move(const State& s) {
   }
 }
 
+// The restart prompt names the folder the data moves to.
+void show_pending_folder(const State& s) {
+  SettingsBridge::get().set_storage_pending_folder(
+      s.pending_move ? text(s.pending_move->request.to.string()) : QString());
+}
+
 void forget_move(State& s) {
   s.pending_move.reset();
+  show_pending_folder(s);
   move::clear_pending_move(s.setup.paths.launcher_dir);
 }
 
@@ -342,22 +403,11 @@ void check_storage_choice(State& s, move::RootKind kind, const std::string& pick
                 return;
               }
               state->pending_move = pending_for(state->setup.paths, kind, request.to);
+              show_pending_folder(*state);
               DialogFlags::get().set_restart_required(true);
             },
             stop);
       });
-}
-
-std::expected<void, std::string> record_location(move::RootKind kind, const fs::path& to) {
-  storage::Locations locations = storage::locations::load();
-  locations.initialized = true;
-  (kind == move::RootKind::Launcher    ? locations.launcher
-   : kind == move::RootKind::Minecraft ? locations.minecraft
-                                       : locations.instances) = to;
-  if (auto saved = storage::locations::save(locations); !saved) {
-    return std::unexpected(saved.error().message());
-  }
-  return {};
 }
 
 void restart(State& s) {
@@ -387,8 +437,7 @@ void on_restart_requested(State& s) {
   SettingsBridge::get().set_storage_busy(true);
   support::runtime::spawn_blocking_task([window = s.window, weak = s.weak_from_this(), pending,
                                          adjust = s.services.adjust_move](std::stop_token) {
-    auto hooks = move::MoveHooks::defaults(
-        [&pending] { return record_location(pending.kind, pending.request.to); });
+    auto hooks = move::MoveHooks::defaults();
     hooks.leftover = [](const fs::path& path, const std::string& error) {
       logging::warn(kTarget, "could not remove the old '{}': {}", path.string(), error);
     };
@@ -402,8 +451,17 @@ void on_restart_requested(State& s) {
       if (!state) return;
       state->moving = false;
       SettingsBridge::get().set_storage_busy(false);
+      // A close asked for while the data moved ends the run once it arrived;
+      // after a failure the window stays to tell why.
+      const bool close = DialogFlags::get().close_after_move();
+      DialogFlags::get().set_close_after_move(false);
       if (!moved) {
         SettingsBridge::get().set_storage_notice(move_error_text(moved.error()));
+        return;
+      }
+      if (close && state->services.close) {
+        write_settings(*state, true);
+        state->services.close();
         return;
       }
       restart(*state);
@@ -579,6 +637,7 @@ Services Services::defaults() {
   services.apply_music = [] {};
   services.apply_language = [](const std::string& locale) { app_config::apply_language(locale); };
   services.restart = [] { app_config::restart_launcher(); };
+  services.close = [] { QCoreApplication::quit(); };
   // Games and installs write into the roots; a move under them loses data.
   services.busy = [] { return usecases::storage::activity().busy(); };
   // One timer: a new start replaces the pending one, as the save wants.
@@ -627,6 +686,18 @@ void SettingsController::install(QPointer<QObject> window, Setup setup, Services
   bridge.on_remove_background_image(while_alive(state_, on_remove_background_image));
   bridge.on_probe_java(while_alive(state_, on_probe_java));
   bridge.on_set_java_runtime_enabled(while_alive(state_, on_set_java_runtime_enabled));
+  state.setup.config->on_write(
+      [window = state.window, weak = state.weak_from_this()](const auto& written) {
+        support::ui::post(window, [weak, written] {
+          if (auto s = weak.lock()) on_written(*s, written);
+        });
+      });
+  if (auto problem = state.setup.config->problem()) {
+    globals::DataNotices::get().post(QStringLiteral("settings-file"),
+                                     [problem = *problem, file = state.setup.config->file()] {
+                                       return settings_problem_text(problem, file);
+                                     });
+  }
   state.prompt = QObject::connect(&DialogFlags::get(), &DialogFlags::restart_requiredChanged,
                                   while_alive(state_, on_restart_prompt_changed));
   // A folder or picture chosen after the view was left was not asked for any more.
@@ -642,10 +713,13 @@ void SettingsController::install(QPointer<QObject> window, Setup setup, Services
     state.pending_move = pending_for(state.setup.paths, kept->kind, kept->to);
     DialogFlags::get().set_restart_required(true);
   }
+  show_pending_folder(state);
+  show_storage_notices(state.window);
 }
 
 SettingsController::~SettingsController() {
   (void)finish_writes();
+  if (state_) state_->setup.config->on_write(nullptr);
 }
 
 void SettingsController::restart_requested() {

@@ -50,6 +50,9 @@ struct Services {
   std::function<void(int delay_ms, std::function<void()> fire)> start_save_timer;
   // Changes the hooks of a storage move (tests put a failing copy in); none by default.
   std::function<void(usecases::storage::MoveHooks&)> adjust_move;
+  // Ends the run: the window was closed while the data moved, and the move
+  // has arrived. Unset: the launcher restarts as if nothing was asked.
+  std::function<void()> close;
 
   static Services defaults();
 };

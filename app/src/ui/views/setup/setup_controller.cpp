@@ -243,6 +243,11 @@ usecases::setup::Roots roots_after(const State& s, const usecases::setup::Applie
 void finish_apply(State& s, const usecases::setup::Applied& applied,
                   const usecases::setup::Roots& chosen) {
   SetupWizardBridge::get().set_applying(false);
+  SettingsBridge::get().set_storage_busy(false);
+  // A close asked for while the data moved ends the run once it arrived;
+  // after a failure the window stays to tell why.
+  const bool close = globals::DialogFlags::get().close_after_move();
+  globals::DialogFlags::get().set_close_after_move(false);
   if (applied.locations_error || applied.failure) show_roots(roots_after(s, applied, chosen));
   if (applied.locations_error) {
     logging::error(kTarget, "failed to save the storage locations: {}", *applied.locations_error);
@@ -262,7 +267,12 @@ void finish_apply(State& s, const usecases::setup::Applied& applied,
     return;
   }
   complete_setup(s, settings_file_after(s, applied, chosen));
-  if (applied.restart()) s.services.restart();
+  if (!applied.restart()) return;
+  if (close && s.services.close) {
+    s.services.close();
+    return;
+  }
+  s.services.restart();
 }
 
 bool creating() {
@@ -275,6 +285,12 @@ void start_apply(State& s) {
   save_pending(s);
   const auto current = current_roots(s);
   const auto chosen = chosen_roots(s);
+  // The window says that the data moves, and waits for it before it closes.
+  for (RootKind kind : {RootKind::Launcher, RootKind::Minecraft, RootKind::Instances}) {
+    if (!usecases::setup::same_place(current.of(kind), chosen.of(kind))) {
+      SettingsBridge::get().set_storage_busy(true);
+    }
+  }
   // Moving may take minutes: the window keeps drawing meanwhile.
   support::runtime::spawn_blocking_task([window = s.window, weak = s.weak_from_this(), current,
                                          chosen, adjust = s.services.adjust_move](std::stop_token) {
@@ -382,6 +398,7 @@ Services Services::defaults() {
   Services services;
   services.pick_folder = [](const fs::path& start) { return app_config::pick_folder(start); };
   services.restart = [] { app_config::restart_launcher(); };
+  services.close = [] { QCoreApplication::quit(); };
   return services;
 }
 

@@ -41,6 +41,9 @@ struct Services {
   // included. Unset by `defaults`: the settings store is saved as it is.
   using SaveSettings = std::function<std::expected<void, std::string>()>;
   SaveSettings save_settings;
+  // Ends the run: the window was closed while the data moved, and it arrived.
+  // Unset: the wizard restarts as if nothing was asked.
+  std::function<void()> close;
 
   static Services defaults();
 };

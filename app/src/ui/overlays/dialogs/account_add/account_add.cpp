@@ -46,18 +46,18 @@ QString qtext(std::string_view s) {
 }
 
 // Gives up on a request after the time limit unless it has been left before:
-// its ticket stops being current, so a late answer is dropped, and `expired`
-// shows that it ended.
-void give_up_after(ControllerState& state, support::ui::RequestGeneration generation,
+// the run is left, so its transfer stops there and then and what it still
+// answers is dropped, and `expired` shows that it ended.
+void give_up_after(ControllerState& state, Runs ControllerState::*runs,
                    support::ui::RequestTicket ticket, std::function<void()> expired) {
   if (state.window.isNull()) return;
-  QTimer::singleShot(
-      state.services.request_time_limit, state.window.data(),
-      [weak = state.weak_from_this(), generation, ticket, expired = std::move(expired)]() mutable {
-        if (weak.expired() || !ticket.is_current()) return;
-        generation.retire();
-        if (expired) expired();
-      });
+  QTimer::singleShot(state.services.request_time_limit, state.window.data(),
+                     [weak = state.weak_from_this(), runs, ticket, expired = std::move(expired)] {
+                       auto current = weak.lock();
+                       if (!current || !ticket.is_current()) return;
+                       ((*current).*runs).leave();
+                       if (expired) expired();
+                     });
 }
 
 QString timed_out_text() {
@@ -145,11 +145,17 @@ void recompute_can_sign_in() {
       text(b.yggdrasil_server()), text(b.yggdrasil_username()), text(b.yggdrasil_password())));
 }
 
+// What the External tab has under way ends for the view: a sign-in and a
+// look-up stop, a save still stores but no longer closes the dialog.
+void leave_yggdrasil_runs(ControllerState& state) {
+  state.yggdrasil_runs.leave();
+  state.lookups.leave();
+  state.saves.retire();
+}
+
 void reset_yggdrasil_form(ControllerState& state) {
   // A fresh form is not touched by what an earlier sign-in or look-up answers.
-  state.yggdrasil_runs.retire();
-  state.lookups.retire();
-  state.saves.retire();
+  leave_yggdrasil_runs(state);
   auto& b = bridge();
   b.set_yggdrasil_state(QStringLiteral("form"));
   b.set_yggdrasil_server(QString());
@@ -167,41 +173,42 @@ void yggdrasil_server_edited(ControllerState& state) {
   auto& b = bridge();
   // The line names the server the password would go to: until the new
   // address answers it names none, and an answer for an earlier one is dropped.
-  auto ticket = state.lookups.bump();
+  auto ticket = state.lookups.start();
   b.set_yggdrasil_server_name(QString());
   b.set_yggdrasil_server_error(QString());
   const std::string server(shared::text::trim(text(b.yggdrasil_server())));
   if (server.empty()) {
-    state.lookups.retire();
+    state.lookups.leave();
     return;
   }
   QPointer<QObject> w = state.window;
-  give_up_after(state, state.lookups, ticket,
+  give_up_after(state, &ControllerState::lookups, ticket,
                 [] { bridge().set_yggdrasil_server_error(timed_out_text()); });
-  support::runtime::spawn_blocking_task([services = account_services(state.services), server, w,
-                                         weak = state.weak_from_this(), ticket](std::stop_token) {
-    auto found = usecases::accounts::server_name(services, server);
-    std::optional<std::string> name;
-    QString failure;
-    if (!found) {
-      logging::warn(kWiringTarget, "failed to look up the server {}: {}", server,
-                    found.error().message());
-      failure = common::failure_text(common::failure_of(found.error()));
-    } else {
-      name = std::move(*found);
-    }
-    // A server that gives no name is no failure: no line is shown, but the
-    // look-up has ended before its time limit.
-    support::ui::post_result(w, ticket, [weak, server, name, failure] {
-      auto current = weak.lock();
-      if (!current) return;
-      // The box may hold another address already, its look-up not yet started.
-      if (std::string(shared::text::trim(text(bridge().yggdrasil_server()))) != server) return;
-      current->lookups.retire();
-      if (name) bridge().set_yggdrasil_server_name(qtext(*name));
-      bridge().set_yggdrasil_server_error(failure);
-    });
-  });
+  state.lookups.task = support::runtime::spawn_blocking_task(
+      [services = account_services(state.services), server, w, weak = state.weak_from_this(),
+       ticket](std::stop_token stop) {
+        auto found = usecases::accounts::server_name(services, server, {.stop = stop});
+        std::optional<std::string> name;
+        QString failure;
+        if (!found) {
+          logging::warn(kWiringTarget, "failed to look up the server {}: {}", server,
+                        found.error().message());
+          failure = common::failure_text(common::failure_of(found.error()));
+        } else {
+          name = std::move(*found);
+        }
+        // A server that gives no name is no failure: no line is shown, but the
+        // look-up has ended before its time limit.
+        support::ui::post_result(w, ticket, [weak, server, name, failure] {
+          auto current = weak.lock();
+          if (!current) return;
+          // The box may hold another address already, its look-up not yet started.
+          if (std::string(shared::text::trim(text(bridge().yggdrasil_server()))) != server) return;
+          current->lookups.ended();
+          if (name) bridge().set_yggdrasil_server_name(qtext(*name));
+          bridge().set_yggdrasil_server_error(failure);
+        });
+      });
 }
 
 QImage profile_avatar(const account::YggdrasilProfile& profile) {
@@ -289,31 +296,32 @@ void yggdrasil_sign_in(ControllerState& state) {
   if (!yggdrasil_can_sign_in(server, username, password)) return;
   b.set_yggdrasil_state(QStringLiteral("processing"));
   b.set_yggdrasil_error(QString());
-  auto ticket = state.yggdrasil_runs.bump();
+  auto ticket = state.yggdrasil_runs.start();
   QPointer<QObject> w = state.window;
   // A server that never answers leaves the form with an error and a way to
   // try again; its answer, should it still come, stores nothing.
-  give_up_after(state, state.yggdrasil_runs, ticket, [] {
+  give_up_after(state, &ControllerState::yggdrasil_runs, ticket, [] {
     bridge().set_yggdrasil_error(timed_out_text());
     bridge().set_yggdrasil_state(QStringLiteral("error"));
   });
-  support::runtime::spawn_blocking_task([services = account_services(state.services), server,
-                                         username, password, w, weak = state.weak_from_this(),
-                                         ticket](std::stop_token) {
-    auto result = usecases::accounts::sign_in_yggdrasil(services, server, username, password);
-    support::ui::post_result(w, ticket, [weak, result = std::move(result)]() mutable {
-      auto current = weak.lock();
-      if (!current) return;
-      // The run has ended: the time limit no longer applies to it.
-      current->yggdrasil_runs.retire();
-      if (!result) {
-        bridge().set_yggdrasil_error(common::failure_text(common::failure_of(result.error())));
-        bridge().set_yggdrasil_state(QStringLiteral("error"));
-        return;
-      }
-      yggdrasil_signed_in(*current, std::move(*result));
-    });
-  });
+  state.yggdrasil_runs.task = support::runtime::spawn_blocking_task(
+      [services = account_services(state.services), server, username, password, w,
+       weak = state.weak_from_this(), ticket](std::stop_token stop) {
+        auto result = usecases::accounts::sign_in_yggdrasil(services, server, username, password,
+                                                            {.stop = stop});
+        support::ui::post_result(w, ticket, [weak, result = std::move(result)]() mutable {
+          auto current = weak.lock();
+          if (!current) return;
+          // The run has ended: the time limit no longer applies to it.
+          current->yggdrasil_runs.ended();
+          if (!result) {
+            bridge().set_yggdrasil_error(common::failure_text(common::failure_of(result.error())));
+            bridge().set_yggdrasil_state(QStringLiteral("error"));
+            return;
+          }
+          yggdrasil_signed_in(*current, std::move(*result));
+        });
+      });
 }
 
 void toggle_yggdrasil_profile(int index) {
@@ -352,21 +360,25 @@ void reset(ControllerState& state) {
   auto& b = bridge();
   b.set_method(QStringLiteral("microsoft"));
   reset_offline_form();
-  b.set_microsoft_state(QStringLiteral("auth-code"));
-  b.set_microsoft_step(QString());
-  b.set_microsoft_error(QString());
-  b.set_device_code(QString());
-  b.set_verification_url(QString());
-  b.set_microsoft_step_index(0);
-  b.set_device_code_copied(false);
-  b.set_browser_link_copied(false);
+  reset_microsoft_login(state);
   reset_yggdrasil_form(state);
 }
 
+// Another tab leaves what the External tab had under way; the tab starts
+// from a fresh form when it comes back.
+void select_method(ControllerState& state, const QString& method) {
+  auto& b = bridge();
+  if (method != QLatin1String("yggdrasil")) {
+    leave_yggdrasil_runs(state);
+    // The form keeps what was typed; nothing is under way any more.
+    if (b.yggdrasil_state() == QLatin1String("processing"))
+      b.set_yggdrasil_state(QStringLiteral("form"));
+  }
+  b.set_method(method);
+}
+
 void close_dialog(ControllerState& state) {
-  state.yggdrasil_runs.retire();
-  state.lookups.retire();
-  state.saves.retire();
+  leave_yggdrasil_runs(state);
   abandon_microsoft_login(state);
   forget_secrets(state);
   globals::UiGlobals::require().dialog_flags().set_account_add_open(false);
@@ -403,9 +415,14 @@ void forget_secrets(ControllerState& state) {
   state.pending.reset();
 }
 
-void after_account_added(ControllerState& state) {
+void after_account_stored(ControllerState& state) {
   if (state.window.isNull()) return;
   if (state.services.accounts_changed) state.services.accounts_changed();
+}
+
+void after_account_added(ControllerState& state) {
+  if (state.window.isNull()) return;
+  after_account_stored(state);
   forget_secrets(state);
   globals::UiGlobals::require().dialog_flags().set_account_add_open(false);
 }
@@ -413,11 +430,9 @@ void after_account_added(ControllerState& state) {
 void after_account_saved(ControllerState& state, const support::ui::RequestTicket& ticket) {
   if (ticket.is_current()) {
     after_account_added(state);
-    return;
+  } else {
+    after_account_stored(state);
   }
-  // The accounts are stored all the same: the lists show them.
-  if (state.window.isNull()) return;
-  if (state.services.accounts_changed) state.services.accounts_changed();
 }
 
 Services Services::defaults(const Wiring& wiring, services::Selection* selection) {
@@ -438,9 +453,10 @@ Services Services::defaults(const Wiring& wiring, services::Selection* selection
     }
     return {};
   };
+  // Only the lists: whether the dialog closes is the business of the run
+  // that stored the account.
   services.accounts_changed = [selection] {
     if (selection) selection->account_added();
-    globals::DialogFlags::get().set_account_add_open(false);
   };
   const auto language = wiring.config ? wiring.config->get().language.value_or("") : "";
   services.page_language = account::login_listener::page_language(
@@ -459,7 +475,7 @@ AccountAddController::AccountAddController(QPointer<QObject> window, Services se
 
   auto with = [this](auto handler) { return common::while_alive(state_, handler); };
   auto& b = bridge();
-  b.on_select_method([](const QString& method) { bridge().set_method(method); });
+  b.on_select_method(with(select_method));
   b.on_reset(with(reset));
   b.on_close_requested(with(close_dialog));
   b.on_cancel_requested(with(close_dialog));
@@ -482,6 +498,9 @@ AccountAddController::AccountAddController(QPointer<QObject> window, Services se
 }
 
 AccountAddController::~AccountAddController() {
+  // Nothing is left to show what they answer.
+  state_->yggdrasil_runs.leave();
+  state_->lookups.leave();
   forget_secrets(*state_);
 }
 

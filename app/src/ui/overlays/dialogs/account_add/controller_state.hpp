@@ -33,16 +33,37 @@ struct LoginState {
   QString refusal_shown;
 };
 
+// Requests of one kind that the dialog follows one at a time. Leaving the
+// current one drops what it still answers and stops its transfer.
+struct Runs {
+  support::ui::RequestGeneration generation;
+  std::optional<support::runtime::TaskHandle> task;
+
+  support::ui::RequestTicket start() {
+    leave();
+    return generation.bump();
+  }
+  void leave() {
+    generation.retire();
+    if (task) task->stop();
+    task.reset();
+  }
+  // The run has answered: nothing is left to stop.
+  void ended() {
+    generation.retire();
+    task.reset();
+  }
+};
+
 // The handlers and the replies in flight hold it weakly.
 struct ControllerState : std::enable_shared_from_this<ControllerState> {
   QPointer<QObject> window;
   Services services;
   LoginState login;
   // The password sign-ins and the server-name look-ups: a reset form, a closed
-  // dialog, a newer address or the time limit leaves a run, and what it still
-  // answers is dropped.
-  support::ui::RequestGeneration yggdrasil_runs;
-  support::ui::RequestGeneration lookups;
+  // dialog, another tab, a newer address or the time limit leaves a run.
+  Runs yggdrasil_runs;
+  Runs lookups;
   // Saves of added accounts: one that ends after the dialog was closed or
   // reset stores its accounts but no longer closes or marks the dialog.
   support::ui::RequestGeneration saves;
@@ -55,13 +76,19 @@ usecases::accounts::Services account_services(const Services& services);
 
 // The account was stored: the views that list accounts reload, the dialog closes.
 void after_account_added(ControllerState& state);
-// As above for a save started under `ticket`: a dialog left since stays as it is.
+// An account was stored for a run the player has left: the views that list
+// accounts reload, and the dialog, perhaps opened again since, stays as it is.
+void after_account_stored(ControllerState& state);
+// One of the two, by whether the save started under `ticket` is still the dialog's.
 void after_account_saved(ControllerState& state, const support::ui::RequestTicket& ticket);
 
 // Microsoft sign-in handlers (login.cpp); the shown refusal follows the
 // language while `language_watch` lives.
 void register_login_handlers(const std::shared_ptr<ControllerState>& state,
                              QObject& language_watch);
+// The Microsoft pane as a fresh form shows it: the browser sign-in, or the
+// reason this build has none.
+void reset_microsoft_login(ControllerState& state);
 // Drops the running sign-in and the browser listener (closing, cancelling).
 void abandon_microsoft_login(ControllerState& state);
 // The secrets the dialog holds: the typed password and a pending sign-in's tokens.

@@ -111,13 +111,17 @@ void start_microsoft_login(ControllerState& state, MicrosoftLoginMethod method, 
 
 void handle_outcome(ControllerState& state, std::uint64_t run, Mode mode,
                     const std::expected<account::MicrosoftAccount, account::Error>& outcome) {
+  // A run the user has left (other mode, closed, cancelled) is not shown:
+  // its pane would replace the one the user chose, and its account, stored
+  // all the same, does not close a dialog opened since.
+  if (run != state.login.run) {
+    if (outcome) after_account_stored(state);
+    return;
+  }
   if (outcome) {
     after_account_added(state);
     return;
   }
-  // A run the user has left (other mode, closed, cancelled) is not shown:
-  // its pane would replace the one the user chose.
-  if (run != state.login.run) return;
   const auto& error = outcome.error();
   using Kind = account::Error::Kind;
   if (error.kind() == Kind::DeviceCodeExpired && mode == Mode::DeviceCode) {
@@ -259,6 +263,19 @@ void start_browser_login(ControllerState& state) {
 }
 
 }  // namespace
+
+void reset_microsoft_login(ControllerState& state) {
+  auto& b = bridge();
+  b.set_microsoft_step(QString());
+  b.set_microsoft_error(QString());
+  b.set_device_code(QString());
+  b.set_verification_url(QString());
+  b.set_microsoft_step_index(0);
+  b.set_device_code_copied(false);
+  b.set_browser_link_copied(false);
+  // A build that cannot sign in says so from the start, wherever the form shows.
+  if (!refuse_without_client_id(state)) b.set_microsoft_state(QStringLiteral("auth-code"));
+}
 
 void abandon_microsoft_login(ControllerState& state) {
   ++state.login.run;

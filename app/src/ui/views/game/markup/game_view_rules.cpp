@@ -8,8 +8,9 @@
 namespace ui::views::game {
 
 QString accent_for(const QString& key) {
-  static const std::array<std::pair<const char*, const char*>, 6> kAccents{{
+  static const std::array<std::pair<const char*, const char*>, 7> kAccents{{
       {"starred", "yellow"},
+      {"broken", "red"},
       {"quilt", "mauve"},
       {"fabric", "yellow"},
       {"neoforge", "peach"},

@@ -1,0 +1,74 @@
+#include "ui/shell/another_copy.hpp"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "config/config.hpp"
+#include "logging/log.hpp"
+#include "records/file_store.hpp"
+#include "shared/utf8.hpp"
+#include "ui/services/app_config/language.hpp"
+
+namespace ui::shell {
+namespace {
+
+constexpr std::string_view kTarget = "shell";
+constexpr const char* kWindowUrl = "qrc:/qt/qml/Pelmo/AnotherCopyWindow.qml";
+// A restart waits this long for the copy it replaces to end.
+constexpr int kRelaunchAttempts = 300;
+constexpr std::chrono::milliseconds kPause{100};
+
+// The stored language, read without writing anything; none when the file
+// does not read.
+std::string stored_language(const std::filesystem::path& config_file) {
+  auto text = records::read_text_file(config_file);
+  if (!text) return {};
+  auto settings = config::Config::from_toml(*text);
+  return settings ? settings->language.value_or("") : std::string();
+}
+
+}  // namespace
+
+DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir) {
+  const bool relaunch = std::getenv("PELMO_RELAUNCH") != nullptr;
+  auto lock = shared::lock_folder(launcher_dir, storage::launcher::kLockFile,
+                                  relaunch ? kRelaunchAttempts : 0, kPause);
+  if (lock) return {std::move(*lock), false};
+  if (shared::held_elsewhere(lock.error())) {
+    logging::warn(kTarget, "another copy is running on {}",
+                  shared::utf8::lossy(launcher_dir.string()));
+    return {std::nullopt, true};
+  }
+  logging::warn(kTarget, "could not lock {}: {}", shared::utf8::lossy(launcher_dir.string()),
+                lock.error().message());
+  return {};
+}
+
+int tell_another_copy_runs(QQmlApplicationEngine& engine, const storage::LauncherPaths& paths) {
+  const std::string folder = shared::utf8::lossy(paths.launcher_dir.string());
+  std::fprintf(stderr, "Another copy of Pelmo Launcher is running on the data folder %s\n",
+               folder.c_str());
+  std::fflush(stderr);
+  namespace app_config = services::app_config;
+  app_config::install_locale_table(engine);
+  app_config::apply_language(app_config::startup_locale(stored_language(paths.config_file)));
+  QQmlComponent component(&engine, QUrl(QString::fromLatin1(kWindowUrl)));
+  std::unique_ptr<QObject> window(component.createWithInitialProperties(
+      {{QStringLiteral("folder"), QString::fromStdString(folder)}}));
+  if (!window) {
+    logging::error(kTarget, "failed to show the notice of another copy: {}",
+                   component.errorString().toStdString());
+    return 1;
+  }
+  QGuiApplication::exec();
+  return 1;
+}
+
+}  // namespace ui::shell

@@ -1,0 +1,35 @@
+#pragma once
+// One copy of the launcher per data folder. Without a session bus the
+// single-instance hand-over cannot work, and two copies would each save their
+// whole settings over the other's changes; the launcher folder's lock keeps a
+// second copy out before it reads or writes anything there.
+
+#include <QQmlApplicationEngine>
+
+#include <filesystem>
+#include <optional>
+
+#include "shared/folder_lock.hpp"
+#include "storage/paths.hpp"
+
+namespace ui::shell {
+
+struct DataFolderClaim {
+  // Held for the whole run; the system drops it when the process ends.
+  std::optional<shared::FolderLock> lock;
+  // Another copy holds the folder: this one writes nothing and ends.
+  bool taken = false;
+};
+
+// Takes the lock of `launcher_dir`; a restart (PELMO_RELAUNCH) waits up to 30 s
+// for the old copy to end. A lock that cannot be taken for another reason (a
+// read-only folder) is logged, and the run goes on without it.
+DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir);
+
+// Says on standard error and in a small window of its own, in the stored
+// language, that another copy uses the launcher folder, until the player
+// closes the window or a termination signal comes. The exit status (1). The
+// application object and the UI globals exist; nothing is written.
+int tell_another_copy_runs(QQmlApplicationEngine& engine, const storage::LauncherPaths& paths);
+
+}  // namespace ui::shell

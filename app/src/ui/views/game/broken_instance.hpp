@@ -1,0 +1,22 @@
+#pragma once
+// What the window says about an instance whose instance.toml does not load:
+// the reason on its row and in the details, and the notice when Launch or
+// the settings are asked for it. The file itself is never rewritten here.
+
+#include <QString>
+
+#include <string>
+
+#include "instance/error.hpp"
+
+namespace ui::views::game {
+
+// The reason as the player reads it: the sentence of its kind with the
+// reader's detail (the value and line that failed) in brackets.
+QString broken_reason(const instance::Error& error);
+
+// Shows the window's notice that the instance cannot be launched or set up,
+// with the reason; asked again for the same instance, it replaces the first.
+void tell_broken(const std::string& id, const instance::Error& error);
+
+}  // namespace ui::views::game

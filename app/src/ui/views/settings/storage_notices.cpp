@@ -1,0 +1,80 @@
+#include "ui/views/settings/storage_notices.hpp"
+
+#include <QCoreApplication>
+
+#include "shared/utf8.hpp"
+#include "support/ui/post.hpp"
+#include "ui/globals/shared_state.hpp"
+
+namespace ui::views::settings {
+namespace {
+
+constexpr const char* kContext = "SettingsView";
+
+QString tr_here(const char* source) {
+  return QCoreApplication::translate(kContext, source);
+}
+
+QString text(const std::string& bytes) {
+  return QString::fromStdString(shared::utf8::lossy(bytes));
+}
+
+QString path_text(const std::filesystem::path& path) {
+  return text(path.native());
+}
+
+}  // namespace
+
+QString set_aside_text(const storage::locations::SetAside& aside) {
+  if (!aside.kept.empty()) {
+    return tr_here(QT_TRANSLATE_NOOP("SettingsView",
+                                     "The storage locations file could not be read (%1). It was "
+                                     "kept as %2; the launcher uses its default folders until you "
+                                     "choose others."))
+        .arg(text(aside.reason), path_text(aside.kept));
+  }
+  return tr_here(QT_TRANSLATE_NOOP("SettingsView",
+                                   "The storage locations file could not be read (%1) and could "
+                                   "not be kept aside (%2). The launcher uses its default folders "
+                                   "and does not write over the file."))
+      .arg(text(aside.reason), text(aside.error));
+}
+
+QString recovery_text(const usecases::storage::Recovery& recovery) {
+  using Outcome = usecases::storage::Recovery::Outcome;
+  const auto& journal = recovery.journal;
+  if (journal && recovery.outcome == Outcome::Finished) {
+    return tr_here(QT_TRANSLATE_NOOP("SettingsView",
+                                     "A move of the data to %1 was interrupted. It has now been "
+                                     "completed."))
+        .arg(path_text(journal->to));
+  }
+  if (journal && recovery.outcome == Outcome::RolledBack) {
+    return tr_here(QT_TRANSLATE_NOOP("SettingsView",
+                                     "A move of the data to %1 was interrupted. The data is back "
+                                     "in %2."))
+        .arg(path_text(journal->to), path_text(journal->from));
+  }
+  const std::string where =
+      journal ? journal->from.native() + " → " + journal->to.native() + ": " : std::string();
+  return tr_here(QT_TRANSLATE_NOOP("SettingsView",
+                                   "A move of the data was interrupted and could be neither "
+                                   "completed nor undone: %1. Nothing was removed."))
+      .arg(text(where + recovery.error));
+}
+
+void show_storage_notices(QPointer<QObject> window) {
+  storage::locations::watch_set_aside([window](const storage::locations::SetAside& aside) {
+    support::ui::post(window, [aside] {
+      globals::DataNotices::get().post(
+          QStringLiteral("locations:") + path_text(aside.kept.empty() ? aside.file : aside.kept),
+          [aside] { return set_aside_text(aside); });
+    });
+  });
+  if (auto recovery = usecases::storage::take_recovery()) {
+    globals::DataNotices::get().post(QStringLiteral("storage-move"),
+                                     [recovery = *recovery] { return recovery_text(recovery); });
+  }
+}
+
+}  // namespace ui::views::settings

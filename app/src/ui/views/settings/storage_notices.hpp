@@ -1,0 +1,24 @@
+#pragma once
+// The window's word on the storage files that start-up (or a later write)
+// could not use as they were: a locations.toml kept aside, and a move of the
+// data an earlier run left unfinished, finished or undone.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "storage/locations.hpp"
+#include "usecases/storage/move_journal.hpp"
+
+namespace ui::views::settings {
+
+// The notices' texts, in the UI's language.
+QString set_aside_text(const storage::locations::SetAside& aside);
+QString recovery_text(const usecases::storage::Recovery& recovery);
+
+// Shows, through DataNotices, each locations.toml set aside from now on (and
+// those set aside before) and the outcome of this run's start-up recovery.
+// Call on the UI thread; the notices come while `window` exists.
+void show_storage_notices(QPointer<QObject> window);
+
+}  // namespace ui::views::settings

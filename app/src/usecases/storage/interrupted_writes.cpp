@@ -1,0 +1,59 @@
+#include "usecases/storage/interrupted_writes.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+#include "logging/log.hpp"
+
+namespace usecases::storage {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::string_view kTarget = "pelmo_launcher::usecases::storage";
+
+bool inside(const fs::path& path, const fs::path& dir) {
+  auto [end, rest] = std::mismatch(dir.begin(), dir.end(), path.begin(), path.end());
+  return end == dir.end();
+}
+
+}  // namespace
+
+std::vector<fs::path> written_roots(const ::storage::LauncherPaths& paths) {
+  std::vector<fs::path> all = {paths.launcher_dir, paths.minecraft_dir, paths.instances_dir,
+                               paths.cache_dir};
+  // locations.toml stays in the data folder when the launcher folder moved.
+  if (auto data = ::storage::platform::data_dir()) all.push_back(*data);
+  for (auto& path : all) {
+    std::error_code ec;
+    auto resolved = fs::weakly_canonical(path, ec);
+    path = ec ? path.lexically_normal() : resolved;
+  }
+  std::erase_if(all, [](const fs::path& p) { return p.empty() || p == p.root_path(); });
+  std::sort(all.begin(), all.end());
+  all.erase(std::unique(all.begin(), all.end()), all.end());
+  std::vector<fs::path> roots;
+  for (const auto& path : all) {
+    const bool covered =
+        std::any_of(roots.begin(), roots.end(), [&](const fs::path& r) { return inside(path, r); });
+    if (!covered) roots.push_back(path);
+  }
+  return roots;
+}
+
+shared::RemovedTemporaries remove_interrupted_writes(
+    const ::storage::LauncherPaths& paths, std::chrono::system_clock::time_point started) {
+  const auto cutoff = started - std::chrono::seconds(1);
+  shared::RemovedTemporaries total;
+  for (const auto& root : written_roots(paths)) {
+    const auto removed = shared::remove_stale_temporaries(root, cutoff);
+    total.files += removed.files;
+    total.bytes += removed.bytes;
+  }
+  if (total.files > 0) {
+    logging::info(kTarget, "removed {} temporary files ({} bytes) left by interrupted writes",
+                  total.files, total.bytes);
+  }
+  return total;
+}
+
+}  // namespace usecases::storage

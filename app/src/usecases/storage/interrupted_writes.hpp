@@ -1,0 +1,26 @@
+#pragma once
+// The temporary files that writes killed half-way leave beside their targets
+// (a pack download cut off, a crash during a save) take space that nothing
+// frees. Each start removes those older than the process from the folders the
+// launcher writes.
+
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "shared/atomic_file.hpp"
+#include "storage/paths.hpp"
+
+namespace usecases::storage {
+
+// The folders the launcher writes into, each walked once: one that lies inside
+// another is left to it.
+std::vector<std::filesystem::path> written_roots(const ::storage::LauncherPaths& paths);
+
+// Removes the stale temporaries under every root; logs what it freed. A file
+// changed after a second before `started` is kept: file times lag the clock
+// by up to a tick, and this process's own writes must never count as stale.
+shared::RemovedTemporaries remove_interrupted_writes(const ::storage::LauncherPaths& paths,
+                                                     std::chrono::system_clock::time_point started);
+
+}  // namespace usecases::storage

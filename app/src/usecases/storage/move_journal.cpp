@@ -1,0 +1,374 @@
+#include "usecases/storage/move_journal.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <ctime>
+#include <mutex>
+
+#include "logging/log.hpp"
+#include "records/file_store.hpp"
+#include "shared/atomic_file.hpp"
+#include "shared/fd.hpp"
+#include "shared/utf8.hpp"
+#include "storage/paths.hpp"
+
+namespace usecases::storage {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr std::string_view kTarget = "storage";
+
+const char* kind_name(RootKind kind) {
+  switch (kind) {
+    case RootKind::Launcher:
+      return "launcher";
+    case RootKind::Minecraft:
+      return "minecraft";
+    case RootKind::Instances:
+      break;
+  }
+  return "instances";
+}
+
+std::optional<RootKind> kind_of(const json& value) {
+  if (!value.is_string()) return std::nullopt;
+  const auto& name = value.get_ref<const std::string&>();
+  if (name == "launcher") return RootKind::Launcher;
+  if (name == "minecraft") return RootKind::Minecraft;
+  if (name == "instances") return RootKind::Instances;
+  return std::nullopt;
+}
+
+constexpr std::array<std::pair<MoveJournal::Phase, std::string_view>, 3> kPhases{{
+    {MoveJournal::Phase::Staging, "staging"},
+    {MoveJournal::Phase::Placing, "placing"},
+    {MoveJournal::Phase::Recorded, "recorded"},
+}};
+
+// A path as text, or as {"hex": ...} when its bytes are not UTF-8: JSON holds
+// only text, and every name in the folder must come back exactly.
+json path_value(const fs::path& path) {
+  const std::string& bytes = path.native();
+  if (shared::utf8::is_valid(bytes)) return bytes;
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : bytes) {
+    hex += kDigits[c >> 4];
+    hex += kDigits[c & 15];
+  }
+  return json{{"hex", hex}};
+}
+
+std::optional<fs::path> path_of(const json& value) {
+  if (value.is_string()) return fs::path(value.get<std::string>());
+  if (!value.is_object() || !value.contains("hex") || !value["hex"].is_string()) {
+    return std::nullopt;
+  }
+  const auto& hex = value["hex"].get_ref<const std::string&>();
+  if (hex.size() % 2 != 0) return std::nullopt;
+  std::string bytes;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const auto digit = [](char c) -> int {
+      if (c >= '0' && c <= '9') return c - '0';
+      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+      return -1;
+    };
+    const int high = digit(hex[i]);
+    const int low = digit(hex[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes += static_cast<char>(high * 16 + low);
+  }
+  return fs::path(bytes);
+}
+
+// A name of an entry: one plain segment, never a way out of its folder.
+bool plain_name(const fs::path& name) {
+  const std::string& text = name.native();
+  return !text.empty() && text != "." && text != ".." && text.find('/') == std::string::npos;
+}
+
+std::expected<MoveJournal, std::string> journal_from(const json& doc) {
+  const auto bad = [](std::string what) { return std::unexpected("the journal " + what); };
+  if (!doc.is_object()) return bad("is not an object");
+  MoveJournal journal;
+  const auto kind = kind_of(doc.value("kind", json()));
+  if (!kind) return bad("names no kind of folder");
+  journal.kind = *kind;
+  const auto from = path_of(doc.value("from", json()));
+  const auto to = path_of(doc.value("to", json()));
+  if (!from || !to || from->empty() || to->empty()) return bad("names no folders");
+  journal.from = *from;
+  journal.to = *to;
+  if (!doc.contains("renamed") || !doc["renamed"].is_boolean()) return bad("has no mode");
+  journal.renamed = doc["renamed"].get<bool>();
+  const json phase = doc.value("phase", json());
+  bool known = false;
+  for (const auto& [value, name] : kPhases) {
+    if (phase.is_string() && phase.get_ref<const std::string&>() == name) {
+      journal.phase = value;
+      known = true;
+    }
+  }
+  if (!known) return bad("has no phase");
+  const json names = doc.value("names", json());
+  if (!names.is_array()) return bad("lists no entries");
+  for (const auto& value : names) {
+    auto name = path_of(value);
+    if (!name || !plain_name(*name)) return bad("lists an entry that is not a plain name");
+    journal.names.push_back(*name);
+  }
+  const json records = doc.value("records", json());
+  if (!records.is_array()) return bad("lists no locations");
+  for (const auto& value : records) {
+    if (!value.is_object()) return bad("lists a location that is not an object");
+    const auto record_kind = kind_of(value.value("kind", json()));
+    const auto folder = path_of(value.value("folder", json()));
+    if (!record_kind || !folder) return bad("lists a location without kind or folder");
+    journal.records.push_back({*record_kind, *folder});
+  }
+  return journal;
+}
+
+bool present(const fs::path& path) {
+  struct stat there {};
+  return ::lstat(path.c_str(), &there) == 0;
+}
+
+fs::path staging_of(const MoveJournal& journal, const fs::path& name) {
+  return journal.to / (std::string(kStagingPrefix) + name.native());
+}
+
+// Puts every entry back into the old folder. A rename moved the entry itself,
+// which goes back from wherever it got to; a copy left the old entry in place,
+// and only copies the move made are removed: everything under a staging name
+// (the check refused a folder that held one), and a placed copy that equals
+// its source.
+std::expected<void, std::string> roll_back(const MoveJournal& journal) {
+  std::string problems;
+  const auto problem = [&](const fs::path& name, const std::string& what) {
+    if (!problems.empty()) problems += "; ";
+    problems += shared::utf8::lossy(name.native()) + ": " + what;
+  };
+  for (auto it = journal.names.rbegin(); it != journal.names.rend(); ++it) {
+    const fs::path source = journal.from / *it;
+    const fs::path staging = staging_of(journal, *it);
+    const fs::path placed = journal.to / *it;
+    if (!present(source)) {
+      const fs::path* now = present(staging) ? &staging : present(placed) ? &placed : nullptr;
+      if (now == nullptr) {
+        problem(*it, "it is in neither folder");
+        continue;
+      }
+      if (auto error = rename_new(*now, source)) problem(*it, error.message());
+      continue;
+    }
+    if (journal.renamed) {
+      // The entry never left; whatever else has its names is not the move's.
+      if (present(staging)) problem(*it, "it is in both folders");
+      continue;
+    }
+    std::error_code ec;
+    if (present(staging)) fs::remove_all(staging, ec);
+    if (ec) problem(*it, ec.message());
+    if (present(placed)) {
+      auto same = same_tree(source, placed);
+      if (same && *same) {
+        fs::remove_all(placed, ec);
+        if (ec) problem(*it, ec.message());
+      }
+    }
+  }
+  if (!problems.empty()) return std::unexpected(problems);
+  return {};
+}
+
+// Gives every entry its own name in the new folder; false when one is in none
+// of the places the move puts it.
+std::expected<void, std::string> place_all(const MoveJournal& journal) {
+  for (const auto& name : journal.names) {
+    const fs::path placed = journal.to / name;
+    const fs::path staging = staging_of(journal, name);
+    if (present(placed) && !present(staging)) continue;
+    if (!present(staging)) {
+      return std::unexpected(shared::utf8::lossy(name.native()) + ": it did not arrive");
+    }
+    if (auto error = rename_new(staging, placed)) {
+      return std::unexpected(shared::utf8::lossy(name.native()) + ": " + error.message());
+    }
+  }
+  return {};
+}
+
+// The old copies of a move across file systems, once the new folder is recorded.
+void remove_sources(const MoveJournal& journal) {
+  if (journal.renamed) return;
+  for (const auto& name : journal.names) {
+    const fs::path source = journal.from / name;
+    if (!present(journal.to / name) || !present(source)) continue;
+    std::error_code ec;
+    fs::remove_all(source, ec);
+    if (ec)
+      logging::warn(kTarget, "could not remove the old '{}': {}", source.string(), ec.message());
+  }
+}
+
+Recovery finish(const fs::path& file, MoveJournal journal) {
+  if (journal.phase == MoveJournal::Phase::Placing) {
+    auto placed = place_all(journal);
+    auto recorded = placed ? record_locations(journal.records)
+                           : std::expected<void, std::string>(std::unexpected(placed.error()));
+    if (!recorded) {
+      logging::warn(kTarget, "the interrupted move to {} cannot be finished ({}); undoing it",
+                    journal.to.string(), recorded.error());
+      journal.phase = MoveJournal::Phase::Staging;
+      (void)write_journal(file, journal);
+      if (auto back = roll_back(journal); !back) {
+        return {Recovery::Outcome::Failed, journal, recorded.error() + "; " + back.error()};
+      }
+      remove_journal(file);
+      return {Recovery::Outcome::RolledBack, journal, {}};
+    }
+    journal.phase = MoveJournal::Phase::Recorded;
+    (void)write_journal(file, journal);
+  }
+  remove_sources(journal);
+  remove_journal(file);
+  return {Recovery::Outcome::Finished, journal, {}};
+}
+
+Recovery recover(const fs::path& file, MoveJournal journal) {
+  if (journal.phase != MoveJournal::Phase::Staging) return finish(file, std::move(journal));
+  if (auto back = roll_back(journal); !back) {
+    return {Recovery::Outcome::Failed, journal, back.error()};
+  }
+  remove_journal(file);
+  return {Recovery::Outcome::RolledBack, journal, {}};
+}
+
+void log_outcome(const Recovery& recovery) {
+  const std::string from = recovery.journal ? recovery.journal->from.string() : std::string();
+  const std::string to = recovery.journal ? recovery.journal->to.string() : std::string();
+  switch (recovery.outcome) {
+    case Recovery::Outcome::Finished:
+      logging::warn(kTarget, "finished the interrupted move from {} to {}", from, to);
+      return;
+    case Recovery::Outcome::RolledBack:
+      logging::warn(kTarget, "undid the interrupted move from {} to {}", from, to);
+      return;
+    case Recovery::Outcome::Failed:
+      break;
+  }
+  logging::error(kTarget,
+                 "the interrupted move from {} to {} can be neither finished nor undone: {}", from,
+                 to, recovery.error);
+}
+
+std::mutex g_kept_lock;
+std::optional<Recovery> g_kept;
+
+}  // namespace
+
+fs::path journal_file(const fs::path& data_dir) {
+  return data_dir / kJournalName;
+}
+
+std::expected<fs::path, std::string> default_journal_file() {
+  auto dir = ::storage::platform::data_dir();
+  if (!dir) return std::unexpected(dir.error().message());
+  return journal_file(*dir);
+}
+
+std::expected<void, std::string> write_journal(const fs::path& file, const MoveJournal& journal) {
+  json names = json::array();
+  for (const auto& name : journal.names) names.push_back(path_value(name));
+  json records = json::array();
+  for (const auto& record : journal.records) {
+    records.push_back({{"kind", kind_name(record.kind)}, {"folder", path_value(record.folder)}});
+  }
+  std::string_view phase;
+  for (const auto& [value, name] : kPhases) {
+    if (value == journal.phase) phase = name;
+  }
+  const json doc{{"kind", kind_name(journal.kind)},
+                 {"from", path_value(journal.from)},
+                 {"to", path_value(journal.to)},
+                 {"renamed", journal.renamed},
+                 {"phase", phase},
+                 {"names", names},
+                 {"records", records}};
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  if (ec) return std::unexpected(ec.message());
+  auto written = shared::write_file_atomically(file, doc.dump(2) + "\n",
+                                               {.mode = 0600, .sync = true, .sync_dir = true});
+  if (!written) return std::unexpected(written.error().message());
+  return {};
+}
+
+std::expected<std::optional<MoveJournal>, std::string> read_journal(const fs::path& file) {
+  auto text = records::read_text_file(file);
+  if (!text) {
+    if (text.error() == std::errc::no_such_file_or_directory) return std::nullopt;
+    return std::unexpected(text.error().message());
+  }
+  const json doc = json::parse(*text, nullptr, false);
+  if (doc.is_discarded()) return std::unexpected(std::string("the journal is not JSON"));
+  auto journal = journal_from(doc);
+  if (!journal) return std::unexpected(journal.error());
+  return std::move(*journal);
+}
+
+void remove_journal(const fs::path& file) {
+  std::error_code ec;
+  fs::remove(file, ec);
+  if (ec) logging::warn(kTarget, "could not remove {}: {}", file.string(), ec.message());
+}
+
+std::optional<Recovery> recover_interrupted_move(const fs::path& file) {
+  if (!present(file)) return std::nullopt;
+  // A move that runs holds the lock: it is not ours to finish.
+  shared::UniqueFd lock(
+      ::open((file.parent_path() / kJournalLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  if (lock.valid() && ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+    logging::info(kTarget, "another copy moves the data; its journal is left alone");
+    return std::nullopt;
+  }
+  auto journal = read_journal(file);
+  std::optional<Recovery> recovery;
+  if (!journal) {
+    // Kept for a person to read: it may be all that tells where the data went.
+    const std::time_t now = std::time(nullptr);
+    auto kept = records::move_aside(file, std::to_string(now), 1);
+    recovery = Recovery{Recovery::Outcome::Failed, std::nullopt,
+                        journal.error() + (kept ? "; kept as " + kept->string() : std::string())};
+  } else if (*journal) {
+    recovery = recover(file, std::move(**journal));
+  }
+  if (recovery) log_outcome(*recovery);
+  return recovery;
+}
+
+std::optional<Recovery> recover_interrupted_move() {
+  auto file = default_journal_file();
+  if (!file) return std::nullopt;
+  auto recovery = recover_interrupted_move(*file);
+  if (recovery) {
+    std::lock_guard guard(g_kept_lock);
+    g_kept = recovery;
+  }
+  return recovery;
+}
+
+std::optional<Recovery> take_recovery() {
+  std::lock_guard guard(g_kept_lock);
+  return std::exchange(g_kept, std::nullopt);
+}
+
+}  // namespace usecases::storage

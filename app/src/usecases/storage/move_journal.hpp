@@ -1,0 +1,83 @@
+#pragma once
+// The record of a storage move in flight. It is written before the first entry
+// leaves its folder and kept up to date at each phase, in the platform data
+// directory beside locations.toml: that folder is found from the environment
+// alone, before anything else is read, and no move takes it along (the
+// launcher root's move leaves both files behind). The next start reads it and
+// finishes the move or puts everything back, so that a kill, a crash or a
+// power cut never leaves the data under the hidden staging names.
+
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "usecases/storage/move_root.hpp"
+
+namespace usecases::storage {
+
+inline constexpr std::string_view kJournalName = "storage_move.json";
+// Held by the process that moves (flock), so that another copy's start-up
+// never takes a running move for an interrupted one.
+inline constexpr std::string_view kJournalLockName = "storage_move.lock";
+// The name an entry has in the new folder until every entry arrived.
+inline constexpr std::string_view kStagingPrefix = ".pelmo-moving-";
+
+struct MoveJournal {
+  enum class Phase {
+    Staging,   // entries go to their staging names; a restart puts them back
+    Placing,   // every entry reached its staging name; a restart finishes the move
+    Recorded,  // locations.toml names the new folder; only the old copies may be left
+  };
+
+  RootKind kind = RootKind::Instances;
+  std::filesystem::path from;
+  std::filesystem::path to;
+  bool renamed = true;                       // one file system: entries renamed, not copied
+  std::vector<std::filesystem::path> names;  // the entries, by name
+  Phase phase = Phase::Staging;
+  std::vector<Recorded> records;  // what locations.toml gets once they arrived
+
+  bool operator==(const MoveJournal&) const = default;
+};
+
+// `data_dir`/storage_move.json; the default: beside locations.toml.
+std::filesystem::path journal_file(const std::filesystem::path& data_dir);
+[[nodiscard]] std::expected<std::filesystem::path, std::string> default_journal_file();
+
+// Written atomically and synced; the folder is created.
+[[nodiscard]] std::expected<void, std::string> write_journal(const std::filesystem::path& file,
+                                                             const MoveJournal& journal);
+// None when there is no journal; an error when it cannot be read or used.
+[[nodiscard]] std::expected<std::optional<MoveJournal>, std::string> read_journal(
+    const std::filesystem::path& file);
+void remove_journal(const std::filesystem::path& file);
+
+// What start-up did about a move an earlier run left unfinished.
+struct Recovery {
+  enum class Outcome {
+    Finished,    // the data is in the new folder, recorded in locations.toml
+    RolledBack,  // the data is back in the old folder
+    Failed,      // neither could be done; the journal stays for the next start
+  };
+  Outcome outcome = Outcome::Failed;
+  std::optional<MoveJournal> journal;  // none when the journal itself was unusable
+  std::string error;                   // why it failed
+
+  bool operator==(const Recovery&) const = default;
+};
+
+// Finishes or undoes the move `journal_file` records, then removes the file.
+// Nothing when there is none, or when another process holds the move (it is
+// still running). Runs at start-up before anything reads locations.toml, the
+// settings or the instances.
+std::optional<Recovery> recover_interrupted_move(const std::filesystem::path& journal_file);
+// The same at the default place; the outcome is also kept for `take_recovery`.
+std::optional<Recovery> recover_interrupted_move();
+
+// The outcome of this process's start-up recovery, once (for the window).
+std::optional<Recovery> take_recovery();
+
+}  // namespace usecases::storage

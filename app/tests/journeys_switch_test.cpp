@@ -1,0 +1,281 @@
+// Journeys where the player changes what the pages are about, in the main
+// window composed as the program composes it (every controller wired, a fresh
+// home with two instances, the default 840 x 532 window): a page open while
+// the palette switches instance shows the new instance and acts on its files
+// only, and the header's counts follow what the pages change and what they
+// list. The end states are saved to build/screenshots/journey-*.png.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <QBuffer>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "account/records.hpp"
+#include "content_fixture.hpp"
+#include "context/app_context.hpp"
+#include "context/settings_store.hpp"
+#include "instance/instances.hpp"
+#include "storage/paths.hpp"
+#include "support/runtime/runtime.hpp"
+#include "testing/fixtures.hpp"
+#include "ui/globals/content_bridges.hpp"
+#include "ui/globals/game_bridges.hpp"
+#include "ui/globals/settings_bridge.hpp"
+#include "ui/globals/settings_mirror.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/main_window.hpp"
+#include "ui/shell/window_handlers.hpp"
+#include "ui/wiring.hpp"
+#include "widget_gallery.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using ui::globals::CommandPaletteBridge;
+using ui::globals::ContentOverlayBridge;
+using ui::globals::GameViewBridge;
+using ui::globals::InstanceSettingsBridge;
+using ui::globals::NavigationState;
+using ui::globals::WorldMapBridge;
+using widget_gallery::Page;
+using widget_gallery::wait_for;
+using Tiles = ui::models::RowModel<ui::models::ContentTileRow>;
+
+std::string png(int width, int height) {
+  QImage image(width, height, QImage::Format_RGBA8888);
+  image.fill(Qt::darkCyan);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+class SwitchJourneys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widget_gallery::app();
+    widget_gallery::reset_window_globals();
+    InstanceSettingsBridge::get().set_open(false);
+    ContentOverlayBridge::get().set_kind({});
+    ContentOverlayBridge::get().set_detail_platform({});
+    paths_ = storage::launcher::build_paths_or_exit();
+    ASSERT_TRUE(context::prepare_dirs(paths_));
+    make_instance("alpha", "Alpha", {"a1", "a2"});
+    make_instance("zircon", "Zircon", {"z1"});
+    // No service answers: a refused connection on loopback, never the network.
+    shared::Endpoints endpoints;
+    for (std::string* base :
+         {&endpoints.version_meta, &endpoints.modrinth_api, &endpoints.modrinth_cdn,
+          &endpoints.curseforge_api, &endpoints.mcim_mirror, &endpoints.update_service})
+      *base = "http://127.0.0.1:9";
+    app_ = context::build_app_context(paths_, endpoints, runtime_);
+    ASSERT_TRUE(app_->settings->update([](config::Config& settings) {
+      settings.setup_completed = true;
+      settings.current_account = account::OfflineAccount{"Steve", {}, std::nullopt};
+    }));
+    start();
+  }
+  void TearDown() override {
+    if (window_ != nullptr) window_->hide();
+    CommandPaletteBridge::get().set_open(false);
+    engine_.reset();
+    controllers_.reset();
+  }
+
+  // A Fabric instance with one mod per id and one world, "<id>-world".
+  void make_instance(const std::string& id, const std::string& name,
+                     const std::vector<std::string>& mods) {
+    instance::InstanceConfig config;
+    config.name = name;
+    config.runtime.minecraft = "1.20.1";
+    config.runtime.mod_loader_type = instance::ModLoaderType::Fabric;
+    config.runtime.mod_loader_version = "1";
+    ASSERT_TRUE(instance::create_instance(paths_.instances_dir, config, id));
+    const fs::path dir = paths_.instances_dir / id;
+    for (const auto& mod : mods) {
+      pelmo_testing::write_file(
+          dir / "mods" / (mod + ".jar"),
+          pelmo_testing::JarWriter()
+              .add("fabric.mod.json",
+                   json{{"schemaVersion", 1}, {"id", mod}, {"version", "1"}, {"name", mod}}.dump())
+              .bytes());
+    }
+    pelmo_testing::write_file(dir / "saves" / (id + "-world") / "level.dat",
+                              content_fixture::world_level(name + " World", 0, 0, {0, 64, 0}));
+  }
+
+  void start() {
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    auto window = ui::load_main_window(*engine_);
+    ASSERT_TRUE(window.has_value());
+    window_ = *window;
+    const config::Config settings = app_->settings->get();
+    ui::globals::mirror_settings(settings, ui::globals::SettingsBridge::get());
+    controllers_ = std::make_unique<ui::Controllers>(
+        ui::Wiring{window_, app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()});
+    ui::shell::open_first_view(settings, NavigationState::get());
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    ASSERT_TRUE(widget_gallery::overlays_made(*window_));
+    ASSERT_TRUE(wait_for([] { return game().instances().rowCount() >= 2; }));
+    game().select_instance(QStringLiteral("alpha"));
+    ASSERT_TRUE(wait_for([] { return counts_settled() && game().mods_count() == 2; }));
+  }
+
+  static GameViewBridge& game() { return GameViewBridge::get(); }
+  static ContentOverlayBridge& content() { return ContentOverlayBridge::get(); }
+  static bool counts_settled() { return !game().content_loading(); }
+  static std::vector<std::string> titles(const Tiles& model) {
+    std::vector<std::string> out;
+    for (const auto& row : model.rows()) out.push_back(row.title.toStdString());
+    return out;
+  }
+
+  // Ctrl+/, the instance's name, Enter: "Switch to" as the player does it.
+  void switch_in_palette(const char* name, const char* id) {
+    auto& palette = CommandPaletteBridge::get();
+    palette.toggle();
+    ASSERT_TRUE(wait_for([&] { return palette.open(); }));
+    palette.set_query(QString::fromLatin1(name));
+    palette.query_edited();
+    ASSERT_EQ(palette.highlighted_id(), QStringLiteral("instance-") + QString::fromLatin1(id));
+    ASSERT_EQ(palette.highlighted_action(), QStringLiteral("select"));
+    palette.run_highlighted();
+    ASSERT_FALSE(palette.open());
+    ASSERT_EQ(game().current_instance_id(), QString::fromLatin1(id));
+  }
+  void open_page(const char* kind) {
+    game().open_content(QString::fromLatin1(kind));
+    ASSERT_TRUE(wait_for([] { return page_settled(); }));
+  }
+  static bool page_settled() {
+    auto& c = content();
+    return !c.mods_loading() && !c.saves_loading() && !c.screenshots_loading() &&
+           NavigationState::get().transition() == QLatin1String("idle");
+  }
+  // The trash on the first row of the shown list, then the question's Delete.
+  void trash_first(Tiles& rows) {
+    ASSERT_GT(rows.rowCount(), 0);
+    const auto row = rows.rows().front();
+    content().delete_requested(row.title, row.key);
+    ASSERT_TRUE(ui::globals::DialogFlags::get().delete_content_open());
+    ui::globals::DeleteContentConfirmBridge::get().confirm();
+    ASSERT_TRUE(wait_for([] { return !ui::globals::DialogFlags::get().delete_content_open(); }));
+  }
+  QQuickItem* item(const char* name) {
+    return Page::find_in(window_->contentItem(), QString::fromLatin1(name));
+  }
+  void shot(const char* name) {
+    ASSERT_TRUE(widget_gallery::picture_at_rest(*window_));
+    window_->grabWindow().save(widget_gallery::screenshot_path(name));
+  }
+
+  pelmo_testing::TempHome home_;
+  support::runtime::Runtime runtime_{2};
+  storage::LauncherPaths paths_;
+  std::unique_ptr<context::AppContext> app_;
+  std::unique_ptr<QQmlApplicationEngine> engine_;
+  std::unique_ptr<ui::Controllers> controllers_;
+  QQuickWindow* window_ = nullptr;
+};
+
+// The Mods page is open when the palette switches instance: it lists the new
+// instance's mods, and its trash removes the new instance's file, not the old
+// one's. The instance settings page follows the same way.
+TEST_F(SwitchJourneys, AnOpenPageFollowsTheInstanceChosenInThePalette) {
+  open_page("mods");
+  EXPECT_EQ(titles(content().mods_rows()), (std::vector<std::string>{"a1", "a2"}));
+
+  switch_in_palette("zircon", "zircon");
+  ASSERT_TRUE(wait_for([] {
+    return page_settled() && titles(content().mods_rows()) == std::vector<std::string>{"z1"};
+  }));
+  EXPECT_EQ(content().kind(), QStringLiteral("mods"));
+  shot("journey-switch-mods-page-follows.png");
+
+  trash_first(content().mods_rows());
+  const fs::path root = paths_.instances_dir;
+  EXPECT_FALSE(fs::exists(root / "zircon" / "mods" / "z1.jar"));
+  EXPECT_TRUE(fs::exists(root / "alpha" / "mods" / "a1.jar"));
+  EXPECT_TRUE(fs::exists(root / "alpha" / "mods" / "a2.jar"));
+  content().clear_query();
+
+  game().open_instance_settings();
+  ASSERT_TRUE(wait_for([] {
+    return InstanceSettingsBridge::get().open() &&
+           InstanceSettingsBridge::get().name() == QLatin1String("Zircon");
+  }));
+  switch_in_palette("alpha", "alpha");
+  ASSERT_TRUE(wait_for([] { return InstanceSettingsBridge::get().name() == "Alpha"; }));
+  EXPECT_TRUE(InstanceSettingsBridge::get().open());
+  InstanceSettingsBridge::get().close();
+}
+
+// An expanded world's map is the old instance's: a switch never opens that
+// folder in the new instance, and the saves page lists the new one's worlds.
+TEST_F(SwitchJourneys, AnExpandedWorldNeverOpensInTheNextInstance) {
+  std::vector<std::pair<QString, QString>> asked;  // (instance, world)
+  QObject::connect(&WorldMapBridge::get(), &WorldMapBridge::requestChanged, window_, [&] {
+    const auto request = WorldMapBridge::get().request();
+    asked.emplace_back(request.instance_id, request.world);
+  });
+  open_page("saves");
+  ASSERT_EQ(content().saves_rows().rowCount(), 1);
+  content().set_active_save(QStringLiteral("alpha-world"));
+  ASSERT_TRUE(wait_for([&] { return item("mapPreview") != nullptr && !asked.empty(); }));
+  EXPECT_EQ(asked.back(), std::pair(QStringLiteral("alpha"), QStringLiteral("alpha-world")));
+
+  switch_in_palette("zircon", "zircon");
+  ASSERT_TRUE(wait_for([] {
+    return page_settled() &&
+           titles(content().saves_rows()) == std::vector<std::string>{"Zircon World"};
+  }));
+  for (const auto& [instance, world] : asked)
+    EXPECT_FALSE(instance == "zircon" && world == "alpha-world");
+  EXPECT_FALSE(WorldMapBridge::get().error().contains(QStringLiteral("not a directory")))
+      << WorldMapBridge::get().error().toStdString();
+  shot("journey-switch-saves-page-follows.png");
+  content().clear_query();
+}
+
+// The header counts what the pages show: after a trash on the page, and for a
+// picture that appeared beside the running launcher, whose row then opens.
+TEST_F(SwitchJourneys, TheHeaderCountsWhatThePagesShow) {
+  open_page("mods");
+  trash_first(content().mods_rows());
+  content().clear_query();
+  ASSERT_TRUE(wait_for([] { return game().mods_count() == 1; }));
+
+  EXPECT_EQ(game().screenshots_count(), 0);
+  pelmo_testing::write_file(paths_.instances_dir / "alpha" / "screenshots" / "shot.png",
+                            png(64, 36));
+  // The player looks at the other instance and comes back.
+  game().select_instance(QStringLiteral("zircon"));
+  game().select_instance(QStringLiteral("alpha"));
+  ASSERT_TRUE(wait_for([] { return game().screenshots_previews().rowCount() == 1; }));
+  ASSERT_TRUE(wait_for([] { return counts_settled() && game().screenshots_count() == 1; }));
+  shot("journey-switch-counts-follow.png");
+
+  QQuickItem* row = item("screenshotsRow");
+  ASSERT_NE(row, nullptr);
+  QTest::mouseClick(window_, Qt::LeftButton, {},
+                    row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+  ASSERT_TRUE(wait_for([] { return content().kind() == QLatin1String("screenshots"); }));
+  ASSERT_TRUE(wait_for([] { return !content().screenshots_loading(); }));
+  EXPECT_EQ(content().entries().rowCount(), 1);
+  content().clear_query();
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The program as a user gets it: installed into a prefix (`cmake --install`)
+// with its desktop entry, icons and AppStream metadata, or unpacked from the
+// portable archive (`cpack`). Each test case runs on an X display of its own
+// with a window manager and on a private session bus.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "testing/fixtures.hpp"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* kAppId = PELMO_APP_ID;
+
+std::string quoted(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
+
+// Runs `command` and expects it to succeed; its output for the failure message.
+std::string must_run(const std::string& command) {
+  auto result = pelmo_testing::run_command(command + " 2>&1");
+  EXPECT_EQ(result.status, 0) << command << "\n" << result.out;
+  return result.out;
+}
+
+// One run of an installed program; killed when the test ends early.
+class Program {
+ public:
+  Program(const fs::path& binary, const fs::path& stderr_file) {
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      int fd = ::open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(fd, STDERR_FILENO);
+      ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+  }
+  ~Program() {
+    if (!status_ && pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  void terminate() { ::kill(pid_, SIGTERM); }
+  std::optional<int> wait(std::chrono::milliseconds limit = 60s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!status_ && std::chrono::steady_clock::now() < end) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      } else {
+        std::this_thread::sleep_for(50ms);
+      }
+    }
+    return status_;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+// The id of the launcher's window once the window manager lists it.
+std::string wait_for_window() {
+  const auto end = std::chrono::steady_clock::now() + 60s;
+  while (std::chrono::steady_clock::now() < end) {
+    auto found = pelmo_testing::run_command("xdotool search --name '^Pelmo Launcher$' 2>/dev/null");
+    if (found.status == 0 && !found.out.empty()) return found.out.substr(0, found.out.find('\n'));
+    std::this_thread::sleep_for(100ms);
+  }
+  return {};
+}
+
+class InstalledProgram : public ::testing::Test {
+ protected:
+  fs::path log_file() const { return home_.data_home() / "pelmo/logs/pelmo-launcher.log"; }
+  std::string log() const {
+    return fs::exists(log_file()) ? pelmo_testing::read_file(log_file()) : std::string();
+  }
+
+  // Starts `binary` to its window, checks the window's class, and ends it as
+  // the session would.
+  std::string run_to_window(const fs::path& binary) {
+    Program program(binary, home_.root() / "program.err");
+    const std::string window = wait_for_window();
+    EXPECT_FALSE(window.empty()) << pelmo_testing::read_file(home_.root() / "program.err");
+    std::string wm_class;
+    if (!window.empty()) wm_class = must_run("xprop -id " + window + " WM_CLASS");
+    program.terminate();
+    EXPECT_EQ(program.wait(), 0);
+    return wm_class;
+  }
+
+  pelmo_testing::TempHome home_;
+};
+
+TEST_F(InstalledProgram, InstallsWithAValidEntryIconsAndMetadataAndStarts) {
+  const fs::path destdir = home_.root() / "destdir";
+  must_run("DESTDIR=" + quoted(destdir) + " " PELMO_CMAKE " --install " + quoted(PELMO_BUILD_DIR) +
+           " --prefix /usr --strip");
+  const fs::path prefix = destdir / "usr";
+  const fs::path entry = prefix / "share/applications" / (std::string(kAppId) + ".desktop");
+  const fs::path metainfo = prefix / "share/metainfo" / (std::string(kAppId) + ".metainfo.xml");
+  ASSERT_TRUE(fs::is_regular_file(prefix / "bin/pelmo-launcher"));
+  ASSERT_TRUE(fs::is_regular_file(entry));
+  ASSERT_TRUE(fs::is_regular_file(metainfo));
+  EXPECT_FALSE(fs::exists(prefix / "bin/update-policy")) << "only the portable archive has one";
+
+  // Debian 12's validator predates the SingleMainWindow key (desktop entry
+  // format 1.5); everything else must pass it.
+  auto validated = pelmo_testing::run_command("desktop-file-validate " + quoted(entry) + " 2>&1");
+  std::string complaints;
+  for (std::size_t at = 0; at < validated.out.size();) {
+    const auto end = validated.out.find('\n', at);
+    const std::string line = validated.out.substr(at, end - at);
+    if (!line.empty() && line.find("\"SingleMainWindow\"") == std::string::npos) {
+      complaints += line + "\n";
+    }
+    at = end == std::string::npos ? validated.out.size() : end + 1;
+  }
+  EXPECT_EQ(complaints, "");
+  const std::string text = pelmo_testing::read_file(entry);
+  for (const char* line :
+       {"Exec=pelmo-launcher\n", "Categories=Game;\n", "SingleMainWindow=true\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  EXPECT_NE(text.find(std::string("Icon=") + kAppId + "\n"), std::string::npos);
+  EXPECT_NE(text.find(std::string("StartupWMClass=") + kAppId + "\n"), std::string::npos);
+  must_run("appstreamcli validate --no-net " + quoted(metainfo));
+
+  const fs::path icons = prefix / "share/icons/hicolor";
+  EXPECT_TRUE(fs::is_regular_file(icons / "scalable/apps" / (std::string(kAppId) + ".svg")));
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    const std::string dir = std::to_string(size) + "x" + std::to_string(size);
+    const fs::path png = icons / dir / "apps" / (std::string(kAppId) + ".png");
+    ASSERT_TRUE(fs::is_regular_file(png)) << png;
+    // The PNG header's width and height, big-endian at bytes 16 and 20.
+    const std::string bytes = pelmo_testing::read_file(png);
+    ASSERT_GT(bytes.size(), 24u);
+    auto be32 = [&](std::size_t at) {
+      return (static_cast<unsigned char>(bytes[at]) << 24) |
+             (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+             (static_cast<unsigned char>(bytes[at + 2]) << 8) |
+             static_cast<unsigned char>(bytes[at + 3]);
+    };
+    EXPECT_EQ(be32(16), size);
+    EXPECT_EQ(be32(20), size);
+  }
+
+  const std::string wm_class = run_to_window(prefix / "bin/pelmo-launcher");
+  EXPECT_NE(wm_class.find(std::string("\"") + kAppId + "\""), std::string::npos) << wm_class;
+  EXPECT_NE(log().find(std::string("desktop entry: ") + kAppId), std::string::npos) << log();
+  EXPECT_NE(log().find("install form: package-managed"), std::string::npos) << log();
+}
+
+TEST_F(InstalledProgram, ThePortableArchiveUpdatesItself) {
+  const fs::path packages = home_.root() / "packages";
+  must_run(std::string(PELMO_CPACK) + " -G TGZ --config " +
+           quoted(fs::path(PELMO_BUILD_DIR) / "CPackConfig.cmake") + " -B " + quoted(packages));
+  std::optional<fs::path> archive;
+  for (const auto& entry : fs::directory_iterator(packages)) {
+    if (entry.path().string().ends_with(".tar.gz")) archive = entry.path();
+  }
+  ASSERT_TRUE(archive);
+  const fs::path unpacked = home_.root() / "portable";
+  fs::create_directories(unpacked);
+  must_run("tar -xzf " + quoted(*archive) + " -C " + quoted(unpacked));
+  // Flat, as the self-update unpacks it: the program and its policy at the top.
+  EXPECT_TRUE(fs::is_regular_file(unpacked / "pelmo-launcher"));
+  EXPECT_EQ(pelmo_testing::read_file(unpacked / "update-policy"), "portable\n");
+
+  run_to_window(unpacked / "pelmo-launcher");
+  EXPECT_NE(log().find("install form: portable"), std::string::npos) << log();
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// One process at a time on a folder: an advisory lock (flock) on a file in it,
+// held while the FolderLock lives. The system drops it when the process ends,
+// however it ends; child processes do not inherit it.
+
+#include <chrono>
+#include <expected>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "shared/fd.hpp"
+
+namespace shared {
+
+class FolderLock {
+ public:
+  FolderLock(FolderLock&&) noexcept = default;
+  FolderLock& operator=(FolderLock&&) noexcept = default;
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock() = default;  // closing the file releases the lock
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  friend std::expected<FolderLock, std::error_code> lock_folder(const std::filesystem::path&,
+                                                                std::string_view, int,
+                                                                std::chrono::milliseconds);
+  FolderLock(UniqueFd fd, std::filesystem::path file)
+      : fd_(std::move(fd)), file_(std::move(file)) {}
+
+  UniqueFd fd_;
+  std::filesystem::path file_;
+};
+
+// The error of lock_folder while another process holds the lock.
+inline bool held_elsewhere(const std::error_code& error) {
+  return error == std::errc::resource_unavailable_try_again;
+}
+
+// Takes the lock on `dir`/`name` (the file is created owner-only when
+// missing), asking again `further_attempts` times `pause` apart while another
+// process holds it. The error is EAGAIN (see held_elsewhere) when it stayed
+// held, or why the file could not be opened or locked.
+[[nodiscard]] std::expected<FolderLock, std::error_code> lock_folder(
+    const std::filesystem::path& dir, std::string_view name, int further_attempts = 0,
+    std::chrono::milliseconds pause = std::chrono::milliseconds(100));
+
+}  // namespace shared

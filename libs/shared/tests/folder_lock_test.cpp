@@ -1,0 +1,98 @@
+// The lock of a folder against other real processes: the util-linux `flock`
+// tool asks for the same lock, as a second copy would.
+
+#include "shared/folder_lock.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "shared/process.hpp"
+#include "testing/fixtures.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether another process could take the lock of `file` at once.
+bool free_for_another_process(const fs::path& file) {
+  auto child = shared::process::spawn({"flock", "--nonblock", file.string(), "true"});
+  EXPECT_TRUE(child);
+  auto status = child->wait();
+  EXPECT_TRUE(status);
+  return status && status->code() == 0;
+}
+
+TEST(FolderLock, OneProcessAtATimeUntilTheHolderEnds) {
+  pelmo_testing::TempHome home;
+  const fs::path dir = home.root() / "launcher";
+  fs::create_directories(dir);
+  {
+    auto lock = shared::lock_folder(dir, "launcher.lock");
+    ASSERT_TRUE(lock) << lock.error().message();
+    EXPECT_EQ(lock->file(), dir / "launcher.lock");
+    EXPECT_EQ(fs::status(lock->file()).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(free_for_another_process(lock->file()));
+    // Another taker in this process waits the same way, and is told why.
+    auto second = shared::lock_folder(dir, "launcher.lock", 2, std::chrono::milliseconds(1));
+    ASSERT_FALSE(second);
+    EXPECT_TRUE(shared::held_elsewhere(second.error())) << second.error().message();
+  }
+  EXPECT_TRUE(free_for_another_process(dir / "launcher.lock"));
+
+  // A holder killed outright leaves no lock behind.
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    ::close(ready[0]);
+    auto lock = shared::lock_folder(dir, "launcher.lock");
+    if (lock) (void)!::write(ready[1], "x", 1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ::close(ready[0]);
+  EXPECT_FALSE(free_for_another_process(dir / "launcher.lock"));
+  ::kill(holder, SIGKILL);
+  ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
+  EXPECT_TRUE(free_for_another_process(dir / "launcher.lock"));
+}
+
+// A program started by the holder (a game) does not keep the folder locked
+// once the holder lets go.
+TEST(FolderLock, ChildProgramsDoNotInheritTheLock) {
+  pelmo_testing::TempHome home;
+  auto taken = shared::lock_folder(home.root(), "launcher.lock");
+  ASSERT_TRUE(taken);
+  std::optional<shared::FolderLock> lock(std::move(*taken));
+  // The pipe's write end closes at the exec: then the program runs.
+  int started[2];
+  ASSERT_EQ(::pipe2(started, O_CLOEXEC), 0);
+  const pid_t game = ::fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    ::execlp("sleep", "sleep", "60", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(started[1]);
+  char byte = 0;
+  EXPECT_EQ(::read(started[0], &byte, 1), 0);
+  ::close(started[0]);
+  lock.reset();
+  EXPECT_TRUE(free_for_another_process(home.root() / "launcher.lock"));
+  ::kill(game, SIGKILL);
+  ::waitpid(game, nullptr, 0);
+}
+
+}  // namespace
