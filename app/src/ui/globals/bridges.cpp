@@ -21,12 +21,17 @@ QString translated(const char* context, const char* text) {
 
 InstanceSettingsBridge::InstanceSettingsBridge(UiGlobals& owner) : Global(owner) {
   // Anything but "G1" counts, the empty choice too: the reset then writes G1.
-  bindable_advanced_customised().setBinding([this] {
-    return gc() != QLatin1String("G1") || !extra_jvm_args().isEmpty() ||
-           !extra_mc_args().isEmpty() || !extra_class_paths().isEmpty() ||
-           !wrap_command().isEmpty() || !execute_before_launch().isEmpty() ||
-           !execute_after_launch().isEmpty() || ignore_invalid_minecraft_certificates() ||
-           ignore_patch_discrepancies();
+  // Every member is read on every evaluation, never cut short by the first
+  // that counts: a member read for the first time while a change is being
+  // notified grows the bridge's binding storage under that notification, and
+  // Qt 6.4 then drops the change signals of a property update group (the
+  // marker stayed on) or reads freed memory.
+  bindable_advanced_customised().setBinding([this]() -> bool {
+    const bool texts = !extra_jvm_args().isEmpty() | !extra_mc_args().isEmpty() |
+                       !extra_class_paths().isEmpty() | !wrap_command().isEmpty() |
+                       !execute_before_launch().isEmpty() | !execute_after_launch().isEmpty();
+    const bool switches = ignore_invalid_minecraft_certificates() | ignore_patch_discrepancies();
+    return (gc() != QLatin1String("G1")) | texts | switches;
   });
 }
 

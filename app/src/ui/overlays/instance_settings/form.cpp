@@ -1,5 +1,7 @@
 #include "ui/overlays/instance_settings/form.hpp"
 
+#include <QProperty>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -39,15 +41,13 @@ std::span<const Key> instance_keys() {
 
 void mirror_instance(const instance::InstanceConfig& config,
                      globals::InstanceSettingsBridge& bridge, Shown shown) {
-  // Member by member, not in one property update group: in a group, a
-  // computed member (advanced_customised) that reads a member for the first
-  // time grows the bridge's binding storage, and Qt 6.4 then drops the
-  // group's change signals, so the rows kept showing the form before (the
-  // advanced options' reset marker after the instance's own settings were
-  // switched on, in the first opening of a run).
+  // One notification round for the whole form: the computed members read
+  // several of these at once.
+  Qt::beginPropertyUpdateGroup();
   globals::mirror::show(config, bridge, kKeys,
                         {.within = shown == Shown::Launch ? kLaunch : std::string_view(),
                          .numbers_only = shown == Shown::Numbers});
+  Qt::endPropertyUpdateGroup();
 }
 
 instance::InstanceConfig instance_from_bridge(const globals::InstanceSettingsBridge& bridge,
