@@ -22,6 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!loaded) return 0;
 
   auto saved = instance::save_config(root, loaded->config, "fuzz");
+  // A hand-edited version that names no single folder loads (to be shown and
+  // refused at launch) but is never written back.
+  if (!saved && saved.error().message().find("does not name one folder") != std::string::npos) {
+    return 0;
+  }
   fuzz::check(saved.has_value(), "an instance that loads cannot be saved",
               saved ? "" : saved.error().message());
   const std::string first_text = fuzz::read_file(file);
