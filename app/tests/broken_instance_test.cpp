@@ -126,13 +126,15 @@ TEST_F(BrokenInstance, IsShownRefusesToRunAndCanBeDeleted) {
   QQuickItem* actions = find(window->contentItem(), QStringLiteral("actionsSection"));
   ASSERT_NE(reason, nullptr);
   ASSERT_TRUE(wait_for([&] { return reason->isVisible() && reason->opacity() == 1; }));
+  // The column places its sections when the next frame is prepared, after the
+  // reason took its lines.
+  ASSERT_TRUE(widget_gallery::picture_at_rest(*window));
   EXPECT_EQ(title->property("text").toString(), QStringLiteral("Old world"));
   EXPECT_EQ(reason->property("text").toString(), bridge.broken_reason());
   EXPECT_LE(reason->width(), 408);
   EXPECT_GT(reason->property("lineCount").toInt(), 1);
   EXPECT_LE(scene_rect(reason).bottom(), scene_rect(actions).top());
   EXPECT_FALSE(find(window->contentItem(), QStringLiteral("infoRow"))->isVisible());
-  ASSERT_TRUE(widget_gallery::picture_at_rest(*window));
   window->grabWindow().save(widget_gallery::screenshot_path("game-broken-instance.png"));
 
   // Launch does not start: the notice says why.
