@@ -186,9 +186,11 @@ std::expected<InstanceListing, Error> scan_instances(const fs::path& instances_r
     std::string id = shared::utf8::lossy(dir.filename().native());
     auto config = detail::read_config(dir, kMaxListedConfigSize);
     if (!config) {
-      // Without the file at all the directory is no instance (a leftover folder).
+      // Without the file at all the directory is no instance (a leftover folder);
+      // one that cannot even be looked into is shown.
       std::error_code file_ec;
-      if (!fs::exists(fs::symlink_status(dir / "instance.toml", file_ec))) continue;
+      const auto file = fs::symlink_status(dir / "instance.toml", file_ec);
+      if (file.type() == fs::file_type::not_found) continue;
       logging::warn("instance", "Instance '{}' does not load: {}", id, config.error().message());
       listing.broken.push_back({std::move(id), std::move(config.error())});
       continue;
