@@ -190,7 +190,7 @@ TEST_F(UnreadableContent, TheTileAndTheViewerShowTheReason) {
     QQuickItem* chip = Page::find_in(card, QStringLiteral("chipLabel"));
     ASSERT_NE(chip, nullptr);
     EXPECT_EQ(chip->property("text").toString(), QStringLiteral("Unreadable"));
-    QTest::qWait(450);  // the fades settle
+    ASSERT_TRUE(widget_gallery::picture_at_rest(page->view()));
     page->grab().save(content_pages::screenshot_path("mods-unreadable.png"));
   }
 
@@ -215,7 +215,7 @@ TEST_F(UnreadableContent, TheTileAndTheViewerShowTheReason) {
   ASSERT_EQ(marks.size(), 2);
   EXPECT_FALSE(marks[0]->isVisible());
   EXPECT_TRUE(marks[1]->isVisible());
-  QTest::qWait(800);  // the zoom settles
+  ASSERT_TRUE(widget_gallery::picture_at_rest(page->view()));
   page->grab().save(content_pages::screenshot_path("screenshots-unreadable.png"));
   // Its trash asks first, naming the file.
   QQuickItem* trash = page->find("trashScreenshot");
