@@ -108,6 +108,7 @@ QString move_error_text(const move::Error& error) {
     case move::Error::Kind::Copy:
     case move::Error::Kind::Compare:
     case move::Error::Kind::Locations:
+    case move::Error::Kind::Journal:
       break;
   }
   return tr_here(QT_TRANSLATE_NOOP("SettingsView", "Moving the data failed: %1"))
