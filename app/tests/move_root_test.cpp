@@ -246,8 +246,11 @@ TEST(RenameNew, NeverReplacesWhatIsThere) {
     }
     EXPECT_EQ(rename_new(a, there), std::errc::file_exists) << t.name;
     EXPECT_EQ(pelmo_testing::read_file(a / "f"), "new");
-    if (!t.folder) EXPECT_EQ(pelmo_testing::read_file(there), "old");
-    if (t.folder) EXPECT_TRUE(fs::is_empty(there));
+    if (!t.folder) {
+      EXPECT_EQ(pelmo_testing::read_file(there), "old");
+    } else {
+      EXPECT_TRUE(fs::is_empty(there));
+    }
   }
   EXPECT_FALSE(rename_new(a, home.root() / "free"));
   EXPECT_EQ(pelmo_testing::read_file(home.root() / "free" / "f"), "new");
