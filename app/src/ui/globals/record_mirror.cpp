@@ -1,10 +1,8 @@
 #include "record_mirror.hpp"
 
-namespace ui::globals::mirror::detail {
+#include "ui/text/qstring.hpp"
 
-QString text(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+namespace ui::globals::mirror::detail {
 
 std::string utf8(const QVariant& value) {
   return value.toString().toStdString();
@@ -38,7 +36,7 @@ void write(QObject& bridge, const QByteArray& name, const QVariant& value) {
 }
 
 QString fault(std::string_view key, const QString& what) {
-  return text(key) + QStringLiteral(": ") + what;
+  return ui::text::qstring(key) + QStringLiteral(": ") + what;
 }
 
 }  // namespace ui::globals::mirror::detail

@@ -28,6 +28,7 @@
 
 #include "records/record.hpp"
 #include "ui/services/app_config/setting_fields.hpp"
+#include "ui/text/qstring.hpp"
 
 namespace ui::globals::mirror {
 
@@ -75,7 +76,6 @@ struct Part {
 
 namespace detail {
 
-QString text(std::string_view s);
 std::string utf8(const QVariant& value);
 bool blank(const QVariant& value);
 std::string_view last_key(std::string_view key);
@@ -180,13 +180,14 @@ QVariant to_bridge(const M& member, const Key<Record>* entry) {
   } else if constexpr (std::is_same_v<M, bool>) {
     return QVariant(member);
   } else if constexpr (std::is_same_v<M, std::string>) {
-    return text(entry != nullptr && entry->normalise ? entry->normalise(member) : member);
+    return ui::text::qstring(entry != nullptr && entry->normalise ? entry->normalise(member)
+                                                                  : member);
   } else if constexpr (std::is_same_v<M, std::uint8_t>) {
     return QVariant(static_cast<int>(member));
   } else if constexpr (std::is_same_v<M, std::uint64_t>) {
     return QVariant(QString::number(member));
   } else if constexpr (records::NamedEnum<M>) {
-    return text(to_name(member));
+    return ui::text::qstring(to_name(member));
   } else {
     return {};
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/text/language_font.hpp"
+#include "ui/text/languages.hpp"
 
 namespace ui::text {
 
@@ -73,10 +74,12 @@ QString translated(const char* context, const char* source) {
 }
 
 QStringList catalogue_names() {
-  return {QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("es_ES"),
-          QStringLiteral("fr_FR"), QStringLiteral("ja_JP"), QStringLiteral("ko_KR"),
-          QStringLiteral("pl_PL"), QStringLiteral("pt_BR"), QStringLiteral("ru_RU"),
-          QStringLiteral("tr_TR"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW")};
+  QStringList names;
+  for (const auto& entry : kLocaleTable) {
+    if (!entry.name.empty())
+      names << QString::fromLatin1(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
+  }
+  return names;
 }
 
 bool install_catalogue(QQmlEngine* engine, const QString& name) {

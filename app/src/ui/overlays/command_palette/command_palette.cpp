@@ -11,6 +11,7 @@
 #include "ui/overlays/content/icon.hpp"
 #include "ui/overlays/content/wiring.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/text/qstring.hpp"
 #include "ui/views/game/instance_match.hpp"
 
 namespace ui::overlays::command_palette {
@@ -18,10 +19,6 @@ namespace ui::overlays::command_palette {
 namespace {
 
 using globals::CommandPaletteBridge;
-
-QString q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 using Palette = CommandPaletteController::Palette;
 
@@ -31,31 +28,31 @@ CommandPaletteBridge& bridge() {
 
 models::PaletteEntry row_of(const PaletteEntry& entry, int index) {
   models::PaletteEntry row;
-  row.id = q(entry.id);
-  row.title = q(entry.title);
-  row.command = q(entry.command);
-  row.section = q(entry.section);
+  row.id = text::qstring(entry.id);
+  row.title = text::qstring(entry.title);
+  row.command = text::qstring(entry.command);
+  row.section = text::qstring(entry.section);
   row.header_height = entry.header_height();
   row.row_height = entry.row_height();
   row.y = entry.y;
   row.height = entry.header_height() + entry.row_height();
   row.row = index;
-  row.icon = q(entry.icon);
+  row.icon = text::qstring(entry.icon);
   if (entry.image) {
     row.image = content::icon::icon_image(*entry.image);
-  } else if (auto cached = content::icon::cached_icon(q(entry.icon_url))) {
+  } else if (auto cached = content::icon::cached_icon(text::qstring(entry.icon_url))) {
     row.image = *cached;
   }
   // Only web addresses are ever fetched; a result with another kind of
   // address keeps the platform's logo.
   row.has_image = content::is_web_address(entry.icon_url);
   row.brand_icon = entry.brand_icon;
-  row.author = q(entry.author);
-  for (const auto& loader : entry.loaders) row.tags << q(loader);
-  row.kind = q(entry.kind);
-  row.detail = q(entry.subtitle);
+  row.author = text::qstring(entry.author);
+  for (const auto& loader : entry.loaders) row.tags << text::qstring(loader);
+  row.kind = text::qstring(entry.kind);
+  row.detail = text::qstring(entry.subtitle);
   row.chevron = entry.opens_page;
-  row.action = q(entry.action_label);
+  row.action = text::qstring(entry.action_label);
   return row;
 }
 
@@ -64,8 +61,8 @@ void publish_highlight(Palette& p) {
   auto& b = bridge();
   const PaletteEntry* h =
       state.highlighted < state.entries.size() ? &state.entries[state.highlighted] : nullptr;
-  b.set_highlighted_id(h ? q(h->id) : QString());
-  b.set_highlighted_action(h ? q(h->action_label) : QString());
+  b.set_highlighted_id(h ? text::qstring(h->id) : QString());
+  b.set_highlighted_action(h ? text::qstring(h->action_label) : QString());
   b.set_highlight_y(h ? h->y : 0.0);
   b.set_highlight_height(h ? h->row_height() : 0.0);
   const std::string id = h ? h->id : std::string();
@@ -138,8 +135,8 @@ void open_page(Palette& p, std::string_view page, std::string_view platform) {
   state.page = page_of(page);
   state.platform = platform_of(platform);
   bridge().set_query(QString());
-  bridge().set_page(q(state.page));
-  bridge().set_platform(q(state.platform));
+  bridge().set_page(text::qstring(state.page));
+  bridge().set_platform(text::qstring(state.platform));
   rebuild(p, true);
 }
 
@@ -204,8 +201,8 @@ void start_opening(Palette& p) {
       state.search_generation.retire();
       auto& b = bridge();
       b.set_query(QString());
-      b.set_page(q(kRoot));
-      b.set_platform(q(kModrinth));
+      b.set_page(text::qstring(kRoot));
+      b.set_platform(text::qstring(kModrinth));
       b.set_focused_entry_text(QString());
       set_search_flags(p, false, false);
       b.set_open(true);
@@ -380,8 +377,8 @@ CommandPaletteController::CommandPaletteController(QPointer<QObject> window, Ser
   b.on_entry_focused(with([](Palette& p, int index) {
     const auto& entries = p.state.entries;
     const bool inside = index >= 0 && static_cast<std::size_t>(index) < entries.size();
-    bridge().set_focused_entry_text(inside ? q(entries[static_cast<std::size_t>(index)].id)
-                                           : QString());
+    bridge().set_focused_entry_text(
+        inside ? text::qstring(entries[static_cast<std::size_t>(index)].id) : QString());
   }));
   b.on_move_highlight(with([](Palette& p, int delta) {
     auto& state = p.state;

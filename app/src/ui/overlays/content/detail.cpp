@@ -14,6 +14,7 @@
 #include "ui/overlays/content/search_rules.hpp"
 #include "ui/overlays/content/state.hpp"
 #include "ui/overlays/content/wiring.hpp"
+#include "ui/text/qstring.hpp"
 
 namespace ui::overlays::content::detail {
 
@@ -33,13 +34,12 @@ std::optional<IconPixels> load(const std::optional<std::string>& url, const Serv
 }  // namespace
 
 std::string host_of(std::string_view address) {
-  const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+  const QUrl url(text::qstring(address));
   return url.host().toStdString();
 }
 
 std::optional<std::string> source_label(std::string_view text, std::string_view host) {
-  const QString trimmed =
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+  const QString trimmed = text::qstring(text).trimmed();
   const QUrl url(trimmed, QUrl::StrictMode);
   if (!url.isValid() || url.isRelative() || url.host().isEmpty()) return std::nullopt;
   if (url.host().toStdString() != host) return std::nullopt;
@@ -91,7 +91,7 @@ void open_project(Overlay& o, std::uint8_t platform, const std::string& project_
   bridge.set_detail_platform(platform == kCurseForge ? QStringLiteral("curseforge")
                                                      : QStringLiteral("modrinth"));
   const auto kind = search::kind_id(state.content_kind);
-  bridge.set_detail_kind(QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size())));
+  bridge.set_detail_kind(text::qstring(kind));
   bridge.set_detail_project_id(q(project_id));
   bridge.set_detail_loading(true);
   state.detail_failure.reset();

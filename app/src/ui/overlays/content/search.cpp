@@ -11,14 +11,11 @@
 #include "ui/overlays/content/services.hpp"
 #include "ui/overlays/content/wiring.hpp"
 #include "ui/services/app_config/language.hpp"
+#include "ui/text/qstring.hpp"
 
 namespace ui::overlays::content::search {
 
 namespace {
-
-QString q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string current_list_key(const ContentOverlayState& state) {
   return list_key(state.content_kind, state.platform);
@@ -26,10 +23,10 @@ std::string current_list_key(const ContentOverlayState& state) {
 
 models::FilterValue filter_value(const FilterValueSpec& spec) {
   models::FilterValue value;
-  value.accent = q(spec.accent);
-  value.label_key = q(spec.label_key);
-  value.text = q(spec.text);
-  value.value = q(spec.value);
+  value.accent = text::qstring(spec.accent);
+  value.label_key = text::qstring(spec.label_key);
+  value.text = text::qstring(spec.text);
+  value.value = text::qstring(spec.value);
   value.selected = spec.selected;
   value.label_from_key = spec.label_from_key;
   return value;
@@ -187,7 +184,7 @@ void update_page_buttons(Overlay& o) {
   std::vector<models::PageButton> rows;
   for (const auto& spec : page_buttons(page, count)) {
     models::PageButton button;
-    button.label = q(spec.label);
+    button.label = text::qstring(spec.label);
     button.page = spec.page;
     rows.push_back(std::move(button));
   }
@@ -203,7 +200,7 @@ void rebuild_filters(Overlay& o) {
   std::vector<models::FilterGroup> groups;
   for (const auto& spec : filter_groups(state)) {
     models::FilterGroup group;
-    group.id = q(spec.id);
+    group.id = text::qstring(spec.id);
     group.is_version_strip = spec.is_version_strip;
     for (const auto& value : spec.values)
       group.values.push_back(QVariant::fromValue(filter_value(value)));
@@ -304,7 +301,7 @@ void apply_translations(Overlay& o) {
     auto found =
         state.translations.find(translation_key(state.platform, rows[i].key.toStdString()));
     if (found == state.translations.end()) continue;
-    const auto text = q(found->second);
+    const auto text = text::qstring(found->second);
     if (text == rows[i].description) continue;
     auto row = rows[i];
     row.description = text;
@@ -313,7 +310,8 @@ void apply_translations(Overlay& o) {
   auto& bridge = globals::ContentOverlayBridge::get();
   auto summary = state.translations.find(
       translation_key(state.platform, bridge.detail_project_id().toStdString()));
-  if (summary != state.translations.end()) bridge.set_detail_summary(q(summary->second));
+  if (summary != state.translations.end())
+    bridge.set_detail_summary(text::qstring(summary->second));
 }
 
 void ensure_version_list(Overlay& o) {

@@ -30,6 +30,7 @@
 #include "ui/overlays/content/search.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/text/qstring.hpp"
 #include "usecases/content/content.hpp"
 
 namespace ui::overlays::content::wiring {
@@ -580,7 +581,7 @@ void open_project(Overlay& o, std::string_view platform, const std::string& proj
   state.content_kind = kind == "packs"           ? kKindPacks
                        : kind == "resourcepacks" ? kKindResourcePacks
                                                  : kKindMods;
-  const QString page = QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size()));
+  const QString page = text::qstring(kind);
   auto& overlay = ContentOverlayBridge::get();
   overlay.set_kind(page);
   overlay.set_browse_kind(page);

@@ -8,6 +8,7 @@
 #include "shared/process.hpp"
 #include "shared/url.hpp"
 #include "shared/utf8.hpp"
+#include "ui/text/qstring.hpp"
 
 namespace ui::services::app_config {
 namespace {
@@ -105,7 +106,7 @@ std::expected<void, Error> copy_to_toolkit_clipboard(std::string_view text) {
   if (clipboard == nullptr) {
     return std::unexpected(Error(Error::Kind::NotFound, "no clipboard is available"));
   }
-  const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QString value = text::qstring(text);
   clipboard->setText(value);
   // A window system may drop the text without a word: only what reads back was copied.
   if (clipboard->text() != value) {

@@ -7,11 +7,12 @@
 //
 // Selection happens on the UI thread; current_locale() may be read anywhere.
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "ui/text/languages.hpp"
 
 class QQmlEngine;
 
@@ -20,28 +21,8 @@ namespace ui::services::app_config {
 inline constexpr const char* kLocaleVariable = "PELMO_LOCALE";
 inline constexpr std::string_view kDefaultLocale = "en_US";
 
-struct LocaleEntry {
-  std::string_view name;           // "" for the source texts
-  char decimal_separator;          // of numbers shown in that language
-  std::string_view game_language;  // the game language code that maps to it
-};
-
-// Index 0 is the source texts (English); "en_US" is a catalogue of its own.
-inline constexpr std::array<LocaleEntry, 13> kLocaleTable{{
-    {"", '.', ""},
-    {"de_DE", ',', "de_de"},
-    {"en_US", '.', "en_us"},
-    {"es_ES", ',', "es_es"},
-    {"fr_FR", ',', "fr_fr"},
-    {"ja_JP", '.', "ja_jp"},
-    {"ko_KR", '.', "ko_kr"},
-    {"pl_PL", ',', "pl_pl"},
-    {"pt_BR", ',', "pt_br"},
-    {"ru_RU", ',', "ru_ru"},
-    {"tr_TR", ',', "tr_tr"},
-    {"zh_CN", '.', "zh_cn"},
-    {"zh_TW", '.', "zh_tw"},
-}};
+using text::kLocaleTable;
+using text::LocaleEntry;
 
 // The table's name for one of its game language codes (exact comparison).
 std::optional<std::string_view> game_language_to_locale(std::string_view code);

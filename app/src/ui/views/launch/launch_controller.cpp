@@ -14,6 +14,7 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/services/format_byte_size.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/text/qstring.hpp"
 
 namespace ui::views::launch {
 
@@ -23,10 +24,6 @@ using globals::LaunchProgressBridge;
 using usecases::launch::LaunchEvent;
 
 constexpr std::string_view kPortsTarget = "pelmo_launcher::ui::views::launch::ports";
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString bytes(std::uint64_t amount) {
   return QString::fromStdString(services::format_byte_size(amount));
@@ -59,7 +56,7 @@ std::optional<LaunchStageView> install_stage(const install::InstallStage& stage,
                                             counts_of(stage.snapshot()));
     case Kind::RunInstaller: {
       LaunchStageView view = LaunchStageView::text_stage(QStringLiteral("run-installer"), loader);
-      view.detail = qs(stage.text().value_or(std::string_view{}));
+      view.detail = text::qstring(stage.text().value_or(std::string_view{}));
       return view;
     }
     case Kind::Preparing:
@@ -105,7 +102,7 @@ std::optional<LaunchStageView> launch_step(const ::launch::LaunchStep& step) {
 void show_account(const std::optional<account::Account>& account) {
   auto& bridge = LaunchProgressBridge::get();
   bridge.set_has_account(account.has_value());
-  bridge.set_account_kind(account ? qs(account->variant_name()) : QString());
+  bridge.set_account_kind(account ? text::qstring(account->variant_name()) : QString());
   bridge.set_player_name(account ? QString::fromStdString(account->player_name()) : QString());
   std::optional<QImage> avatar;
   if (account) avatar = components::account_avatar::avatar_for_account(&*account, 48);
@@ -121,7 +118,7 @@ void show_instance(const std::optional<instance::Instance>& loaded) {
   bridge.set_minecraft_version(config ? QString::fromStdString(config->runtime.minecraft)
                                       : QString());
   bridge.set_has_mod_loader(loader.has_value());
-  bridge.set_loader_name(loader ? qs(instance::to_string(*loader)) : QString());
+  bridge.set_loader_name(loader ? text::qstring(instance::to_string(*loader)) : QString());
   bridge.set_loader_version(loader && config->runtime.mod_loader_version
                                 ? QString::fromStdString(*config->runtime.mod_loader_version)
                                 : QString());
@@ -335,7 +332,7 @@ struct Attempt {
 
 QString loader_of(const std::optional<instance::Instance>& loaded) {
   if (loaded && loaded->config.runtime.mod_loader_type) {
-    return qs(instance::to_string(*loaded->config.runtime.mod_loader_type));
+    return text::qstring(instance::to_string(*loaded->config.runtime.mod_loader_type));
   }
   return {};
 }

@@ -27,6 +27,7 @@
 #include "ui/overlays/dialogs/account_add/controller_state.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
+#include "ui/text/qstring.hpp"
 
 namespace ui::overlays::dialogs::account_add {
 namespace {
@@ -39,10 +40,6 @@ AccountAddBridge& bridge() {
 
 std::string text(const QString& s) {
   return s.toStdString();
-}
-
-QString qtext(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 // Gives up on a request after the time limit unless it has been left before:
@@ -77,7 +74,7 @@ void reset_offline_form() {
   auto& b = bridge();
   b.set_offline_name(QString());
   b.set_offline_custom_uuid(false);
-  b.set_offline_uuid(qtext(offline_uuid_text("")));
+  b.set_offline_uuid(text::qstring(offline_uuid_text("")));
   b.set_offline_uuid_flag(false);
   b.set_offline_error(QString());
   recompute_offline_can_add();
@@ -90,7 +87,7 @@ void offline_uuid_edited() {
     b.set_offline_uuid_flag(typed_uuid_invalid(text(b.offline_uuid())));
   } else {
     b.set_offline_uuid_flag(false);
-    b.set_offline_uuid(qtext(offline_uuid_text(text(b.offline_name()))));
+    b.set_offline_uuid(text::qstring(offline_uuid_text(text(b.offline_name()))));
   }
   recompute_offline_can_add();
 }
@@ -100,7 +97,7 @@ void toggle_offline_custom_uuid() {
   const bool on = !b.offline_custom_uuid();
   b.set_offline_custom_uuid(on);
   b.set_offline_uuid_flag(false);
-  b.set_offline_uuid(on ? QString() : qtext(offline_uuid_text(text(b.offline_name()))));
+  b.set_offline_uuid(on ? QString() : text::qstring(offline_uuid_text(text(b.offline_name()))));
   recompute_offline_can_add();
 }
 
@@ -205,7 +202,7 @@ void yggdrasil_server_edited(ControllerState& state) {
           // The box may hold another address already, its look-up not yet started.
           if (std::string(shared::text::trim(text(bridge().yggdrasil_server()))) != server) return;
           current->lookups.ended();
-          if (name) bridge().set_yggdrasil_server_name(qtext(*name));
+          if (name) bridge().set_yggdrasil_server_name(text::qstring(*name));
           bridge().set_yggdrasil_server_error(failure);
         });
       });
@@ -256,8 +253,8 @@ void show_profile_choice(ControllerState& state, usecases::accounts::YggdrasilSi
   std::vector<models::YggdrasilProfileRow> rows;
   for (const auto& p : sign_in.profiles) {
     models::YggdrasilProfileRow row;
-    row.id = qtext(p.profile.id.to_string());
-    row.name = qtext(p.profile.name);
+    row.id = text::qstring(p.profile.id.to_string());
+    row.name = text::qstring(p.profile.name);
     row.avatar = profile_avatar(p.profile);
     for (const auto& a : stored) {
       if (same_api_root(a.api_root, sign_in.api_root) && a.profile.name == p.profile.name &&
@@ -341,7 +338,7 @@ void add_selected_profiles(ControllerState& state) {
   const auto& rows = bridge().yggdrasil_profiles().rows();
   std::vector<account::YggdrasilProfile> chosen;
   for (const auto& p : state.pending->profiles) {
-    const QString id = qtext(p.profile.id.to_string());
+    const QString id = text::qstring(p.profile.id.to_string());
     for (const auto& r : rows) {
       if (r.id == id && r.selected && !r.already_added) {
         chosen.push_back(p.profile);

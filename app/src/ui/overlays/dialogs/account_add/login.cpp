@@ -22,6 +22,7 @@
 #include "ui/globals/account_bridges.hpp"
 #include "ui/overlays/dialogs/account_add/controller_state.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/text/qstring.hpp"
 
 namespace ui::overlays::dialogs::account_add {
 namespace {
@@ -35,10 +36,6 @@ enum class Mode { Browser, DeviceCode };
 
 AccountAddBridge& bridge() {
   return AccountAddBridge::get();
-}
-
-QString qtext(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 std::string_view step_id(MicrosoftLoginStep::Kind kind) {
@@ -91,13 +88,13 @@ bool refuse_without_client_id(ControllerState& state) {
 void show_login_step(ControllerState& state, const MicrosoftLoginStep& step) {
   auto& b = bridge();
   if (step.kind != MicrosoftLoginStep::Kind::WaitingForAuthorization || !step.authorization) {
-    b.set_microsoft_step(qtext(step_id(step.kind)));
+    b.set_microsoft_step(text::qstring(step_id(step.kind)));
     b.set_microsoft_state(QStringLiteral("processing"));
     return;
   }
   const auto& code = *step.authorization;
-  b.set_device_code(qtext(code.user_code));
-  b.set_verification_url(qtext(code.verification_uri));
+  b.set_device_code(text::qstring(code.user_code));
+  b.set_verification_url(text::qstring(code.verification_uri));
   b.set_microsoft_step_index(static_cast<int>(std::min<std::uint64_t>(code.expires_in, 1u << 30)));
   if (state.services.copy_text) {
     if (auto copied = state.services.copy_text(code.user_code); !copied) {
@@ -244,7 +241,7 @@ void start_browser_login(ControllerState& state) {
                   login.error().message());
     return;
   }
-  bridge().set_browser_login_url(qtext(login->authorize_url));
+  bridge().set_browser_login_url(text::qstring(login->authorize_url));
   const std::uint64_t id = ++state.login.listener_id;
   QPointer<QObject> window = state.window;
   const auto limits = state.services.listener_limits;
