@@ -175,7 +175,8 @@ TEST_F(PlayerTest, EmptyTracksStopAfterARound) {
     std::uint32_t source_rate() const override { return 44100; }
     std::uint16_t source_channels() const override { return 1; }
     double duration() const override { return 0; }
-    std::expected<ReadResult, Error> read_packet(std::vector<std::int16_t>&) override {
+    void deliver_channels(std::uint16_t) override {}
+    std::expected<ReadResult, Error> read_packet(std::vector<float>&) override {
       return ReadResult::EndOfStream;
     }
     std::expected<void, Error> seek(double) override { return {}; }

@@ -11,8 +11,8 @@ namespace {
 using namespace music::player;
 using pelmo_testing::Clip;
 
-std::vector<std::int16_t> decode_all(AudioSource& source) {
-  std::vector<std::int16_t> out;
+std::vector<float> decode_all(AudioSource& source) {
+  std::vector<float> out;
   for (;;) {
     auto read = source.read_packet(out);
     EXPECT_TRUE(read.has_value());
@@ -96,10 +96,10 @@ TEST(AudioSource, SeeksAreSampleExact) {
     ASSERT_TRUE(source.has_value());
     for (double target : {1.5, 0.25, 2.0, 0.0}) {
       ASSERT_TRUE((*source)->seek(target).has_value());
-      std::vector<std::int16_t> out;
+      std::vector<float> out;
       while (out.empty()) ASSERT_TRUE((*source)->read_packet(out).has_value());
       const auto expected = static_cast<std::size_t>(target * 48000) % 30000;
-      EXPECT_EQ(out.front(), static_cast<std::int16_t>(expected)) << target;
+      EXPECT_EQ(out.front(), static_cast<float>(expected) / 32768) << target;
     }
   }
 }
