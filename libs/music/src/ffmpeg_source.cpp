@@ -214,7 +214,7 @@ class FfmpegSource final : public AudioSource {
     if (duration_ <= 0) duration_ = scanned_duration();
     // A file that the probe accepted but whose packets never decode is no
     // audio file either: decode up to the first frames now and keep them until
-    // the rate to deliver them at is known.
+    // the player has said which channels it wants.
     for (int empty = 0; held_.empty(); ++empty) {
       auto read = next_packet(nullptr);
       if (!read || (*read == ReadResult::EndOfStream && held_.empty()) || empty > 256) {
@@ -230,14 +230,13 @@ class FfmpegSource final : public AudioSource {
 
   void deliver_channels(std::uint16_t channels) override {
     out_channels_ = channels;
-    ff_->swr_free(&swr_);  // made again for the new output on the next frame
+    ff_->swr_free(&swr_);  // made again for these channels on the next frame
   }
 
   std::expected<ReadResult, Error> read_packet(std::vector<float>& out) override {
     if (!held_.empty()) {
       for (AVFrame* frame : held_) append_frame(frame, out);
       drop_held();
-      if (flushed_) drain(out);
       return ReadResult::Samples;
     }
     if (flushed_) return ReadResult::EndOfStream;
@@ -255,8 +254,6 @@ class FfmpegSource final : public AudioSource {
     if (rc < 0) return std::unexpected(Error::decode(path_, av_text(*ff_, rc)));
     ff_->avcodec_flush_buffers(codec_);
     drop_held();
-    // What the resampler still holds is from before the target.
-    ff_->swr_free(&swr_);
     flushed_ = false;
     // Decoding restarts at a packet at or before the target; the samples
     // before it are dropped as they come.
@@ -308,12 +305,11 @@ class FfmpegSource final : public AudioSource {
   std::expected<ReadResult, Error> next_packet(std::vector<float>* out) {
     const int rc = ff_->av_read_frame(format_, packet_);
     if (rc == AVERROR_EOF || rc == AVERROR(EPIPE)) {
-      // Drain what the decoder and the resampler still hold.
+      // Drain what the decoder still holds.
       flushed_ = true;
       ff_->avcodec_send_packet(codec_, nullptr);
       const auto before = out ? out->size() : held_.size();
       receive_frames(out);
-      if (out != nullptr) drain(*out);
       const auto after = out ? out->size() : held_.size();
       return after > before ? ReadResult::Samples : ReadResult::EndOfStream;
     }
@@ -344,8 +340,8 @@ class FfmpegSource final : public AudioSource {
   int delivered_channels() const { return out_channels_ > 0 ? out_channels_ : channels_; }
 
   // One converter from the frame's format and channels straight to interleaved
-  // float of the delivered channels, made again when the frame's format or rate
-  // changes. The rate stays: the player resamples.
+  // float of the delivered channels at the frame's rate (the player resamples),
+  // made again when the frame's format or rate changes.
   bool converter_for(const AVFrame* frame) {
     if (swr_ != nullptr && frame->format == swr_format_ && frame->sample_rate == swr_rate_) {
       return true;
@@ -353,13 +349,12 @@ class FfmpegSource final : public AudioSource {
     ff_->swr_free(&swr_);
     const int in_channels = frame->ch_layout.nb_channels;
     const int channels = delivered_channels();
-    const int rate = frame->sample_rate;
     AVChannelLayout layout{};
     ff_->av_channel_layout_default(&layout, channels);
     // Each output channel takes one source channel whole (no mixing).
     std::vector<double> matrix(static_cast<std::size_t>(channels) * in_channels, 0.0);
     for (int c = 0; c < channels; ++c) matrix[c * in_channels + std::min(c, in_channels - 1)] = 1;
-    if (ff_->swr_alloc_set_opts2(&swr_, &layout, AV_SAMPLE_FMT_FLT, rate,
+    if (ff_->swr_alloc_set_opts2(&swr_, &layout, AV_SAMPLE_FMT_FLT, frame->sample_rate,
                                  const_cast<AVChannelLayout*>(&frame->ch_layout),
                                  static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0,
                                  nullptr) < 0 ||
@@ -372,7 +367,7 @@ class FfmpegSource final : public AudioSource {
     return true;
   }
 
-  // Converts `frames` frames from `input` (plane pointers) into `out`; no input drains.
+  // Converts `frames` frames from `input` (plane pointers) into `out`.
   void convert(const std::uint8_t* const* input, int frames, std::vector<float>& out) {
     const int capacity = ff_->swr_get_out_samples(swr_, frames);
     if (capacity <= 0) return;
@@ -383,10 +378,6 @@ class FfmpegSource final : public AudioSource {
     const int converted =
         ff_->swr_convert(swr_, &target, capacity, const_cast<const std::uint8_t**>(input), frames);
     out.resize(at + static_cast<std::size_t>(std::max(converted, 0)) * channels);
-  }
-
-  void drain(std::vector<float>& out) {
-    if (swr_ != nullptr) convert(nullptr, 0, out);
   }
 
   void append_frame(const AVFrame* frame, std::vector<float>& out) {

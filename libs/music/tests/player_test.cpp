@@ -204,6 +204,41 @@ TEST_F(PlayerTest, EmptyTracksStopAfterARound) {
   EXPECT_EQ(opened.load(), 1);
 }
 
+// The ring hands samples out in the order they came, across its wrap and
+// while it grows with samples still in it.
+TEST(SampleRing, KeepsOrderAcrossTheWrapAndGrowth) {
+  SampleRing ring;
+  float next_in = 0, next_out = 0;
+  auto push = [&](std::size_t n) {
+    std::vector<float> samples(n);
+    for (auto& x : samples) x = next_in++;
+    ring.push(samples);
+  };
+  auto take = [&](std::size_t n) {
+    std::vector<float> out(n, -1.0f);
+    const std::size_t got = ring.take(out);
+    for (std::size_t i = 0; i < got; ++i) EXPECT_EQ(out[i], next_out++) << i;
+    return got;
+  };
+  // The steps are chosen to wrap the first block, then to grow it while it wraps.
+  for (const auto& [in, out] : {std::pair<std::size_t, std::size_t>{1000, 700},
+                                {600, 800},
+                                {500, 0},
+                                {3000, 10},
+                                {7000, 5000},
+                                {0, 9000}}) {
+    push(in);
+    const std::size_t expected = std::min(out, ring.size());
+    EXPECT_EQ(take(out), expected);
+    EXPECT_EQ(ring.size(), static_cast<std::size_t>(next_in - next_out));
+  }
+  EXPECT_TRUE(ring.empty());
+  ring.assign({1.0f, 2.0f});
+  std::vector<float> three(3, 0.0f);
+  EXPECT_EQ(ring.take(three), 2u);
+  EXPECT_EQ(three, (std::vector<float>{1.0f, 2.0f, 0.0f}));
+}
+
 // The output: the gain ramps linearly over a second, an underrun repeats the
 // last sample and marks the player stalled, a pause writes silence and keeps
 // the ring.
