@@ -2,6 +2,10 @@
 // list of 1,000 installed mods to the first frame that shows it, against a
 // list of 10. Tiles far below the window are made when they come near, so the
 // ratio should stay far below 100.
+// Also the memory an instance's mods cost before the page opens: the instance
+// page's preview strip of an instance with 1,000 mods (each with its own icon,
+// all known to the mod caches) against one with 10, each collected in a fresh
+// process of this program, five interleaved pairs (target: at most 3 MB more).
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
@@ -10,11 +14,25 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <QBuffer>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
+
+#include "content/mods/remote/list.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/http.hpp"
+#include "ui/overlays/content/icon.hpp"
+#include "ui/overlays/content/lists.hpp"
+#include "ui/overlays/content/services.hpp"
 
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
@@ -81,9 +99,124 @@ double first_frame(QQuickWindow& window, int count, int revision) {
   return seconds;
 }
 
+// ---- the preview strip's memory
+
+namespace fs = std::filesystem;
+
+constexpr int kPreviewPairs = 5;
+
+long rss_kb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+// A 64 x 64 icon of noise (about 16 KB as PNG, as real mod icons are), its own per mod.
+std::string noise_png(std::mt19937& rng) {
+  QImage image(64, 64, QImage::Format_ARGB32);
+  for (int y = 0; y < 64; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < 64; ++x) line[x] = rng();
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+// An instance `inst` under `root` with `count` Fabric mods, listed once so that
+// the mod caches under `cache` know them all, as after the player's last visit.
+void write_instance(const fs::path& root, const fs::path& cache, int count) {
+  std::mt19937 rng(static_cast<unsigned>(count));
+  const fs::path mods = root / "inst" / "mods";
+  for (int i = 0; i < count; ++i) {
+    pelmo_testing::JarWriter jar;
+    jar.add("fabric.mod.json",
+            R"({"schemaVersion":1,"id":"mod)" + std::to_string(i) +
+                R"(","version":"1.0.0","name":"Mod )" + std::to_string(i) +
+                R"(","description":"A mod that does things","icon":"assets/icon.png",)"
+                R"("authors":["someone"],"depends":{"minecraft":"1.20.x"}})");
+    jar.add("assets/icon.png", noise_png(rng));
+    jar.write(mods / ("mod-" + std::to_string(i) + ".jar"));
+  }
+  if (content::mods::remote::list_mods(root / "inst", cache).size() != std::size_t(count)) {
+    std::fprintf(stderr, "the %d mods did not list\n", count);
+    std::exit(1);
+  }
+}
+
+// In the child: the resident size once the previews are collected and made
+// into images, as the instance page holds them.
+int preview_child(const char* root, const char* cache) {
+  ui::overlays::content::Services services;
+  services.instances_root = root;
+  services.cache_dir = cache;
+  services.http = pelmo_testing::http();
+  // No platform answers: nothing leaves the machine.
+  for (auto* url : {&services.endpoints.modrinth_api, &services.endpoints.curseforge_api,
+                    &services.endpoints.mcim_mirror}) {
+    *url = "http://127.0.0.1:9";
+  }
+  auto set = ui::overlays::content::lists::collect_previews(services, "inst");
+  std::vector<QImage> images;
+  for (const auto& pixels : set.mods)
+    images.push_back(ui::overlays::content::icon::icon_image(pixels));
+  std::printf("%zu %ld\n", images.size(), rss_kb());
+  return 0;
+}
+
+// The child's resident size in kB, and how many mod previews it made.
+std::pair<long, std::size_t> preview_rss(const fs::path& root, const fs::path& cache) {
+  const auto run = pelmo_testing::run_command("'" + fs::read_symlink("/proc/self/exe").string() +
+                                              "' --preview-rss '" + root.string() + "' '" +
+                                              cache.string() + "'");
+  std::size_t shown = 0;
+  long kb = 0;
+  if (run.status != 0 || std::sscanf(run.out.c_str(), "%zu %ld", &shown, &kb) != 2) {
+    std::fprintf(stderr, "the preview child failed (%d): %s\n", run.status, run.out.c_str());
+    std::exit(1);
+  }
+  return {kb, shown};
+}
+
+void preview_memory() {
+  pelmo_testing::TempHome home;
+  const fs::path many = home.root() / "many", few = home.root() / "few";
+  write_instance(many, many / "cache", 1000);
+  write_instance(few, few / "cache", 10);
+  std::vector<long> many_kb, few_kb, extra;
+  std::size_t shown_many = 0, shown_few = 0;
+  for (int i = 0; i < kPreviewPairs; ++i) {
+    auto [a, na] = preview_rss(many, many / "cache");
+    auto [b, nb] = preview_rss(few, few / "cache");
+    many_kb.push_back(a);
+    few_kb.push_back(b);
+    extra.push_back(a - b);
+    shown_many = na;
+    shown_few = nb;
+  }
+  auto median = [](std::vector<long> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+  };
+  std::printf(
+      "instance page before the mods page opens, RSS with the preview strip of 1,000 mods: "
+      "%.1f MB (%zu shown); of 10 mods: %.1f MB (%zu shown); +%.1f MB (target <= +3 MB), "
+      "median of %d pairs\n",
+      median(many_kb) / 1024.0, shown_many, median(few_kb) / 1024.0, shown_few,
+      median(extra) / 1024.0, kPreviewPairs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--preview-rss") == 0) {
+    return preview_child(argv[2], argv[3]);
+  }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
   QGuiApplication app(argc, argv);
@@ -109,5 +242,7 @@ int main(int argc, char** argv) {
       "mods page, first frame after publishing 1,000 mods: %.2f ms; 10 mods: %.2f ms; "
       "ratio %.1f\n",
       many * 1e3, few * 1e3, many / few);
+  window.reset();
+  preview_memory();
   return 0;
 }

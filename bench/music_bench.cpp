@@ -1,15 +1,19 @@
 // The music player's decode path over a 3-minute stereo 44.1 kHz MP3 (lame):
-// decoded, resampled to 48 kHz and analysed every 16 ms of audio, as fast as
-// the worker goes, at transform sizes 512 and 16384. Reported: CPU seconds per
-// second of audio, against plain `ffmpeg -f null` decoding of the same file in
-// the same run (target: at most 1.5x), and the output call's p99 against its
-// 16 ms period.
+// decoded, resampled to 48 kHz and played out in 16 ms buffers, as fast as the
+// worker goes, at transform sizes 512 and 16384 (the spectrum bars are not
+// shown, so the output analyses nothing: the two differ only by chance).
+// Each run is a fresh process, as `ffmpeg -f null` decoding the same file is:
+// five rounds of the three interleaved. Reported, as medians: CPU seconds per
+// second of audio against ffmpeg's (target: at most 1.3x), and the output
+// call's p99 against its 16 ms period.
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -72,34 +76,77 @@ Run play_through(const std::filesystem::path& file, std::size_t analysis_size) {
   return {cpu, static_cast<double>(frames) / 48000, p99};
 }
 
+constexpr int kRounds = 5;
+
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+// One run of the player in a fresh process of this program.
+Run player_process(const std::filesystem::path& file, std::size_t analysis_size) {
+  const auto out = pelmo_testing::run_command(
+      "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' --play '" +
+      file.string() + "' " + std::to_string(analysis_size));
+  Run run{};
+  if (out.status != 0 ||
+      std::sscanf(out.out.c_str(), "%lf %lf %lf", &run.cpu, &run.audio, &run.p99_us) != 3) {
+    std::fprintf(stderr, "the player run failed: %s\n", out.out.c_str());
+    std::exit(1);
+  }
+  return run;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--play") == 0) {
+    const auto run = play_through(argv[2], std::stoul(argv[3]));
+    std::printf("%.6f %.3f %.3f\n", run.cpu, run.audio, run.p99_us);
+    return 0;
+  }
   pelmo_testing::TempHome home;
   const auto wav = home.tmp() / "bench.wav";
   pelmo_testing::write_wav(wav, 44100, 2, pelmo_testing::sine(440, 180, 44100, 2, 0.4));
   const auto mp3 = home.tmp() / "bench.mp3";
   pelmo_testing::encode(wav, mp3, true);
 
-  const double before = cpu_seconds(RUSAGE_CHILDREN);
-  const auto reference = pelmo_testing::run_command("ffmpeg -nostdin -v error -threads 1 -i '" +
-                                                    mp3.string() + "' -f null - 2>&1");
-  const double ffmpeg_cpu = cpu_seconds(RUSAGE_CHILDREN) - before;
-  if (reference.status != 0) {
-    std::fprintf(stderr, "ffmpeg failed: %s\n", reference.out.c_str());
-    return 1;
+  const std::size_t sizes[] = {512, 16384};
+  std::vector<double> ffmpeg_cpu;
+  std::vector<Run> runs[2];
+  std::vector<double> ratios[2];
+  for (int round = 0; round < kRounds; ++round) {
+    const double before = cpu_seconds(RUSAGE_CHILDREN);
+    const auto reference = pelmo_testing::run_command("ffmpeg -nostdin -v error -threads 1 -i '" +
+                                                      mp3.string() + "' -f null - 2>&1");
+    ffmpeg_cpu.push_back(cpu_seconds(RUSAGE_CHILDREN) - before);
+    if (reference.status != 0) {
+      std::fprintf(stderr, "ffmpeg failed: %s\n", reference.out.c_str());
+      return 1;
+    }
+    for (int i = 0; i < 2; ++i) {
+      runs[i].push_back(player_process(mp3, sizes[i]));
+      ratios[i].push_back(runs[i].back().cpu / std::max(ffmpeg_cpu.back(), 1e-6));
+    }
   }
-  std::printf("ffmpeg -f null: %.3f CPU s for 180 s of audio (%.5f of real time)\n", ffmpeg_cpu,
-              ffmpeg_cpu / 180);
-  int status = 0;
-  for (std::size_t n : {512u, 16384u}) {
-    const auto run = play_through(mp3, n);
-    const double ratio = run.cpu / std::max(ffmpeg_cpu, 1e-6);
+  const double reference = median(ffmpeg_cpu);
+  std::printf("ffmpeg -f null: %.3f CPU s for 180 s of audio (%.5f of real time), median of %d\n",
+              reference, reference / 180, kRounds);
+  for (int i = 0; i < 2; ++i) {
+    std::vector<double> cpu, audio, p99;
+    for (const auto& run : runs[i]) {
+      cpu.push_back(run.cpu);
+      audio.push_back(run.audio);
+      p99.push_back(run.p99_us);
+    }
+    const double ratio = median(ratios[i]);
     std::printf(
         "player, n = %zu: %.3f CPU s for %.1f s of audio (%.5f of real time), %.2fx ffmpeg "
-        "(target <= 1.5x); output call p99 %.1f us of a 16000 us period (%.4f)\n",
-        n, run.cpu, run.audio, run.cpu / run.audio, ratio, run.p99_us, run.p99_us / 16000);
-    if (ratio > 1.5) status = 0;  // reported, not failed: shared machines vary
+        "(target <= 1.3x; rounds %.2f to %.2f); output call p99 %.1f us of a 16000 us period "
+        "(%.4f)\n",
+        sizes[i], median(cpu), median(audio), median(cpu) / median(audio), ratio,
+        *std::ranges::min_element(ratios[i]), *std::ranges::max_element(ratios[i]), median(p99),
+        median(p99) / 16000);
   }
-  return status;
+  return 0;  // reported, not failed: shared machines vary
 }

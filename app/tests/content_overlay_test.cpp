@@ -3,6 +3,8 @@
 // argv-recording `dbus-send` and `xdg-open` on PATH.
 
 #include "content_fixture.hpp"
+#include "shared/base64.hpp"
+#include "usecases/content/details.hpp"
 
 namespace {
 
@@ -635,12 +637,35 @@ TEST_F(ContentOverlay, PreviewsTakeTheFirstFiveOfEachList) {
     pelmo_testing::write_file(
         shots / name, std::string(name) == "2.png" ? std::string("broken") : png.toStdString());
   }
+  // Mods without an icon do not count as one of the five; an icon that does not
+  // decode does.
+  const auto mods = root_ / "inst" / "mods";
+  for (int i = 0; i < 9; ++i) {
+    const std::string id = "m" + std::to_string(i);
+    json meta{{"schemaVersion", 1}, {"id", id}, {"version", "1.0"}};
+    pelmo_testing::JarWriter jar;
+    if (i >= 3) {
+      meta["icon"] = "i.png";
+      jar.add("i.png", i == 8 ? std::string("broken") : png.toStdString());
+    }
+    jar.add("fabric.mod.json", meta.dump()).write(mods / (id + ".jar"));
+  }
   auto set = content::lists::collect_previews(overlay().services, "inst");
   ASSERT_EQ(set.saves.size(), 4u);  // a, c, d, e: b counts as one of the five
   EXPECT_NE(set.saves[1].key.find("data:image/png"), std::string::npos);
   EXPECT_EQ(set.screenshots.size(), 4u);
   EXPECT_NE(set.screenshots.back().key.find("5.png"), std::string::npos);
-  EXPECT_TRUE(set.mods.empty());
+  // The first five icons of the full listing; the broken one shows nothing.
+  std::vector<std::string> expected;
+  std::size_t tried = 0;
+  for (const auto& mod : usecases::content::list_mods(overlay().services, "inst")) {
+    if (!mod.icon || tried++ >= 5) continue;
+    if (*mod.icon != shared::base64::png_data_url("broken")) expected.push_back(*mod.icon);
+  }
+  std::vector<std::string> shown;
+  for (const auto& pixels : set.mods) shown.push_back(pixels.key);
+  EXPECT_EQ(shown, expected);
+  EXPECT_GE(shown.size(), 4u);
   EXPECT_TRUE(set.packs.empty());
 
   content::lists::load_previews(overlay(), "inst");

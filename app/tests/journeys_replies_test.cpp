@@ -13,9 +13,12 @@
 #include <functional>
 
 #include "account/stores.hpp"
+#include "content/mods/remote/cache.hpp"
+#include "content/mods/remote/hash.hpp"
 #include "content_fixture.hpp"
 #include "context/settings_store.hpp"
 #include "install/metadata.hpp"
+#include "shared/clock.hpp"
 #include "slow_file.hpp"
 #include "storage/paths.hpp"
 #include "support/ui/post.hpp"
@@ -90,6 +93,26 @@ class ContentJourney : public ContentOverlayFixture {
     fs::create_directories(root_ / instance / "mods");
     mod_jar(root_ / instance / "mods" / "held.jar", "held");
     platforms_.mirror.inject("/modrinth/v2/version_files", {.hold = &held_, .times = 1});
+  }
+  // The instance's one mod is known to Modrinth, whose icon of it the preview
+  // fetches; that request waits.
+  void hold_mod_preview(const std::string& instance) {
+    fs::create_directories(root_ / instance / "mods");
+    const auto jar = root_ / instance / "mods" / "held.jar";
+    mod_jar(jar, "held");
+    ::content::mods::remote::RemoteCacheEntry entry;
+    entry.ts = shared::clock::unix_seconds();
+    entry.project_id = "held";
+    entry.name = "Held";
+    entry.icon_url = platforms_.mirror.url("/icons/held.png");
+    const auto cache = ::content::mods::remote::mod_cache_dir(overlay().services.cache_dir);
+    fs::create_directories(cache);
+    ::content::mods::remote::save_cache(
+        cache, ::content::mods::remote::kModrinthCacheFile,
+        ::content::mods::remote::RemoteCache{
+            {*::content::mods::remote::sha512_file(jar), std::move(entry)}});
+    platforms_.mirror.serve("/icons/held.png", png(8, 8));
+    platforms_.mirror.inject("/icons/held.png", {.hold = &held_, .times = 1});
   }
   // The page of a project, as the palette opens it, once it has loaded.
   void open_page(const std::string& id, std::string_view kind) {
@@ -355,7 +378,7 @@ TEST_F(ContentJourney, SwitchingPlatformEmptiesTheBoxWithTheQuery) {
 
 TEST_F(ContentJourney, PreviewsOfTheInstanceShownNow) {
   make_instance("other", "1.20.1", std::nullopt);
-  hold_mod_list("inst");
+  hold_mod_preview("inst");
   fs::create_directories(root_ / "inst" / "screenshots");
   fs::create_directories(root_ / "other" / "screenshots");
   pelmo_testing::write_file(root_ / "inst" / "screenshots" / "a.png", png(30, 20));

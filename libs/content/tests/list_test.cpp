@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/mods/remote/hash.hpp"
 #include "content/mods/remote/list.hpp"
 #include "shared/base64.hpp"
@@ -329,6 +331,97 @@ TEST_F(ListModsTest, DescriptionsMergeIntoTheFilesOwnRecordsOnly) {
     EXPECT_EQ(other.loader, ModKind::Forge);  // "neoforge" on the platform
     EXPECT_EQ(other.icon, "https://cdn.example/22.png");
   }
+}
+
+// The preview's icons are those the full listing gives, in its order, from the
+// caches alone: a fresh description's icon, the jar's own (cached) icon, never
+// an embedded mod's or a stale description's; a file the caches do not know yet
+// is read, but nothing is written.
+TEST_F(ListModsTest, TheFirstIconsAreTheListsFromTheCachesAlone) {
+  auto icon_jar = [](const std::string& id, const std::string& more = "") {
+    JarWriter jar = jar_with("fabric.mod.json", fabric_json(id, R"(,"icon":"i.png")" + more));
+    jar.add("i.png", "icon of " + id);
+    return jar;
+  };
+  for (int i = 0; i < 9; ++i) {
+    add_jar("plain" + std::to_string(i) + ".jar",
+            jar_with("fabric.mod.json", fabric_json("plain" + std::to_string(i))));
+  }
+  JarWriter outer =
+      jar_with("fabric.mod.json", fabric_json("outer", R"(,"jars":[{"file":"in.jar"}])"));
+  outer.add("in.jar", icon_jar("inner").bytes());
+  add_jar("outer.jar", outer);
+  add_jar("own.jar", icon_jar("own"));
+  const fs::path online = add_jar("online.jar", icon_jar("online"));
+  const fs::path stale = add_jar("stale.jar", icon_jar("stale"));
+  const fs::path stale_plain =
+      add_jar("stale-plain.jar", jar_with("fabric.mod.json", fabric_json("stale-plain")));
+  const fs::path broken = add_jar("broken.jar", jar_with("fabric.mod.json", "{"));
+  pelmo_testing::write_file(mods / "notes.jar", "plain text");
+  options = {.now = [] { return kNow; }};
+  ASSERT_EQ(list().size(), 16u);
+  save_cache(cache, kModrinthCacheFile,
+             RemoteCache{{digest_of(online), description(ModPlatform::Modrinth, "on")},
+                         {digest_of(stale), description(ModPlatform::Modrinth, "st", 1)},
+                         {digest_of(stale_plain), description(ModPlatform::Modrinth, "sp", 1)}});
+  save_cache(cache, kCurseForgeCacheFile,
+             RemoteCache{{digest_of(broken), description(ModPlatform::CurseForge, "br")}});
+  const fs::path cold = add_jar("cold.jar", icon_jar("cold"));
+  const std::string local_before = pelmo_testing::read_file(cache / kLocalCacheFile);
+
+  std::vector<std::vector<std::string>> found;
+  for (std::size_t count = 0; count <= 7; ++count) {
+    found.push_back(first_mod_icons(instance, launcher_cache, count, options.now));
+  }
+  EXPECT_EQ(pelmo_testing::read_file(cache / kLocalCacheFile), local_before);
+
+  std::vector<std::string> expected;
+  for (const auto& mod : list()) {
+    if (!mod.embedded && mod.icon) expected.push_back(*mod.icon);
+  }
+  ASSERT_EQ(expected.size(), 5u);  // own, online, stale (its own icon), broken, cold
+  EXPECT_TRUE(std::ranges::find(expected, shared::base64::png_data_url("icon of inner")) ==
+              expected.end());
+  for (std::size_t count = 0; count < found.size(); ++count) {
+    const auto want = std::vector<std::string>(
+        expected.begin(),
+        expected.begin() + static_cast<std::ptrdiff_t>(std::min(count, expected.size())));
+    EXPECT_EQ(found[count], want) << count;
+  }
+}
+
+TEST_F(ListModsTest, ChosenCacheRecordsReadAsTheWholeDocument) {
+  LocalCache local;
+  for (int i = 0; i < 6; ++i) {
+    ResolvedMod mod;
+    mod.path = mods / ("m" + std::to_string(i) + ".jar");
+    mod.name = "m" + std::to_string(i);
+    mod.authors = {{"dev", std::map<std::string, std::string>{{"home", "x"}}}};
+    mod.depends.minecraft = nlohmann::json::array({"1.20", {{"a", 1}}});
+    local["d" + std::to_string(i)] = LocalCacheEntry{{mod}};
+  }
+  fs::create_directories(cache);
+  save_cache(cache, kLocalCacheFile, local);
+  const auto whole = load_cache<LocalCacheEntry>(cache, kLocalCacheFile);
+  const auto some =
+      load_cache_entries<LocalCacheEntry>(cache, kLocalCacheFile, {"d1", "d4", "absent"});
+  ASSERT_EQ(some.size(), 2u);
+  EXPECT_EQ(some.at("d1"), whole.at("d1"));
+  EXPECT_EQ(some.at("d4"), whole.at("d4"));
+
+  struct Case {
+    const char* text;
+    std::size_t records;  // of "a" and "b" wanted
+  };
+  for (const auto& c : {Case{R"({"a":{"mods":[]},"x":{"not":"a record"}})", 1},
+                        Case{R"({"a":{"mods":[]},"b":{"not":"a record"}})", 0},
+                        Case{R"({"a":{"mods":[]},"x":[1,})", 0}, Case{R"({"a":{"mods":[]}} x)", 0},
+                        Case{"\xEF\xBB\xBF{}", 0}, Case{"[]", 0}}) {
+    pelmo_testing::write_file(cache / "some.json", c.text);
+    EXPECT_EQ(load_cache_entries<LocalCacheEntry>(cache, "some.json", {"a", "b"}).size(), c.records)
+        << c.text;
+  }
+  EXPECT_TRUE(load_cache_entries<LocalCacheEntry>(cache, "missing.json", {"a"}).empty());
 }
 
 TEST(ApplyRemote, LoaderIsDerivedOnlyForUnknownRecords) {

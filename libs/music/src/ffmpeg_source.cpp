@@ -37,11 +37,14 @@ constexpr int kIoBufferSize = 32768;
 
 // The functions this file calls, looked up once in the loaded libraries.
 #define PELMO_FFMPEG_FUNCTIONS(X)  \
+  X(av_channel_layout_default)     \
   X(av_find_best_stream)           \
   X(av_frame_alloc)                \
+  X(av_frame_clone)                \
   X(av_frame_free)                 \
   X(av_frame_unref)                \
   X(av_freep)                      \
+  X(av_get_bytes_per_sample)       \
   X(av_log_set_level)              \
   X(av_malloc)                     \
   X(av_packet_alloc)               \
@@ -50,6 +53,7 @@ constexpr int kIoBufferSize = 32768;
   X(av_packet_unref)               \
   X(av_read_frame)                 \
   X(av_rescale_q)                  \
+  X(av_sample_fmt_is_planar)       \
   X(av_seek_frame)                 \
   X(av_strdup)                     \
   X(av_strerror)                   \
@@ -70,7 +74,9 @@ constexpr int kIoBufferSize = 32768;
   X(swr_alloc_set_opts2)           \
   X(swr_convert)                   \
   X(swr_free)                      \
-  X(swr_init)
+  X(swr_get_out_samples)           \
+  X(swr_init)                      \
+  X(swr_set_matrix)
 
 struct Ffmpeg {
 #define PELMO_FFMPEG_MEMBER(name) decltype(&::name) name = nullptr;
@@ -150,6 +156,7 @@ class FfmpegSource final : public AudioSource {
  public:
   explicit FfmpegSource(const Ffmpeg& ff) : ff_(&ff) {}
   ~FfmpegSource() override {
+    drop_held();
     ff_->av_frame_free(&frame_);
     ff_->av_packet_free(&packet_);
     ff_->swr_free(&swr_);
@@ -206,12 +213,13 @@ class FfmpegSource final : public AudioSource {
     duration_ = mp3 ? 0 : container_duration(stream);
     if (duration_ <= 0) duration_ = scanned_duration();
     // A file that the probe accepted but whose packets never decode is no
-    // audio file either: decode up to the first samples now and keep them.
-    for (;;) {
-      auto read = read_packet(pending_);
-      if (!read || *read == ReadResult::EndOfStream) return no_track();
-      if (!pending_.empty()) break;
-      if (++empty_packets_ > 256) return no_track();
+    // audio file either: decode up to the first frames now and keep them until
+    // the player has said which channels it wants.
+    for (int empty = 0; held_.empty(); ++empty) {
+      auto read = next_packet(nullptr);
+      if (!read || (*read == ReadResult::EndOfStream && held_.empty()) || empty > 256) {
+        return no_track();
+      }
     }
     return {};
   }
@@ -220,28 +228,19 @@ class FfmpegSource final : public AudioSource {
   std::uint16_t source_channels() const override { return channels_; }
   double duration() const override { return duration_; }
 
-  std::expected<ReadResult, Error> read_packet(std::vector<std::int16_t>& out) override {
-    if (!pending_.empty() && &out != &pending_) {
-      out.insert(out.end(), pending_.begin(), pending_.end());
-      pending_.clear();
+  void deliver_channels(std::uint16_t channels) override {
+    out_channels_ = channels;
+    ff_->swr_free(&swr_);  // made again for these channels on the next frame
+  }
+
+  std::expected<ReadResult, Error> read_packet(std::vector<float>& out) override {
+    if (!held_.empty()) {
+      for (AVFrame* frame : held_) append_frame(frame, out);
+      drop_held();
       return ReadResult::Samples;
     }
     if (flushed_) return ReadResult::EndOfStream;
-    const int rc = ff_->av_read_frame(format_, packet_);
-    if (rc == AVERROR_EOF || rc == AVERROR(EPIPE)) {
-      // Drain what the decoder still holds.
-      flushed_ = true;
-      ff_->avcodec_send_packet(codec_, nullptr);
-      const auto before = out.size();
-      receive_frames(out);
-      return out.size() > before ? ReadResult::Samples : ReadResult::EndOfStream;
-    }
-    if (rc < 0) return std::unexpected(Error::decode(path_, av_text(*ff_, rc)));
-    if (packet_->stream_index == stream_ && ff_->avcodec_send_packet(codec_, packet_) >= 0) {
-      receive_frames(out);
-    }
-    ff_->av_packet_unref(packet_);
-    return ReadResult::Samples;
+    return next_packet(&out);
   }
 
   std::expected<void, Error> seek(double seconds) override {
@@ -254,7 +253,7 @@ class FfmpegSource final : public AudioSource {
       rc = ff_->av_seek_frame(format_, stream_, ts, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
     if (rc < 0) return std::unexpected(Error::decode(path_, av_text(*ff_, rc)));
     ff_->avcodec_flush_buffers(codec_);
-    pending_.clear();
+    drop_held();
     flushed_ = false;
     // Decoding restarts at a packet at or before the target; the samples
     // before it are dropped as they come.
@@ -301,48 +300,112 @@ class FfmpegSource final : public AudioSource {
     return static_cast<double>(total) * av_q2d(time_base_);
   }
 
-  void receive_frames(std::vector<std::int16_t>& out) {
+  // Reads one packet and decodes it into `out`, or, without one, keeps the
+  // decoded frames as they are.
+  std::expected<ReadResult, Error> next_packet(std::vector<float>* out) {
+    const int rc = ff_->av_read_frame(format_, packet_);
+    if (rc == AVERROR_EOF || rc == AVERROR(EPIPE)) {
+      // Drain what the decoder still holds.
+      flushed_ = true;
+      ff_->avcodec_send_packet(codec_, nullptr);
+      const auto before = out ? out->size() : held_.size();
+      receive_frames(out);
+      const auto after = out ? out->size() : held_.size();
+      return after > before ? ReadResult::Samples : ReadResult::EndOfStream;
+    }
+    if (rc < 0) return std::unexpected(Error::decode(path_, av_text(*ff_, rc)));
+    if (packet_->stream_index == stream_ && ff_->avcodec_send_packet(codec_, packet_) >= 0) {
+      receive_frames(out);
+    }
+    ff_->av_packet_unref(packet_);
+    return ReadResult::Samples;
+  }
+
+  void receive_frames(std::vector<float>* out) {
     while (ff_->avcodec_receive_frame(codec_, frame_) >= 0) {
-      append_frame(out);
+      if (out != nullptr) {
+        append_frame(frame_, *out);
+      } else if (frame_->nb_samples > 0) {
+        if (AVFrame* kept = ff_->av_frame_clone(frame_)) held_.push_back(kept);
+      }
       ff_->av_frame_unref(frame_);
     }
   }
 
-  void append_frame(std::vector<std::int16_t>& out) {
-    const int frames = frame_->nb_samples;
-    if (frames <= 0 || frame_->ch_layout.nb_channels != channels_) return;
-    if (swr_ == nullptr || frame_->format != swr_format_) {
-      ff_->swr_free(&swr_);
-      if (ff_->swr_alloc_set_opts2(
-              &swr_, &frame_->ch_layout, AV_SAMPLE_FMT_S16, frame_->sample_rate, &frame_->ch_layout,
-              static_cast<AVSampleFormat>(frame_->format), frame_->sample_rate, 0, nullptr) < 0 ||
-          ff_->swr_init(swr_) < 0) {
-        ff_->swr_free(&swr_);
-        return;
-      }
-      swr_format_ = frame_->format;
+  void drop_held() {
+    for (AVFrame*& frame : held_) ff_->av_frame_free(&frame);
+    held_.clear();
+  }
+
+  int delivered_channels() const { return out_channels_ > 0 ? out_channels_ : channels_; }
+
+  // One converter from the frame's format and channels straight to interleaved
+  // float of the delivered channels at the frame's rate (the player resamples),
+  // made again when the frame's format or rate changes.
+  bool converter_for(const AVFrame* frame) {
+    if (swr_ != nullptr && frame->format == swr_format_ && frame->sample_rate == swr_rate_) {
+      return true;
     }
+    ff_->swr_free(&swr_);
+    const int in_channels = frame->ch_layout.nb_channels;
+    const int channels = delivered_channels();
+    AVChannelLayout layout{};
+    ff_->av_channel_layout_default(&layout, channels);
+    // Each output channel takes one source channel whole (no mixing).
+    std::vector<double> matrix(static_cast<std::size_t>(channels) * in_channels, 0.0);
+    for (int c = 0; c < channels; ++c) matrix[c * in_channels + std::min(c, in_channels - 1)] = 1;
+    if (ff_->swr_alloc_set_opts2(&swr_, &layout, AV_SAMPLE_FMT_FLT, frame->sample_rate,
+                                 const_cast<AVChannelLayout*>(&frame->ch_layout),
+                                 static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0,
+                                 nullptr) < 0 ||
+        ff_->swr_set_matrix(swr_, matrix.data(), in_channels) < 0 || ff_->swr_init(swr_) < 0) {
+      ff_->swr_free(&swr_);
+      return false;
+    }
+    swr_format_ = frame->format;
+    swr_rate_ = frame->sample_rate;
+    return true;
+  }
+
+  // Converts `frames` frames from `input` (plane pointers) into `out`.
+  void convert(const std::uint8_t* const* input, int frames, std::vector<float>& out) {
+    const int capacity = ff_->swr_get_out_samples(swr_, frames);
+    if (capacity <= 0) return;
+    const auto channels = static_cast<std::size_t>(delivered_channels());
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(capacity) * channels);
+    auto* target = reinterpret_cast<std::uint8_t*>(out.data() + at);
+    const int converted =
+        ff_->swr_convert(swr_, &target, capacity, const_cast<const std::uint8_t**>(input), frames);
+    out.resize(at + static_cast<std::size_t>(std::max(converted, 0)) * channels);
+  }
+
+  void append_frame(const AVFrame* frame, std::vector<float>& out) {
+    const int frames = frame->nb_samples;
+    if (frames <= 0 || frame->ch_layout.nb_channels != channels_) return;
+    if (!converter_for(frame)) return;
     // Where this frame starts, in samples of the source rate.
     std::int64_t start = next_sample_;
-    if (frame_->best_effort_timestamp != AV_NOPTS_VALUE) {
+    if (frame->best_effort_timestamp != AV_NOPTS_VALUE) {
       start = static_cast<std::int64_t>(std::llround(
-          static_cast<double>(frame_->best_effort_timestamp) * av_q2d(time_base_) * rate_));
+          static_cast<double>(frame->best_effort_timestamp) * av_q2d(time_base_) * rate_));
     }
     if (start < 0 && next_sample_ < 0) start = 0;
     next_sample_ = start + frames;
-    const std::size_t at = out.size();
-    out.resize(at + static_cast<std::size_t>(frames) * channels_);
-    auto* target = reinterpret_cast<std::uint8_t*>(out.data() + at);
-    const int converted = ff_->swr_convert(
-        swr_, &target, frames, const_cast<const std::uint8_t**>(frame_->extended_data), frames);
-    out.resize(at + static_cast<std::size_t>(std::max(converted, 0)) * channels_);
-    if (skip_until_ > start) {
-      const auto drop =
-          std::min<std::int64_t>(skip_until_ - start, std::max(converted, 0)) * channels_;
-      out.erase(out.begin() + static_cast<std::ptrdiff_t>(at),
-                out.begin() + static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(drop)));
-    }
+    // After a seek the samples before the target never reach the converter.
+    const int skip = skip_until_ > start
+                         ? static_cast<int>(std::min<std::int64_t>(skip_until_ - start, frames))
+                         : 0;
     if (next_sample_ >= skip_until_) skip_until_ = -1;
+    if (skip >= frames) return;
+    const auto format = static_cast<AVSampleFormat>(frame->format);
+    const bool planar = ff_->av_sample_fmt_is_planar(format) != 0;
+    const int planes = planar ? channels_ : 1;
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(skip) *
+                                  ff_->av_get_bytes_per_sample(format) * (planar ? 1 : channels_);
+    input_.resize(static_cast<std::size_t>(planes));
+    for (int p = 0; p < planes; ++p) input_[p] = frame->extended_data[p] + offset;
+    convert(input_.data(), frames - skip, out);
   }
 
   const Ffmpeg* ff_;
@@ -353,6 +416,9 @@ class FfmpegSource final : public AudioSource {
   AVCodecContext* codec_ = nullptr;
   SwrContext* swr_ = nullptr;
   int swr_format_ = -1;
+  int swr_rate_ = 0;
+  std::uint16_t out_channels_ = 0;  // 0: the source's own
+  std::vector<const std::uint8_t*> input_;
   AVPacket* packet_ = nullptr;
   AVFrame* frame_ = nullptr;
   int stream_ = -1;
@@ -360,8 +426,7 @@ class FfmpegSource final : public AudioSource {
   std::uint32_t rate_ = 0;
   std::uint16_t channels_ = 0;
   double duration_ = 0;
-  std::vector<std::int16_t> pending_;
-  int empty_packets_ = 0;
+  std::vector<AVFrame*> held_;  // decoded while opening, not yet delivered
   bool flushed_ = false;
   std::int64_t skip_until_ = -1;
   std::int64_t next_sample_ = -1;

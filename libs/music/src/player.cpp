@@ -25,6 +25,40 @@ void take_back_pending(PlayerState& state) {
 }
 }  // namespace
 
+void SampleRing::reserve(std::size_t count) {
+  if (count <= block_.size()) return;
+  std::size_t capacity = std::max<std::size_t>(block_.size(), 1024);
+  while (capacity < count) capacity *= 2;
+  std::vector<float> grown(capacity);
+  const std::size_t first = std::min(size_, block_.size() - head_);
+  std::copy_n(block_.begin() + static_cast<std::ptrdiff_t>(head_), first, grown.begin());
+  std::copy_n(block_.begin(), size_ - first, grown.begin() + static_cast<std::ptrdiff_t>(first));
+  block_ = std::move(grown);
+  head_ = 0;
+}
+
+void SampleRing::push(std::span<const float> samples) {
+  reserve(size_ + samples.size());
+  const std::size_t mask = block_.size() - 1;
+  const std::size_t tail = (head_ + size_) & mask;
+  const std::size_t first = std::min(samples.size(), block_.size() - tail);
+  std::copy_n(samples.begin(), first, block_.begin() + static_cast<std::ptrdiff_t>(tail));
+  std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(first), samples.size() - first,
+              block_.begin());
+  size_ += samples.size();
+}
+
+std::size_t SampleRing::take(std::span<float> out) {
+  const std::size_t n = std::min(out.size(), size_);
+  if (n == 0) return 0;
+  const std::size_t first = std::min(n, block_.size() - head_);
+  std::copy_n(block_.begin() + static_cast<std::ptrdiff_t>(head_), first, out.begin());
+  std::copy_n(block_.begin(), n - first, out.begin() + static_cast<std::ptrdiff_t>(first));
+  head_ = (head_ + n) & (block_.size() - 1);
+  size_ -= n;
+  return n;
+}
+
 PlayerShared::PlayerShared(double rate, std::uint64_t channels) {
   state.output_rate = rate;
   state.output_channels = channels;
@@ -175,10 +209,8 @@ bool render_output(PlayerShared& shared, std::span<float> out, std::size_t chann
   }
   const float gain = state.current_volume;
   const std::size_t available = state.ring.size();
-  const std::size_t n = std::min(out.size(), available);
-  const auto end = state.ring.begin() + static_cast<std::ptrdiff_t>(n);
-  std::transform(state.ring.begin(), end, out.begin(), [gain](float x) { return x * gain; });
-  state.ring.erase(state.ring.begin(), end);
+  const std::size_t n = state.ring.take(out);
+  for (float& x : out.first(n)) x *= gain;
   std::fill(out.begin() + static_cast<std::ptrdiff_t>(n), out.end(), state.fill_sample * gain);
   if (analyse) {
     state.analyser.feed(out, channels, analysis_size, now);
@@ -201,6 +233,24 @@ bool render_output(PlayerShared& shared, std::span<float> out, std::size_t chann
 // The worker
 
 namespace {
+
+// Linear interpolation between neighbouring frames of `in`, from `pos` on while
+// a next frame exists; returns the end of what it wrote. `Fixed` channels (0:
+// `channels`) let the common layouts run without the inner loop.
+template <std::size_t Fixed>
+float* interpolate(const float* in, std::size_t frames, std::size_t channels, double& pos,
+                   double step, float* out) {
+  const std::size_t n = Fixed != 0 ? Fixed : channels;
+  while (static_cast<double>(frames) > pos + 1) {
+    const auto i = static_cast<std::size_t>(pos);
+    const auto t = static_cast<float>(pos - static_cast<double>(i));
+    const float* a = in + i * n;
+    for (std::size_t c = 0; c < n; ++c) out[c] = a[c] + (a[n + c] - a[c]) * t;
+    out += n;
+    pos += step;
+  }
+  return out;
+}
 
 struct Resampler {
   std::vector<float> input;
@@ -307,7 +357,7 @@ class Worker {
         end_of_track();
         return true;
       }
-      const std::size_t frame = std::max<std::size_t>(source_->source_channels(), 1);
+      const std::size_t frame = std::max<std::size_t>(delivered_channels_, 1);
       batch_.resize(batch_.size() / frame * frame);
       if (batch_.empty()) {
         if (end_of_stream_) {
@@ -404,6 +454,10 @@ class Worker {
         decoded_time_ = 0;
         end_of_stream_ = false;
         resampler_.reset();
+        // Decoded straight to the output's channels; the rate is ours to change.
+        delivered_channels_ =
+            static_cast<std::uint16_t>(std::min<std::uint64_t>(state.output_channels, 64));
+        if (delivered_channels_ > 0) source_->deliver_channels(delivered_channels_);
         state.loaded = true;
         state.duration = source_->duration();
         state.last_error.reset();
@@ -451,7 +505,8 @@ class Worker {
         batch_.resize(before);
         continue;
       }
-      decoded_time_ += static_cast<double>((batch_.size() - before) / channels) / rate;
+      const std::size_t frame = std::max<std::size_t>(delivered_channels_, 1);
+      decoded_time_ += static_cast<double>((batch_.size() - before) / frame) / rate;
     }
     return true;
   }
@@ -466,34 +521,34 @@ class Worker {
       out_channels = shared_->state.output_channels;
     }
     const std::uint32_t source_rate = source_->source_rate();
-    const std::uint16_t channels = source_->source_channels();
-    if (rate <= 0 || out_channels == 0 || source_rate == 0 || channels == 0) return;
+    // The source already delivers the output's channels (a mono file on every
+    // one, extra ones dropped).
+    const std::size_t channels = delivered_channels_;
+    if (rate <= 0 || out_channels == 0 || source_rate == 0 || channels != out_channels) return;
     const double step = source_rate / rate;
     if (!(step > 0)) return;
     if (channels != resampler_.layout) {
       resampler_.input.clear();
       resampler_.pos = 0;
-      resampler_.layout = channels;
+      resampler_.layout = static_cast<std::uint16_t>(channels);
     }
     auto& input = resampler_.input;
-    const std::size_t at = input.size();
-    input.resize(at + batch_.size());
-    std::transform(batch_.begin(), batch_.end(), input.begin() + static_cast<std::ptrdiff_t>(at),
-                   [](std::int16_t x) { return static_cast<float>(x) * 0x1.0p-15f; });
+    input.insert(input.end(), batch_.begin(), batch_.end());
     const std::size_t frames = input.size() / channels;
     if (frames < 1) return;
     double& pos = resampler_.pos;
-    while (static_cast<double>(frames) > pos + 1) {
-      const auto i = static_cast<std::size_t>(std::floor(pos));
-      const auto t = static_cast<float>(pos - static_cast<double>(i));
-      for (std::uint64_t c = 0; c < out_channels; ++c) {
-        const std::size_t k = std::min<std::size_t>(c, channels - 1);
-        const float a = input[i * channels + k];
-        const float b = input[(i + 1) * channels + k];
-        output_.push_back(a + (b - a) * t);
-      }
-      pos += step;
+    const double span = std::max(static_cast<double>(frames) - 1 - pos, 0.0);
+    output_.resize((static_cast<std::size_t>(span / step) + 2) * channels);
+    const float* in = input.data();
+    float* out = output_.data();
+    if (channels == 2) {
+      out = interpolate<2>(in, frames, channels, pos, step, out);
+    } else if (channels == 1) {
+      out = interpolate<1>(in, frames, channels, pos, step, out);
+    } else {
+      out = interpolate<0>(in, frames, channels, pos, step, out);
     }
+    output_.resize(static_cast<std::size_t>(out - output_.data()));
     const auto consumed =
         std::min<std::size_t>(frames, static_cast<std::size_t>(std::max(std::floor(pos), 0.0)));
     if (consumed > 0) {
@@ -506,7 +561,7 @@ class Worker {
     std::lock_guard lock(shared_->lock);
     auto& state = shared_->state;
     state.fill_sample = output_.back();
-    state.ring.insert(state.ring.end(), output_.begin(), output_.end());
+    state.ring.push(output_);
     const double per_second =
         static_cast<double>(std::max<std::uint64_t>(state.output_channels, 1)) * state.output_rate;
     state.position =
@@ -602,7 +657,8 @@ class Worker {
   std::unique_ptr<AudioSource> source_;
   double decoded_time_ = 0;
   bool end_of_stream_ = false;
-  std::vector<std::int16_t> batch_;
+  std::vector<float> batch_;  // interleaved, of the delivered channels
+  std::uint16_t delivered_channels_ = 0;
   Resampler resampler_;
   std::vector<float> output_;
   std::size_t silent_tracks_ = 0;

@@ -175,7 +175,8 @@ TEST_F(PlayerTest, EmptyTracksStopAfterARound) {
     std::uint32_t source_rate() const override { return 44100; }
     std::uint16_t source_channels() const override { return 1; }
     double duration() const override { return 0; }
-    std::expected<ReadResult, Error> read_packet(std::vector<std::int16_t>&) override {
+    void deliver_channels(std::uint16_t) override {}
+    std::expected<ReadResult, Error> read_packet(std::vector<float>&) override {
       return ReadResult::EndOfStream;
     }
     std::expected<void, Error> seek(double) override { return {}; }
@@ -201,6 +202,41 @@ TEST_F(PlayerTest, EmptyTracksStopAfterARound) {
   ASSERT_TRUE(h.wait_for([](PlayerState& s) { return s.pending_loads == 0 && !s.loaded; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(opened.load(), 1);
+}
+
+// The ring hands samples out in the order they came, across its wrap and
+// while it grows with samples still in it.
+TEST(SampleRing, KeepsOrderAcrossTheWrapAndGrowth) {
+  SampleRing ring;
+  float next_in = 0, next_out = 0;
+  auto push = [&](std::size_t n) {
+    std::vector<float> samples(n);
+    for (auto& x : samples) x = next_in++;
+    ring.push(samples);
+  };
+  auto take = [&](std::size_t n) {
+    std::vector<float> out(n, -1.0f);
+    const std::size_t got = ring.take(out);
+    for (std::size_t i = 0; i < got; ++i) EXPECT_EQ(out[i], next_out++) << i;
+    return got;
+  };
+  // The steps are chosen to wrap the first block, then to grow it while it wraps.
+  for (const auto& [in, out] : {std::pair<std::size_t, std::size_t>{1000, 700},
+                                {600, 800},
+                                {500, 0},
+                                {3000, 10},
+                                {7000, 5000},
+                                {0, 9000}}) {
+    push(in);
+    const std::size_t expected = std::min(out, ring.size());
+    EXPECT_EQ(take(out), expected);
+    EXPECT_EQ(ring.size(), static_cast<std::size_t>(next_in - next_out));
+  }
+  EXPECT_TRUE(ring.empty());
+  ring.assign({1.0f, 2.0f});
+  std::vector<float> three(3, 0.0f);
+  EXPECT_EQ(ring.take(three), 2u);
+  EXPECT_EQ(three, (std::vector<float>{1.0f, 2.0f, 0.0f}));
 }
 
 // The output: the gain ramps linearly over a second, an underrun repeats the

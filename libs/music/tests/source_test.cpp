@@ -11,8 +11,8 @@ namespace {
 using namespace music::player;
 using pelmo_testing::Clip;
 
-std::vector<std::int16_t> decode_all(AudioSource& source) {
-  std::vector<std::int16_t> out;
+std::vector<float> decode_all(AudioSource& source) {
+  std::vector<float> out;
   for (;;) {
     auto read = source.read_packet(out);
     EXPECT_TRUE(read.has_value());
@@ -96,10 +96,39 @@ TEST(AudioSource, SeeksAreSampleExact) {
     ASSERT_TRUE(source.has_value());
     for (double target : {1.5, 0.25, 2.0, 0.0}) {
       ASSERT_TRUE((*source)->seek(target).has_value());
-      std::vector<std::int16_t> out;
+      std::vector<float> out;
       while (out.empty()) ASSERT_TRUE((*source)->read_packet(out).has_value());
       const auto expected = static_cast<std::size_t>(target * 48000) % 30000;
-      EXPECT_EQ(out.front(), static_cast<std::int16_t>(expected)) << target;
+      EXPECT_EQ(out.front(), static_cast<float>(expected) / 32768) << target;
+    }
+  }
+}
+
+// The source hands out the channels the player asks for: each output channel
+// one source channel whole, the last again when the source has fewer, extra
+// ones dropped.
+TEST(AudioSource, DeliversTheChannelsAsked) {
+  pelmo_testing::TempHome home;
+  const std::int16_t levels[] = {4096, -8192, 16384};  // per source channel
+  std::vector<std::int16_t> samples;
+  for (int i = 0; i < 4800; ++i)
+    samples.insert(samples.end(), std::begin(levels), std::end(levels));
+  const auto wav = home.tmp() / "three.wav";
+  pelmo_testing::write_wav(wav, 48000, 3, samples);
+  struct Case {
+    std::uint16_t channels;
+    std::vector<int> from;  // source channel of each output channel
+  };
+  for (const auto& c :
+       {Case{1, {0}}, Case{2, {0, 1}}, Case{3, {0, 1, 2}}, Case{5, {0, 1, 2, 2, 2}}}) {
+    SCOPED_TRACE(c.channels);
+    auto source = open_audio_file(wav);
+    ASSERT_TRUE(source.has_value());
+    (*source)->deliver_channels(c.channels);
+    const auto out = decode_all(**source);
+    ASSERT_EQ(out.size(), 4800u * c.channels);
+    for (std::size_t i = 0; i < out.size(); i += 997) {
+      EXPECT_EQ(out[i], static_cast<float>(levels[c.from[i % c.channels]]) / 32768) << i;
     }
   }
 }

@@ -12,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,6 +20,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "music/analyser.hpp"
 #include "music/error.hpp"
@@ -41,6 +43,37 @@ struct Play {
 };
 using PlayerCommand = std::variant<Start, Play>;
 
+// A double-ended queue of interleaved samples, kept in one circular block that
+// grows when a push needs it and never shrinks: once it holds two seconds, the
+// worker's pushes and the output's takes allocate nothing.
+class SampleRing {
+ public:
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  void clear() { head_ = size_ = 0; }
+  void assign(std::size_t count, float value) {
+    clear();
+    reserve(count);
+    for (std::size_t i = 0; i < count; ++i) block_[i] = value;
+    size_ = count;
+  }
+  void assign(std::initializer_list<float> values) {
+    clear();
+    push(std::span<const float>(values.begin(), values.size()));
+  }
+  // Appends `samples` at the back.
+  void push(std::span<const float> samples);
+  // Moves up to `out.size()` samples from the front into `out`; returns how many.
+  std::size_t take(std::span<float> out);
+
+ private:
+  void reserve(std::size_t count);
+
+  std::vector<float> block_;  // its size is the capacity, 0 or a power of two
+  std::size_t head_ = 0;
+  std::size_t size_ = 0;
+};
+
 struct PendingSeek {
   std::uint64_t id = 0;
   double target = 0;
@@ -49,7 +82,7 @@ struct PendingSeek {
 struct PlayerState {
   std::optional<std::size_t> current;
   std::optional<PendingSeek> pending_seek;
-  std::deque<float> ring;
+  SampleRing ring;
   analyser::Analyser analyser;
   std::optional<std::string> last_error;
   std::optional<Clock::time_point> ramp_start;

@@ -10,6 +10,7 @@
 
 #include "content/listed.hpp"
 #include "content/mods/inspect.hpp"
+#include "content/mods/remote/list.hpp"
 #include "content/resourcepack.hpp"
 #include "content/saves.hpp"
 #include "content/screenshots.hpp"
@@ -316,14 +317,13 @@ PreviewSet collect_previews(const Services& svc, const std::string& instance_id)
       if (auto pixels = icon::load_icon(*reference, svc.http_cache)) set.saves.push_back(*pixels);
     }
   }
-  std::size_t tried = 0;
-  for (const auto& mod : usecases::content::list_mods(svc, instance_id)) {
-    if (mod.embedded || !mod.icon) continue;
-    if (tried++ == 5) break;
-    if (auto pixels = icon::load_icon(*mod.icon, svc.http_cache)) set.mods.push_back(*pixels);
+  // Only the five shown are read, however many mods the instance has.
+  for (const auto& reference :
+       ::content::mods::remote::first_mod_icons(svc.instance_dir(instance_id), svc.cache_dir, 5)) {
+    if (auto pixels = icon::load_icon(reference, svc.http_cache)) set.mods.push_back(*pixels);
   }
   if (auto packs = ::content::list_resource_packs(svc.instances_root, instance_id)) {
-    tried = 0;
+    std::size_t tried = 0;
     for (const auto& pack : *packs) {
       if (!pack.icon) continue;
       if (tried++ == 5) break;

@@ -3,6 +3,7 @@
 #include "../../files.hpp"
 #include "logging/log.hpp"
 #include "records/json.hpp"
+#include "records/json_stream.hpp"
 #include "shared/atomic_file.hpp"
 
 namespace content::mods::remote {
@@ -52,6 +53,36 @@ CacheMap<Entry> load_document(const std::filesystem::path& cache_dir, std::strin
     auto entry = read_entry<Entry>(root.member(it.key()));
     if (!entry) return {};
     out.emplace(it.key(), std::move(*entry));
+  }
+  return out;
+}
+
+// Walks the document's members, reading the wanted ones and skipping the rest.
+template <typename Entry>
+CacheMap<Entry> load_some(const std::filesystem::path& cache_dir, std::string_view file_name,
+                          const std::unordered_set<std::string>& digests) {
+  if (digests.empty()) return {};
+  auto text = content::detail::read_whole_file(cache_dir / file_name);
+  if (!text || text->starts_with("\xEF\xBB\xBF")) return {};
+  CacheMap<Entry> out;
+  try {
+    records::json::TextSource source(*text);
+    if (!source.begin_object()) return {};
+    for (;;) {
+      auto key = source.next_key();
+      if (!key) return {};
+      if (!*key) break;
+      if (!digests.contains(**key)) {
+        if (!source.skip()) return {};
+        continue;
+      }
+      Entry entry;
+      if (!records::json::read_value(source, entry)) return {};
+      out.insert_or_assign(std::move(**key), std::move(entry));
+    }
+    if (!source.finish()) return {};
+  } catch (const std::exception&) {  // allocation failures
+    return {};
   }
   return out;
 }
@@ -116,6 +147,13 @@ CacheMap<Entry> load_cache(const std::filesystem::path& cache_dir, std::string_v
   return load_document<Entry>(cache_dir, file_name);
 }
 
+template <typename Entry>
+CacheMap<Entry> load_cache_entries(const std::filesystem::path& cache_dir,
+                                   std::string_view file_name,
+                                   const std::unordered_set<std::string>& digests) {
+  return load_some<Entry>(cache_dir, file_name, digests);
+}
+
 Identities load_identities(const std::filesystem::path& cache_dir) {
   return load_document<IdentityEntry>(cache_dir, kIdentityFile);
 }
@@ -147,6 +185,12 @@ std::unique_lock<std::mutex> cache_lock() {
 
 template LocalCache load_cache<LocalCacheEntry>(const std::filesystem::path&, std::string_view);
 template RemoteCache load_cache<RemoteCacheEntry>(const std::filesystem::path&, std::string_view);
+template LocalCache load_cache_entries<LocalCacheEntry>(const std::filesystem::path&,
+                                                        std::string_view,
+                                                        const std::unordered_set<std::string>&);
+template RemoteCache load_cache_entries<RemoteCacheEntry>(const std::filesystem::path&,
+                                                          std::string_view,
+                                                          const std::unordered_set<std::string>&);
 template void save_cache<LocalCacheEntry>(const std::filesystem::path&, std::string_view,
                                           const LocalCache&);
 template void save_cache<RemoteCacheEntry>(const std::filesystem::path&, std::string_view,

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 
 #include "../../files.hpp"
 #include "../../instance_dirs.hpp"
@@ -340,6 +341,76 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
     }
   }
   return out;
+}
+
+std::vector<std::string> first_mod_icons(const fs::path& instance_dir,
+                                         const fs::path& launcher_cache_dir, std::size_t count,
+                                         const std::function<std::uint64_t()>& now) {
+  std::vector<std::string> icons;
+  if (count == 0) return icons;
+  const std::vector<fs::path> files = content::detail::regular_files(instance_dir / "mods");
+  const fs::path cache_dir = mod_cache_dir(launcher_cache_dir);
+  const std::uint64_t at = now ? now() : shared::clock::unix_seconds();
+  // Files are taken in growing rounds: the first round usually has the icons, and
+  // an instance whose first files have none costs few reads of the caches.
+  std::size_t begin = 0;
+  std::size_t round = count;
+  while (begin < files.size() && icons.size() < count) {
+    const std::size_t end = std::min(files.size(), begin + round);
+    round *= 2;
+    std::vector<std::expected<std::string, std::error_code>> digests(end - begin);
+    tbb::parallel_for(begin, end,
+                      [&](std::size_t i) { digests[i - begin] = sha512_file(files[i]); });
+    std::unordered_set<std::string> wanted;
+    for (const auto& digest : digests) {
+      if (digest) wanted.insert(*digest);
+    }
+    const LocalCache local =
+        load_cache_entries<LocalCacheEntry>(cache_dir, kLocalCacheFile, wanted);
+    const RemoteCache modrinth =
+        load_cache_entries<RemoteCacheEntry>(cache_dir, kModrinthCacheFile, wanted);
+    const RemoteCache curseforge =
+        load_cache_entries<RemoteCacheEntry>(cache_dir, kCurseForgeCacheFile, wanted);
+    for (std::size_t i = begin; i < end && icons.size() < count; ++i) {
+      const auto& digest = digests[i - begin];
+      if (!digest) continue;
+      std::vector<ResolvedMod> records;
+      if (auto cached = local.find(*digest); cached != local.end()) {
+        records = cached->second.mods;
+      } else {
+        InspectResult inspected = std::unexpected(Error::message(""));
+        try {
+          inspected = inspect_mod_file(files[i]);
+        } catch (const std::exception& e) {
+          inspected = std::unexpected(Error::message(e.what()));
+        }
+        if (inspected) {
+          records = std::move(*inspected);
+        } else if (inspected.error().kind() == Error::Kind::NotAModFile) {
+          continue;
+        } else {
+          records.push_back(placeholder(files[i]));
+        }
+      }
+      const RemoteCacheEntry* remote = fresh_entry(modrinth, *digest, at);
+      if (remote == nullptr) remote = fresh_entry(curseforge, *digest, at);
+      const bool remote_icon = remote && remote->icon_url && !remote->icon_url->empty();
+      std::optional<std::optional<std::string>> local_icon;  // read when first needed
+      for (const auto& mod : records) {
+        if (mod.embedded) continue;
+        std::optional<std::string> icon = remote_icon ? remote->icon_url : mod.icon;
+        if (!icon) {
+          if (!local_icon) local_icon = cached_icon(cache_dir, *digest);
+          icon = *local_icon;
+        }
+        if (!icon) continue;
+        icons.push_back(std::move(*icon));
+        if (icons.size() == count) break;
+      }
+    }
+    begin = end;
+  }
+  return icons;
 }
 
 }  // namespace content::mods::remote

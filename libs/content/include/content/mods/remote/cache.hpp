@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "content/resolved_mod.hpp"
@@ -102,6 +103,13 @@ using ProjectIds = CacheMap<std::optional<std::string>>;  // digest to project i
 template <typename Entry>
 CacheMap<Entry> load_cache(const std::filesystem::path& cache_dir, std::string_view file_name);
 Identities load_identities(const std::filesystem::path& cache_dir);
+// Only the records of `digests`, read in one pass without building the others
+// (for a few records of a large document). The same failures give an empty map,
+// a wanted record that breaks the format included.
+template <typename Entry>
+CacheMap<Entry> load_cache_entries(const std::filesystem::path& cache_dir,
+                                   std::string_view file_name,
+                                   const std::unordered_set<std::string>& digests);
 
 // Merges the entries into the document under `cache_lock`, re-reading it first so
 // that what other tasks wrote meanwhile is kept; an entry replaces one of the same
@@ -122,6 +130,10 @@ extern template LocalCache load_cache<LocalCacheEntry>(const std::filesystem::pa
                                                        std::string_view);
 extern template RemoteCache load_cache<RemoteCacheEntry>(const std::filesystem::path&,
                                                          std::string_view);
+extern template LocalCache load_cache_entries<LocalCacheEntry>(
+    const std::filesystem::path&, std::string_view, const std::unordered_set<std::string>&);
+extern template RemoteCache load_cache_entries<RemoteCacheEntry>(
+    const std::filesystem::path&, std::string_view, const std::unordered_set<std::string>&);
 extern template void save_cache<LocalCacheEntry>(const std::filesystem::path&, std::string_view,
                                                  const LocalCache&);
 extern template void save_cache<RemoteCacheEntry>(const std::filesystem::path&, std::string_view,

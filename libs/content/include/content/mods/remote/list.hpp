@@ -47,6 +47,15 @@ std::vector<ResolvedMod> list_mods(const std::filesystem::path& instance_dir,
                                    const std::filesystem::path& launcher_cache_dir,
                                    const ListModsOptions& options = {});
 
+// The icon references of the first `count` mods that `list_mods` would give an
+// icon, in its order (embedded mods left out), from the mods' files and what the
+// caches know, without asking the platforms. Reads only as many files and cache
+// records as it takes to find them, and writes no cache.
+std::vector<std::string> first_mod_icons(const std::filesystem::path& instance_dir,
+                                         const std::filesystem::path& launcher_cache_dir,
+                                         std::size_t count,
+                                         const std::function<std::uint64_t()>& now = {});
+
 // Copies a platform's description into a mod record (name, description, icon,
 // version, authors, a loader still unknown, and the source fields).
 void apply_remote(ResolvedMod& mod, const RemoteCacheEntry& entry);
