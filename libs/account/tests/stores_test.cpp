@@ -193,7 +193,9 @@ TEST_F(AccountStores, ListingSetsEveryBrokenStoreAsideAndReadsTheOthers) {
     ASSERT_TRUE(set_aside[0].kept);
     EXPECT_EQ(set_aside[0].kept->parent_path(), dir);
     EXPECT_TRUE(set_aside[0].kept->filename().string().starts_with("offline.json.broken-"));
-    if (c.text) EXPECT_EQ(read_file(*set_aside[0].kept), c.text);
+    if (c.text) {
+      EXPECT_EQ(read_file(*set_aside[0].kept), c.text);
+    }
     EXPECT_FALSE(fs::exists(file("offline.json")));
     EXPECT_EQ(lines_with(logs, "moved it to " + set_aside[0].kept->string()).size(), 1u);
     // Listed again, nothing more is set aside.
