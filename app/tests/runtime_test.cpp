@@ -68,6 +68,27 @@ TEST(Runtime, WorkerAndBlockingThreadsAreNamed) {
   EXPECT_FALSE(rt::on_blocking_thread());
 }
 
+TEST(Runtime, WorkersStartWhenTasksFindNoneFreeUpToTheSetsSize) {
+  rt::Runtime runtime(3);
+  EXPECT_EQ(runtime.worker_threads(), 0u);  // an idle program holds no worker
+  // One task starts one worker.
+  runtime.spawn([](std::stop_token) {}).wait();
+  EXPECT_EQ(runtime.worker_threads(), 1u);
+  // Three at once need three workers; a fourth waits for one of them.
+  std::barrier all(3);
+  std::atomic<int> ran{0};
+  std::vector<rt::TaskHandle> tasks;
+  for (int i = 0; i < 4; ++i) {
+    tasks.push_back(runtime.spawn([&](std::stop_token) {
+      if (ran.fetch_add(1) < 3) all.arrive_and_wait();
+    }));
+  }
+  for (auto& task : tasks) task.wait();
+  EXPECT_EQ(ran.load(), 4);
+  EXPECT_EQ(runtime.worker_threads(), 3u);
+  EXPECT_EQ(runtime.worker_count(), 3u);
+}
+
 TEST(Runtime, BlockingPoolGrowsOnDemandAndBlockOnWaitsInside) {
   rt::Runtime runtime(1);
   runtime.set_blocking_keep_alive(50ms);

@@ -53,13 +53,8 @@ void TaskHandle::wait() const {
   state_->done_cv.wait(lock, [&] { return state_->done; });
 }
 
-Runtime::Runtime(std::size_t workers) {
-  if (workers == 0) workers = 1;
-  try {
-    for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { worker_loop(); });
-  } catch (const std::system_error& e) {
-    fatal("failed to build the async runtime", e.what());
-  }
+Runtime::Runtime(std::size_t workers) : worker_limit_(workers == 0 ? 1 : workers) {
+  workers_.reserve(worker_limit_);
 }
 
 Runtime::~Runtime() {
@@ -68,7 +63,13 @@ Runtime::~Runtime() {
     stopping_ = true;
   }
   work_ready_.notify_all();
-  workers_.clear();  // joins
+  // Joins; no task starts a worker any more.
+  std::vector<std::jthread> workers;
+  {
+    std::lock_guard lock(mutex_);
+    workers.swap(workers_);
+  }
+  workers.clear();
   std::unique_lock lock(blocking_mutex_);
   blocking_ready_.notify_all();
   blocking_ready_.wait(lock, [&] { return blocking_alive_ == 0; });
@@ -80,7 +81,9 @@ void Runtime::worker_loop() {
     Job job;
     {
       std::unique_lock lock(mutex_);
+      ++idle_workers_;
       work_ready_.wait(lock, [&] { return stopping_ || !tasks_.empty(); });
+      --idle_workers_;
       if (tasks_.empty()) return;
       job = std::move(tasks_.front());
       tasks_.pop_front();
@@ -119,9 +122,23 @@ TaskHandle Runtime::spawn(std::function<void(std::stop_token)> task) {
   {
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(job));
+    // Each waiting task is one a free worker will take; past those, and
+    // below the set's size, one more worker starts.
+    if (!stopping_ && tasks_.size() > idle_workers_ && workers_.size() < worker_limit_) {
+      try {
+        workers_.emplace_back([this] { worker_loop(); });
+      } catch (const std::system_error& e) {
+        fatal("failed to start a worker of the async runtime", e.what());
+      }
+    }
   }
   work_ready_.notify_one();
   return handle;
+}
+
+std::size_t Runtime::worker_threads() const {
+  std::lock_guard lock(mutex_);
+  return workers_.size();
 }
 
 TaskHandle Runtime::spawn_blocking_task(std::function<void(std::stop_token)> task) {

@@ -1,6 +1,8 @@
 #pragma once
-// The process-wide task runtime: a fixed set of worker threads for tasks and an
-// elastic pool for blocking work, every thread named "pelmo-worker".
+// The process-wide task runtime: a set of worker threads for tasks and an
+// elastic pool for blocking work, every thread named "pelmo-worker". A worker
+// starts when a task finds none free, up to the set's size, and then stays:
+// a window that has run a few tasks holds a few threads, not one per core.
 //
 // A task is a callable taking a std::stop_token. Stopping a task through its
 // handle asks it to end at its next check of the token; whatever it has not
@@ -69,8 +71,10 @@ class Runtime {
     return future;
   }
 
-  std::size_t worker_count() const { return workers_.size(); }
-  std::size_t blocking_ceiling() const { return kBlockingCeilingExtra + workers_.size(); }
+  // The size of the worker set (the most that run at once).
+  std::size_t worker_count() const { return worker_limit_; }
+  std::size_t blocking_ceiling() const { return kBlockingCeilingExtra + worker_limit_; }
+  std::size_t worker_threads() const;    // started so far
   std::size_t blocking_threads() const;  // currently alive
   // Tasks and blocking work handed over and not yet ended, on both pools.
   std::size_t in_flight() const { return in_flight_.load(std::memory_order_acquire); }
@@ -87,10 +91,12 @@ class Runtime {
 
   std::atomic<std::size_t> in_flight_{0};
 
-  std::mutex mutex_;
+  std::size_t worker_limit_ = 1;
+  mutable std::mutex mutex_;
   std::condition_variable work_ready_;
   std::deque<Job> tasks_;
   std::vector<std::jthread> workers_;
+  std::size_t idle_workers_ = 0;
 
   mutable std::mutex blocking_mutex_;
   std::condition_variable blocking_ready_;
