@@ -272,18 +272,23 @@ TEST_F(DesktopChoosers, ShowInFolderCountsOnlyAnAnsweredFileManager) {
   install_xdg_open();
   const fs::path file = home_.root() / "mods" / "a b.jar";
   const std::string uri = "file://" + (home_.root() / "mods").string() + "/a%20b.jar";
+  pelmo_testing::LogCapture logs;
+  const std::string fallback = "no file manager showed " + file.string();
   {
     SCOPED_TRACE("the file manager answers");
     FakeFileManager files;
     app_config::show_in_file_manager(file, uri);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !files.shown.empty(); }, kWait));
-    EXPECT_EQ(files.shown[0], QStringList{QString::fromStdString(uri)});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return logs.contains(app_config::kLogTarget, "the file manager shows"); }, kWait));
+    EXPECT_EQ(files.shown, std::vector<QStringList>{QStringList{QString::fromStdString(uri)}});
+    EXPECT_FALSE(logs.contains(app_config::kLogTarget, fallback));
 
     SCOPED_TRACE("the file manager refuses");
     files.refuse = true;
     app_config::show_in_file_manager(file, uri);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened().empty(); }, kWait));
     EXPECT_EQ(files.shown.size(), 2u);
+    EXPECT_EQ(logs.count(app_config::kLogTarget, fallback), 1u);
   }
   {
     SCOPED_TRACE("no file manager");

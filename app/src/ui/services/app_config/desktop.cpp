@@ -166,10 +166,12 @@ void show_in_file_manager(const std::filesystem::path& file, const std::string& 
   // Only an answer counts: a call nobody takes opens the folder.
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kShowItemsTimeoutMs));
   QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                   [open_folder](QDBusPendingCallWatcher* finished) {
+                   [open_folder, file](QDBusPendingCallWatcher* finished) {
                      finished->deleteLater();
                      if (finished->isError()) {
                        open_folder(finished->error().message().toStdString());
+                     } else {
+                       logging::debug(kLogTarget, "the file manager shows {}", file.string());
                      }
                    });
 }
