@@ -14,6 +14,7 @@
 #include <QDBusVirtualObject>
 #include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <filesystem>
@@ -40,6 +41,7 @@ using ui::globals::UiGlobals;
 constexpr int kWait = 20000;
 const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kFileManager = QStringLiteral("org.freedesktop.FileManager1");
+const QString kHeld = QStringLiteral("/org/freedesktop/portal/held_request");
 
 // The portal's FileChooser: takes OpenFile and SaveFile, returns the request
 // object the caller's token names, then answers on it.
@@ -50,7 +52,7 @@ class FakePortal : public QDBusVirtualObject {
     QString title;
     QVariantMap options;
   };
-  enum class Then { Answer, LeaveTheBus, Nothing };
+  enum class Then { Answer, Hold, LeaveTheBus, Nothing };
 
   FakePortal() : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-portal")) {
     EXPECT_TRUE(
@@ -72,10 +74,15 @@ class FakePortal : public QDBusVirtualObject {
     if (then == Then::Nothing) return true;  // the call is never answered
     QString sender = message.service().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    const QString handle = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender +
-                           QLatin1Char('/') +
-                           call.options.value(QStringLiteral("handle_token")).toString();
+    // A held request is answered on an object of the portal's own naming, as
+    // older portals do.
+    const QString handle = then == Then::Hold
+                               ? kHeld
+                               : QStringLiteral("/org/freedesktop/portal/desktop/request/") +
+                                     sender + QLatin1Char('/') +
+                                     call.options.value(QStringLiteral("handle_token")).toString();
     connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(handle))));
+    if (then == Then::Hold) return true;  // the player has not answered yet
     if (then == Then::LeaveTheBus) {
       bus_.unregisterService(kPortal);
       return true;
@@ -266,6 +273,19 @@ TEST_F(DesktopChoosers, APortalThatIsAbsentSilentOrGoneSaysZenityIsMissing) {
     EXPECT_EQ(pick([] { return app_config::pick_folder("/home"); }), std::nullopt);
     EXPECT_EQ(DataNotices::get().text(), missing("zenity"));
   }
+}
+
+TEST_F(DesktopChoosers, ALauncherThatClosesStopsWaitingForTheAnswer) {
+  FakePortal portal;
+  portal.then = FakePortal::Then::Hold;
+  auto answer = std::async(std::launch::async, [] { return app_config::pick_folder("/home"); });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return portal.calls.size() == 1; }, kWait));
+  QTimer::singleShot(0, &app_, &QCoreApplication::quit);
+  app_.exec();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+      kWait));
+  EXPECT_EQ(answer.get(), std::nullopt);
 }
 
 TEST_F(DesktopChoosers, ShowInFolderCountsOnlyAnAnsweredFileManager) {

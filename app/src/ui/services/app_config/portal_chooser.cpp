@@ -20,6 +20,8 @@ constexpr const char* kService = "org.freedesktop.portal.Desktop";
 constexpr const char* kPath = "/org/freedesktop/portal/desktop";
 constexpr const char* kInterface = "org.freedesktop.portal.FileChooser";
 constexpr const char* kRequestInterface = "org.freedesktop.portal.Request";
+// How long a closing launcher waits for the portal to take back its dialog.
+constexpr int kCloseTimeoutMs = 1'000;
 
 // One pattern of a filter, (us): 0 for a glob, 1 for a MIME type.
 struct FilterPattern {
@@ -76,6 +78,7 @@ class ResponseWaiter : public QObject {
   std::optional<uint> code;
   QVariantMap results;
   bool portal_gone = false;
+  bool quitting = false;  // the launcher is closing: the question is withdrawn
 
  public Q_SLOTS:
   void response(uint answer, const QVariantMap& values, const QDBusMessage& message) {
@@ -130,7 +133,7 @@ QVariantMap options_of(const PortalRequest& request, const QString& token) {
 }
 
 std::expected<std::optional<std::string>, std::string> answer_of(const ResponseWaiter& waiter) {
-  if (waiter.portal_gone) return std::unexpected(std::string("the portal left the bus"));
+  if (!waiter.code) return std::unexpected(std::string("the portal left the bus"));
   // 1: the player cancelled; 2: the dialog ended some other way (closed).
   if (*waiter.code == 1 || *waiter.code == 2) return std::optional<std::string>();
   if (*waiter.code != 0) {
@@ -190,6 +193,13 @@ std::expected<std::optional<std::string>, std::string> portal_choose(
     waiter.loop.quit();
   });
 
+  // A launcher that closes does not wait for the player's answer.
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &waiter,
+                   [&waiter] {
+                     waiter.quitting = true;
+                     waiter.loop.quit();
+                   });
+
   const bool save = request.mode == PortalRequest::Mode::Save;
   auto call = QDBusMessage::createMethodCall(
       QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
@@ -208,7 +218,15 @@ std::expected<std::optional<std::string>, std::string> portal_choose(
     return std::unexpected(std::string("the portal returned no request"));
   }
   // The Response is delivered by this loop, after the handle is known.
-  while (!waiter.code && !waiter.portal_gone) waiter.loop.exec();
+  while (!waiter.code && !waiter.portal_gone && !waiter.quitting) waiter.loop.exec();
+  if (waiter.quitting && !waiter.code) {
+    // Sent before this connection closes, or the dialog would stay behind.
+    (void)bus.call(
+        QDBusMessage::createMethodCall(QLatin1String(kService), waiter.handle,
+                                       QLatin1String(kRequestInterface), QStringLiteral("Close")),
+        QDBus::Block, kCloseTimeoutMs);
+    return std::optional<std::string>();
+  }
   return answer_of(waiter);
 }
 
