@@ -79,12 +79,10 @@ class ContentOverlayFixture : public ::testing::Test {
     make_instance("inst", "1.20.1", instance::ModLoaderType::Fabric);
     bin_ = home_.root() / "bin";
     fs::create_directories(bin_);
-    for (const char* tool : {"xdg-open"}) {
-      pelmo_testing::write_file(bin_ / tool,
-                                "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"" +
-                                    (home_.root() / tool).string() + ".argv\"\n");
-      fs::permissions(bin_ / tool, fs::perms::owner_all);
-    }
+    pelmo_testing::write_file(bin_ / "xdg-open",
+                              "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"" +
+                                  (home_.root() / "xdg-open").string() + ".argv\"\n");
+    fs::permissions(bin_ / "xdg-open", fs::perms::owner_all);
     old_path_ = std::getenv("PATH");
     setenv("PATH", (bin_.string() + ":" + old_path_).c_str(), 1);
 

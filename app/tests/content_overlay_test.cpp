@@ -455,7 +455,7 @@ TEST_F(ContentOverlay, LinksAndRevealsGoToTheirProgramsAsOneArgument) {
             (std::vector<std::string>{"https://modrinth.example/mod/x", saves.string()}));
 
   // Without xdg-open the window says what is missing.
-  fs::remove(bin_ / "xdg-open");
+  pelmo_testing::ScopedEnv no_programs("PATH", (home_.root() / "empty").string());
   while (ui::globals::DataNotices::get().count() > 0) ui::globals::DataNotices::get().dismiss();
   bridge().reveal_file(QStringLiteral("a b,#%?"));
   EXPECT_TRUE(QTest::qWaitFor(
