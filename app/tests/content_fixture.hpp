@@ -1,8 +1,8 @@
 #pragma once
 // The content overlay's controller without a window, shared by the tests of
 // the controller and of the pages: the UI globals offscreen, the real instance
-// files in a temporary home, the fake platforms on loopback, argv-recording
-// `dbus-send` and `xdg-open` on PATH.
+// files in a temporary home, the fake platforms on loopback, an argv-recording
+// `xdg-open` on PATH and no session bus (so no file manager answers).
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -79,12 +79,10 @@ class ContentOverlayFixture : public ::testing::Test {
     make_instance("inst", "1.20.1", instance::ModLoaderType::Fabric);
     bin_ = home_.root() / "bin";
     fs::create_directories(bin_);
-    for (const char* tool : {"dbus-send", "xdg-open"}) {
-      pelmo_testing::write_file(bin_ / tool,
-                                "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"" +
-                                    (home_.root() / tool).string() + ".argv\"\n");
-      fs::permissions(bin_ / tool, fs::perms::owner_all);
-    }
+    pelmo_testing::write_file(bin_ / "xdg-open",
+                              "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"" +
+                                  (home_.root() / "xdg-open").string() + ".argv\"\n");
+    fs::permissions(bin_ / "xdg-open", fs::perms::owner_all);
     old_path_ = std::getenv("PATH");
     setenv("PATH", (bin_.string() + ":" + old_path_).c_str(), 1);
 
@@ -194,6 +192,8 @@ class ContentOverlayFixture : public ::testing::Test {
   }
 
   pelmo_testing::TempHome home_;
+  pelmo_testing::ScopedEnv no_bus_{"DBUS_SESSION_BUS_ADDRESS",
+                                   "unix:path=" + (home_.root() / "no-bus").string()};
   // Holds the requests a test injects it into; it outlives the platforms.
   pelmo_testing::Gate held_;
   FakePlatforms platforms_;

@@ -1,9 +1,10 @@
 // The content overlay's controller without a window: the UI globals offscreen,
 // the real instance files in a temporary home, the fake platforms on loopback,
-// argv-recording `dbus-send` and `xdg-open` on PATH.
+// an argv-recording `xdg-open` on PATH and no session bus.
 
 #include "content_fixture.hpp"
 #include "shared/base64.hpp"
+#include "ui/globals/shared_state.hpp"
 #include "usecases/content/details.hpp"
 
 namespace {
@@ -213,9 +214,9 @@ TEST_F(ContentOverlay, InstallsACurseForgePackAndAModpack) {
   EXPECT_EQ(bridge().saved_pack_path().toStdString(),
             (launcher_ / "modpacks" / "pack.mrpack").string());
   bridge().reveal_saved_pack();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return argv("dbus-send").size() >= 7; }, kWait));
-  EXPECT_EQ(argv("dbus-send")[5],
-            "array:string:file://" + (launcher_ / "modpacks" / "pack.mrpack").string());
+  // No file manager answers here: its folder opens.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !argv("xdg-open").empty(); }, kWait));
+  EXPECT_EQ(argv("xdg-open"), std::vector<std::string>{(launcher_ / "modpacks").string()});
   // Another project's panel does not carry the notice over.
   bridge().close_detail();
   EXPECT_EQ(bridge().saved_pack_path(), QString());
@@ -449,13 +450,23 @@ TEST_F(ContentOverlay, LinksAndRevealsGoToTheirProgramsAsOneArgument) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().saves_loading(); }, kWait));
   bridge().reveal_file(QStringLiteral("a b,#%?"));
   bridge().reveal_file(QStringLiteral("not listed"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return argv("dbus-send").size() >= 7; }, kWait));
-  const auto args = argv("dbus-send");
-  ASSERT_EQ(args.size(), 7u);
-  EXPECT_EQ(args[0], "--session");
-  EXPECT_EQ(args[4], "org.freedesktop.FileManager1.ShowItems");
-  EXPECT_EQ(args[5], "array:string:file://" + (saves / "").string() + "a%20b%2C%23%25%3F");
-  EXPECT_EQ(args[6], "string:");
+  // No file manager answers here: the folder holding the world opens.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return argv("xdg-open").size() >= 2; }, kWait));
+  QTest::qWait(200);
+  EXPECT_EQ(argv("xdg-open"),
+            (std::vector<std::string>{"https://modrinth.example/mod/x", saves.string()}));
+
+  // Without xdg-open the window says what is missing.
+  pelmo_testing::ScopedEnv no_programs("PATH", (home_.root() / "empty").string());
+  while (ui::globals::DataNotices::get().count() > 0) ui::globals::DataNotices::get().dismiss();
+  bridge().reveal_file(QStringLiteral("a b,#%?"));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [] {
+        return ui::globals::DataNotices::get().text() ==
+               QLatin1String("Nothing could be opened: xdg-open is not installed.");
+      },
+      kWait));
+  ui::globals::DataNotices::get().dismiss();
 }
 
 TEST_F(ContentOverlay, GridAppliesInPlaceAndIconsLoadSixteenAtATime) {

@@ -143,6 +143,9 @@ class DesktopHelpers : public ::testing::Test {
  protected:
   pelmo_testing::TempHome home_;
   StubPath stubs_{home_.root()};
+  // No desktop portal answers for a missing zenity.
+  pelmo_testing::ScopedEnv no_bus_{"DBUS_SESSION_BUS_ADDRESS",
+                                   "unix:path=" + (home_.root() / "no-bus").string()};
 };
 
 TEST_F(DesktopHelpers, ClipboardTriesWlCopyThenXclip) {
@@ -205,16 +208,20 @@ TEST_F(DesktopHelpers, ChoosersPassExactlyTheirArgumentsAndReadTheAnswer) {
     bool folder;  // else the image chooser for "Select a skin"
     std::optional<Stub> zenity;
     std::optional<std::string> expected;
+    std::string told;  // what the log says, empty when nothing went wrong
   };
   const Case cases[] = {
-      {"folder chosen", true, Stub{"zenity", 0, "/home/u/My Games \n"}, "/home/u/My Games "},
-      {"folder chooser cancelled", true, Stub{"zenity", 1, ""}, std::nullopt},
-      {"closed with output", true, Stub{"zenity", 5, "/home/u\n"}, std::nullopt},
-      {"success but nothing printed", true, Stub{"zenity", 0, "\n"}, std::nullopt},
-      {"image chosen", false, Stub{"zenity", 0, "/pics/skin.png\n"}, "/pics/skin.png"},
-      {"image chooser cancelled", false, Stub{"zenity", 1, ""}, std::nullopt},
-      {"not UTF-8", false, Stub{"zenity", 0, "/pics/s\xffkin.png\n"}, "/pics/s\xef\xbf\xbdkin.png"},
-      {"zenity missing", true, std::nullopt, std::nullopt},
+      {"folder chosen", true, Stub{"zenity", 0, "/home/u/My Games \n"}, "/home/u/My Games ", ""},
+      {"folder chooser cancelled", true, Stub{"zenity", 1, ""}, std::nullopt, ""},
+      {"closed with output", true, Stub{"zenity", 5, "/home/u\n"}, std::nullopt,
+       "zenity failed: exit status: 5"},
+      {"crashed", true, Stub{"zenity", 255, ""}, std::nullopt, "zenity failed: exit status: 255"},
+      {"success but nothing printed", true, Stub{"zenity", 0, "\n"}, std::nullopt, ""},
+      {"image chosen", false, Stub{"zenity", 0, "/pics/skin.png\n"}, "/pics/skin.png", ""},
+      {"image chooser cancelled", false, Stub{"zenity", 1, ""}, std::nullopt, ""},
+      {"not UTF-8", false, Stub{"zenity", 0, "/pics/s\xffkin.png\n"}, "/pics/s\xef\xbf\xbdkin.png",
+       ""},
+      {"zenity missing", true, std::nullopt, std::nullopt, "zenity is not installed"},
   };
   const fs::path start = "/srv/games/pelmo \xe2\x9c\x93";
   for (const auto& c : cases) {
@@ -224,9 +231,15 @@ TEST_F(DesktopHelpers, ChoosersPassExactlyTheirArgumentsAndReadTheAnswer) {
     fs::remove(stubs_.bin() / "zenity");
     if (c.zenity) stubs_.install(*c.zenity);
 
+    pelmo_testing::LogCapture logs;
     auto answer =
         c.folder ? app_config::pick_folder(start) : app_config::pick_image_file("Select a skin");
     EXPECT_EQ(answer, c.expected);
+    if (c.told.empty()) {
+      EXPECT_EQ(logs.count(app_config::kLogTarget, "zenity"), 0u) << logs.text();
+    } else {
+      EXPECT_TRUE(logs.contains(app_config::kLogTarget, c.told)) << logs.text();
+    }
     auto runs = stubs_.runs("zenity");
     ASSERT_EQ(runs.size(), c.zenity ? 1u : 0u);
     if (runs.empty()) continue;
@@ -271,11 +284,21 @@ TEST_F(DesktopHelpers, OpenerGetsOwnTargetsAndOnlyWebLinksFromOutside) {
   EXPECT_EQ(children_left_at_the_end(), 0);
 }
 
-TEST_F(DesktopHelpers, OpenerMissingIsAnError) {
+TEST_F(DesktopHelpers, OpenerMissingOrFailingIsTold) {
+  pelmo_testing::LogCapture logs;
   auto opened = app_config::open_external("/home/u");
   ASSERT_FALSE(opened);
   EXPECT_EQ(opened.error().kind(), app_config::Error::Kind::Start);
   EXPECT_THAT(opened.error().text(), testing::StartsWith("failed to start xdg-open: "));
+  EXPECT_TRUE(logs.contains(app_config::kLogTarget, "xdg-open is not installed"));
+
+  // Started, then no handler found: known only once it has ended.
+  stubs_.install(Stub{"xdg-open", 3, "", false});
+  ASSERT_TRUE(app_config::open_external("/home/u"));
+  pelmo_testing::wait_until(
+      [&] { return logs.contains(app_config::kLogTarget, "xdg-open failed: exit status: 3"); });
+  EXPECT_TRUE(logs.contains(app_config::kLogTarget, "xdg-open failed: exit status: 3"));
+  EXPECT_EQ(children_left_at_the_end(), 0);
 }
 
 TEST_F(DesktopHelpers, RelaunchPassesTheArgumentsAndTheRelaunchFlag) {

@@ -827,6 +827,17 @@
         </message>
     </context>
     <context>
+        <name>DesktopPrograms</name>
+        <message>
+            <source>Nothing could be opened: %1 is not installed.</source>
+            <translation>Nichts konnte geöffnet werden: %1 ist nicht installiert.</translation>
+        </message>
+        <message>
+            <source>Nothing could be opened: %1 reported an error.</source>
+            <translation>Nichts konnte geöffnet werden: %1 hat einen Fehler gemeldet.</translation>
+        </message>
+    </context>
+    <context>
         <name>DeviceCodePanel</name>
         <message>
             <source>%1 min %2 sec</source>

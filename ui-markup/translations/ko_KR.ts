@@ -826,6 +826,17 @@
         </message>
     </context>
     <context>
+        <name>DesktopPrograms</name>
+        <message>
+            <source>Nothing could be opened: %1 is not installed.</source>
+            <translation>아무것도 열 수 없습니다: %1이(가) 설치되어 있지 않습니다.</translation>
+        </message>
+        <message>
+            <source>Nothing could be opened: %1 reported an error.</source>
+            <translation>아무것도 열 수 없습니다: %1에서 오류를 보고했습니다.</translation>
+        </message>
+    </context>
+    <context>
         <name>DeviceCodePanel</name>
         <message>
             <source>%1 min %2 sec</source>

@@ -827,6 +827,17 @@
         </message>
     </context>
     <context>
+        <name>DesktopPrograms</name>
+        <message>
+            <source>Nothing could be opened: %1 is not installed.</source>
+            <translation>Nada pôde ser aberto: %1 não está instalado.</translation>
+        </message>
+        <message>
+            <source>Nothing could be opened: %1 reported an error.</source>
+            <translation>Nada pôde ser aberto: %1 informou um erro.</translation>
+        </message>
+    </context>
+    <context>
         <name>DeviceCodePanel</name>
         <message>
             <source>%1 min %2 sec</source>

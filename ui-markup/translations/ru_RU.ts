@@ -828,6 +828,17 @@
         </message>
     </context>
     <context>
+        <name>DesktopPrograms</name>
+        <message>
+            <source>Nothing could be opened: %1 is not installed.</source>
+            <translation>Ничего не удалось открыть: %1 не установлен.</translation>
+        </message>
+        <message>
+            <source>Nothing could be opened: %1 reported an error.</source>
+            <translation>Ничего не удалось открыть: %1 сообщил об ошибке.</translation>
+        </message>
+    </context>
+    <context>
         <name>DeviceCodePanel</name>
         <message>
             <source>%1 min %2 sec</source>

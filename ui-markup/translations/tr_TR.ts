@@ -826,6 +826,17 @@
         </message>
     </context>
     <context>
+        <name>DesktopPrograms</name>
+        <message>
+            <source>Nothing could be opened: %1 is not installed.</source>
+            <translation>Hiçbir şey açılamadı: %1 yüklü değil.</translation>
+        </message>
+        <message>
+            <source>Nothing could be opened: %1 reported an error.</source>
+            <translation>Hiçbir şey açılamadı: %1 bir hata bildirdi.</translation>
+        </message>
+    </context>
+    <context>
         <name>DeviceCodePanel</name>
         <message>
             <source>%1 min %2 sec</source>

@@ -13,9 +13,7 @@
 #include "context/app_context.hpp"
 #include "instance/instances.hpp"
 #include "logging/log.hpp"
-#include "shared/process.hpp"
 #include "shared/url.hpp"
-#include "shared/utf8.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
@@ -315,22 +313,9 @@ std::string file_uri(const std::string& path) {
 }
 
 // The file manager's folder with the item selected; the folder alone when no
-// file manager can be asked.
+// file manager answers.
 void reveal_path(const fs::path& path) {
-  const auto uri = file_uri(path.string());
-  auto child = shared::process::spawn(
-      {"dbus-send", "--session", "--dest=org.freedesktop.FileManager1", "--type=method_call",
-       "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1.ShowItems",
-       "array:string:" + uri, "string:"});
-  if (child) {
-    shared::process::reap_in_background(child->release());
-    return;
-  }
-  const auto folder = path.has_parent_path() ? path.parent_path() : path;
-  if (auto opened = ::ui::services::app_config::open_external(shared::utf8::lossy(folder.string()));
-      !opened) {
-    logging::warn(kWiringTarget, "failed to reveal {}: {}", path.string(), opened.error().text());
-  }
+  ::ui::services::app_config::show_in_file_manager(path, file_uri(path.string()));
 }
 
 void reveal_file(Overlay& o, const QString& key) {

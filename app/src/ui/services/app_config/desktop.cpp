@@ -1,13 +1,24 @@
 #include "ui/services/app_config/desktop.hpp"
 
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QGuiApplication>
 
 #include <array>
+#include <system_error>
+#include <thread>
 
+#include "logging/log.hpp"
 #include "shared/process.hpp"
 #include "shared/url.hpp"
 #include "shared/utf8.hpp"
+#include "support/ui/post.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "ui/services/app_config/portal_chooser.hpp"
+#include "ui/text/catalogue.hpp"
 #include "ui/text/qstring.hpp"
 
 namespace ui::services::app_config {
@@ -28,15 +39,88 @@ bool feed_clipboard(const std::vector<std::string>& argv, std::string_view text)
   return status && status->success();
 }
 
-// Runs a chooser and takes its answer: none unless it exits with success and
-// prints something.
-std::optional<std::string> run_chooser(const std::vector<std::string>& argv) {
+// How long a file manager has to answer before its folder is opened instead.
+constexpr int kShowItemsTimeoutMs = 5'000;
+
+enum class Trouble { Missing, Failed };
+
+// Tells the log and the window that a desktop program is missing or failed,
+// so that nothing ever just stays shut. Callable from any thread.
+void tell(Trouble trouble, const std::string& program, const std::string& detail) {
+  if (trouble == Trouble::Missing) {
+    logging::warn(kLogTarget, "{} is not installed ({})", program, detail);
+  } else {
+    logging::warn(kLogTarget, "{} failed: {}", program, detail);
+  }
+  (void)support::ui::post_to_ui([trouble, name = QString::fromStdString(program)] {
+    if (globals::UiGlobals::maybe() == nullptr) return;
+    globals::DataNotices::get().post(QStringLiteral("desktop-program:") + name, [trouble, name] {
+      return trouble == Trouble::Missing
+                 ? text::translated("DesktopPrograms",
+                                    QT_TRANSLATE_NOOP("DesktopPrograms",
+                                                      "Nothing could be opened: %1 is not "
+                                                      "installed."))
+                       .arg(name)
+                 : text::translated("DesktopPrograms",
+                                    QT_TRANSLATE_NOOP("DesktopPrograms",
+                                                      "Nothing could be opened: %1 reported an "
+                                                      "error."))
+                       .arg(name);
+    });
+  });
+}
+
+bool is_missing(std::error_code error) {
+  return error == std::errc::no_such_file_or_directory;
+}
+
+// Waits for an opener nobody else waits for, off every thread of ours, and
+// tells when it ended with a failure (a handler it could not find, say).
+void watch_opener(process::Child child) {
+  const pid_t pid = child.release();
+  try {
+    std::thread([pid] {
+      auto status = process::wait(pid);
+      if (status && status->success()) return;
+      tell(Trouble::Failed, "xdg-open",
+           status ? process::describe(*status) : status.error().message());
+    }).detach();
+  } catch (const std::system_error&) {
+    // Without a thread of its own its end goes unseen; it is still reaped.
+    process::reap_in_background(pid);
+  }
+}
+
+// Runs zenity and takes its answer; without zenity, the desktop portal's
+// chooser. None when cancelled, or when no chooser could be shown (told).
+std::optional<std::string> run_chooser(const std::vector<std::string>& argv,
+                                       const PortalRequest& portal) {
   auto child = process::spawn(
       argv, {.in = process::Stdio::Null, .out = process::Stdio::Pipe, .err = process::Stdio::Null});
-  if (!child) return std::nullopt;
+  if (!child) {
+    if (!is_missing(child.error())) {
+      tell(Trouble::Failed, argv.front(), child.error().message());
+      return std::nullopt;
+    }
+    auto chosen = portal_choose(portal);
+    if (chosen) return *chosen;
+    logging::info(kLogTarget, "the desktop portal's file chooser failed: {}", chosen.error());
+    tell(Trouble::Missing, argv.front(), "and the desktop portal's chooser failed");
+    return std::nullopt;
+  }
   auto output = process::read_all(child->stdout_pipe().get());
   auto status = child->wait();
-  if (!output || !status || !status->success()) return std::nullopt;
+  if (!status) {
+    tell(Trouble::Failed, argv.front(), status.error().message());
+    return std::nullopt;
+  }
+  // 1 is zenity's answer for a chooser the player cancelled or closed.
+  if (status->code() == 1) return std::nullopt;
+  if (!status->success() || !output) {
+    tell(Trouble::Failed, argv.front(),
+         output ? process::describe(*status) : output.error().message());
+    return std::nullopt;
+  }
   // zenity ends the path with a line end; the path itself is kept as it is.
   std::string_view text = *output;
   if (text.ends_with('\n')) text.remove_suffix(1);
@@ -54,11 +138,43 @@ std::expected<void, Error> open_external(std::string_view target) {
   }
   auto child = process::spawn({"xdg-open", std::string(target)});
   if (!child) {
+    tell(is_missing(child.error()) ? Trouble::Missing : Trouble::Failed, "xdg-open",
+         child.error().message());
     return std::unexpected(
         Error(Error::Kind::Start, "failed to start xdg-open", child.error().message()));
   }
-  process::reap_in_background(child->release());
+  watch_opener(std::move(*child));
   return {};
+}
+
+void show_in_file_manager(const std::filesystem::path& file, const std::string& uri) {
+  const auto folder = file.has_parent_path() ? file.parent_path() : file;
+  auto open_folder = [file, folder](const std::string& why) {
+    logging::info(kLogTarget, "no file manager showed {} ({}); opening its folder", file.string(),
+                  why);
+    (void)open_external(shared::utf8::lossy(folder.native()));
+  };
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) {
+    open_folder("no session bus");
+    return;
+  }
+  auto call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+                                             QStringLiteral("/org/freedesktop/FileManager1"),
+                                             QStringLiteral("org.freedesktop.FileManager1"),
+                                             QStringLiteral("ShowItems"));
+  call << QStringList{QString::fromStdString(uri)} << QString();
+  // Only an answer counts: a call nobody takes opens the folder.
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kShowItemsTimeoutMs));
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                   [open_folder, file](QDBusPendingCallWatcher* finished) {
+                     finished->deleteLater();
+                     if (finished->isError()) {
+                       open_folder(finished->error().message().toStdString());
+                     } else {
+                       logging::debug(kLogTarget, "the file manager shows {}", file.string());
+                     }
+                   });
 }
 
 bool is_web_link(std::string_view url) {
@@ -137,15 +253,29 @@ std::vector<std::string> save_chooser_arguments(std::string_view title,
 }
 
 std::optional<std::string> pick_save_file(std::string_view title, std::string_view file_name) {
-  return run_chooser(save_chooser_arguments(title, file_name));
+  return run_chooser(save_chooser_arguments(title, file_name),
+                     {.mode = PortalRequest::Mode::Save,
+                      .title = std::string(title),
+                      .file_name = std::string(file_name)});
 }
 
 std::optional<std::string> pick_folder(const std::filesystem::path& start) {
-  return run_chooser(folder_chooser_arguments(start));
+  return run_chooser(
+      folder_chooser_arguments(start),
+      {.mode = PortalRequest::Mode::Folder, .title = "Select a folder", .folder = start});
 }
 
 std::optional<std::string> pick_image_file(std::string_view name) {
-  return run_chooser(image_chooser_arguments(name));
+  PortalRequest portal{.mode = PortalRequest::Mode::File,
+                       .title = std::string(name),
+                       .filter_name = std::string(name)};
+  std::string_view patterns = kImageFilter;
+  while (!patterns.empty()) {
+    const auto blank = patterns.find(' ');
+    portal.patterns.emplace_back(patterns.substr(0, blank));
+    patterns.remove_prefix(blank == std::string_view::npos ? patterns.size() : blank + 1);
+  }
+  return run_chooser(image_chooser_arguments(name), portal);
 }
 
 }  // namespace ui::services::app_config

@@ -1,10 +1,13 @@
 #pragma once
 // The desktop outside our window, reached through its standard programs:
-// xdg-open for links and folders, wl-copy or xclip for the clipboard, zenity for
-// the file choosers, and our own executable for a restart. The clipboard
-// waits for its program and the openers never do (their children are reaped
-// in the background); the choosers wait until the user has chosen, so the UI
-// runs them through a Chooser (chooser.hpp), never on its own thread.
+// xdg-open for links and folders, the file manager over the session bus for a
+// file to show, wl-copy or xclip for the clipboard, zenity (else the desktop
+// portal) for the file choosers, and our own executable for a restart. The
+// clipboard waits for its program and the openers never do (their children
+// are watched in the background); the choosers wait until the user has
+// chosen, so the UI runs them through a Chooser (chooser.hpp), never on its
+// own thread. A program that is missing or fails is named in the log and in a
+// window notice: a click that does nothing says why.
 
 #include <expected>
 #include <filesystem>
@@ -42,10 +45,16 @@ class [[nodiscard]] Error {
 };
 
 // Hands `target` (one of the program's own folders or a fixed link) to
-// xdg-open as its one argument, without waiting. A target starting with "-"
-// would read as an option and is refused. Never pass text from outside here:
-// use open_web_link.
+// xdg-open as its one argument, without waiting; an xdg-open that ends with a
+// failure later is told then. A target starting with "-" would read as an
+// option and is refused. Never pass text from outside here: use open_web_link.
 [[nodiscard]] std::expected<void, Error> open_external(std::string_view target);
+
+// Shows `file` selected in the file manager's window (ShowItems of
+// org.freedesktop.FileManager1 with `uri`, the file's file:// URI); when no
+// file manager answers, opens the folder holding it. Returns at once; call on
+// the UI thread.
+void show_in_file_manager(const std::filesystem::path& file, const std::string& uri);
 
 // For links from outside (descriptions, servers, other players): only an
 // absolute http or https URL with a host is opened, so no file, script or
@@ -60,6 +69,9 @@ class [[nodiscard]] Error {
 // Puts `text` on the clipboard of our own window system connection; fails
 // unless the clipboard then holds exactly that text.
 [[nodiscard]] std::expected<void, Error> copy_to_toolkit_clipboard(std::string_view text);
+
+// The choosers give none when cancelled, and none when no chooser could be
+// shown (then told, naming what is missing).
 
 // The folder chooser, opened inside `start`; none when cancelled.
 std::optional<std::string> pick_folder(const std::filesystem::path& start);
