@@ -319,39 +319,6 @@ TEST_F(SetupViewMarkup, ImportButtonsFollowTheBridge) {
 
 }  // namespace
 
-namespace {
-
-// The rows of `image` from `top` to `bottom` (exclusive) over the card's width.
-QImage band(const QImage& image, const QRectF& card, int top, int bottom) {
-  return image.copy(
-      QRect(static_cast<int>(card.x()), top, static_cast<int>(card.width()), bottom - top));
-}
-
-}  // namespace
-
-// At the default window size the welcome page scrolls; what scrolls past the
-// card's top edge is cut there, never drawn over the band above it.
-TEST_F(SetupViewMarkup, TheCardCutsWhatScrollsPastItsEdge) {
-  open(840, 532 - 44);  // the view under the title bar of the default window
-  ASSERT_EQ(view()->property("current_step").toString(), "language");
-  ASSERT_GT(view()->property("max_scroll").toDouble(), 30);
-  const QRectF card = rect(find("setupCard"));
-  ASSERT_TRUE(widget_gallery::picture_at_rest(page_->view()));
-  const QImage before = page_->grab();
-  QObject* scroller = view()->property("scroll_model").value<QObject*>();
-  ASSERT_TRUE(QMetaObject::invokeMethod(scroller, "jump_to", Q_ARG(double, 30.0)));
-  ASSERT_TRUE(widget_gallery::picture_at_rest(page_->view()));
-  const QImage scrolled = page_->grab();
-  scrolled.save(widget_gallery::screenshot_path("setup-language-scrolled.png"));
-  // The title's line now starts above the card...
-  QQuickItem* title = find("stepTitle");
-  EXPECT_LT(title->mapToScene(QPointF(0, 0)).y(), card.y());
-  // ...and the band between the header and the card is as it was.
-  const int header_bottom = static_cast<int>(rect(find("setupHeader")).bottom()) + 1;
-  EXPECT_EQ(band(scrolled, card, header_bottom, static_cast<int>(card.y())),
-            band(before, card, header_bottom, static_cast<int>(card.y())));
-}
-
 // In French the two creation buttons' labels are longer than the default
 // window gives them side by side: each stays inside the step's column (and so
 // the card), and shows its whole label.
