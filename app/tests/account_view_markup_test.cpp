@@ -334,6 +334,11 @@ TEST_F(AccountViewMarkup, SwitcherLongNameAndLanguages) {
   auto* name = find("playerName");
   auto* button = find("switchButton");
   EXPECT_TRUE(name->property("truncated").toBool());
+  // The cut name shows whole in the tooltip while the pointer rests on it.
+  QTest::mouseMove(&page_->view(), name->mapToScene(QPointF(20, name->height() / 2)).toPoint());
+  page_->settle();
+  EXPECT_EQ(ui::globals::PopupAnchor::get().text(), name->property("text").toString());
+  EXPECT_TRUE(ui::globals::PopupAnchor::get().hovered());
   EXPECT_DOUBLE_EQ(button->x(), name->x() + name->width() + 8);
   EXPECT_LE(button->mapToScene(QPointF(36, 0)).x(),
             find("headerBand")->mapToScene(QPointF(1080, 0)).x());

@@ -74,6 +74,8 @@ Item {
         // Styled text takes the hover for its links, of which it has none
         // here; what lies below keeps it.
         enabled: false
+        // The label speaks for itself as a whole.
+        Accessible.ignored: true
         maximumLineCount: 1
         elide: Text.ElideRight
     }
