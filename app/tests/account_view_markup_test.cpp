@@ -135,10 +135,10 @@ class AccountViewMarkup : public ::testing::Test {
     return account::stores::Stores(home_.root() / "accounts");
   }
 
-  void open() {
-    page_ = std::make_unique<Page>(
-        QStringLiteral("GameViewPopupPage.qml"),
-        QVariantMap{{QStringLiteral("view_width"), 1280}, {QStringLiteral("view_height"), 800}});
+  void open(int width = 1280, int height = 800) {
+    page_ = std::make_unique<Page>(QStringLiteral("GameViewPopupPage.qml"),
+                                   QVariantMap{{QStringLiteral("view_width"), width},
+                                               {QStringLiteral("view_height"), height}});
     ASSERT_TRUE(page_->errors().isEmpty()) << page_->errors().toStdString();
     ASSERT_TRUE(page_->show());
     controller_->open();
@@ -334,6 +334,11 @@ TEST_F(AccountViewMarkup, SwitcherLongNameAndLanguages) {
   auto* name = find("playerName");
   auto* button = find("switchButton");
   EXPECT_TRUE(name->property("truncated").toBool());
+  // The cut name shows whole in the tooltip while the pointer rests on it.
+  QTest::mouseMove(&page_->view(), name->mapToScene(QPointF(20, name->height() / 2)).toPoint());
+  page_->settle();
+  EXPECT_EQ(ui::globals::PopupAnchor::get().text(), name->property("text").toString());
+  EXPECT_TRUE(ui::globals::PopupAnchor::get().hovered());
   EXPECT_DOUBLE_EQ(button->x(), name->x() + name->width() + 8);
   EXPECT_LE(button->mapToScene(QPointF(36, 0)).x(),
             find("headerBand")->mapToScene(QPointF(1080, 0)).x());
@@ -384,3 +389,27 @@ TEST_F(AccountViewMarkup, SwitcherLongNameAndLanguages) {
 }
 
 }  // namespace
+
+// In the default window the header's facts leave the identifier too little
+// room: it is cut short, and shown whole in the tooltip while the pointer
+// rests on it.
+TEST_F(AccountViewMarkup, ACutIdentifierShowsWholeInItsTooltip) {
+  open(840, 532 - 44);
+  show_account("yggdrasil-11112222-3333-4444-5555-666677778888");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [] { return AccountViewBridge::get().auth_service() == QStringLiteral("Fake Yggdrasil"); }));
+  page_->settle();
+  QQuickItem* uuid = Page::find_in(find("uuidFact"), QStringLiteral("factText"));
+  ASSERT_NE(uuid, nullptr);
+  const QString whole = AccountViewBridge::get().uuid();
+  ASSERT_FALSE(whole.isEmpty());
+  EXPECT_EQ(uuid->property("text").toString(), whole);
+  ASSERT_TRUE(uuid->property("truncated").toBool());
+  QTest::mouseMove(&page_->view(),
+                   uuid->mapToScene(QPointF(uuid->width() / 2, uuid->height() / 2)).toPoint());
+  page_->settle();
+  auto& anchor = ui::globals::PopupAnchor::get();
+  EXPECT_EQ(anchor.text(), whole);
+  EXPECT_TRUE(anchor.hovered());
+  shot("account-view-uuid-tooltip.png");
+}

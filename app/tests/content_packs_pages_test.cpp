@@ -620,3 +620,88 @@ TEST_F(PacksPagesLive, ModpackBrowserEndToEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tile text called `name` whose words start with `start`.
+QQuickItem* tile_text(Page& page, const char* name, const QString& start) {
+  for (QQuickItem* item : Page::find_all(page.root(), QString::fromLatin1(name))) {
+    if (item->property("tooltip_text").toString().startsWith(start)) return item;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// A mod's title and description and a pack's description cut short on their
+// tile show whole in the tooltip while the pointer rests on them (the tile
+// stays hovered under it); the pack's formatting codes are drawn as the
+// colours and styles they name, never as text.
+TEST_F(PacksPagesLive, CutTextsShowWholeAndFormattingCodesAreDrawn) {
+  const std::string long_name = "Other Fabric (disabled because it clashes with the shaders)";
+  const std::string long_line =
+      "Adds lanterns, lamps and candles that light the night in every biome of the world";
+  pelmo_testing::write_file(root_ / "inst" / "mods" / "other.jar.disabled",
+                            pelmo_testing::JarWriter()
+                                .add("fabric.mod.json", nlohmann::json{{"schemaVersion", 1},
+                                                                       {"id", "other"},
+                                                                       {"version", "1"},
+                                                                       {"name", long_name},
+                                                                       {"description", long_line}}
+                                                            .dump())
+                                .bytes());
+  write_pack("Fresh", "\u00a7aFresh\u00a7r looks for \u00a7lall\u00a7r <b>blocks</b>",
+             QColor(0xa6, 0xe3, 0xa1));
+  auto& anchor = ui::globals::PopupAnchor::get();
+  // The pointer leaves what it was on and, once an open tooltip has gone,
+  // rests on `text`.
+  const auto rest_on = [&](Page& page, QQuickItem* text) {
+    QTest::mouseMove(&page.view(), QPoint(0, 0));
+    ASSERT_TRUE(page.settle_until([&] { return !anchor.visible(); }));
+    const QPointF at = text->mapToScene(QPointF(text->width() / 2, text->height() / 2));
+    QTest::mouseMove(&page.view(), at.toPoint());
+    page.settle();
+  };
+
+  game().open_content(QStringLiteral("mods"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().mods_loading(); }, content_fixture::kWait));
+  {
+    auto page = open_page("mods");
+    const QString title = QString::fromStdString("[Disabled] " + long_name);
+    QQuickItem* shown = tile_text(*page, "tileTitle", "[Disabled] Other");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->property("truncated").toBool());
+    rest_on(*page, shown);
+    EXPECT_EQ(anchor.text(), title);
+    EXPECT_TRUE(anchor.hovered());
+    QQuickItem* tile = shown;
+    while (tile != nullptr && !tile->property("panel_hovered").isValid()) tile = tile->parentItem();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->property("hovered").toBool());  // the tile keeps its hover
+    shot(*page, "mods-title-tooltip.png");
+
+    QQuickItem* line = tile_text(*page, "tileDescription", "Adds lanterns");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->property("truncated").toBool());
+    rest_on(*page, line);
+    EXPECT_EQ(anchor.text(), QString::fromStdString(long_line));
+    EXPECT_TRUE(anchor.hovered());
+  }
+
+  game().open_content(QStringLiteral("resourcepacks"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().packs_loading(); }, content_fixture::kWait));
+  auto page = open_page("resourcepacks");
+  QQuickItem* description = tile_text(*page, "tileDescription", "Fresh looks");
+  ASSERT_NE(description, nullptr);
+  // Drawn: the codes are gone from what is laid out, the markup typed into
+  // the description stays text.
+  QQuickItem* drawn = description->childItems().first();
+  constexpr int kStyledText = 4;  // Text.StyledText
+  EXPECT_EQ(drawn->property("textFormat").toInt(), kStyledText);
+  const QString markup = drawn->property("text").toString();
+  EXPECT_FALSE(markup.contains(QChar(0x00A7)));
+  EXPECT_TRUE(markup.contains("<b>all</b>"));
+  EXPECT_TRUE(markup.contains("&lt;b&gt;blocks&lt;/b&gt;"));
+  EXPECT_EQ(description->property("tooltip_text").toString(), "Fresh looks for all <b>blocks</b>");
+  shot(*page, "resourcepacks-formatting-codes.png");
+}

@@ -26,7 +26,9 @@
 #include "instance/instances.hpp"
 #include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
+#include "testing/fake_yggdrasil.hpp"
 #include "testing/fixtures.hpp"
+#include "ui/globals/account_bridges.hpp"
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
@@ -279,3 +281,68 @@ TEST_F(SwitchJourneys, TheHeaderCountsWhatThePagesShow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A skin texture whose face is opaque red, as PNG bytes.
+std::string red_face_skin() {
+  QImage skin(64, 64, QImage::Format_RGBA8888);
+  skin.fill(Qt::transparent);
+  for (int y = 8; y < 16; ++y) {
+    for (int x = 8; x < 16; ++x) skin.setPixelColor(x, y, QColor(255, 0, 0));
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  skin.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+QColor centre(const QImage& image) {
+  return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+}  // namespace
+
+// The player signs in with a Yggdrasil account that wears a skin: the bottom
+// bar (and the wizard's "Account added!", which shows the same picture) and
+// the account view draw that skin's face, as the profile chooser does, not
+// the default face of the account's identifier.
+TEST_F(SwitchJourneys, AYggdrasilAccountShowsItsSkinWhereverItsFaceIs) {
+  pelmo_testing::FakeYggdrasil yggdrasil;
+  pelmo_testing::FakeYggdrasil::Profile alice{std::string(32, 'a'), "Alice", {}, false};
+  alice.textures["SKIN"] = yggdrasil.add_texture("/textures/alice.png", red_face_skin());
+  yggdrasil.add_user("alice", "pw", {alice});
+
+  auto& add = ui::globals::AccountAddBridge::get();
+  auto& flags = ui::globals::DialogFlags::get();
+  flags.set_account_add_open(true);
+  add.reset();
+  add.set_method(QStringLiteral("yggdrasil"));
+  add.set_yggdrasil_server(QString::fromStdString(yggdrasil.api_root()));
+  add.yggdrasil_server_edited();
+  add.set_yggdrasil_username(QStringLiteral("alice"));
+  add.set_yggdrasil_password(QStringLiteral("pw"));
+  add.yggdrasil_form_edited();
+  add.yggdrasil_sign_in();
+  ASSERT_TRUE(wait_for([&] { return !flags.account_add_open(); }));
+  // Chosen in the account switcher.
+  QString key;
+  ASSERT_TRUE(wait_for([&] {
+    for (const auto& row : game().accounts().rows())
+      if (row.label == QLatin1String("Alice")) key = row.value;
+    return !key.isEmpty();
+  }));
+  game().switch_account(key);
+  ASSERT_TRUE(wait_for([] { return game().player_name() == QLatin1String("Alice"); }));
+
+  const QColor red(255, 0, 0);
+  EXPECT_EQ(centre(game().account_avatar()), red);
+  auto& view = ui::globals::AccountViewBridge::get();
+  game().open_account_view();
+  ASSERT_TRUE(
+      wait_for([&] { return view.open() && view.player_name() == QLatin1String("Alice"); }));
+  EXPECT_EQ(centre(view.avatar()), red);
+  shot("journey-yggdrasil-skin.png");
+  view.set_open(false);
+}

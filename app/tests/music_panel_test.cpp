@@ -14,6 +14,7 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
+#include "ui/services/app_config/language.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -475,6 +476,13 @@ TEST_F(MusicPanelTest, GameViewStripFollowsPlaybackAndTheSetting) {
   EXPECT_TRUE(dashes().isEmpty());
   EXPECT_NE(find("frameClock"), nullptr);
   shot("game-view-visualizer-playing.png");
+  // The language changes while the bars move: every binding of the strip
+  // holds (a loop would print its warning and fail the test).
+  for (const char* language : {"de_DE", "ja_JP", "zh_CN", "ko_KR", "ru_RU", "en_US", ""}) {
+    ui::services::app_config::apply_language(language);
+    ASSERT_TRUE(settle_until([&] { return bars().size() == 100 && dashes().isEmpty(); }));
+  }
+  ui::services::app_config::reset_language_for_tests();
 
   bridge().pause();
   ASSERT_TRUE(settle_until([&] { return dashes().size() == 100; }));

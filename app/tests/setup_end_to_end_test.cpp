@@ -436,3 +436,28 @@ TEST_F(SetupEndToEnd, LaunchOptionsChosenInTheWizardAreWhatTheSettingsHold) {
 }
 
 }  // namespace
+
+// In the default window the welcome page scrolls; what scrolls past the
+// card's top edge is cut there, never drawn over the band above it.
+TEST_F(SetupEndToEnd, TheCardCutsWhatScrollsPastItsTopEdge) {
+  window_ = start();
+  ASSERT_NE(window_, nullptr);
+  window_->resize(840, 532);
+  ASSERT_TRUE(at_rest(window_));
+  ASSERT_EQ(step(), "language");
+  QQuickItem* view = item("setupView");
+  const double most = view->property("max_scroll").toDouble();
+  ASSERT_GT(most, 20);
+  QQuickItem* card = item("setupCard");
+  const QRect band(card->mapToScene(QPointF(0, -8)).toPoint(), QSize(int(card->width()), 8));
+  ASSERT_TRUE(widget_gallery::picture_at_rest(*window_));
+  const QImage before = window_->grabWindow().copy(band);
+  QObject* scroller = view->property("scroll_model").value<QObject*>();
+  ASSERT_TRUE(QMetaObject::invokeMethod(scroller, "jump_to", Q_ARG(double, most)));
+  ASSERT_TRUE(widget_gallery::picture_at_rest(*window_));
+  QQuickItem* title = item("stepTitle");
+  EXPECT_LT(title->mapToScene(QPointF(0, 0)).y(), card->mapToScene(QPointF(0, 0)).y());
+  const QImage scrolled = window_->grabWindow();
+  scrolled.save(widget_gallery::screenshot_path("setup-language-scrolled.png"));
+  EXPECT_EQ(scrolled.copy(band), before);
+}

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QPainter>
 #include <QTest>
 
 #include <array>
@@ -211,15 +213,44 @@ class SetupJavaStep : public ::testing::Test {
     for (QQuickItem* entry : entries()) out << title(entry);
     return out;
   }
+  // The picture has stopped changing for a while, but for the scan's turning
+  // ring, when one is shown.
+  bool at_rest() {
+    QQuickItem* ring = page_->find("scanRing");
+    const QRect moving =
+        ring ? ring->mapRectToScene(ring->boundingRect()).toAlignedRect() : QRect();
+    QImage last;
+    QElapsedTimer since_change;
+    since_change.start();
+    return QTest::qWaitFor(
+        [&] {
+          QImage now = page_->grab();
+          if (!moving.isEmpty()) {
+            QPainter(&now).fillRect(moving.adjusted(-2, -2, 2, 2), Qt::black);
+          }
+          if (now != last) {
+            last = std::move(now);
+            since_change.restart();
+            return false;
+          }
+          return since_change.elapsed() >= 300;
+        },
+        30000);
+  }
+  // Each scheme once every row's colour has finished following it: the theme's
+  // own fade ends before the rows' colour animations do.
   void shots(const char* state) {
     for (const char* palette : {"Mocha", "Latte"}) {
       bridge().set_palette(palette);
-      page_->settle_until([] { return !ui::globals::UiGlobals::require().theme().fading(); });
+      ASSERT_TRUE(
+          page_->settle_until([] { return !ui::globals::UiGlobals::require().theme().fading(); }));
+      ASSERT_TRUE(at_rest()) << palette;
       const QString name =
           QStringLiteral("setup-java-%1-%2.png").arg(state, QString(palette).toLower());
       page_->grab().save(widget_gallery::screenshot_path(name.toLatin1().constData()));
     }
     bridge().set_palette(QStringLiteral("Mocha"));
+    ASSERT_TRUE(at_rest());
   }
 
   pelmo_testing::TempHome home_;

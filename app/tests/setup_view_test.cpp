@@ -17,6 +17,7 @@
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/theme.hpp"
+#include "ui/services/app_config/language.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -106,15 +107,13 @@ class SetupViewMarkup : public ::testing::Test {
     ASSERT_EQ(view()->property("current_step").toString(), step);
   }
   void settle_switch() { setup_fixture::settle_switch(*page_, steps()); }
-  // Mocha and Latte shots of what is on screen now.
+  // Mocha and Latte shots of what is on screen now, each once every colour
+  // has finished following its scheme.
   void shots(const char* step) {
-    for (const char* palette : {"mocha", "latte"}) {
-      SettingsBridge::get().set_palette(palette == std::string("mocha") ? "Mocha" : "Latte");
-      QTest::qWait(50);
-      const QString name = QStringLiteral("setup-%1-%2.png").arg(step, palette);
-      page_->grab().save(widget_gallery::screenshot_path(name.toLatin1().constData()));
-    }
-    SettingsBridge::get().set_palette(QStringLiteral("Mocha"));
+    const std::string name = std::string("setup-") + step;
+    ASSERT_TRUE(widget_gallery::picture_at_rest(page_->view()));
+    page_->grab().save(widget_gallery::screenshot_path((name + "-mocha.png").c_str()));
+    EXPECT_TRUE(widget_gallery::save_light_shot(page_->view(), (name + "-latte.png").c_str()));
   }
 
   std::unique_ptr<Page> page_;
@@ -319,3 +318,37 @@ TEST_F(SetupViewMarkup, ImportButtonsFollowTheBridge) {
 }
 
 }  // namespace
+
+// In French the two creation buttons' labels are longer than the default
+// window gives them side by side: each stays inside the step's column (and so
+// the card), and shows its whole label.
+TEST_F(SetupViewMarkup, CreationButtonsFitTheirColumnInFrench) {
+  for (const int width : {840, 1280}) {
+    SCOPED_TRACE(width);
+    open(width, 532);
+    ui::services::app_config::install_locale_table(*page_->engine());
+    ui::services::app_config::apply_language("fr_FR");
+    page_->engine()->retranslate();
+    go_to("import-instances");
+    ASSERT_TRUE(widget_gallery::picture_at_rest(page_->view()));
+    const QRectF column = rect(find("stepSlot"));
+    for (const char* name : {"importButton", "releaseButton", "snapshotButton"}) {
+      SCOPED_TRACE(name);
+      QQuickItem* button = find(name);
+      const QRectF at = rect(button);
+      EXPECT_GE(at.left(), column.left());
+      EXPECT_LE(at.right(), column.right());
+      QQuickItem* label = Page::find_in(button, QStringLiteral("buttonLabel"));
+      EXPECT_FALSE(label->property("truncated").toBool());
+      EXPECT_LE(label->property("contentWidth").toDouble(), label->width());
+      EXPECT_LE(label->property("contentHeight").toDouble(), label->height());
+    }
+    EXPECT_EQ(Page::find_in(find("releaseButton"), QStringLiteral("buttonLabel"))
+                  ->property("text")
+                  .toString(),
+              QString::fromUtf8("Créer une instance avec la dernière version stable"));
+    page_->grab().save(widget_gallery::screenshot_path(
+        QStringLiteral("setup-import-fr-%1.png").arg(width).toLatin1().constData()));
+  }
+  ui::services::app_config::reset_language_for_tests();
+}

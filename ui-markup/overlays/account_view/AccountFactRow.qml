@@ -9,7 +9,6 @@ RowLayout {
 
     property string icon: ""
     property string text: ""
-    property bool elide: false
     readonly property real text_width: label.implicitWidth
 
     spacing: Theme.spacing_compact
@@ -19,20 +18,15 @@ RowLayout {
         Layout.alignment: Qt.AlignVCenter
         color: WidgetRules.with_alpha(Theme.foreground, 0.509)
     }
-    Text {
+    // Cut off at the end when the line is short of room, whole in its tooltip.
+    ElidedLabel {
         id: label
         objectName: "factText"
         Layout.fillWidth: true
         Layout.minimumWidth: 0
         Layout.alignment: Qt.AlignVCenter
         text: row.text
-        textFormat: Text.PlainText
         font.pixelSize: Theme.font_size_label
         color: WidgetRules.with_alpha(Theme.foreground, 0.65)
-        elide: row.elide ? Text.ElideRight : Text.ElideNone
-        clip: !row.elide
-        wrapMode: Text.NoWrap
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 }

@@ -89,21 +89,16 @@ Rectangle {
             objectName: "nameRow"
             Layout.fillWidth: true
             spacing: Theme.spacing_normal
-            Text {
+            ElidedLabel {
                 id: nameText
                 objectName: "playerName"
                 Layout.maximumWidth: Math.max(0, band.width - 114 - 32 - 8 - 36)
                 Layout.minimumWidth: 0
                 Layout.alignment: Qt.AlignVCenter
                 text: AccountViewBridge.player_name
-                textFormat: Text.PlainText
                 font.pixelSize: Theme.font_size_heading
                 font.weight: Font.Bold
                 color: Theme.faded(Theme.foreground, 5)
-                elide: Text.ElideRight
-                wrapMode: Text.NoWrap
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
             Item {
                 id: switchButton
@@ -166,7 +161,6 @@ Rectangle {
                 objectName: "dateFact"
                 icon: "time"
                 text: band.date_text
-                elide: true
                 Layout.fillWidth: false
                 Layout.minimumWidth: 0
             }
@@ -174,7 +168,6 @@ Rectangle {
                 objectName: "uuidFact"
                 icon: "finger-print"
                 text: AccountViewBridge.uuid
-                elide: true
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
+import "../../widgets"
 
 // The year's launches: weekday labels on the left, the heat map scrolling
 // sideways beside them, and the total with the colour legend below.
@@ -67,7 +68,7 @@ Rectangle {
         y: 16 + 112 + 4 + 12 + 4
         width: band.row_width
         spacing: Theme.spacing_small
-        Text {
+        ElidedLabel {
             objectName: "totalText"
             Layout.fillWidth: true
             Layout.minimumWidth: 0
@@ -75,11 +76,7 @@ Rectangle {
             text: qsTr("Launched this account %n times in the past year", "", AccountViewBridge.activity_total)
             font.pixelSize: Theme.font_size_label
             color: WidgetRules.with_alpha(Theme.foreground, 0.65)
-            elide: Text.ElideRight
-            wrapMode: Text.NoWrap
             verticalAlignment: Text.AlignVCenter
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
         Text {
             objectName: "lessText"

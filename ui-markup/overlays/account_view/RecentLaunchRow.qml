@@ -24,19 +24,14 @@ RowLayout {
         color: Theme.green
         Layout.alignment: Qt.AlignVCenter
     }
-    Text {
+    ElidedLabel {
         objectName: "launchPlayer"
         Layout.alignment: Qt.AlignVCenter
         Layout.minimumWidth: 0
         Layout.maximumWidth: implicitWidth
         text: AccountViewBridge.player_name
-        textFormat: Text.PlainText
         font.pixelSize: Theme.font_size_body
         color: Theme.lavender
-        elide: Text.ElideRight
-        wrapMode: Text.NoWrap
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
     Text {
         objectName: "launchVerb"
@@ -48,7 +43,7 @@ RowLayout {
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
-    Text {
+    ElidedLabel {
         objectName: "launchInstance"
         Layout.alignment: Qt.AlignVCenter
         Layout.fillWidth: true
@@ -57,13 +52,8 @@ RowLayout {
         // player's name gives up a letter.
         Layout.preferredWidth: 0
         text: row.instance
-        textFormat: Text.PlainText
         font.pixelSize: Theme.font_size_body
         color: Theme.lavender
-        elide: Text.ElideRight
-        wrapMode: Text.NoWrap
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
     Text {
         objectName: "launchWhen"

@@ -44,6 +44,14 @@ Item {
     property real panel_offset: entry.expand_up && entry.expanded ? -160 : 0
     Behavior on panel_offset { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
 
+    // Whether the pointer, which the tile's own area follows, is on `text`.
+    function pointer_on(text) {
+        if (!area.containsMouse || !text.visible)
+            return false
+        const p = text.mapFromItem(area, area.mouseX, area.mouseY)
+        return p.x >= 0 && p.y >= 0 && p.x < text.width && p.y < text.height
+    }
+
     function dispatch(x, y) {
         // The pointer is on the tile when it clicks.
         const hit = ContentRules.row_click(actions, entry.is_world === true, true, tile_width,
@@ -184,19 +192,18 @@ Item {
                 Item {
                     width: parent.width
                     height: 14
-                    Text {
+                    ElidedLabel {
                         id: title
                         objectName: "tileTitle"
+                        area_tells: true
+                        pointer_on: row.pointer_on(this)
                         width: parent.width
                         height: 14
                         verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
                         font.pixelSize: Theme.font_size_emphasis
                         font.weight: 700
                         color: Theme.faded(Theme.foreground, 10)
                         text: (row.entry.disabled ? CommonTexts.disabled_prefix : "") + (row.entry.title || "")
-                        Accessible.name: text
                     }
                     Rectangle {
                         objectName: "strikeThrough"
@@ -207,14 +214,14 @@ Item {
                         color: Theme.faded(Theme.foreground, 10)
                     }
                 }
-                Text {
+                ElidedLabel {
                     objectName: "tileSubtitle"
+                    area_tells: true
+                    pointer_on: row.pointer_on(this)
                     visible: row.entry.show_subtitle === true
                     width: parent.width
                     height: row.saves_style ? 18 : 15
                     verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
                     font.pixelSize: row.saves_style ? Theme.font_size_caption : Theme.font_size_small
                     color: Theme.faded(Theme.foreground, row.saves_style ? 40 : 10)
                     // Outside the worlds the line is "by " and the authors: the
@@ -222,20 +229,24 @@ Item {
                     readonly property string line: row.entry.subtitle || ""
                     readonly property bool author_line: !row.saves_style && line.startsWith("by ")
                     text: author_line ? qsTranslate("PaletteEntryRow", "by %1").arg(line.slice(3)) : line
-                    Accessible.name: text
                 }
-                Text {
+                ElidedLabel {
                     objectName: "tileDescription"
-                    visible: text !== ""
+                    area_tells: true
+                    pointer_on: row.pointer_on(this)
+                    // Descriptions the game wrote carry its formatting codes, drawn
+                    // as what they name; a failure's reason is shown as it is.
+                    readonly property string raw: row.entry.description || ""
+                    readonly property bool styled: row.entry.unreadable !== true && raw.indexOf("\u00a7") >= 0
+                    visible: raw !== ""
                     width: parent.width
                     height: 14
                     verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
+                    textFormat: styled ? Text.StyledText : Text.PlainText
                     font.pixelSize: Theme.font_size_caption
                     color: Theme.faded(Theme.foreground, 40)
-                    text: row.entry.description || ""
-                    Accessible.name: text
+                    text: styled ? TextFormat.game_text(raw, Theme.palette_name) : raw
+                    tooltip_text: styled ? TextFormat.game_text_plain(raw) : raw
                 }
                 Row {
                     objectName: "chipLine"

@@ -31,10 +31,12 @@ SetupStepPage {
     Item { width: 1; height: 12 }
     Item {
         width: step.column_width
-        height: 36
+        height: importButton.height
         SetupStepButton {
+            id: importButton
             objectName: "importButton"
-            x: Math.max(0, (step.column_width - 240) / 2)
+            x: Math.max(0, (step.column_width - width) / 2)
+            available: step.column_width
             text: qsTr("Import instances")
         }
     }
@@ -44,21 +46,31 @@ SetupStepPage {
         text: qsTr("If you're new to Minecraft, you can also create a blank instance with the latest version right away")
     }
     Item { width: 1; height: 12 }
+    // Side by side while both fit the column, else one above the other.
     Item {
         width: step.column_width
-        height: 36
-        Row {
-            x: (step.column_width - width) / 2
+        height: creationButtons.height
+        Grid {
+            id: creationButtons
+            objectName: "creationButtons"
+            x: Math.max(0, (step.column_width - width) / 2)
+            columns: releaseButton.natural_width + snapshotButton.natural_width + spacing
+                     <= step.column_width ? 2 : 1
             spacing: Theme.spacing_section
+            horizontalItemAlignment: Grid.AlignHCenter
             SetupStepButton {
+                id: releaseButton
                 objectName: "releaseButton"
+                available: step.column_width
                 text: step.label(step.release_state)
                 busy: step.release_state.busy
                 failed: step.release_state.failed
                 onClicked: SetupWizardBridge.create_release_instance()
             }
             SetupStepButton {
+                id: snapshotButton
                 objectName: "snapshotButton"
+                available: step.column_width
                 text: step.label(step.snapshot_state)
                 busy: step.snapshot_state.busy
                 failed: step.snapshot_state.failed

@@ -11,9 +11,12 @@ Item {
     property bool failed: false
     signal clicked()
 
-    // 240 px, wider when the label needs it.
-    width: Math.max(240, Math.ceil(labelSize.advanceWidth) + 24)
-    height: 36
+    // 240 px, wider when the label needs it, but never wider than `available`:
+    // there the label wraps and the button grows in height instead.
+    readonly property real natural_width: Math.max(240, Math.ceil(labelSize.advanceWidth) + 24)
+    property real available: natural_width
+    width: Math.max(0, Math.min(natural_width, available))
+    height: Math.max(36, Math.ceil(label.implicitHeight))
 
     TextMetrics {
         id: labelSize
@@ -35,11 +38,16 @@ Item {
             Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
         }
         Text {
+            id: label
             objectName: "buttonLabel"
             anchors.fill: parent
+            leftPadding: 12
+            rightPadding: 12
+            topPadding: 6
+            bottomPadding: 6
             text: root.text
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             font.pixelSize: Theme.font_size_label
             color: Theme.on_accent
             horizontalAlignment: Text.AlignHCenter

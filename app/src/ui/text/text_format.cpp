@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "ui/text/catalogue.hpp"
+#include "ui/text/game_text.hpp"
 #include "ui/text/launch_stage.hpp"
 
 namespace ui::text {
@@ -79,6 +80,14 @@ QString TextFormat::launch_stage(const QString& stage, const QString& subject, c
                                  const QString& total, const QString& detail, const QString& error,
                                  const QString&) const {
   return launch_stage_sentence({stage, subject, done, total, detail, error});
+}
+
+QString TextFormat::game_text(const QString& raw, const QString& palette) const {
+  return game_text_styled(raw, theme::flavor_from_name(palette.toStdString()));
+}
+
+QString TextFormat::game_text_plain(const QString& raw) const {
+  return text::game_text_plain(raw);
 }
 
 }  // namespace ui::text

@@ -47,6 +47,10 @@ class TextFormat : public QObject {
   Q_INVOKABLE QString launch_stage(const QString& stage, const QString& subject,
                                    const QString& done, const QString& total, const QString& detail,
                                    const QString& error, const QString& language = {}) const;
+  // A text the game wrote with its § codes (game_text.hpp): drawn as styled
+  // text in the tones of the palette named `palette`, or as plain text.
+  Q_INVOKABLE QString game_text(const QString& raw, const QString& palette) const;
+  Q_INVOKABLE QString game_text_plain(const QString& raw) const;
 
  signals:
   void languageChanged();

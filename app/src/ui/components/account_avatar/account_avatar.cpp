@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "account/yggdrasil.hpp"
 #include "shared/base64.hpp"
 
 namespace ui::components::account_avatar {
@@ -220,9 +221,16 @@ std::optional<std::string> skin_source(const account::Account& account) {
     return std::nullopt;
   }
   if (const auto* offline = std::get_if<account::OfflineAccount>(&account)) return offline->skin;
+  // Sign-in keeps the skin inlined in the profile's textures property; a
+  // refresh fills the textures as well. The first that holds the picture wins.
   const auto& ygg = std::get<account::YggdrasilAccount>(account);
-  if (auto it = ygg.textures.find("SKIN"); it != ygg.textures.end()) return it->second.url;
-  return std::nullopt;
+  std::optional<std::string> stored;
+  if (auto it = ygg.textures.find("SKIN"); it != ygg.textures.end()) stored = it->second.url;
+  auto in_profile = account::yggdrasil::parse_textures_property(ygg.profile);
+  for (const auto* source : {&stored, &in_profile}) {
+    if (*source && source->value().starts_with("data:")) return *source;
+  }
+  return stored ? stored : in_profile;
 }
 
 std::optional<QImage> avatar_for_account(const account::Account* account, int size) {

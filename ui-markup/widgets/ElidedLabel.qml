@@ -1,0 +1,92 @@
+import QtQuick
+import Pelmo
+
+// One line of text cut off at the end when too long, the whole text then
+// shown in the shared tooltip while the pointer is on it. The pointer is only
+// watched: clicks still go to what lies below.
+Item {
+    id: root
+
+    property string text: ""
+    // What the tooltip shows: the text itself unless it is styled text.
+    property string tooltip_text: root.text
+    property int textFormat: Text.PlainText
+    property alias font: label.font
+    property alias color: label.color
+    property alias horizontalAlignment: label.horizontalAlignment
+    property alias verticalAlignment: label.verticalAlignment
+    readonly property alias truncated: label.truncated
+    // Over an area that must keep its own hover (a tile), that area tells
+    // whether the pointer is on the text; the text then watches none itself.
+    property bool area_tells: false
+    property bool pointer_on: false
+    readonly property bool pointed: root.area_tells ? root.pointer_on : hover.hovered
+    onPointedChanged: root.evaluate()
+    // The token this text took the tooltip with; 0 when it never did.
+    property int token: 0
+    readonly property bool owns_tooltip: token !== 0 && token === PopupAnchor.owner_token
+
+    // A text that goes away (its tile or page destroyed) takes its tooltip with it.
+    Component.onDestruction: {
+        if (!root.owns_tooltip)
+            return
+        PopupAnchor.hovered = false
+        PopupAnchor.owner_token = 0
+    }
+
+    implicitWidth: label.implicitWidth
+    implicitHeight: label.implicitHeight
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.tooltip_text
+
+    function evaluate() {
+        const step = WidgetRules.tooltip_step(root.pointed, label.implicitWidth, label.width,
+                                              PopupAnchor.request_count, root.owns_tooltip)
+        const next = step.token
+        if (next !== 0) {
+            root.token = next
+            PopupAnchor.request_count = next
+            PopupAnchor.owner_token = next
+            PopupAnchor.text = root.tooltip_text
+            const p = label.mapToItem(null, 0, 0)
+            PopupAnchor.place(p.x, p.y, label.width)
+        }
+        if (step.hovered !== undefined)
+            PopupAnchor.hovered = step.hovered
+    }
+
+    // Keeps the owner's tooltip on its line while it is up: the list may
+    // scroll, and the text be re-laid out, under a resting pointer.
+    function refresh() {
+        if (!root.owns_tooltip)
+            return
+        const p = label.mapToItem(null, 0, 0)
+        PopupAnchor.place(p.x, p.y, label.width)
+        PopupAnchor.hovered = root.pointed
+            && WidgetRules.description_truncated(label.implicitWidth, label.width)
+    }
+
+    Text {
+        id: label
+        anchors.fill: parent
+        text: root.text
+        textFormat: root.textFormat
+        // Styled text takes the hover for its links, of which it has none
+        // here; what lies below keeps it.
+        enabled: false
+        // The label speaks for itself as a whole.
+        Accessible.ignored: true
+        maximumLineCount: 1
+        elide: Text.ElideRight
+    }
+    HoverHandler {
+        id: hover
+        enabled: !root.area_tells
+    }
+    Timer {
+        interval: 8
+        repeat: true
+        running: root.owns_tooltip && WidgetRules.tooltip_timer_runs(PopupAnchor.hovered, PopupAnchor.visible)
+        onTriggered: root.refresh()
+    }
+}
