@@ -208,10 +208,15 @@ class TextFieldAccess : public QAccessibleObject,
 
  private:
   QString field_text() const { return field()->property("text").toString(); }
-  // A masked field reads out its mask, never the text behind it.
+  // A masked field reads out its mask, never the text behind it. The mask is
+  // made here: the field's own display shows the last typed character for a
+  // moment on some platforms.
   bool masked() const { return field()->property("echoMode").toInt() != 0; }
   QString shown_text() const {
-    return masked() ? field()->property("displayText").toString() : field_text();
+    if (!masked()) return field_text();
+    if (field()->property("echoMode").toInt() == 1) return {};  // no echo: not even a length
+    const QString mask = field()->property("passwordCharacter").toString();
+    return QString(field_text().size(), mask.isEmpty() ? QChar(u'\u2022') : mask.front());
   }
   bool read_only() const { return field()->property("readOnly").toBool(); }
 
@@ -223,9 +228,10 @@ class TextFieldAccess : public QAccessibleObject,
   }
 
   // The field's own edit: the markup stores the text and raises its edited
-  // handling, as typing would. A read-only field takes nothing.
+  // handling, as typing would. A read-only or disabled field takes nothing,
+  // as it takes no keys.
   void set_whole_text(const QString& text) {
-    if (read_only()) return;
+    if (read_only() || !field()->isEnabled()) return;
     QMetaObject::invokeMethod(field(), "reader_set_text", Q_ARG(QVariant, text));
   }
 };
