@@ -363,6 +363,14 @@ TEST_F(AddAccountDialog, FormsByKeysAlone) {
   tab();
   tab();
   ASSERT_TRUE(password->hasActiveFocus());
+  // Past the last field the keys stay in the dialog.
+  tab();
+  QQuickItem* next = window()->activeFocusItem();
+  ASSERT_NE(next, nullptr);
+  EXPECT_TRUE(dialog()->isAncestorOf(next)) << next->objectName().toStdString() << " "
+                                            << next->metaObject()->className();
+  tab(true);
+  ASSERT_TRUE(password->hasActiveFocus());
   QTest::keyClick(window(), Qt::Key_Return);  // one profile: it is added at once
   ASSERT_TRUE(wait_for([] { return !Globals::require().dialog_flags().account_add_open(); }))
       << b.yggdrasil_state().toStdString() << ": " << b.yggdrasil_error().toStdString();
