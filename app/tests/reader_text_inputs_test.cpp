@@ -309,4 +309,33 @@ TEST_F(ReaderTextInputs, TheNameEditorsAndTheirForms) {
   walk("instance settings", {{rename, [&] { return settings.name(); }}});
 }
 
+TEST_F(ReaderTextInputs, TheSettingsViewAndTheInviteCode) {
+  NavigationState::get().navigate(QStringLiteral("settings"));
+  QQuickItem* view = nullptr;
+  ASSERT_TRUE(wait_for([&] {
+    view = item("settingsSlot")->property("item").value<QQuickItem*>();
+    return view != nullptr && view->property("filled").toBool() && settled();
+  }));
+  const auto fields = walk("settings");
+  EXPECT_FALSE(fields.empty());
+  NavigationState::get().navigate(QStringLiteral("game"));
+  ASSERT_TRUE(wait_for([] { return settled(); }));
+
+  auto& mp = ui::globals::MultiplayerBridge::get();
+  mp.set_session_state(QStringLiteral("waiting"));
+  mp.set_guest_code_input(true);
+  mp.set_page(QStringLiteral("multiplayerManager"));
+  mp.set_dialog_open(true);
+  QQuickItem* code = wait_item("inviteCodeInput");
+  ASSERT_NE(code, nullptr);
+  walk("invite code", {{code, [&] { return mp.invite_code(); }}});
+  // The code is checked as typing checks it.
+  QAccessible::queryAccessibleInterface(code)->setText(QAccessible::Value,
+                                                       QStringLiteral("U/0000-0000-0000-0000"));
+  EXPECT_TRUE(mp.invite_code_flag());
+  mp.set_dialog_open(false);
+  mp.set_guest_code_input(false);
+  mp.set_invite_code(QString());
+}
+
 }  // namespace
