@@ -367,8 +367,8 @@ TEST_F(AddAccountDialog, FormsByKeysAlone) {
   tab();
   QQuickItem* next = window()->activeFocusItem();
   ASSERT_NE(next, nullptr);
-  EXPECT_TRUE(dialog()->isAncestorOf(next)) << next->objectName().toStdString() << " "
-                                            << next->metaObject()->className();
+  EXPECT_TRUE(dialog()->isAncestorOf(next))
+      << next->objectName().toStdString() << " " << next->metaObject()->className();
   tab(true);
   ASSERT_TRUE(password->hasActiveFocus());
   QTest::keyClick(window(), Qt::Key_Return);  // one profile: it is added at once

@@ -182,12 +182,23 @@ class ReaderTextInputs : public ::testing::Test {
 
     node->setText(QAccessible::Value, value);
     QCoreApplication::processEvents();
-    if (!input->isEnabled() || input->property("readOnly").toBool()) {
-      EXPECT_EQ(input->property("text").toString(), before) << "a field without keys took a value";
+    const auto store = stores.find(input);
+    // What the field shows is what is kept, also when the form put it back.
+    if (store != stores.end()) {
+      EXPECT_EQ(input->property("text").toString(), store->second());
+    }
+    if (input->property("readOnly").toBool()) {
+      EXPECT_EQ(input->property("text").toString(), before) << "a read-only field took a value";
+      return;
+    }
+    if (!input->isEnabled()) {
+      node->setText(QAccessible::Value, before);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(input->property("text").toString(), before);
       return;
     }
     EXPECT_EQ(input->property("text").toString(), value);
-    if (auto store = stores.find(input); store != stores.end()) {
+    if (store != stores.end()) {
       EXPECT_EQ(store->second(), value) << "the edit did not reach what the field belongs to";
     }
     // A password reads as its mask, never as itself.
@@ -265,12 +276,16 @@ TEST_F(ReaderTextInputs, TheAddAccountForms) {
   QQuickItem* name = wait_item("formInput", wait_item("offlineNameField"));
   QQuickItem* uuid = item("formInput", item("offlineUuidField"));
   ASSERT_NE(uuid, nullptr);
-  // The derived UUID is shown but takes no value of its own.
+  // The derived UUID reads as disabled, and a value set on it is put back.
   ASSERT_FALSE(uuid->isEnabled());
   const QString derived = b.offline_uuid();
-  walk("offline profile", {{name, [&] { return b.offline_name(); }}});
+  walk("offline profile",
+       {{name, [&] { return b.offline_name(); }}, {uuid, [&] { return b.offline_uuid(); }}});
   EXPECT_EQ(b.offline_uuid(), derived);
   EXPECT_TRUE(QAccessible::queryAccessibleInterface(uuid)->state().disabled);
+  QAccessible::queryAccessibleInterface(uuid)->setText(QAccessible::Value, QStringLiteral("x"));
+  EXPECT_EQ(b.offline_uuid(), derived);
+  EXPECT_EQ(uuid->property("text").toString(), derived);
 
   click(item("customUuidSwitch"));
   ASSERT_TRUE(wait_for([&] { return uuid->isEnabled(); }));

@@ -228,10 +228,9 @@ class TextFieldAccess : public QAccessibleObject,
   }
 
   // The field's own edit: the markup stores the text and raises its edited
-  // handling, as typing would. A read-only or disabled field takes nothing,
-  // as it takes no keys.
+  // handling, as typing would. A read-only field takes nothing.
   void set_whole_text(const QString& text) {
-    if (read_only() || !field()->isEnabled()) return;
+    if (read_only()) return;
     QMetaObject::invokeMethod(field(), "reader_set_text", Q_ARG(QVariant, text));
   }
 };
