@@ -14,9 +14,11 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "account/records.hpp"
 #include "context/app_context.hpp"
