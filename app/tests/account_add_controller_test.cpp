@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -34,6 +35,7 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/dialogs/account_add/account_add.hpp"
 #include "ui/services/app_config/desktop.hpp"
+#include "ui/services/app_config/language.hpp"
 #include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 
@@ -75,9 +77,9 @@ class SteppedClock final : public account::login_task::PollClock {
   std::chrono::steady_clock::time_point now_{};
 };
 
-// One GET over a raw loopback connection, as the browser sends it; the status
-// line comes back, or nothing when the connection is refused.
-std::string browser_get(std::uint16_t port, const std::string& target) {
+// One GET over a raw loopback connection, as the browser sends it; the whole
+// reply comes back, or nothing when the connection is refused.
+std::string browser_reply(std::uint16_t port, const std::string& target) {
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in v4{};
   v4.sin_family = AF_INET;
@@ -94,6 +96,12 @@ std::string browser_get(std::uint16_t port, const std::string& target) {
   ssize_t got;
   while ((got = ::recv(fd, buffer, sizeof buffer, 0)) > 0) reply.append(buffer, got);
   ::close(fd);
+  return reply;
+}
+
+// The status line of such a GET.
+std::string browser_get(std::uint16_t port, const std::string& target) {
+  const std::string reply = browser_reply(port, target);
   return reply.substr(0, reply.find("\r\n"));
 }
 
@@ -131,7 +139,7 @@ class AccountAddController : public ::testing::Test {
     };
     added_ = selection_.on_account_added([this] { ++reloads_; });
     services.poll_clock = &clock_;
-    services.page_language = "en-US";
+    services.page_language = page_language_;
     controller_ = std::make_unique<aa::AccountAddController>(&window_, std::move(services));
   }
   static ui::globals::AccountAddBridge& bridge() { return ui::globals::AccountAddBridge::get(); }
@@ -148,6 +156,7 @@ class AccountAddController : public ::testing::Test {
     return static_cast<std::uint16_t>(redirect.port());
   }
 
+  std::string page_language_ = "en-US";
   pelmo_testing::TempHome home_;
   FakeMicrosoft microsoft_;
   FakeYggdrasil yggdrasil_;
@@ -161,6 +170,30 @@ class AccountAddController : public ::testing::Test {
   int reloads_ = 0;
   std::unique_ptr<aa::AccountAddController> controller_;
 };
+
+// The landing page speaks the window's language of the moment, also after the
+// player switched it since start-up.
+TEST_F(AccountAddController, TheBrowserPageFollowsTheLanguageAtEachSignIn) {
+  QQmlEngine engine;
+  struct Reset {
+    ~Reset() { ui::services::app_config::reset_language_for_tests(); }
+  } reset;
+  ui::services::app_config::install_locale_table(engine);
+  page_language_.clear();  // the program's own: no fixed language
+  install(kClientId);
+  auto& b = bridge();
+  for (const auto& [locale, tag] :
+       {std::pair{"de_DE", "de-DE"}, std::pair{"ja_JP", "ja-JP"}, std::pair{"pt_BR", "pt-BR"}}) {
+    SCOPED_TRACE(locale);
+    ui::services::app_config::apply_language(locale);
+    b.start_browser_login();
+    ASSERT_FALSE(b.browser_login_url().isEmpty());
+    const std::string page = browser_reply(listener_port(), "/");
+    EXPECT_NE(page.find(std::string("<html lang=\"") + tag + "\">"), std::string::npos) << page;
+    b.stop_browser_login();
+    ASSERT_TRUE(b.browser_login_url().isEmpty());
+  }
+}
 
 TEST_F(AccountAddController, BrowserSignInStoresTheAccountAndClosesTheDialog) {
   pelmo_testing::LogCapture log;

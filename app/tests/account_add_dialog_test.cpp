@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "accessible_tree.hpp"
 #include "account/stores.hpp"
 #include "dialogs_fixture.hpp"
 #include "storage/paths.hpp"
@@ -276,10 +277,18 @@ TEST_F(AddAccountDialog, YggdrasilByKeyboardAndMouse) {
   // The password shows masked and is never read out.
   auto* password = find(find("passwordField"), "formInput");
   EXPECT_EQ(password->property("echoMode").toInt(), 2);
-  auto* box = QAccessible::queryAccessibleInterface(find("passwordField"));
-  ASSERT_NE(box, nullptr);
-  EXPECT_TRUE(box->state().passwordEdit);
-  EXPECT_FALSE(box->text(QAccessible::Value).contains("wrong"));
+  auto* reader = QAccessible::queryAccessibleInterface(password);
+  ASSERT_NE(reader, nullptr);
+  EXPECT_TRUE(reader->state().passwordEdit);
+  EXPECT_EQ(reader->text(QAccessible::Value),
+            QString(5, password->property("passwordCharacter").toString().front()));
+  // Nowhere in the window's tree does it read out.
+  for (const auto& node : accessible_tree::nodes(accessible_tree::root(window()))) {
+    EXPECT_FALSE(node.name.contains("wrong"));
+    EXPECT_FALSE(node.node->text(QAccessible::Value).contains("wrong"));
+    EXPECT_FALSE(node.node->text(QAccessible::Description).contains("wrong"));
+  }
+  QAccessible::setActive(false);
   shot("add-account-yggdrasil-form.png");
 
   click(find("yggdrasilSignIn"));
@@ -310,6 +319,98 @@ TEST_F(AddAccountDialog, YggdrasilByKeyboardAndMouse) {
   ASSERT_TRUE(wait_for([] { return !Globals::require().dialog_flags().account_add_open(); }))
       << b.yggdrasil_state().toStdString() << ": " << b.profiles_error().toStdString();
   EXPECT_TRUE(b.yggdrasil_password().isEmpty());
+}
+
+// Both forms by the keyboard alone: Tab and Shift+Tab walk the fields in their
+// order, Enter does what the form's button does once it can.
+TEST_F(AddAccountDialog, FormsByKeysAlone) {
+  yggdrasil_.add_user("bob", "pw", {{std::string(32, '1'), "Ann", {}, false}});
+  open();
+  auto& b = bridge();
+  auto keys = [this](const QString& text) {
+    for (QChar c : text) QTest::keyClick(window(), c.toLatin1());
+  };
+  auto tab = [this](bool back = false) {
+    if (back)
+      QTest::keyClick(window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+      QTest::keyClick(window(), Qt::Key_Tab);
+  };
+  click(find("tabExternal"));
+  rest();
+  auto* server = find(find("serverField"), "formInput");
+  auto* user = find(find("usernameField"), "formInput");
+  auto* password = find(find("passwordField"), "formInput");
+  click(server);
+  ASSERT_TRUE(server->hasActiveFocus());
+  keys(QString::fromStdString(yggdrasil_.api_root()));
+  tab();
+  ASSERT_TRUE(user->hasActiveFocus());
+  keys("bob");
+  // Not yet complete: Enter starts nothing.
+  QTest::keyClick(window(), Qt::Key_Return);
+  EXPECT_EQ(b.yggdrasil_state(), "form");
+  tab();
+  ASSERT_TRUE(password->hasActiveFocus());
+  keys("pw");
+  tab(true);
+  EXPECT_TRUE(user->hasActiveFocus());
+  tab(true);
+  EXPECT_TRUE(server->hasActiveFocus());
+  EXPECT_EQ(b.yggdrasil_server(), QString::fromStdString(yggdrasil_.api_root()));
+  EXPECT_EQ(b.yggdrasil_username(), "bob");
+  EXPECT_EQ(b.yggdrasil_password(), "pw");
+  tab();
+  tab();
+  ASSERT_TRUE(password->hasActiveFocus());
+  // Past the last field the keys stay in the dialog.
+  tab();
+  QQuickItem* next = window()->activeFocusItem();
+  ASSERT_NE(next, nullptr);
+  EXPECT_TRUE(dialog()->isAncestorOf(next))
+      << next->objectName().toStdString() << " " << next->metaObject()->className();
+  tab(true);
+  ASSERT_TRUE(password->hasActiveFocus());
+  QTest::keyClick(window(), Qt::Key_Return);  // one profile: it is added at once
+  ASSERT_TRUE(wait_for([] { return !Globals::require().dialog_flags().account_add_open(); }))
+      << b.yggdrasil_state().toStdString() << ": " << b.yggdrasil_error().toStdString();
+  auto stored = account::stores::Stores(storage::launcher::build_paths_or_exit().accounts_dir)
+                    .load<account::YggdrasilAccount>();
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->size(), 1u);
+
+  // The offline form: name, then the UUID once it is the player's own.
+  Globals::require().dialog_flags().set_account_add_open(true);
+  rest();
+  click(find("tabOffline"));
+  rest();
+  click(find("customUuidSwitch"));
+  settle();
+  auto* name = find(find("offlineNameField"), "formInput");
+  auto* uuid = find(find("offlineUuidField"), "formInput");
+  ASSERT_TRUE(uuid->isEnabled());
+  click(name);
+  ASSERT_TRUE(name->hasActiveFocus());
+  keys("Alex");
+  tab();
+  ASSERT_TRUE(uuid->hasActiveFocus());
+  keys("not-a-uuid");
+  EXPECT_TRUE(b.offline_uuid_flag());
+  QTest::keyClick(window(), Qt::Key_Enter);  // refused as the button refuses
+  settle();
+  EXPECT_TRUE(Globals::require().dialog_flags().account_add_open());
+  QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+  keys("069a79f4-44e9-4726-a5be-fca90e38aaf5");
+  tab(true);
+  ASSERT_TRUE(name->hasActiveFocus());
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(wait_for([] { return !Globals::require().dialog_flags().account_add_open(); }))
+      << b.offline_error().toStdString();
+  auto offline = account::stores::Stores(storage::launcher::build_paths_or_exit().accounts_dir)
+                     .load<account::OfflineAccount>();
+  ASSERT_TRUE(offline.has_value());
+  ASSERT_EQ(offline->size(), 1u);
+  EXPECT_EQ(offline->front().name, "Alex");
 }
 
 // Tabs show selection, hover and the lock; the link confirmation clears itself.

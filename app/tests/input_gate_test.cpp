@@ -113,3 +113,57 @@ TEST_F(InputGateTest, AClosedItemTakesNoClicksNorFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+// An overlay's gate keeps Tab and Shift+Tab among its own fields: the view it
+// covers is never reached, and a closed overlay keeps nothing back.
+TEST(InputGateKeys, TabGoesRoundTheOpenOverlay) {
+  widget_gallery::app();
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  QQmlComponent component(&engine);
+  component.setData(R"(import QtQuick
+import Pelmo
+Item {
+    id: root
+    property bool open: true
+    width: 200
+    height: 100
+    TextInput { objectName: "behind"; width: 100; height: 20; activeFocusOnTab: true }
+    Item {
+        objectName: "overlay"
+        anchors.fill: parent
+        InputGate { open: root.open; takes_focus: true }
+        TextInput { objectName: "first"; y: 30; width: 100; height: 20; activeFocusOnTab: true }
+        TextInput { objectName: "second"; y: 60; width: 100; height: 20; activeFocusOnTab: true }
+    }
+})",
+                    QUrl());
+  std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+  ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+  QQuickWindow window;
+  window.resize(200, 100);
+  root->setParentItem(window.contentItem());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto find = [&](const char* name) {
+    return Page::find_in(root.get(), QString::fromLatin1(name));
+  };
+
+  find("first")->forceActiveFocus();
+  QTest::keyClick(&window, Qt::Key_Tab);
+  EXPECT_EQ(window.activeFocusItem(), find("second"));
+  QTest::keyClick(&window, Qt::Key_Tab);
+  EXPECT_EQ(window.activeFocusItem(), find("first"));
+  QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(window.activeFocusItem(), find("second"));
+
+  // Closed, the view's own chain applies again.
+  root->setProperty("open", false);
+  find("behind")->forceActiveFocus();
+  QTest::keyClick(&window, Qt::Key_Tab);
+  EXPECT_EQ(window.activeFocusItem(), find("behind"));
+}
+
+}  // namespace

@@ -5,7 +5,8 @@ import Pelmo
 // The text field of the add-account forms: a rounded 30-high box with one line
 // of input. `value` is what the owner holds; a user edit raises `edited` with
 // the new text and the owner writes it back. Any click elsewhere that bumps
-// InteractionCounter takes the keyboard focus away.
+// InteractionCounter takes the keyboard focus away. Tab moves on to the next
+// field of the form; Enter raises `submitted` for the form's own button.
 Rectangle {
     id: root
 
@@ -17,6 +18,7 @@ Rectangle {
     readonly property alias input: input
     readonly property bool has_focus: input.activeFocus
     signal edited(string text)
+    signal submitted()
 
     readonly property bool dark: Theme.palette_name !== "Latte"
     readonly property color hover_color: dark ? Theme.surface2 : Theme.surface0
@@ -24,10 +26,6 @@ Rectangle {
 
     implicitWidth: 260
     implicitHeight: 30
-    Accessible.role: root.password ? Accessible.EditableText : Accessible.NoRole
-    Accessible.name: root.placeholder
-    Accessible.passwordEdit: root.password
-    Accessible.ignored: !root.password
     Layout.minimumHeight: 30
     Layout.maximumHeight: 30
     radius: Theme.control_radius
@@ -58,15 +56,21 @@ Rectangle {
         color: Theme.faded(Theme.text, 10)
         verticalAlignment: TextInput.AlignVCenter
         echoMode: root.password ? TextInput.Password : TextInput.Normal
+        activeFocusOnTab: true
         selectByMouse: true
         selectionColor: WidgetRules.with_alpha(Theme.text, 0.3)
         selectedTextColor: Theme.text
         onTextEdited: root.edited(text)
+        onAccepted: root.submitted()
+        // A screen reader's value is an edit as typing makes one; the input
+        // then shows what the form kept. A password reads as its mask.
         Accessible.role: Accessible.EditableText
         Accessible.name: root.placeholder
-        Accessible.editable: root.input_enabled
-        // The input would read a password out as its value: the box stands in.
-        Accessible.ignored: root.password
+        Accessible.passwordEdit: root.password
+        function reader_set_text(text) {
+            root.edited(text)
+            if (input.text !== root.value) input.text = Qt.binding(function () { return root.value })
+        }
 
         Connections {
             target: InteractionCounter

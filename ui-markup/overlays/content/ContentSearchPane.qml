@@ -62,9 +62,11 @@ Item {
                 text: ContentSearchBridge.query
                 onTextEdited: ContentSearchBridge.query = text
                 onAccepted: ContentSearchBridge.search()
+                activeFocusOnTab: true
                 Accessible.role: Accessible.EditableText
                 Accessible.name: placeholder.text
-                Accessible.description: text
+                // A screen reader's value is the query, written as typing writes it.
+                function reader_set_text(text) { ContentSearchBridge.query = text }
                 Connections {
                     target: ContentSearchBridge
                     function onQueryChanged() {

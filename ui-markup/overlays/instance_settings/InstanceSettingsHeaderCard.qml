@@ -58,8 +58,16 @@ Item {
             }
             onActiveFocusChanged: if (!activeFocus && InstanceSettingsBridge.editing) InstanceSettingsBridge.editing = false
             Component.onCompleted: forceActiveFocus()
+            activeFocusOnTab: true
             Accessible.role: Accessible.EditableText
             Accessible.readOnly: false
+            // A screen reader's value renames as typing does.
+            function reader_set_text(text) {
+                InstanceSettingsBridge.name = text
+                header.overlay.name_edited()
+                if (editor.text !== InstanceSettingsBridge.name)
+                    editor.text = Qt.binding(function () { return InstanceSettingsBridge.name })
+            }
         }
     }
 }

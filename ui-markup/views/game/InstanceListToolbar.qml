@@ -130,11 +130,18 @@ Item {
                         selectByMouse: true
                         text: GameViewBridge.search_text
                         onTextEdited: GameViewBridge.search_changed(text)
+                        activeFocusOnTab: true
                         // Read as an enabled, writable field holding its text; the hint
-                        // beside it is the label.
+                        // beside it is the label. A screen reader's value filters as
+                        // typing does.
                         Accessible.role: Accessible.EditableText
                         Accessible.editable: true
                         Accessible.readOnly: false
+                        function reader_set_text(text) {
+                            GameViewBridge.search_changed(text)
+                            if (input.text !== GameViewBridge.search_text)
+                                input.text = Qt.binding(function () { return GameViewBridge.search_text })
+                        }
                     }
                 }
                 Item {

@@ -23,7 +23,9 @@ void release_focus(QQuickItem* within);
 // drops its pointer grabs. The target must not bind `enabled` itself. With
 // `takes_focus` (an overlay over a view) opening also moves the keyboard focus
 // into the target, unless something inside it has it already: the view
-// underneath keeps no field that typing would reach.
+// underneath keeps no field that typing would reach. While such a gate is open,
+// Tab and Shift+Tab from inside the target go round the target's own fields
+// and never on to the view it covers.
 class InputGate : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
@@ -44,6 +46,7 @@ class InputGate : public QObject, public QQmlParserStatus {
 
   void classBegin() override {}
   void componentComplete() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
   void targetChanged();
@@ -53,8 +56,11 @@ class InputGate : public QObject, public QQmlParserStatus {
  private:
   void apply();
   void take_focus();
+  void watch_keys();
+  bool move_focus(bool forward);
 
   QPointer<QQuickItem> target_;
+  QPointer<QQuickWindow> watched_;
   bool open_ = false;
   bool takes_focus_ = false;
   bool complete_ = false;

@@ -208,10 +208,15 @@ class TextFieldAccess : public QAccessibleObject,
 
  private:
   QString field_text() const { return field()->property("text").toString(); }
-  // A masked field reads out its mask, never the text behind it.
+  // A masked field reads out its mask, never the text behind it. The mask is
+  // made here: the field's own display shows the last typed character for a
+  // moment on some platforms.
   bool masked() const { return field()->property("echoMode").toInt() != 0; }
   QString shown_text() const {
-    return masked() ? field()->property("displayText").toString() : field_text();
+    if (!masked()) return field_text();
+    if (field()->property("echoMode").toInt() == 1) return {};  // no echo: not even a length
+    const QString mask = field()->property("passwordCharacter").toString();
+    return QString(field_text().size(), mask.isEmpty() ? QChar(u'\u2022') : mask.front());
   }
   bool read_only() const { return field()->property("readOnly").toBool(); }
 

@@ -290,8 +290,15 @@ Item {
                             target: InteractionCounter
                             function onClicksChanged() { input.focus = false }
                         }
+                        activeFocusOnTab: true
                         Accessible.role: Accessible.EditableText
                         Accessible.name: text
+                        // A screen reader's value is the name, as if typed.
+                        function reader_set_text(text) {
+                            CreateInstanceBridge.name = text
+                            if (input.text !== CreateInstanceBridge.name)
+                                input.text = Qt.binding(function () { return CreateInstanceBridge.name })
+                        }
                     }
                     Text {
                         visible: CreateInstanceBridge.name.length === 0

@@ -80,8 +80,17 @@ MultiplayerPage {
                         selectedTextColor: Theme.text
                         selectByMouse: true
                         clip: true
+                        activeFocusOnTab: true
+                        onAccepted: if (MultiplayerBridge.invite_code_flag) MultiplayerBridge.join_room()
                         Accessible.role: Accessible.EditableText
                         Accessible.name: text
+                        // A screen reader's value is the code, checked as typing checks it.
+                        function reader_set_text(text) {
+                            MultiplayerBridge.invite_code = text
+                            MultiplayerBridge.invite_code_edited()
+                            if (input.text !== MultiplayerBridge.invite_code)
+                                input.text = Qt.binding(function () { return MultiplayerBridge.invite_code })
+                        }
                         // Any counted click in the window brings the typing back here.
                         Connections {
                             target: InteractionCounter

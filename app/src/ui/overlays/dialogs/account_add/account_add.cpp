@@ -1,7 +1,6 @@
 #include "ui/overlays/dialogs/account_add/account_add.hpp"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QTimer>
 
 #include <chrono>
@@ -26,7 +25,6 @@
 #include "ui/overlays/dialogs/account_add/account_add_rules.hpp"
 #include "ui/overlays/dialogs/account_add/controller_state.hpp"
 #include "ui/services/app_config/desktop.hpp"
-#include "ui/services/app_config/language.hpp"
 #include "ui/text/qstring.hpp"
 
 namespace ui::overlays::dialogs::account_add {
@@ -455,9 +453,6 @@ Services Services::defaults(const Wiring& wiring, services::Selection* selection
   services.accounts_changed = [selection] {
     if (selection) selection->account_added();
   };
-  const auto language = wiring.config ? wiring.config->get().language.value_or("") : "";
-  services.page_language = account::login_listener::page_language(
-      services::app_config::effective_language(language), QLocale::system().name().toStdString());
   return services;
 }
 

@@ -43,7 +43,8 @@ struct Services {
   // The device-code polling's clock (tests step it).
   account::login_task::PollClock* poll_clock = &account::login_task::steady_poll_clock();
   account::login_listener::ServeLimits listener_limits;
-  // The language tag of the browser's landing page ("de-DE").
+  // The language tag of the browser's landing page ("de-DE"); empty: the UI
+  // language in effect when the sign-in starts.
   std::string page_language;
   // How long a password sign-in or a server look-up may take before the
   // dialog gives up on it.

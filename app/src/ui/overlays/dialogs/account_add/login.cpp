@@ -21,6 +21,7 @@
 #include "ui/common/while_alive.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/overlays/dialogs/account_add/controller_state.hpp"
+#include "ui/services/app_config/language.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/text/qstring.hpp"
 
@@ -196,7 +197,10 @@ login_listener::PageLook page_look(const Services& services) {
     theme.danger = page_color(style.value(QStringLiteral("error")));
     theme.dark = style.value(QStringLiteral("dark")).toBool();
   }
-  if (!services.page_language.empty()) look.lang = services.page_language;
+  // The language of the window as it is now: the player may have switched it
+  // since start-up.
+  look.lang = services.page_language.empty() ? ui::services::app_config::current_locale_tag()
+                                             : services.page_language;
   return look;
 }
 
