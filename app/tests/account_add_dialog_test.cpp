@@ -321,8 +321,8 @@ TEST_F(AddAccountDialog, YggdrasilByKeyboardAndMouse) {
   EXPECT_TRUE(b.yggdrasil_password().isEmpty());
 }
 
-// Both forms by the keyboard alone: Tab and Shift+Tab walk the fields in their
-// order, Enter does what the form's button does once it can.
+// Both forms by the keyboard: Tab and Shift+Tab walk the fields in their
+// order; Enter in a field starts nothing, the form's button does.
 TEST_F(AddAccountDialog, FormsByKeysAlone) {
   yggdrasil_.add_user("bob", "pw", {{std::string(32, '1'), "Ann", {}, false}});
   open();
@@ -347,9 +347,6 @@ TEST_F(AddAccountDialog, FormsByKeysAlone) {
   tab();
   ASSERT_TRUE(user->hasActiveFocus());
   keys("bob");
-  // Not yet complete: Enter starts nothing.
-  QTest::keyClick(window(), Qt::Key_Return);
-  EXPECT_EQ(b.yggdrasil_state(), "form");
   tab();
   ASSERT_TRUE(password->hasActiveFocus());
   keys("pw");
@@ -371,7 +368,10 @@ TEST_F(AddAccountDialog, FormsByKeysAlone) {
       << next->objectName().toStdString() << " " << next->metaObject()->className();
   tab(true);
   ASSERT_TRUE(password->hasActiveFocus());
-  QTest::keyClick(window(), Qt::Key_Return);  // one profile: it is added at once
+  QTest::keyClick(window(), Qt::Key_Return);
+  settle();
+  EXPECT_EQ(b.yggdrasil_state(), "form");
+  click(find("yggdrasilSignIn"));  // one profile: it is added at once
   ASSERT_TRUE(wait_for([] { return !Globals::require().dialog_flags().account_add_open(); }))
       << b.yggdrasil_state().toStdString() << ": " << b.yggdrasil_error().toStdString();
   auto stored = account::stores::Stores(storage::launcher::build_paths_or_exit().accounts_dir)
@@ -396,14 +396,14 @@ TEST_F(AddAccountDialog, FormsByKeysAlone) {
   ASSERT_TRUE(uuid->hasActiveFocus());
   keys("not-a-uuid");
   EXPECT_TRUE(b.offline_uuid_flag());
-  QTest::keyClick(window(), Qt::Key_Enter);  // refused as the button refuses
-  settle();
-  EXPECT_TRUE(Globals::require().dialog_flags().account_add_open());
   QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
   keys("069a79f4-44e9-4726-a5be-fca90e38aaf5");
   tab(true);
   ASSERT_TRUE(name->hasActiveFocus());
   QTest::keyClick(window(), Qt::Key_Return);
+  settle();
+  EXPECT_TRUE(Globals::require().dialog_flags().account_add_open());
+  click(find("createOffline"));
   ASSERT_TRUE(wait_for([] { return !Globals::require().dialog_flags().account_add_open(); }))
       << b.offline_error().toStdString();
   auto offline = account::stores::Stores(storage::launcher::build_paths_or_exit().accounts_dir)

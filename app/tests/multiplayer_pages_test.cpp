@@ -394,8 +394,6 @@ TEST_F(RoomPagesTest, GuestPagesAndConnectionProblems) {
   type_text("U/BBBB");
   EXPECT_EQ(mp.invite_code(), QStringLiteral("U/BBBB"));
   EXPECT_EQ(edits, 1 + 6);
-  QTest::keyClick(window(), Qt::Key_Return);
-  EXPECT_EQ(joins, 0);  // Enter joins only with a whole code, as the button does
   settle();
   EXPECT_EQ(in_frame("inviteCodePlaceholder")->property("item").value<QObject*>(), nullptr);
   rest_height(frame_);
@@ -404,10 +402,10 @@ TEST_F(RoomPagesTest, GuestPagesAndConnectionProblems) {
   settle();
   EXPECT_EQ(in_frame("joinLayer")->opacity(), 1.0);
   QTest::keyClick(window(), Qt::Key_Return);
-  EXPECT_EQ(joins, 1);
+  EXPECT_EQ(joins, 0);  // Enter in the code joins nothing: the button does
   input->setFocus(false);
   click(in_frame("joinButton"));
-  EXPECT_EQ(joins, 2);
+  EXPECT_EQ(joins, 1);
   EXPECT_TRUE(input->hasActiveFocus());            // every counted click brings the typing back
   EXPECT_NE(in_frame("inviteCodePage"), nullptr);  // until the request worked
 

@@ -6,7 +6,7 @@ import Pelmo
 // of input. `value` is what the owner holds; a user edit raises `edited` with
 // the new text and the owner writes it back. Any click elsewhere that bumps
 // InteractionCounter takes the keyboard focus away. Tab moves on to the next
-// field of the form; Enter raises `submitted` for the form's own button.
+// field of the form; Enter does nothing beyond the input's own behaviour.
 Rectangle {
     id: root
 
@@ -18,7 +18,6 @@ Rectangle {
     readonly property alias input: input
     readonly property bool has_focus: input.activeFocus
     signal edited(string text)
-    signal submitted()
 
     readonly property bool dark: Theme.palette_name !== "Latte"
     readonly property color hover_color: dark ? Theme.surface2 : Theme.surface0
@@ -61,7 +60,6 @@ Rectangle {
         selectionColor: WidgetRules.with_alpha(Theme.text, 0.3)
         selectedTextColor: Theme.text
         onTextEdited: root.edited(text)
-        onAccepted: root.submitted()
         // A screen reader's value is an edit as typing makes one; the input
         // then shows what the form kept. A password reads as its mask.
         Accessible.role: Accessible.EditableText

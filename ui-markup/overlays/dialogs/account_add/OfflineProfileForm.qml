@@ -19,11 +19,6 @@ PanelSlide {
 
     Component.onCompleted: AccountAddBridge.reset_offline_form()
 
-    // Enter in a field does what the create button does, while it can.
-    function submit() {
-        if (AccountAddBridge.offline_can_add) AccountAddBridge.add_offline_account()
-    }
-
     Column {
         id: column
         width: form.width
@@ -61,7 +56,6 @@ PanelSlide {
                     width: 260
                     placeholder: qsTr("Username")
                     value: AccountAddBridge.offline_name
-                    onSubmitted: form.submit()
                     onEdited: (text) => {
                         AccountAddBridge.offline_name = text
                         AccountAddBridge.offline_uuid_edited()
@@ -128,7 +122,6 @@ PanelSlide {
                     width: 260
                     placeholder: qsTr("UUID")
                     value: AccountAddBridge.offline_uuid
-                    onSubmitted: form.submit()
                     input_enabled: AccountAddBridge.offline_custom_uuid
                     opacity: input_enabled ? 1 : 0.6
                     error: AccountAddBridge.offline_uuid_flag

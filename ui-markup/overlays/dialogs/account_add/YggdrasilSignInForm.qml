@@ -12,11 +12,6 @@ Column {
     objectName: "yggdrasilForm"
     width: host.width
 
-    // Enter in a field does what the sign-in button does, while it can.
-    function submit() {
-        if (AccountAddBridge.yggdrasil_can_sign_in) AccountAddBridge.yggdrasil_sign_in()
-    }
-
     Column {
         topPadding: Theme.spacing_normal
         spacing: Theme.spacing_normal
@@ -47,7 +42,6 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 300
                 value: AccountAddBridge.yggdrasil_server
-                onSubmitted: form.submit()
                 onEdited: (text) => {
                     AccountAddBridge.yggdrasil_server = text
                     AccountAddBridge.yggdrasil_form_edited()
@@ -81,7 +75,6 @@ Column {
                 x: form.width - width
                 width: 300
                 value: AccountAddBridge.yggdrasil_username
-                onSubmitted: form.submit()
                 onEdited: (text) => {
                     AccountAddBridge.yggdrasil_username = text
                     AccountAddBridge.yggdrasil_form_edited()
@@ -103,7 +96,6 @@ Column {
                 width: 300
                 password: true
                 value: AccountAddBridge.yggdrasil_password
-                onSubmitted: form.submit()
                 onEdited: (text) => {
                     AccountAddBridge.yggdrasil_password = text
                     AccountAddBridge.yggdrasil_form_edited()

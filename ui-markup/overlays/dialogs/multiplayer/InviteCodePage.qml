@@ -81,7 +81,6 @@ MultiplayerPage {
                         selectByMouse: true
                         clip: true
                         activeFocusOnTab: true
-                        onAccepted: if (MultiplayerBridge.invite_code_flag) MultiplayerBridge.join_room()
                         Accessible.role: Accessible.EditableText
                         Accessible.name: text
                         // A screen reader's value is the code, checked as typing checks it.
