@@ -101,7 +101,9 @@ TEST_F(FailureJourney, AFailedSearchSaysWhyAndTriesAgain) {
     const std::string mirror = platforms_.mirror.base_url();
     c.breaks(platforms_, overlay().services);
     go_online("modrinth");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().results_failed(); }, kWait));
+    // The system's resolver answers for the unknown host; on a busy machine
+    // that may take a while of its own.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().results_failed(); }, 3 * kWait));
     EXPECT_TRUE(reason().startsWith(QString::fromUtf8(c.sentence))) << reason().toStdString();
     EXPECT_EQ(bridge().results_rows().rowCount(), 0);
     if (c.shot) save_mods_page(c.shot);
