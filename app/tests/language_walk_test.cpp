@@ -731,6 +731,11 @@ class DefaultWindowSize : public LanguageWalk {
       {"ko_KR", "setup-language"},
       {"zh_CN", "setup-language"},
       {"zh_TW", "setup-language"},
+      {"fr_FR", "game"},
+      {"ru_RU", "game long name"},
+      {"ru_RU", "settings page 6 at 0"},
+      {"ru_RU", "instance settings at 0"},
+      {"ja_JP", "add account yggdrasil"},
   };
   // Opens each visible drop-down box under `root` in every language.
   void check_dropdowns(QQuickItem* root, const QString& stop) {
