@@ -162,10 +162,14 @@ Item {
     }
     Text { objectName: "edge"; x: 530; y: 120; text: "past the window's edge" }
     Item {
-        objectName: "narrow"; x: 420; y: 210; width: 70; height: 30; clip: true
+        objectName: "narrow"; x: 420; y: 210; width: 70; height: 36; clip: true
         Rectangle {
-            objectName: "wide"; width: 200; height: 30; color: "grey"
+            objectName: "wide"; width: 200; height: 36; color: "grey"
             Text { objectName: "clipped"; text: "beyond the narrow clip" }
+            Text {
+                objectName: "elidedCut"; y: 18; width: 120; elide: Text.ElideRight
+                text: "elided, but wider than the clip"
+            }
         }
     }
     Item {
@@ -204,14 +208,16 @@ Item {
   for (const auto& fault : texts::layout_faults(&window)) {
     faults << fault.shown.item->objectName() + " " + fault.problem;
   }
-  // Besides: a clipping ancestor above the box that holds a text, one that
-  // does not scroll (a text placed past it is cut, not scrolled away), the
+  // Besides: a clipping ancestor above the box that holds a text (an elided
+  // text too, when its width runs past it), one that does not scroll (a text
+  // placed past it is cut, not scrolled away), the
   // window's edge, and what is drawn above a text (the tooltip, which opens
   // over the page on purpose, aside).
-  EXPECT_EQ(faults, (QStringList{"long runs past : card", "cut cut by : viewport",
-                                 "clipped cut by : narrow", "raised cut by : band",
-                                 "edge leaves the window", "label under : over",
-                                 "value under : over", "hidden under : upper"}));
+  EXPECT_EQ(
+      faults,
+      (QStringList{"long runs past : card", "cut cut by : viewport", "clipped cut by : narrow",
+                   "elidedCut cut by : narrow", "raised cut by : band", "edge leaves the window",
+                   "label under : over", "value under : over", "hidden under : upper"}));
   // Beneath a layer over the whole window the page is set aside.
   root->findChild<QObject*>(QStringLiteral("backdrop"))->setProperty("visible", true);
   window.grabWindow();
@@ -220,8 +226,8 @@ Item {
     faults << fault.shown.item->objectName() + " " + fault.problem;
   }
   EXPECT_EQ(faults, (QStringList{"long runs past : card", "cut cut by : viewport",
-                                 "clipped cut by : narrow", "raised cut by : band",
-                                 "edge leaves the window"}));
+                                 "clipped cut by : narrow", "elidedCut cut by : narrow",
+                                 "raised cut by : band", "edge leaves the window"}));
   // Texts of one box that run into each other; a text of another box drawn
   // over them is not one of them.
   QStringList overlaps;

@@ -466,8 +466,9 @@ inline std::vector<LayoutFault> layout_faults(QQuickWindow* window) {
   const std::vector<ShownText> shown_now = shown_texts(window);
   for (const ShownText& shown : shown_now) {
     QQuickItem* item = shown.item;
-    // A field scrolls what is typed into it; a text that elides is meant to be cut.
-    if (item->inherits("QQuickTextInput") || detail::elides(item)) continue;
+    // A field scrolls what is typed into it. A text that elides is cut at its
+    // own width on purpose, but that width must fit where it is shown too.
+    if (item->inherits("QQuickTextInput")) continue;
     const QRectF box = detail::scene_rect(item);
     if (item->clip() && detail::overshoot(shown.painted, box) > 0) {
       out.push_back({shown, QStringLiteral("cut by its own box")});
