@@ -88,8 +88,8 @@ class HeaderAndToolbar : public ::testing::Test {
     DropdownPopupState::get().set_open(false);
   }
 
-  Page& open() {
-    page_ = std::make_unique<Page>(QStringLiteral("GameViewPopupPage.qml"));
+  Page& open(const QVariantMap& properties = {}) {
+    page_ = std::make_unique<Page>(QStringLiteral("GameViewPopupPage.qml"), properties);
     EXPECT_TRUE(page_->errors().isEmpty()) << page_->errors().toStdString();
     EXPECT_TRUE(page_->show());
     EXPECT_TRUE(widget_gallery::entrance_done(page_->view()));
@@ -168,6 +168,39 @@ TEST_F(HeaderAndToolbar, HeaderGeometryFollowsItsSections) {
   page_->settle();
   EXPECT_EQ(row->width(), vanilla + 17 + loader->width() + 17 + 24 + find("playTimeItem")->width());
   EXPECT_EQ(h->height(), height);
+}
+
+// In the window's smallest view a long name takes two lines at most, cut
+// short, so the header stays clear of the top and of the action bar; the
+// whole name shows in the tooltip while the pointer rests on it, and a name
+// that fits takes none.
+TEST_F(HeaderAndToolbar, ALongNameTakesTwoLinesAtMostAndShowsWholeInTheTooltip) {
+  const QString name = QStringLiteral("Forge Pack with a rather long instance name here");
+  GameViewBridge::get().set_instance_name(name);
+  open({{QStringLiteral("view_width"), 840}, {QStringLiteral("view_height"), 488}});
+  QQuickItem* title = find("headerTitle");
+  EXPECT_TRUE(title->property("truncated").toBool());
+  EXPECT_EQ(title->property("lineCount").toInt(), 2);
+  const QRectF box = rect_in(header(), nullptr);
+  EXPECT_GE(box.top(), 0);
+  EXPECT_LE(box.bottom(), 488 - 56);
+  auto& anchor = ui::globals::PopupAnchor::get();
+  const int before = anchor.request_count();
+  const QPoint at = title->mapToScene(QPointF(20, 20)).toPoint();
+  QTest::mouseMove(&page_->view(), at);
+  QTest::mouseMove(&page_->view(), at + QPoint(10, 0));
+  EXPECT_EQ(anchor.request_count(), before + 1);
+  EXPECT_EQ(anchor.text(), name);
+  EXPECT_TRUE(anchor.hovered());
+  QTest::mouseMove(&page_->view(), QPoint(420, 470));
+  EXPECT_FALSE(anchor.hovered());
+
+  GameViewBridge::get().set_instance_name(QStringLiteral("Tiny"));
+  page_->settle();
+  EXPECT_FALSE(title->property("truncated").toBool());
+  QTest::mouseMove(&page_->view(), title->mapToScene(QPointF(10, 20)).toPoint());
+  EXPECT_EQ(anchor.request_count(), before + 1);
+  EXPECT_FALSE(anchor.hovered());
 }
 
 TEST_F(HeaderAndToolbar, NoSelectionShowsPlaceholdersAndNothingReacts) {

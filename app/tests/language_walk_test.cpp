@@ -1,17 +1,18 @@
 // The interface switched through its languages at run time, in the main
 // window composed as the program composes it (every controller wired, a fresh
-// home with two instances): the game view, its overlays, the launch view, the
-// settings pages, the setup wizard's steps, the dialogs and the command
-// palette. In each language every visible text must have followed the switch
-// (no text left in its source form where the catalogue translates it), and in
-// German, Japanese, Simplified Chinese and Russian every text must fit its
-// box. Screenshots of the main views in those four languages go to
+// home with three instances, one of them with a long name): the game view,
+// its overlays, the launch view, the settings pages, the setup wizard's
+// steps, the dialogs and the command palette. In each language every visible
+// text must have followed the switch (no text left in its source form where
+// the catalogue translates it) and must fit: it stays in its box, its
+// clipping ancestors and the window, nothing drawn above it hides it, and it
+// does not run into another text of its box. Screenshots of the main views in
+// German, Japanese, Simplified Chinese and Russian go to
 // build/screenshots/i18n-<view>-<language>.png. At the window's default size
 // every view, overlay, dialog, popup and wizard step the walk reaches is
-// checked in every language, English included: no text runs past its box, is
-// cut, is elided without a tooltip that shows it whole, or runs into another
-// text of its box. A stop that does not fit saves
-// build/screenshots/fit-fault-<stop>-<language>.png.
+// checked in every language, English included, and a text must not be elided
+// without a tooltip that shows it whole either. A stop that does not fit
+// saves build/screenshots/fit-fault-<stop>-<language>.png.
 //
 // Each language is entered from the source texts, so a text that misses the
 // switch is left in its source form and shows up.
@@ -75,8 +76,12 @@ using ui::globals::GameViewBridge;
 using ui::globals::NavigationState;
 using ui::globals::SettingsBridge;
 
-const QStringList kFitLanguages = {QStringLiteral("de_DE"), QStringLiteral("ja_JP"),
-                                   QStringLiteral("zh_CN"), QStringLiteral("ru_RU")};
+constexpr const char* kLongInstanceName = "Forge Pack with a rather long instance name here";
+constexpr const char* kLongAccountName = "Alexandra_the_patient_tower_builder";
+
+// The languages whose main views are saved as screenshots.
+const QStringList kShotLanguages = {QStringLiteral("de_DE"), QStringLiteral("ja_JP"),
+                                    QStringLiteral("zh_CN"), QStringLiteral("ru_RU")};
 
 using widget_gallery::wait_for;
 
@@ -99,8 +104,9 @@ const std::map<QString, std::unique_ptr<texts::Catalogue>>& catalogues() {
 
 // The walk itself, on a small page in German: texts that missed the switch
 // are found and those that followed it are not, hidden texts are not walked,
-// and a text that runs past its card or is cut by a clipping box is told
-// from one that elides or is scrolled partly out of view.
+// a text that runs past its card or is cut by a clipping box is told from one
+// that elides or is scrolled partly out of view, and a text that leaves the
+// window or lies under something drawn above it is found.
 TEST(LanguageWalkHelper, FindsTextsThatMissedTheSwitchOrDoNotFit) {
   widget_gallery::app();
   app_config::reset_language_for_tests();
@@ -128,8 +134,11 @@ Item {
     }
     Item {
         objectName: "viewport"; y: 200; width: 300; height: 50; clip: true
-        Text { y: -10; text: "partly scrolled away" }
-        Text { objectName: "cut"; x: 250; y: 20; text: "cut at the right" }
+        Item {
+            y: -10; width: 300; height: 120
+            Text { text: "partly scrolled away" }
+            Text { objectName: "cut"; x: 250; y: 30; text: "cut at the right" }
+        }
     }
     Rectangle {
         objectName: "row"; y: 260; width: 300; height: 20; color: "grey"
@@ -141,12 +150,44 @@ Item {
         objectName: "over"; x: 20; y: 262; width: 80; height: 20; color: "black"
         Text { text: "on top" }
     }
+    Rectangle {
+        objectName: "lower"; x: 400; y: 150; width: 180; height: 40; color: "grey"
+        Text { objectName: "hidden"; x: 4; text: "under a card" }
+    }
+    Rectangle { objectName: "upper"; x: 430; y: 150; width: 40; height: 20; color: "white" }
+    // Drawn through a cached picture of itself, which hides none of its texts.
+    Rectangle {
+        x: 400; y: 60; width: 190; height: 30; color: "grey"; layer.enabled: true
+        Text { text: "in its own picture" }
+    }
+    Text { objectName: "edge"; x: 530; y: 120; text: "past the window's edge" }
+    Item {
+        objectName: "narrow"; x: 420; y: 210; width: 70; height: 36; clip: true
+        Rectangle {
+            objectName: "wide"; width: 200; height: 36; color: "grey"
+            Text { objectName: "clipped"; text: "beyond the narrow clip" }
+            Text {
+                objectName: "elidedCut"; y: 18; width: 120; elide: Text.ElideRight
+                text: "elided, but wider than the clip"
+            }
+        }
+    }
+    Item {
+        objectName: "band"; x: 420; y: 265; width: 150; height: 20; clip: true
+        Text { objectName: "raised"; y: -8; text: "raised above" }
+    }
+    Text { x: 505; y: 10; text: "beneath" }
+    Item {
+        objectName: "tooltip"; x: 500; y: 0; width: 100; height: 40
+        Rectangle { anchors.fill: parent; color: "black" }
+    }
+    Rectangle { objectName: "backdrop"; visible: false; width: 600; height: 300; color: "#80000000" }
 })",
                     QUrl());
   std::unique_ptr<QObject> root(component.create());
   ASSERT_NE(root, nullptr) << component.errorString().toStdString();
   QQuickWindow window;
-  window.resize(400, 300);
+  window.resize(600, 300);
   qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -167,7 +208,26 @@ Item {
   for (const auto& fault : texts::layout_faults(&window)) {
     faults << fault.shown.item->objectName() + " " + fault.problem;
   }
-  EXPECT_EQ(faults, (QStringList{"long runs past : card", "cut cut by : viewport"}));
+  // Besides: a clipping ancestor above the box that holds a text (an elided
+  // text too, when its width runs past it), one that does not scroll (a text
+  // placed past it is cut, not scrolled away), the
+  // window's edge, and what is drawn above a text (the tooltip, which opens
+  // over the page on purpose, aside).
+  EXPECT_EQ(
+      faults,
+      (QStringList{"long runs past : card", "cut cut by : viewport", "clipped cut by : narrow",
+                   "elidedCut cut by : narrow", "raised cut by : band", "edge leaves the window",
+                   "label under : over", "value under : over", "hidden under : upper"}));
+  // Beneath a layer over the whole window the page is set aside.
+  root->findChild<QObject*>(QStringLiteral("backdrop"))->setProperty("visible", true);
+  window.grabWindow();
+  faults.clear();
+  for (const auto& fault : texts::layout_faults(&window)) {
+    faults << fault.shown.item->objectName() + " " + fault.problem;
+  }
+  EXPECT_EQ(faults, (QStringList{"long runs past : card", "cut cut by : viewport",
+                                 "clipped cut by : narrow", "elidedCut cut by : narrow",
+                                 "raised cut by : band", "edge leaves the window"}));
   // Texts of one box that run into each other; a text of another box drawn
   // over them is not one of them.
   QStringList overlaps;
@@ -188,6 +248,8 @@ class LanguageWalk : public ::testing::Test {
     ASSERT_TRUE(context::prepare_dirs(paths_));
     create("copper", "Copper Hills", instance::ModLoaderType::Fabric);
     create("tiny", "Tiny", std::nullopt);
+    // A name of the player's own at a length the layout must bear.
+    create("forge", kLongInstanceName, instance::ModLoaderType::Forge);
     add_content(paths_.instances_dir / "copper");
     // The launch stops at the version list, which never answers, so the
     // launch view stays up.
@@ -237,7 +299,7 @@ class LanguageWalk : public ::testing::Test {
   void start(bool setup_completed) {
     ASSERT_TRUE(app_->settings->update([&](config::Config& settings) {
       settings.setup_completed = setup_completed;
-      settings.current_account = account::OfflineAccount{"Steve", {}, std::nullopt};
+      settings.current_account = account::OfflineAccount{account_name_, {}, std::nullopt};
     }));
     engine_ = std::make_unique<QQmlApplicationEngine>();
     app_config::install_locale_table(*engine_);
@@ -316,7 +378,7 @@ class LanguageWalk : public ::testing::Test {
   }
 
   // Walks what is on screen now through every language. `shot` names the
-  // screenshots of the four fitting languages ("" for none).
+  // screenshots of the four languages of kShotLanguages ("" for none).
   void walk(const QString& stop, const QString& shot = {}) {
     SCOPED_TRACE(stop.toStdString());
     for (const QString& language : ui::text::catalogue_names()) {
@@ -333,7 +395,6 @@ class LanguageWalk : public ::testing::Test {
                                     finding->message.context, finding->expected);
         }
       }
-      if (!kFitLanguages.contains(language)) continue;
       for (const auto& fault : texts::layout_faults(window_)) {
         QStringList sources;
         for (const auto& m : catalogue.messages_showing(fault.shown.text)) {
@@ -343,7 +404,11 @@ class LanguageWalk : public ::testing::Test {
                        .arg(language, stop, fault.shown.where, fault.shown.text, fault.problem,
                             sources.join(", "));
       }
-      if (!shot.isEmpty()) {
+      for (const auto& [first, second] : texts::overlapping_texts(window_)) {
+        layout_ << QStringLiteral("%1 %2 | %3 | \"%4\" overlaps \"%5\" (%6)")
+                       .arg(language, stop, first.where, first.text, second.text, second.where);
+      }
+      if (!shot.isEmpty() && kShotLanguages.contains(language)) {
         const QString file = QStringLiteral("i18n-%1-%2.png").arg(shot, language);
         window_->grabWindow().save(widget_gallery::screenshot_path(file.toUtf8().constData()));
       }
@@ -371,11 +436,17 @@ class LanguageWalk : public ::testing::Test {
   QQuickWindow* window_ = nullptr;
   QStringList untranslated_;
   QStringList layout_;
+  // The account the window starts with.
+  std::string account_name_ = "Steve";
 };
 
 TEST_F(LanguageWalk, GameViewItsOverlaysAndTheLaunchView) {
+  account_name_ = kLongAccountName;
   start(true);
-  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 3; }));
+  GameViewBridge::get().select_instance(QStringLiteral("forge"));
+  rest();
+  walk(QStringLiteral("game long name"), QStringLiteral("game-long-name"));
   GameViewBridge::get().select_instance(QStringLiteral("copper"));
   rest();
   walk(QStringLiteral("game"), QStringLiteral("game"));
@@ -666,6 +737,11 @@ class DefaultWindowSize : public LanguageWalk {
       {"ko_KR", "setup-language"},
       {"zh_CN", "setup-language"},
       {"zh_TW", "setup-language"},
+      {"fr_FR", "game"},
+      {"ru_RU", "game long name"},
+      {"ru_RU", "settings page 6 at 0"},
+      {"ru_RU", "instance settings at 0"},
+      {"ja_JP", "add account yggdrasil"},
   };
   // Opens each visible drop-down box under `root` in every language.
   void check_dropdowns(QQuickItem* root, const QString& stop) {
@@ -714,7 +790,7 @@ class DefaultWindowSize : public LanguageWalk {
 
 TEST_F(DefaultWindowSize, GameViewTitleToolbarAndPopups) {
   start_small(true);
-  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 3; }));
   GameViewBridge::get().select_instance(QString());
   ASSERT_TRUE(wait_for([] { return !GameViewBridge::get().has_current_instance(); }));
   rest();
@@ -809,7 +885,8 @@ TEST_F(DefaultWindowSize, FoldingSettingsHeaders) {
   EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
 }
 
-// The game view with an instance, its overlays (the account view, the
+// The game view with an instance (one with a long name first, and an
+// account with a long name throughout), its overlays (the account view, the
 // instance settings with their drop-downs, the content pages, a project's
 // details, the screenshots), the music panel with its playlist and the
 // launch view, at the default size in every language.
@@ -819,9 +896,13 @@ TEST_F(DefaultWindowSize, GameViewItsOverlaysAndTheLaunchView) {
   QImage picture(64, 36, QImage::Format_RGB32);
   picture.fill(Qt::darkGreen);
   ASSERT_TRUE(picture.save(QString::fromStdString((shots / "2024-05-01_10.00.00.png").string())));
+  account_name_ = kLongAccountName;
   start_small(true);
-  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 3; }));
   auto& game = GameViewBridge::get();
+  game.select_instance(QStringLiteral("forge"));
+  rest();
+  check_stop(QStringLiteral("game long name"));
   game.select_instance(QStringLiteral("copper"));
   rest();
   check_stop(QStringLiteral("game"));
@@ -1094,7 +1175,7 @@ TEST_F(DefaultWindowSize, SignInPanesAndTheirErrors) {
 // An expanded world's map panel in the saves page.
 TEST_F(DefaultWindowSize, TheWorldMap) {
   start_small(true);
-  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 3; }));
   auto& game = GameViewBridge::get();
   game.select_instance(QStringLiteral("copper"));
   rest();
@@ -1114,7 +1195,7 @@ TEST_F(DefaultWindowSize, TheWorldMap) {
 // The confirmations and notices.
 TEST_F(DefaultWindowSize, NoticesAndConfirmations) {
   start_small(true);
-  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 3; }));
   GameViewBridge::get().select_instance(QStringLiteral("copper"));
   rest();
   auto& flags = ui::globals::DialogFlags::get();
@@ -1158,7 +1239,7 @@ TEST_F(DefaultWindowSize, NoticesAndConfirmations) {
 // The multiplayer dialog's pages.
 TEST_F(DefaultWindowSize, MultiplayerDialogPages) {
   start_small(true);
-  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 3; }));
   GameViewBridge::get().select_instance(QStringLiteral("copper"));
   rest();
   auto& mp = ui::globals::MultiplayerBridge::get();
@@ -1195,7 +1276,7 @@ TEST_F(DefaultWindowSize, MultiplayerDialogPages) {
 // current language and the next switch, as the walk does.)
 TEST_F(LanguageWalk, ScaledInstanceCardRedrawsItsTextsAfterASwitch) {
   start(true);
-  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 3; }));
   GameViewBridge::get().select_instance(QStringLiteral("copper"));
   rest();
   QQuickItem* card = item("card_copper");

@@ -37,7 +37,10 @@ Item {
     // The room the title block has beside the control; the control moves down
     // when the title's text would not fit in it (the hidden busy cell may be cut).
     readonly property real title_room: root.width - 30 - root.end_room - trailing.width
-                                       - (body.has_slot ? 48 : 0)
+                                       - root.control_overhang - (body.has_slot ? 48 : 0)
+    // A slider's knob reaches half its width before the track at 0 %; the
+    // title block keeps clear of it.
+    readonly property real control_overhang: root.source.kind === "slider" ? 6 : 0
     readonly property bool stacked: trailing.width > 0
                                     && root.title_room < Math.ceil(titleMetrics.advanceWidth)
     readonly property real stack_gap: 8
@@ -81,7 +84,8 @@ Item {
         objectName: "rowBody"
         x: 14
         y: 10
-        width: root.width - 30 - root.end_room - (root.stacked ? 0 : trailing.width)
+        width: root.width - 30 - root.end_room
+               - (root.stacked ? 0 : trailing.width + root.control_overhang)
         height: root.stacked ? body.implicitHeight : root.height - 20
         trailing_spacing: 0
         title: root.source.title

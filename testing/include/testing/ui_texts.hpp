@@ -4,7 +4,9 @@
 // - whether a shown text is still in its source form although the selected
 //   catalogue translates it (a binding or a C++ text that missed the switch);
 // - whether a shown text is cut by its own box or a clipping ancestor, or runs
-//   past the box it sits in, where nothing elides it.
+//   past the box it sits in, where nothing elides it;
+// - whether a shown text leaves the window, or lies under something drawn
+//   above it (a card, a bar, a heading, another box's text).
 //
 // Header-only: the users link Qt Quick, the shared test library does not.
 
@@ -19,7 +21,9 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,8 +34,9 @@ namespace pelmo_testing::ui_texts {
 struct ShownText {
   QQuickItem* item = nullptr;
   QString text;
-  QRectF painted;  // the laid-out text, in window coordinates
-  QString where;   // the markup file and the names of the item's ancestors
+  QRectF painted;       // the laid-out text, in window coordinates
+  QString where;        // the markup file and the names of the item's ancestors
+  QRectF visible_area;  // what its clipping ancestors leave of the window
 };
 
 // A message of a catalogue, as the compiled catalogue shows it.
@@ -140,17 +145,18 @@ inline std::vector<ShownText> shown_texts(QQuickWindow* window) {
     opacity *= item->opacity();
     if (opacity < 0.02) return;
     if (item->clip()) visible_area = visible_area.intersected(detail::scene_rect(item));
-    if (visible_area.isEmpty()) return;
+    if (!visible_area.intersects(window_rect)) return;
     if (detail::is_text_item(item)) {
       const QString text = item->property("text").toString();
       const QRectF painted = item->mapRectToScene(item->boundingRect());
-      if (!text.trimmed().isEmpty() && painted.intersects(visible_area)) {
-        out.push_back({item, text, painted, where(item)});
+      if (!text.trimmed().isEmpty() && painted.intersects(visible_area.intersected(window_rect))) {
+        out.push_back({item, text, painted, where(item), visible_area});
       }
     }
     for (QQuickItem* child : item->childItems()) walk(child, opacity, visible_area);
   };
-  walk(window->contentItem(), 1.0, window_rect);
+  // The window is no clipping ancestor: a text that leaves it is a finding of its own.
+  walk(window->contentItem(), 1.0, QRectF(-1e6, -1e6, 2e6, 2e6));
   return out;
 }
 
@@ -338,38 +344,192 @@ inline bool is_box(const QQuickItem* item) {
   return colour.alpha() > 0 || bordered;
 }
 
+// What an item draws, in window coordinates, as the walk sees it.
+struct Drawn {
+  QQuickItem* item = nullptr;
+  QRectF rect;  // its box (a text: its laid-out text) within its clipping ancestors
+};
+
+// Whether an item puts something on screen that hides what lies beneath:
+// a filled rectangle, a text, a picture or an icon. A soft shadow spreads
+// faintly past its card, and the window's corner cut takes only its corners:
+// neither hides anything.
+inline bool draws_over(const QQuickItem* item) {
+  if (!(item->flags() & QQuickItem::ItemHasContents)) return false;
+  if (item->width() <= 0 || item->height() <= 0) return false;
+  if (item->inherits("QQuickRectangle")) {
+    const auto gradient = item->property("gradient");
+    return item->property("color").value<QColor>().alpha() > 0 ||
+           (gradient.isValid() && gradient.value<QObject*>() != nullptr);
+  }
+  if (is_text_item(item)) return !item->property("text").toString().trimmed().isEmpty();
+  const QByteArray name = item->metaObject()->className();
+  return !name.endsWith("SoftShadow") && !name.endsWith("CornerCut");
+}
+
+// The items that draw, in the order the scene graph paints them: a parent
+// before its children, children by their z (a negative z under the parent),
+// siblings of equal z in tree order.
+inline std::vector<Drawn> paint_order(QQuickWindow* window) {
+  std::vector<Drawn> out;
+  std::function<void(QQuickItem*, double, QRectF)> walk = [&](QQuickItem* item, double opacity,
+                                                              QRectF area) {
+    if (!item->isVisible()) return;
+    opacity *= item->opacity();
+    if (opacity < 0.02) return;
+    if (item->clip()) area = area.intersected(scene_rect(item));
+    if (area.isEmpty()) return;
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->z() < 0; ++child) walk(*child, opacity, area);
+    if (draws_over(item)) {
+      const QRectF own =
+          is_text_item(item) ? item->mapRectToScene(item->boundingRect()) : scene_rect(item);
+      const QRectF rect = own.intersected(area);
+      if (!rect.isEmpty()) out.push_back({item, rect});
+    }
+    for (; child != children.end(); ++child) walk(*child, opacity, area);
+  };
+  walk(window->contentItem(), 1.0, QRectF(QPointF(0, 0), window->size()));
+  return out;
+}
+
+inline bool is_inside(const QQuickItem* item, const QQuickItem* ancestor) {
+  for (; item != nullptr; item = item->parentItem())
+    if (item == ancestor) return true;
+  return false;
+}
+
+// The nearest ancestor that draws a box or clips (the content item when none).
+inline const QQuickItem* box_of(const QQuickItem* item, const QQuickWindow* window) {
+  const QQuickItem* box = item->parentItem();
+  while (box != nullptr && box != window->contentItem() && !is_box(box)) box = box->parentItem();
+  return box;
+}
+
+// Whether `drawn` is a layer over the whole window (a dialog's backdrop, an
+// overlay's panel): what lies beneath it is set aside, not meant to be read.
+inline bool is_layer(const Drawn& drawn, const QQuickWindow* window) {
+  return drawn.rect.width() >= 0.9 * window->width() &&
+         drawn.rect.height() >= 0.8 * window->height();
+}
+
+// The item whose picture `item` draws when it is the layer of that item (a
+// cached picture drawn in the item's stead); none otherwise.
+inline const QQuickItem* pictured_by(const QQuickItem* item) {
+  if (qmlContext(item) != nullptr) return nullptr;
+  QObject* source = nullptr;
+  if (item->inherits("QQuickShaderEffectSource")) {
+    source = const_cast<QQuickItem*>(item);
+  } else if (item->inherits("QQuickShaderEffect")) {
+    source = item->property("source").value<QObject*>();
+  }
+  if (source == nullptr) return nullptr;
+  return source->property("sourceItem").value<QQuickItem*>();
+}
+
+// Whether `item` is part of the window's tooltip or its shared popup, which
+// open over the page on purpose.
+inline bool is_popup(const QQuickItem* item) {
+  for (; item != nullptr; item = item->parentItem()) {
+    const QString name = item->objectName();
+    if (name == QLatin1String("tooltip") || name == QLatin1String("popupHost")) return true;
+  }
+  return false;
+}
+
+// Whether the clipping ancestor `clip` scrolls what holds `item`: something
+// between them is taller than the clip (the content it moves through).
+inline bool scrolls(const QQuickItem* clip, const QQuickItem* item) {
+  for (const QQuickItem* at = item->parentItem(); at != nullptr && at != clip;
+       at = at->parentItem()) {
+    if (at->height() > clip->height() + 1) return true;
+  }
+  return false;
+}
+
 }  // namespace detail
 
 // The shown texts that do not fit, unless they elide (fields, which scroll
-// their text, are left out). A text must stay inside
+// their text, are left out of the first three). A text must stay inside
 // its own box when it clips, inside every clipping ancestor that holds its box
-// (a scrolled-away box is no fault), and inside the nearest ancestor that
-// draws a box (a card, a button, a field).
+// (a scrolled-away box is no fault), inside the nearest ancestor that
+// draws a box (a card, a button, a field), and inside the window; and
+// nothing drawn above it may hide any of it (a card, a bar, a picture, the
+// text of another box; texts of one box running into each other are
+// overlapping_texts' finding), unless it lies under a layer over the whole
+// window or under the tooltip or the shared popup.
 inline std::vector<LayoutFault> layout_faults(QQuickWindow* window) {
   std::vector<LayoutFault> out;
-  for (const ShownText& shown : shown_texts(window)) {
+  const std::vector<ShownText> shown_now = shown_texts(window);
+  for (const ShownText& shown : shown_now) {
     QQuickItem* item = shown.item;
-    // A field scrolls what is typed into it; a text that elides is meant to be cut.
-    if (item->inherits("QQuickTextInput") || detail::elides(item)) continue;
+    // A field scrolls what is typed into it. A text that elides is cut at its
+    // own width on purpose, but that width must fit where it is shown too.
+    if (item->inherits("QQuickTextInput")) continue;
     const QRectF box = detail::scene_rect(item);
     if (item->clip() && detail::overshoot(shown.painted, box) > 0) {
       out.push_back({shown, QStringLiteral("cut by its own box")});
       continue;
     }
+    bool held = false;  // by the nearest drawn box; clipping ancestors still count
     for (QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
       if (up == window->contentItem()) break;
-      if (!detail::is_box(up)) continue;
+      if (!detail::is_box(up) || (held && !up->clip())) continue;
       const QRectF outer = detail::scene_rect(up);
-      // A box reaching above or below a clipping ancestor is scrolled partly out of view.
-      if (up->clip() && (box.top() < outer.top() - 1 || box.bottom() > outer.bottom() + 1)) break;
+      // A box reaching above or below a clipping ancestor that scrolls is
+      // scrolled partly out of view; one that does not scroll cuts it.
+      if (up->clip() && (box.top() < outer.top() - 1 || box.bottom() > outer.bottom() + 1) &&
+          detail::scrolls(up, item))
+        break;
       if (detail::overshoot(shown.painted, outer) > 0) {
         out.push_back(
             {shown,
              (up->clip() ? QStringLiteral("cut by ") : QStringLiteral("runs past ")) + where(up)});
         break;
       }
-      if (!up->clip()) break;  // the nearest drawn box holds it
+      if (!up->clip()) held = true;
     }
+  }
+  const QRectF window_rect(QPointF(0, 0), window->size());
+  for (const ShownText& shown : shown_now) {
+    const QRectF seen = shown.painted.intersected(shown.visible_area);
+    if (detail::overshoot(seen, window_rect) > 0)
+      out.push_back({shown, QStringLiteral("leaves the window")});
+  }
+  // Under what is drawn after it.
+  constexpr double kSlack = 2.0;
+  const std::vector<detail::Drawn> drawn = detail::paint_order(window);
+  QHash<const QQuickItem*, size_t> order;
+  for (size_t i = 0; i < drawn.size(); ++i) order.insert(drawn[i].item, i);
+  for (const ShownText& shown : shown_now) {
+    const auto at = order.constFind(shown.item);
+    if (at == order.constEnd()) continue;
+    const QRectF seen = drawn[*at].rect;
+    const QQuickItem* own_box = detail::box_of(shown.item, window);
+    const bool in_popup = detail::is_popup(shown.item);
+    const detail::Drawn* cover = nullptr;
+    for (size_t i = *at + 1; i < drawn.size(); ++i) {
+      const detail::Drawn& above = drawn[i];
+      const QRectF both = seen.intersected(above.rect);
+      if (both.width() <= kSlack || both.height() <= kSlack) continue;
+      if (detail::is_layer(above, window)) {
+        cover = nullptr;  // set aside beneath a layer
+        break;
+      }
+      if (detail::is_inside(above.item, shown.item)) continue;
+      // A layer draws the picture of the text's own card, the text in it.
+      if (const QQuickItem* pictured = detail::pictured_by(above.item);
+          pictured != nullptr && detail::is_inside(shown.item, pictured))
+        continue;
+      if (!in_popup && detail::is_popup(above.item)) continue;
+      if (detail::is_text_item(above.item) && detail::box_of(above.item, window) == own_box)
+        continue;
+      if (cover == nullptr) cover = &above;
+    }
+    if (cover != nullptr) out.push_back({shown, QStringLiteral("under ") + where(cover->item)});
   }
   return out;
 }
@@ -383,12 +543,7 @@ inline std::vector<std::pair<ShownText, ShownText>> overlapping_texts(QQuickWind
   constexpr double kSlack = 2.0;
   const std::vector<ShownText> shown = shown_texts(window);
   std::vector<const QQuickItem*> boxes;
-  for (const ShownText& s : shown) {
-    const QQuickItem* box = s.item->parentItem();
-    while (box != nullptr && box != window->contentItem() && !detail::is_box(box))
-      box = box->parentItem();
-    boxes.push_back(box);
-  }
+  for (const ShownText& s : shown) boxes.push_back(detail::box_of(s.item, window));
   std::vector<std::pair<ShownText, ShownText>> out;
   for (size_t i = 0; i < shown.size(); ++i) {
     for (size_t j = i + 1; j < shown.size(); ++j) {

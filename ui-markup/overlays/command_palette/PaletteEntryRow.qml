@@ -137,76 +137,88 @@ Item {
                 Layout.preferredWidth: 0
                 Layout.preferredHeight: row.has_tags ? 30 : 13
                 Layout.alignment: Qt.AlignVCenter
-                clip: true
-
-                RowLayout {
-                    objectName: "paletteTitleLine"
+                // Cuts what runs past the column's width; the glyphs keep 4 px
+                // above and below its lines, where descenders and CJK lines reach.
+                Item {
+                    y: -4
                     width: column.width
-                    height: 13
-                    spacing: Theme.spacing_compact
-
-                    Text {
-                        objectName: "paletteEntryTitle"
-                        Layout.preferredWidth: implicitWidth
-                        Layout.minimumWidth: 0
-                        Layout.preferredHeight: 13
-                        text: row.title_of(row.entry.command || "", row.entry.title || "")
-                        textFormat: Text.PlainText
-                        font.pixelSize: Theme.font_size_body
-                        font.weight: Font.Normal
-                        color: Theme.text
-                        elide: Text.ElideRight
-                        verticalAlignment: Text.AlignVCenter
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                    Text {
-                        objectName: "paletteEntryAuthor"
-                        visible: (row.entry.author || "") !== ""
-                        Layout.preferredWidth: implicitWidth
-                        Layout.preferredHeight: 13
-                        text: qsTr("by %1").arg(row.entry.author || "")
-                        textFormat: Text.PlainText
-                        font.pixelSize: Theme.font_size_small
-                        font.weight: Font.Normal
-                        color: Theme.subtext0
-                        verticalAlignment: Text.AlignVCenter
-                    }
+                    height: column.height + 8
+                    clip: true
                     Item {
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 13
-                    }
-                }
+                        y: 4
+                        width: column.width
+                        height: column.height
 
-                Row {
-                    objectName: "paletteEntryTags"
-                    visible: row.has_tags
-                    y: 16
-                    width: column.width
-                    height: 14
-                    spacing: Theme.spacing_small
-
-                    Repeater {
-                        model: row.tags
-                        delegate: Rectangle {
-                            required property string modelData
-                            objectName: "paletteTagChip"
-                            width: chip.implicitWidth + 10
-                            height: 14
-                            radius: Theme.radius_small
-                            color: Theme.surface0
+                        RowLayout {
+                            objectName: "paletteTitleLine"
+                            width: column.width
+                            height: 13
+                            spacing: Theme.spacing_compact
 
                             Text {
-                                id: chip
-                                x: 5
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: row.chip_text(parent.modelData)
+                                objectName: "paletteEntryTitle"
+                                Layout.preferredWidth: implicitWidth
+                                Layout.minimumWidth: 0
+                                Layout.preferredHeight: 13
+                                text: row.title_of(row.entry.command || "", row.entry.title || "")
                                 textFormat: Text.PlainText
-                                font.pixelSize: Theme.font_size_caption
+                                font.pixelSize: Theme.font_size_body
                                 font.weight: Font.Normal
-                                color: Theme.subtext1
+                                color: Theme.text
+                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: text
+                            }
+                            Text {
+                                objectName: "paletteEntryAuthor"
+                                visible: (row.entry.author || "") !== ""
+                                Layout.preferredWidth: implicitWidth
+                                Layout.preferredHeight: 13
+                                text: qsTr("by %1").arg(row.entry.author || "")
+                                textFormat: Text.PlainText
+                                font.pixelSize: Theme.font_size_small
+                                font.weight: Font.Normal
+                                color: Theme.subtext0
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Item {
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: 13
+                            }
+                        }
+
+                        Row {
+                            objectName: "paletteEntryTags"
+                            visible: row.has_tags
+                            y: 16
+                            width: column.width
+                            height: 14
+                            spacing: Theme.spacing_small
+
+                            Repeater {
+                                model: row.tags
+                                delegate: Rectangle {
+                                    required property string modelData
+                                    objectName: "paletteTagChip"
+                                    width: chip.implicitWidth + 10
+                                    height: 14
+                                    radius: Theme.radius_small
+                                    color: Theme.surface0
+
+                                    Text {
+                                        id: chip
+                                        x: 5
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: row.chip_text(parent.modelData)
+                                        textFormat: Text.PlainText
+                                        font.pixelSize: Theme.font_size_caption
+                                        font.weight: Font.Normal
+                                        color: Theme.subtext1
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
+                                    }
+                                }
                             }
                         }
                     }

@@ -176,6 +176,8 @@ Item {
         // The text card, overlapping the icon column by 8.
         Rectangle {
             objectName: "textCard"
+            // Once the map panel has faded in over it, nothing of it shows.
+            visible: mapPanel.opacity < 1
             x: row.column - 8
             width: row.card_width
             height: row.tile_height
@@ -285,6 +287,7 @@ Item {
 
         // The expanded world's map panel.
         Item {
+            id: mapPanel
             objectName: "mapPanel"
             y: row.panel_offset
             width: row.tile_width

@@ -9,6 +9,8 @@ Item {
     implicitHeight: 26
     Rectangle {
         x: 8
+        // Centred when the row makes it taller.
+        y: (parent.height - 26) / 2
         width: 1
         height: 26
         color: Theme.surface2

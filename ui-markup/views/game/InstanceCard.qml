@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Pelmo
+import "../../widgets"
 import "frame_path.js" as FramePath
 
 // The face of an instance row: an outline frame, the banner from the
@@ -95,16 +96,19 @@ Item {
             }
         }
     }
-    Text {
-        objectName: "cardName"
+    // Cut short before the list's scroll bar (14 px before what shows of the
+    // card ends, 6 wide), the whole name in the tooltip while the pointer is
+    // on the card.
+    TooltipText {
+        hover_area: area
         x: 32
         y: 8
-        width: 432
+        width: Math.max(0, Math.min(432, card.visible_right - card.x - 32 - 20))
+        height: label.height
         text: card.name
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        font.pointSize: 15.2 * 0.75
-        color: Theme.faded(Theme.text, 10)
+        label.objectName: "cardName"
+        label.font.pointSize: 15.2 * 0.75
+        label.color: Theme.faded(Theme.text, 10)
     }
     Row {
         x: 32

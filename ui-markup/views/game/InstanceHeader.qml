@@ -83,25 +83,25 @@ Item {
         id: sections
         spacing: Theme.spacing_section
 
-        // Title
+        // Title: two lines at most, so a long name leaves the header its
+        // place; a longer one is cut short and shows whole in the tooltip.
         Item {
             objectName: "titleSection"
             width: title.width
             height: title.height
-            Text {
+            TooltipText {
                 id: title
-                objectName: "headerTitle"
                 width: Math.min(implicitWidth, Math.max(0, root.title_room))
-                wrapMode: Text.Wrap
+                height: label.height
                 x: root.title_offset
                 opacity: root.title_opacity
-                font.pixelSize: 38
-                color: root.text_colour
-                textFormat: Text.PlainText
                 text: root.selected || root.broken ? GameViewBridge.instance_name
                                                    : qsTr("no instance selected!")
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                label.objectName: "headerTitle"
+                label.wrapMode: Text.Wrap
+                label.maximumLineCount: 2
+                label.font.pixelSize: 38
+                label.color: root.text_colour
             }
         }
 
@@ -125,36 +125,47 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            Row {
+            // In one line while it fits beside the list's toolbar; else the
+            // last-played date and the play time start a second line rather
+            // than running under the toolbar.
+            Flow {
                 id: info
                 objectName: "infoRow"
                 visible: !root.broken
                 x: root.info_offset
                 opacity: root.info_opacity
                 spacing: 0
+                readonly property real first_line: versionItem.width
+                    + (GameViewBridge.has_mod_loader ? 17 + loaderItem.width : 0)
+                readonly property real natural_width: first_line + 17 + lastPlayedItem.width
+                    + (GameViewBridge.has_play_time ? 17 + 24 + playTimeItem.width : 0)
+                readonly property real room: Math.max(0, root.title_room)
+                readonly property bool wraps: natural_width > room
+                width: wraps ? Math.min(first_line, room) : natural_width
                 HeaderTextWidget {
+                    id: versionItem
                     objectName: "versionItem"
-                    anchors.verticalCenter: parent.verticalCenter
                     caption: qsTr("Minecraft version")
                     value: root.selected ? GameViewBridge.minecraft_version : "--"
                 }
                 InfoSeparator {
                     visible: GameViewBridge.has_mod_loader
-                    anchors.verticalCenter: parent.verticalCenter
+                    height: versionItem.height
                 }
                 HeaderTextWidget {
+                    id: loaderItem
                     objectName: "loaderItem"
                     visible: GameViewBridge.has_mod_loader
-                    anchors.verticalCenter: parent.verticalCenter
                     caption: GameViewBridge.loader_name + " " + qsTr("version")
                     value: GameViewBridge.loader_version
                 }
                 InfoSeparator {
-                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !info.wraps
+                    height: versionItem.height
                 }
                 HeaderTextWidget {
+                    id: lastPlayedItem
                     objectName: "lastPlayedItem"
-                    anchors.verticalCenter: parent.verticalCenter
                     caption: qsTr("Last played date")
                     value: root.selected
                            ? TextFormat.relative_date(GameViewBridge.last_played_kind,
@@ -167,22 +178,22 @@ Item {
                 }
                 InfoSeparator {
                     visible: GameViewBridge.has_play_time
-                    anchors.verticalCenter: parent.verticalCenter
+                    height: versionItem.height
                 }
                 Item {
                     visible: GameViewBridge.has_play_time
-                    anchors.verticalCenter: parent.verticalCenter
                     width: 24
-                    height: 22
+                    height: versionItem.height
                     Icon {
+                        y: (parent.height - 22) / 2
                         name: "time"
                         size: 22
                     }
                 }
                 HeaderTextWidget {
+                    id: playTimeItem
                     objectName: "playTimeItem"
                     visible: GameViewBridge.has_play_time
-                    anchors.verticalCenter: parent.verticalCenter
                     caption: qsTr("Play time")
                     value: TextFormat.duration(GameViewBridge.play_time_unit,
                                                GameViewBridge.play_time_amount,

@@ -13,10 +13,11 @@ Rectangle {
     readonly property real marker_height: entry.selected ? 22 : 0
     signal clicked()
 
-    // 192 px, wider when the name needs it (it then reaches into the page
-    // area's empty left padding).
-    width: Math.max(192, Math.ceil(label.implicitWidth) + 34 + 4)
-    height: 30
+    // 192 px, the navigation column's width less its margin; a name longer
+    // than the room beside the icon wraps onto a second line and the entry
+    // grows to hold it, so it never reaches under the page cards.
+    width: 192
+    height: Math.max(30, Math.ceil(label.implicitHeight) + 12)
     radius: Theme.radius_normal
     // The row fills of the option rows, at 80 %: a quiet highlight.
     Tint.color: touch.pressed || entry.selected ? "layer3" : touch.containsMouse ? "layer2" : "transparent"
@@ -27,7 +28,7 @@ Rectangle {
         x: -6
         width: 3
         height: markerBar.height
-        y: (30 - height) / 2
+        y: (entry.height - height) / 2
         opacity: entry.selected ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
         Rectangle {
@@ -41,7 +42,7 @@ Rectangle {
     }
     Icon {
         x: 10
-        y: 7
+        y: (entry.height - 16) / 2
         name: entry.icon
         size: 16
     }
@@ -49,10 +50,11 @@ Rectangle {
         id: label
         objectName: "navLabel"
         x: 34
-        width: entry.width - 34
+        width: entry.width - 34 - 8
         anchors.verticalCenter: parent.verticalCenter
         text: entry.text
         textFormat: Text.PlainText
+        wrapMode: Text.Wrap
         font.pixelSize: Theme.font_size_body
         Tint.color: "text"
         Tint.color_fade: 10

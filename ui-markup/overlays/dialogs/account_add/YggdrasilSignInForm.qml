@@ -26,6 +26,9 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Theme.spacing_tight
                 Text {
+                    // Wraps before the field rather than running under it.
+                    width: Math.min(implicitWidth, form.width - 300 - Theme.spacing_normal)
+                    wrapMode: Text.Wrap
                     text: qsTr("Auth server address (API root)")
                     font.pixelSize: Theme.font_size_body
                     color: Theme.faded(Theme.text, 10)
