@@ -7,6 +7,9 @@
 #include "ui/text/catalogue.hpp"
 #include "usecases/launch/launch.hpp"
 
+// A kind without a case in the switches below is an error, not a warning.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace ui::common {
 
 namespace {
