@@ -22,8 +22,6 @@ Window {
     signal toggle_maximize()
     signal restart_requested()
     signal toggle_music_panel()
-    onMinimize: MainWindow.minimize()
-    onToggle_maximize: MainWindow.toggle_maximize()
     onRestart_requested: MainWindow.restart_requested()
     onToggle_music_panel: MainWindow.toggle_music_panel()
 

@@ -18,7 +18,9 @@
 #include "modrinth/error.hpp"
 #include "multiplayer/error.hpp"
 #include "shared/http_client.hpp"
+#include "ui/common/failure_kinds.hpp"
 #include "ui/text/catalogue.hpp"
+#include "usecases/content/content.hpp"
 #include "usecases/launch/launch.hpp"
 
 namespace {
@@ -27,7 +29,25 @@ using ui::common::Failure;
 using ui::common::failure_of;
 using ui::common::failure_sentence;
 using ui::common::failure_text;
+using ui::common::FailureKind;
+using ui::common::kind_of;
 using HttpKind = shared::HttpError::Kind;
+using K = FailureKind;
+
+// Every kind of an enumeration from its first to `last`.
+template <typename E>
+std::vector<E> kinds_through(E last) {
+  std::vector<E> kinds;
+  for (int i = 0; i <= static_cast<int>(last); ++i) kinds.push_back(static_cast<E>(i));
+  return kinds;
+}
+
+template <typename E>
+std::vector<K> shown_as(E last) {
+  std::vector<K> shown;
+  for (const E kind : kinds_through(last)) shown.push_back(kind_of(kind));
+  return shown;
+}
 
 TEST(ErrorText, EveryErrorFindsItsKind) {
   const shared::HttpError refused{HttpKind::Connect, "Could not resolve host", 0};
@@ -36,63 +56,65 @@ TEST(ErrorText, EveryErrorFindsItsKind) {
   struct Case {
     const char* what;
     Failure failure;
-    const char* kind;
+    FailureKind kind;
   };
   const Case cases[] = {
-      {"refused", failure_of(refused), "offline"},
-      {"timed out", failure_of(shared::HttpError{HttpKind::Timeout, {}, 0}), "offline"},
-      {"tls", failure_of(shared::HttpError{HttpKind::Tls, "bad certificate", 0}), "offline"},
-      {"status", failure_of(status), "service_error"},
-      {"garbage", failure_of(garbage), "bad_reply"},
-      {"too large", failure_of(shared::HttpError::too_large("http://x", 10)), "bad_reply"},
-      {"modrinth refused", failure_of(modrinth::Error::http(refused)), "offline"},
-      {"modrinth status", failure_of(modrinth::Error::http(status)), "service_error"},
-      {"modrinth garbage", failure_of(modrinth::Error::http(garbage)), "bad_reply"},
-      {"modrinth json", failure_of(modrinth::Error::json("expected an object")), "bad_reply"},
-      {"modrinth bare text", failure_of(modrinth::Error::http("thrown")), "offline"},
+      {"refused", failure_of(refused), K::Offline},
+      {"timed out", failure_of(shared::HttpError{HttpKind::Timeout, {}, 0}), K::Offline},
+      {"tls", failure_of(shared::HttpError{HttpKind::Tls, "bad certificate", 0}), K::Offline},
+      {"status", failure_of(status), K::ServiceError},
+      {"garbage", failure_of(garbage), K::BadReply},
+      {"too large", failure_of(shared::HttpError::too_large("http://x", 10)), K::BadReply},
+      {"modrinth refused", failure_of(modrinth::Error::http(refused)), K::Offline},
+      {"modrinth status", failure_of(modrinth::Error::http(status)), K::ServiceError},
+      {"modrinth garbage", failure_of(modrinth::Error::http(garbage)), K::BadReply},
+      {"modrinth json", failure_of(modrinth::Error::json("expected an object")), K::BadReply},
+      {"modrinth bare text", failure_of(modrinth::Error::http("thrown")), K::Offline},
       {"modrinth io", failure_of(modrinth::Error::io(std::make_error_code(std::errc::io_error))),
-       "other"},
-      {"curseforge refused", failure_of(curseforge::Error::http(refused)), "offline"},
-      {"curseforge status", failure_of(curseforge::Error::http(status)), "service_error"},
-      {"curseforge url", failure_of(curseforge::Error::url("no scheme")), "other"},
-      {"install download", failure_of(install::Error::http(refused)), "offline"},
-      {"install status", failure_of(install::Error::http(status)), "service_error"},
+       K::Io},
+      {"curseforge refused", failure_of(curseforge::Error::http(refused)), K::Offline},
+      {"curseforge status", failure_of(curseforge::Error::http(status)), K::ServiceError},
+      {"curseforge url", failure_of(curseforge::Error::url("no scheme")), K::BadAddress},
+      {"install download", failure_of(install::Error::http(refused)), K::Offline},
+      {"install status", failure_of(install::Error::http(status)), K::ServiceError},
       {"install no java", failure_of(install::Error(install::Error::Kind::NoJavaRuntime)),
-       "install.no_java_runtime"},
+       K::NoJava},
       {"launch no java", failure_of(usecases::launch::PlayError{launch::Error::no_suitable_java()}),
-       "launch.no_suitable_java"},
+       K::NoJava},
       {"launch download", failure_of(usecases::launch::PlayError{install::Error::http(refused)}),
-       "offline"},
+       K::Offline},
       {"launch http text", failure_of(usecases::launch::PlayError{launch::Error::http("reset")}),
-       "launch.http"},
+       K::Download},
       {"account http", failure_of(account::Error(account::Error::Kind::Http, "refused")),
-       "offline"},
-      {"account refused", failure_of(account::Error::http(refused)), "offline"},
-      {"account garbage", failure_of(account::Error::http(garbage)), "bad_reply"},
+       K::Offline},
+      {"account refused", failure_of(account::Error::http(refused)), K::Offline},
+      {"account garbage", failure_of(account::Error::http(garbage)), K::BadReply},
       {"account status", failure_of(account::Error::http_status(403, "forbidden")),
-       "service_error"},
-      {"account json", failure_of(account::Error(account::Error::Kind::Json, "eof")), "bad_reply"},
+       K::ServiceError},
+      {"account json", failure_of(account::Error(account::Error::Kind::Json, "eof")), K::BadReply},
       {"account declined", failure_of(account::Error(account::Error::Kind::AuthorizationDeclined)),
-       "account.declined"},
-      {"account other", failure_of(account::Error(account::Error::Kind::Other, "odd")), "other"},
+       K::SignInDeclined},
+      {"account missing field", failure_of(account::Error(account::Error::Kind::Other, "xui_uhs")),
+       K::BadReply},
       {"account file", failure_of(account::Error::io(std::make_error_code(std::errc::io_error))),
-       "io"},
+       K::Io},
       {"account refusal", failure_of(account::Error::refused(403, "Invalid credentials.")),
-       "service_error"},
+       K::ServiceError},
       {"account store", failure_of(account::Error::store_file("/a/offline.json", "EIO")),
-       "account.store"},
-      {"own file", failure_of(std::make_error_code(std::errc::permission_denied)), "io"},
-      {"instance file", failure_of(instance::Error::io("disk full")), "io"},
-      {"instance toml", failure_of(instance::Error::deserialize("line 3")), "instance.damaged"},
+       K::AccountStore},
+      {"own file", failure_of(std::make_error_code(std::errc::permission_denied)), K::Io},
+      {"instance file", failure_of(instance::Error::io("disk full")), K::Io},
+      {"instance toml", failure_of(instance::Error::deserialize("line 3")), K::Damaged},
       {"save file",
-       failure_of(content::Error::io(std::make_error_code(std::errc::permission_denied))), "io"},
-      {"save other", failure_of(content::Error::message("odd")), "other"},
-      {"room plug-in download", failure_of(multiplayer::Error::download_failed()), "download"},
-      {"room plug-in broken", failure_of(multiplayer::Error::broken()), "download"},
+       failure_of(content::Error::io(std::make_error_code(std::errc::permission_denied))), K::Io},
+      {"save unreadable", failure_of(content::Error::message("invalid gzip data")),
+       K::ContentUnreadable},
+      {"room plug-in download", failure_of(multiplayer::Error::download_failed()), K::Download},
+      {"room plug-in broken", failure_of(multiplayer::Error::broken()), K::Download},
       {"room plug-in file",
        failure_of(multiplayer::Error::io(std::make_error_code(std::errc::read_only_file_system))),
-       "io"},
-      {"room plug-in loader", failure_of(multiplayer::Error::library("bad ELF")), "other"},
+       K::Io},
+      {"room plug-in loader", failure_of(multiplayer::Error::library("bad ELF")), K::ExtensionLoad},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,6 +123,51 @@ TEST(ErrorText, EveryErrorFindsItsKind) {
   // The detail is the library's own text, unchanged.
   EXPECT_EQ(failure_of(modrinth::Error::http(refused)).detail,
             "Connection failed: Could not resolve host");
+}
+
+// Each library's kinds, first to last: a kind added at the end is caught by
+// the switch in the code (it does not build without a case), one mapped to the
+// generic sentence by this walk.
+TEST(ErrorText, NoKindOfAnyLibraryFallsToTheGenericSentence) {
+  int argc = 0;
+  QGuiApplication app(argc, nullptr);
+  ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
+  const QString generic = failure_sentence(K::Other);
+  struct Library {
+    const char* name;
+    std::vector<K> shown;
+  };
+  const Library libraries[] = {
+      {"http", shown_as(HttpKind::TooLarge)},
+      {"modrinth", shown_as(modrinth::Error::Kind::Join)},
+      {"curseforge", shown_as(curseforge::Error::Kind::Url)},
+      {"install", shown_as(install::Error::Kind::TaskFailed)},
+      {"launch", shown_as(launch::Error::Kind::Unhandled)},
+      {"account", shown_as(account::Error::Kind::StoreFile)},
+      {"content flow", shown_as(usecases::content::Problem::Reason::Folder)},
+      {"instance", shown_as(instance::Error::Kind::Invalid)},
+      {"content", shown_as(content::Error::Kind::ParseMetadata)},
+      {"multiplayer", shown_as(multiplayer::Error::Kind::Plugin)},
+  };
+  for (const auto& library : libraries) {
+    SCOPED_TRACE(library.name);
+    for (std::size_t i = 0; i < library.shown.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NE(library.shown[i], K::Other);
+      EXPECT_NE(failure_sentence(library.shown[i]), generic);
+    }
+  }
+  // The errors themselves, where any kind can be made: the same.
+  for (const auto kind : kinds_through(install::Error::Kind::TaskFailed)) {
+    EXPECT_NE(failure_of(install::Error(kind)).kind, K::Other) << install::to_name(kind);
+  }
+  for (const auto kind : kinds_through(account::Error::Kind::StoreFile)) {
+    EXPECT_NE(failure_of(account::Error(kind)).kind, K::Other) << static_cast<int>(kind);
+  }
+  // The last install kind named above really is the last: one past it has no name.
+  EXPECT_EQ(install::to_name(static_cast<install::Error::Kind>(
+                static_cast<int>(install::Error::Kind::TaskFailed) + 1)),
+            "unknown");
 }
 
 TEST(ErrorText, TheSentenceComesFirstWithTheDetailAfterIt) {
@@ -112,23 +179,22 @@ TEST(ErrorText, TheSentenceComesFirstWithTheDetailAfterIt) {
     const char* text;
   };
   const Case cases[] = {
-      {{"offline", "Connection failed: Could not resolve host"},
+      {{K::Offline, "Connection failed: Could not resolve host"},
        "Could not reach the server. (Connection failed: Could not resolve host)"},
-      {{"service_error", ""}, "The server answered with an error."},
-      {{"bad_reply", "Invalid JSON body"},
+      {{K::ServiceError, ""}, "The server answered with an error."},
+      {{K::BadReply, "Invalid JSON body"},
        "The server's reply could not be read. (Invalid JSON body)"},
-      {{"install.http", "Chunk length mismatch"}, "A download failed. (Chunk length mismatch)"},
-      {{"launch.no_suitable_java", ""}, "No suitable Java runtime was found."},
-      {{"install.forge_installer_failed", "exit 1"},
-       "The mod loader could not be installed. (exit 1)"},
-      {{"account.code", ""}, "The sign-in code has expired or is not valid. Try again."},
-      {{"launch.instance_broken", "no jar"},
-       "The instance's files are damaged or incomplete. (no jar)"},
-      // A kind the table does not know still says something went wrong.
-      {{"launch.zip", "bad entry"}, "Something went wrong. (bad entry)"},
-      {{"", ""}, "Something went wrong."},
+      {{K::Download, "Chunk length mismatch"}, "A download failed. (Chunk length mismatch)"},
+      {{K::NoJava, ""}, "No suitable Java runtime was found."},
+      {{K::ModLoader, "exit 1"}, "The mod loader could not be installed. (exit 1)"},
+      {{K::SignInCode, ""}, "The sign-in code has expired or is not valid. Try again."},
+      {{K::Damaged, "no jar"}, "The instance's files are damaged or incomplete. (no jar)"},
+      {{kind_of(launch::Error::Kind::Zip), "bad entry"},
+       "An archive could not be unpacked. (bad entry)"},
+      // A failure made without a kind still says something went wrong.
+      {{}, "Something went wrong."},
       // Placeholders in the detail stay as they are.
-      {{"offline", "%1 %2"}, "Could not reach the server. (%1 %2)"},
+      {{K::Offline, "%1 %2"}, "Could not reach the server. (%1 %2)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -139,7 +205,7 @@ TEST(ErrorText, TheSentenceComesFirstWithTheDetailAfterIt) {
 TEST(ErrorText, EachCatalogueHasTheSentences) {
   int argc = 0;
   QGuiApplication app(argc, nullptr);
-  const Failure offline{"offline", "Connection failed"};
+  const Failure offline{K::Offline, "Connection failed"};
   struct Case {
     const char* catalogue;
     const char* text;
@@ -156,35 +222,18 @@ TEST(ErrorText, EachCatalogueHasTheSentences) {
     EXPECT_EQ(failure_text(offline), QString::fromUtf8(c.text));
   }
 
-  // Every sentence of the table, in every other catalogue, reads in its language.
-  const char* kinds[] = {"offline",
-                         "service_error",
-                         "bad_reply",
-                         "no_suitable_file",
-                         "download",
-                         "io",
-                         "install.already_installing",
-                         "install.no_java_runtime",
-                         "install.forge_installer_failed",
-                         "instance.damaged",
-                         "launch.no_instance",
-                         "launch.account",
-                         "launch.cancelled",
-                         "account.declined",
-                         "account.code",
-                         "account.profile",
-                         "account.store",
-                         "other"};
+  // Every sentence, in every other catalogue, reads in its language.
+  const std::vector<K> kinds = kinds_through(K::ExtensionError);
   ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
   std::vector<QString> english;
-  for (const char* kind : kinds) english.push_back(failure_sentence(kind));
+  for (const K kind : kinds) english.push_back(failure_sentence(kind));
   const char* catalogues[] = {"de_DE", "es_ES", "fr_FR", "ja_JP", "ko_KR", "pl_PL",
                               "pt_BR", "ru_RU", "tr_TR", "zh_CN", "zh_TW"};
   for (const char* catalogue : catalogues) {
     SCOPED_TRACE(catalogue);
     ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString::fromUtf8(catalogue)));
-    for (std::size_t i = 0; i < std::size(kinds); ++i) {
-      SCOPED_TRACE(kinds[i]);
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      SCOPED_TRACE(i);
       const QString sentence = failure_sentence(kinds[i]);
       EXPECT_FALSE(sentence.isEmpty());
       EXPECT_NE(sentence, english[i]);

@@ -272,7 +272,7 @@ TEST_F(FailureJourney, AFailedRemoveSaysWhyAndRemovesOnRetry) {
   EXPECT_FALSE(fs::exists(stuck));
 
   // Another project starts without the old reason.
-  state().remove_failure = ui::common::Failure{"io", "x"};
+  state().remove_failure = ui::common::Failure{ui::common::FailureKind::Io, "x"};
   content::acquire::show_remove_failure(overlay());
   ASSERT_TRUE(bridge().remove_failed());
   content::detail::open_project(overlay(), content::kModrinth, "p1");

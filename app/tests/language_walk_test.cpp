@@ -1051,7 +1051,8 @@ TEST_F(DefaultWindowSize, DialogsAndTheCommandPalette) {
   create.set_versions_failed(true);
   check_stop_as(QStringLiteral("create instance versions failed"), [&] {
     create.set_versions_error(ui::common::failure_text(
-        {"offline", "Connection failed: Could not resolve host: piston-meta.example.net"}));
+        {ui::common::FailureKind::Offline,
+         "Connection failed: Could not resolve host: piston-meta.example.net"}));
   });
   flags.set_create_instance_open(false);
   rest();
@@ -1118,7 +1119,8 @@ TEST_F(DefaultWindowSize, SignInPanesAndTheirErrors) {
   add.set_microsoft_state(QStringLiteral("error"));
   check_stop_as(QStringLiteral("sign-in failed"), [&] {
     add.set_microsoft_error(
-        failure_text({"account.code", "AADSTS70020: The provided authorization code has expired"}));
+        failure_text({ui::common::FailureKind::SignInCode,
+                      "AADSTS70020: The provided authorization code has expired"}));
   });
   add.set_microsoft_state(QStringLiteral("auth-code"));
   rest();
@@ -1127,8 +1129,9 @@ TEST_F(DefaultWindowSize, SignInPanesAndTheirErrors) {
   add.set_yggdrasil_server(QStringLiteral("https://auth.example.invalid/api/yggdrasil"));
   rest();
   check_stop_as(QStringLiteral("sign-in server lookup failed"), [&] {
-    add.set_yggdrasil_server_error(failure_text(
-        {"offline", "Connection failed: Could not resolve host: auth.example.invalid"}));
+    add.set_yggdrasil_server_error(
+        failure_text({ui::common::FailureKind::Offline,
+                      "Connection failed: Could not resolve host: auth.example.invalid"}));
   });
   add.set_yggdrasil_server_error(QString());
   add.set_yggdrasil_state(QStringLiteral("processing"));
@@ -1136,8 +1139,8 @@ TEST_F(DefaultWindowSize, SignInPanesAndTheirErrors) {
   check_stop(QStringLiteral("sign-in server progress"));
   add.set_yggdrasil_state(QStringLiteral("error"));
   check_stop_as(QStringLiteral("sign-in server failed"), [&] {
-    add.set_yggdrasil_error(
-        failure_text({"service_error", "Invalid credentials. Invalid username or password."}));
+    add.set_yggdrasil_error(failure_text({ui::common::FailureKind::ServiceError,
+                                          "Invalid credentials. Invalid username or password."}));
   });
   add.yggdrasil_profiles().set_rows(
       {{"5f8e0b0a-3c1d-4e2f-9a7b-6c5d4e3f2a1b", "Steve", {}, false, true},
@@ -1147,7 +1150,7 @@ TEST_F(DefaultWindowSize, SignInPanesAndTheirErrors) {
   rest();
   check_stop(QStringLiteral("sign-in server profiles"));
   check_stop_as(QStringLiteral("sign-in server profiles failed"), [&] {
-    add.set_profiles_error(failure_text({"io", "Permission denied"}));
+    add.set_profiles_error(failure_text({ui::common::FailureKind::Io, "Permission denied"}));
   });
   add.set_yggdrasil_state(QStringLiteral("form"));
   rest();
@@ -1162,7 +1165,7 @@ TEST_F(DefaultWindowSize, SignInPanesAndTheirErrors) {
   add.set_offline_uuid(QStringLiteral("5f8e0b0a-3c1d-4e2f-9a7b-6c5d4e3f2a1b"));
   add.set_offline_uuid_flag(false);
   check_stop_as(QStringLiteral("sign-in offline failed"), [&] {
-    add.set_offline_error(failure_text({"io", "Permission denied"}));
+    add.set_offline_error(failure_text({ui::common::FailureKind::Io, "Permission denied"}));
   });
   // The next window starts from a fresh dialog.
   add.reset();

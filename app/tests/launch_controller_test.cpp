@@ -226,7 +226,7 @@ TEST_F(LaunchControllerTest, AFailureShowsTheTablesSentenceWithItsDetail) {
        "A file could not be read or written. (Permission denied)"},
       {launch::Error::no_instance(), "The instance no longer exists. ("},
       {launch::Error::http("Connection failed"), "A download failed. (Connection failed"},
-      {launch::Error::task_failed("boom"), "Something went wrong. ("},
+      {launch::Error::task_failed("boom"), "The launch stopped before it finished. (boom)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);

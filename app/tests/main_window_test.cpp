@@ -49,7 +49,8 @@ class MainWindowTest : public ::testing::Test {
     main_ = std::move(*created);
     main_->set_is_linux(true);
     main_->set_shortcut_label(QStringLiteral("Ctrl+/"));
-    main_->on_toggle_maximize([this] { ++maximize_calls_; });
+    ASSERT_TRUE(
+        ui::shell::on_window_callback(*window(), "toggle_maximize", [this] { ++maximize_calls_; }));
     main_->on_dark_mode_changed([this](bool dark) { dark_reports_.push_back(dark); });
     window()->installEventFilter(&closes_);
     resize(1000, 600);

@@ -69,7 +69,7 @@ Item {
                     radius: Theme.control_radius
                     color: row.value === DropdownPopupState.value ? "#17FFFFFF"
                          : hover.containsMouse ? "#1FFFFFFF" : "transparent"
-                    Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_instant } }
+                    ColorFade on color { duration: Theme.duration_instant }
                 }
                 AccountBadge {
                     objectName: "accountBadge"
@@ -109,7 +109,7 @@ Item {
                 anchors.fill: parent
                 radius: Theme.control_radius
                 color: addHover.containsMouse ? "#1FFFFFFF" : "transparent"
-                Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_instant } }
+                ColorFade on color { duration: Theme.duration_instant }
             }
             Icon {
                 x: 8

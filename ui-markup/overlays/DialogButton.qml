@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../widgets"
 
 // A button of the confirmation bodies: a filled pill-cornered face that grows
 // to 1.02 under the pointer and shrinks to 0.97 while pressed. `clicked`
@@ -42,10 +43,7 @@ Item {
             border.width: 1
             Tint.border: "accent_outline"
             Tint.color: button.fill
-            Behavior on color {
-                enabled: !Theme.fading
-                ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
-            }
+            ColorFade on color { duration: Theme.duration_short; curve: Theme.ease_standard }
         }
         Text {
             id: label

@@ -98,10 +98,7 @@ ModalFrame {
             Tint.border: "accent_outline"
             Tint.color: area.pressed || area.containsMouse ? "surface2" : "layer2"
             Tint.color_fade: !area.pressed && area.containsMouse ? 15 : 0
-            Behavior on color {
-                enabled: !Theme.fading
-                ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
-            }
+            ColorFade on color { duration: Theme.duration_short; curve: Theme.ease_standard }
         }
         Text {
             id: label

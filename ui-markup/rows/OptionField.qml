@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../widgets"
 
 // A single-line box tied to a text of the form: the frame reacts to hover and
 // focus, the text shows the form's value at all times, also one the controller
@@ -36,7 +37,7 @@ Item {
         border.width: 1
         Tint.border: input.activeFocus ? "accent" : "accent_outline"
         Tint.color: input.activeFocus || hover.containsMouse ? "layer3" : "layer2"
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast } }
+        ColorFade on color { duration: Theme.duration_fast }
     }
     MouseArea {
         id: hover

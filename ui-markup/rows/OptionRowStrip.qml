@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../widgets"
 
 // The background of one option row: rounded only at the card's outer corners,
 // tinted while the row reacts to the pointer.
@@ -34,6 +35,6 @@ Item {
         // and a plain fill redraws faster than rounded corners when it changes.
         radius: root.first || root.overhang < root.radius ? root.radius : 0
         Tint.color: !root.tinted ? "layer1" : root.pressed ? "layer3" : root.hovered ? "layer2" : "layer1"
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_flash } }
+        ColorFade on color { duration: Theme.duration_flash }
     }
 }

@@ -1100,6 +1100,62 @@
             <source>The stored accounts file could not be read or written.</source>
             <translation>Die Datei der gespeicherten Konten konnte nicht gelesen oder geschrieben werden.</translation>
         </message>
+        <message>
+            <source>A web address is not valid.</source>
+            <translation>Eine Webadresse ist ungültig.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>Die Anfrage wurde abgebrochen.</translation>
+        </message>
+        <message>
+            <source>This project could not be found.</source>
+            <translation>Dieses Projekt wurde nicht gefunden.</translation>
+        </message>
+        <message>
+            <source>An archive could not be unpacked.</source>
+            <translation>Ein Archiv konnte nicht entpackt werden.</translation>
+        </message>
+        <message>
+            <source>This game version is not in the version list.</source>
+            <translation>Diese Spielversion steht nicht in der Versionsliste.</translation>
+        </message>
+        <message>
+            <source>The game could not be installed.</source>
+            <translation>Das Spiel konnte nicht installiert werden.</translation>
+        </message>
+        <message>
+            <source>The installation stopped before it finished.</source>
+            <translation>Die Installation wurde vor ihrem Ende unterbrochen.</translation>
+        </message>
+        <message>
+            <source>The game could not be started.</source>
+            <translation>Das Spiel konnte nicht gestartet werden.</translation>
+        </message>
+        <message>
+            <source>The launch stopped before it finished.</source>
+            <translation>Der Start wurde vor seinem Ende unterbrochen.</translation>
+        </message>
+        <message>
+            <source>Another sign-in is still running.</source>
+            <translation>Eine andere Anmeldung läuft noch.</translation>
+        </message>
+        <message>
+            <source>The sign-in stopped before it finished.</source>
+            <translation>Die Anmeldung wurde vor ihrem Ende unterbrochen.</translation>
+        </message>
+        <message>
+            <source>This account no longer exists.</source>
+            <translation>Dieses Konto existiert nicht mehr.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension could not be loaded.</source>
+            <translation>Die Pelmo-Ravlet-Erweiterung konnte nicht geladen werden.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension reported an error.</source>
+            <translation>Die Pelmo-Ravlet-Erweiterung hat einen Fehler gemeldet.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

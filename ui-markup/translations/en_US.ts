@@ -1100,6 +1100,62 @@
             <source>The stored accounts file could not be read or written.</source>
             <translation>The stored accounts file could not be read or written.</translation>
         </message>
+        <message>
+            <source>A web address is not valid.</source>
+            <translation>A web address is not valid.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>The request was cancelled.</translation>
+        </message>
+        <message>
+            <source>This project could not be found.</source>
+            <translation>This project could not be found.</translation>
+        </message>
+        <message>
+            <source>An archive could not be unpacked.</source>
+            <translation>An archive could not be unpacked.</translation>
+        </message>
+        <message>
+            <source>This game version is not in the version list.</source>
+            <translation>This game version is not in the version list.</translation>
+        </message>
+        <message>
+            <source>The game could not be installed.</source>
+            <translation>The game could not be installed.</translation>
+        </message>
+        <message>
+            <source>The installation stopped before it finished.</source>
+            <translation>The installation stopped before it finished.</translation>
+        </message>
+        <message>
+            <source>The game could not be started.</source>
+            <translation>The game could not be started.</translation>
+        </message>
+        <message>
+            <source>The launch stopped before it finished.</source>
+            <translation>The launch stopped before it finished.</translation>
+        </message>
+        <message>
+            <source>Another sign-in is still running.</source>
+            <translation>Another sign-in is still running.</translation>
+        </message>
+        <message>
+            <source>The sign-in stopped before it finished.</source>
+            <translation>The sign-in stopped before it finished.</translation>
+        </message>
+        <message>
+            <source>This account no longer exists.</source>
+            <translation>This account no longer exists.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension could not be loaded.</source>
+            <translation>The Pelmo Ravlet extension could not be loaded.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension reported an error.</source>
+            <translation>The Pelmo Ravlet extension reported an error.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

@@ -1100,6 +1100,62 @@
             <source>The stored accounts file could not be read or written.</source>
             <translation>No se pudo leer o escribir el archivo de cuentas guardadas.</translation>
         </message>
+        <message>
+            <source>A web address is not valid.</source>
+            <translation>Una dirección web no es válida.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>Se canceló la solicitud.</translation>
+        </message>
+        <message>
+            <source>This project could not be found.</source>
+            <translation>No se encontró este proyecto.</translation>
+        </message>
+        <message>
+            <source>An archive could not be unpacked.</source>
+            <translation>No se pudo descomprimir un archivo comprimido.</translation>
+        </message>
+        <message>
+            <source>This game version is not in the version list.</source>
+            <translation>Esta versión del juego no está en la lista de versiones.</translation>
+        </message>
+        <message>
+            <source>The game could not be installed.</source>
+            <translation>No se pudo instalar el juego.</translation>
+        </message>
+        <message>
+            <source>The installation stopped before it finished.</source>
+            <translation>La instalación se detuvo antes de terminar.</translation>
+        </message>
+        <message>
+            <source>The game could not be started.</source>
+            <translation>No se pudo iniciar el juego.</translation>
+        </message>
+        <message>
+            <source>The launch stopped before it finished.</source>
+            <translation>El inicio se detuvo antes de terminar.</translation>
+        </message>
+        <message>
+            <source>Another sign-in is still running.</source>
+            <translation>Todavía hay otro inicio de sesión en curso.</translation>
+        </message>
+        <message>
+            <source>The sign-in stopped before it finished.</source>
+            <translation>El inicio de sesión se detuvo antes de terminar.</translation>
+        </message>
+        <message>
+            <source>This account no longer exists.</source>
+            <translation>Esta cuenta ya no existe.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension could not be loaded.</source>
+            <translation>No se pudo cargar la extensión Pelmo Ravlet.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension reported an error.</source>
+            <translation>La extensión Pelmo Ravlet informó de un error.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

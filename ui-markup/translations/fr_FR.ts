@@ -1100,6 +1100,62 @@
             <source>The stored accounts file could not be read or written.</source>
             <translation>Le fichier des comptes enregistrés n'a pas pu être lu ou écrit.</translation>
         </message>
+        <message>
+            <source>A web address is not valid.</source>
+            <translation>Une adresse web n'est pas valide.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>La requête a été annulée.</translation>
+        </message>
+        <message>
+            <source>This project could not be found.</source>
+            <translation>Ce projet est introuvable.</translation>
+        </message>
+        <message>
+            <source>An archive could not be unpacked.</source>
+            <translation>Une archive n'a pas pu être décompressée.</translation>
+        </message>
+        <message>
+            <source>This game version is not in the version list.</source>
+            <translation>Cette version du jeu ne figure pas dans la liste des versions.</translation>
+        </message>
+        <message>
+            <source>The game could not be installed.</source>
+            <translation>Le jeu n'a pas pu être installé.</translation>
+        </message>
+        <message>
+            <source>The installation stopped before it finished.</source>
+            <translation>L'installation s'est arrêtée avant la fin.</translation>
+        </message>
+        <message>
+            <source>The game could not be started.</source>
+            <translation>Le jeu n'a pas pu être lancé.</translation>
+        </message>
+        <message>
+            <source>The launch stopped before it finished.</source>
+            <translation>Le lancement s'est arrêté avant la fin.</translation>
+        </message>
+        <message>
+            <source>Another sign-in is still running.</source>
+            <translation>Une autre connexion est encore en cours.</translation>
+        </message>
+        <message>
+            <source>The sign-in stopped before it finished.</source>
+            <translation>La connexion s'est arrêtée avant la fin.</translation>
+        </message>
+        <message>
+            <source>This account no longer exists.</source>
+            <translation>Ce compte n'existe plus.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension could not be loaded.</source>
+            <translation>L'extension Pelmo Ravlet n'a pas pu être chargée.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension reported an error.</source>
+            <translation>L'extension Pelmo Ravlet a signalé une erreur.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

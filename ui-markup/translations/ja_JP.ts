@@ -1099,6 +1099,62 @@
             <source>The stored accounts file could not be read or written.</source>
             <translation>保存されたアカウントのファイルを読み書きできませんでした。</translation>
         </message>
+        <message>
+            <source>A web address is not valid.</source>
+            <translation>Web アドレスが正しくありません。</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>リクエストはキャンセルされました。</translation>
+        </message>
+        <message>
+            <source>This project could not be found.</source>
+            <translation>このプロジェクトが見つかりませんでした。</translation>
+        </message>
+        <message>
+            <source>An archive could not be unpacked.</source>
+            <translation>アーカイブを展開できませんでした。</translation>
+        </message>
+        <message>
+            <source>This game version is not in the version list.</source>
+            <translation>このゲームバージョンはバージョン一覧にありません。</translation>
+        </message>
+        <message>
+            <source>The game could not be installed.</source>
+            <translation>ゲームをインストールできませんでした。</translation>
+        </message>
+        <message>
+            <source>The installation stopped before it finished.</source>
+            <translation>インストールが完了前に止まりました。</translation>
+        </message>
+        <message>
+            <source>The game could not be started.</source>
+            <translation>ゲームを起動できませんでした。</translation>
+        </message>
+        <message>
+            <source>The launch stopped before it finished.</source>
+            <translation>起動が完了前に止まりました。</translation>
+        </message>
+        <message>
+            <source>Another sign-in is still running.</source>
+            <translation>別のサインインがまだ実行中です。</translation>
+        </message>
+        <message>
+            <source>The sign-in stopped before it finished.</source>
+            <translation>サインインが完了前に止まりました。</translation>
+        </message>
+        <message>
+            <source>This account no longer exists.</source>
+            <translation>このアカウントはもう存在しません。</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension could not be loaded.</source>
+            <translation>Pelmo Ravlet 拡張機能を読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension reported an error.</source>
+            <translation>Pelmo Ravlet 拡張機能がエラーを報告しました。</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

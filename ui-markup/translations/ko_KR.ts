@@ -1099,6 +1099,62 @@
             <source>The stored accounts file could not be read or written.</source>
             <translation>저장된 계정 파일을 읽거나 쓸 수 없습니다.</translation>
         </message>
+        <message>
+            <source>A web address is not valid.</source>
+            <translation>웹 주소가 올바르지 않습니다.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>요청이 취소되었습니다.</translation>
+        </message>
+        <message>
+            <source>This project could not be found.</source>
+            <translation>이 프로젝트를 찾을 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>An archive could not be unpacked.</source>
+            <translation>압축 파일을 풀 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>This game version is not in the version list.</source>
+            <translation>이 게임 버전은 버전 목록에 없습니다.</translation>
+        </message>
+        <message>
+            <source>The game could not be installed.</source>
+            <translation>게임을 설치할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The installation stopped before it finished.</source>
+            <translation>설치가 끝나기 전에 중단되었습니다.</translation>
+        </message>
+        <message>
+            <source>The game could not be started.</source>
+            <translation>게임을 실행할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The launch stopped before it finished.</source>
+            <translation>실행이 끝나기 전에 중단되었습니다.</translation>
+        </message>
+        <message>
+            <source>Another sign-in is still running.</source>
+            <translation>다른 로그인이 아직 진행 중입니다.</translation>
+        </message>
+        <message>
+            <source>The sign-in stopped before it finished.</source>
+            <translation>로그인이 끝나기 전에 중단되었습니다.</translation>
+        </message>
+        <message>
+            <source>This account no longer exists.</source>
+            <translation>이 계정은 더 이상 존재하지 않습니다.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension could not be loaded.</source>
+            <translation>Pelmo Ravlet 확장 프로그램을 불러올 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension reported an error.</source>
+            <translation>Pelmo Ravlet 확장 프로그램이 오류를 보고했습니다.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

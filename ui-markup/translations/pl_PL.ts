@@ -1101,6 +1101,62 @@
             <source>The stored accounts file could not be read or written.</source>
             <translation>Nie udało się odczytać lub zapisać pliku zapisanych kont.</translation>
         </message>
+        <message>
+            <source>A web address is not valid.</source>
+            <translation>Adres internetowy jest nieprawidłowy.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>Żądanie zostało anulowane.</translation>
+        </message>
+        <message>
+            <source>This project could not be found.</source>
+            <translation>Nie znaleziono tego projektu.</translation>
+        </message>
+        <message>
+            <source>An archive could not be unpacked.</source>
+            <translation>Nie udało się rozpakować archiwum.</translation>
+        </message>
+        <message>
+            <source>This game version is not in the version list.</source>
+            <translation>Tej wersji gry nie ma na liście wersji.</translation>
+        </message>
+        <message>
+            <source>The game could not be installed.</source>
+            <translation>Nie udało się zainstalować gry.</translation>
+        </message>
+        <message>
+            <source>The installation stopped before it finished.</source>
+            <translation>Instalacja przerwała się przed końcem.</translation>
+        </message>
+        <message>
+            <source>The game could not be started.</source>
+            <translation>Nie udało się uruchomić gry.</translation>
+        </message>
+        <message>
+            <source>The launch stopped before it finished.</source>
+            <translation>Uruchamianie przerwało się przed końcem.</translation>
+        </message>
+        <message>
+            <source>Another sign-in is still running.</source>
+            <translation>Inne logowanie wciąż trwa.</translation>
+        </message>
+        <message>
+            <source>The sign-in stopped before it finished.</source>
+            <translation>Logowanie przerwało się przed końcem.</translation>
+        </message>
+        <message>
+            <source>This account no longer exists.</source>
+            <translation>To konto już nie istnieje.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension could not be loaded.</source>
+            <translation>Nie udało się wczytać rozszerzenia Pelmo Ravlet.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension reported an error.</source>
+            <translation>Rozszerzenie Pelmo Ravlet zgłosiło błąd.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

@@ -1100,6 +1100,62 @@
             <source>The stored accounts file could not be read or written.</source>
             <translation>Não foi possível ler ou gravar o arquivo de contas salvas.</translation>
         </message>
+        <message>
+            <source>A web address is not valid.</source>
+            <translation>Um endereço da web não é válido.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>A solicitação foi cancelada.</translation>
+        </message>
+        <message>
+            <source>This project could not be found.</source>
+            <translation>Este projeto não foi encontrado.</translation>
+        </message>
+        <message>
+            <source>An archive could not be unpacked.</source>
+            <translation>Não foi possível descompactar um arquivo compactado.</translation>
+        </message>
+        <message>
+            <source>This game version is not in the version list.</source>
+            <translation>Esta versão do jogo não está na lista de versões.</translation>
+        </message>
+        <message>
+            <source>The game could not be installed.</source>
+            <translation>Não foi possível instalar o jogo.</translation>
+        </message>
+        <message>
+            <source>The installation stopped before it finished.</source>
+            <translation>A instalação parou antes de terminar.</translation>
+        </message>
+        <message>
+            <source>The game could not be started.</source>
+            <translation>Não foi possível iniciar o jogo.</translation>
+        </message>
+        <message>
+            <source>The launch stopped before it finished.</source>
+            <translation>A inicialização parou antes de terminar.</translation>
+        </message>
+        <message>
+            <source>Another sign-in is still running.</source>
+            <translation>Outro login ainda está em andamento.</translation>
+        </message>
+        <message>
+            <source>The sign-in stopped before it finished.</source>
+            <translation>O login parou antes de terminar.</translation>
+        </message>
+        <message>
+            <source>This account no longer exists.</source>
+            <translation>Esta conta não existe mais.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension could not be loaded.</source>
+            <translation>Não foi possível carregar a extensão Pelmo Ravlet.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension reported an error.</source>
+            <translation>A extensão Pelmo Ravlet informou um erro.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

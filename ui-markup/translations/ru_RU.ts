@@ -1101,6 +1101,62 @@
             <source>The stored accounts file could not be read or written.</source>
             <translation>Не удалось прочитать или записать файл сохранённых аккаунтов.</translation>
         </message>
+        <message>
+            <source>A web address is not valid.</source>
+            <translation>Веб-адрес недействителен.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>Запрос отменён.</translation>
+        </message>
+        <message>
+            <source>This project could not be found.</source>
+            <translation>Этот проект не найден.</translation>
+        </message>
+        <message>
+            <source>An archive could not be unpacked.</source>
+            <translation>Не удалось распаковать архив.</translation>
+        </message>
+        <message>
+            <source>This game version is not in the version list.</source>
+            <translation>Этой версии игры нет в списке версий.</translation>
+        </message>
+        <message>
+            <source>The game could not be installed.</source>
+            <translation>Не удалось установить игру.</translation>
+        </message>
+        <message>
+            <source>The installation stopped before it finished.</source>
+            <translation>Установка прервалась, не завершившись.</translation>
+        </message>
+        <message>
+            <source>The game could not be started.</source>
+            <translation>Не удалось запустить игру.</translation>
+        </message>
+        <message>
+            <source>The launch stopped before it finished.</source>
+            <translation>Запуск прервался, не завершившись.</translation>
+        </message>
+        <message>
+            <source>Another sign-in is still running.</source>
+            <translation>Другой вход ещё выполняется.</translation>
+        </message>
+        <message>
+            <source>The sign-in stopped before it finished.</source>
+            <translation>Вход прервался, не завершившись.</translation>
+        </message>
+        <message>
+            <source>This account no longer exists.</source>
+            <translation>Этот аккаунт больше не существует.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension could not be loaded.</source>
+            <translation>Не удалось загрузить расширение Pelmo Ravlet.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension reported an error.</source>
+            <translation>Расширение Pelmo Ravlet сообщило об ошибке.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

@@ -1099,6 +1099,62 @@
             <source>The stored accounts file could not be read or written.</source>
             <translation>Kayıtlı hesaplar dosyası okunamadı veya yazılamadı.</translation>
         </message>
+        <message>
+            <source>A web address is not valid.</source>
+            <translation>Bir web adresi geçerli değil.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>İstek iptal edildi.</translation>
+        </message>
+        <message>
+            <source>This project could not be found.</source>
+            <translation>Bu proje bulunamadı.</translation>
+        </message>
+        <message>
+            <source>An archive could not be unpacked.</source>
+            <translation>Bir arşiv açılamadı.</translation>
+        </message>
+        <message>
+            <source>This game version is not in the version list.</source>
+            <translation>Bu oyun sürümü sürüm listesinde yok.</translation>
+        </message>
+        <message>
+            <source>The game could not be installed.</source>
+            <translation>Oyun kurulamadı.</translation>
+        </message>
+        <message>
+            <source>The installation stopped before it finished.</source>
+            <translation>Kurulum bitmeden durdu.</translation>
+        </message>
+        <message>
+            <source>The game could not be started.</source>
+            <translation>Oyun başlatılamadı.</translation>
+        </message>
+        <message>
+            <source>The launch stopped before it finished.</source>
+            <translation>Başlatma bitmeden durdu.</translation>
+        </message>
+        <message>
+            <source>Another sign-in is still running.</source>
+            <translation>Başka bir oturum açma hâlâ sürüyor.</translation>
+        </message>
+        <message>
+            <source>The sign-in stopped before it finished.</source>
+            <translation>Oturum açma bitmeden durdu.</translation>
+        </message>
+        <message>
+            <source>This account no longer exists.</source>
+            <translation>Bu hesap artık mevcut değil.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension could not be loaded.</source>
+            <translation>Pelmo Ravlet eklentisi yüklenemedi.</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension reported an error.</source>
+            <translation>Pelmo Ravlet eklentisi bir hata bildirdi.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

@@ -1099,6 +1099,62 @@
             <source>The stored accounts file could not be read or written.</source>
             <translation>无法读取或写入已保存账户的文件。</translation>
         </message>
+        <message>
+            <source>A web address is not valid.</source>
+            <translation>网址无效。</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>请求已取消。</translation>
+        </message>
+        <message>
+            <source>This project could not be found.</source>
+            <translation>找不到此项目。</translation>
+        </message>
+        <message>
+            <source>An archive could not be unpacked.</source>
+            <translation>无法解压压缩包。</translation>
+        </message>
+        <message>
+            <source>This game version is not in the version list.</source>
+            <translation>此游戏版本不在版本列表中。</translation>
+        </message>
+        <message>
+            <source>The game could not be installed.</source>
+            <translation>无法安装游戏。</translation>
+        </message>
+        <message>
+            <source>The installation stopped before it finished.</source>
+            <translation>安装在完成前停止了。</translation>
+        </message>
+        <message>
+            <source>The game could not be started.</source>
+            <translation>无法启动游戏。</translation>
+        </message>
+        <message>
+            <source>The launch stopped before it finished.</source>
+            <translation>启动在完成前停止了。</translation>
+        </message>
+        <message>
+            <source>Another sign-in is still running.</source>
+            <translation>另一个登录仍在进行中。</translation>
+        </message>
+        <message>
+            <source>The sign-in stopped before it finished.</source>
+            <translation>登录在完成前停止了。</translation>
+        </message>
+        <message>
+            <source>This account no longer exists.</source>
+            <translation>该账户已不存在。</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension could not be loaded.</source>
+            <translation>无法加载 Pelmo Ravlet 扩展。</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension reported an error.</source>
+            <translation>Pelmo Ravlet 扩展报告了错误。</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

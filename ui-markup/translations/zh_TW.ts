@@ -1099,6 +1099,62 @@
             <source>The stored accounts file could not be read or written.</source>
             <translation>無法讀取或寫入已儲存帳戶的檔案。</translation>
         </message>
+        <message>
+            <source>A web address is not valid.</source>
+            <translation>網址無效。</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>請求已取消。</translation>
+        </message>
+        <message>
+            <source>This project could not be found.</source>
+            <translation>找不到此專案。</translation>
+        </message>
+        <message>
+            <source>An archive could not be unpacked.</source>
+            <translation>無法解壓縮壓縮檔。</translation>
+        </message>
+        <message>
+            <source>This game version is not in the version list.</source>
+            <translation>此遊戲版本不在版本清單中。</translation>
+        </message>
+        <message>
+            <source>The game could not be installed.</source>
+            <translation>無法安裝遊戲。</translation>
+        </message>
+        <message>
+            <source>The installation stopped before it finished.</source>
+            <translation>安裝在完成前停止了。</translation>
+        </message>
+        <message>
+            <source>The game could not be started.</source>
+            <translation>無法啟動遊戲。</translation>
+        </message>
+        <message>
+            <source>The launch stopped before it finished.</source>
+            <translation>啟動在完成前停止了。</translation>
+        </message>
+        <message>
+            <source>Another sign-in is still running.</source>
+            <translation>另一個登入仍在進行中。</translation>
+        </message>
+        <message>
+            <source>The sign-in stopped before it finished.</source>
+            <translation>登入在完成前停止了。</translation>
+        </message>
+        <message>
+            <source>This account no longer exists.</source>
+            <translation>該帳戶已不存在。</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension could not be loaded.</source>
+            <translation>無法載入 Pelmo Ravlet 擴充功能。</translation>
+        </message>
+        <message>
+            <source>The Pelmo Ravlet extension reported an error.</source>
+            <translation>Pelmo Ravlet 擴充功能回報了錯誤。</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

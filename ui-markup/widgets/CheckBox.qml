@@ -33,14 +33,7 @@ Item {
             color: root.checked ? "#7287FD" : "transparent"
             border.color: root.checked ? "#7287FD"
                           : touch.containsMouse ? Theme.subtext0 : Theme.overlay0
-            Behavior on color {
-                enabled: !Theme.fading
-                ColorAnimation {
-                    duration: Theme.duration_short
-                    easing.type: Easing.Bezier
-                    easing.bezierCurve: Theme.ease_standard
-                }
-            }
+            ColorFade on color { duration: Theme.duration_short; curve: Theme.ease_standard }
             Behavior on border.color {
                 ColorAnimation {
                     duration: Theme.duration_short

@@ -70,12 +70,7 @@ Item {
         Tint.color: touch.containsMouse ? "control_hover" : "control_background"
         border.width: 1
         Tint.border: "control_border"
-        Behavior on color {
-            enabled: !Theme.fading
-            ColorAnimation {
-                duration: 70
-            }
-        }
+        ColorFade on color { duration: 70 }
     }
     RowLayout {
         anchors.fill: parent

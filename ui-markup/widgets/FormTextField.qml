@@ -31,7 +31,7 @@ Rectangle {
     border.width: 1
     border.color: root.error ? Theme.red : input.activeFocus ? root.focus_border : Theme.control_border
     color: input.activeFocus || hover.containsMouse ? root.hover_color : Theme.control_background
-    Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast } }
+    ColorFade on color { duration: Theme.duration_fast }
 
     MouseArea {
         id: hover

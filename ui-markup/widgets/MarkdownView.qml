@@ -112,10 +112,7 @@ Rectangle {
                                     ? MarkdownRules.color(view.style, "details-head-hover")
                                     : MarkdownRules.color(view.style, "details-head")
 
-                            Behavior on color {
-                                enabled: !Theme.fading
-                                ColorAnimation { duration: Theme.duration_flash; easing.type: Easing.Linear }
-                            }
+                            ColorFade on color { duration: Theme.duration_flash }
 
                             Item {
                                 id: marker

@@ -48,7 +48,7 @@ Item {
               : root.has_accent ? root.accent
               : touch.pressed ? root.press_color
               : touch.containsMouse ? WidgetRules.with_alpha(root.press_color, 0.85) : Theme.control_background
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+        ColorFade on color { duration: Theme.duration_short; curve: Theme.ease_standard }
     }
     Row {
         id: contentRow

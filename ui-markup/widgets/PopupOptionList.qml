@@ -61,12 +61,7 @@ Item {
                     anchors.fill: parent
                     radius: Theme.control_radius
                     color: row.current ? "#17FFFFFF" : hover.containsMouse ? "#1FFFFFFF" : "transparent"
-                    Behavior on color {
-                        enabled: !Theme.fading
-                        ColorAnimation {
-                            duration: Theme.duration_instant
-                        }
-                    }
+                    ColorFade on color { duration: Theme.duration_instant }
                 }
                 Loader {
                     active: row.icon.length > 0

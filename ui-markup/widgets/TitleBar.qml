@@ -52,14 +52,7 @@ Item {
             color: touch.containsMouse ? Theme.faded(Theme.button_hover, 30)
                  : touch.pressed ? Theme.faded(Theme.overlay0, 30)
                  : "transparent"
-            Behavior on color {
-                enabled: !Theme.fading
-                ColorAnimation {
-                    duration: Theme.duration_quick
-                    easing.type: Easing.Bezier
-                    easing.bezierCurve: Theme.ease_standard
-                }
-            }
+            ColorFade on color { duration: Theme.duration_quick; curve: Theme.ease_standard }
         }
         Shape {
             x: 5
@@ -289,14 +282,7 @@ Item {
                 color: musicTouch.containsMouse ? Theme.faded(Theme.button_hover, 30)
                      : musicTouch.pressed ? Theme.faded(Theme.overlay0, 30)
                      : "transparent"
-                Behavior on color {
-                    enabled: !Theme.fading
-                    ColorAnimation {
-                        duration: Theme.duration_quick
-                        easing.type: Easing.Bezier
-                        easing.bezierCurve: Theme.ease_standard
-                    }
-                }
+                ColorFade on color { duration: Theme.duration_quick; curve: Theme.ease_standard }
             }
             Shape {
                 x: 5

@@ -36,14 +36,7 @@ Item {
         height: 16
         radius: Theme.radius_normal
         Tint.color: root.checked ? "accent" : touch.containsMouse ? "#14FFFFFF" : "switch_track"
-        Behavior on color {
-            enabled: !Theme.fading
-            ColorAnimation {
-                duration: Theme.duration_long
-                easing.type: Easing.Bezier
-                easing.bezierCurve: Theme.ease_switch
-            }
-        }
+        ColorFade on color { duration: Theme.duration_long; curve: Theme.ease_switch }
     }
     MouseArea {
         id: touch
@@ -85,14 +78,7 @@ Item {
             height: 10.5
             radius: 200
             Tint.color: root.checked ? "#FFFFFFFF" : "switch_knob"
-            Behavior on color {
-                enabled: !Theme.fading
-                ColorAnimation {
-                    duration: Theme.duration_long
-                    easing.type: Easing.Bezier
-                    easing.bezierCurve: Theme.ease_switch
-                }
-            }
+            ColorFade on color { duration: Theme.duration_long; curve: Theme.ease_switch }
         }
     }
 }

@@ -305,12 +305,6 @@ PELMO_MAIN_WINDOW_SETTER(bubble_band_height, qreal)
 PELMO_MAIN_WINDOW_SETTER(bubble_area_width, qreal)
 #undef PELMO_MAIN_WINDOW_SETTER
 
-void MainWindow::toggle_maximize() {
-  if (toggle_maximize_) toggle_maximize_();
-}
-void MainWindow::minimize() {
-  if (minimize_) minimize_();
-}
 void MainWindow::toggle_music_panel() {
   if (toggle_music_panel_) toggle_music_panel_();
 }

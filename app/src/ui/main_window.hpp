@@ -117,8 +117,6 @@ class MainWindow : public QObject {
 
   // Handlers of the window callbacks, installed once by the shell. Raising a
   // callback without a handler does nothing.
-  void on_toggle_maximize(std::function<void()> handler) { toggle_maximize_ = std::move(handler); }
-  void on_minimize(std::function<void()> handler) { minimize_ = std::move(handler); }
   void on_toggle_music_panel(std::function<void()> handler) {
     toggle_music_panel_ = std::move(handler);
   }
@@ -129,8 +127,6 @@ class MainWindow : public QObject {
     dark_mode_changed_ = std::move(handler);
   }
 
-  Q_INVOKABLE void toggle_maximize();
-  Q_INVOKABLE void minimize();
   Q_INVOKABLE void toggle_music_panel();
   Q_INVOKABLE void restart_requested();
   Q_INVOKABLE void dark_mode_changed(bool dark);
@@ -173,8 +169,6 @@ class MainWindow : public QObject {
   QString bubble_text_;
   qreal bubble_band_height_ = 0;
   qreal bubble_area_width_ = 0;
-  std::function<void()> toggle_maximize_;
-  std::function<void()> minimize_;
   std::function<void()> toggle_music_panel_;
   std::function<void()> restart_requested_;
   std::function<void(bool)> dark_mode_changed_;

@@ -21,16 +21,8 @@ std::string_view to_string(ModKind kind) {
   return records::name_in(kKindNames, kind);
 }
 
-std::optional<ModKind> mod_kind_from_string(std::string_view text) {
-  return records::named_in<ModKind>(kKindNames, text);
-}
-
 std::string_view to_string(ModPlatform platform) {
   return records::name_in(kPlatformNames, platform);
-}
-
-std::optional<ModPlatform> mod_platform_from_string(std::string_view text) {
-  return records::named_in<ModPlatform>(kPlatformNames, text);
 }
 
 std::string_view to_name(ModKind kind) {

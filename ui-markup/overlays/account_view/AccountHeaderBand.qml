@@ -126,14 +126,7 @@ Rectangle {
                         size: 16
                         color: switchTouch.containsMouse || switchTouch.pressed
                                ? Theme.lavender : Theme.faded(Theme.foreground, 10)
-                        Behavior on color {
-                            enabled: !Theme.fading
-                            ColorAnimation {
-                                duration: Theme.duration_quick
-                                easing.type: Easing.Bezier
-                                easing.bezierCurve: Theme.ease_standard
-                            }
-                        }
+                        ColorFade on color { duration: Theme.duration_quick; curve: Theme.ease_standard }
                     }
                 }
                 MouseArea {

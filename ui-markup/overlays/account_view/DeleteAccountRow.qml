@@ -49,7 +49,7 @@ Column {
             anchors.fill: parent
             radius: Theme.radius_normal
             color: touch.pressed ? Theme.layer3 : touch.containsMouse ? Theme.layer2 : Theme.layer1
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_flash } }
+            ColorFade on color { duration: Theme.duration_flash }
         }
         MouseArea {
             id: touch

@@ -70,14 +70,7 @@ Item {
                             xScale: card.button_scale_shown
                             yScale: card.button_scale_shown
                         }
-                        Behavior on color {
-                            enabled: !Theme.fading
-                            ColorAnimation {
-                                duration: Theme.duration_short
-                                easing.type: Easing.Bezier
-                                easing.bezierCurve: Theme.ease_standard
-                            }
-                        }
+                        ColorFade on color { duration: Theme.duration_short; curve: Theme.ease_standard }
                         Text {
                             x: (card.button_width - width) / 2
                             y: (30 - height) / 2

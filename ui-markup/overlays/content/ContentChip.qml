@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
+import "../../widgets"
 
 // A pill-shaped filter chip: a loader, a game version, a category or the
 // favourites. A click toggles its value; it reports its width whenever that
@@ -31,15 +32,8 @@ Rectangle {
     Layout.maximumHeight: 20
     radius: Theme.radius_relaxed
     color: fill !== "" ? Theme[fill] : Qt.rgba(0, 0, 0, 0)
-    Behavior on color {
-        enabled: !Theme.fading
-        ColorAnimation {
-            // The hover highlight shows at once and fades out.
-            duration: area.containsMouse && !area.pressed && !chip.selected ? 0 : Theme.duration_quick
-            easing.type: Easing.Bezier
-            easing.bezierCurve: Theme.ease_out
-        }
-    }
+    // The hover highlight shows at once and fades out.
+    ColorFade on color { duration: area.containsMouse && !area.pressed && !chip.selected ? 0 : Theme.duration_quick; curve: Theme.ease_out }
 
     onChip_widthChanged: width_reported(chip_width)
     Component.onCompleted: width_reported(chip_width)

@@ -184,7 +184,7 @@ Item {
             radius: Theme.radius_normal
             clip: true
             color: row.hovered ? Theme.surface1 : Theme.surface0
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
+            ColorFade on color { duration: Theme.duration_normal; curve: Theme.ease_out_quad }
 
             Column {
                 x: 12

@@ -306,10 +306,7 @@ Item {
         radius: Theme.radius_relaxed
         Tint.color: area.pressed ? "overlay0" : area.containsMouse ? "surface2" : "transparent"
         Tint.color_fade: area.pressed || area.containsMouse ? 30 : 0
-        Behavior on color {
-            enabled: !Theme.fading
-            ColorAnimation { duration: Theme.duration_quick; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
-        }
+        ColorFade on color { duration: Theme.duration_quick; curve: Theme.ease_standard }
         Accessible.role: Accessible.Button
         Accessible.name: label
         Accessible.onPressAction: button.activated()
@@ -319,10 +316,7 @@ Item {
             name: button.icon_name
             size: button.icon_size
             Tint.color: button.highlighted ? "mauve" : area.containsMouse ? "text" : "subtext0"
-            Behavior on color {
-                enabled: !Theme.fading
-                ColorAnimation { duration: Theme.duration_quick; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
-            }
+            ColorFade on color { duration: Theme.duration_quick; curve: Theme.ease_standard }
         }
         MouseArea {
             id: area

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../widgets"
 
 // One track of the playlist popover; a click plays it (again, when current).
 Rectangle {
@@ -15,14 +16,7 @@ Rectangle {
     height: 26
     radius: Theme.radius_normal
     color: area.containsMouse ? Theme.faded(Theme.surface1, 30) : "transparent"
-    Behavior on color {
-        enabled: !Theme.fading
-        ColorAnimation {
-            duration: Theme.duration_quick
-            easing.type: Easing.Bezier
-            easing.bezierCurve: Theme.ease_standard
-        }
-    }
+    ColorFade on color { duration: Theme.duration_quick; curve: Theme.ease_standard }
     Accessible.role: Accessible.Button
     Accessible.name: row.title
     Accessible.onPressAction: row.clicked()

@@ -18,8 +18,6 @@ Item {
     // belong to earlier visits.
     property int menu_serial_at_start: -1
 
-    // Open conditions of the pages; members another part of the program
-    // adds read as closed until it exists.
     readonly property string content_kind: ContentOverlayBridge.kind
     readonly property bool details_open: (ContentOverlayBridge.detail_platform || "") !== ""
     readonly property bool settings_open: InstanceSettingsBridge.open === true

@@ -26,7 +26,7 @@ Item {
         color: touch.pressed ? Theme.surface1
             : touch.containsMouse ? Theme.surface0
             : WidgetRules.with_alpha(Theme.surface0, 0.7)
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast } }
+        ColorFade on color { duration: Theme.duration_fast }
     }
     Row {
         x: 16

@@ -48,7 +48,7 @@ Item {
         height: 38
         radius: Theme.radius_compact
         color: Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b, area.containsMouse ? 0.8 : 0.4)
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_normal } }
+        ColorFade on color { duration: Theme.duration_normal }
     }
     Icon {
         x: 4

@@ -244,7 +244,7 @@ Item {
         height: 36
         radius: Theme.radius_normal
         color: closeArea.containsMouse ? Theme.surface1 : Theme.faded(Theme.surface0, 20)
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out } }
+        ColorFade on color { duration: Theme.duration_short; curve: Theme.ease_out }
         Icon {
             x: 8
             y: 8

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../widgets"
 
 // Cancels the running launch; dimmed and inert once the game process runs.
 // Assistive technology sees only its label, not a button.
@@ -25,10 +26,7 @@ Item {
         border.width: 1
         border.color: Theme.red
         color: root.hot ? Theme.red : Theme.surface0
-        Behavior on color {
-            enabled: !Theme.fading
-            ColorAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
-        }
+        ColorFade on color { duration: Theme.duration_normal; curve: Theme.ease_standard }
     }
     Text {
         objectName: "cancelLaunchLabel"
@@ -36,10 +34,7 @@ Item {
         y: Math.round((root.height - height) / 2)
         font.pixelSize: Theme.font_size_small
         color: root.hot ? Theme.on_accent : Theme.red
-        Behavior on color {
-            enabled: !Theme.fading
-            ColorAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
-        }
+        ColorFade on color { duration: Theme.duration_normal; curve: Theme.ease_standard }
         text: qsTr("Cancel launch")
         Accessible.role: Accessible.StaticText
         Accessible.name: text

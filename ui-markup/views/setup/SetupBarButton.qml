@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../widgets"
 
 // A button of the wizard's bottom bar: a rounded fill with a white veil while
 // hovered or pressed; its label is its content.
@@ -23,7 +24,7 @@ Item {
             anchors.fill: parent
             radius: Theme.radius_normal
             color: area.pressed ? "#6fffffff" : area.containsMouse ? "#2fffffff" : "#00ffffff"
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+            ColorFade on color { duration: Theme.duration_fast; curve: Theme.ease_standard }
         }
     }
     MouseArea {

@@ -59,14 +59,7 @@ SetupStepPage {
                 color: entry.selected || area.pressed ? Theme.surface1
                      : area.containsMouse ? Theme.surface0
                      : WidgetRules.with_alpha(Theme.surface0, 0)
-                Behavior on color {
-                    enabled: !Theme.fading
-                    ColorAnimation {
-                        duration: entry.selected || area.pressed ? Theme.duration_normal : area.containsMouse ? 0 : Theme.duration_fast
-                        easing.type: Easing.Bezier
-                        easing.bezierCurve: Theme.ease_standard
-                    }
-                }
+                ColorFade on color { duration: entry.selected || area.pressed ? Theme.duration_normal : area.containsMouse ? 0 : Theme.duration_fast; curve: Theme.ease_standard }
                 Text {
                     anchors.fill: parent
                     text: entry.label

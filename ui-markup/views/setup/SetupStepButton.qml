@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "../../widgets"
 
 // A button of the import step: 240 x 36, dimmed and inert while busy, red
 // once its creation failed.
@@ -35,7 +36,7 @@ Item {
             anchors.fill: parent
             radius: Theme.radius_normal
             color: area.pressed ? "#6fffffff" : area.containsMouse ? "#2fffffff" : "#00ffffff"
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+            ColorFade on color { duration: Theme.duration_fast; curve: Theme.ease_standard }
         }
         Text {
             id: label

@@ -208,7 +208,7 @@ Item {
                 color: closeArea.pressed ? WidgetRules.with_alpha(Theme.mauve, 0.5)
                      : closeArea.containsMouse ? WidgetRules.with_alpha(Theme.mauve, 0.4)
                      : WidgetRules.with_alpha(Theme.mauve, 0)
-                Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+                ColorFade on color { duration: Theme.duration_fast; curve: Theme.ease_standard }
                 Icon {
                     x: 2
                     y: 2
@@ -289,74 +289,32 @@ Item {
                         x: 36
                         y: 24
                         width: view.content_width - 72
-                        height: languageSlot.item ? languageSlot.item.implicitHeight
-                              : storageSlot.item ? storageSlot.item.implicitHeight
-                              : paletteSlot.item ? paletteSlot.item.implicitHeight
-                              : accountSlot.item ? accountSlot.item.implicitHeight
-                              : javaSlot.item ? javaSlot.item.implicitHeight
-                              : launchSlot.item ? launchSlot.item.implicitHeight
-                              : importSlot.item ? importSlot.item.implicitHeight : 0
+                        // The height of the step on show; none while it is being made.
+                        height: {
+                            for (let i = 0; i < steps.count; ++i) {
+                                const slot = steps.itemAt(i);
+                                if (slot && slot.item) return slot.item.implicitHeight;
+                            }
+                            return 0;
+                        }
 
-                        // Each step's file is named, not declared here, so
-                        // that the markup of a step not on show is not even
-                        // read before the wizard reaches it. The step the
-                        // wizard opens on is made after the window's first
-                        // frame, while the card is still transparent.
-                        Loader {
-                            id: languageSlot
-                            objectName: "languageSlot"
-                            width: parent.width
-                            asynchronous: view.phase !== "shown"
-                            active: view.current_step === "language"
-                            Component.onCompleted: setSource("SetupLanguageStep.qml", { wizard: view })
-                        }
-                        Loader {
-                            id: storageSlot
-                            objectName: "storageSlot"
-                            width: parent.width
-                            asynchronous: view.phase !== "shown"
-                            active: view.current_step === "storage"
-                            Component.onCompleted: setSource("SetupStorageStep.qml", { wizard: view })
-                        }
-                        Loader {
-                            id: paletteSlot
-                            objectName: "paletteSlot"
-                            width: parent.width
-                            asynchronous: view.phase !== "shown"
-                            active: view.current_step === "palette"
-                            Component.onCompleted: setSource("SetupPaletteStep.qml", { wizard: view })
-                        }
-                        Loader {
-                            id: accountSlot
-                            objectName: "accountSlot"
-                            width: parent.width
-                            asynchronous: view.phase !== "shown"
-                            active: view.current_step === "add-account"
-                            Component.onCompleted: setSource("SetupAccountStep.qml", { wizard: view })
-                        }
-                        Loader {
-                            id: javaSlot
-                            objectName: "javaSlot"
-                            width: parent.width
-                            asynchronous: view.phase !== "shown"
-                            active: view.current_step === "java-settings"
-                            Component.onCompleted: setSource("SetupJavaStep.qml", { wizard: view })
-                        }
-                        Loader {
-                            id: launchSlot
-                            objectName: "launchSlot"
-                            width: parent.width
-                            asynchronous: view.phase !== "shown"
-                            active: view.current_step === "launch-options"
-                            Component.onCompleted: setSource("SetupLaunchOptionsStep.qml", { wizard: view })
-                        }
-                        Loader {
-                            id: importSlot
-                            objectName: "importSlot"
-                            width: parent.width
-                            asynchronous: view.phase !== "shown"
-                            active: view.current_step === "import-instances"
-                            Component.onCompleted: setSource("SetupImportStep.qml", { wizard: view })
+                        Repeater {
+                            id: steps
+                            model: [
+                                { step: "language", file: "SetupLanguageStep.qml" },
+                                { step: "storage", file: "SetupStorageStep.qml" },
+                                { step: "palette", file: "SetupPaletteStep.qml" },
+                                { step: "add-account", file: "SetupAccountStep.qml" },
+                                { step: "java-settings", file: "SetupJavaStep.qml" },
+                                { step: "launch-options", file: "SetupLaunchOptionsStep.qml" },
+                                { step: "import-instances", file: "SetupImportStep.qml" }
+                            ]
+                            SetupStepSlot {
+                                required property var modelData
+                                wizard: view
+                                step: modelData.step
+                                file: modelData.file
+                            }
                         }
                     }
                 }

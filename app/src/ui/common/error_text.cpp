@@ -1,16 +1,14 @@
 #include "ui/common/error_text.hpp"
 
-#include "account/error.hpp"
-#include "content/error.hpp"
-#include "curseforge/error.hpp"
-#include "install/error.hpp"
-#include "instance/error.hpp"
-#include "modrinth/error.hpp"
-#include "multiplayer/error.hpp"
-#include "shared/http_client.hpp"
+#include <algorithm>
+#include <iterator>
+
+#include "ui/common/failure_kinds.hpp"
 #include "ui/text/catalogue.hpp"
-#include "usecases/content/content.hpp"
 #include "usecases/launch/launch.hpp"
+
+// A kind without a case in the switches below is an error, not a warning.
+#pragma GCC diagnostic error "-Wswitch"
 
 namespace ui::common {
 
@@ -18,85 +16,104 @@ namespace {
 
 constexpr const char* kContext = "Failure";
 
-struct Sentence {
-  std::string_view kind;
-  const char* source;
-};
+const char* sentence_of(FailureKind kind) {
+  using K = FailureKind;
+  switch (kind) {
+    case K::Other:
+      break;
+    case K::Offline:
+      return QT_TRANSLATE_NOOP("Failure", "Could not reach the server.");
+    case K::ServiceError:
+      return QT_TRANSLATE_NOOP("Failure", "The server answered with an error.");
+    case K::BadReply:
+      return QT_TRANSLATE_NOOP("Failure", "The server's reply could not be read.");
+    case K::BadAddress:
+      return QT_TRANSLATE_NOOP("Failure", "A web address is not valid.");
+    case K::RequestCancelled:
+      return QT_TRANSLATE_NOOP("Failure", "The request was cancelled.");
+    case K::NoSuitableFile:
+      return QT_TRANSLATE_NOOP("Failure", "No version of this project suits the instance.");
+    case K::ProjectNotFound:
+      return QT_TRANSLATE_NOOP("Failure", "This project could not be found.");
+    case K::Download:
+      return QT_TRANSLATE_NOOP("Failure", "A download failed.");
+    case K::Busy:
+      return QT_TRANSLATE_NOOP("Failure", "Another installation or launch is still running.");
+    case K::Io:
+      return QT_TRANSLATE_NOOP("Failure", "A file could not be read or written.");
+    case K::Archive:
+      return QT_TRANSLATE_NOOP("Failure", "An archive could not be unpacked.");
+    case K::NoJava:
+      return QT_TRANSLATE_NOOP("Failure", "No suitable Java runtime was found.");
+    case K::ModLoader:
+      return QT_TRANSLATE_NOOP("Failure", "The mod loader could not be installed.");
+    case K::VersionNotListed:
+      return QT_TRANSLATE_NOOP("Failure", "This game version is not in the version list.");
+    case K::InstallFailed:
+      return QT_TRANSLATE_NOOP("Failure", "The game could not be installed.");
+    case K::InstallStopped:
+      return QT_TRANSLATE_NOOP("Failure", "The installation stopped before it finished.");
+    case K::Damaged:
+      return QT_TRANSLATE_NOOP("Failure", "The instance's files are damaged or incomplete.");
+    case K::NoInstance:
+      return QT_TRANSLATE_NOOP("Failure", "The instance no longer exists.");
+    case K::LaunchFailed:
+      return QT_TRANSLATE_NOOP("Failure", "The game could not be started.");
+    case K::LaunchStopped:
+      return QT_TRANSLATE_NOOP("Failure", "The launch stopped before it finished.");
+    case K::LaunchCancelled:
+      return QT_TRANSLATE_NOOP("Failure", "The launch was cancelled.");
+    case K::AccountRenewal:
+      return QT_TRANSLATE_NOOP("Failure", "The account's sign-in could not be renewed.");
+    case K::SignInBusy:
+      return QT_TRANSLATE_NOOP("Failure", "Another sign-in is still running.");
+    case K::SignInDeclined:
+      return QT_TRANSLATE_NOOP("Failure", "The sign-in was declined.");
+    case K::SignInCode:
+      return QT_TRANSLATE_NOOP("Failure",
+                               "The sign-in code has expired or is not valid. Try again.");
+    case K::SignInStopped:
+      return QT_TRANSLATE_NOOP("Failure", "The sign-in stopped before it finished.");
+    case K::AccountGone:
+      return QT_TRANSLATE_NOOP("Failure", "This account no longer exists.");
+    case K::ProfileGone:
+      return QT_TRANSLATE_NOOP("Failure", "This profile is no longer available.");
+    case K::AccountStore:
+      return QT_TRANSLATE_NOOP("Failure", "The stored accounts file could not be read or written.");
+    case K::WorldMap:
+      return QT_TRANSLATE_NOOP("Failure", "The world map could not be drawn.");
+    case K::ContentUnreadable:
+      return QT_TRANSLATE_NOOP("Failure", "This file could not be read.");
+    case K::ExtensionLoad:
+      return QT_TRANSLATE_NOOP("Failure", "The Pelmo Ravlet extension could not be loaded.");
+    case K::ExtensionError:
+      return QT_TRANSLATE_NOOP("Failure", "The Pelmo Ravlet extension reported an error.");
+  }
+  return QT_TRANSLATE_NOOP("Failure", "Something went wrong.");
+}
 
-// Several kinds share a sentence: the player needs to know what to do about
-// it, the detail in brackets says what exactly happened.
-constexpr Sentence kSentences[] = {
-    {"offline", QT_TRANSLATE_NOOP("Failure", "Could not reach the server.")},
-    {"service_error", QT_TRANSLATE_NOOP("Failure", "The server answered with an error.")},
-    {"bad_reply", QT_TRANSLATE_NOOP("Failure", "The server's reply could not be read.")},
-    {"no_suitable_file",
-     QT_TRANSLATE_NOOP("Failure", "No version of this project suits the instance.")},
-    {"download", QT_TRANSLATE_NOOP("Failure", "A download failed.")},
-    {"install.http", QT_TRANSLATE_NOOP("Failure", "A download failed.")},
-    {"install.chunk_length_mismatch", QT_TRANSLATE_NOOP("Failure", "A download failed.")},
-    {"launch.http", QT_TRANSLATE_NOOP("Failure", "A download failed.")},
-    {"launch.chunk_length_mismatch", QT_TRANSLATE_NOOP("Failure", "A download failed.")},
-    {"install.already_installing",
-     QT_TRANSLATE_NOOP("Failure", "Another installation or launch is still running.")},
-    {"launch.another_instance_launching",
-     QT_TRANSLATE_NOOP("Failure", "Another installation or launch is still running.")},
-    {"io", QT_TRANSLATE_NOOP("Failure", "A file could not be read or written.")},
-    {"install.io", QT_TRANSLATE_NOOP("Failure", "A file could not be read or written.")},
-    {"launch.io", QT_TRANSLATE_NOOP("Failure", "A file could not be read or written.")},
-    {"install.no_java_runtime",
-     QT_TRANSLATE_NOOP("Failure", "No suitable Java runtime was found.")},
-    {"launch.no_suitable_java",
-     QT_TRANSLATE_NOOP("Failure", "No suitable Java runtime was found.")},
-    {"install.no_forge_version",
-     QT_TRANSLATE_NOOP("Failure", "The mod loader could not be installed.")},
-    {"install.unrecognised_forge_version",
-     QT_TRANSLATE_NOOP("Failure", "The mod loader could not be installed.")},
-    {"install.forge_installer_failed",
-     QT_TRANSLATE_NOOP("Failure", "The mod loader could not be installed.")},
-    {"install.neoforge_installer_failed",
-     QT_TRANSLATE_NOOP("Failure", "The mod loader could not be installed.")},
-    {"install.invalid_instance_config",
-     QT_TRANSLATE_NOOP("Failure", "The instance's files are damaged or incomplete.")},
-    {"install.bad_instance_toml",
-     QT_TRANSLATE_NOOP("Failure", "The instance's files are damaged or incomplete.")},
-    {"install.version_json_missing",
-     QT_TRANSLATE_NOOP("Failure", "The instance's files are damaged or incomplete.")},
-    {"launch.bad_version_json",
-     QT_TRANSLATE_NOOP("Failure", "The instance's files are damaged or incomplete.")},
-    {"launch.invalid_minecraft_version",
-     QT_TRANSLATE_NOOP("Failure", "The instance's files are damaged or incomplete.")},
-    {"launch.invalid_profile",
-     QT_TRANSLATE_NOOP("Failure", "The instance's files are damaged or incomplete.")},
-    {"launch.instance_broken",
-     QT_TRANSLATE_NOOP("Failure", "The instance's files are damaged or incomplete.")},
-    {"instance.damaged",
-     QT_TRANSLATE_NOOP("Failure", "The instance's files are damaged or incomplete.")},
-    {"launch.no_instance", QT_TRANSLATE_NOOP("Failure", "The instance no longer exists.")},
-    {"launch.account", QT_TRANSLATE_NOOP("Failure", "The account's sign-in could not be renewed.")},
-    {"launch.cancelled", QT_TRANSLATE_NOOP("Failure", "The launch was cancelled.")},
-    {"account.declined", QT_TRANSLATE_NOOP("Failure", "The sign-in was declined.")},
-    {"account.code",
-     QT_TRANSLATE_NOOP("Failure", "The sign-in code has expired or is not valid. Try again.")},
-    {"account.profile", QT_TRANSLATE_NOOP("Failure", "This profile is no longer available.")},
-    {"account.store",
-     QT_TRANSLATE_NOOP("Failure", "The stored accounts file could not be read or written.")},
-    {"world_map", QT_TRANSLATE_NOOP("Failure", "The world map could not be drawn.")},
-    {"content.unreadable", QT_TRANSLATE_NOOP("Failure", "This file could not be read.")},
-};
+// A client error that lost its cause (an exception inside the client) still
+// came from a request that did not get through: its own kind says so.
+template <typename E>
+Failure with_cause(const E& error) {
+  if (const auto& cause = error.http_cause()) return failure_of(*cause);
+  return {kind_of(error.kind()), error.message()};
+}
 
-constexpr const char* kOther = QT_TRANSLATE_NOOP("Failure", "Something went wrong.");
+}  // namespace
 
-std::string http_kind(const shared::HttpError& error) {
+FailureKind kind_of(shared::HttpError::Kind kind) {
   using K = shared::HttpError::Kind;
-  switch (error.kind) {
+  switch (kind) {
     case K::Status:
-      return "service_error";
+      return FailureKind::ServiceError;
     case K::Decode:
     case K::TooLarge:
-      return "bad_reply";
+      return FailureKind::BadReply;
     case K::Aborted:
+      return FailureKind::Download;
     case K::Cancelled:
-      return "other";
+      return FailureKind::RequestCancelled;
     case K::InvalidUrl:
     case K::Connect:
     case K::Tls:
@@ -104,92 +121,268 @@ std::string http_kind(const shared::HttpError& error) {
     case K::Timeout:
     case K::TooManyRedirects:
     case K::Transfer:
-      return "offline";
+      return FailureKind::Offline;
   }
-  return "offline";
+  return FailureKind::Offline;
 }
 
-// A client error that lost its cause (an exception inside the client) still
-// came from a request that did not get through.
-template <typename E>
-Failure platform_failure(const E& error) {
-  if (const auto& cause = error.http_cause()) return failure_of(*cause);
-  return {error.kind() == E::Kind::Http ? "offline" : "other", error.message()};
+FailureKind kind_of(modrinth::Error::Kind kind) {
+  using K = modrinth::Error::Kind;
+  switch (kind) {
+    case K::Http:
+      return FailureKind::Offline;
+    case K::Io:
+      return FailureKind::Io;
+    case K::Message:
+    case K::Json:
+      return FailureKind::BadReply;
+    case K::Url:
+      return FailureKind::BadAddress;
+    case K::ChunkLengthMismatch:
+      return FailureKind::Download;
+    case K::Join:
+      return FailureKind::RequestCancelled;
+  }
+  return FailureKind::Offline;
 }
 
-}  // namespace
+FailureKind kind_of(curseforge::Error::Kind kind) {
+  using K = curseforge::Error::Kind;
+  switch (kind) {
+    case K::Http:
+      return FailureKind::Offline;
+    case K::Io:
+      return FailureKind::Io;
+    case K::Url:
+      return FailureKind::BadAddress;
+  }
+  return FailureKind::Offline;
+}
+
+FailureKind kind_of(install::Error::Kind kind) {
+  using K = install::Error::Kind;
+  switch (kind) {
+    case K::AlreadyInstalling:
+      return FailureKind::Busy;
+    case K::Io:
+      return FailureKind::Io;
+    case K::Http:
+    case K::ChunkLengthMismatch:
+      return FailureKind::Download;
+    case K::InvalidInstanceConfig:
+    case K::BadInstanceToml:
+    case K::VersionJsonMissing:
+      return FailureKind::Damaged;
+    case K::Zip:
+      return FailureKind::Archive;
+    case K::NoForgeVersion:
+    case K::UnrecognisedForgeVersion:
+    case K::ForgeInstallerFailed:
+    case K::NeoforgeInstallerFailed:
+      return FailureKind::ModLoader;
+    case K::VersionNotInManifest:
+      return FailureKind::VersionNotListed;
+    case K::Json:
+    case K::Version:
+    case K::Message:
+      return FailureKind::InstallFailed;
+    case K::Url:
+      return FailureKind::BadAddress;
+    case K::NoJavaRuntime:
+      return FailureKind::NoJava;
+    case K::InvalidAuthlibResponse:
+      return FailureKind::BadReply;
+    case K::TaskFailed:
+      return FailureKind::InstallStopped;
+  }
+  return FailureKind::InstallFailed;
+}
+
+FailureKind kind_of(::launch::Error::Kind kind) {
+  using K = ::launch::Error::Kind;
+  switch (kind) {
+    case K::AnotherInstanceLaunching:
+      return FailureKind::Busy;
+    case K::Io:
+      return FailureKind::Io;
+    case K::Json:
+    case K::BadVersionJson:
+    case K::InvalidMinecraftVersion:
+    case K::InvalidProfile:
+    case K::InstanceBroken:
+      return FailureKind::Damaged;
+    case K::Zip:
+      return FailureKind::Archive;
+    case K::Http:
+    case K::ChunkLengthMismatch:
+      return FailureKind::Download;
+    case K::NoSuitableJava:
+      return FailureKind::NoJava;
+    case K::Account:
+      return FailureKind::AccountRenewal;
+    case K::TaskFailed:
+      return FailureKind::LaunchStopped;
+    case K::NoInstance:
+      return FailureKind::NoInstance;
+    case K::Cancelled:
+      return FailureKind::LaunchCancelled;
+    case K::NoStdout:
+    case K::Message:
+    case K::Unhandled:
+      return FailureKind::LaunchFailed;
+  }
+  return FailureKind::LaunchFailed;
+}
+
+FailureKind kind_of(account::Error::Kind kind) {
+  using K = account::Error::Kind;
+  switch (kind) {
+    case K::AnotherTaskRunning:
+      return FailureKind::SignInBusy;
+    case K::Io:
+      return FailureKind::Io;
+    case K::UrlParse:
+    case K::CannotBeABase:
+    case K::InvalidApiLocation:
+      return FailureKind::BadAddress;
+    case K::Http:
+      return FailureKind::Offline;
+    case K::HttpStatus:
+    case K::Refused:
+      return FailureKind::ServiceError;
+    case K::Json:
+    case K::HeaderToStr:
+    case K::InvalidTexture:
+    case K::Base64:
+    // A reply that lacks a field the sign-in needs.
+    case K::Other:
+      return FailureKind::BadReply;
+    case K::AccountNotFound:
+      return FailureKind::AccountGone;
+    case K::ProfileUnavailable:
+      return FailureKind::ProfileGone;
+    case K::DeviceCodeExpired:
+    case K::BadVerificationCode:
+      return FailureKind::SignInCode;
+    case K::AuthorizationDeclined:
+      return FailureKind::SignInDeclined;
+    case K::TaskJoin:
+      return FailureKind::SignInStopped;
+    case K::StoreFile:
+      return FailureKind::AccountStore;
+  }
+  return FailureKind::BadReply;
+}
+
+FailureKind kind_of(usecases::content::Problem::Reason reason) {
+  using R = usecases::content::Problem::Reason;
+  switch (reason) {
+    case R::BadReply:
+      return FailureKind::BadReply;
+    case R::ServiceError:
+      return FailureKind::ServiceError;
+    case R::NoSuitableFile:
+      return FailureKind::NoSuitableFile;
+    case R::NotAProjectId:
+      return FailureKind::ProjectNotFound;
+    case R::Folder:
+      return FailureKind::Io;
+  }
+  return FailureKind::BadReply;
+}
+
+FailureKind kind_of(instance::Error::Kind kind) {
+  using K = instance::Error::Kind;
+  switch (kind) {
+    case K::Io:
+    case K::Serialize:
+      return FailureKind::Io;
+    case K::Deserialize:
+    case K::Invalid:
+      return FailureKind::Damaged;
+  }
+  return FailureKind::Damaged;
+}
+
+FailureKind kind_of(content::Error::Kind kind) {
+  using K = content::Error::Kind;
+  switch (kind) {
+    case K::Io:
+      return FailureKind::Io;
+    case K::WorldMap:
+      return FailureKind::WorldMap;
+    case K::NbtPathNotFound:
+    case K::NotCompound:
+    case K::Message:
+    case K::Json:
+    case K::BadPack:
+    case K::Zip:
+    case K::NotAModFile:
+    case K::ParseMetadata:
+      return FailureKind::ContentUnreadable;
+  }
+  return FailureKind::ContentUnreadable;
+}
+
+FailureKind kind_of(multiplayer::Error::Kind kind) {
+  using K = multiplayer::Error::Kind;
+  switch (kind) {
+    case K::DownloadFailed:
+    case K::Broken:
+      return FailureKind::Download;
+    case K::Io:
+    case K::NotRegular:
+      return FailureKind::Io;
+    case K::Library:
+      return FailureKind::ExtensionLoad;
+    case K::Plugin:
+      return FailureKind::ExtensionError;
+  }
+  return FailureKind::ExtensionError;
+}
 
 Failure failure_of(const shared::HttpError& error) {
-  return {http_kind(error), error.message()};
+  return {kind_of(error.kind), error.message()};
 }
 
 Failure failure_of(const modrinth::Error& error) {
-  if (error.kind() == modrinth::Error::Kind::Json) return {"bad_reply", error.message()};
-  return platform_failure(error);
+  return with_cause(error);
 }
 
 Failure failure_of(const curseforge::Error& error) {
-  return platform_failure(error);
+  return with_cause(error);
 }
 
 Failure failure_of(const install::Error& error) {
-  if (const auto& cause = error.http_cause()) return failure_of(*cause);
-  return {"install." + std::string(install::to_name(error.kind())), error.message()};
+  return with_cause(error);
 }
 
 Failure failure_of(const account::Error& error) {
-  using K = account::Error::Kind;
-  switch (error.kind()) {
-    case K::Io:
-      return {"io", error.message()};
-    case K::Http:
-      if (const auto& cause = error.http_cause()) return failure_of(*cause);
-      return {"offline", error.message()};
-    case K::HttpStatus:
-    case K::Refused:
-      return {"service_error", error.message()};
-    case K::StoreFile:
-      return {"account.store", error.message()};
-    case K::Json:
-    case K::InvalidTexture:
-    case K::Base64:
-      return {"bad_reply", error.message()};
-    // These already say all there is: the sentence stands alone.
-    case K::AuthorizationDeclined:
-      return {"account.declined", {}};
-    case K::DeviceCodeExpired:
-    case K::BadVerificationCode:
-      return {"account.code", {}};
-    case K::ProfileUnavailable:
-      return {"account.profile", {}};
-    default:
-      return {"other", error.message()};
-  }
+  Failure failure = with_cause(error);
+  // These already say all there is: the sentence stands alone.
+  constexpr FailureKind kAlone[] = {FailureKind::SignInDeclined, FailureKind::SignInCode,
+                                    FailureKind::ProfileGone};
+  if (std::ranges::find(kAlone, failure.kind) != std::end(kAlone)) failure.detail.clear();
+  return failure;
 }
 
 Failure failure_of(const usecases::launch::PlayError& error) {
-  if (const auto* install = std::get_if<install::Error>(&error.cause)) return failure_of(*install);
-  return {error.kind_name(), error.message()};
+  return std::visit(
+      [](const auto& cause) -> Failure {
+        if constexpr (std::is_same_v<std::decay_t<decltype(cause)>, install::Error>) {
+          return failure_of(cause);
+        } else {
+          return {kind_of(cause.kind()), cause.message()};
+        }
+      },
+      error.cause);
 }
 
 Failure failure_of(const usecases::content::Error& error) {
-  using Reason = usecases::content::Problem::Reason;
   return std::visit(
       [](const auto& cause) -> Failure {
         if constexpr (std::is_same_v<std::decay_t<decltype(cause)>, usecases::content::Problem>) {
-          switch (cause.reason) {
-            case Reason::BadReply:
-              return {"bad_reply", cause.detail};
-            case Reason::ServiceError:
-              return {"service_error", cause.detail};
-            case Reason::NoSuitableFile:
-              return {"no_suitable_file", cause.detail};
-            case Reason::Folder:
-              return {"install.io", cause.detail};
-            case Reason::NotAProjectId:
-              break;
-          }
-          return {"other", cause.detail};
+          return {kind_of(cause.reason), cause.detail};
         } else {
           return failure_of(cause);
         }
@@ -198,49 +391,23 @@ Failure failure_of(const usecases::content::Error& error) {
 }
 
 Failure failure_of(const instance::Error& error) {
-  using K = instance::Error::Kind;
-  switch (error.kind) {
-    case K::Io:
-    case K::Serialize:
-      return {"io", error.message()};
-    case K::Deserialize:
-      return {"instance.damaged", error.message()};
-    case K::Invalid:
-      break;
-  }
-  return {"other", error.message()};
+  return {kind_of(error.kind), error.message()};
 }
 
 Failure failure_of(const content::Error& error) {
-  if (error.kind() == content::Error::Kind::Io) return {"io", error.message()};
-  return {"other", error.message()};
+  return {kind_of(error.kind()), error.message()};
 }
 
 Failure failure_of(const multiplayer::Error& error) {
-  using K = multiplayer::Error::Kind;
-  switch (error.kind()) {
-    case K::DownloadFailed:
-    case K::Broken:
-      return {"download", error.message()};
-    case K::Io:
-    case K::NotRegular:
-      return {"io", error.message()};
-    case K::Library:
-    case K::Plugin:
-      break;
-  }
-  return {"other", error.message()};
+  return {kind_of(error.kind()), error.message()};
 }
 
 Failure failure_of(const std::error_code& error) {
-  return {"io", error.message()};
+  return {FailureKind::Io, error.message()};
 }
 
-QString failure_sentence(std::string_view kind) {
-  for (const Sentence& sentence : kSentences) {
-    if (sentence.kind == kind) return text::translated(kContext, sentence.source);
-  }
-  return text::translated(kContext, kOther);
+QString failure_sentence(FailureKind kind) {
+  return text::translated(kContext, sentence_of(kind));
 }
 
 QString failure_text(const Failure& failure) {

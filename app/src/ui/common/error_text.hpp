@@ -7,8 +7,8 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 namespace account {
@@ -44,12 +44,48 @@ struct PlayError;
 
 namespace ui::common {
 
-// A failure kept typed until it is shown: its kind name and the library's text.
+// What the player is told first, one sentence each. Several library kinds
+// share one where the player would do the same about them.
+enum class FailureKind : std::uint8_t {
+  Other,
+  Offline,
+  ServiceError,
+  BadReply,
+  BadAddress,
+  RequestCancelled,
+  NoSuitableFile,
+  ProjectNotFound,
+  Download,
+  Busy,
+  Io,
+  Archive,
+  NoJava,
+  ModLoader,
+  VersionNotListed,
+  InstallFailed,
+  InstallStopped,
+  Damaged,
+  NoInstance,
+  LaunchFailed,
+  LaunchStopped,
+  LaunchCancelled,
+  AccountRenewal,
+  SignInBusy,
+  SignInDeclined,
+  SignInCode,
+  SignInStopped,
+  AccountGone,
+  ProfileGone,
+  AccountStore,
+  WorldMap,
+  ContentUnreadable,
+  ExtensionLoad,
+  ExtensionError,
+};
+
+// A failure kept typed until it is shown: its kind and the library's text.
 struct Failure {
-  // "offline", "service_error", "bad_reply", "no_suitable_file", "io", "download", or a flow's own
-  // kind name such as
-  // "launch.no_suitable_java" or "install.io"; unknown names read as "other".
-  std::string kind;
+  FailureKind kind = FailureKind::Other;
   std::string detail;
 
   bool operator==(const Failure&) const = default;
@@ -69,7 +105,7 @@ Failure failure_of(const multiplayer::Error& error);
 Failure failure_of(const std::error_code& error);
 
 // The translated sentence of a kind, without the detail.
-QString failure_sentence(std::string_view kind);
+QString failure_sentence(FailureKind kind);
 // The sentence with the detail after it; the sentence alone without one.
 QString failure_text(const Failure& failure);
 

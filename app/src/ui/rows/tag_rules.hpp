@@ -32,7 +32,7 @@ struct ChipText {
 // hovered, and both over selected.
 [[nodiscard]] QString source_button_fill(bool pressed, bool hovered, bool selected);
 
-// The rules above as the markup calls them.
+// The source button rule as the markup calls it; the chips are filled in C++.
 class TagRules : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -41,18 +41,6 @@ class TagRules : public QObject {
  public:
   using QObject::QObject;
 
-  Q_INVOKABLE QString label(const QString& kind, const QString& first, const QString& second,
-                            const QString& relative_date) const {
-    return chip_label(kind, first, second, relative_date);
-  }
-  Q_INVOKABLE bool badge(const QString& kind) const { return chip_is_badge(kind); }
-  Q_INVOKABLE QString fill(const QString& kind) const { return chip_fill(kind); }
-  Q_INVOKABLE int border(const QString& kind) const { return chip_border(kind); }
-  Q_INVOKABLE QString text_colour(const QString& kind) const { return chip_text(kind).colour; }
-  Q_INVOKABLE double text_faded(const QString& kind) const { return chip_text(kind).faded_percent; }
-  Q_INVOKABLE double width(const QString& kind, double label_width) const {
-    return chip_width(kind, label_width);
-  }
   Q_INVOKABLE QString source_fill(bool pressed, bool hovered, bool selected) const {
     return source_button_fill(pressed, hovered, selected);
   }

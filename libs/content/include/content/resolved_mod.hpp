@@ -21,9 +21,7 @@ enum class ModKind { Forge, NeoForge, Fabric, Quilt, LiteLoader, Unknown };
 enum class ModPlatform { Modrinth, CurseForge };
 
 std::string_view to_string(ModKind kind);
-std::optional<ModKind> mod_kind_from_string(std::string_view text);  // exact lower-case names
 std::string_view to_string(ModPlatform platform);
-std::optional<ModPlatform> mod_platform_from_string(std::string_view text);
 // The names of the records layer (the same texts).
 std::string_view to_name(ModKind kind);
 bool from_name(ModKind& out, std::string_view text);

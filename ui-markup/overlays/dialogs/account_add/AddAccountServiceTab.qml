@@ -20,10 +20,7 @@ Rectangle {
     border.width: 0
     color: tab.selected ? Theme.surface2 : touch.pressed ? Theme.surface1
           : touch.containsMouse ? Theme.surface0 : "transparent"
-    Behavior on color {
-        enabled: !Theme.fading
-        ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
-    }
+    ColorFade on color { duration: Theme.duration_fast; curve: Theme.ease_standard }
 
     Icon {
         x: 12

@@ -73,10 +73,7 @@ PanelSlide {
                 border.color: Theme.control_border
                 color: linkTouch.pressed || linkTouch.containsMouse
                        ? (view.dark ? Theme.surface2 : Theme.surface0) : Theme.control_background
-                Behavior on color {
-                    enabled: !Theme.fading
-                    ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
-                }
+                ColorFade on color { duration: Theme.duration_fast; curve: Theme.ease_standard }
 
                 Text {
                     objectName: "loginUrl"

@@ -72,10 +72,7 @@ PanelSlide {
                 border.width: 1
                 border.color: Theme.control_border
                 color: codeTouch.pressed ? Theme.surface1 : codeTouch.containsMouse ? Theme.surface0 : "transparent"
-                Behavior on color {
-                    enabled: !Theme.fading
-                    ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
-                }
+                ColorFade on color { duration: Theme.duration_fast; curve: Theme.ease_standard }
 
                 Text {
                     id: code

@@ -23,10 +23,7 @@ Item {
         color: touch.pressed ? Theme.overlay0 : row.selected || touch.containsMouse ? Theme.surface2 : Theme.surface1
         border.color: "#7287fd"
         border.width: row.selected ? 1 : 0
-        Behavior on color {
-            enabled: !Theme.fading
-            ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
-        }
+        ColorFade on color { duration: Theme.duration_short; curve: Theme.ease_standard }
     }
     CheckBox {
         objectName: "profileCheck"

@@ -67,7 +67,7 @@ Item {
             radius: Math.max(shell.top_radius, shell.bottom_radius)
             color: shell.hover_look && touch.pressed ? Theme.sheet_pressed
                  : shell.hover_look && touch.containsMouse ? Theme.sheet_hover : Theme.sheet
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_flash } }
+            ColorFade on color { duration: Theme.duration_flash }
             // Square off the corners that must not be round.
             Rectangle {
                 visible: shell.top_radius === 0 && parent.radius > 0
@@ -133,7 +133,7 @@ Item {
             border.color: Theme.control_border
             color: buttonTouch.pressed ? Theme.surface2
                  : buttonTouch.containsMouse ? Theme.faded(Theme.surface2, 15) : Theme.control_background
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_short } }
+            ColorFade on color { duration: Theme.duration_short }
         }
         Text {
             id: label

@@ -119,7 +119,7 @@ Item {
             border.color: Theme.control_border
             color: cancelTouch.pressed ? Theme.surface2
                  : cancelTouch.containsMouse ? Theme.faded(Theme.surface2, 15) : Theme.control_background
-            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_short } }
+            ColorFade on color { duration: Theme.duration_short }
         }
         Text {
             anchors.centerIn: parent

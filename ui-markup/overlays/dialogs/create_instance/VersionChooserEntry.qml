@@ -5,112 +5,76 @@ import "pictures.js" as VersionPictures
 
 // One game version of the version chooser: the picture of its type, "Minecraft
 // <id>", its release date and the wiki button.
-Item {
+ChooserEntry {
     id: entry
 
-    required property int index
     required property string id
     required property string type
     required property int year
     required property int month
     required property int day
-    required property ChooserListBox list
-    signal chosen()
     signal action_clicked(string name)
 
-    readonly property bool in_view: list.in_view(index)
     readonly property string title: "Minecraft " + id
     readonly property string release_date: TextFormat.numeric_date(month, day, year, TextFormat.language)
 
     objectName: "versionEntry_" + id
-    x: 0
-    y: 54 * index
-    width: list.width
-    height: 54
-    visible: in_view
 
-    Rectangle {
-        id: background
-        y: 0.5
-        width: entry.width
-        height: 53
-        color: touch.pressed ? Theme.surface2 : touch.containsMouse ? Theme.surface1 : Theme.surface0
-        Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_hover } }
-
-        // Below the layout, so that the action button keeps its own clicks.
-        MouseArea {
-            id: touch
-            anchors.fill: parent
-            hoverEnabled: true
-            onClicked: {
-                InteractionCounter.bump()
-                entry.chosen()
+    Item {
+        Layout.preferredWidth: 36
+        Layout.preferredHeight: 28
+        Item {
+            x: 4
+            width: 28
+            height: 28
+            opacity: entry.type === "release" ? 0.8 : 1.0
+            Image {
+                objectName: "typePicture"
+                anchors.fill: parent
+                source: VersionPictures.version_picture(entry.type)
+                sourceSize: Qt.size(56, 56)
+                smooth: true
+                Accessible.role: Accessible.Graphic
             }
         }
-        RowLayout {
-            x: 12
-            y: 10
-            width: entry.width - 24
-            height: 33
-            spacing: 0
-
-            Item {
-                Layout.preferredWidth: 36
-                Layout.preferredHeight: 28
-                Item {
-                    x: 4
-                    width: 28
-                    height: 28
-                    opacity: entry.type === "release" ? 0.8 : 1.0
-                    Image {
-                        objectName: "typePicture"
-                        anchors.fill: parent
-                        source: VersionPictures.version_picture(entry.type)
-                        sourceSize: Qt.size(56, 56)
-                        smooth: true
-                        Accessible.role: Accessible.Graphic
-                    }
-                }
+    }
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        Column {
+            width: parent.width
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 3
+            Text {
+                objectName: "entryTitle"
+                width: parent.width
+                text: entry.title
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: Theme.font_size_emphasis
+                font.weight: 400
+                color: Theme.faded(Theme.text, 10)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
-            Item {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                Column {
-                    width: parent.width
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 3
-                    Text {
-                        objectName: "entryTitle"
-                        width: parent.width
-                        text: entry.title
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.pixelSize: Theme.font_size_emphasis
-                        font.weight: 400
-                        color: Theme.faded(Theme.text, 10)
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                    Text {
-                        objectName: "entryDate"
-                        visible: text.length > 0
-                        width: parent.width
-                        text: entry.release_date
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.pixelSize: Theme.font_size_label
-                        font.weight: 400
-                        color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.6)
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                }
-            }
-            ChooserEntryAction {
-                name: "about"
-                onClicked: (name) => entry.action_clicked(name)
+            Text {
+                objectName: "entryDate"
+                visible: text.length > 0
+                width: parent.width
+                text: entry.release_date
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: Theme.font_size_label
+                font.weight: 400
+                color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.6)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
+    }
+    ChooserEntryAction {
+        name: "about"
+        onClicked: (name) => entry.action_clicked(name)
     }
 }

@@ -34,10 +34,7 @@ Item {
         color: touch.pressed ? Theme.surface2
              : touch.containsMouse ? Qt.rgba(Theme.surface2.r, Theme.surface2.g, Theme.surface2.b, 0.85)
              : Theme.surface0
-        Behavior on color {
-            enabled: !Theme.fading
-            ColorAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
-        }
+        ColorFade on color { duration: Theme.duration_short; curve: Theme.ease_standard }
     }
     RowLayout {
         id: row

@@ -52,7 +52,7 @@ MultiplayerPage {
                     border.color: input.activeFocus ? Theme.outline : Theme.control_border
                     color: input.activeFocus ? Theme.base
                          : fieldTouch.containsMouse ? Theme.control_hover : Theme.control_background
-                    Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.duration_fast } }
+                    ColorFade on color { duration: Theme.duration_fast }
 
                     MouseArea {
                         id: fieldTouch

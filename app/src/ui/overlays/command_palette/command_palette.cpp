@@ -260,7 +260,7 @@ std::expected<std::vector<SearchHit>, common::Failure> search(const std::string&
                                                               const std::string& query,
                                                               const Services& services) {
   auto read = [](auto hits) -> std::expected<std::vector<SearchHit>, common::Failure> {
-    if (!hits) return std::unexpected(common::Failure{"bad_reply", hits.error()});
+    if (!hits) return std::unexpected(common::Failure{common::FailureKind::BadReply, hits.error()});
     return std::move(*hits);
   };
   if (platform == kCurseForge) {

@@ -98,7 +98,7 @@ ContentEntry unreadable_entry(std::string key, const std::filesystem::path& path
   entry.title = shared::utf8::lossy(path.filename().native());
   entry.actions = "file";
   entry.show_subtitle = false;
-  entry.problem = common::Failure{"content.unreadable", error.message()};
+  entry.problem = common::Failure{common::FailureKind::ContentUnreadable, error.message()};
   return entry;
 }
 

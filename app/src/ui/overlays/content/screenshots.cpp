@@ -59,9 +59,10 @@ void show_selected_problem(const ContentOverlayState& state, int index) {
   const auto at = static_cast<std::size_t>(index);
   const bool unreadable =
       index >= 0 && at < state.screenshot_problems.size() && !state.screenshot_problems[at].empty();
-  bridge.set_selected_problem(
-      unreadable ? common::failure_text({"content.unreadable", state.screenshot_problems[at]})
-                 : QString());
+  bridge.set_selected_problem(unreadable
+                                  ? common::failure_text({common::FailureKind::ContentUnreadable,
+                                                          state.screenshot_problems[at]})
+                                  : QString());
   const std::filesystem::path path =
       unreadable ? std::filesystem::path(state.screenshot_paths[at]) : std::filesystem::path();
   bridge.set_selected_name(QString::fromStdString(path.filename().string()));

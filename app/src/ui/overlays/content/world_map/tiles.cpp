@@ -293,7 +293,7 @@ void on_tile_rendered(const std::shared_ptr<WorldMapState>& shared,
     if (!result) {
       state.failed.insert(tile);
       if (state.images.empty()) {
-        state.failure = common::Failure{"world_map", result.error()};
+        state.failure = common::Failure{common::FailureKind::WorldMap, result.error()};
         show_failure(state);
       }
     } else {
