@@ -49,6 +49,7 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/services/app_config/language.hpp"
+#include "ui/shell/memory_release.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/wiring.hpp"
 
@@ -173,6 +174,7 @@ int session(int argc, char** argv) {
   auto controllers = std::make_unique<ui::Controllers>(
       ui::Wiring{&window, context->settings, context->paths, context->endpoints, context->http,
                  context.get()});
+  ui::shell::release_memory_when_settled(window);  // as the program does
   window.show();
 
   auto& navigation = globals.navigation_state();
