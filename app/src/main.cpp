@@ -41,6 +41,7 @@
 #include "ui/rows/option_rows_model.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/shell/another_copy.hpp"
+#include "ui/shell/memory_release.hpp"
 #include "ui/shell/quit_signals.hpp"
 #include "ui/shell/window_handlers.hpp"
 #include "ui/text/language_font.hpp"
@@ -312,6 +313,7 @@ int main(int argc, char* argv[]) {
   auto controllers = build_controllers(window, *app_context);
   start_update_check(*app_context, settings, globals);
   connect_window_level_handlers(window);
+  ui::shell::release_memory_when_settled(window);
   log_window_state(window);
   start_handover_watcher(std::move(*guard), window);
   connect_toggle_maximize(window);

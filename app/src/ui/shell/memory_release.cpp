@@ -1,0 +1,111 @@
+#include "ui/shell/memory_release.hpp"
+
+#include <malloc.h>
+#include <sys/mman.h>
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QQmlEngine>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "ui/globals/shared_state.hpp"
+#include "ui/globals/theme.hpp"
+#include "ui/text/catalogue.hpp"
+
+namespace ui::shell {
+namespace {
+
+// Long enough that a fade, a page's slide and the texts' new layout have ended.
+constexpr int kQuietMs = 2000;
+// A window that never stops drawing (a moving background) releases this long
+// after the change all the same.
+constexpr int kLongestWaitMs = 10000;
+
+bool is_font_file(std::string_view path) {
+  const auto dot = path.rfind('.');
+  if (dot == std::string_view::npos) return false;
+  std::string extension(path.substr(dot + 1));
+  std::ranges::transform(extension, extension.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  constexpr std::array<std::string_view, 4> kFontExtensions = {"ttf", "otf", "ttc", "otc"};
+  return std::ranges::find(kFontExtensions, extension) != kFontExtensions.end();
+}
+
+// Drops the resident pages of the read-only private mappings of font files.
+// Such a page holds nothing but the file's bytes, so the next read takes them
+// from the file again; a writable mapping is never touched.
+void release_font_pages() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    // start-end perms offset dev inode path
+    std::uintptr_t start = 0, end = 0;
+    char perms[5] = {};
+    int path_at = 0;
+    if (std::sscanf(line.c_str(), "%lx-%lx %4s %*s %*s %*s %n", &start, &end, perms, &path_at) < 3)
+      continue;
+    if (perms[0] != 'r' || perms[1] != '-' || perms[3] != 'p' || path_at <= 0) continue;
+    if (!is_font_file(std::string_view(line).substr(static_cast<std::size_t>(path_at)))) continue;
+    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  }
+}
+
+// Waits for the window to draw nothing for kQuietMs after a change, then
+// releases what the change left.
+class Releaser : public QObject {
+ public:
+  explicit Releaser(QQuickWindow& window) : QObject(&window) {
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(kQuietMs);
+    connect(&quiet_, &QTimer::timeout, this, [this] {
+      // The script objects the change left go first, and their memory with the rest.
+      if (auto* engine = qmlEngine(parent())) engine->collectGarbage();
+      release_memory(fonts_);
+      pending_ = fonts_ = false;
+    });
+    // Every frame of the change starts the wait again.
+    connect(&window, &QQuickWindow::afterAnimating, this, [this] {
+      if (pending_ && since_change_.elapsed() < kLongestWaitMs - kQuietMs) quiet_.start();
+    });
+    ui::text::on_language_change(this, [this] { changed(true); });
+    connect(&globals::NavigationState::get(), &globals::NavigationState::current_viewChanged, this,
+            [this] { changed(false); });
+    connect(&globals::Theme::get(), &globals::Theme::palette_nameChanged, this,
+            [this] { changed(false); });
+  }
+
+ private:
+  void changed(bool language) {
+    pending_ = true;
+    fonts_ = fonts_ || language;
+    since_change_.start();
+    quiet_.start();
+  }
+
+  QTimer quiet_;
+  QElapsedTimer since_change_;
+  bool pending_ = false;
+  bool fonts_ = false;
+};
+
+}  // namespace
+
+void release_memory_when_settled(QQuickWindow& window) {
+  new Releaser(window);
+}
+
+void release_memory(bool font_files) {
+  ::malloc_trim(0);
+  if (font_files) release_font_pages();
+}
+
+}  // namespace ui::shell

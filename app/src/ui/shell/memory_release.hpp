@@ -1,0 +1,23 @@
+#pragma once
+// A long session leaves memory behind that the window no longer uses: the
+// heap that views, a language's texts and a scheme's fade freed stays with the
+// process, and the pages of font files read for a language shown before stay
+// resident. Once the window has drawn nothing for a while after a language
+// switch, a change of view or of scheme, the script engine collects what the
+// change left and that memory goes back to the system. Nothing on screen
+// changes: freed heap is only handed back, and a font's pages are read again
+// from the file when a text needs them.
+
+#include <QQuickWindow>
+
+namespace ui::shell {
+
+// Watches `window` (and the language, the view and the scheme) for as long as
+// the window lives. Call it on the UI thread once the UI globals exist.
+void release_memory_when_settled(QQuickWindow& window);
+
+// What the release does, at once: the heap's free memory back to the system
+// and, with `font_files`, the resident pages of every mapped font file.
+void release_memory(bool font_files);
+
+}  // namespace ui::shell

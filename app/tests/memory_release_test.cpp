@@ -1,0 +1,114 @@
+// Giving memory back once the window is still: the resident pages of mapped
+// font files go and come back with the same bytes, other files and a written
+// mapping keep theirs; a language switch leads to the release by itself.
+
+#include <sys/mman.h>
+
+#include <gtest/gtest.h>
+
+#include <QQuickWindow>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "testing/fixtures.hpp"
+#include "ui/shell/memory_release.hpp"
+#include "ui/text/catalogue.hpp"
+#include "widget_gallery.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kSize = 1 << 20;
+
+// A file of `kSize` bytes mapped privately, every page read (and, when
+// `written`, its first byte changed through the mapping).
+class Mapping {
+ public:
+  Mapping(const fs::path& path, bool written) {
+    std::string bytes(kSize, '\0');
+    for (std::size_t i = 0; i < kSize; ++i) bytes[i] = static_cast<char>('a' + i % 26);
+    pelmo_testing::write_file(path, bytes);
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    const int protection = written ? PROT_READ | PROT_WRITE : PROT_READ;
+    data_ = static_cast<char*>(::mmap(nullptr, kSize, protection, MAP_PRIVATE, fileno(file), 0));
+    std::fclose(file);
+    if (data_ == MAP_FAILED) data_ = nullptr;
+    if (data_ == nullptr) return;
+    if (written) data_[0] = 'Z';
+    volatile char sum = 0;
+    for (std::size_t i = 0; i < kSize; i += 4096) sum = static_cast<char>(sum + data_[i]);
+  }
+  ~Mapping() {
+    if (data_ != nullptr) ::munmap(data_, kSize);
+  }
+  Mapping(const Mapping&) = delete;
+  Mapping& operator=(const Mapping&) = delete;
+
+  const char* data() const { return data_; }
+
+  // The mapping's resident size in kB, from the process's own map.
+  long resident_kb() const {
+    char start[32];
+    std::snprintf(start, sizeof start, "%lx-", reinterpret_cast<unsigned long>(data_));
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool inside = false;
+    while (std::getline(smaps, line)) {
+      if (line.rfind(start, 0) == 0) inside = true;
+      if (inside && line.rfind("Rss:", 0) == 0) return std::stol(line.substr(4));
+    }
+    return -1;
+  }
+
+ private:
+  char* data_ = nullptr;
+};
+
+TEST(MemoryRelease, DropsTheResidentPagesOfReadOnlyFontFilesOnly) {
+  pelmo_testing::TempHome home;
+  struct Case {
+    const char* name;
+    bool written;
+    bool released;
+  };
+  for (const Case& c : {Case{"face.ttf", false, true}, Case{"Faces.OTC", false, true},
+                        Case{"notes.txt", false, false}, Case{"edited.ttf", true, false}}) {
+    SCOPED_TRACE(c.name);
+    Mapping mapping(home.tmp() / c.name, c.written);
+    ASSERT_NE(mapping.data(), nullptr);
+    ASSERT_GE(mapping.resident_kb(), static_cast<long>(kSize / 1024));
+
+    ui::shell::release_memory(true);
+    if (c.released) {
+      EXPECT_EQ(mapping.resident_kb(), 0);
+    } else {
+      EXPECT_GE(mapping.resident_kb(), static_cast<long>(kSize / 1024));
+    }
+    // Whatever happened, the mapping reads as before.
+    EXPECT_EQ(mapping.data()[0], c.written ? 'Z' : 'a');
+    EXPECT_EQ(mapping.data()[kSize - 1], static_cast<char>('a' + (kSize - 1) % 26));
+  }
+}
+
+TEST(MemoryRelease, ALanguageSwitchReleasesOnceTheWindowIsStill) {
+  widget_gallery::app();
+  pelmo_testing::TempHome home;
+  QQuickWindow window;
+  ui::shell::release_memory_when_settled(window);
+  Mapping mapping(home.tmp() / "face.ttf", false);
+  ASSERT_NE(mapping.data(), nullptr);
+  ASSERT_GT(mapping.resident_kb(), 0);
+
+  ASSERT_TRUE(ui::text::install_catalogue(nullptr, QStringLiteral("de_DE")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return mapping.resident_kb() == 0; }, 30000));
+  EXPECT_EQ(mapping.data()[1], 'b');
+  ui::text::install_catalogue(nullptr, QString());
+}
+
+}  // namespace
