@@ -496,8 +496,9 @@ TEST_F(GameViewControllerTest, BrokenInstancesAreListedWithTheirReasonAndRefuseT
   EXPECT_TRUE(bridge().current_broken());
   EXPECT_EQ(bridge().instance_name(), QStringLiteral("toml-dir"));
   for (const auto& c : cases) {
-    if (!c.content.empty())
+    if (!c.content.empty()) {
       EXPECT_EQ(pelmo_testing::read_file(root_ / c.id / "instance.toml"), c.content) << c.id;
+    }
   }
   EXPECT_TRUE(fs::is_directory(root_ / "toml-dir" / "instance.toml"));
 
