@@ -336,13 +336,16 @@ TEST_F(SwitchJourneys, AYggdrasilAccountShowsItsSkinWhereverItsFaceIs) {
   game().switch_account(key);
   ASSERT_TRUE(wait_for([] { return game().player_name() == QLatin1String("Alice"); }));
 
+  // The faces are drawn off the UI thread and arrive after the name.
   const QColor red(255, 0, 0);
-  EXPECT_EQ(centre(game().account_avatar()), red);
+  EXPECT_TRUE(wait_for([&] { return centre(game().account_avatar()) == red; }))
+      << centre(game().account_avatar()).name().toStdString();
   auto& view = ui::globals::AccountViewBridge::get();
   game().open_account_view();
   ASSERT_TRUE(
       wait_for([&] { return view.open() && view.player_name() == QLatin1String("Alice"); }));
-  EXPECT_EQ(centre(view.avatar()), red);
+  EXPECT_TRUE(wait_for([&] { return centre(view.avatar()) == red; }))
+      << centre(view.avatar()).name().toStdString();
   shot("journey-yggdrasil-skin.png");
   view.set_open(false);
 }
