@@ -31,7 +31,7 @@
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
-#include "ui/views/game/game_view_controller.hpp"
+#include "ui/views/game/controller.hpp"
 
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;

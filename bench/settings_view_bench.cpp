@@ -30,7 +30,7 @@
 #include "main_window_support.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/ui_globals.hpp"
-#include "ui/views/settings/settings_controller.hpp"
+#include "ui/views/settings/controller.hpp"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/services/app_config/desktop.hpp"
-#include "ui/views/settings/settings_controller.hpp"
+#include "ui/views/settings/controller.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 // The game view's controller over real instance directories: the rows it
 // builds, the state it saves and the handlers behind the view's callbacks.
 
-#include "ui/views/game/game_view_controller.hpp"
+#include "ui/views/game/controller.hpp"
 
 #include <gtest/gtest.h>
 

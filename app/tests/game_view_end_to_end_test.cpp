@@ -28,7 +28,7 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/overlays/account_view/controller.hpp"
-#include "ui/views/game/game_view_controller.hpp"
+#include "ui/views/game/controller.hpp"
 #include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 

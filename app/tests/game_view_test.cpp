@@ -24,7 +24,7 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/main_window.hpp"
 #include "ui/text/catalogue.hpp"
-#include "ui/views/game/game_view_controller.hpp"
+#include "ui/views/game/controller.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

@@ -40,7 +40,7 @@
 #include "ui/overlays/dialogs/multiplayer/wiring.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/shell/window_handlers.hpp"
-#include "ui/views/settings/settings_controller.hpp"
+#include "ui/views/settings/controller.hpp"
 #include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 

@@ -30,7 +30,7 @@
 #include "ui/overlays/content/detail.hpp"
 #include "ui/overlays/dialogs/account_add/account_add.hpp"
 #include "ui/overlays/dialogs/create_instance/create_instance.hpp"
-#include "ui/views/game/game_view_controller.hpp"
+#include "ui/views/game/controller.hpp"
 #include "ui/wiring.hpp"
 
 namespace {

@@ -63,7 +63,7 @@
 #include "ui/services/app_config/language.hpp"
 #include "ui/shell/window_handlers.hpp"
 #include "ui/text/catalogue.hpp"
-#include "ui/views/settings/settings_controller.hpp"
+#include "ui/views/settings/controller.hpp"
 #include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 

@@ -1,7 +1,7 @@
 // The launch view's stage line and its controller: events fed to the listener
 // directly, and whole attempts over a scripted Play on a real runtime.
 
-#include "ui/views/launch/launch_controller.hpp"
+#include "ui/views/launch/controller.hpp"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/main_window.hpp"
 #include "ui/text/launch_stage.hpp"
-#include "ui/views/game/game_view_controller.hpp"
-#include "ui/views/launch/launch_controller.hpp"
+#include "ui/views/game/controller.hpp"
+#include "ui/views/launch/controller.hpp"
 #include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 

@@ -18,7 +18,7 @@
 #include "accessible_tree.hpp"
 #include "support/ui/post.hpp"
 #include "ui/shell/window_handlers.hpp"
-#include "ui/views/launch/launch_controller.hpp"
+#include "ui/views/launch/controller.hpp"
 #include "ui/widgets/frame_effects.hpp"
 #include "widget_gallery.hpp"
 

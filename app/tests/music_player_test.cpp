@@ -15,7 +15,7 @@
 #include "ui/globals/media_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/overlays/music_player/player_rules.hpp"
-#include "ui/views/launch/launch_controller.hpp"
+#include "ui/views/launch/controller.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

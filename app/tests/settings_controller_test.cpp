@@ -22,7 +22,7 @@
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/services/app_config/desktop.hpp"
-#include "ui/views/settings/settings_controller.hpp"
+#include "ui/views/settings/controller.hpp"
 #include "usecases/storage/activity.hpp"
 #include "usecases/storage/move_journal.hpp"
 #include "usecases/storage/pending_move.hpp"

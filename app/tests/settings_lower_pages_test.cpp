@@ -22,8 +22,8 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/theme.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/views/settings/controller.hpp"
 #include "ui/views/settings/markup/about_info.hpp"
-#include "ui/views/settings/settings_controller.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

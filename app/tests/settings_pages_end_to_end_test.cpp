@@ -22,7 +22,7 @@
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/overlays/music_player/music_player.hpp"
-#include "ui/views/settings/settings_controller.hpp"
+#include "ui/views/settings/controller.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

@@ -24,8 +24,8 @@
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/views/settings/settings_controller.hpp"
-#include "ui/views/setup/setup_controller.hpp"
+#include "ui/views/settings/controller.hpp"
+#include "ui/views/setup/controller.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

@@ -36,8 +36,8 @@
 #include "ui/overlays/dialogs/account_add/account_add.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/shell/window_handlers.hpp"
-#include "ui/views/settings/settings_controller.hpp"
-#include "ui/views/setup/setup_controller.hpp"
+#include "ui/views/settings/controller.hpp"
+#include "ui/views/setup/controller.hpp"
 #include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 

@@ -25,7 +25,7 @@
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/text/catalogue.hpp"
-#include "ui/views/settings/settings_controller.hpp"
+#include "ui/views/settings/controller.hpp"
 #include "ui/widgets/icon_item.hpp"
 #include "widget_gallery.hpp"
 

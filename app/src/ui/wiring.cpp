@@ -22,10 +22,10 @@
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/services/app_config/restart.hpp"
 #include "ui/shell/clock.hpp"
-#include "ui/views/game/game_view_controller.hpp"
-#include "ui/views/launch/launch_controller.hpp"
-#include "ui/views/settings/settings_controller.hpp"
-#include "ui/views/setup/setup_controller.hpp"
+#include "ui/views/game/controller.hpp"
+#include "ui/views/launch/controller.hpp"
+#include "ui/views/settings/controller.hpp"
+#include "ui/views/setup/controller.hpp"
 
 // The order matters: later areas read what earlier ones set up (the game view
 // uses the avatar images, the command palette the content overlay's

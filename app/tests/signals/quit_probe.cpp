@@ -29,7 +29,7 @@
 #include "ui/main_window.hpp"
 #include "ui/shell/quit_signals.hpp"
 #include "ui/shell/window_handlers.hpp"
-#include "ui/views/settings/settings_controller.hpp"
+#include "ui/views/settings/controller.hpp"
 
 int main(int argc, char* argv[]) {
   if (argc < 2) return 2;

@@ -1,4 +1,4 @@
-#include "ui/views/launch/launch_controller.hpp"
+#include "ui/views/launch/controller.hpp"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "ui/views/settings/settings_controller.hpp"
+#include "ui/views/settings/controller.hpp"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "ui/views/setup/setup_controller.hpp"
+#include "ui/views/setup/controller.hpp"
 
 #include <QCoreApplication>
 #include <QSysInfo>

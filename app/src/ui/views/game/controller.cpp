@@ -1,4 +1,4 @@
-#include "ui/views/game/game_view_controller.hpp"
+#include "ui/views/game/controller.hpp"
 
 #include <QImageReader>
 #include <QString>
