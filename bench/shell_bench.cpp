@@ -164,10 +164,13 @@ class Child {
 };
 
 // A private session bus for one round; DBUS_SESSION_BUS_ADDRESS points at it.
+// It starts no service of the machine: a desktop's portal runs before any
+// program does, and its start-up is no part of the launcher's.
 class PrivateBus {
  public:
   PrivateBus()
-      : daemon_({"dbus-daemon", "--session", "--nofork", "--print-address=1"},
+      : daemon_({"dbus-daemon", "--config-file=" PRIVATE_SESSION_BUS_CONF, "--nofork",
+                 "--print-address=1"},
                 Child::Capture::StandardOutput) {
     const std::string address = daemon_.first_line();
     if (address.empty()) fail("dbus-daemon gave no address");
