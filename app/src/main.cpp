@@ -12,8 +12,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
-#include <malloc.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -259,11 +257,6 @@ void clear_temp_dir(const std::filesystem::path& dir) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // glibc gives each thread that allocates an arena of its own, up to eight
-  // per core, and keeps what they held: a window with a pool of workers idles
-  // on many times the memory it uses. Two arenas serve the UI thread and the
-  // workers without contention that matters.
-  mallopt(M_ARENA_MAX, 2);
   const auto started = std::chrono::system_clock::now();
   // A move of the data an earlier run left half done is finished or undone
   // before anything reads where the data is; the window tells the outcome.
