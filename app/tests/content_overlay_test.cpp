@@ -441,8 +441,20 @@ TEST_F(ContentOverlay, LinksAndRevealsGoToTheirProgramsAsOneArgument) {
   }
   bridge().open_url(QStringLiteral("https://modrinth.example/mod/x"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !argv("xdg-open").empty(); }, kWait));
-  QTest::qWait(200);
-  EXPECT_EQ(argv("xdg-open"), std::vector<std::string>{"https://modrinth.example/mod/x"});
+  // The opener starts in call order: once a later link has opened, any
+  // refused one would have been started before it.
+  const auto opened_after = [&](std::size_t count) {
+    bridge().open_url(QStringLiteral("https://after.example/"));
+    return QTest::qWaitFor(
+        [&] {
+          return argv("xdg-open").size() > count &&
+                 argv("xdg-open").back() == "https://after.example/";
+        },
+        kWait);
+  };
+  ASSERT_TRUE(opened_after(1));
+  EXPECT_EQ(argv("xdg-open"),
+            (std::vector<std::string>{"https://modrinth.example/mod/x", "https://after.example/"}));
 
   const auto saves = root_ / "inst" / "saves";
   pelmo_testing::write_file(saves / "a b,#%?" / "level.dat", world_level("W", 0, 0, {0, 0, 0}));
@@ -451,10 +463,11 @@ TEST_F(ContentOverlay, LinksAndRevealsGoToTheirProgramsAsOneArgument) {
   bridge().reveal_file(QStringLiteral("a b,#%?"));
   bridge().reveal_file(QStringLiteral("not listed"));
   // No file manager answers here: the folder holding the world opens.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return argv("xdg-open").size() >= 2; }, kWait));
-  QTest::qWait(200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return argv("xdg-open").size() >= 3; }, kWait));
+  ASSERT_TRUE(opened_after(3));
   EXPECT_EQ(argv("xdg-open"),
-            (std::vector<std::string>{"https://modrinth.example/mod/x", saves.string()}));
+            (std::vector<std::string>{"https://modrinth.example/mod/x", "https://after.example/",
+                                      saves.string(), "https://after.example/"}));
 
   // Without xdg-open the window says what is missing.
   pelmo_testing::ScopedEnv no_programs("PATH", (home_.root() / "empty").string());
