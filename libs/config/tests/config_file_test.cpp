@@ -166,21 +166,41 @@ TEST_F(ConfigFile, AFileThatDoesNotReadIsKeptAsideBeforeTheDefaultsAreWritten) {
 }
 
 TEST_F(ConfigFile, AFileThatCannotBeReadIsLeftAsItIs) {
-  // A directory in its place can be neither read nor replaced.
-  fs::create_directories(file / "inside");
-  const auto loaded = config::load_leaving_reset(file);
-  EXPECT_EQ(loaded.config, Config{});
-  EXPECT_TRUE(loaded.keep_off);
-  EXPECT_FALSE(loaded.save_defaults);
-  EXPECT_FALSE(loaded.kept);
-  ASSERT_TRUE(loaded.problem);
-  EXPECT_EQ(loaded.problem->kind(), config::Error::Kind::Io);
-  auto blocked = config::load_from(file);
-  ASSERT_FALSE(blocked);
-  EXPECT_TRUE(blocked.error().message().starts_with("failed to read or write the configuration: "))
-      << blocked.error().message();
-  EXPECT_TRUE(fs::is_directory(file / "inside"));
-  EXPECT_EQ(names_in(file.parent_path()), std::vector<std::string>{"config.toml"});
+  // A directory or a pipe in its place can be neither read nor replaced; the
+  // pipe, with no writer, must not hold up the start either.
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path&);
+    bool (*still_there)(const fs::path&);
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"directory", [](const fs::path& at) { fs::create_directories(at / "inside"); },
+       [](const fs::path& at) { return fs::is_directory(at / "inside"); }, "Is a directory"},
+      {"pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+       [](const fs::path& at) { return fs::is_fifo(at); }, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(file.parent_path());
+    fs::create_directories(file.parent_path());
+    c.make(file);
+    const auto loaded = config::load_leaving_reset(file);
+    EXPECT_EQ(loaded.config, Config{});
+    EXPECT_TRUE(loaded.keep_off);
+    EXPECT_FALSE(loaded.save_defaults);
+    EXPECT_FALSE(loaded.kept);
+    ASSERT_TRUE(loaded.problem);
+    EXPECT_EQ(loaded.problem->kind(), config::Error::Kind::Io);
+    EXPECT_TRUE(loaded.problem->message().ends_with(c.reason)) << loaded.problem->message();
+    auto blocked = config::load_from(file);
+    ASSERT_FALSE(blocked);
+    EXPECT_TRUE(
+        blocked.error().message().starts_with("failed to read or write the configuration: "))
+        << blocked.error().message();
+    EXPECT_TRUE(c.still_there(file));
+    EXPECT_EQ(names_in(file.parent_path()), std::vector<std::string>{"config.toml"});
+  }
 }
 
 // A full disk at start: the file that read is used, and it stays as it was.

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
 
 #include <optional>
 #include <string>
 
 #include "shared/base64.hpp"
+#include "shared/fd.hpp"
 #include "shared/platform.hpp"
 #include "shared/text.hpp"
 
@@ -107,6 +112,40 @@ TEST(Platform, ArchitectureNames) {
   }
   EXPECT_FALSE(shared::platform::machine().empty());
   EXPECT_EQ(&shared::platform::os_release(), &shared::platform::os_release());
+}
+
+// Only a regular file is read; anything else answers at once, a pipe with no
+// writer included.
+TEST(ReadWholeFile, ReadsRegularFilesAndRefusesEverythingElse) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / "read_whole_file";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder");
+  {
+    std::FILE* out = std::fopen((dir / "plain").c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fputs("text\n", out);
+    std::fclose(out);
+  }
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(shared::read_whole_file(dir / "plain").value_or(""), "text\n");
+  struct Case {
+    fs::path path;
+    std::error_code error;
+  };
+  const Case cases[] = {
+      {dir / "missing", std::make_error_code(std::errc::no_such_file_or_directory)},
+      {dir / "folder", std::make_error_code(std::errc::is_a_directory)},
+      {dir / "pipe", shared::not_a_regular_file()},
+      {"/dev/null", shared::not_a_regular_file()},
+  };
+  for (const Case& c : cases) {
+    const auto read = shared::read_whole_file(c.path);
+    ASSERT_FALSE(read) << c.path;
+    EXPECT_EQ(read.error(), c.error) << c.path;
+  }
+  EXPECT_EQ(shared::not_a_regular_file().message(), "not a regular file");
+  fs::remove_all(dir);
 }
 
 }  // namespace

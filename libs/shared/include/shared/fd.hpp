@@ -15,10 +15,15 @@ namespace shared {
 // The system's message for an errno value ("No such file or directory").
 std::string errno_text(int code);
 
-// Closes its descriptor when it goes away; moves, never copies.
-// Reads a regular file whole (a directory fails with EISDIR).
+// Reads a regular file whole. A directory fails with EISDIR; a pipe, socket
+// or device fails with `not_a_regular_file()` at once, without waiting for a
+// writer that may never come.
 [[nodiscard]] std::expected<std::string, std::error_code> read_whole_file(
     const std::filesystem::path& path);
+// "not a regular file", for a name that leads to a pipe, socket or device.
+[[nodiscard]] std::error_code not_a_regular_file();
+
+// Closes its descriptor when it goes away; moves, never copies.
 
 class UniqueFd {
  public:
