@@ -267,6 +267,15 @@ TEST_F(LaunchControllerTest, RefreshedAccountIsSavedAndShown) {
   EXPECT_EQ(blocked->get().current_account, refreshed);
   EXPECT_TRUE(log.contains("pelmo_launcher::ui::views::launch::ports",
                            "failed to save the refreshed account: "));
+
+  // An attempt that was left still saves its renewed account, and shows nothing.
+  auto left = launch_view::make_listener(view_, {}, &window_, attempts.bump(), store);
+  attempts.retire();
+  account::Account renewed = account::OfflineAccount{"Renewed", {}, std::nullopt};
+  left(LaunchEvent{LaunchEvent::AccountRefreshed{renewed}});
+  pump();
+  EXPECT_EQ(store->get().current_account, renewed);
+  EXPECT_EQ(bridge().player_name(), "Alex");
 }
 
 // A Play whose events the test sends, on the real runtime.

@@ -168,6 +168,26 @@ TEST(PlayFlow, RefreshedAccountReachesInstallAndLaunch) {
             "new");
 }
 
+// Play stopped while the renewed account comes back: nothing else happens, but
+// the renewed account is still announced, since the old token no longer works.
+TEST(PlayFlow, AnAccountRenewedAsPlayIsStoppedIsStillAnnounced) {
+  Flow f;
+  f.settings.current_account = account::YggdrasilAccount{};
+  std::stop_source source;
+  f.services.refresh_yggdrasil = [&](const account::YggdrasilAccount& a) {
+    source.request_stop();
+    auto renewed = a;
+    renewed.access_token = "new";
+    return std::expected<std::optional<account::YggdrasilAccount>, account::Error>(renewed);
+  };
+  f.run(source.get_token());
+  ASSERT_EQ(f.events.size(), 2u);  // RefreshingAccount, then the renewed account
+  ASSERT_TRUE(std::holds_alternative<LaunchEvent::AccountRefreshed>(f.events[1].value));
+  EXPECT_EQ(std::get<LaunchEvent::AccountRefreshed>(f.events[1].value).account.access_token(),
+            "new");
+  EXPECT_FALSE(f.launched_with);
+}
+
 TEST(PlayFlow, AccountKinds) {
   {  // a Yggdrasil token that is still valid: no refreshed account
     Flow f;

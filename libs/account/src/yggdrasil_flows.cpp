@@ -84,16 +84,20 @@ std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
   auto reply = yggdrasil_user_api::refresh(http, account.api_root, account.access_token,
                                            account.client_token, account.profile, limits);
   if (!reply) return std::unexpected(reply.error());
-  const uuid::Uuid id = reply->selected_profile ? reply->selected_profile->id : account.profile.id;
-  auto profile = yggdrasil_user_api::fetch_profile(http, account.api_root, id, limits);
-  if (!profile) return std::unexpected(profile.error());
-  TextureMap textures = textures_or_none(*profile);
-
+  // From here the server has let the old token go: the new one is kept even
+  // when the profile cannot be fetched again (the stored one stands in).
   YggdrasilAccount refreshed = account;
   refreshed.access_token = std::move(reply->access_token);
   refreshed.client_token = std::move(reply->client_token);
-  refreshed.profile = std::move(*profile);
-  refreshed.textures = fetch_textures(http, std::move(textures), account.api_root, limits);
+  const uuid::Uuid id = reply->selected_profile ? reply->selected_profile->id : account.profile.id;
+  if (auto profile = yggdrasil_user_api::fetch_profile(http, account.api_root, id, limits)) {
+    TextureMap textures = textures_or_none(*profile);
+    refreshed.profile = std::move(*profile);
+    refreshed.textures = fetch_textures(http, std::move(textures), account.api_root, limits);
+  } else {
+    logging::warn(kTarget, "the profile of {} could not be fetched after the refresh: {}",
+                  account.profile.name, profile.error().message());
+  }
   auto stored = stores.update(refreshed);
   if (!stored) return std::unexpected(stored.error());
   return refreshed;

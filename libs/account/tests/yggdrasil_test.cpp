@@ -457,6 +457,25 @@ TEST_F(Yggdrasil, RefreshRenewsAnExpiredTokenAndStoresTheAccountInPlace) {
   EXPECT_EQ(stored(), std::vector{other});
 }
 
+// The server lets the old token go when it renews it: a profile that cannot be
+// fetched afterwards must not lose the new one.
+TEST_F(Yggdrasil, ARenewedTokenIsKeptWhenTheProfileCannotBeFetched) {
+  server.add_user("alex", "pw", {alex}, 0);
+  const auto account = signed_in("alex", "00000000-0000-4000-8000-00000000000a");
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({account}));
+  server.service().serve_json(server.path("/sessionserver/session/minecraft/profile/" + alex.id),
+                              {{"error", "ServerError"}}, 503);
+  server.expire_tokens();
+  auto refreshed = ygg::refresh_account(http(), stores(), account);
+  ASSERT_TRUE(refreshed) << refreshed.error().message();
+  ASSERT_TRUE(refreshed->has_value());
+  const auto& renewed = **refreshed;
+  EXPECT_NE(renewed.access_token, account.access_token);
+  EXPECT_EQ(renewed.profile, account.profile);
+  EXPECT_EQ(renewed.textures, account.textures);
+  EXPECT_EQ(stored(), std::vector{renewed});
+}
+
 TEST_F(Yggdrasil, ARefusedRefreshIsAnErrorAndChangesNothing) {
   server.add_user("alex", "pw", {alex}, 0);
   auto account = signed_in("alex", "00000000-0000-4000-8000-00000000000a");

@@ -156,8 +156,11 @@ void launch_instance(std::optional<instance::Instance> instance, config::Config 
   // After a stop the flow says and does nothing more; neither do its stages.
   // Past the final event nothing else is final: a throw after it adds no Failed.
   auto ended = std::make_shared<std::atomic<bool>>(false);
+  // A renewed account is the one exception: the server has let the old token
+  // go, so the new one must reach the settings even after a stop.
   LaunchEventListener guarded = [listener = std::move(listener), stop, ended](Event event) {
-    if (stop.stop_requested()) return;
+    if (stop.stop_requested() && !std::holds_alternative<Event::AccountRefreshed>(event.value))
+      return;
     if (is_final(event.value) && ended->exchange(true)) return;
     listener(std::move(event));
   };
@@ -218,15 +221,15 @@ void run_flow(std::optional<instance::Instance>& instance, config::Config& setti
     logging::info(kTarget, "refreshing the {} account", settings.current_account->variant_name());
     emit(Event::RefreshingAccount{});
     auto refreshed = refresh(*settings.current_account, services);
+    if (refreshed && *refreshed) {
+      settings.current_account = **refreshed;
+      emit(Event::AccountRefreshed{std::move(**refreshed)});
+    }
     if (stop.stop_requested()) return;
     if (!refreshed) {
       logging::error(kTarget, "failed to refresh the account: {}", refreshed.error());
       emit(Event::Prompt{::launch::LaunchPrompt::AccountRefreshFailed});
       return;
-    }
-    if (*refreshed) {
-      settings.current_account = **refreshed;
-      emit(Event::AccountRefreshed{std::move(**refreshed)});
     }
   }
 

@@ -131,7 +131,8 @@ void reset_view(LaunchController& view) {
   view.show_failure(std::nullopt);
 }
 
-void save_refreshed(const SharedConfig& config, const account::Account& account) {
+// `shown`: the attempt that renewed the account is still the current one.
+void save_refreshed(const SharedConfig& config, const account::Account& account, bool shown) {
   if (config) {
     auto saved = config->update([&](config::Config& c) { c.current_account = account; });
     if (!saved) {
@@ -139,7 +140,7 @@ void save_refreshed(const SharedConfig& config, const account::Account& account)
                     saved.error().message());
     }
   }
-  show_account(account);
+  if (shown) show_account(account);
 }
 
 void game_started(QPointer<QObject> window, bool quit_launcher,
@@ -171,8 +172,7 @@ void set_prompt_flag(::launch::LaunchPrompt prompt) {
 
 // The UI-thread side of the listener for the events that are not stages.
 std::function<void()> job_for(LaunchEvent event, const std::weak_ptr<LaunchController>& view,
-                              QPointer<QObject> window, SharedConfig config,
-                              const std::function<void()>& pause_music) {
+                              QPointer<QObject> window, const std::function<void()>& pause_music) {
   return std::visit(
       [&](auto& value) -> std::function<void()> {
         using T = std::decay_t<decltype(value)>;
@@ -198,8 +198,6 @@ std::function<void()> job_for(LaunchEvent event, const std::weak_ptr<LaunchContr
             shown->show_failure(failure);
             bridge.set_game_launched(false);
           };
-        } else if constexpr (std::is_same_v<T, LaunchEvent::AccountRefreshed>) {
-          return [config, account = std::move(value.account)] { save_refreshed(config, account); };
         } else if constexpr (std::is_same_v<T, LaunchEvent::Finished>) {
           return [window, quit = value.quit_launcher,
                   pause = value.pause_music ? pause_music : nullptr] {
@@ -292,13 +290,20 @@ usecases::launch::LaunchEventListener make_listener(std::weak_ptr<LaunchControll
         globals::DialogFlags::get().set_launch_quit_prompt_open(false);
       });
     }
+    // Saved even for an attempt that was left: the old token no longer works.
+    if (auto* renewed = std::get_if<LaunchEvent::AccountRefreshed>(&event.value)) {
+      support::ui::post(window, [config, ticket, account = std::move(renewed->account)] {
+        save_refreshed(config, account, ticket.is_current());
+      });
+      return;
+    }
     if (auto stage = stage_of(event, loader_name)) {
       support::ui::post_result(window, ticket, [stage = std::move(*stage)] {
         stage.apply(LaunchProgressBridge::get());
       });
       return;
     }
-    if (auto job = job_for(std::move(event), view, window, config, pause_music)) {
+    if (auto job = job_for(std::move(event), view, window, pause_music)) {
       support::ui::post_result(window, ticket, std::move(job));
     }
   };
