@@ -19,6 +19,8 @@ QString translated(const char* context, const char* text) {
 
 }  // namespace
 
+// Every binding below reads all its members on each evaluation (bitwise
+// operators, texts read before the choice), for the reason given here.
 InstanceSettingsBridge::InstanceSettingsBridge(UiGlobals& owner) : Global(owner) {
   // Anything but "G1" counts, the empty choice too: the reset then writes G1.
   // Every member is read on every evaluation, never cut short by the first
@@ -55,8 +57,8 @@ CreateInstanceBridge::CreateInstanceBridge(UiGlobals& owner) : Global(owner) {
                                         unnamed_.value());
   });
   bindable_image_size().setBinding([this] { return image().size(); });
-  bindable_any_loading().setBinding([this] {
-    return fabric_loading() || quilt_loading() || forge_loading() || neoforge_loading();
+  bindable_any_loading().setBinding([this]() -> bool {
+    return fabric_loading() | quilt_loading() | forge_loading() | neoforge_loading();
   });
 }
 
@@ -117,17 +119,17 @@ void AccountAddBridge::retranslate() {
 
 WorldMapBridge::WorldMapBridge(UiGlobals& owner) : Global(owner) {
   // `revision()` makes the bindings follow the rows of the list.
-  bindable_has_dimensions().setBinding([this] {
+  bindable_has_dimensions().setBinding([this]() -> bool {
     dimensions().revision();
     return dimensions().count() > 0;
   });
-  bindable_show_empty().setBinding([this] {
+  bindable_show_empty().setBinding([this]() -> bool {
     dimensions().revision();
-    return dimensions().count() == 0 && dimension().isEmpty();
+    return (dimensions().count() == 0) & dimension().isEmpty();
   });
-  bindable_loading().setBinding([this] {
+  bindable_loading().setBinding([this]() -> bool {
     tiles().revision();
-    return tiles().count() == 0 && error().isEmpty();
+    return (tiles().count() == 0) & error().isEmpty();
   });
 }
 
@@ -137,16 +139,20 @@ MultiplayerBridge::MultiplayerBridge(UiGlobals& owner) : Global(owner) {
       [this] { return rules::session_view(guest_code_input(), session_state()); });
   bindable_close_button_label().setBinding([this] {
     const QString view = session_view();
-    return view == QLatin1String("waiting") || view == QLatin1String("exception")
-               ? close_text_.value()
-               : hide_text_.value();
+    const QString close = close_text_.value();
+    const QString hide = hide_text_.value();
+    return view == QLatin1String("waiting") || view == QLatin1String("exception") ? close : hide;
   });
   bindable_download_status_text().setBinding([this] {
     const QString stage = download_stage();
-    if (stage == QLatin1String("finished")) return done_text_.value();
-    if (stage == QLatin1String("downloading")) return downloading_text_.value();
-    if (stage == QLatin1String("failed")) return failed_text_.value();
-    return preparing_text_.value();
+    const QString done = done_text_.value();
+    const QString downloading = downloading_text_.value();
+    const QString failed = failed_text_.value();
+    const QString preparing = preparing_text_.value();
+    if (stage == QLatin1String("finished")) return done;
+    if (stage == QLatin1String("downloading")) return downloading;
+    if (stage == QLatin1String("failed")) return failed;
+    return preparing;
   });
   bindable_nat_type_text().setBinding([this] { return rules::nat_type_text(nat_type()); });
   bindable_slide_direction().setBinding([this] {
@@ -154,7 +160,7 @@ MultiplayerBridge::MultiplayerBridge(UiGlobals& owner) : Global(owner) {
                                                       : QStringLiteral("left");
   });
   bindable_download_has_progress().setBinding(
-      [this] { return download_progress() > 0 && download_total() > 0; });
+      [this]() -> bool { return (download_progress() > 0) & (download_total() > 0); });
   bindable_session_flag_view().setBinding([this] { return session_flag(); });
 }
 
