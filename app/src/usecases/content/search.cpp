@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "content/remote/translation.hpp"
 #include "curseforge/client.hpp"
 #include "install/metadata.hpp"
 #include "shared/url.hpp"
@@ -251,19 +252,12 @@ std::expected<std::vector<std::pair<std::string, std::string>>, Error> translati
 
 std::vector<std::pair<std::string, std::string>> read_translations(const json& reply) {
   std::vector<std::pair<std::string, std::string>> pairs;
-  if (!reply.is_array()) return pairs;
-  for (const auto& entry : reply) {
-    if (!entry.is_object()) continue;
-    std::string id;
-    if (auto p = entry.find("project_id"); p != entry.end() && p->is_string()) {
-      id = p->get<std::string>();
-    } else if (auto m = entry.find("modid"); m != entry.end() && m->is_number_unsigned()) {
-      id = std::to_string(m->get<std::uint64_t>());
-    }
-    auto t = entry.find("translated");
-    if (id.empty() || t == entry.end() || !t->is_string() || t->get<std::string>().empty())
-      continue;
-    pairs.emplace_back(std::move(id), t->get<std::string>());
+  for (auto& entry : ::content::remote::read_list<::content::remote::Translation>(reply)) {
+    std::string id = entry.project_id ? std::move(*entry.project_id)
+                     : entry.modid    ? std::to_string(*entry.modid)
+                                      : std::string();
+    if (id.empty() || !entry.translated || entry.translated->empty()) continue;
+    pairs.emplace_back(std::move(id), std::move(*entry.translated));
   }
   return pairs;
 }
