@@ -31,6 +31,17 @@ uc::SearchInput mods_input(uc::Platform platform = uc::Platform::Modrinth) {
   return input;
 }
 
+// The flows' services against the fake platforms on loopback.
+uc::Services flow_services(const pelmo_testing::FakePlatforms& platforms) {
+  uc::Services services;
+  services.endpoints.mcim_mirror = platforms.mirror.base_url();
+  services.endpoints.modrinth_api = platforms.modrinth.base_url();
+  services.endpoints.curseforge_api = platforms.curseforge.base_url();
+  services.endpoints.modrinth_web = "https://modrinth.example";
+  services.http = pelmo_testing::http();
+  return services;
+}
+
 }  // namespace
 
 TEST(ContentSearchRequests, ModrinthFacetsOffsetAndQuery) {
@@ -224,12 +235,7 @@ TEST(ContentDetailReaders, FollowersAndGalleryPerPlatform) {
 TEST(ContentSearchFlow, RepliesWithoutAListAreFailuresOfTheirOwn) {
   pelmo_testing::TempHome home;
   pelmo_testing::FakePlatforms platforms;
-  uc::Services services;
-  services.endpoints.mcim_mirror = platforms.mirror.base_url();
-  services.endpoints.modrinth_api = platforms.modrinth.base_url();
-  services.endpoints.curseforge_api = platforms.curseforge.base_url();
-  services.endpoints.modrinth_web = "https://modrinth.example";
-  services.http = pelmo_testing::http();
+  const auto services = flow_services(platforms);
 
   platforms.set_modrinth_search(json::array({{{"project_id", "a"}, {"slug", "s"}}}), 41);
   auto page = uc::search(services, mods_input());
@@ -253,4 +259,40 @@ TEST(ContentSearchFlow, RepliesWithoutAListAreFailuresOfTheirOwn) {
   ASSERT_FALSE(details);
   EXPECT_EQ(std::get<uc::Problem>(details.error().cause),
             (uc::Problem{uc::Problem::Reason::NotAProjectId, "not a CurseForge mod id"}));
+}
+
+// Through the real client: a member of another type is no value, a hit that is
+// no record or has no usable id is passed over, and the rest of the page stays.
+TEST(ContentSearchFlow, AnOddMemberCostsOnlyItself) {
+  pelmo_testing::TempHome home;
+  pelmo_testing::FakePlatforms platforms;
+  const auto services = flow_services(platforms);
+
+  platforms.mirror.serve_json(
+      "/modrinth/v2/search",
+      {{"hits",
+        {{{"project_id", "a"}, {"title", 7}, {"categories", "fabric"}, {"author", "x"}},
+         "not a hit",
+         {{"project_id", json::array({"b"})}}}},
+       {"total_hits", "41"}});
+  auto page = uc::search(services, mods_input());
+  ASSERT_TRUE(page) << page.error().message();
+  EXPECT_EQ(page->total, 0u);
+  ASSERT_EQ(page->projects.size(), 1u);
+  EXPECT_EQ(page->projects[0].id, "a");
+  EXPECT_EQ(page->projects[0].title, "");
+  EXPECT_TRUE(page->projects[0].loaders.empty());
+  EXPECT_EQ(page->projects[0].authors, std::vector<std::string>{"x"});
+
+  platforms.set_curseforge_search(json::array({{{"id", 7}, {"name", {"x"}}, {"logo", "y"}},
+                                               {{"id", 18446744073709551615ull}},
+                                               {{"id", 1.5}}}),
+                                  3);
+  auto mods = uc::search(services, mods_input(uc::Platform::CurseForge));
+  ASSERT_TRUE(mods) << mods.error().message();
+  EXPECT_EQ(mods->total, 3u);
+  ASSERT_EQ(mods->projects.size(), 1u);
+  EXPECT_EQ(mods->projects[0].id, "7");
+  EXPECT_EQ(mods->projects[0].title, "");
+  EXPECT_FALSE(mods->projects[0].icon_url);
 }
